@@ -1,0 +1,43 @@
+# Everything a library or test of the program links against.
+add_library(zt_common INTERFACE)
+target_link_libraries(zt_common INTERFACE
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Sql Qt6::Xml Qt6::PrintSupport
+  Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Core5Compat Qt6::Qml Qt6::Concurrent
+  spdlog::spdlog fmt::fmt)
+target_include_directories(zt_common INTERFACE ${CMAKE_SOURCE_DIR})
+
+
+set(ZANTOR_PCH_HEADERS <QtCore> <QtGui> <QtWidgets> <QtNetwork> <memory> <vector> <string>)
+
+# zantor_library(<target> [DEPS <targets>...] [SOURCES <extra files>...])
+# Builds every .cpp/.h/.ui/.qrc of the calling folder (not its subfolders) into one static library
+# that the program links.
+function(zantor_library name)
+  cmake_parse_arguments(Z "" "" "DEPS;SOURCES" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER srcs EXCLUDE REGEX "/app/main\\.cpp$")
+  add_library(${name} STATIC ${srcs} ${Z_SOURCES})
+  target_link_libraries(${name} PUBLIC zt_common ${Z_DEPS})
+  target_precompile_headers(${name} PRIVATE ${ZANTOR_PCH_HEADERS})
+  set_property(GLOBAL APPEND PROPERTY ZANTOR_LIBRARIES ${name})
+endfunction()
+
+# zantor_test(<name> SOURCES <files>... LIBS <targets>...)
+# One Qt Test program registered with CTest. Each test gets its own registry file and its own
+# working folder, so tests never see the user's settings or each other's files.
+function(zantor_test name)
+  cmake_parse_arguments(Z "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${Z_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  target_link_libraries(${name} PRIVATE Qt6::Test zt_testsupport ${Z_LIBS})
+  set(workdir ${CMAKE_BINARY_DIR}/tests/work/${name})
+  file(MAKE_DIRECTORY ${workdir})
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
+  if(NOT Z_TIMEOUT)
+    set(Z_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${Z_TIMEOUT}
+    ENVIRONMENT "ZANTOR_REGISTRY_FILE=${workdir}/registry.ini;ZANTOR_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZANTOR_RUNTIME_DIR=${ZANTOR_RUNTIME_DIR}")
+endfunction()
