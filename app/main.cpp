@@ -1,11 +1,130 @@
+#include "app/AnimatedSplashScreen.h"
+#include "app/AppLogger.h"
+#include "app/DebugOutput.h"
 #include "app/MainWindow.h"
+#include "app/SafeApplication.h"
+#include "app/StartupSteps.h"
+#include "app/StyleSheet.h"
+#include "platform/CrashHandler.h"
+#include "platform/Registry.h"
+#include "platform/ScreenScale.h"
 
-#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+void setScreenScaleFactors(int argc, char** argv)
+{
+    const QList<QRect> screens = physicalScreenRects(argc, argv);
+    qDebug() << "Detected monitors: " << screens.size();
+    QList<int> heights;
+    for (const QRect& rect : screens) {
+        qDebug() << rect.height();
+        heights.append(rect.height());
+    }
+    const QString factors = screenScaleFactorText(heights);
+    qDebug() << factors;
+    qputenv("QT_SCREEN_SCALE_FACTORS", factors.toUtf8());
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+void chooseWorkingDirectory()
+{
+    const QString dir = StartupSteps::findWorkingDirectory(QCoreApplication::applicationDirPath());
+    if (!dir.isEmpty() && QDir::current().absolutePath() != dir)
+        QDir::setCurrent(dir);
+}
+
+void logScreens(const QApplication& app)
+{
+    const auto screens = QGuiApplication::screens();
+    for (QScreen* screen : screens) {
+        qDebug() << "Screen分辨率：" << screen->geometry().width() << "x" << screen->geometry().height();
+        qDebug() << "屏幕刷新率：" << int(screen->refreshRate()) << "Hz";
+        qDebug() << "Device Pixel Ratio:" << app.devicePixelRatio();
+        qDebug() << "Logical DPI:" << screen->logicalDotsPerInch();
+    }
+}
+
+void installLanguage(QTranslator& appTranslator, QTranslator& qtTranslator)
+{
+    const QString stored = Registry::value(QStringLiteral("Lang"), QString()).toString();
+    qDebug() << stored;
+    const QString lang =
+        StartupSteps::chooseLanguage(stored, QLocale::system().language() == QLocale::English);
+    if (lang == QLatin1String("en")) {
+        qDebug() << "English system";
+    } else if (lang == QLatin1String("cn")) {
+        qDebug() << "中文系统";
+        (void)appTranslator.load(QStringLiteral("./Zantor_zh_CN.qm"));
+        QCoreApplication::installTranslator(&appTranslator);
+        (void)qtTranslator.load(QStringLiteral("./qtbase_zh_CN.qm"));
+        QCoreApplication::installTranslator(&qtTranslator);
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    installCrashHandler();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    setScreenScaleFactors(argc, argv);
+
+    SafeApplication app(argc, argv);
+    chooseWorkingDirectory();
+    logScreens(app);
+
+    std::printf("Open Source Edition\n");
+    std::fflush(stdout);
+
+    AnimatedSplashScreen splash(QStringLiteral("./res/start.gif"));
+    splash.show();
+
+    QTranslator appTranslator;
+    QTranslator qtTranslator;
+    installLanguage(appTranslator, qtTranslator);
+
+    splash.showMessage(QObject::tr("Loading..."), Qt::AlignLeft, Qt::black);
+    QCoreApplication::processEvents();
+
     MainWindow window;
-    window.show();
-    return app.exec();
+    app.setStyleSheet(loadStyleSheet(QStringLiteral("./theme/darkstyle.qss")));
+
+    waitWithEvents(2000);
+
+    QTimer::singleShot(1, [&window, &splash] {
+        window.showMaximized();
+        splash.finish(&window);
+    });
+
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+
+    initLogger();
+    spdlog::info("Zantor started in {}", QDir::currentPath().toStdString());
+
+    try {
+        return app.exec();
+    } catch (const std::exception& e) {
+        if (spdlog::default_logger_raw())
+            spdlog::error("{}: {}", "APP_ERR", e.what());
+        throw;
+    } catch (...) {
+        if (spdlog::default_logger_raw())
+            spdlog::error("{}: unknown exception", "APP_ERR");
+        throw;
+    }
 }

@@ -1,0 +1,51 @@
+#include "app/AppSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+AppSettings& AppSettings::instance()
+{
+    static AppSettings* self = new AppSettings; // never destroyed: nothing is saved at exit
+    return *self;
+}
+
+AppSettings::AppSettings()
+{
+    const QString configDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("config"));
+    QDir().mkpath(configDir);
+    const QString file = QDir(configDir).filePath(QStringLiteral("app.ini"));
+    if (!QFile::exists(file)) {
+        // First start: the working directory's settings serve as the template.
+        const QString templ = QDir::current().filePath(QStringLiteral("config/app.ini"));
+        if (templ != file && QFile::exists(templ))
+            QFile::copy(templ, file);
+    }
+    settings = new QSettings(file, QSettings::IniFormat);
+}
+
+QVariant AppSettings::value(const QString& key) const
+{
+    return settings->value(key);
+}
+
+QVariant AppSettings::value(const QString& key, const QVariant& defaultValue) const
+{
+    return settings->value(key, defaultValue);
+}
+
+void AppSettings::setValue(const QString& key, const QVariant& value)
+{
+    settings->setValue(key, value);
+}
+
+void AppSettings::sync()
+{
+    settings->sync();
+}
+
+QString AppSettings::fileName() const
+{
+    return settings->fileName();
+}

@@ -1,0 +1,133 @@
+#include "app/SafeApplication.h"
+#include "app/StartupSteps.h"
+#include "app/StyleSheet.h"
+#include "tests/support/TestPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <sstream>
+#include <stdexcept>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void styleSheetVariables_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("simple") << "$bg = #202020\nQWidget { background: $bg; }\n"
+                                << "QWidget { background: #202020; }\n";
+        QTest::newRow("longer name is not taken for its prefix")
+            << "$bg = #111\n$bg2 = #222\nA { color: $bg2; } B { color: $bg; }"
+            << "A { color: #222; } B { color: #111; }\n";
+        QTest::newRow("last definition wins everywhere") << "A { c: $x; }\n$x = 1\n$x = 2\nB { c: $x; }"
+                                                         << "A { c: 2; }\nB { c: 2; }\n";
+        QTest::newRow("two equals signs define nothing") << "$x = a = b\nA { c: $x; }" << "A { c: $x; }\n";
+        QTest::newRow("lines are trimmed, empty lines kept") << "  A {}  \n\nB {}" << "A {}\n\nB {}\n";
+    }
+
+    void styleSheetVariables()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, expected);
+        const QString path = QDir::current().absoluteFilePath("sheet.qss");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(sheet.toUtf8());
+        f.close();
+        QCOMPARE(loadStyleSheet(path), expected);
+        QCOMPARE(loadStyleSheet(QDir::current().absoluteFilePath("missing.qss")), QString());
+    }
+
+    void workingDirectorySearch()
+    {
+        const QString root = TestPaths::freshDir("wd");
+        QDir().mkpath(root + "/top/config");
+        QDir().mkpath(root + "/top/res");
+        QDir().mkpath(root + "/top/a/b/c/d/e");
+        QCOMPARE(StartupSteps::findWorkingDirectory(root + "/top/a/b"), root + "/top");
+        QCOMPARE(StartupSteps::findWorkingDirectory(root + "/top/a/b/c/d"), root + "/top");
+        QCOMPARE(StartupSteps::findWorkingDirectory(root + "/top/a/b/c/d/e"), QString());
+        QDir().mkpath(root + "/only-config/config");
+        QCOMPARE(StartupSteps::findWorkingDirectory(root + "/only-config"), QString());
+    }
+
+    void language()
+    {
+        QCOMPARE(StartupSteps::chooseLanguage("", true), QString("en"));
+        QCOMPARE(StartupSteps::chooseLanguage("", false), QString("cn"));
+        QCOMPARE(StartupSteps::chooseLanguage("cn", true), QString("cn"));
+        QCOMPARE(StartupSteps::chooseLanguage("fr", true), QString("fr"));
+    }
+
+    void exceptionInAHandlerIsLoggedAndTheLoopGoesOn()
+    {
+        std::ostringstream captured;
+        auto logger = std::make_shared<spdlog::logger>(
+            "capture", std::make_shared<spdlog::sinks::ostream_sink_mt>(captured));
+        auto previous = spdlog::default_logger();
+        spdlog::set_default_logger(logger);
+
+        // A button click delivered as mouse events, as a user's click is.
+        QPushButton button("throws");
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QObject::connect(&button, &QPushButton::clicked, [] { throw std::runtime_error("boom"); });
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QObject::disconnect(&button, nullptr, nullptr, nullptr);
+        QObject::connect(&button, &QPushButton::clicked, [] { throw 42; });
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QVERIFY(button.isVisible()); // still running
+        spdlog::set_default_logger(previous);
+        const std::string text = captured.str();
+        QVERIFY(text.find("Unhandled exception in event loop:boom") != std::string::npos);
+        QVERIFY(text.find("Unknown exception in event loop") != std::string::npos);
+    }
+
+    void programStartsPrintsEditionAndLogs()
+    {
+        if (TestPaths::runtimeDir().isEmpty())
+            QSKIP("run through ctest, which says where the program is");
+        const QString exe = TestPaths::runtimeDir() + "/Zantor";
+        QVERIFY2(QFile::exists(exe), qPrintable(exe));
+        const QString logFile = TestPaths::runtimeDir() + "/logs/qt_app.log";
+        QDir(TestPaths::runtimeDir() + "/logs").removeRecursively();
+
+        QProcess program;
+        program.setProgram(exe);
+        program.setWorkingDirectory(QDir::currentPath());
+        program.start();
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(program.readAllStandardOutput().contains("Open Source Edition"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile(logFile).size() > 0, 30000);
+        program.terminate();
+        if (!program.waitForFinished(5000))
+            program.kill();
+
+        QFile log(logFile);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray first = log.readLine();
+        QVERIFY2(QRegularExpression(R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] \[info\] \[thread \d+\] .+\r\n$)")
+                     .match(QString::fromUtf8(first))
+                     .hasMatch(),
+                 first.constData());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    SafeApplication app(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_Startup.moc"
