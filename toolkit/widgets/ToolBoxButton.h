@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPushButton>
+
+// Addressed by class name in the theme's style sheets; behaves exactly like QPushButton.
+class ToolBoxButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+};
