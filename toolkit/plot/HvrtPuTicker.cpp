@@ -1,0 +1,6 @@
+#include "toolkit/plot/HvrtPuTicker.h"
+
+QString HvrtPuTicker::getTickLabel(double tick, const QLocale&, QChar, int)
+{
+    return QString("%1").arg(tick / baseValue, 0, 'f', 3) + " p.u.";
+}

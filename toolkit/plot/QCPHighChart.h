@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFrame>
+#include <qcustomplot.h>
+
+class QCPHighPlot;
+class QCPHighTitle;
+class QCPHighSelectRange;
+
+// The stacked chart of the test pages: a channel column beside a plot whose rows (one axis rect
+// each, value axis on the right) share one time axis, with a selection band over all rows.
+class QCPHighChart : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit QCPHighChart(QWidget* parent = nullptr);
+
+    QCPHighPlot* plot() const { return m_plot; }
+    QCPHighTitle* title() const { return m_title; }
+    QCPHighSelectRange* selectRange() const { return m_selectRange; }
+
+    int rowCount() const;
+    QCPGraph* graph(int row, int index) const;
+    int graphCount(int row) const;
+    QCPAxis::AxisType keyAxisType() const { return QCPAxis::atBottom; }
+    QCPAxis::AxisType valueAxisType() const { return QCPAxis::atRight; }
+
+    void styleAxis(QCPAxis* axis);
+    QCPGraph* addGraph(int row);
+    void insertRow(int row, bool withGraph);
+    void appendRow(bool withGraph);
+    void removeRow(int row);
+
+    void setSelectRangeVisible(bool visible);
+    bool isSelectRangeVisible() const;
+    QCPLayer* layer(const QString& name);
+    void lowerLayer(QCPLayer* layer);
+    void enableAdaptiveSampling(QCPGraph* graph);
+
+private:
+    void initChart();
+    void initPlot(QCustomPlot* plot);
+    void styleAxisRect(QCPAxisRect* rect);
+    void styleKeyAxis(QCPAxis* axis);
+    void forgetLegendItems(QCPGraph* graph);
+
+    QCPHighSelectRange* m_selectRange = nullptr;
+    QCPHighPlot* m_plot = nullptr;
+    QCPHighTitle* m_title = nullptr;
+    QCPMarginGroup* m_marginGroup = nullptr;
+};
