@@ -1,0 +1,6 @@
+#include "instrument/HvrtTcpWorker.h"
+
+HvrtTcpWorker::HvrtTcpWorker(QObject* parent)
+    : StreamTcpWorker(QStringLiteral("HVRT"), parent)
+{
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "instrument/StreamTcpWorker.h"
+
+// Stream worker of the HVRT page; its log texts carry "HVRT".
+class HvrtTcpWorker : public StreamTcpWorker
+{
+    Q_OBJECT
+public:
+    explicit HvrtTcpWorker(QObject* parent = nullptr);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What an analyser answered to the stream set-up exchange (":WAVeform:MODE?" and the set-up line
+// ending in "*IDN?"), and the channel count it implies. The option part of the identification
+// (e.g. "T537C1-50A3-5A3") names the current inputs; each input pair is one voltage and one
+// current channel of the stream.
+struct StreamSetupReply
+{
+    enum Status {
+        Ok,
+        MissingModelPrefix, // no "T5" anywhere in the reply
+        MissingCommaParts,  // fewer than two comma-separated parts
+        UnknownChannels     // no usable input token, or more pairs than a frame can carry
+    };
+
+    static constexpr int MaxPairs = 6;
+
+    Status status = UnknownChannels;
+    QString text;          // the reply decoded as UTF-8
+    QString modeLine;      // the first reply line when the reply has two or more, else the previous one
+    QString optionPart;    // the second comma-separated part
+    int pairs = 0;         // channel pairs P (valid when status is Ok)
+
+    bool ok() const { return status == Ok; }
+    int channels() const { return 2 * pairs; }
+
+    // Ride-through links: every "<rating>[munpf]A<count>" token with rating >= 1 adds count pairs.
+    static StreamSetupReply parse(const QByteArray& reply, const QString& previousModeLine);
+    // Fast-sampling link: the last "5A<n>" and the last "50A<n>" token add up to the pair count.
+    static StreamSetupReply parseFast(const QByteArray& reply, const QString& previousModeLine);
+
+    // First 200 bytes as Latin-1 with control characters shown as '.', for the log.
+    static QString preview(const QByteArray& reply);
+};

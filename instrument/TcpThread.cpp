@@ -1,0 +1,13 @@
+#include "instrument/TcpThread.h"
+
+#include "instrument/TcpWorker.h"
+
+TcpThread::TcpThread(QObject* parent)
+    : StreamLinkThread(new TcpWorker, parent)
+{
+}
+
+TcpWorker* TcpThread::worker() const
+{
+    return static_cast<TcpWorker*>(linkWorker());
+}
