@@ -10,7 +10,8 @@ namespace StartupSteps {
 QString findWorkingDirectory(const QString& executableDir);
 
 // "Lang" from the registry, or from the system language when it is empty: "en" or "cn"; any
-// other stored value is returned as it is (no translation).
+// other stored value is returned as it is (no translation). The plain C/POSIX locale counts
+// as English.
 QString chooseLanguage(const QString& stored, bool systemIsEnglish);
 
 } // namespace StartupSteps

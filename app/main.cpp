@@ -63,7 +63,8 @@ void installLanguage(QTranslator& appTranslator, QTranslator& qtTranslator)
     const QString stored = Registry::value(QStringLiteral("Lang"), QString()).toString();
     qDebug() << stored;
     const QString lang =
-        StartupSteps::chooseLanguage(stored, QLocale::system().language() == QLocale::English);
+        StartupSteps::chooseLanguage(stored, QLocale::system().language() == QLocale::English ||
+                                          QLocale::system().language() == QLocale::C);
     if (lang == QLatin1String("en")) {
         qDebug() << "English system";
     } else if (lang == QLatin1String("cn")) {

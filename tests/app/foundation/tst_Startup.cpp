@@ -106,9 +106,12 @@ private slots:
         QProcess program;
         program.setProgram(exe);
         program.setWorkingDirectory(QDir::currentPath());
+        QByteArray output;
+        connect(&program, &QProcess::readyReadStandardOutput, this,
+                [&program, &output] { output += program.readAllStandardOutput(); });
         program.start();
         QVERIFY(program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(program.readAllStandardOutput().contains("Open Source Edition"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(output.contains("Open Source Edition"), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(QFile(logFile).size() > 0, 30000);
         program.terminate();
         if (!program.waitForFinished(5000))
