@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QLabel;
+class QMimeData;
 class QVBoxLayout;
 
 // One row of the channel column: a chip per graph of the row between two stretches. Chips are

@@ -1,4 +1,238 @@
+#include "toolkit/plot/ChannelBar.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/plot/QCPHighTitle.h"
+
 #include <QtTest>
-class TstHighChart : public QObject { Q_OBJECT };
+
+namespace {
+QCPLegend* legendOf(QCPAxisRect* rect)
+{
+    if (rect->insetLayout()->elementCount() == 0)
+        return nullptr;
+    return qobject_cast<QCPLegend*>(rect->insetLayout()->elementAt(0));
+}
+
+void sendWheel(QWidget* target, const QPointF& pos, Qt::KeyboardModifiers modifiers)
+{
+    QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+}
+}
+
+class TstHighChart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void freshChartHasOneStyledRow();
+    void insertedRowsNameTheirGraphs();
+    void keyRangesStayEqualAcrossRows();
+    void wheelPicksTheRowUnderTheCursor();
+    void removeRowDropsGraphsBarAndHeight();
+    void removeRowOfLastRowAndBeyond();
+    void graphRemovedByThePageLeavesNoLegendItem();
+    void layerHelpers();
+};
+
+void TstHighChart::freshChartHasOneStyledRow()
+{
+    QCPHighChart chart;
+    QCOMPARE(int(chart.keyAxisType()), 8);
+    QCOMPARE(int(chart.valueAxisType()), 2);
+    QCOMPARE(chart.rowCount(), 1);
+    QCOMPARE(chart.title()->width(), 150);
+    QCOMPARE(chart.plot()->selectRange, chart.selectRange());
+    QVERIFY(!chart.isSelectRangeVisible());
+    QCPAxisRect* row0 = chart.plot()->axisRect(0);
+    QVERIFY(!row0->axis(QCPAxis::atLeft)->visible());
+    QVERIFY(row0->axis(QCPAxis::atRight)->visible());
+    QCOMPARE(row0->axis(QCPAxis::atBottom)->tickLabelColor(), QColor(Qt::transparent));
+    QCOMPARE(row0->axis(QCPAxis::atBottom)->padding(), -18);
+    // Row 0 has no legend of its own; its inset holds the plot's legend, hidden.
+    QCOMPARE(legendOf(row0), chart.plot()->legend);
+    QVERIFY(!chart.plot()->legend->visible());
+    QCOMPARE(int(chart.plot()->interactions()), 11);
+    // The band's layer sits right above "main".
+    QCPLayer* band = chart.plot()->layer("HighSelectRange");
+    QVERIFY(band);
+    QCOMPARE(band->index(), chart.plot()->layer("main")->index() + 1);
+}
+
+void TstHighChart::insertedRowsNameTheirGraphs()
+{
+    QCPHighChart chart;
+    chart.insertRow(chart.rowCount(), true);
+    QCOMPARE(chart.rowCount(), 2);
+    QCOMPARE(chart.graphCount(0), 0);
+    QCOMPARE(chart.graph(1, 0)->name(), QString("1_1"));
+    QCPLegend* legend1 = legendOf(chart.plot()->axisRect(1));
+    QVERIFY(legend1);
+    QVERIFY(legend1->hasItemWithPlottable(chart.graph(1, 0)));
+    QCOMPARE(legend1->textColor(), QColor(Qt::lightGray));
+    QVERIFY(!chart.plot()->axisRect(1)->axis(QCPAxis::atBottom)->tickLabels());
+
+    chart.insertRow(2, true);
+    QCOMPARE(chart.graph(2, 0)->name(), QString("2_1"));
+    QCPGraph* second = chart.addGraph(2);
+    QCOMPARE(second->name(), QString("2_2"));
+    QCOMPARE(chart.graphCount(2), 2);
+    QCOMPARE(chart.graph(2, 1), second);
+    QCOMPARE(second->keyAxis(), chart.plot()->axisRect(2)->axis(QCPAxis::atBottom));
+    QCOMPARE(second->valueAxis(), chart.plot()->axisRect(2)->axis(QCPAxis::atRight));
+    QVERIFY(!legendOf(chart.plot()->axisRect(2))->hasItemWithPlottable(second));
+
+    // Invalid places give nothing rather than crashing.
+    QCOMPARE(chart.graph(7, 0), nullptr);
+    QCOMPARE(chart.graph(2, 5), nullptr);
+    QCOMPARE(chart.graphCount(-1), 0);
+    QCOMPARE(chart.addGraph(9), nullptr);
+
+    // An index beyond the end appends.
+    chart.insertRow(99, true);
+    QCOMPARE(chart.rowCount(), 4);
+    QCOMPARE(chart.graph(3, 0)->name(), QString("3_1"));
+}
+
+void TstHighChart::keyRangesStayEqualAcrossRows()
+{
+    QCPHighChart chart;
+    chart.plot()->xAxis->setRange(10, 20);
+    for (int i = 0; i < 3; ++i)
+        chart.appendRow(true);
+    QCOMPARE(chart.plot()->axisRect(2)->axis(QCPAxis::atBottom)->range(), QCPRange(10, 20));
+
+    chart.plot()->axisRect(2)->axis(QCPAxis::atBottom)->setRange(5, 6);
+    for (int i = 0; i < chart.rowCount(); ++i)
+        QCOMPARE(chart.plot()->axisRect(i)->axis(QCPAxis::atBottom)->range(), QCPRange(5, 6));
+
+    chart.plot()->xAxis->setRange(-1, 1);
+    for (int i = 0; i < chart.rowCount(); ++i)
+        QCOMPARE(chart.plot()->axisRect(i)->axis(QCPAxis::atBottom)->range(), QCPRange(-1, 1));
+}
+
+void TstHighChart::wheelPicksTheRowUnderTheCursor()
+{
+    QCPHighChart chart;
+    for (int i = 0; i < 3; ++i)
+        chart.appendRow(true);
+    chart.resize(800, 600);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QCPHighPlot* plot = chart.plot();
+    plot->replot();
+    QCPAxisRect* row2 = plot->axisRect(2);
+    QCPAxis* right2 = row2->axis(QCPAxis::atRight);
+    const QPointF inside(row2->center());
+
+    right2->setRange(0, 10);
+    const QCPRange keys = plot->xAxis->range();
+    sendWheel(plot, inside, Qt::ControlModifier);
+    QCOMPARE(row2->rangeZoomAxes(Qt::Horizontal).size(), 0);
+    QCOMPARE(row2->rangeZoomAxis(Qt::Vertical), right2);
+    QCOMPARE(row2->rangeDragAxis(Qt::Horizontal), plot->xAxis);
+    QCOMPARE(row2->rangeDragAxis(Qt::Vertical), right2);
+    QVERIFY(right2->range() != QCPRange(0, 10));
+    QCOMPARE(plot->xAxis->range(), keys);
+
+    const QCPRange values = right2->range();
+    sendWheel(plot, inside, Qt::NoModifier);
+    QCOMPARE(row2->rangeDragAxis(Qt::Horizontal), plot->xAxis);
+    QCOMPARE(row2->rangeDragAxis(Qt::Vertical), plot->yAxis);
+    QCOMPARE(row2->rangeZoomAxis(Qt::Vertical), plot->yAxis);
+    QCOMPARE(right2->range(), values);
+    QVERIFY(plot->xAxis->range() != keys);
+    QCOMPARE(row2->axis(QCPAxis::atBottom)->range(), plot->xAxis->range());
+
+    // Exactly on a row's top pixel row counts as over no row, hence row 0.
+    QCPAxisRect* row0 = plot->axisRect(0);
+    QCPAxisRect* row3 = plot->axisRect(3);
+    row0->setRangeZoomAxes(nullptr, nullptr);
+    sendWheel(plot, QPointF(row3->center().x(), row3->top()), Qt::ControlModifier);
+    QCOMPARE(row0->rangeZoomAxis(Qt::Vertical), row0->axis(QCPAxis::atRight));
+}
+
+void TstHighChart::removeRowDropsGraphsBarAndHeight()
+{
+    QCPHighChart chart;
+    chart.appendRow(true);
+    chart.appendRow(true);
+    chart.title()->refresh();
+    QCOMPARE(chart.title()->barCount(), 3);
+    QPointer<QCPGraph> gone = chart.graph(1, 0);
+    QPointer<QCPGraph> kept = chart.graph(2, 0);
+
+    chart.removeRow(1);
+    QCOMPARE(chart.rowCount(), 2);
+    QVERIFY(gone.isNull());
+    QVERIFY(!kept.isNull());
+    QCOMPARE(chart.graph(1, 0), kept.data());
+    QCOMPARE(chart.title()->barCount(), 2);
+    QCOMPARE(chart.title()->bar(1)->index, 1);
+    QCOMPARE(chart.title()->bar(1)->count, 2);
+    QCOMPARE(chart.height(), 300);
+    // Row 2's graph keeps following the shared time axis after its neighbour went.
+    chart.plot()->xAxis->setRange(3, 4);
+    QCOMPARE(kept->keyAxis()->range(), QCPRange(3, 4));
+}
+
+void TstHighChart::removeRowOfLastRowAndBeyond()
+{
+    QCPHighChart chart;
+    chart.appendRow(true);
+    chart.removeRow(5);
+    chart.removeRow(-1);
+    QCOMPARE(chart.rowCount(), 2);
+
+    // Removing row 0 points the default axes at the new row 0.
+    chart.removeRow(0);
+    QCOMPARE(chart.rowCount(), 1);
+    QCOMPARE(chart.plot()->xAxis, chart.plot()->axisRect(0)->axis(QCPAxis::atBottom));
+    QCOMPARE(chart.plot()->yAxis2, chart.plot()->axisRect(0)->axis(QCPAxis::atRight));
+
+    chart.removeRow(0);
+    QCOMPARE(chart.rowCount(), 0);
+    QCOMPARE(chart.height(), 0);
+    QCOMPARE(chart.plot()->xAxis, nullptr);
+    // The band finds no key axis and leaves everything but its pixels alone.
+    QSignalSpy resized(chart.selectRange(), &QCPHighSelectRange::reSizer);
+    chart.selectRange()->setPixelRange(10, 20);
+    QCOMPARE(chart.selectRange()->leftPixel, 10.0);
+    QCOMPARE(resized.count(), 0);
+    QVERIFY(!chart.selectRange()->startLabel);
+    chart.plot()->replot();
+}
+
+void TstHighChart::graphRemovedByThePageLeavesNoLegendItem()
+{
+    QCPHighChart chart;
+    chart.appendRow(true);
+    chart.addGraph(1)->addToLegend(legendOf(chart.plot()->axisRect(1)));
+    QCPLegend* legend = legendOf(chart.plot()->axisRect(1));
+    QCOMPARE(legend->itemCount(), 2);
+    chart.plot()->removeGraph(chart.graph(1, 0));
+    QCOMPARE(legend->itemCount(), 1);
+    chart.resize(400, 300);
+    chart.plot()->replot();
+    QCOMPARE(QString(static_cast<QCPPlottableLegendItem*>(legend->item(0))->plottable()->name()), QString("1_2"));
+}
+
+void TstHighChart::layerHelpers()
+{
+    QCPHighChart chart;
+    QCPLayer* marks = chart.layer("marks");
+    QVERIFY(marks);
+    QCOMPARE(chart.layer("marks"), marks);
+    chart.lowerLayer(marks);
+    QCOMPARE(marks->index(), 1);
+    chart.lowerLayer(nullptr);
+    chart.setSelectRangeVisible(true);
+    QVERIFY(chart.isSelectRangeVisible());
+    chart.appendRow(true);
+    chart.enableAdaptiveSampling(chart.graph(1, 0));
+    QVERIFY(chart.graph(1, 0)->adaptiveSampling());
+}
+
 QTEST_MAIN(TstHighChart)
 #include "tst_HighChart.moc"
