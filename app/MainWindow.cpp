@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/CommandRegistry.h"
+#include "app/HelpWindow.h"
 #include "app/OutputDirectory.h"
 #include "app/RibbonBuilder.h"
 #include "app/StyleSheet.h"
@@ -353,6 +354,12 @@ void MainWindow::selectOutputDirectory()
     }
 }
 
+void MainWindow::openHelpWindow()
+{
+    HelpWindow help;
+    help.exec();
+}
+
 void MainWindow::openHomepage()
 {
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(homepageUrl)));
@@ -408,11 +415,6 @@ void MainWindow::openCsvLerp()
 void MainWindow::openCsvHarm()
 {
     notBuiltYet(tr("harmonic CSV curve viewer"));
-}
-
-void MainWindow::openHelpWindow()
-{
-    notBuiltYet(tr("help window"));
 }
 
 void MainWindow::notBuiltYet(const QString& feature)

@@ -79,16 +79,21 @@ QStringList categoryNames(const SARibbonBar* bar)
     return names;
 }
 
-// Answers every message box that comes up with OK and keeps its text.
+// Answers every modal dialog that comes up: message boxes with OK (keeping their text), other
+// dialogs by closing them (keeping their class name).
 class MessageBoxAnswerer
 {
 public:
     MessageBoxAnswerer()
     {
         QObject::connect(&timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 texts << box->text();
                 box->done(QMessageBox::Ok);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                texts << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
             }
         });
         timer.start(20);
@@ -120,6 +125,7 @@ private slots:
     void applicationButtonAndTabsSwitchMinimumMode();
     void languageActionsStoreTheChoice();
     void unbuiltFeaturesSaySo();
+    void helpCommandOpensTheHelpWindowModally();
     void deliveredDefinitionIsComplete();
 
 private:
@@ -392,6 +398,15 @@ void tst_MainWindowRibbon::unbuiltFeaturesSaySo()
     CommandRegistry::instance().execute(QStringLiteral("sta_operate_newequipment"), false);
     CommandRegistry::instance().execute(QStringLiteral("tol_tool_wordpad"), false);
     QCOMPARE(answerer.texts, QStringList({"Not built yet: equipment wizard", "Not built yet: word-pad editor"}));
+}
+
+void tst_MainWindowRibbon::helpCommandOpensTheHelpWindowModally()
+{
+    auto window = makeWindow();
+    MessageBoxAnswerer answerer;
+    CommandRegistry::instance().execute(QStringLiteral("hlp_about_statement"), true);
+    CommandRegistry::instance().execute(QStringLiteral("hlp_about_statement"), false);
+    QCOMPARE(answerer.texts, QStringList({"HelpWindow", "HelpWindow"}));
 }
 
 void tst_MainWindowRibbon::deliveredDefinitionIsComplete()
