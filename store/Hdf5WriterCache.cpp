@@ -1,0 +1,350 @@
+// Pyramid cache, events table, repair opening and the reads of a file held open for writing.
+#include "store/Hdf5Writer.h"
+
+#include "store/H5BusyRegister.h"
+#include "store/Hdf5RangeReads.h"
+#include "store/PqEvent.h"
+#include "store/RecordingFileLock.h"
+#include "store/RecordingFileMutex.h"
+#include "store/RecordingLayout.h"
+#include "store/SamplePyramid.h"
+#include "store/SuperblockFlags.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+#include <hdf5.h>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> g_readRawRangeDiagnostics{0};
+
+} // namespace
+
+bool Hdf5Writer::openForRepair(const QString& path)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_file >= 0 || m_registered)
+        closeLocked();
+    m_path = path;
+    m_channels = RecordingLayout::kChannels;
+    m_sampleRate = RecordingLayout::kSampleRate;
+    m_totalSamples = 0;
+    m_fileMutex = recordingFileMutex(path);
+    QMutexLocker fileLocker(m_fileMutex.get());
+
+    // A writer that is still alive (in this or another process) holds the file's lock; its
+    // write flags are not stale and must not be cleared.
+    if (QFileInfo(path).isFile() && !m_osLock->acquire(path, false)) {
+        qWarning() << "HDF5: Failed to open existing file for repair" << path
+                   << "(still open for writing by another writer)";
+        m_path.clear();
+        fileLocker.unlock();
+        m_fileMutex.reset();
+        return false;
+    }
+
+    if (SuperblockFlags::clearStaleWriteFlags(path))
+        qWarning() << "HDF5: 清除 SWMR 崩溃残留写标志（等价 h5clear -s）" << path;
+
+    const QByteArray name = path.toLocal8Bit();
+    const hid_t fapl = H5Pcreate(H5P_FILE_ACCESS);
+    H5Pset_libver_bounds(fapl, H5F_LIBVER_V110, H5F_LIBVER_V110);
+    // Not in single-writer/multiple-reader mode: HDF5 1.10 cannot delete a chunked dataset of
+    // a file opened that way ("ring type mismatch" in its metadata cache), and a cache repair
+    // deletes the old cache datasets. The repair holds the file for a moment only.
+    m_file = H5Fopen(name.constData(), H5F_ACC_RDWR, fapl);
+    H5Pclose(fapl);
+    if (m_file < 0) {
+        qWarning() << "HDF5: Failed to open existing file for repair" << path;
+        m_osLock->release();
+        m_path.clear();
+        fileLocker.unlock();
+        m_fileMutex.reset();
+        return false;
+    }
+    markH5FileBusy(*this);
+    qDebug() << "HDF5: File opened for cache repair" << path;
+    return true;
+}
+
+bool Hdf5Writer::ensureCacheDatasets()
+{
+    if (m_datasets[CacheRawL1] >= 0)
+        return true;
+    const hid_t group = H5Gcreate2(m_file, "cache", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+    if (group < 0)
+        return false;
+    m_datasets[CacheRawL1] = createCacheDataset("cache/raw_l1", 12, H5T_NATIVE_FLOAT);
+    m_datasets[CacheRawL2] = createCacheDataset("cache/raw_l2", 24, H5T_NATIVE_FLOAT);
+    m_datasets[CacheRmsL1] = createCacheDataset("cache/rms_l1", 48, H5T_NATIVE_FLOAT);
+    // Sample positions are 64-bit: a 32-bit index wraps after 46 hours at 12800 samples/s.
+    m_datasets[CacheRmsL1Idx] = createCacheDataset("cache/rms_l1_idx", 48, H5T_NATIVE_INT64);
+    m_datasets[CacheRmsL2] = createCacheDataset("cache/rms_l2", 48, H5T_NATIVE_FLOAT);
+    H5Gclose(group);
+    return m_datasets[CacheRawL1] >= 0 && m_datasets[CacheRmsL1] >= 0;
+}
+
+bool Hdf5Writer::appendPyramidCache(const SamplePyramid* rawPyr, const SamplePyramid* rmsPyr, qint64 rawL1From,
+                                    qint64 rawL1To, qint64 rawL2From, qint64 rawL2To, qint64 rmsL1From,
+                                    qint64 rmsL1To, qint64 rmsL2From, qint64 rmsL2To)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_file < 0 || !rawPyr || !rmsPyr)
+        return false;
+    const bool rawL1 = rawL1To - rawL1From >= 1;
+    const bool rawL2 = rawL2To - rawL2From >= 1;
+    const bool rmsL1 = rmsL1To - rmsL1From >= 1;
+    const bool rmsL2 = rmsL2To - rmsL2From >= 1;
+    if (!rawL1 && !rawL2 && !rmsL1 && !rmsL2)
+        return true;
+
+    // Copy the rows first, each under its pyramid's own lock, so that no pyramid lock is held
+    // during file access.
+    QList<float> rawL1Values, rawL2Pairs, rmsL1Values, rmsL2Pairs, unusedPairs, unusedValues;
+    QList<qint64> rmsL1Positions, unusedPositions;
+    if (rawL1 || rawL2)
+        rawPyr->readL1L2(rawL1 ? rawL1From : 0, rawL1 ? rawL1To : 0, rawL2 ? rawL2From : 0, rawL2 ? rawL2To : 0,
+                         rawL1Values, unusedPositions, rawL2Pairs);
+    if (rmsL1 || rmsL2)
+        rmsPyr->readL1L2(rmsL1 ? rmsL1From : 0, rmsL1 ? rmsL1To : 0, rmsL2 ? rmsL2From : 0, rmsL2 ? rmsL2To : 0,
+                         rmsL1Values, rmsL1Positions, rmsL2Pairs);
+
+    QMutexLocker fileLocker(m_fileMutex.get());
+    if (!ensureCacheDatasets())
+        return false;
+
+    bool ok = true;
+    if (!rawL1Values.isEmpty())
+        ok = appendRows(m_datasets[CacheRawL1], rawL1Values.constData(), rawL1Values.size() / 12, 12) && ok;
+    if (!rawL2Pairs.isEmpty())
+        ok = appendRows(m_datasets[CacheRawL2], rawL2Pairs.constData(), rawL2Pairs.size() / 24, 24) && ok;
+    if (!rmsL1Values.isEmpty()) {
+        ok = appendRows(m_datasets[CacheRmsL1], rmsL1Values.constData(), rmsL1Values.size() / 48, 48) && ok;
+        ok = appendRowsInt(m_datasets[CacheRmsL1Idx], rmsL1Positions.constData(), rmsL1Positions.size() / 48, 48)
+             && ok;
+    }
+    if (!rmsL2Pairs.isEmpty())
+        ok = appendRows(m_datasets[CacheRmsL2], rmsL2Pairs.constData(), rmsL2Pairs.size() / 48, 48) && ok;
+    if (!ok)
+        qWarning() << "[Cache] appendPyramidCache 部分写入失败";
+    return ok;
+}
+
+bool Hdf5Writer::writeCacheLocked(const SamplePyramid* rawPyr, const SamplePyramid* rmsPyr)
+{
+    QList<float> rawL1, rawL2, rmsL1, rmsL2;
+    QList<qint64> rawPositions, rmsPositions;
+    qint64 rawL1Count = 0, rawL2Count = 0, rmsL1Count = 0, rmsL2Count = 0;
+    rawPyr->snapshotForCache(rawL1, rawPositions, rawL2, &rawL1Count, &rawL2Count);
+    rmsPyr->snapshotForCache(rmsL1, rmsPositions, rmsL2, &rmsL1Count, &rmsL2Count);
+    // Rows are what the snapshot actually holds (a released L1 gives none).
+    const qint64 rawL1Rows = rawL1.size() / 12;
+    const qint64 rawL2Rows = rawL2.size() / 24;
+    const qint64 rmsL1Rows = std::min(rmsL1.size() / 48, rmsPositions.size() / 48);
+
+    QMutexLocker fileLocker(m_fileMutex.get());
+    const hid_t group = H5Gcreate2(m_file, "cache", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+    if (group < 0) {
+        qWarning() << "[Cache] 创建 cache 分组失败";
+        return false;
+    }
+    bool ok = writeFixed2D(group, "raw_l1", H5T_NATIVE_FLOAT, rawL1Rows, 12, rawL1.constData());
+    ok = writeFixed2D(group, "raw_l2", H5T_NATIVE_FLOAT, rawL2Rows, 24, rawL2.constData()) && ok;
+    ok = writeFixed2D(group, "rms_l1", H5T_NATIVE_FLOAT, rmsL1Rows, 48, rmsL1.constData()) && ok;
+    ok = writeFixed2D(group, "rms_l1_idx", H5T_NATIVE_INT64, rmsL1Rows, 48, rmsPositions.constData()) && ok;
+    ok = writeFixed2D(group, "rms_l2", H5T_NATIVE_FLOAT, rmsL2.size() / 48, 48, rmsL2.constData()) && ok;
+    H5Gclose(group);
+    qDebug() << "[Cache] 写入完成 rawL1=" << rawL1Rows << "rawL2=" << rawL2Rows << "rmsL1=" << rmsL1Rows
+             << "rmsL2=" << rmsL2.size() / 48 << "ok=" << ok;
+    return ok;
+}
+
+bool Hdf5Writer::writeCache(const SamplePyramid* rawPyr, const SamplePyramid* rmsPyr)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_file < 0 || !rawPyr || !rmsPyr)
+        return false;
+    if (rawPyr->l1Count() == 0 || rawPyr->l2Count() == 0 || rmsPyr->l1Count() == 0 || rmsPyr->l2Count() == 0) {
+        qDebug() << "[Cache] 金字塔为空，跳过缓存写入";
+        return false;
+    }
+    return writeCacheLocked(rawPyr, rmsPyr);
+}
+
+bool Hdf5Writer::rewriteCache(const SamplePyramid* rawPyr, const SamplePyramid* rmsPyr)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_file < 0 || !rawPyr || !rmsPyr)
+        return false;
+    if (rawPyr->l1Count() == 0 || rawPyr->l2Count() == 0 || rmsPyr->l1Count() == 0 || rmsPyr->l2Count() == 0) {
+        qDebug() << "[Cache] 金字塔为空，跳过缓存写回";
+        return false;
+    }
+    {
+        QMutexLocker fileLocker(m_fileMutex.get());
+        if (H5Lexists(m_file, "cache", H5P_DEFAULT) > 0) {
+            // Handles of a grown cache of this same file would point at deleted datasets.
+            for (int d = CacheRawL1; d <= CacheRmsL2; ++d) {
+                if (m_datasets[d] >= 0)
+                    H5Dclose(m_datasets[d]);
+                m_datasets[d] = -1;
+            }
+            const hid_t group = H5Gopen2(m_file, "cache", H5P_DEFAULT);
+            bool removed = false;
+            if (group >= 0) {
+                H5G_info_t info;
+                if (H5Gget_info(group, &info) >= 0) {
+                    for (hsize_t i = info.nlinks; i-- > 0;) {
+                        char name[256] = {};
+                        if (H5Lget_name_by_idx(group, ".", H5_INDEX_NAME, H5_ITER_NATIVE, i, name, 255, H5P_DEFAULT) > 0)
+                            H5Ldelete(group, name, H5P_DEFAULT);
+                    }
+                }
+                H5Gclose(group);
+                removed = H5Ldelete(m_file, "cache", H5P_DEFAULT) >= 0;
+            }
+            if (!removed) {
+                qWarning() << "[Cache] 递归删除旧 cache 分组失败，放弃重写";
+                return false;
+            }
+        }
+    }
+    return writeCacheLocked(rawPyr, rmsPyr);
+}
+
+bool Hdf5Writer::writeEvents(const QList<PqEvent>& events)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_file < 0)
+        return false;
+    if (events.isEmpty())
+        return true;
+    QMutexLocker fileLocker(m_fileMutex.get());
+    const hid_t group = H5Gcreate2(m_file, "events", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+    if (group < 0) {
+        qWarning() << "[Events] 创建 events 分组失败";
+        return false;
+    }
+    const int cols = RecordingLayout::kEventColumns;
+    QList<double> rows(events.size() * cols, 0.0);
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        const PqEvent& e = events[i];
+        double* row = rows.data() + i * cols;
+        row[0] = e.type;
+        row[1] = e.channelMask;
+        row[2] = double(e.startEpochMs);
+        row[3] = e.startMs;
+        row[4] = double(e.startSample);
+        row[5] = double(e.endSample);
+        row[6] = e.durationMs;
+        row[7] = e.magnitude;
+        row[8] = e.deviationPct;
+        row[9] = e.reserved;
+        row[10] = e.severity;
+        row[11] = 0.0;
+    }
+    const bool ok = writeFixed2D(group, "events", H5T_NATIVE_DOUBLE, events.size(), cols, rows.constData());
+    H5Gclose(group);
+    qDebug() << "[Events] 写入" << events.size() << "条 ok=" << ok;
+    return ok;
+}
+
+bool Hdf5Writer::readSampleRange(const Dataset* sets, int setCount, qint64 from, qint64 to, QList<float>& out)
+{
+    // Per sample: for sets 0 and 1 (voltage, current) channel c goes to 2c and 2c + 1; the
+    // rms kind then has power at 12 + c and reactive current at 18 + c.
+    const int width = setCount == 2 ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsRowWidth;
+    const qint64 count = to - from;
+    out = QList<float>(count * width, 0.0f);
+    QList<float> block;
+    for (int s = 0; s < setCount; ++s) {
+        qint64 n = 0;
+        if (!read2DCols(m_datasets[sets[s]], quint64(from), quint64(to), block, &n))
+            return false;
+        for (qint64 k = 0; k < n; ++k) {
+            for (int c = 0; c < RecordingLayout::kChannels; ++c) {
+                const int column = s < 2 ? 2 * c + s : 12 + (s - 2) * 6 + c;
+                out[k * width + column] = block[c * n + k];
+            }
+        }
+    }
+    return true;
+}
+
+bool Hdf5Writer::readRawRange(qint64 from, qint64 to, QList<float>& out)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_file < 0)
+        return false;
+    if (from >= to) {
+        out.clear();
+        return false;
+    }
+    QMutexLocker fileLocker(m_fileMutex.get());
+    const Dataset sets[2] = {RawVoltage, RawCurrent};
+    if (!readSampleRange(sets, 2, from, to, out))
+        return false;
+    if (g_readRawRangeDiagnostics.fetch_add(1) < 3) {
+        const qint64 count = to - from;
+        float lastMin = 0.0f, lastMax = 0.0f;
+        for (int c = 0; c < RecordingLayout::kChannels; ++c) {
+            float lo = 1e30f, hi = -1e30f;
+            for (qint64 k = 0; k < count; ++k) {
+                lo = std::min(lo, out[k * 12 + 2 * c]);
+                hi = std::max(hi, out[k * 12 + 2 * c]);
+            }
+            qDebug() << "[readRawRange] rearranged channel" << c << "(U" << c + 1 << "):" << "min=" << lo << "max=" << hi;
+            lastMin = lo;
+            lastMax = hi;
+        }
+        if (lastMin == 0.0f && lastMax == 0.0f)
+            qWarning() << "  *** WARNING: U6 (channel 5) is ALL ZEROS after rearrangement! ***";
+    }
+    return true;
+}
+
+bool Hdf5Writer::readRmsRange(qint64 from, qint64 to, QList<float>& out)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_file < 0)
+        return false;
+    if (from >= to) {
+        out.clear();
+        return false;
+    }
+    QMutexLocker fileLocker(m_fileMutex.get());
+    const Dataset sets[4] = {RmsVoltage, RmsCurrent, RmsActivePower, RmsReactiveCurrent};
+    return readSampleRange(sets, 4, from, to, out);
+}
+
+bool Hdf5Writer::readL1Rows(const char* name, int cols, qint64 from, qint64 to, QList<float>& out)
+{
+    QMutexLocker locker(&m_lock);
+    out.clear();
+    if (m_file < 0)
+        return false;
+    QMutexLocker fileLocker(m_fileMutex.get());
+    if (H5Lexists(m_file, "cache", H5P_DEFAULT) <= 0)
+        return false;
+    const hid_t group = H5Gopen2(m_file, "cache", H5P_DEFAULT);
+    if (group < 0)
+        return false;
+    bool ok = false;
+    if (to - from >= 1)
+        ok = readRowRange(group, name, H5T_NATIVE_FLOAT, from, to - from, cols, out);
+    H5Gclose(group);
+    return ok;
+}
+
+bool Hdf5Writer::readRawL1Rows(qint64 from, qint64 to, QList<float>& out)
+{
+    return readL1Rows("raw_l1", 12, from, to, out);
+}
+
+bool Hdf5Writer::readRmsL1Rows(qint64 from, qint64 to, QList<float>& out)
+{
+    return readL1Rows("rms_l1", 48, from, to, out);
+}

@@ -1,0 +1,540 @@
+#include "store/SamplePyramid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Clips [from, to) to [0, count) and returns the start and the number of entries.
+inline qint64 clipRange(qint64 from, qint64 to, qint64 count, qint64* start)
+{
+    *start = std::max<qint64>(from, 0);
+    return std::min(to, count) - *start;
+}
+
+template <typename T>
+void reserveGrowing(QList<T>& list, qsizetype needed)
+{
+    if (list.capacity() < needed)
+        list.reserve(std::max<qsizetype>({2 * list.capacity(), needed, 4096}));
+}
+
+template <typename T>
+void appendRange(QList<T>& list, const T* values, qsizetype n)
+{
+    const qsizetype old = list.size();
+    list.resize(old + n);
+    std::copy(values, values + n, list.begin() + old);
+}
+
+} // namespace
+
+void SamplePyramid::init(int kind, int sampleRate, int width, int l1Factor)
+{
+    QMutexLocker locker(&m_mutex);
+    m_kind = kind;
+    m_sampleRate = sampleRate;
+    m_width = width;
+    m_isRms = kind == Rms;
+
+    m_l0Capacity = sampleRate * 20;
+    m_l0 = QList<float>(qsizetype(m_l0Capacity) * width, 0.0f);
+    m_l0WritePos = 0;
+    m_l0Count = 0;
+
+    m_l1Factor = l1Factor > 0 ? l1Factor : sampleRate / 1280;
+    if (m_l1Factor <= 0)
+        m_l1Factor = 1;
+    m_l1Capacity = qint64(sampleRate / m_l1Factor) * 600;
+    m_rawSums = QList<double>(width, 0.0);
+    m_rawSumRows = 0;
+    m_l1Builder.init(m_l1Factor, width);
+    m_l1Values = QList<float>(m_l1Capacity * l1PointSize(), 0.0f);
+    // Only the rms kind has positions; the raw kind would hold an unused buffer of the same size.
+    m_l1Positions = m_isRms ? QList<qint64>(m_l1Capacity * l1PositionSize(), 0) : QList<qint64>();
+    m_l1Count = 0;
+    m_l1Resident = true;
+    m_l1Staging.clear();
+    m_l1StagingPositions.clear();
+    m_l1StagingBase = 0;
+
+    m_l2Factor = std::max(sampleRate / 10, 1);
+    m_l2Capacity = qint64(sampleRate / m_l2Factor) * 600;
+    m_l2Builder.init(m_l2Factor, width);
+    m_l2.clear();
+    m_l2.reserve(m_l2Capacity * width);
+    m_l2Count = 0;
+    m_totalRows = 0;
+    m_pointScratch = QList<float>(l1PointSize(), 0.0f);
+    m_positionScratch = QList<qint64>(l1PositionSize(), 0);
+}
+
+void SamplePyramid::growL1(qint64 needed)
+{
+    qint64 capacity = std::max<qint64>(m_l1Capacity, 1);
+    while (capacity < needed)
+        capacity *= 2;
+    m_l1Capacity = capacity;
+    m_l1Values.resize(capacity * l1PointSize());
+    if (m_isRms)
+        m_l1Positions.resize(capacity * l1PositionSize());
+}
+
+void SamplePyramid::appendL1Point(const float* values, const qint64* positions)
+{
+    const int pointSize = l1PointSize();
+    if (m_l1Resident) {
+        if (m_l1Count >= m_l1Capacity)
+            growL1(std::max<qint64>(2 * m_l1Capacity, m_l1Count + 1));
+        std::memcpy(m_l1Values.data() + m_l1Count * pointSize, values, sizeof(float) * pointSize);
+        if (m_isRms)
+            std::memcpy(m_l1Positions.data() + m_l1Count * l1PositionSize(), positions,
+                        sizeof(qint64) * l1PositionSize());
+    } else {
+        reserveGrowing(m_l1Staging, m_l1Staging.size() + pointSize);
+        appendRange(m_l1Staging, values, pointSize);
+        if (m_isRms) {
+            reserveGrowing(m_l1StagingPositions, m_l1StagingPositions.size() + l1PositionSize());
+            appendRange(m_l1StagingPositions, positions, l1PositionSize());
+        }
+    }
+    ++m_l1Count;
+}
+
+void SamplePyramid::appendRow(const float* row)
+{
+    if (m_width <= 0 || m_l0Capacity <= 0)
+        return;
+    std::memcpy(m_l0.data() + qsizetype(m_l0WritePos) * m_width, row, sizeof(float) * m_width);
+    m_l0WritePos = (m_l0WritePos + 1) % m_l0Capacity;
+    if (m_l0Count < m_l0Capacity)
+        ++m_l0Count;
+
+    if (m_isRms) {
+        if (m_l1Builder.push(row, m_scratch, m_l1Count * m_l1Factor)) {
+            for (int c = 0; c < m_width; ++c) {
+                m_pointScratch[2 * c] = m_scratch[c].min;
+                m_pointScratch[2 * c + 1] = m_scratch[c].max;
+                m_positionScratch[2 * c] = m_scratch[c].minPos;
+                m_positionScratch[2 * c + 1] = m_scratch[c].maxPos;
+            }
+            appendL1Point(m_pointScratch.constData(), m_positionScratch.constData());
+        }
+    } else {
+        // A NaN is not skipped here: it makes that column's mean NaN.
+        for (int c = 0; c < m_width; ++c)
+            m_rawSums[c] += row[c];
+        if (++m_rawSumRows >= m_l1Factor) {
+            for (int c = 0; c < m_width; ++c) {
+                m_pointScratch[c] = static_cast<float>(m_rawSums[c] / m_rawSumRows);
+                m_rawSums[c] = 0.0;
+            }
+            m_rawSumRows = 0;
+            appendL1Point(m_pointScratch.constData(), nullptr);
+        }
+    }
+
+    if (m_l2Builder.push(row, m_scratch, 0)) {
+        if (m_l2Count >= m_l2Capacity) {
+            m_l2Capacity = std::max<qint64>(2 * m_l2Capacity, m_l2Count + 1);
+            m_l2.reserve(m_l2Capacity * m_width);
+        }
+        appendRange(m_l2, m_scratch.constData(), m_width);
+        ++m_l2Count;
+    }
+    ++m_totalRows;
+}
+
+void SamplePyramid::appendRows(const float* rows, qint64 n)
+{
+    if (!rows || n <= 0)
+        return;
+    QMutexLocker locker(&m_mutex);
+    for (qint64 r = 0; r < n; ++r)
+        appendRow(rows + r * m_width);
+}
+
+void SamplePyramid::rebuildL2(const QList<float>& l2Pairs, qint64 l2Count)
+{
+    m_l2.clear();
+    m_l2.resize(l2Count * m_width);
+    const qsizetype available = l2Pairs.size() / 2;
+    for (qsizetype k = 0; k < m_l2.size(); ++k) {
+        if (k < available)
+            m_l2[k] = PyramidBucket{l2Pairs[2 * k], l2Pairs[2 * k + 1], 0, 0};
+        else
+            m_l2[k] = PyramidBucket{0.0f, 0.0f, 0, 0};
+    }
+    m_l2Count = l2Count;
+    m_l2Capacity = std::max(m_l2Capacity, l2Count);
+}
+
+void SamplePyramid::loadL1(const QList<float>& l1Values, const QList<qint64>& l1Positions,
+                           const QList<float>& l2Pairs, qint64 l1Count, qint64 l2Count, quint64 totalRows)
+{
+    QMutexLocker locker(&m_mutex);
+    l1Count = std::max<qint64>(l1Count, 0);
+    l2Count = std::max<qint64>(l2Count, 0);
+    const qsizetype valueCount = l1Count * l1PointSize();
+    m_l1Values = l1Values.mid(0, valueCount);
+    m_l1Values.resize(valueCount);
+    if (m_isRms) {
+        const qsizetype positionCount = l1Count * l1PositionSize();
+        if (l1Positions.size() >= positionCount)
+            m_l1Positions = l1Positions.mid(0, positionCount);
+        m_l1Positions.resize(positionCount);
+    }
+    m_l1Count = l1Count;
+    m_l1Capacity = std::max(m_l1Capacity, l1Count);
+    m_l1Resident = true;
+    m_l1Staging.clear();
+    m_l1StagingPositions.clear();
+    m_l1StagingBase = 0;
+    rebuildL2(l2Pairs, l2Count);
+    m_totalRows = totalRows;
+    m_rawSums.fill(0.0);
+    m_rawSumRows = 0;
+    m_l1Builder.reset();
+    m_l2Builder.reset();
+}
+
+void SamplePyramid::loadL2(const QList<float>& l2Pairs, qint64 l2Count, quint64 totalRows, qint64 l1Count)
+{
+    QMutexLocker locker(&m_mutex);
+    rebuildL2(l2Pairs, std::max<qint64>(l2Count, 0));
+    m_l1Count = std::max<qint64>(l1Count, 0);
+    m_l1Resident = false;
+    m_l1Values = QList<float>();
+    m_l1Positions = QList<qint64>();
+    m_l1Staging.clear();
+    m_l1StagingPositions.clear();
+    m_l1StagingBase = m_l1Count;
+    m_totalRows = totalRows;
+    m_rawSums.fill(0.0);
+    m_rawSumRows = 0;
+    m_l1Builder.reset();
+    m_l2Builder.reset();
+}
+
+void SamplePyramid::releaseL1()
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_l1Resident)
+        return;
+    m_l1Resident = false;
+    m_l1Values = QList<float>();
+    m_l1Positions = QList<qint64>();
+    m_l1Staging = QList<float>();
+    m_l1StagingPositions = QList<qint64>();
+    m_l1StagingBase = m_l1Count;
+}
+
+void SamplePyramid::dropL1Staging()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_l1Resident)
+        return;
+    m_l1Staging.clear();
+    m_l1StagingPositions.clear();
+    m_l1StagingBase = m_l1Count;
+}
+
+void SamplePyramid::readL0(qint64 from, qint64 to, QList<float>& out) const
+{
+    QMutexLocker locker(&m_mutex);
+    qint64 start = 0;
+    const qint64 n = clipRange(from, to, m_l0Count, &start);
+    if (n <= 0) {
+        out.clear();
+        return;
+    }
+    out.resize(n * m_width);
+    const qint64 oldest = (qint64(m_l0Capacity) + m_l0WritePos - m_l0Count) % m_l0Capacity;
+    for (qint64 r = 0; r < n; ++r) {
+        const qint64 slot = (oldest + start + r) % m_l0Capacity;
+        std::memcpy(out.data() + r * m_width, m_l0.constData() + slot * m_width, sizeof(float) * m_width);
+    }
+}
+
+void SamplePyramid::readL2(qint64 from, qint64 to, QList<PyramidBucket>& out) const
+{
+    QMutexLocker locker(&m_mutex);
+    qint64 start = 0;
+    const qint64 n = clipRange(from, to, m_l2Count, &start);
+    if (n <= 0) {
+        out.clear();
+        return;
+    }
+    out = m_l2.mid(start * m_width, n * m_width);
+}
+
+void SamplePyramid::readL1Channel(int channel, qint64 from, qint64 to, QList<float>& out) const
+{
+    QMutexLocker locker(&m_mutex);
+    out.clear();
+    qint64 start = 0;
+    const qint64 n = clipRange(from, to, m_l1Count, &start);
+    if (!m_l1Resident || channel < 0 || channel >= m_width || n <= 0)
+        return;
+    const int pointSize = l1PointSize();
+    if (m_isRms) {
+        out.resize(2 * n);
+        for (qint64 p = 0; p < n; ++p) {
+            const float* point = m_l1Values.constData() + (start + p) * pointSize;
+            out[2 * p] = point[2 * channel];
+            out[2 * p + 1] = point[2 * channel + 1];
+        }
+    } else {
+        out.resize(n);
+        for (qint64 p = 0; p < n; ++p)
+            out[p] = m_l1Values[(start + p) * pointSize + channel];
+    }
+}
+
+bool SamplePyramid::tryReadL1Channel(int channel, qint64 from, qint64 to, QList<float>& out) const
+{
+    out.clear();
+    readL1Channel(channel, from, to, out);
+    return !out.isEmpty();
+}
+
+void SamplePyramid::readL1ChannelWithIndex(int channel, qint64 from, qint64 to, QList<float>& minMax,
+                                           QList<qint64>& positions) const
+{
+    QMutexLocker locker(&m_mutex);
+    minMax.clear();
+    positions.clear();
+    qint64 start = 0;
+    const qint64 n = clipRange(from, to, m_l1Count, &start);
+    if (!m_l1Resident || !m_isRms || channel < 0 || channel >= m_width || n <= 0)
+        return;
+    minMax.resize(2 * n);
+    positions.resize(2 * n);
+    for (qint64 p = 0; p < n; ++p) {
+        const qint64 point = start + p;
+        minMax[2 * p] = m_l1Values[point * l1PointSize() + 2 * channel];
+        minMax[2 * p + 1] = m_l1Values[point * l1PointSize() + 2 * channel + 1];
+        positions[2 * p] = m_l1Positions[point * l1PositionSize() + 2 * channel];
+        positions[2 * p + 1] = m_l1Positions[point * l1PositionSize() + 2 * channel + 1];
+    }
+}
+
+void SamplePyramid::readL1Locked(qint64 from, qint64 n, QList<float>& values, QList<qint64>* positions) const
+{
+    const int pointSize = l1PointSize();
+    const int positionSize = l1PositionSize();
+    if (m_l1Resident) {
+        values = m_l1Values.mid(from * pointSize, n * pointSize);
+        if (positions)
+            *positions = m_l1Positions.mid(from * positionSize, n * positionSize);
+        return;
+    }
+    // Released: only the points staged since the release are in RAM; older ones read as 0.
+    values = QList<float>(n * pointSize, 0.0f);
+    if (positions)
+        *positions = QList<qint64>(n * positionSize, 0);
+    const qint64 staged = m_l1Staging.size() / pointSize;
+    for (qint64 p = 0; p < n; ++p) {
+        const qint64 index = from + p - m_l1StagingBase;
+        if (index < 0 || index >= staged)
+            continue;
+        std::memcpy(values.data() + p * pointSize, m_l1Staging.constData() + index * pointSize,
+                    sizeof(float) * pointSize);
+        if (positions && m_l1StagingPositions.size() >= (index + 1) * positionSize)
+            std::memcpy(positions->data() + p * positionSize,
+                        m_l1StagingPositions.constData() + index * positionSize, sizeof(qint64) * positionSize);
+    }
+}
+
+void SamplePyramid::readL1L2(qint64 l1From, qint64 l1To, qint64 l2From, qint64 l2To, QList<float>& l1Values,
+                             QList<qint64>& l1Positions, QList<float>& l2Pairs) const
+{
+    QMutexLocker locker(&m_mutex);
+    qint64 l1Start = 0;
+    const qint64 n = clipRange(l1From, l1To, m_l1Count, &l1Start);
+    if (n > 0) {
+        readL1Locked(l1Start, n, l1Values, m_isRms ? &l1Positions : nullptr);
+        if (!m_isRms)
+            l1Positions.clear();
+    } else {
+        l1Values.clear();
+        l1Positions.clear();
+    }
+
+    qint64 l2Start = 0;
+    const qint64 m = clipRange(l2From, l2To, m_l2Count, &l2Start);
+    if (m > 0) {
+        l2Pairs.resize(m * m_width * 2);
+        for (qint64 k = 0; k < m * m_width; ++k) {
+            const PyramidBucket& bucket = m_l2[l2Start * m_width + k];
+            l2Pairs[2 * k] = bucket.min;
+            l2Pairs[2 * k + 1] = bucket.max;
+        }
+    } else {
+        l2Pairs.clear();
+    }
+}
+
+void SamplePyramid::snapshotForCache(QList<float>& l1Values, QList<qint64>& l1Positions, QList<float>& l2Pairs,
+                                     qint64* l1Count, qint64* l2Count) const
+{
+    QMutexLocker locker(&m_mutex);
+    if (l1Count)
+        *l1Count = m_l1Count;
+    if (l2Count)
+        *l2Count = m_l2Count;
+    if (m_l1Resident) {
+        l1Values = m_l1Values.mid(0, m_l1Count * l1PointSize());
+        if (m_isRms)
+            l1Positions = m_l1Positions.mid(0, m_l1Count * l1PositionSize());
+        else
+            l1Positions.clear();
+    } else {
+        l1Values.clear();
+        l1Positions.clear();
+    }
+    l2Pairs.resize(m_l2Count * m_width * 2);
+    for (qint64 k = 0; k < m_l2Count * m_width; ++k) {
+        l2Pairs[2 * k] = m_l2[k].min;
+        l2Pairs[2 * k + 1] = m_l2[k].max;
+    }
+}
+
+quint64 SamplePyramid::totalRows() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_totalRows;
+}
+
+qint64 SamplePyramid::l1Count() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_l1Count;
+}
+
+qint64 SamplePyramid::l2Count() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_l2Count;
+}
+
+bool SamplePyramid::isL1Resident() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_l1Resident;
+}
+
+qint64 SamplePyramid::l1Capacity() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_l1Capacity;
+}
+
+qint64 SamplePyramid::l2Capacity() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_l2Capacity;
+}
+
+qint64 SamplePyramid::l1MemoryBytes() const
+{
+    QMutexLocker locker(&m_mutex);
+    return qint64(m_l1Values.size() + m_l1Staging.size()) * qint64(sizeof(float))
+           + qint64(m_l1Positions.size() + m_l1StagingPositions.size()) * qint64(sizeof(qint64));
+}
+
+bool SamplePyramid::readChannelRange(int channel, qint64 from, qint64 to, QList<double>& out, int step) const
+{
+    out.clear();
+    if (from >= to)
+        return false;
+    QList<PyramidBucket> buckets;
+    readL2(from, to, buckets);
+    const int width = m_width;
+    if (channel < 0 || channel >= width || buckets.size() < (to - from) * width)
+        return false;
+    step = std::max(step, 1);
+    for (qint64 p = 0; p < to - from; p += step) {
+        const PyramidBucket& bucket = buckets[p * width + channel];
+        out.append(std::max(std::fabs(double(bucket.min)), std::fabs(double(bucket.max))));
+    }
+    return !out.isEmpty();
+}
+
+bool SamplePyramid::readEnvelope(int channel, int level, qint64 from, qint64 to, QList<float>& mins,
+                                 QList<float>& maxs) const
+{
+    mins.clear();
+    maxs.clear();
+    if (from >= to)
+        return false;
+    if (level == 1) {
+        QList<float> values;
+        readL1Channel(channel, from, to, values);
+        if (m_isRms) {
+            for (qsizetype k = 0; k + 1 < values.size(); k += 2) {
+                mins.append(values[k]);
+                maxs.append(values[k + 1]);
+            }
+        } else {
+            // Raw L1 holds one mean per point: it is both the point's minimum and maximum.
+            mins = values;
+            maxs = values;
+        }
+        return !mins.isEmpty();
+    }
+    QList<PyramidBucket> buckets;
+    readL2(from, to, buckets);
+    const int width = m_width;
+    if (channel < 0 || channel >= width || buckets.size() < (to - from) * width)
+        return false;
+    mins.resize(to - from);
+    maxs.resize(to - from);
+    for (qint64 p = 0; p < to - from; ++p) {
+        mins[p] = buckets[p * width + channel].min;
+        maxs[p] = buckets[p * width + channel].max;
+    }
+    return true;
+}
+
+double SamplePyramid::channelMedian(int channel) const
+{
+    if (channel < 0 || channel >= m_width)
+        return 0.0;
+    int level = 2;
+    qint64 n = 0;
+    qint64 chunk = 50000;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_l1Resident && m_l1Count > 0) {
+            level = 1;
+            n = m_l1Count;
+            chunk = 200000;
+        } else {
+            n = m_l2Count;
+        }
+    }
+    if (n <= 0)
+        return 0.0;
+    const qint64 step = n < 100000 ? 1 : n / 50000;
+
+    QList<double> mids;
+    QList<float> mins;
+    QList<float> maxs;
+    for (qint64 start = 0; start < n; start += chunk) {
+        if (!readEnvelope(channel, level, start, std::min(start + chunk, n), mins, maxs))
+            continue;
+        for (qsizetype k = 0; k < mins.size(); k += step) {
+            const double mid = (double(mins[k]) + double(maxs[k])) * 0.5;
+            // Non-finite midpoints (the first RMS points of a recording are NaN) take no
+            // part: NaN would break the ordering of the sort.
+            if (std::isfinite(mid))
+                mids.append(mid);
+        }
+    }
+    if (mids.isEmpty())
+        return 0.0;
+    std::sort(mids.begin(), mids.end());
+    return mids[mids.size() / 2];
+}

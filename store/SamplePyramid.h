@@ -1,0 +1,119 @@
+#pragma once
+
+#include "store/PyramidBucket.h"
+#include "store/PyramidLevel.h"
+
+#include <QList>
+#include <QMutex>
+
+// In-memory multi-resolution store of one recorded stream:
+//  L0 - a ring of the newest 20 seconds of rows at full resolution;
+//  L1 - one point per l1Factor rows (raw kind: column means; rms kind: min/max with positions);
+//  L2 - one min/max bucket per sampleRate/10 rows.
+// L1 of a very long recording can be released from RAM; new L1 points then wait in a staging
+// area until the store has written them into the file's cache.
+//
+// Every operation locks the pyramid's mutex, except appendRow, whose caller holds mutex()
+// (the store locks once per block of 64 rows). Ranges are half-open; a negative start counts
+// as 0 and the end is clipped to the level's count.
+class SamplePyramid
+{
+public:
+    enum Kind { Raw = 0, Rms = 1 };
+
+    SamplePyramid() = default;
+    SamplePyramid(const SamplePyramid&) = delete;
+    SamplePyramid& operator=(const SamplePyramid&) = delete;
+
+    void init(int kind, int sampleRate, int width, int l1Factor);
+
+    void appendRow(const float* row);
+    void appendRows(const float* rows, qint64 n);
+
+    void loadL1(const QList<float>& l1Values, const QList<qint64>& l1Positions, const QList<float>& l2Pairs,
+                qint64 l1Count, qint64 l2Count, quint64 totalRows);
+    void loadL2(const QList<float>& l2Pairs, qint64 l2Count, quint64 totalRows, qint64 l1Count);
+    void releaseL1();
+    void dropL1Staging();
+
+    void readL0(qint64 from, qint64 to, QList<float>& out) const;
+    void readL2(qint64 from, qint64 to, QList<PyramidBucket>& out) const;
+    void readL1Channel(int channel, qint64 from, qint64 to, QList<float>& out) const;
+    bool tryReadL1Channel(int channel, qint64 from, qint64 to, QList<float>& out) const;
+    void readL1ChannelWithIndex(int channel, qint64 from, qint64 to, QList<float>& minMax,
+                                QList<qint64>& positions) const;
+    void readL1L2(qint64 l1From, qint64 l1To, qint64 l2From, qint64 l2To, QList<float>& l1Values,
+                  QList<qint64>& l1Positions, QList<float>& l2Pairs) const;
+    void snapshotForCache(QList<float>& l1Values, QList<qint64>& l1Positions, QList<float>& l2Pairs,
+                          qint64* l1Count, qint64* l2Count) const;
+
+    quint64 totalRows() const;
+    qint64 l1Count() const;
+    qint64 l2Count() const;
+    bool isL1Resident() const;
+
+    // Built on the locked readers above; they take no lock of their own.
+    bool readChannelRange(int channel, qint64 from, qint64 to, QList<double>& out, int step) const;
+    bool readEnvelope(int channel, int level, qint64 from, qint64 to, QList<float>& mins,
+                      QList<float>& maxs) const;
+    double channelMedian(int channel) const;
+
+    QMutex& mutex() const { return m_mutex; }
+
+    // Geometry, fixed by init (and the capacities raised by growth or a load).
+    int kind() const { return m_kind; }
+    int sampleRate() const { return m_sampleRate; }
+    int width() const { return m_width; }
+    int l1Factor() const { return m_l1Factor; }
+    int l2Factor() const { return m_l2Factor; }
+    int l0Capacity() const { return m_l0Capacity; }
+    qint64 l1Capacity() const;
+    qint64 l2Capacity() const;
+    // Bytes held by level 1 in RAM: resident points, their positions and the staging area.
+    qint64 l1MemoryBytes() const;
+
+private:
+    int l1PointSize() const { return m_isRms ? 2 * m_width : m_width; }
+    int l1PositionSize() const { return 2 * m_width; }
+    void growL1(qint64 needed);
+    void appendL1Point(const float* values, const qint64* positions);
+    void rebuildL2(const QList<float>& l2Pairs, qint64 l2Count);
+    void readL1Locked(qint64 from, qint64 n, QList<float>& values, QList<qint64>* positions) const;
+
+    int m_kind = Raw;
+    int m_sampleRate = 0;
+    int m_width = 0;
+
+    int m_l0Capacity = 0;
+    QList<float> m_l0;
+    int m_l0WritePos = 0;
+    int m_l0Count = 0;
+
+    int m_l1Factor = 0;
+    bool m_isRms = false;
+    qint64 m_l1Capacity = 0;
+    QList<double> m_rawSums;
+    int m_rawSumRows = 0;
+    PyramidLevel m_l1Builder;
+    QList<float> m_l1Values;
+    QList<qint64> m_l1Positions;
+    qint64 m_l1Count = 0;
+    bool m_l1Resident = true;
+    QList<float> m_l1Staging;
+    QList<qint64> m_l1StagingPositions;
+    qint64 m_l1StagingBase = 0;
+
+    int m_l2Factor = 0;
+    qint64 m_l2Capacity = 0;
+    PyramidLevel m_l2Builder;
+    QList<PyramidBucket> m_l2;
+    qint64 m_l2Count = 0;
+
+    quint64 m_totalRows = 0;
+
+    QList<PyramidBucket> m_scratch;
+    QList<float> m_pointScratch;
+    QList<qint64> m_positionScratch;
+
+    mutable QMutex m_mutex;
+};
