@@ -9,6 +9,17 @@ target_include_directories(zt_common INTERFACE ${CMAKE_SOURCE_DIR})
 
 set(ZANTOR_PCH_HEADERS <QtCore> <QtGui> <QtWidgets> <QtNetwork> <memory> <vector> <string>)
 
+# Ninja runs moc only when a file it already knows changed; a file that the glob has just found
+# is not among those, so its class would get no moc. Dropping the autogen stamp when the file
+# list changes makes the next build run moc over the whole folder again.
+function(zantor_rerun_autogen_on_new_files name files)
+  set(key ZANTOR_FILES_${name})
+  if(DEFINED CACHE{${key}} AND NOT "$CACHE{${key}}" STREQUAL "${files}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+  endif()
+  set(${key} "${files}" CACHE INTERNAL "")
+endfunction()
+
 # zantor_library(<target> [DEPS <targets>...] [SOURCES <extra files>...])
 # Builds every .cpp/.h/.ui/.qrc of the calling folder (not its subfolders) into one static library
 # that the program links.
@@ -21,6 +32,7 @@ function(zantor_library name)
   add_library(${name} STATIC ${srcs} ${Z_SOURCES})
   target_link_libraries(${name} PUBLIC zt_common ${Z_DEPS})
   target_precompile_headers(${name} PRIVATE ${ZANTOR_PCH_HEADERS})
+  zantor_rerun_autogen_on_new_files(${name} "${srcs}")
   set_property(GLOBAL APPEND PROPERTY ZANTOR_LIBRARIES ${name})
 endfunction()
 
