@@ -7,7 +7,7 @@
 #include "toolkit/plot/ChannelBar.h"
 #include "toolkit/plot/XyTraceLine.h"
 #include "toolkit/plot/XyTracer.h"
-#include "ui_plot.h"
+#include "toolkit/plot/PlotPageForm.h"
 
 #include <QFile>
 #include <QSet>
