@@ -33,15 +33,17 @@ bool ChannelBar::isChannelDrag(const QMimeData* mime)
     return mime && mime->text() == QLatin1String(kDragText);
 }
 
-QLabel* ChannelBar::chipAt(const QPointF& globalPos) const
+// The chip under the pointer, looked up inside this bar: another window stacked over the pointer's
+// screen position must not hide the chip the press landed on.
+QLabel* ChannelBar::chipAt(const QPointF& pos) const
 {
-    return qobject_cast<QLabel*>(QApplication::widgetAt(globalPos.toPoint()));
+    return qobject_cast<QLabel*>(childAt(pos.toPoint()));
 }
 
 void ChannelBar::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        if (QLabel* chip = chipAt(event->globalPosition())) {
+        if (QLabel* chip = chipAt(event->position())) {
             pressPos = event->position().toPoint();
             pressedLabel = chip;
             emit GraphChannelSelected(chip);
@@ -61,7 +63,7 @@ void ChannelBar::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (QLabel* chip = chipAt(event->globalPosition())) {
+    if (QLabel* chip = chipAt(event->position())) {
         pressPos = event->position().toPoint();
         pressedLabel = chip;
         emit GraphDeleteSelected(chip);

@@ -48,7 +48,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QLabel* chipAt(const QPointF& globalPos) const;
+    QLabel* chipAt(const QPointF& pos) const;
     void startDrag();
 
     bool dragRunning = false;
