@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -363,18 +364,29 @@ void tst_MainWindowRibbon::applicationButtonAndTabsSwitchMinimumMode()
     QCOMPARE(bar->applicationButton()->text(), QStringLiteral(" Project "));
     bar->setCurrentIndex(1);
 
-    QTest::mouseClick(bar->applicationButton(), Qt::LeftButton);
-    QVERIFY(bar->isMinimumMode());
-    QCOMPARE(bar->currentIndex(), 0);
-    QTest::mouseClick(bar->applicationButton(), Qt::LeftButton);
-    QVERIFY(!bar->isMinimumMode());
+    // Where the central area slides between its pages, each click waits for the slide to end.
+    auto* pages = qobject_cast<QStackedWidget*>(window->centralWidget());
+    auto settle = [pages](int page) {
+        if (pages)
+            QTRY_COMPARE(pages->currentIndex(), page);
+    };
 
     QTest::mouseClick(bar->applicationButton(), Qt::LeftButton);
     QVERIFY(bar->isMinimumMode());
+    QCOMPARE(bar->currentIndex(), 0);
+    settle(0);
+    QTest::mouseClick(bar->applicationButton(), Qt::LeftButton);
+    QVERIFY(!bar->isMinimumMode());
+    settle(1);
+
+    QTest::mouseClick(bar->applicationButton(), Qt::LeftButton);
+    QVERIFY(bar->isMinimumMode());
+    settle(0);
     SARibbonTabBar* tabs = bar->ribbonTabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     QVERIFY(!bar->isMinimumMode());
     QCOMPARE(bar->currentIndex(), 1);
+    settle(1);
     // The tab click brought the docking page back: the next application-button click collapses again.
     QTest::mouseClick(bar->applicationButton(), Qt::LeftButton);
     QVERIFY(bar->isMinimumMode());
@@ -396,8 +408,8 @@ void tst_MainWindowRibbon::unbuiltFeaturesSaySo()
     auto window = makeWindow();
     MessageBoxAnswerer answerer;
     CommandRegistry::instance().execute(QStringLiteral("sta_operate_newequipment"), false);
-    CommandRegistry::instance().execute(QStringLiteral("tol_tool_wordpad"), false);
-    QCOMPARE(answerer.texts, QStringList({"Not built yet: equipment wizard", "Not built yet: word-pad editor"}));
+    CommandRegistry::instance().execute(QStringLiteral("equ_multi_view2"), false);
+    QCOMPARE(answerer.texts, QStringList({"Not built yet: equipment wizard", "Not built yet: configuration view"}));
 }
 
 void tst_MainWindowRibbon::helpCommandOpensTheHelpWindowModally()
