@@ -1,7 +1,10 @@
 #include "app/MainWindow.h"
 
 #include "app/AppSettings.h"
+#include "app/AppHelpers.h"
 #include "app/CommandRegistry.h"
+#include "app/EditorStandIn.h"
+#include "app/PlaceholderPage.h"
 #include "app/HelpWindow.h"
 #include "app/OutputDirectory.h"
 #include "app/RibbonBuilder.h"
@@ -16,22 +19,34 @@
 #include "libs/ribbon/SARibbonMenu.h"
 #include "libs/ribbon/SARibbonTabBar.h"
 #include "libs/ribbon/SARibbonTheme.h"
+#include "libs/docking/AutoHideDockContainer.h"
+#include "libs/docking/DockAreaWidget.h"
+#include "libs/docking/DockManager.h"
+#include "libs/docking/DockWidget.h"
 #include "platform/Registry.h"
+#include "toolkit/widgets/SlidingStackedWidget.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 MainWindow* theMainWindow = nullptr;
 
@@ -59,10 +74,13 @@ MainWindow::MainWindow(QWidget* parent)
 
     initWindow();
     registerCommand();
+    initDockManager();
+    watchStyleSheets();
 }
 
 MainWindow::~MainWindow()
 {
+    delete styleWatcher;
     delete ui;
 }
 
@@ -196,9 +214,15 @@ void MainWindow::registerCommand()
     registry.registerCommand(QStringLiteral("equ_apply_input"), run(&MainWindow::openCsv));
     registry.registerCommand(QStringLiteral("equ_apply_inlerp"), run(&MainWindow::openCsvLerp));
     registry.registerCommand(QStringLiteral("equ_apply_inharm"), run(&MainWindow::openCsvHarm));
-    registry.registerCommand(QStringLiteral("tol_tool_wordpad"), notBuilt(tr("word-pad editor")));
+    registry.registerCommand(QStringLiteral("tol_tool_wordpad"), [self](bool) {
+        if (self)
+            self->showEditorFromCommand(true);
+    });
     registry.registerCommand(QStringLiteral("tol_tool_outputpath"), run(&MainWindow::selectOutputDirectory));
-    registry.registerCommand(QStringLiteral("tol_tool_spreadsheet"), notBuilt(tr("spreadsheet editor")));
+    registry.registerCommand(QStringLiteral("tol_tool_spreadsheet"), [self](bool) {
+        if (self)
+            self->showEditorFromCommand(false);
+    });
     registry.registerCommand(QStringLiteral("sta_operate_newequipment"), run(&MainWindow::newEquipment));
     registry.registerCommand(QStringLiteral("sta_operate_newtest"), run(&MainWindow::newTest));
     registry.registerCommand(QStringLiteral("equ_multi_view"), run(&MainWindow::openAggregationView));
@@ -317,17 +341,16 @@ void MainWindow::onRibbonTabBarClicked(int index)
     slideToCentralPage(1, 1);
 }
 
-// The sliding central stack arrives with the docking layout; until then only the page that
-// would be showing is recorded, so the application button and the tabs keep their rhythm.
 int MainWindow::centralPageIndex() const
 {
-    return centralPage;
+    return slidingStack ? slidingStack->currentIndex() : centralPage;
 }
 
 void MainWindow::slideToCentralPage(int index, int direction)
 {
-    Q_UNUSED(direction);
     centralPage = index;
+    if (slidingStack)
+        slidingStack->slideInIdx(index, SlidingStackedWidget::t_direction(direction));
 }
 
 void MainWindow::showParameterTab(int shown, int hidden)
@@ -421,4 +444,283 @@ void MainWindow::notBuiltYet(const QString& feature)
 {
     qDebug().noquote() << QStringLiteral("Not built yet: ") + feature;
     QMessageBox::information(this, tr("Prompt"), tr("Not built yet: %1").arg(feature));
+}
+
+// ---- Docking area, theme sheets, editor shortcuts and closing ----
+
+namespace {
+
+const char* const darkStyleSheetPath = "./theme/darkstyle.qss";
+const char* const dockStyleSheetPath = "./theme/dock.qss";
+const char* const officeStyleSheetPath = "./theme/office.qss";
+
+void configureDocking()
+{
+    using ads::CDockManager;
+    CDockManager::setConfigFlags(CDockManager::DefaultBaseConfig);
+    CDockManager::setConfigFlag(CDockManager::OpaqueSplitterResize, true);
+    CDockManager::setConfigFlag(CDockManager::XmlCompressionEnabled, false);
+    CDockManager::setConfigFlag(CDockManager::FocusHighlighting, true);
+    CDockManager::setConfigFlag(CDockManager::AllTabsHaveCloseButton, true);
+    CDockManager::setConfigFlag(CDockManager::DockAreaHideDisabledButtons, true);
+    CDockManager::setConfigFlag(CDockManager::DisableTabTextEliding, true);
+    CDockManager::setConfigFlag(CDockManager::DockAreaHasTabsMenuButton, false);
+    CDockManager::setConfigFlag(CDockManager::DockAreaHasUndockButton, false);
+    CDockManager::setAutoHideConfigFlags(CDockManager::AutoHideFlags(0x103));
+}
+
+} // namespace
+
+void MainWindow::initDockManager()
+{
+    configureDocking();
+
+    slidingStack = new SlidingStackedWidget(this);
+    slidingStack->setWrap(true);
+    setCentralWidget(slidingStack);
+    projectPage = new PlaceholderPage(tr("Project"), tr("Open, save and close projects here."), slidingStack);
+    projectPage->setObjectName(QStringLiteral("projectPage"));
+    slidingStack->addWidget(projectPage);
+
+    auto* mainWnd = new QWidget(slidingStack);
+    mainWnd->setObjectName(QStringLiteral("MainWnd"));
+    mainWnd->setAttribute(Qt::WA_StyledBackground);
+    auto* mainLayout = new QVBoxLayout(mainWnd);
+    const QList<int> margins
+        = toIntList(AppSettings::instance().value(QStringLiteral("ui_main_wnd/margins")).toString());
+    if (margins.size() == 4)
+        mainLayout->setContentsMargins(margins[0], margins[1], margins[2], margins[3]);
+
+    dockManager = new ads::CDockManager(mainWnd);
+    dockManager->setDockWidgetToolBarStyle(Qt::ToolButtonIconOnly);
+    mainLayout->addWidget(dockManager);
+    slidingStack->addWidget(mainWnd);
+    slidingStack->setCurrentIndex(1);
+
+    auto* cenWnd = new QWidget;
+    cenWnd->setObjectName(QStringLiteral("CenWnd"));
+    auto* cenLayout = new QVBoxLayout(cenWnd);
+    cenLayout->setContentsMargins(0, 0, 0, 0);
+    centralDockManager = new ads::CDockManager(cenWnd);
+    centralDockManager->setObjectName(QStringLiteral("centralDockManager"));
+    cenLayout->addWidget(centralDockManager);
+    auto* centralDock = new ads::CDockWidget(QStringLiteral("central"));
+    centralDock->setWidget(cenWnd, ads::CDockWidget::ForceNoScrollArea);
+    centralDock->setFeature(ads::CDockWidget::NoTab, true);
+    if (ads::CDockAreaWidget* area = dockManager->setCentralWidget(centralDock))
+        area->setAllowedAreas(ads::NoDockWidgetArea);
+
+    connect(centralDockManager, &ads::CDockManager::focusedDockWidgetChanged, this, &MainWindow::PageChanged);
+
+    uiWelcomePage = new PlaceholderPage(tr("Welcome"),
+                                        tr("Create a device or a test, analyse a CSV file or open a project."));
+    uiWelcomePage->setObjectName(QStringLiteral("uiWelcome"));
+    welcomeDock = new ads::CDockWidget(QStringLiteral("Welcome"));
+    welcomeDock->setWidget(uiWelcomePage, ads::CDockWidget::ForceNoScrollArea);
+    welcomeDock->setFeature(ads::CDockWidget::NoTab, true);
+    welcomeDock->setMinimumSize(100, 200);
+    welcomeDock->setMinimumSizeHintMode(ads::CDockWidget::MinimumSizeHintFromDockWidget);
+    if (ads::CDockAreaWidget* area = centralDockManager->setCentralWidget(welcomeDock))
+        area->setAllowedAreas(ads::AllDockAreas);
+
+    buildLeftPanel();
+    buildRightPanel();
+
+    const QString dockSheet = loadStyleSheet(QString::fromLatin1(dockStyleSheetPath));
+    dockManager->setStyleSheet(dockSheet);
+    centralDockManager->setStyleSheet(dockSheet);
+}
+
+void MainWindow::buildLeftPanel()
+{
+    leftPanelDock = new ads::CDockWidget(tr("Equipments List"));
+    leftPanelDock->setFeature(ads::CDockWidget::DockWidgetMovable, false);
+    leftPanelDock->setFeature(ads::CDockWidget::DockWidgetClosable, false);
+    leftPanelDock->setFeature(ads::CDockWidget::DockWidgetFloatable, false);
+    leftPanelDock->setFeature(ads::CDockWidget::DockWidgetFocusable, false);
+
+    leftTabs = new QTabWidget;
+    leftTabs->setAttribute(Qt::WA_StyledBackground);
+    leftTabs->setTabPosition(QTabWidget::West);
+    panelEquipment = new PlaceholderPage(tr("Devices"), tr("The devices of the project are listed here."));
+    panelEquipment->setObjectName(QStringLiteral("panelEquipment"));
+    panelTest = new PlaceholderPage(tr("Tests"), tr("The tests of the project are listed here."));
+    panelTest->setObjectName(QStringLiteral("panelTest"));
+    leftTabs->addTab(panelEquipment, QIcon(QStringLiteral("./res/icon/widget/tab_device.png")), tr("equip"));
+    leftTabs->addTab(panelTest, QIcon(QStringLiteral("./res/icon/widget/tab_test.png")), tr("Test"));
+    leftPanelDock->setWidget(leftTabs, ads::CDockWidget::ForceNoScrollArea);
+    leftPanelDock->setMinimumSize(AppSettings::instance().value(QStringLiteral("ui_main/lwidth"), 360).toInt(), 300);
+    leftPanelDock->setMinimumSizeHintMode(ads::CDockWidget::MinimumSizeHintFromDockWidget);
+
+    // Added collapsed to the left side bar, then pinned: it starts open and the user can fold it away.
+    ads::CAutoHideDockContainer* sideArea = dockManager->addAutoHideDockWidget(ads::SideBarLeft, leftPanelDock);
+    sideArea->setAllowedAreas(ads::NoDockWidgetArea);
+    sideArea->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
+    leftPanelDock->setAutoHide(false);
+    if (leftPanelDock->dockAreaWidget())
+        leftPanelDock->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
+}
+
+void MainWindow::buildRightPanel()
+{
+    parametersDock = new ads::CDockWidget(tr("Parameters"));
+    parametersDock->setAttribute(Qt::WA_DeleteOnClose);
+    parametersDock->setAttribute(Qt::WA_QuitOnClose);
+    parametersDock->setFeature(ads::CDockWidget::DockWidgetMovable, false);
+    parametersDock->setFeature(ads::CDockWidget::DockWidgetClosable, false);
+    parametersDock->setFeature(ads::CDockWidget::DockWidgetFloatable, false);
+    parametersDock->setFeature(ads::CDockWidget::DockWidgetFocusable, false);
+
+    parameterTabs = new QTabWidget;
+    parameterTabs->setAttribute(Qt::WA_StyledBackground);
+    parameterTabs->setAttribute(Qt::WA_DeleteOnClose);
+    parameterTabs->setTabPosition(QTabWidget::West);
+    parametersDock->setWidget(parameterTabs, ads::CDockWidget::ForceNoScrollArea);
+    parametersDock->setMinimumSize(AppSettings::instance().value(QStringLiteral("ui_main/rwidth"), 360).toInt(), 300);
+    parametersDock->setMinimumSizeHintMode(ads::CDockWidget::MinimumSizeHintFromDockWidget);
+
+    ads::CAutoHideDockContainer* sideArea = dockManager->addAutoHideDockWidget(ads::SideBarRight, parametersDock);
+    sideArea->setAllowedAreas(ads::NoDockWidgetArea);
+    sideArea->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
+    parametersDock->setAutoHide(false);
+    if (parametersDock->dockAreaWidget())
+        parametersDock->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
+}
+
+void MainWindow::PageChanged(ads::CDockWidget* old, ads::CDockWidget* now)
+{
+    qDebug().noquote() << QStringLiteral(" CDockManager::focusedDockWidgetChanged old: ")
+                              + (old ? old->objectName() : QStringLiteral("-"))
+                              + QStringLiteral(" now: ") + (now ? now->objectName() : QString())
+                              + QStringLiteral(" visible: ")
+                              + ((now && now->isVisible()) ? QStringLiteral("true") : QStringLiteral("false"));
+    QWidget* content = now ? now->widget() : nullptr;
+    // Device pages fill the "Parameters" panel once they exist; every other page clears the
+    // current device, and a test workspace also folds the panel away.
+    currentEquipmentPage = nullptr;
+    if (content && content->inherits("UiTest") && parametersDock)
+        parametersDock->toggleView(false);
+}
+
+void MainWindow::watchStyleSheets()
+{
+    styleWatcher = new QFileSystemWatcher;
+    styleWatcher->addPath(QString::fromLatin1(darkStyleSheetPath));
+    styleWatcher->addPath(QString::fromLatin1(dockStyleSheetPath));
+    styleWatcher->addPath(QString::fromLatin1(ribbonStyleSheetPath));
+    connect(styleWatcher, &QFileSystemWatcher::fileChanged, this, &MainWindow::onQssChanged);
+}
+
+void MainWindow::onQssChanged(const QString& path)
+{
+    qDebug().noquote() << path;
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name == QLatin1String("darkstyle.qss")) {
+        qApp->setStyleSheet(loadStyleSheet(path));
+    } else if (name == QLatin1String("dock.qss")) {
+        dockManager->setStyleSheet(loadStyleSheet(path));
+        centralDockManager->setStyleSheet(loadStyleSheet(QString::fromLatin1(dockStyleSheetPath)));
+    } else if (name == QLatin1String("ribbon.qss")) {
+        ribbonBar()->setStyleSheet(loadStyleSheet(path));
+        ribbonBar()->updateRibbonGeometry();
+    }
+}
+
+void MainWindow::applySplitterWidths()
+{
+    const int left = AppSettings::instance().value(QStringLiteral("ui_main/lwidth"), 260).toInt();
+    const int right = AppSettings::instance().value(QStringLiteral("ui_main/rwidth"), 260).toInt();
+    ads::CDockAreaWidget* area = leftPanelDock ? leftPanelDock->dockAreaWidget() : nullptr;
+    auto* splitter = area ? qobject_cast<QSplitter*>(area->parentWidget()) : nullptr;
+    if (!splitter)
+        return;
+    qDebug() << "splitter width: " << splitter->width();
+    if (splitter->count() == 3)
+        splitter->setSizes({left, splitter->width() - left - right, right});
+}
+
+void MainWindow::showDockingPage()
+{
+    ribbonBar()->setMinimumMode(false);
+    slideToCentralPage(1, SlidingStackedWidget::RightToLeft);
+}
+
+void MainWindow::showProjectPage()
+{
+    ribbonBar()->setCurrentIndex(0);
+    ribbonBar()->setMinimumMode(true);
+    slideToCentralPage(0, SlidingStackedWidget::LeftToRight);
+}
+
+QMainWindow* MainWindow::createEditor(bool wordPad)
+{
+    auto* editor = wordPad
+        ? new EditorStandIn(tr("Word pad"), tr("The word-pad report editor is not built yet."))
+        : new EditorStandIn(tr("Spreadsheet"), tr("The spreadsheet editor is not built yet."));
+    editor->setStyleSheet(loadStyleSheet(QString::fromLatin1(officeStyleSheetPath)));
+    editor->setAttribute(Qt::WA_QuitOnClose, false);
+    (wordPad ? wordPadWindow : spreadSheetWindow) = editor;
+    return editor;
+}
+
+void MainWindow::placeEditor(QWidget* editor)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect g = screen->availableGeometry();
+    editor->resize(2 * (g.width() / 3), g.height() - 30);
+    editor->move(g.x() + g.width() / 3, 0);
+}
+
+void MainWindow::showEditorFromShortcut(bool wordPad)
+{
+    QMainWindow* editor = wordPad ? wordPadWindow : spreadSheetWindow;
+    if (editor) {
+        editor->show();
+        editor->activateWindow();
+        return;
+    }
+    editor = createEditor(wordPad);
+    editor->show();
+    placeEditor(editor);
+}
+
+void MainWindow::showEditorFromCommand(bool wordPad)
+{
+    QMainWindow* editor = wordPad ? wordPadWindow : spreadSheetWindow;
+    if (!editor)
+        editor = createEditor(wordPad);
+    editor->show();
+    placeEditor(editor);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_W || key->key() == Qt::Key_E)) {
+            showEditorFromShortcut(key->key() == Qt::Key_W);
+            return true;
+        }
+    }
+    return SARibbonMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Asked first, so that "No" leaves everything open, the word pad included.
+    QMessageBox box(QMessageBox::Information, tr("Notice"), tr("Are you sure you want to close the test program?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) {
+        event->ignore();
+        return;
+    }
+    if (wordPadWindow) {
+        wordPadWindow->close();
+        wordPadWindow->deleteLater();
+        wordPadWindow = nullptr;
+    }
+    event->accept();
 }

@@ -3,13 +3,24 @@
 #include "app/DocFile.h"
 #include "libs/ribbon/SARibbonMainWindow.h"
 
+#include <QAtomicInt>
+#include <QMap>
 #include <QStringList>
 
 class QAction;
+class QFileSystemWatcher;
+class QMainWindow;
 class QTabWidget;
 class SARibbonActionsManager;
 class SARibbonMenu;
 class UiEquipment;
+class SlidingStackedWidget;
+class messgeWindow;
+
+namespace ads {
+class CDockManager;
+class CDockWidget;
+}
 
 namespace Ui {
 class MainWindow;
@@ -59,10 +70,51 @@ public:
     QTabWidget* parameterTabs = nullptr;
     SARibbonMenu* m_menuLanguage = nullptr;
 
+    // The docking area: the sliding central pages, the two nested dock managers, the welcome page
+    // and the side panels; the watcher that reloads the theme sheets.
+    void initDockManager();
+    void watchStyleSheets();
+    void applySplitterWidths();
+    void showDockingPage();
+    void showProjectPage();
+
+    SlidingStackedWidget* slidingStack = nullptr;
+    QWidget* projectPage = nullptr;
+    ads::CDockManager* dockManager = nullptr;
+    ads::CDockManager* centralDockManager = nullptr;
+    ads::CDockWidget* welcomeDock = nullptr;
+    QWidget* uiWelcomePage = nullptr;
+    ads::CDockWidget* leftPanelDock = nullptr;
+    QTabWidget* leftTabs = nullptr;
+    QWidget* panelEquipment = nullptr;
+    QWidget* panelTest = nullptr;
+    ads::CDockWidget* parametersDock = nullptr;
+    QMap<QString, ads::CDockWidget*> equipmentDocks;
+    QMap<QString, ads::CDockWidget*> testDocks;
+    messgeWindow* busyOverlay = nullptr;
+    QAtomicInt busyFlag;
+    QFileSystemWatcher* styleWatcher = nullptr;
+    QMainWindow* wordPadWindow = nullptr;
+    QMainWindow* spreadSheetWindow = nullptr;
+
 public slots:
+    void PageChanged(ads::CDockWidget* old, ads::CDockWidget* now);
+    void onQssChanged(const QString& path);
     void onActionVisibleAllTriggered(bool on);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void buildLeftPanel();
+    void buildRightPanel();
+    // The two document editors: created on first use, without parent, and kept.
+    QMainWindow* createEditor(bool wordPad);
+    void showEditorFromShortcut(bool wordPad);
+    void showEditorFromCommand(bool wordPad);
+    static void placeEditor(QWidget* editor);
+
     void initWindow();
     void loadRibbon();
     void createLanguageMenu();
