@@ -17,11 +17,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ComtradeCffWriter", text);
-}
-
 void setError(QString* error, const QString& message)
 {
     if (error)
@@ -52,15 +47,15 @@ bool validateInput(const QList<ComtradeChannel>& channels, const QList<float>& s
                    int sampleCount, QString* error)
 {
     if (channels.isEmpty()) {
-        setError(error, tr("Channel count is 0"));
+        setError(error, ComtradeCffWriter::tr("Channel count is 0"));
         return false;
     }
     if (sampleCount <= 0) {
-        setError(error, tr("Sample count is 0"));
+        setError(error, ComtradeCffWriter::tr("Sample count is 0"));
         return false;
     }
     if (qint64(sampleCount) * channels.size() != samples.size()) {
-        setError(error, tr("Sample buffer size does not match sample count x channel count"));
+        setError(error, ComtradeCffWriter::tr("Sample buffer size does not match sample count x channel count"));
         return false;
     }
     return true;
@@ -324,7 +319,7 @@ bool makeParentDir(const QString& path, QString* error)
     const QString dir = QFileInfo(path).absolutePath();
     if (QDir(dir).exists() || QDir().mkpath(dir))
         return true;
-    setError(error, tr("Cannot create directory: %1").arg(dir));
+    setError(error, ComtradeCffWriter::tr("Cannot create directory: %1").arg(dir));
     return false;
 }
 
@@ -337,13 +332,13 @@ bool stageFile(StagedFiles& staged, const QString& path, const QByteArray& bytes
     const QString temp = staged.stage(path);
     QFile file(temp);
     if (temp.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        setError(error, tr("Cannot write file: %1").arg(path));
+        setError(error, ComtradeCffWriter::tr("Cannot write file: %1").arg(path));
         return false;
     }
     const qint64 written = file.write(bytes);
     file.close();
     if (written != bytes.size() || file.error() != QFileDevice::NoError) {
-        setError(error, tr("Write failed (out of disk space?)"));
+        setError(error, ComtradeCffWriter::tr("Write failed (out of disk space?)"));
         return false;
     }
     return true;
@@ -354,7 +349,7 @@ bool commitFiles(StagedFiles& staged, QString* error)
     QString failed;
     if (staged.commit(&failed))
         return true;
-    setError(error, tr("Failed to commit the file: %1").arg(failed));
+    setError(error, ComtradeCffWriter::tr("Failed to commit the file: %1").arg(failed));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -11,6 +12,8 @@ struct ComtradeChannel;
 // samples holds sampleCount rows of one value per channel, row after row.
 class ComtradeCffWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(ComtradeCffWriter)
+
 public:
     static bool writeCfgDat(const QString& cfgPath, const QString& datPath,
                             const ComtradeHeader& header, const QList<ComtradeChannel>& channels,

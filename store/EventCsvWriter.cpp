@@ -16,11 +16,6 @@ namespace {
 
 constexpr qsizetype kFlushThreshold = 1048575;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("EventCsvWriter", text);
-}
-
 void setError(QString* error, const QString& message)
 {
     if (error)
@@ -74,7 +69,7 @@ public:
         const QString temp = m_staged.stage(m_path);
         m_file.setFileName(temp);
         if (temp.isEmpty() || !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            setError(error, tr("Cannot create %1").arg(m_path));
+            setError(error, EventCsvWriter::tr("Cannot create %1").arg(m_path));
             return false;
         }
         return true;
@@ -100,7 +95,7 @@ public:
         }
         QString failed;
         if (!m_staged.commit(&failed)) {
-            setError(error, tr("Cannot replace %1 (the file may be in use)").arg(failed));
+            setError(error, EventCsvWriter::tr("Cannot replace %1 (the file may be in use)").arg(failed));
             return false;
         }
         return true;
@@ -109,7 +104,7 @@ public:
 private:
     QString writeFailed() const
     {
-        return tr("Failed to write %1 (out of disk space?)").arg(QFileInfo(m_path).fileName());
+        return EventCsvWriter::tr("Failed to write %1 (out of disk space?)").arg(QFileInfo(m_path).fileName());
     }
 
     bool writeBuffer(QString* error)
@@ -188,18 +183,18 @@ bool EventCsvWriter::writeEventWaveform(const QString& path, const QStringList& 
                                         int sampleCount, QString* error)
 {
     if (channelCount < 1) {
-        setError(error, tr("No channels, cannot write CSV"));
+        setError(error, EventCsvWriter::tr("No channels, cannot write CSV"));
         return false;
     }
     const qint64 need = qint64(channelCount) * qMax(sampleCount, 0);
     if (sampleCount < 1 || samples.size() < need) {
-        setError(error, tr("Waveform data incomplete (need %1 floats, got %2)")
+        setError(error, EventCsvWriter::tr("Waveform data incomplete (need %1 floats, got %2)")
                             .arg(need)
                             .arg(samples.size()));
         return false;
     }
     if (!(fs > 0)) {
-        setError(error, tr("Invalid sample rate"));
+        setError(error, EventCsvWriter::tr("Invalid sample rate"));
         return false;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@ struct EventCsvRow;
 // event. UTF-8, comma separated, CR LF line ends.
 class EventCsvWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(EventCsvWriter)
+
 public:
     static bool writeEventList(const QString& path, const QList<EventCsvRow>& rows, int preMs,
                                int postMs, double fs, QString* error);

@@ -14,11 +14,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Hdf5EventWriter", text);
-}
-
 constexpr int kTimeStrWidth = 23;
 
 bool isValid(const Hdf5EventRecord& e, int channelCount)
@@ -112,14 +107,14 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
         return false;
     };
     if (channelNames.isEmpty())
-        return fail(tr("No channels, cannot export"));
+        return fail(Hdf5EventWriter::tr("No channels, cannot export"));
     if (events.isEmpty())
-        return fail(tr("No events, cannot export"));
+        return fail(Hdf5EventWriter::tr("No events, cannot export"));
     int maxSamples = 0;
     for (const Hdf5EventRecord& e : events)
         maxSamples = std::max(maxSamples, e.sampleCount);
     if (maxSamples <= 0)
-        return fail(tr("All events have 0 samples; cannot export"));
+        return fail(Hdf5EventWriter::tr("All events have 0 samples; cannot export"));
 
     const int n = int(events.size());
     const int channels = int(channelNames.size());
@@ -128,7 +123,7 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
     // The earlier export at path stays untouched until this one is complete.
     H5ExportFile file(path);
     if (!file.create())
-        return fail(tr("HDF5: cannot create file %1").arg(path));
+        return fail(Hdf5EventWriter::tr("HDF5: cannot create file %1").arg(path));
     const hid_t root = file.id();
 
     if (!H5ExportFile::writeDoubleAttribute(root, "fs", fs)
@@ -140,17 +135,17 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
             root, "created",
             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8())
         || !H5ExportFile::writeStringAttribute(root, "tool", QByteArray("VodEvu event export")))
-        return fail(tr("HDF5: failed to write root attributes"));
+        return fail(Hdf5EventWriter::tr("HDF5: failed to write root attributes"));
 
     if (!writeStringList(root, "chNames", channelNames, longest(channelNames)))
-        return fail(tr("HDF5: failed to write chNames"));
+        return fail(Hdf5EventWriter::tr("HDF5: failed to write chNames"));
 
     if (!channelUnits.isEmpty() && longest(channelUnits) > 0) {
         QStringList units = channelUnits.mid(0, channels);
         while (units.size() < channels)
             units.append(QString());
         if (!writeStringList(root, "chUnits", units, longest(units)))
-            return fail(tr("HDF5: failed to write chUnits"));
+            return fail(Hdf5EventWriter::tr("HDF5: failed to write chUnits"));
     }
 
     std::vector<int32_t> seq, severity, mask, count, valid;
@@ -184,11 +179,11 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
         || !writeVector(root, "event_durMs", H5T_NATIVE_DOUBLE, durMs)
         || !writeVector(root, "event_f1", H5T_NATIVE_DOUBLE, f1)
         || !writeVector(root, "event_f2", H5T_NATIVE_DOUBLE, f2))
-        return fail(tr("HDF5: failed to write the event list"));
+        return fail(Hdf5EventWriter::tr("HDF5: failed to write the event list"));
     if (!writeStringList(root, "event_type", types, longest(types)))
-        return fail(tr("HDF5: failed to write event_type"));
+        return fail(Hdf5EventWriter::tr("HDF5: failed to write event_type"));
     if (!writeStringList(root, "event_timeStr", times, kTimeStrWidth))
-        return fail(tr("HDF5: failed to write event_timeStr"));
+        return fail(Hdf5EventWriter::tr("HDF5: failed to write event_timeStr"));
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     {
@@ -196,7 +191,7 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
         const hid_t ds = H5ExportFile::createDataset(root, "tRelMs", H5T_NATIVE_DOUBLE, 2, dims,
                                                      compress);
         if (ds < 0)
-            return fail(tr("HDF5: failed to create tRelMs"));
+            return fail(Hdf5EventWriter::tr("HDF5: failed to create tRelMs"));
         std::vector<double> row(M);
         bool ok = true;
         for (int k = 0; k < n && ok; ++k) {
@@ -210,7 +205,7 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
         }
         H5Dclose(ds);
         if (!ok)
-            return fail(tr("HDF5: failed to write tRelMs"));
+            return fail(Hdf5EventWriter::tr("HDF5: failed to write tRelMs"));
     }
 
     {
@@ -218,7 +213,7 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
         const hid_t ds = H5ExportFile::createDataset(root, "data", H5T_NATIVE_FLOAT, 3, dims,
                                                      compress);
         if (ds < 0)
-            return fail(tr("HDF5: failed to create data"));
+            return fail(Hdf5EventWriter::tr("HDF5: failed to create data"));
         const size_t rowValues = size_t(channels);
         std::vector<float> buffer(size_t(M) * rowValues);
         bool ok = true;
@@ -237,17 +232,17 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
         H5Dclose(ds);
         if (!ok) {
             const double mb = double(M) * channels * n * 4.0 / 1048576.0;
-            return fail(tr("HDF5: failed to write data (possibly out of disk space; this file "
+            return fail(Hdf5EventWriter::tr("HDF5: failed to write data (possibly out of disk space; this file "
                            "needs about %1 MB)")
                             .arg(mb, 0, 'f', 1));
         }
     }
 
     if (!file.close())
-        return fail(tr("HDF5: failed to write data (possibly out of disk space; this file "
+        return fail(Hdf5EventWriter::tr("HDF5: failed to write data (possibly out of disk space; this file "
                        "needs about %1 MB)")
                         .arg(double(M) * channels * n * 4.0 / 1048576.0, 0, 'f', 1));
     if (!file.commit())
-        return fail(tr("Cannot replace %1 (the file may be in use)").arg(path));
+        return fail(Hdf5EventWriter::tr("Cannot replace %1 (the file may be in use)").arg(path));
     return true;
 }

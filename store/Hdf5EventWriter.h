@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@ struct Hdf5EventRecord;
 // and the waveforms (data [n, M, N]), padded with NaN to the longest window.
 class Hdf5EventWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(Hdf5EventWriter)
+
 public:
     static bool write(const QString& path, double fs, const QStringList& channelNames,
                       const QStringList& channelUnits, int preMs, int postMs,

@@ -16,11 +16,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MatWriter", text);
-}
-
 constexpr int kUserBlockSize = 512;
 constexpr int kHeaderSize = 128;
 constexpr int kHeaderTextSize = 116;
@@ -135,42 +130,42 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
         return false;
     };
     if (channelNames.isEmpty())
-        return fail(tr("No channels, cannot export"));
+        return fail(MatWriter::tr("No channels, cannot export"));
     if (events.isEmpty())
-        return fail(tr("No events, cannot export"));
+        return fail(MatWriter::tr("No events, cannot export"));
     int maxSamples = 0;
     for (const MatEventRecord& e : events)
         maxSamples = std::max(maxSamples, e.sampleCount);
     if (maxSamples <= 0)
-        return fail(tr("All events have 0 samples; cannot export"));
+        return fail(MatWriter::tr("All events have 0 samples; cannot export"));
 
     const int n = int(events.size());
     const int channels = int(channelNames.size());
     const hsize_t M = hsize_t(maxSamples);
     const QString sizeText = QString::number(double(M) * channels * n * 4.0 / 1048576.0, 'f', 1);
     const QString dataFailed =
-        tr("HDF5: failed to write data (possibly out of disk space; this file needs about %1 MB)")
+        MatWriter::tr("HDF5: failed to write data (possibly out of disk space; this file needs about %1 MB)")
             .arg(sizeText);
 
     // Written beside the target and put into place only when complete with its header, so an
     // earlier export at path survives a failure.
     H5ExportFile file(path);
     if (!file.create(kUserBlockSize))
-        return fail(tr("HDF5: cannot create file %1").arg(path));
+        return fail(MatWriter::tr("HDF5: cannot create file %1").arg(path));
     const hid_t root = file.id();
 
     if (!writeScalar(root, "fs", fs) || !writeScalar(root, "nEvents", n)
         || !writeScalar(root, "nChannels", channels) || !writeScalar(root, "maxSamples", double(M)))
-        return fail(tr("HDF5: failed to write scalar variables"));
+        return fail(MatWriter::tr("HDF5: failed to write scalar variables"));
 
     if (!writeCharMatrix(root, "chNames", channelNames, longest(channelNames)))
-        return fail(tr("HDF5: failed to write chNames"));
+        return fail(MatWriter::tr("HDF5: failed to write chNames"));
     if (!channelUnits.isEmpty() && longest(channelUnits) > 0) {
         QStringList units = channelUnits.mid(0, channels);
         while (units.size() < channels)
             units.append(QString());
         if (!writeCharMatrix(root, "chUnits", units, longest(units)))
-            return fail(tr("HDF5: failed to write chUnits"));
+            return fail(MatWriter::tr("HDF5: failed to write chUnits"));
     }
 
     std::vector<double> seq, severity, start, durMs, f1, f2, count, valid;
@@ -192,11 +187,11 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
         || !writeVector(root, "evStartSample", start) || !writeVector(root, "evDurMs", durMs)
         || !writeVector(root, "evF1", f1) || !writeVector(root, "evF2", f2)
         || !writeVector(root, "evSampleCount", count) || !writeVector(root, "evValid", valid))
-        return fail(tr("HDF5: failed to write the event list"));
+        return fail(MatWriter::tr("HDF5: failed to write the event list"));
     if (!writeCharMatrix(root, "evType", types, longest(types)))
-        return fail(tr("HDF5: failed to write evType"));
+        return fail(MatWriter::tr("HDF5: failed to write evType"));
     if (!writeCharMatrix(root, "evTimeStr", times, kTimeStrWidth))
-        return fail(tr("HDF5: failed to write evTimeStr"));
+        return fail(MatWriter::tr("HDF5: failed to write evTimeStr"));
 
     {
         const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -212,13 +207,13 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
         const hid_t ds =
             H5ExportFile::createDataset(root, "tRelMs", H5T_NATIVE_DOUBLE, 2, dims, compress);
         if (ds < 0)
-            return fail(tr("HDF5: failed to create tRelMs"));
+            return fail(MatWriter::tr("HDF5: failed to create tRelMs"));
         const bool ok =
             H5Dwrite(ds, H5T_NATIVE_DOUBLE, H5S_ALL, H5S_ALL, H5P_DEFAULT, tRel.data()) >= 0
             && writeMatlabClass(ds, "double");
         H5Dclose(ds);
         if (!ok)
-            return fail(tr("HDF5: failed to write tRelMs"));
+            return fail(MatWriter::tr("HDF5: failed to write tRelMs"));
     }
 
     {
@@ -226,10 +221,10 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
         const hid_t ds =
             H5ExportFile::createDataset(root, "data", H5T_NATIVE_FLOAT, 3, dims, compress);
         if (ds < 0)
-            return fail(tr("HDF5: failed to create data"));
+            return fail(MatWriter::tr("HDF5: failed to create data"));
         if (!writeMatlabClass(ds, "single")) {
             H5Dclose(ds);
-            return fail(tr("HDF5: failed to write the MATLAB_class attribute of data"));
+            return fail(MatWriter::tr("HDF5: failed to write the MATLAB_class attribute of data"));
         }
         const hid_t fileSpace = H5Dget_space(ds);
         const hsize_t block[3] = {1, 1, M};
@@ -246,8 +241,8 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
                 for (int j = 0; j < used; ++j)
                     buffer[size_t(j)] = src[size_t(j) * size_t(channels)];
                 std::fill(buffer.begin() + used, buffer.end(), nanf);
-                const hsize_t start[3] = {hsize_t(k), hsize_t(c), 0};
-                ok = H5Sselect_hyperslab(fileSpace, H5S_SELECT_SET, start, nullptr, block, nullptr)
+                const hsize_t offset[3] = {hsize_t(k), hsize_t(c), 0};
+                ok = H5Sselect_hyperslab(fileSpace, H5S_SELECT_SET, offset, nullptr, block, nullptr)
                         >= 0
                     && H5Dwrite(ds, H5T_NATIVE_FLOAT, memSpace, fileSpace, H5P_DEFAULT,
                                 buffer.data())
@@ -266,8 +261,8 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
     if (!file.close())
         return fail(dataFailed);
     if (!writeHeader(file.tempPath()))
-        return fail(tr("Cannot write the MAT file header (the file may be in use)"));
+        return fail(MatWriter::tr("Cannot write the MAT file header (the file may be in use)"));
     if (!file.commit())
-        return fail(tr("Cannot replace %1 (the file may be in use)").arg(path));
+        return fail(MatWriter::tr("Cannot replace %1 (the file may be in use)").arg(path));
     return true;
 }

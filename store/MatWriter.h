@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,8 @@ struct MatEventRecord;
 // event k as [samples x channels] and tRelMs(:,k) its time axis in ms from the trigger.
 class MatWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(MatWriter)
+
 public:
     static bool write(const QString& path, double fs, const QStringList& channelNames,
                       const QStringList& channelUnits, const QList<MatEventRecord>& events,
