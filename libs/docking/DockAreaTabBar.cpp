@@ -94,12 +94,20 @@ void CDockAreaTabBar::ensureTabVisible(CDockWidgetTab* tab)
 
 QSize CDockAreaTabBar::sizeHint() const
 {
-    return strip->sizeHint();
+    QSize s = strip->sizeHint();
+    s.setHeight(minimumSizeHint().height());
+    return s;
 }
 
 QSize CDockAreaTabBar::minimumSizeHint() const
 {
-    return QSize(0, strip->sizeHint().height());
+    // As tall as the tallest tab, so no tab is ever cut.
+    int h = 0;
+    for (int i = 0; i < tabsLayout->count() - 1; ++i) {
+        if (QWidget* w = tabsLayout->itemAt(i)->widget())
+            h = qMax(h, w->sizeHint().height());
+    }
+    return QSize(0, h + 2 * frameWidth());
 }
 
 void CDockAreaTabBar::wheelEvent(QWheelEvent* e)

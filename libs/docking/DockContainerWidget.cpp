@@ -34,6 +34,19 @@ void collectAreas(QWidget* w, QList<CDockAreaWidget*>& out)
     }
 }
 
+bool containsCentralArea(QWidget* w)
+{
+    if (auto* area = qobject_cast<CDockAreaWidget*>(w))
+        return area->isCentralWidgetArea();
+    if (auto* splitter = qobject_cast<CDockSplitter*>(w)) {
+        for (int i = 0; i < splitter->count(); ++i) {
+            if (containsCentralArea(splitter->widget(i)))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Shows every area with open docks and every splitter with a shown child; returns whether w shows.
 bool refreshVisibility(QWidget* w, bool isRoot)
 {
@@ -47,8 +60,12 @@ bool refreshVisibility(QWidget* w, bool isRoot)
     if (!splitter)
         return !w->isHidden();
     bool any = false;
-    for (int i = 0; i < splitter->count(); ++i)
+    for (int i = 0; i < splitter->count(); ++i) {
         any = refreshVisibility(splitter->widget(i), false) || any;
+        // Extra room goes to the branch holding the central dock; the other areas keep their size.
+        const bool central = containsCentralArea(splitter->widget(i));
+        splitter->setStretchFactor(i, central ? 1 : 0);
+    }
     if (!isRoot && splitter->isHidden() == any)
         splitter->setVisible(any);
     return any;
