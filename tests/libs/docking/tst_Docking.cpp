@@ -156,6 +156,40 @@ private slots:
         QCOMPARE(layoutOf(w.manager), QStringLiteral("V[A(A,D*)|A(B*)]"));
     }
 
+    void removedDocksCanBeArrangedInRows()
+    {
+        // Docks taken out and put back in rows of three below a central area, as a tiling command does.
+        Window w;
+        CDockWidget* welcome = makeDock("W");
+        CDockAreaWidget* welcomeArea = w.manager->setCentralWidget(welcome);
+        QList<CDockWidget*> pages;
+        for (int i = 1; i <= 7; ++i) {
+            pages << makeDock(QStringLiteral("d%1").arg(i));
+            w.manager->addDockWidgetTabToArea(pages.last(), welcomeArea);
+        }
+        CDockAreaWidget* row = nullptr;
+        int n = 0;
+        for (CDockWidget* d : pages) {
+            w.manager->removeDockWidget(d);
+            if (!row)
+                row = w.manager->addDockWidget(CenterDockWidgetArea, d, welcome->dockAreaWidget());
+            else if (n % 3 != 0)
+                w.manager->addDockWidget(RightDockWidgetArea, d, row);
+            else
+                row = w.manager->addDockWidgetToContainer(BottomDockWidgetArea, d, welcome->dockContainer());
+            ++n;
+        }
+        QCOMPARE(layoutOf(w.manager),
+                 QStringLiteral("V[H[A(W,d1*)|A(d3*)|A(d2*)]|H[A(d4*)|A(d6*)|A(d5*)]|A(d7*)]"));
+
+        // And back as tabs of the central area.
+        for (CDockWidget* d : pages) {
+            w.manager->removeDockWidget(d);
+            w.manager->addDockWidgetTabToArea(d, welcome->dockAreaWidget(), -1);
+        }
+        QCOMPARE(layoutOf(w.manager), QStringLiteral("V[A(W,d1,d2,d3,d4,d5,d6,d7*)]"));
+    }
+
     void closingAndReopeningKeepsThePlace()
     {
         Window w;
