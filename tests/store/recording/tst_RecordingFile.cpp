@@ -13,10 +13,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtTest>
 
 #include <hdf5.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -534,6 +536,61 @@ private slots:
         QCOMPARE(reader.rawSamples(), qint64(2560));
         QVERIFY(reader.readRawRange(0, 2560, raw));
         checkRaw(raw, 0, 2560);
+    }
+
+    // The store thread appends while another thread reads through the writer and through
+    // readers of its own; every HDF5 call on the file is serialised, and what is read is right.
+    void readsWhileAnotherThreadWrites()
+    {
+        const QString path = m_dir + "/concurrent.h5";
+        Hdf5Writer writer;
+        QVERIFY(writer.create(path, 6, 12800));
+        SamplePyramid rawPyr, rmsPyr;
+        SyntheticRecording::initPyramids(rawPyr, rmsPyr);
+        std::atomic<qint64> written{0};
+        QThread* store = QThread::create([&] {
+            for (int batch = 0; batch < 60; ++batch) {
+                SyntheticRecording::feed(&writer, rawPyr, rmsPyr, qint64(batch) * 640, 640);
+                written = qint64(batch + 1) * 640;
+                if (batch % 5 == 4)
+                    writer.flush();
+            }
+        });
+        store->start();
+        // Failures are collected, not asserted at once: the store thread must finish before
+        // the writer and the pyramids go out of scope.
+        QString error;
+        int readerReads = 0;
+        QList<float> raw;
+        while ((!store->isFinished() || readerReads == 0) && error.isEmpty()) {
+            const qint64 available = written;
+            if (available > 0) {
+                if (!writer.readRawRange(available - 640, available, raw))
+                    error = QString("writer read of [%1, %2) failed").arg(available - 640).arg(available);
+                for (int k = 0; k < 640 && error.isEmpty(); ++k) {
+                    if (std::fabs(raw[k * 12] - SyntheticRecording::raw(0, 0, available - 640 + k)) > 1e-3)
+                        error = QString("writer read: sample %1 differs").arg(available - 640 + k);
+                }
+            }
+            Hdf5Reader reader;
+            if (error.isEmpty() && reader.open(path) && reader.rawSamples() > 0) {
+                // The counter is set after the append returns, so the file may be ahead of it.
+                const qint64 n = std::min<qint64>(reader.rawSamples(), written);
+                if (n > 0 && !reader.readRawRange(0, n, raw))
+                    error = QString("reader read of %1 samples failed (file had %2 at open, %3 written)")
+                                .arg(n).arg(reader.rawSamples()).arg(qint64(written));
+                for (qint64 k = 0; k < n && error.isEmpty(); k += 97) {
+                    if (std::fabs(raw[k * 12 + 1] - SyntheticRecording::raw(1, 0, k)) > 1e-3)
+                        error = QString("reader: sample %1 of %2 differs: %3").arg(k).arg(n).arg(raw[k * 12 + 1]);
+                }
+                ++readerReads;
+            }
+        }
+        QVERIFY(store->wait(30000));
+        delete store;
+        writer.close();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(readerReads > 0);
     }
 
     void sampleCountCheck_data()
