@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -204,6 +205,7 @@ void CDockWidgetTab::mouseMoveEvent(QMouseEvent* e)
         }
         dragState = DragState::Moving;
         setCursor(Qt::DragMoveCursor);
+        grabKeyboard(); // Escape cancels the move
     }
     if (dragState == DragState::Moving)
         manager->showDropPreview(global, dock);
@@ -218,8 +220,24 @@ void CDockWidgetTab::mouseReleaseEvent(QMouseEvent* e)
     const DragState state = dragState;
     dragState = DragState::None;
     unsetCursor();
+    if (state == DragState::Moving)
+        releaseKeyboard();
     if (state == DragState::Moving && dock && dock->dockManager())
         dock->dockManager()->finishDrop(e->globalPosition().toPoint(), dock);
+}
+
+void CDockWidgetTab::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && dragState == DragState::Moving) {
+        dragState = DragState::None;
+        unsetCursor();
+        releaseKeyboard();
+        if (dock && dock->dockManager())
+            dock->dockManager()->cancelDrop();
+        e->accept();
+        return;
+    }
+    QFrame::keyPressEvent(e);
 }
 
 void CDockWidgetTab::contextMenuEvent(QContextMenuEvent* e)

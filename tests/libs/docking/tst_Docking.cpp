@@ -488,6 +488,28 @@ private slots:
         QCOMPARE(layoutOf(w.manager), QStringLiteral("H[A(A,X*)|A(B*)]"));
     }
 
+    void escapeCancelsADrag()
+    {
+        Window w;
+        CDockAreaWidget* left = w.manager->addDockWidget(LeftDockWidgetArea, makeDock("A"));
+        w.manager->addDockWidget(RightDockWidgetArea, makeDock("B"), left);
+        w.manager->addDockWidgetTabToArea(makeDock("X"), left);
+        w.show();
+        QWidget* top = w.top.get();
+        CDockWidgetTab* tab = w.dock("X")->tabWidget();
+        CDockAreaWidget* bArea = w.dock("B")->dockAreaWidget();
+        const QPoint target = centreOf(bArea, top);
+        QTest::mousePress(tab, Qt::LeftButton, {}, tab->rect().center());
+        QTest::mouseMove(tab, tab->mapFrom(top, centreOf(tab, top) + QPoint(0, 40)));
+        QTest::mouseMove(tab, tab->mapFrom(top, target));
+        QWidget* overlay = w.manager->findChild<QWidget*>("dockOverlay");
+        QVERIFY(overlay && overlay->isVisible());
+        QTest::keyClick(tab, Qt::Key_Escape);
+        QVERIFY(!overlay->isVisible());
+        QTest::mouseRelease(tab, Qt::LeftButton, {}, tab->mapFrom(top, target));
+        QCOMPARE(layoutOf(w.manager), QStringLiteral("H[A(A,X*)|A(B*)]"));
+    }
+
     void draggingAlongTheTabBarReorders()
     {
         Window w;
