@@ -1,6 +1,7 @@
 #include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
 #include "app/StyleSheet.h"
+#include "libs/docking/AutoHideDockContainer.h"
 #include "libs/docking/DockAreaWidget.h"
 #include "libs/ribbon/SARibbonBar.h"
 #include "libs/docking/DockManager.h"
@@ -289,6 +290,23 @@ private slots:
         QVERIFY(!shot.isNull());
         const QString target = QDir(startDir).filePath("mainwindow.png");
         QVERIFY(shot.save(target));
+
+        // Pages as tabs beside the welcome page, one split off below, the device list folded away
+        // to its side bar and slid out again.
+        ads::CDockManager* inner = window->centralDockManager;
+        ads::CDockAreaWidget* welcomeArea = window->welcomeDock->dockAreaWidget();
+        for (const QString& name : {"MvT573A1-192.168.1.254", "LVRT", "HVRT"})
+            inner->addDockWidgetTabToArea(makePage(name), welcomeArea, -1);
+        inner->addDockWidget(ads::BottomDockWidgetArea, makePage("FFT"), welcomeArea);
+        window->leftPanelDock->setAutoHide(true, ads::SideBarLeft);
+        QTest::mouseClick(inner->findDockWidget("LVRT")->tabWidget(), Qt::LeftButton);
+        window->leftPanelDock->autoHideDockContainer()->collapseView(false);
+        QTest::qWait(200);
+        QVERIFY(window->grab().save(QDir(startDir).filePath("mainwindow-docks.png")));
+        window->leftPanelDock->autoHideDockContainer()->collapseView(true);
+        QVERIFY(window->grab().save(QDir(startDir).filePath("mainwindow-tabs.png")));
+        window->leftPanelDock->setAutoHide(false);
+
         qApp->setStyleSheet(QString());
         // The window must not ask when the test ends.
         window->hide();
