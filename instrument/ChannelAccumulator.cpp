@@ -8,9 +8,11 @@ namespace {
 constexpr double Pi = 3.14159265358979323846264338327950;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
+static_assert((ChannelAccumulator::RingSize & (ChannelAccumulator::RingSize - 1)) == 0, "ring size must be a power of two");
+
 inline int ringIndex(int slot)
 {
-    return ((slot % ChannelAccumulator::RingSize) + ChannelAccumulator::RingSize) % ChannelAccumulator::RingSize;
+    return slot & (ChannelAccumulator::RingSize - 1);
 }
 }
 
@@ -53,11 +55,11 @@ void ChannelAccumulator::update(double u, double i)
     }
 
     if (filledBefore >= 255) {
-        const double n = double(std::min(filled, window));
-        urmsValue = std::sqrt(sumU2 / n);
-        irmsValue = std::sqrt(sumI2 / n);
-        pValue = sumUI / n;
-        qValue = sumQ / n;
+        const double perSample = 1.0 / double(std::min(filled, window));
+        urmsValue = std::sqrt(sumU2 * perSample);
+        irmsValue = std::sqrt(sumI2 * perSample);
+        pValue = sumUI * perSample;
+        qValue = sumQ * perSample;
         ready = true;
 
         peakUrms = urmsValue > peakUrms ? urmsValue : 0.999999 * peakUrms;
@@ -86,7 +88,7 @@ void ChannelAccumulator::update(double u, double i)
     }
 
     ++sampleCount;
-    writePos = (writePos + 1) % RingSize;
+    writePos = ringIndex(writePos + 1);
 }
 
 // Runs while writePos still points at the newest entry, so the window holds the slots

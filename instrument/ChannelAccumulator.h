@@ -51,6 +51,6 @@ struct ChannelAccumulator
     double pf() const;
     bool voltageValid() const { return ready && peakUrms > 0.0 && urmsValue > 0.01 * peakUrms; }
 
-private:
+    // Called by update() once a new length has been proposed long enough.
     void resizeWindow(int length);
 };

@@ -15,16 +15,18 @@ void PllTracker::reset(int rate)
 
 void PllTracker::update(double x)
 {
+    // Divisions are the slow part of this per-sample loop: the constant factors are taken once.
     const double fs = double(sampleRate);
-    phase += TwoPi * frequency / fs;
+    const double radiansPerHz = TwoPi / fs;
+    phase += radiansPerHz * frequency;
     while (phase > TwoPi)
         phase -= TwoPi;
     while (phase < 0.0)
         phase += TwoPi;
 
     const double sn = std::sin(phase);
-    const double cs = std::cos(phase);
-    magnitude = std::sqrt((sn * x) * (sn * x) + (cs * x) * (cs * x));
+    // The length of the vector (sin(phase) * x, cos(phase) * x) is |x|; no need for the cosine.
+    magnitude = std::fabs(x);
     if (holdLevel > 0.0 && magnitude < holdLevel) {
         holding = true;
         lastPhase = phase;
@@ -32,11 +34,13 @@ void PllTracker::update(double x)
     }
     holding = false;
 
-    const double e = magnitude > 1e-12 ? sn * x / magnitude : 0.0;
+    // sin(phase) * x / |x|: the sine with the sign of the sample
+    const double e = magnitude > 1e-12 ? (x > 0.0 ? sn : -sn) : 0.0;
     error = e;
     integrator = std::clamp(integrator + e, -IntegratorLimit, IntegratorLimit);
 
-    double f = (ki * integrator / fs + TwoPi * 50.0 / fs + kp * e) * fs / TwoPi;
+    // (ki * integrator / fs + 2 pi 50 / fs + kp * e) * fs / (2 pi), expanded
+    double f = (ki * integrator + kp * e * fs) * (1.0 / TwoPi) + 50.0;
     if (f < MinHz) {
         f = MinHz;
         integrator -= e;

@@ -30,7 +30,8 @@ public:
     qint64 absIndex() const { return m_absIndex; }
 
 signals:
-    void blockReady(PowerResult result);
+    // Receivers in other threads get their own copy; the worker reuses its record for the next block.
+    void blockReady(const PowerResult& result);
     void blockReadyForUI();
     void rawAnomaly(int channel, qlonglong absIndex, double value, double metric, QString type);
 

@@ -186,9 +186,11 @@ void StreamLinkWorker::onDisconnected()
     emit disconnected();
 }
 
-void StreamLinkWorker::onError(QAbstractSocket::SocketError)
+void StreamLinkWorker::onError(QAbstractSocket::SocketError socketError)
 {
-    if (!m_socket)
+    // Timeouts come only from this worker's own bounded waits for bytes; they are no fault of
+    // the connection.
+    if (!m_socket || socketError == QAbstractSocket::SocketTimeoutError)
         return;
     emit errorOccurred(m_socket->errorString());
 }
