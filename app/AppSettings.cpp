@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 AppSettings& AppSettings::instance()
@@ -13,6 +14,13 @@ AppSettings& AppSettings::instance()
 
 AppSettings::AppSettings()
 {
+    // Tests give every program its own settings file.
+    const QString redirected = qEnvironmentVariable("ZANTOR_SETTINGS_FILE");
+    if (!redirected.isEmpty()) {
+        QDir().mkpath(QFileInfo(redirected).absolutePath());
+        settings = new QSettings(redirected, QSettings::IniFormat);
+        return;
+    }
     const QString configDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("config"));
     QDir().mkpath(configDir);
     const QString file = QDir(configDir).filePath(QStringLiteral("app.ini"));

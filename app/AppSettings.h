@@ -7,6 +7,7 @@ class QSettings;
 
 // The application settings file "config/app.ini" beside the executable: recent projects, the
 // output directory, side-panel widths and layout metrics. One instance, created on first use.
+// ZANTOR_SETTINGS_FILE names another file (tests).
 class AppSettings
 {
 public:

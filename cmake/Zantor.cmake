@@ -37,8 +37,8 @@ function(zantor_library name)
 endfunction()
 
 # zantor_test(<name> SOURCES <files>... LIBS <targets>...)
-# One Qt Test program registered with CTest. Each test gets its own registry file and its own
-# working folder, so tests never see the user's settings or each other's files.
+# One Qt Test program registered with CTest. Each test gets its own registry file, application
+# settings file and working folder, so tests never see the user's settings or each other's files.
 function(zantor_test name)
   cmake_parse_arguments(Z "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${Z_SOURCES})
@@ -51,5 +51,5 @@ function(zantor_test name)
     set(Z_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${Z_TIMEOUT}
-    ENVIRONMENT "ZANTOR_REGISTRY_FILE=${workdir}/registry.ini;ZANTOR_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZANTOR_RUNTIME_DIR=${ZANTOR_RUNTIME_DIR}")
+    ENVIRONMENT "ZANTOR_REGISTRY_FILE=${workdir}/registry.ini;ZANTOR_SETTINGS_FILE=${workdir}/app.ini;ZANTOR_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZANTOR_RUNTIME_DIR=${ZANTOR_RUNTIME_DIR}")
 endfunction()

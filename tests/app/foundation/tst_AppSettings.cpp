@@ -25,8 +25,9 @@ private:
 private slots:
     void settingsFileLivesBesideTheExecutable()
     {
-        QCOMPARE(QFileInfo(AppSettings::instance().fileName()).absoluteFilePath(),
-                 QDir(appDir()).absoluteFilePath("config/app.ini"));
+        const QString expected = qEnvironmentVariable("ZANTOR_SETTINGS_FILE",
+                                                      QDir(appDir()).absoluteFilePath("config/app.ini"));
+        QCOMPARE(QFileInfo(AppSettings::instance().fileName()).absoluteFilePath(), expected);
         AppSettings::instance().setValue("ui_main/lwidth", 260);
         QCOMPARE(AppSettings::instance().value("ui_main/lwidth").toInt(), 260);
         QCOMPARE(AppSettings::instance().value("no/such", 7).toInt(), 7);
