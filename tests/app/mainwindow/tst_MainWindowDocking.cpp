@@ -1,3 +1,4 @@
+#include "app/AppSettings.h"
 #include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
 #include "app/StyleSheet.h"
@@ -155,7 +156,10 @@ private slots:
         QCOMPARE(window->leftTabs->tabPosition(), QTabWidget::West);
         QCOMPARE(window->parameterTabs->count(), 0);
         QCOMPARE(window->parameterTabs->tabPosition(), QTabWidget::West);
-        QCOMPARE(window->leftPanelDock->minimumWidth(), 360);
+        QCOMPARE(window->leftPanelDock->minimumWidth(),
+                 AppSettings::instance().value(QStringLiteral("ui_main/lwidth"), 360).toInt());
+        QCOMPARE(window->parametersDock->minimumWidth(),
+                 AppSettings::instance().value(QStringLiteral("ui_main/rwidth"), 360).toInt());
     }
 
     void dockSheetIsReloadedWhenTheFileChanges()
