@@ -10,6 +10,7 @@
 #include "libs/docking/DockWidgetTab.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -396,6 +397,29 @@ private slots:
         QTest::mouseClick(b->tabWidget(), Qt::LeftButton);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(w.manager->focusedDockWidget(), w.dock("C"));
+    }
+
+    void keyboardFocusInsideADockFocusesIt()
+    {
+        Window w;
+        CDockAreaWidget* left = w.manager->addDockWidget(LeftDockWidgetArea, makeDock("A"));
+        auto* editDock = new CDockWidget("E");
+        auto* edit = new QLineEdit;
+        editDock->setWidget(edit);
+        w.manager->addDockWidget(RightDockWidgetArea, editDock, left);
+        w.show();
+        w.top->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.top.get()));
+        QSignalSpy spy(w.manager, &CDockManager::focusedDockWidgetChanged);
+
+        edit->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(w.manager->focusedDockWidget(), editDock);
+        QCOMPARE(spy.count(), 1);
+        // A dock given the focus as a whole counts the same.
+        w.dock("A")->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(w.manager->focusedDockWidget(), w.dock("A"));
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(0).value<CDockWidget*>(), editDock);
     }
 
     void nestedManagerReportsItsOwnFocus()
