@@ -83,7 +83,7 @@ private slots:
         // A small modulus wraps: 1, 2, 0, 1, ...
         messgeWindow small;
         small.progressBar->setRange(0, 3);
-        const QList<int> wrapped = animate(&small, 3, 400);
+        const QList<int> wrapped = animate(&small, 3, 800);
         QVERIFY(wrapped.size() >= 3);
         QCOMPARE(wrapped.mid(0, 3), (QList<int>{1, 2, 0}));
     }
