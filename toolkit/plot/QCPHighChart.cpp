@@ -1,5 +1,6 @@
 #include "toolkit/plot/QCPHighChart.h"
 
+#include "toolkit/plot/QCPHighGraph.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
@@ -124,9 +125,7 @@ QCPGraph* QCPHighChart::addGraph(int row)
     QCPAxisRect* rect = m_plot->axisRect(row);
     if (!rect)
         return nullptr;
-    QCPGraph* graph = m_plot->addGraph(rect->axis(keyAxisType()), rect->axis(valueAxisType()));
-    if (!graph)
-        return nullptr;
+    QCPGraph* graph = new QCPHighGraph(rect->axis(keyAxisType()), rect->axis(valueAxisType()));
     graph->setName(QString("%1_%2").arg(row).arg(graphCount(row)));
     forgetLegendItems(graph);
     return graph;

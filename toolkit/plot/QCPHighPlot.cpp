@@ -1,11 +1,114 @@
 #include "toolkit/plot/QCPHighPlot.h"
 
+#include "toolkit/plot/QCPHighGraph.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
+
+#include <QtConcurrent>
 
 QCPHighPlot::QCPHighPlot(QWidget* parent)
     : QCustomPlot(parent)
 {
     setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectAxes);
+    // Batches live for one replot: the layout (and so every row's pixels) is only final inside it.
+    connect(this, &QCustomPlot::beforeReplot, this, [this] {
+        m_inReplot = true;
+        m_batchesReady = false;
+    });
+    connect(this, &QCustomPlot::afterReplot, this, [this] {
+        m_inReplot = false;
+        releaseBatches();
+    });
+}
+
+bool QCPHighPlot::drawBatched(QCPHighGraph* graph, QCPPainter* painter)
+{
+    // Exports (PDF, pictures) and painting outside a replot keep the graph's own vector drawing.
+    if (!m_batchRendering || !m_inReplot || !painter || painter->modes() != QCPPainter::pmDefault)
+        return false;
+    if (!m_batchesReady)
+        renderBatches();
+    const int index = m_batchOf.value(graph, -1);
+    if (index < 0)
+        return false;
+    Batch& batch = m_batches[size_t(index)];
+    if (!batch.drawn) {
+        // Antialiased painting shifts by half a pixel; the finished image goes on whole pixels.
+        painter->save();
+        painter->setAntialiasing(false);
+        painter->drawImage(batch.area.topLeft(), batch.image);
+        painter->restore();
+        batch.drawn = true;
+    }
+    return true;
+}
+
+void QCPHighPlot::renderBatches()
+{
+    releaseBatches();
+    m_batchesReady = true;
+    for (int i = 0; i < graphCount(); ++i) {
+        auto* graph = qobject_cast<QCPHighGraph*>(this->graph(i));
+        if (!graph || !graph->realVisibility() || !graph->canRenderInBatch())
+            continue;
+        QCPAxisRect* rect = graph->keyAxis()->axisRect();
+        int index = -1;
+        for (size_t b = 0; b < m_batches.size(); ++b) {
+            if (m_batches[b].rect == rect && m_batches[b].layer == graph->layer()) {
+                index = int(b);
+                break;
+            }
+        }
+        if (index < 0) {
+            Batch batch;
+            batch.rect = rect;
+            batch.layer = graph->layer();
+            // The same area the layer clips a plottable of this row to.
+            batch.area = rect->rect().translated(0, -1);
+            if (batch.area.isEmpty())
+                continue;
+            m_batches.push_back(batch);
+            index = int(m_batches.size()) - 1;
+        }
+        m_batches[size_t(index)].graphs.append(graph);
+        m_batchOf.insert(graph, index);
+    }
+
+    const double ratio = bufferDevicePixelRatio();
+    for (Batch& batch : m_batches) {
+        const QSize pixels = (QSizeF(batch.area.size()) * ratio).toSize();
+        for (int i = 0; i < m_imagePool.size(); ++i) {
+            if (m_imagePool[i].size() == pixels) {
+                batch.image = m_imagePool.takeAt(i);
+                break;
+            }
+        }
+        if (batch.image.isNull())
+            batch.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        batch.image.setDevicePixelRatio(ratio);
+    }
+
+    // Each task paints only its own image and reads graphs, axes and data the GUI thread leaves
+    // untouched while it waits here.
+    QtConcurrent::blockingMap(m_batches, [](Batch& batch) {
+        batch.image.fill(Qt::transparent);
+        QCPPainter painter(&batch.image);
+        painter.translate(-batch.area.topLeft());
+        for (const QCPHighGraph* graph : std::as_const(batch.graphs))
+            graph->renderLine(&painter);
+    });
+}
+
+void QCPHighPlot::releaseBatches()
+{
+    for (Batch& batch : m_batches) {
+        if (!batch.image.isNull())
+            m_imagePool.append(batch.image);
+    }
+    m_batches.clear();
+    m_batchOf.clear();
+    // Keep no more images than rows; a shrunk chart frees the rest.
+    while (m_imagePool.size() > axisRectCount())
+        m_imagePool.removeFirst();
 }
 
 void QCPHighPlot::mousePressEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 #include <qcustomplot.h>
 
 class QCPHighSelectRange;
+class QCPHighGraph;
 
 // The plot of a QCPHighChart: hands mouse events to the selection band first and points the
 // wheel at the row under the cursor.
@@ -14,9 +15,37 @@ public:
 
     QCPHighSelectRange* selectRange = nullptr;
 
+    // Line graphs of the chart are rendered row by row on the thread pool during a replot and
+    // composited in draw order. Off: every graph draws itself on the GUI thread.
+    void setBatchRendering(bool enabled) { m_batchRendering = enabled; }
+    bool batchRendering() const { return m_batchRendering; }
+    // Called by a QCPHighGraph from its draw(); true when its row's batch has drawn it.
+    bool drawBatched(QCPHighGraph* graph, QCPPainter* painter);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    struct Batch
+    {
+        QCPAxisRect* rect = nullptr;
+        QCPLayer* layer = nullptr;
+        QList<QCPHighGraph*> graphs;
+        QRect area;
+        QImage image;
+        bool drawn = false;
+    };
+
+    void renderBatches();
+    void releaseBatches();
+
+    bool m_batchRendering = true;
+    bool m_inReplot = false;
+    bool m_batchesReady = false;
+    std::vector<Batch> m_batches;
+    QHash<const QCPHighGraph*, int> m_batchOf;
+    QList<QImage> m_imagePool;
 };

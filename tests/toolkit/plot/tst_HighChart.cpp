@@ -34,6 +34,7 @@ private slots:
     void removeRowOfLastRowAndBeyond();
     void graphRemovedByThePageLeavesNoLegendItem();
     void layerHelpers();
+    void rowBatchesDrawLikeTheGraphsThemselves();
 };
 
 void TstHighChart::freshChartHasOneStyledRow()
@@ -232,6 +233,54 @@ void TstHighChart::layerHelpers()
     chart.appendRow(true);
     chart.enableAdaptiveSampling(chart.graph(1, 0));
     QVERIFY(chart.graph(1, 0)->adaptiveSampling());
+}
+
+void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
+{
+    QCPHighChart chart;
+    for (int i = 0; i < 3; ++i)
+        chart.appendRow(true);
+    chart.addGraph(2);
+    QCPGraph* dotted = chart.addGraph(3);
+    dotted->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 4));
+    QCPHighPlot* plot = chart.plot();
+    for (int g = 0; g < plot->graphCount(); ++g) {
+        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 60, 255, 200), 1.5));
+        for (int k = 0; k < 5000; ++k)
+            plot->graph(g)->addData(k, std::sin(k * 0.01 * (g + 1)) * (g + 1));
+        plot->graph(g)->rescaleValueAxis();
+    }
+    plot->graph(1)->setSelection(QCPDataSelection(QCPDataRange(100, 900)));
+    plot->xAxis->setRange(0, 5000);
+    chart.resize(700, 600);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+
+    auto render = [plot](bool batched) {
+        plot->setBatchRendering(batched);
+        plot->replot();
+        return plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage serial = render(false);
+    const QImage batched = render(true);
+    QCOMPARE(batched.size(), serial.size());
+    if (qEnvironmentVariableIsSet("PLOT_DUMP")) {
+        serial.save("serial.png");
+        batched.save("batched.png");
+    }
+    int differing = 0;
+    for (int y = 0; y < serial.height(); ++y)
+        for (int x = 0; x < serial.width(); ++x)
+            differing += serial.pixel(x, y) != batched.pixel(x, y) ? 1 : 0;
+    qInfo("pixels differing between batched and per-graph drawing: %d", differing);
+    QCOMPARE(differing, 0);
+
+    // Exported pictures take the graphs' own vector drawing.
+    QPicture picture;
+    QCPPainter painter(&picture);
+    plot->toPainter(&painter, 700, 600);
+    painter.end();
+    QVERIFY(picture.size() > 0);
 }
 
 QTEST_MAIN(TstHighChart)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <qcustomplot.h>
+
+// The graphs a QCPHighChart makes. A plain line graph (no scatter, fill or selection) lets its
+// plot draw it together with the other line graphs of its row, rendered on worker threads;
+// anything else, and every export to a vector device, is drawn by QCPGraph as usual.
+class QCPHighGraph : public QCPGraph
+{
+    Q_OBJECT
+public:
+    QCPHighGraph(QCPAxis* keyAxis, QCPAxis* valueAxis);
+
+    bool canRenderInBatch() const;
+    // Draws the graph's line with `painter`; safe on a worker thread while the GUI thread waits.
+    void renderLine(QCPPainter* painter) const;
+
+protected:
+    void draw(QCPPainter* painter) override;
+};
