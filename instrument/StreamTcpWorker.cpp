@@ -17,6 +17,13 @@ StreamTcpWorker::StreamTcpWorker(const QString& tag, QObject* parent)
 {
 }
 
+StreamTcpWorker::~StreamTcpWorker()
+{
+    // Left listed, the address would refuse every later connection of this process to it.
+    if (m_streaming)
+        unregisterBusyDevice(m_deviceAddress);
+}
+
 QByteArray StreamTcpWorker::setupLine()
 {
     return QByteArrayLiteral(":INPut:VOLTage:AUTO:ALL OFF;:INPut:CURRent:AUTO:ALL OFF;:WAV:DTXE OFF;"

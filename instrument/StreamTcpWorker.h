@@ -19,6 +19,8 @@ public:
 
     // tag names the page in the log ("LVRT", "HVRT").
     explicit StreamTcpWorker(const QString& tag, QObject* parent = nullptr);
+    // Sends nothing, but a device this worker had switched on is no longer listed as busy.
+    ~StreamTcpWorker() override;
 
     // Channel pairs P (6 until a set-up succeeded) and channels N = 2P (0 until then); written
     // before connected() is emitted, read by the page after it.

@@ -36,8 +36,11 @@ private slots:
     void modeReplyThatIsNoModeIsNotSentBack();
     void connectionErrors_data();
     void connectionErrors();
+    void connectTimesOut();
+    void disconnectWhileConnectingCancels();
     void fastWorkerEmitsEveryFrame();
     void threadDeletesWorkerAfterStopping();
+    void destroyingThreadDuringSetUpWaitsForIt();
 
 private:
     std::unique_ptr<LogCapture> m_log;
@@ -84,6 +87,34 @@ quint16 closedPort()
     server.listen(QHostAddress::LocalHost, 0);
     return server.serverPort();
 }
+
+// A listener whose accept queue is full: further connection attempts stay unanswered, as with
+// an analyser that is switched off behind a switch.
+class SilentListener
+{
+public:
+    bool start()
+    {
+        m_server.setListenBacklogSize(1);
+        if (!m_server.listen(QHostAddress::LocalHost, 0))
+            return false;
+        m_server.pauseAccepting();
+        for (int n = 0; n < 4; ++n) {
+            auto* s = new QTcpSocket(&m_owner);
+            s->connectToHost(QHostAddress::LocalHost, m_server.serverPort());
+        }
+        QTest::qWait(200);
+        // one more attempt must hang: only then does the queue really hold further peers off
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, m_server.serverPort());
+        return !probe.waitForConnected(300);
+    }
+    QString port() const { return QString::number(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+    QObject m_owner;
+};
 
 } // namespace
 
@@ -369,6 +400,37 @@ void TestStreamWorker::connectionErrors()
     QCOMPARE(StreamLinkWorker::portFromText(portText), portText.toUInt() <= 65535 ? quint16(portText.toUInt()) : 0);
 }
 
+void TestStreamWorker::connectTimesOut()
+{
+    SilentListener silent;
+    if (!silent.start())
+        QSKIP("this system answers connection attempts beyond the accept queue");
+    LvrtTcpThread lvrt;
+    TcpThread fast;
+    Recorder rideThrough(lvrt.worker());
+    Recorder simple(fast.worker());
+    emit lvrt.worker()->requestConnect(QStringLiteral("127.0.0.1"), silent.port());
+    emit fast.worker()->requestConnect(QStringLiteral("127.0.0.1"), silent.port());
+    QTRY_COMPARE_WITH_TIMEOUT(rideThrough.errors, QStringList{InUse}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(simple.errors, QStringList{QStringLiteral("Connection timeout")}, 3000);
+    QCOMPARE(rideThrough.connected + simple.connected, 0);
+}
+
+void TestStreamWorker::disconnectWhileConnectingCancels()
+{
+    SilentListener silent;
+    if (!silent.start())
+        QSKIP("this system answers connection attempts beyond the accept queue");
+    LvrtTcpThread thread;
+    Recorder rec(thread.worker());
+    emit thread.worker()->requestConnect(QStringLiteral("127.0.0.1"), silent.port());
+    QTest::qWait(100);
+    emit thread.worker()->requestDisconnect();
+    QTest::qWait(1500); // past the connect timeout
+    QCOMPARE(rec.errors, QStringList());
+    QCOMPARE(rec.connected, 0);
+}
+
 void TestStreamWorker::fastWorkerEmitsEveryFrame()
 {
     FakeAnalyser fake;
@@ -417,9 +479,27 @@ void TestStreamWorker::threadDeletesWorkerAfterStopping()
     QTRY_COMPARE(rec.connected, 1);
     emit worker->requestSendCommand(QStringLiteral(":WAV:DTXE ON;\n"));
     QTRY_VERIFY(rec.packets.size() >= 2);
+    QVERIFY(isDeviceBusy(fake.address()));
     thread.reset();
     QVERIFY(worker.isNull());
     QTRY_COMPARE(fake.openConnections(), 0);
+    QVERIFY(!isDeviceBusy(fake.address())); // a destroyed worker leaves no busy entry behind
+}
+
+void TestStreamWorker::destroyingThreadDuringSetUpWaitsForIt()
+{
+    FakeAnalyser fake;
+    fake.setIdentity(QByteArray()); // no answer at all: the set-up collects replies for two seconds
+    fake.setModeReply(QByteArray());
+    QVERIFY(fake.listen());
+    auto thread = std::make_unique<LvrtTcpThread>();
+    QPointer<LvrtTcpWorker> worker = thread->worker();
+    emit worker->requestConnect(fake.address(), port(fake));
+    QTRY_COMPARE(fake.commands().size(), 3);
+    m_log->clear();
+    thread.reset(); // must neither crash nor delete the worker under its running set-up
+    QVERIFY(worker.isNull());
+    QCOMPARE(m_log->count(QStringLiteral("Stream thread still busy")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestStreamWorker)
