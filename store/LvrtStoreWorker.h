@@ -1,0 +1,163 @@
+#pragma once
+
+#include "store/EventTrackerSet.h"
+#include "store/PqCaptureConfig.h"
+#include "store/PqEvent.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Hdf5Writer;
+class SamplePyramid;
+struct PowerResult;
+
+// The recording store of one test page, living in its own thread (LvrtStoreThread). Every block
+// of 64 samples goes into two sample pyramids (raw and RMS) and, in batches of 10 blocks, into
+// the HDF5 recording file, with a frequency point every 256 samples and the file's pyramid cache
+// every 2000 blocks. At the stop it closes the recording after a final event pass whose events
+// it stores in the file. It also imports and repairs recordings, serves the pages' reads and runs
+// the fault recorder's live event scan.
+//
+// StoreInit, stopRecording and the slots run in the store thread; the readers and
+// frequencySlice are called from the GUI thread, never while StoreInit, stopRecording or an
+// import runs (those replace the writer, the path and the pyramids).
+class LvrtStoreWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kBlockSamples = 64;
+    static constexpr int kBatchBlocks = 10;
+    static constexpr int kBatchSamples = kBlockSamples * kBatchBlocks;
+    static constexpr qint64 kL1RamBudget = 4294967296LL;  // 4 GiB
+
+    explicit LvrtStoreWorker(QObject* parent = nullptr);
+    ~LvrtStoreWorker() override;
+
+    // Starts a recording into path. False, with storeFailed(), when the file cannot be created:
+    // nothing is then recorded.
+    bool StoreInit(const QString& path, int channels, int sampleRate);
+    // Fresh empty pyramids for a view or an import; no file, recording state untouched.
+    void PyramidsOnly(int sampleRate);
+    // Ends the recording: last batch, cache increment, final event pass, events, close.
+    void stopRecording();
+
+    // Capture options of the event passes; set them in the store thread before StoreInit.
+    PqCaptureConfig captureConfig() const { return m_captureConfig; }
+    void setCaptureConfig(const PqCaptureConfig& config) { m_captureConfig = config; }
+
+    // What the pages read between the store's operations.
+    SamplePyramid* rawPyramid() const { return m_rawPyr.get(); }
+    SamplePyramid* rmsPyramid() const { return m_rmsPyr.get(); }
+    QList<PqEvent> events() const;
+    QString filePath() const { return m_filePath; }
+    qint64 recordingStartMs() const { return m_recordingStartMs; }
+    quint64 storeTotal() const { return m_storeTotal; }
+    bool isWritingFile() const;
+
+    // Reads of the current recording: through the open writer while it records, else from the file.
+    bool readRawFromHdf5(quint64 start, quint64 end, QList<float>& out);
+    bool readRmsFromHdf5(quint64 start, quint64 end, QList<float>& out);
+    bool readRawL1FromHdf5(qint64 from, qint64 to, QList<float>& out);
+    bool readRmsL1FromHdf5(qint64 from, qint64 to, QList<float>& out);
+    // Frequency points covering samples [from, to) with one extra point on each side; point k
+    // belongs to sample 256 k and *firstIndex receives the index of the first point returned.
+    QList<float> frequencySlice(quint64 from, quint64 to, qint64* firstIndex);
+
+public slots:
+    void onStoreBlock(const PowerResult& result);
+    bool importFromH5(const QString& h5FilePath);
+    void repairCacheToH5(const QString& path, bool allowSaveAs = true);
+    void detectEventsAsync();
+    void setLiveEventScan(bool on);
+
+signals:
+    void storeProgress(quint64 totalSamples);
+    void importProgress(int percent, quint64 samples);
+    void importFinished(bool success, QString message);
+    void repairFinished(bool ok, QString msg, QString originalPath, bool canSaveAs);
+    void eventsReady();
+    void liveEventsAppended(QList<PqEvent> evs);
+    // The recording file could not be created or written; message is for the user.
+    void storeFailed(QString message);
+
+private:
+    void resetStore();
+    void flushBatch();
+    bool appendBatchOnce(int n);
+    void flushCacheIncrement();
+    void L1Cap();
+    void checkCounts();
+    void reportWriteFailure(const QString& message);
+    void stampEpoch(QList<PqEvent>& events) const;
+    void setEvents(const QList<PqEvent>& events);
+
+    // Import and repair helpers.
+    bool importFail(const QString& logLine);
+    void loadFileEvents(class Hdf5Reader& reader);
+
+    // Live scan.
+    void liveEventScan();
+    void initialiseLiveScan(int level, qint64 count, qint64 factor, qint64 rawCount, qint64 rawFactor);
+    void runRmsTrackers(qint64 from, qint64 to, int level, bool silent);
+    void runRawTrackers(qint64 from, qint64 to, bool silent);
+    void publishLiveEvents();
+    void closeOpenLiveEvents();
+
+    std::unique_ptr<SamplePyramid> m_rawPyr;
+    std::unique_ptr<SamplePyramid> m_rmsPyr;
+    std::unique_ptr<Hdf5Writer> m_writer;
+    bool m_enabled = false;
+    quint64 m_storeTotal = 0;
+    QString m_filePath;
+    PqCaptureConfig m_captureConfig;
+    QList<PqEvent> m_events;
+    mutable QMutex m_eventsMutex;
+
+    // Live scan state.
+    bool m_liveScan = false;
+    int m_blocksSinceScan = 0;
+    bool m_liveInitialised = false;
+    bool m_liveLevelIsL1 = false;
+    QList<double> m_voltageBaselines;
+    QList<double> m_currentBaselines;
+    QList<double> m_rawBaselines;
+    QList<EventTrackerSet> m_rmsTrackers;  // 0..5 voltages, 6..11 currents
+    QList<EventTrackerSet> m_rawTrackers;  // raw voltages
+    qint64 m_rmsScanPos = 0;
+    qint64 m_rawScanPos = 0;
+    QList<PqEvent> m_newLiveEvents;
+
+    // The pending batch, channel c and sample s at [c][s].
+    float m_batchU[6][kBatchSamples];
+    float m_batchI[6][kBatchSamples];
+    float m_batchUrms[6][kBatchSamples];
+    float m_batchIrms[6][kBatchSamples];
+    float m_batchP[6][kBatchSamples];
+    float m_batchIq[6][kBatchSamples];
+    qint64 m_batchTimestamps[kBatchSamples];
+    int m_batchBlocks = 0;
+    bool m_flushFailureReported = false;
+    QList<float> m_batchFrequency;
+    // Columns every sample dataset of the open file holds (or was padded to).
+    qint64 m_fileColumns = 0;
+
+    QList<float> m_importedFrequency;
+    QList<float> m_liveFrequency;
+    mutable QMutex m_storeMutex;  // guards the two frequency curves
+    qint64 m_recordingStartMs = 0;
+    qint64 m_cacheMarks[4] = {0, 0, 0, 0};  // raw L1, raw L2, RMS L1, RMS L2 rows in the file's cache
+
+    // Cadence counters of this worker.
+    int m_flushCounter = 0;
+    int m_cacheCounter = 0;
+    int m_checkCounter = 0;
+    int m_failureCounter = 0;
+
+    QList<float> m_rowScratch;
+    QList<float> m_packed[6];  // a partial batch packed for the writer
+};

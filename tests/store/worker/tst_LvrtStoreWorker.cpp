@@ -1,0 +1,602 @@
+#include "SyntheticBlocks.h"
+
+#include "store/H5FileCheck.h"
+#include "store/Hdf5Reader.h"
+#include "store/Hdf5Writer.h"
+#include "store/LvrtStoreThread.h"
+#include "store/LvrtStoreWorker.h"
+#include "store/PyramidBucket.h"
+#include "store/RecordingExtents.h"
+#include "store/SamplePyramid.h"
+#include "tests/support/TestPaths.h"
+
+#include <QtTest>
+
+#include <hdf5.h>
+
+#include <cmath>
+
+namespace {
+
+// Feeds blocks [from, to) of gen straight into the worker (in the calling thread).
+void feed(LvrtStoreWorker& w, const SyntheticBlocks& gen, qint64 from, qint64 to)
+{
+    auto block = std::make_unique<PowerResult>();
+    for (qint64 b = from; b < to; ++b) {
+        gen.fill(*block, b);
+        w.onStoreBlock(*block);
+    }
+}
+
+QList<qint64> readTimestamps(const QString& path)
+{
+    QList<qint64> out;
+    const hid_t file = H5Fopen(path.toLocal8Bit().constData(), H5F_ACC_RDONLY, H5P_DEFAULT);
+    if (file < 0)
+        return out;
+    const hid_t ds = H5Dopen2(file, "timestamps", H5P_DEFAULT);
+    const hid_t space = H5Dget_space(ds);
+    hsize_t n = 0;
+    H5Sget_simple_extent_dims(space, &n, nullptr);
+    out.resize(qsizetype(n));
+    if (n > 0)
+        H5Dread(ds, H5T_NATIVE_INT64, H5S_ALL, H5S_ALL, H5P_DEFAULT, out.data());
+    H5Sclose(space);
+    H5Dclose(ds);
+    H5Fclose(file);
+    return out;
+}
+
+bool hasLink(const QString& path, const char* name)
+{
+    const hid_t file = H5Fopen(path.toLocal8Bit().constData(), H5F_ACC_RDONLY, H5P_DEFAULT);
+    if (file < 0)
+        return false;
+    const bool found = H5Lexists(file, name, H5P_DEFAULT) > 0;
+    H5Fclose(file);
+    return found;
+}
+
+bool deleteLink(const QString& path, const char* name)
+{
+    const hid_t file = H5Fopen(path.toLocal8Bit().constData(), H5F_ACC_RDWR, H5P_DEFAULT);
+    if (file < 0)
+        return false;
+    const bool ok = H5Ldelete(file, name, H5P_DEFAULT) >= 0;
+    H5Fclose(file);
+    return ok;
+}
+
+// Every level of a pyramid, for comparing two imports.
+struct PyramidImage
+{
+    quint64 total = 0;
+    qint64 l1Count = 0;
+    qint64 l2Count = 0;
+    QList<float> l1;
+    QList<qint64> l1Positions;
+    QList<float> l2;
+};
+
+PyramidImage image(const SamplePyramid& pyr)
+{
+    PyramidImage img;
+    img.total = pyr.totalRows();
+    img.l1Count = pyr.l1Count();
+    img.l2Count = pyr.l2Count();
+    pyr.readL1L2(0, img.l1Count, 0, img.l2Count, img.l1, img.l1Positions, img.l2);
+    return img;
+}
+
+bool sameValues(const QList<float>& a, const QList<float>& b, QString* where)
+{
+    if (a.size() != b.size()) {
+        *where = QStringLiteral("size %1 vs %2").arg(a.size()).arg(b.size());
+        return false;
+    }
+    for (qsizetype k = 0; k < a.size(); ++k) {
+        if (std::isnan(a[k]) && std::isnan(b[k]))
+            continue;
+        // The samples are stored with four decimals: a rebuilt level may differ by that much.
+        if (!(std::abs(a[k] - b[k]) <= 2e-4 + 1e-6 * std::abs(a[k]))) {
+            *where = QStringLiteral("index %1: %2 vs %3").arg(k).arg(a[k]).arg(b[k]);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestLvrtStoreWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void recordingCycleWritesFile();
+    void blocksOutsideRecordingAreDropped();
+    void fileThatCannotBeCreatedIsReported();
+    void captureOffWritesNoEvents();
+    void importByCacheAndByRebuildGiveSamePyramid();
+    void perBlockRmsFileIsRefused();
+    void importFailures();
+    void repairWithoutData();
+    void frequencySlice();
+    void checkFile_data();
+    void checkFile();
+    void paddingKeepsDatasetsAligned();
+    void liveScanPublishesEachEventOnce();
+    void liveScanOffLeavesFullPass();
+    void detectEventsAsyncWithCaptureOff();
+    void storeThreadRunsWorker();
+
+private:
+    QString m_dir;
+};
+
+void TestLvrtStoreWorker::initTestCase()
+{
+    m_dir = TestPaths::freshDir(QStringLiteral("storeworker"));
+}
+
+void TestLvrtStoreWorker::recordingCycleWritesFile()
+{
+    const QString path = m_dir + "/LVRT.h5";
+    SyntheticBlocks gen;
+    gen.dips = {{12800, 15360}};  // 200 ms at half voltage on U1
+    LvrtStoreWorker w;
+    QSignalSpy progress(&w, &LvrtStoreWorker::storeProgress);
+    QVERIFY(w.StoreInit(path, 6, 12800));
+    QVERIFY(w.isWritingFile());
+    const qint64 start = w.recordingStartMs();
+    QVERIFY(start > 0);
+    feed(w, gen, 0, 603);  // 60 full batches and 3 blocks pending at the stop
+    QCOMPARE(progress.size(), 603);
+    QCOMPARE(progress.last().at(0).toULongLong(), quint64(603 * 64));
+    w.stopRecording();
+    QVERIFY(!w.isWritingFile());
+
+    Hdf5Reader reader;
+    QVERIFY(reader.open(path));
+    QCOMPARE(reader.rawSamples(), qint64(603 * 64));
+    QCOMPARE(reader.rmsSamples(), qint64(603 * 64));
+    QList<float> freq;
+    int freqCount = 0;
+    QVERIFY(reader.readFrequency(freq, freqCount));
+    QCOMPARE(freqCount, 151);  // samples 0, 256, ..., 38400
+    QVERIFY(std::isnan(freq[0]));  // sample 0: RMS not ready yet
+    QVERIFY(std::abs(freq[2] - float(50.0 + 0.001 * 512)) < 1e-4);
+
+    // The last, partial batch: every channel's samples in its own row.
+    QList<float> raw;
+    QVERIFY(reader.readRawRange(600 * 64, 603 * 64, raw));
+    auto expected = gen.block(601);
+    for (int c = 0; c < 6; ++c) {
+        QVERIFY(std::abs(raw[(64 + 5) * 12 + 2 * c] - float(expected->u[c][5])) < 2e-4);
+        QVERIFY(std::abs(raw[(64 + 5) * 12 + 2 * c + 1] - float(expected->i[c][5])) < 2e-4);
+    }
+    QList<float> rms;
+    QVERIFY(reader.readRmsRange(0, 300, rms));
+    QVERIFY(std::isnan(rms[0]));
+    QVERIFY(std::abs(rms[299 * 24 + 0] - 230.0f) < 1e-3);
+    QVERIFY(std::abs(rms[299 * 24 + 18] - 2.955f) < 1e-3);
+
+    // The pyramid cache holds every level row produced.
+    QList<float> rawL1, rawL2, rmsL1, rmsL2;
+    QList<qint64> idx;
+    qint64 rawL1Rows = 0, rawL2Rows = 0, rmsL1Rows = 0, rmsL2Rows = 0;
+    QVERIFY(reader.readCacheAll(rawL1, rawL2, rmsL1, idx, rmsL2, rawL1Rows, rawL2Rows, rmsL1Rows, rmsL2Rows));
+    QCOMPARE(rawL1Rows, qint64(603 * 64 / 10));
+    QCOMPARE(rmsL1Rows, qint64(603 * 64 / 128));
+    QCOMPARE(rawL2Rows, qint64(30));
+    QCOMPARE(rmsL2Rows, qint64(30));
+
+    // One dip of the right start, end and depth, with its absolute time.
+    QList<PqEvent> events;
+    QVERIFY(reader.readEvents(events));
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events[0].type, 1);
+    QCOMPARE(events[0].channelMask, 1);
+    QCOMPARE(events[0].startSample, qint64(12800));
+    QCOMPARE(events[0].endSample, qint64(15360));
+    QCOMPARE(events[0].durationMs, 200.0);
+    QVERIFY(std::abs(events[0].magnitude - 50.0) < 1e-3);
+    QCOMPARE(events[0].severity, 2);
+    QCOMPARE(events[0].startEpochMs, start + 1000);
+    QCOMPARE(w.events().size(), 1);
+    reader.close();
+
+    // Sample k is stamped k * 0.078125 ms after the start, truncated.
+    const QList<qint64> stamps = readTimestamps(path);
+    QCOMPARE(stamps.size(), qsizetype(603 * 64));
+    QCOMPARE(stamps[0], start);
+    QCOMPARE(stamps[12], start);
+    QCOMPARE(stamps[13], start + 1);
+    QCOMPARE(stamps.last(), start + (603 * 64 - 1) * 5 / 64);
+
+    // The stopped recording stays readable through the worker.
+    QList<float> window;
+    QVERIFY(w.readRawFromHdf5(100, 200, window));
+    QCOMPARE(window.size(), qsizetype(100 * 12));
+    QVERIFY(w.readRmsL1FromHdf5(0, 10, window));
+    QCOMPARE(window.size(), qsizetype(10 * 48));
+}
+
+void TestLvrtStoreWorker::blocksOutsideRecordingAreDropped()
+{
+    SyntheticBlocks gen;
+    LvrtStoreWorker w;
+    QSignalSpy progress(&w, &LvrtStoreWorker::storeProgress);
+    feed(w, gen, 0, 5);
+    QCOMPARE(w.storeTotal(), quint64(0));
+    QVERIFY(w.StoreInit(m_dir + "/dropped.h5", 6, 12800));
+    feed(w, gen, 0, 5);
+    w.stopRecording();
+    feed(w, gen, 5, 10);
+    QCOMPARE(w.storeTotal(), quint64(5 * 64));
+    QCOMPARE(progress.size(), 5);
+    Hdf5Reader reader;
+    QVERIFY(reader.open(m_dir + "/dropped.h5"));
+    QCOMPARE(reader.rawSamples(), qint64(5 * 64));
+}
+
+void TestLvrtStoreWorker::fileThatCannotBeCreatedIsReported()
+{
+    LvrtStoreWorker w;
+    QSignalSpy failed(&w, &LvrtStoreWorker::storeFailed);
+    QVERIFY(!w.StoreInit(m_dir + "/no-such-folder/LVRT.h5", 6, 12800));
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(failed.first().at(0).toString().contains("no-such-folder"));
+    QVERIFY(!w.isWritingFile());
+    // Nothing is recorded "in memory" behind the user's back.
+    SyntheticBlocks gen;
+    feed(w, gen, 0, 3);
+    QCOMPARE(w.storeTotal(), quint64(0));
+    w.stopRecording();
+}
+
+void TestLvrtStoreWorker::captureOffWritesNoEvents()
+{
+    const QString path = m_dir + "/capture-off.h5";
+    SyntheticBlocks gen;
+    gen.dips = {{12800, 15360}};
+    LvrtStoreWorker w;
+    PqCaptureConfig config;
+    config.enabled = false;
+    w.setCaptureConfig(config);
+    QVERIFY(w.StoreInit(path, 6, 12800));
+    feed(w, gen, 0, 405);
+    w.stopRecording();
+    QVERIFY(w.events().isEmpty());
+    QVERIFY(!hasLink(path, "events"));
+    QVERIFY(hasLink(path, "cache"));
+    Hdf5Reader reader;
+    QVERIFY(reader.open(path));
+    QCOMPARE(reader.rawSamples(), qint64(405 * 64));
+}
+
+void TestLvrtStoreWorker::importByCacheAndByRebuildGiveSamePyramid()
+{
+    const QString path = m_dir + "/import.h5";
+    const QString bare = m_dir + "/import-nocache.h5";
+    SyntheticBlocks gen;
+    gen.dips = {{25600, 28160}};
+    {
+        LvrtStoreWorker rec;
+        QVERIFY(rec.StoreInit(path, 6, 12800));
+        feed(rec, gen, 0, 1000);
+        rec.stopRecording();
+    }
+    QFile::remove(bare);
+    QVERIFY(QFile::copy(path, bare));
+    QVERIFY(deleteLink(bare, "cache"));
+
+    LvrtStoreWorker w;
+    QSignalSpy progress(&w, &LvrtStoreWorker::importProgress);
+    QSignalSpy finished(&w, &LvrtStoreWorker::importFinished);
+
+    w.PyramidsOnly(12800);
+    QVERIFY(w.importFromH5(path));
+    QCOMPARE(progress.size(), 0);  // fast recovery from the cache
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(finished.last().at(0).toBool());
+    QVERIFY(finished.last().at(1).toString().startsWith("Import finished (fast cache recovery)!"));
+    QCOMPARE(w.filePath(), path);
+    QVERIFY(w.recordingStartMs() > 0);
+    QCOMPARE(w.events().size(), 1);
+    const PyramidImage cachedRaw = image(*w.rawPyramid());
+    const PyramidImage cachedRms = image(*w.rmsPyramid());
+    const QList<PqEvent> cachedEvents = w.events();
+
+    w.PyramidsOnly(12800);
+    QVERIFY(w.importFromH5(bare));
+    QVERIFY(progress.size() >= 2);
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+    QVERIFY(finished.last().at(0).toBool());
+    QVERIFY(finished.last().at(1).toString().contains("Raw data: 64000 points"));
+    const PyramidImage rebuiltRaw = image(*w.rawPyramid());
+    const PyramidImage rebuiltRms = image(*w.rmsPyramid());
+
+    QString where;
+    for (const auto& [a, b] : {std::pair{&cachedRaw, &rebuiltRaw}, std::pair{&cachedRms, &rebuiltRms}}) {
+        QCOMPARE(a->total, b->total);
+        QCOMPARE(a->l1Count, b->l1Count);
+        QCOMPARE(a->l2Count, b->l2Count);
+        QVERIFY2(sameValues(a->l1, b->l1, &where), qPrintable("L1 " + where));
+        QVERIFY2(sameValues(a->l2, b->l2, &where), qPrintable("L2 " + where));
+    }
+    QCOMPARE(cachedRms.l1Positions, rebuiltRms.l1Positions);
+    QCOMPARE(w.events().size(), cachedEvents.size());
+    QCOMPARE(w.events()[0].startSample, cachedEvents[0].startSample);
+
+    // Writing the rebuilt cache back makes the next import a fast one with the same pyramid.
+    QSignalSpy repaired(&w, &LvrtStoreWorker::repairFinished);
+    w.repairCacheToH5(bare, true);
+    QCOMPARE(repaired.size(), 1);
+    QVERIFY2(repaired.first().at(0).toBool(), qPrintable(repaired.first().at(1).toString()));
+    progress.clear();
+    w.PyramidsOnly(12800);
+    QVERIFY(w.importFromH5(bare));
+    QCOMPARE(progress.size(), 0);
+    const PyramidImage again = image(*w.rmsPyramid());
+    QVERIFY2(sameValues(again.l2, rebuiltRms.l2, &where), qPrintable(where));
+    QCOMPARE(again.l1Positions, rebuiltRms.l1Positions);
+}
+
+void TestLvrtStoreWorker::perBlockRmsFileIsRefused()
+{
+    // An older layout with one RMS column per block of 64 samples.
+    const QString path = m_dir + "/per-block.h5";
+    {
+        Hdf5Writer writer;
+        QVERIFY(writer.create(path, 6, 12800));
+        QList<float> samples(6 * 640, 1.0f);
+        QVERIFY(writer.appendRaw(samples.constData(), samples.constData(), 640));
+        QVERIFY(writer.appendRms(samples.constData(), samples.constData(), samples.constData(), samples.constData(),
+                                 10));
+        writer.close();
+    }
+    LvrtStoreWorker w;
+    QSignalSpy finished(&w, &LvrtStoreWorker::importFinished);
+    w.PyramidsOnly(12800);
+    QVERIFY(!w.importFromH5(path));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!finished.first().at(0).toBool());
+    QVERIFY(finished.first().at(1).toString().contains("one value per block of 64 samples"));
+}
+
+void TestLvrtStoreWorker::importFailures()
+{
+    LvrtStoreWorker w;
+    QSignalSpy finished(&w, &LvrtStoreWorker::importFinished);
+    QFile junk(m_dir + "/junk.h5");
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a recording");
+    junk.close();
+    QVERIFY(!w.importFromH5(junk.fileName()));
+
+    const QString empty = m_dir + "/empty-rec.h5";
+    {
+        LvrtStoreWorker rec;
+        QVERIFY(rec.StoreInit(empty, 6, 12800));
+        rec.stopRecording();
+    }
+    QVERIFY(!w.importFromH5(empty));  // 0 samples: refused by the layout check
+    QCOMPARE(finished.size(), 2);
+    for (const auto& args : finished) {
+        QVERIFY(!args.at(0).toBool());
+        QCOMPARE(args.at(1).toString(), QStringLiteral("The file is corrupted or is not a valid H5 file"));
+    }
+}
+
+void TestLvrtStoreWorker::repairWithoutData()
+{
+    LvrtStoreWorker w;
+    QSignalSpy repaired(&w, &LvrtStoreWorker::repairFinished);
+    w.repairCacheToH5(m_dir + "/whatever.h5");
+    QCOMPARE(repaired.size(), 1);
+    QVERIFY(!repaired.first().at(0).toBool());
+    QCOMPARE(repaired.first().at(1).toString(), QStringLiteral("No data loaded"));
+
+    // A file that cannot be opened for writing: the page may offer a copy.
+    w.PyramidsOnly(12800);
+    QFile junk(m_dir + "/junk-repair.h5");
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("junk");
+    junk.close();
+    w.repairCacheToH5(junk.fileName(), true);
+    QCOMPARE(repaired.size(), 2);
+    QVERIFY(!repaired.last().at(0).toBool());
+    QCOMPARE(repaired.last().at(2).toString(), junk.fileName());
+    QVERIFY(repaired.last().at(3).toBool());
+}
+
+void TestLvrtStoreWorker::frequencySlice()
+{
+    LvrtStoreWorker w;
+    qint64 first = -1;
+    QVERIFY(w.frequencySlice(0, 1000, &first).isEmpty());
+    QCOMPARE(first, qint64(0));
+
+    QVERIFY(w.StoreInit(m_dir + "/freq.h5", 6, 12800));
+    SyntheticBlocks gen;
+    feed(w, gen, 0, 40);  // 10 frequency points
+    QList<float> slice = w.frequencySlice(0, 1000, &first);
+    QCOMPARE(slice.size(), qsizetype(5));
+    QCOMPARE(first, qint64(0));
+    slice = w.frequencySlice(1024, 1800, &first);
+    QCOMPARE(first, qint64(3));
+    QCOMPARE(slice.size(), qsizetype(6));  // points 3..8
+    QVERIFY(w.frequencySlice(5000, 6000, &first).isEmpty());
+    w.stopRecording();
+}
+
+void TestLvrtStoreWorker::checkFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no path") << QString() << QByteArray() << "No file selected.";
+    QTest::newRow("missing") << "missing.h5" << QByteArray() << "File does not exist:\n%1";
+    QTest::newRow("folder") << "." << QByteArray() << "Not a regular file:\n%1";
+    QTest::newRow("empty") << "empty.h5" << QByteArray("") << "File is empty (0 byte):\n%1";
+    QTest::newRow("seven bytes") << "seven.h5" << QByteArray("\x89HDF\r\n\x1a", 7) << "It is not a valid HDF5 file:\n%1";
+    QTest::newRow("hdf5") << "sig.h5" << QByteArray("\x89HDF\r\n\x1a\n rest", 13) << QString();
+}
+
+void TestLvrtStoreWorker::checkFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QString path;
+    if (!name.isEmpty()) {
+        path = QDir(m_dir).filePath(name);
+        if (!content.isNull()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+    }
+    QString error = QStringLiteral("stale");
+    QCOMPARE(checkH5File(path, &error), message.isEmpty());
+    QCOMPARE(error, message.isEmpty() ? QString() : (message.contains("%1") ? message.arg(path) : message));
+}
+
+void TestLvrtStoreWorker::paddingKeepsDatasetsAligned()
+{
+    // A batch that reached the raw datasets but not the others.
+    const QString path = m_dir + "/pad.h5";
+    Hdf5Writer writer;
+    QVERIFY(writer.create(path, 6, 12800));
+    QList<float> samples(6 * 640, 3.5f);
+    QVERIFY(writer.appendRaw(samples.constData(), samples.constData(), 640));
+    QList<qint64> lengths;
+    QVERIFY(RecordingExtents::lengths(path, RecordingExtents::sampleDatasets(), lengths));
+    QCOMPARE(lengths, (QList<qint64>{640, 640, 0, 0, 0, 0, 0}));
+    QVERIFY(RecordingExtents::padTo(path, RecordingExtents::sampleDatasets(), 640));
+    QVERIFY(RecordingExtents::lengths(path, RecordingExtents::sampleDatasets(), lengths));
+    QCOMPARE(lengths, (QList<qint64>(7, 640)));
+    // Later batches land in the right columns.
+    QVERIFY(writer.appendRms(samples.constData(), samples.constData(), samples.constData(), samples.constData(), 640));
+    writer.close();
+    QVERIFY(!RecordingExtents::lengths(path, RecordingExtents::sampleDatasets(), lengths));  // no longer open
+
+    Hdf5Reader reader;
+    QVERIFY(reader.open(path));
+    QList<float> rms;
+    QVERIFY(reader.readRmsRange(0, 1280, rms));
+    QVERIFY(std::isnan(rms[0]));               // padded: missing
+    QCOMPARE(rms[640 * 24], 3.5f);             // the next batch
+}
+
+void TestLvrtStoreWorker::liveScanPublishesEachEventOnce()
+{
+    const QString path = m_dir + "/live.h5";
+    SyntheticBlocks gen;
+    // Scans run at 12800, 25600 and 38400 samples. The first dip spans the second scan; the
+    // second is still open when the recording stops.
+    gen.dips = {{19200, 32000}, {39680, 41000}};
+    LvrtStoreWorker w;
+    QSignalSpy live(&w, &LvrtStoreWorker::liveEventsAppended);
+    QVERIFY(w.StoreInit(path, 6, 12800));
+    w.setLiveEventScan(true);
+    feed(w, gen, 0, 640);
+    QCOMPARE(live.size(), 1);
+    const QList<PqEvent> published = live.first().at(0).value<QList<PqEvent>>();
+    QCOMPARE(published.size(), 1);
+    QCOMPARE(published[0].startSample, qint64(19200));
+    QCOMPARE(published[0].endSample, qint64(32000));
+    QCOMPARE(published[0].startEpochMs, w.recordingStartMs() + 1500);
+    QCOMPARE(w.events().size(), 1);
+
+    w.stopRecording();  // scan still on: the open dip closes at the last point
+    const QList<PqEvent> events = w.events();
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(events[1].startSample, qint64(39680));
+    QCOMPARE(events[1].endSample, qint64(640 * 64));
+    Hdf5Reader reader;
+    QVERIFY(reader.open(path));
+    QList<PqEvent> stored;
+    QVERIFY(reader.readEvents(stored));
+    QCOMPARE(stored.size(), 2);
+}
+
+void TestLvrtStoreWorker::liveScanOffLeavesFullPass()
+{
+    SyntheticBlocks gen;
+    gen.dips = {{39680, 40320}};  // after the last live scan
+    LvrtStoreWorker w;
+    QSignalSpy live(&w, &LvrtStoreWorker::liveEventsAppended);
+    QVERIFY(w.StoreInit(m_dir + "/live-off.h5", 6, 12800));
+    w.setLiveEventScan(true);
+    feed(w, gen, 0, 640);
+    w.setLiveEventScan(false);  // the fault recorder switches it off before it stops
+    w.stopRecording();
+    QCOMPARE(live.size(), 0);
+    const QList<PqEvent> events = w.events();
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events[0].startSample, qint64(39680));
+    QCOMPARE(events[0].endSample, qint64(40320));
+}
+
+void TestLvrtStoreWorker::detectEventsAsyncWithCaptureOff()
+{
+    SyntheticBlocks gen;
+    gen.dips = {{12800, 15360}};
+    LvrtStoreWorker w;
+    QVERIFY(w.StoreInit(m_dir + "/async.h5", 6, 12800));
+    feed(w, gen, 0, 400);
+    w.stopRecording();
+    QCOMPARE(w.events().size(), 1);
+
+    QSignalSpy ready(&w, &LvrtStoreWorker::eventsReady);
+    PqCaptureConfig config;
+    config.sagPct = 40.0;  // the 50 % dip no longer counts
+    w.setCaptureConfig(config);
+    w.detectEventsAsync();
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(w.events().size(), 0);
+
+    config.enabled = false;
+    config.sagPct = 90.0;
+    w.setCaptureConfig(config);
+    w.detectEventsAsync();
+    QCOMPARE(ready.size(), 2);
+    QCOMPARE(w.events().size(), 0);  // unchanged
+}
+
+void TestLvrtStoreWorker::storeThreadRunsWorker()
+{
+    const QString path = m_dir + "/thread.h5";
+    auto thread = std::make_unique<LvrtStoreThread>();
+    LvrtStoreWorker* w = thread->worker();
+    QVERIFY(thread->isRunning());
+    QCOMPARE(w->thread(), thread.get());
+    bool ok = false;
+    QMetaObject::invokeMethod(w, [&] { ok = w->StoreInit(path, 6, 12800); }, Qt::BlockingQueuedConnection);
+    QVERIFY(ok);
+    SyntheticBlocks gen;
+    for (qint64 b = 0; b < 50; ++b) {
+        auto block = gen.block(b);
+        QMetaObject::invokeMethod(w, "onStoreBlock", Qt::QueuedConnection, Q_ARG(PowerResult, *block));
+    }
+    QMetaObject::invokeMethod(w, [&] { w->stopRecording(); }, Qt::BlockingQueuedConnection);
+    QCOMPARE(w->storeTotal(), quint64(50 * 64));
+    // A recording left running is closed by the thread's destruction.
+    QMetaObject::invokeMethod(w, [&] { ok = w->StoreInit(path, 6, 12800); }, Qt::BlockingQueuedConnection);
+    for (qint64 b = 0; b < 7; ++b) {
+        auto block = gen.block(b);
+        QMetaObject::invokeMethod(w, "onStoreBlock", Qt::QueuedConnection, Q_ARG(PowerResult, *block));
+    }
+    QMetaObject::invokeMethod(w, [] {}, Qt::BlockingQueuedConnection);  // the queued blocks are in
+    thread.reset();
+    Hdf5Reader reader;
+    QVERIFY(reader.open(path));
+    QCOMPARE(reader.rawSamples(), qint64(7 * 64));
+}
+
+QTEST_GUILESS_MAIN(TestLvrtStoreWorker)
+#include "tst_LvrtStoreWorker.moc"
