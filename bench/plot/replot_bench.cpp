@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -73,7 +74,12 @@ int main(int argc, char** argv)
             runs = qMax(3, args[++i].toInt());
     }
 
-    QCPHighChart chart;
+    // Pages show the chart in a scroll area; the window here is a common 1600 x 1000 one.
+    QScrollArea window;
+    window.setWidgetResizable(true);
+    auto* chartWidget = new QCPHighChart;
+    window.setWidget(chartWidget);
+    QCPHighChart& chart = *chartWidget;
     QCPHighPlot* plot = chart.plot();
     for (int row = 1; row < kRows; ++row)
         chart.insertRow(chart.rowCount(), true);
@@ -104,8 +110,8 @@ int main(int argc, char** argv)
     plot->xAxis->setRange(0, kPoints);
     chart.title()->refresh();
     chart.setFixedHeight(150 * chart.rowCount());
-    chart.resize(1600, chart.height());
-    chart.show();
+    window.resize(1600, 1000);
+    window.show();
     app.processEvents();
 
     QCPHighSelectRange* band = chart.selectRange();
@@ -130,8 +136,9 @@ int main(int argc, char** argv)
     const Figures zoomedSerial = timeReplots(plot, runs, sliding);
     plot->setBatchRendering(true);
 
-    std::printf("chart: %d rows, %d graphs x %d points (%d points), plot %d x %d px\n", chart.rowCount(),
-                plot->graphCount(), kPoints, plot->graphCount() * kPoints, plot->width(), plot->height());
+    std::printf("chart: %d rows, %d graphs x %d points (%d points), plot %d x %d px in a %d x %d scroll area\n",
+                chart.rowCount(), plot->graphCount(), kPoints, plot->graphCount() * kPoints, plot->width(),
+                plot->height(), window.width(), window.height());
     std::printf("data fill: %.1f ms\n", fillMs);
     std::printf("replot, whole recording in view: median %.2f ms (best %.2f, worst %.2f) over %d runs\n",
                 full.median, full.best, full.worst, runs);
