@@ -5,6 +5,9 @@
 #include "instrument/HvrtTcpWorker.h"
 #include "instrument/LvrtTcpThread.h"
 #include "instrument/LvrtTcpWorker.h"
+#include "instrument/PowerResult.h"
+#include "instrument/PowerThread.h"
+#include "instrument/PowerWorker.h"
 #include "instrument/StreamFrame.h"
 #include "instrument/TcpThread.h"
 #include "instrument/TcpWorker.h"
@@ -41,6 +44,7 @@ private slots:
     void fastWorkerEmitsEveryFrame();
     void threadDeletesWorkerAfterStopping();
     void destroyingThreadDuringSetUpWaitsForIt();
+    void streamFeedsPowerWorker();
 
 private:
     std::unique_ptr<LogCapture> m_log;
@@ -500,6 +504,47 @@ void TestStreamWorker::destroyingThreadDuringSetUpWaitsForIt()
     thread.reset(); // must neither crash nor delete the worker under its running set-up
     QVERIFY(worker.isNull());
     QCOMPARE(m_log->count(QStringLiteral("Stream thread still busy")), 1);
+}
+
+// The road a recording page wires: stream thread -> power thread -> the page, all queued.
+void TestStreamWorker::streamFeedsPowerWorker()
+{
+    FakeAnalyser fake;
+    fake.setIdentity("FAKE,T537C1-5A2,SN1\n");
+    fake.frames() = FakeFrameBuilder(4);
+    fake.frames().setAllChannels(325.0, 10.0, 50.0, 30.0);
+    fake.frames().setDip(64 * 100, 64 * 150, 0.5, 0x1); // U1 at half amplitude for 50 frames
+    fake.setPacing(FakeAnalyser::AsFastAsRead);
+    fake.setFrameLimit(200);
+    QVERIFY(fake.listen());
+
+    LvrtTcpThread stream;
+    PowerThread power;
+    Recorder rec(stream.worker());
+    connect(stream.worker(), &StreamLinkWorker::dataReceived, power.worker, &PowerWorker::processPacket,
+            Qt::QueuedConnection);
+    QList<PowerResult> blocks;
+    connect(power.worker, &PowerWorker::blockReady, this, [&](const PowerResult& r) { blocks.append(r); },
+            Qt::QueuedConnection);
+
+    emit stream.worker()->requestConnect(fake.address(), port(fake));
+    QTRY_COMPARE(rec.connected, 1);
+    const int pairs = stream.worker()->pairCount();
+    QCOMPARE(pairs, 2);
+    emit power.requestInit(12800, pairs);
+    emit stream.worker()->requestSendCommand(QStringLiteral(":WAV:DTXE ON;\n"));
+    QTRY_COMPARE(blocks.size(), 199); // the first frame sets the counter baseline
+
+    // block b holds frame b + 1
+    const double full = 325.0 / std::sqrt(2.0);
+    QVERIFY(qAbs(blocks[50].urms[0][63] - full) < 0.5);
+    QVERIFY(qAbs(blocks[120].urms[0][63] - full / 2) < 0.5);
+    QVERIFY(qAbs(blocks[120].urms[1][63] - full) < 0.5); // U2 untouched
+    QVERIFY(qAbs(blocks[190].urms[0][63] - full) < 0.5);
+    QVERIFY(qAbs(blocks[50].freq[1][10] - 50.0) < 1e-6);
+    QCOMPARE(blocks[50].u[2][0], 0.0); // pairs beyond the analyser's stay empty
+    emit stream.worker()->requestDisconnect();
+    QTRY_COMPARE(rec.disconnected, 1);
 }
 
 QTEST_GUILESS_MAIN(TestStreamWorker)
