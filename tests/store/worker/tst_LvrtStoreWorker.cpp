@@ -15,6 +15,7 @@
 #include <hdf5.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -106,6 +107,22 @@ bool sameValues(const QList<float>& a, const QList<float>& b, QString* where)
     return true;
 }
 
+// Closes the writer's own handle of one dataset behind its back, so that every later append to
+// that dataset fails while the others go on.
+bool breakDataset(const char* name)
+{
+    const ssize_t count = H5Fget_obj_count(H5F_OBJ_ALL, H5F_OBJ_DATASET);
+    std::vector<hid_t> ids(static_cast<size_t>(std::max<ssize_t>(count, 0)));
+    const ssize_t got = H5Fget_obj_ids(H5F_OBJ_ALL, H5F_OBJ_DATASET, ids.size(), ids.data());
+    for (ssize_t k = 0; k < got; ++k) {
+        char buffer[256] = {};
+        H5Iget_name(ids[size_t(k)], buffer, sizeof buffer);
+        if (QByteArray(buffer) == QByteArray(name))
+            return H5Dclose(ids[size_t(k)]) >= 0;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestLvrtStoreWorker : public QObject
@@ -126,6 +143,8 @@ private slots:
     void checkFile_data();
     void checkFile();
     void paddingKeepsDatasetsAligned();
+    void failedDatasetIsPaddedAndReported();
+    void failedCacheIncrementWritesNoRowTwice();
     void liveScanPublishesEachEventOnce();
     void liveScanOffLeavesFullPass();
     void detectEventsAsyncWithCaptureOff();
@@ -490,6 +509,55 @@ void TestLvrtStoreWorker::paddingKeepsDatasetsAligned()
     QVERIFY(reader.readRmsRange(0, 1280, rms));
     QVERIFY(std::isnan(rms[0]));               // padded: missing
     QCOMPARE(rms[640 * 24], 3.5f);             // the next batch
+}
+
+void TestLvrtStoreWorker::failedDatasetIsPaddedAndReported()
+{
+    const QString path = m_dir + "/broken-rms.h5";
+    SyntheticBlocks gen;
+    LvrtStoreWorker w;
+    QSignalSpy failed(&w, &LvrtStoreWorker::storeFailed);
+    QVERIFY(w.StoreInit(path, 6, 12800));
+    feed(w, gen, 0, 10);
+    QVERIFY(breakDataset("/rms/voltage"));
+    feed(w, gen, 10, 35);  // two more full batches and a partial one at the stop
+    w.stopRecording();
+    QCOMPARE(failed.size(), 1);  // reported once per recording
+
+    // Every dataset still holds one column per stored sample; the lost ones read as missing.
+    Hdf5Reader reader;
+    QVERIFY(reader.open(path));
+    QCOMPARE(reader.rawSamples(), qint64(35 * 64));
+    QCOMPARE(reader.rmsSamples(), qint64(35 * 64));
+    QVERIFY(reader.checkSampleCount(35 * 64));
+    QCOMPARE(readTimestamps(path).size(), qsizetype(35 * 64));
+    QList<float> rms;
+    QVERIFY(reader.readRmsRange(0, 35 * 64, rms));
+    QCOMPARE(rms[300 * 24], 230.0f);                 // U1 RMS of the first batch
+    QVERIFY(std::isnan(rms[1000 * 24]));              // U1 RMS after the failure: missing
+    QVERIFY(std::abs(rms[1000 * 24 + 1] - 10.0f) < 1e-3);  // I1 RMS went on
+}
+
+void TestLvrtStoreWorker::failedCacheIncrementWritesNoRowTwice()
+{
+    const QString path = m_dir + "/broken-cache.h5";
+    SyntheticBlocks gen;
+    LvrtStoreWorker w;
+    QVERIFY(w.StoreInit(path, 6, 12800));
+    feed(w, gen, 0, 2000);  // the first cache increment creates the cache datasets
+    QVERIFY(breakDataset("/cache/raw_l2"));
+    feed(w, gen, 2000, 6000);  // two more increments fail on raw_l2 only
+    const qint64 rawL1 = w.rawPyramid()->l1Count();
+    const qint64 rmsL1 = w.rmsPyramid()->l1Count();
+    w.stopRecording();
+
+    Hdf5Reader reader;
+    QVERIFY(reader.open(path));
+    QList<float> rows;
+    QVERIFY(reader.readRawL1Rows(0, rawL1 + 100, rows));
+    QCOMPARE(rows.size(), qsizetype(rawL1 * 12));  // every row once, none twice
+    QVERIFY(reader.readRmsL1Rows(0, rmsL1 + 100, rows));
+    QCOMPARE(rows.size(), qsizetype(rmsL1 * 48));
 }
 
 void TestLvrtStoreWorker::liveScanPublishesEachEventOnce()
