@@ -147,6 +147,7 @@ private slots:
     void failedCacheIncrementWritesNoRowTwice();
     void liveScanPublishesEachEventOnce();
     void liveScanOffLeavesFullPass();
+    void liveScanRebuildsOnLevelTwo();
     void detectEventsAsyncWithCaptureOff();
     void storeThreadRunsWorker();
 
@@ -608,6 +609,31 @@ void TestLvrtStoreWorker::liveScanOffLeavesFullPass()
     QCOMPARE(events.size(), 1);
     QCOMPARE(events[0].startSample, qint64(39680));
     QCOMPARE(events[0].endSample, qint64(40320));
+}
+
+void TestLvrtStoreWorker::liveScanRebuildsOnLevelTwo()
+{
+    SyntheticBlocks gen;
+    // The first dip is published on level 1. Level 1 is then released; the next scan rebuilds
+    // on level 2 silently (the second dip closes during that rescan and is not published), and
+    // the third dip comes from level 2, on its 1280-sample buckets.
+    gen.dips = {{14080, 16640}, {30000, 33000}, {40000, 42000}};
+    LvrtStoreWorker w;
+    QSignalSpy live(&w, &LvrtStoreWorker::liveEventsAppended);
+    QVERIFY(w.StoreInit(m_dir + "/live-level.h5", 6, 12800));
+    w.setLiveEventScan(true);
+    feed(w, gen, 0, 400);
+    QCOMPARE(live.size(), 1);
+    QCOMPARE(live.last().at(0).value<QList<PqEvent>>().at(0).startSample, qint64(14080));
+    w.rmsPyramid()->releaseL1();
+    feed(w, gen, 400, 800);
+    QCOMPARE(live.size(), 2);
+    const PqEvent third = live.last().at(0).value<QList<PqEvent>>().at(0);
+    QCOMPARE(third.startSample, qint64(31 * 1280));
+    QCOMPARE(third.endSample, qint64(33 * 1280));
+    QCOMPARE(w.events().size(), 2);
+    w.setLiveEventScan(false);
+    w.stopRecording();
 }
 
 void TestLvrtStoreWorker::detectEventsAsyncWithCaptureOff()
