@@ -1,0 +1,2 @@
+// Keeps the library non-empty until its classes land.
+namespace zantor { int testPagesAnchor = 0; }
