@@ -23,7 +23,7 @@ QCPHighPlot::QCPHighPlot(QWidget* parent)
 bool QCPHighPlot::drawBatched(QCPHighGraph* graph, QCPPainter* painter)
 {
     // Exports (PDF, pictures) and painting outside a replot keep the graph's own vector drawing.
-    if (!m_batchRendering || !m_inReplot || !painter || painter->modes() != QCPPainter::pmDefault)
+    if (!m_batchRendering || !m_inReplot || m_exporting || !painter || painter->modes() != QCPPainter::pmDefault)
         return false;
     if (!m_batchesReady)
         renderBatches();
@@ -40,6 +40,16 @@ bool QCPHighPlot::drawBatched(QCPHighGraph* graph, QCPPainter* painter)
         batch.drawn = true;
     }
     return true;
+}
+
+// Exports (toPainter, toPixmap, PDF) draw through here, also when a slot of beforeReplot or
+// afterReplot asks for one; they get every graph's own drawing.
+void QCPHighPlot::draw(QCPPainter* painter)
+{
+    const bool wasExporting = m_exporting;
+    m_exporting = true;
+    QCustomPlot::draw(painter);
+    m_exporting = wasExporting;
 }
 
 void QCPHighPlot::renderBatches()

@@ -27,6 +27,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void draw(QCPPainter* painter) override;
 
 private:
     struct Batch
@@ -44,6 +45,7 @@ private:
 
     bool m_batchRendering = true;
     bool m_inReplot = false;
+    bool m_exporting = false;
     bool m_batchesReady = false;
     std::vector<Batch> m_batches;
     QHash<const QCPHighGraph*, int> m_batchOf;

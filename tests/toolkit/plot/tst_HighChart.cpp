@@ -281,6 +281,15 @@ void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
     plot->toPainter(&painter, 700, 600);
     painter.end();
     QVERIFY(picture.size() > 0);
+
+    // An export asked for while a replot starts leaves that replot's rows intact.
+    QImage during;
+    auto exportNow = connect(plot, &QCustomPlot::beforeReplot, plot,
+                             [plot, &during] { during = plot->toPixmap(700, 600).toImage(); });
+    const QImage withExport = render(true);
+    disconnect(exportNow);
+    QVERIFY(!during.isNull());
+    QCOMPARE(withExport, batched);
 }
 
 QTEST_MAIN(TstHighChart)
