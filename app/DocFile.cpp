@@ -72,7 +72,7 @@ bool DocFile::updateEquipment(const QString& id, const QString& ip, const QStrin
     record->ip = ip;
     record->port = port;
     record->value = value;
-    record->name = record->name.split(QLatin1Char('-')).first();
+    // The name is the alias alone; the address lives in ip, so an alias with "-" stays whole.
     return true;
 }
 

@@ -4,6 +4,9 @@
 #include "app/AppHelpers.h"
 #include "app/CommandRegistry.h"
 #include "app/EditorStandIn.h"
+#include "app/EquipmentPageRegistry.h"
+#include "app/PanelEquipment.h"
+#include "app/PanelTest.h"
 #include "app/PlaceholderPage.h"
 #include "app/HelpWindow.h"
 #include "app/OutputDirectory.h"
@@ -193,10 +196,10 @@ void MainWindow::registerCommand()
     registry.registerCommand(QStringLiteral("vie_layout_default"), run(&MainWindow::stackDocks));
     registry.registerCommand(QStringLiteral("vie_layout_tile"), run(&MainWindow::tileDocks));
     registry.registerCommand(QStringLiteral("vie_layout_stacking"), run(&MainWindow::stackDocks));
-    registry.registerCommand(QStringLiteral("equ_display_numericalview"), [self](bool) {
+    registry.registerCommand(QStringLiteral("equ_display_numericalview"), [self](bool checked) {
         // Only a focused device page has a data view to show or hide.
-        if (self && self->currentEquipmentPage)
-            self->notBuiltYet(tr("device data view"));
+        if (self)
+            self->setCurrentDataViewVisible(checked);
     });
     registry.registerCommand(QStringLiteral("show_porp_equip"), [self](bool) {
         if (self)
@@ -206,10 +209,16 @@ void MainWindow::registerCommand()
         if (self)
             self->showParameterTab(1, 0);
     });
-    registry.registerCommand(QStringLiteral("connect_all_equip"), notBuilt(tr("device pages")));
-    registry.registerCommand(QStringLiteral("deconnect_all_equip"), notBuilt(tr("device pages")));
-    registry.registerCommand(QStringLiteral("equ_control_collectbegin"), notBuilt(tr("device pages")));
-    registry.registerCommand(QStringLiteral("equ_control_collectstop"), notBuilt(tr("device pages")));
+    registry.registerCommand(QStringLiteral("connect_all_equip"), run(&MainWindow::connectAllEquipment));
+    registry.registerCommand(QStringLiteral("deconnect_all_equip"), run(&MainWindow::disconnectAllEquipment));
+    registry.registerCommand(QStringLiteral("equ_control_collectbegin"), [self](bool) {
+        if (self)
+            self->startAllEquipment(true);
+    });
+    registry.registerCommand(QStringLiteral("equ_control_collectstop"), [self](bool) {
+        if (self)
+            self->startAllEquipment(false);
+    });
     registry.registerCommand(QStringLiteral("equ_apply_view"), run(&MainWindow::openConsolidationView));
     registry.registerCommand(QStringLiteral("equ_apply_input"), run(&MainWindow::openCsv));
     registry.registerCommand(QStringLiteral("equ_apply_inlerp"), run(&MainWindow::openCsvLerp));
@@ -390,26 +399,6 @@ void MainWindow::openHomepage()
 
 // Operations whose windows and pages are not part of the program yet. Each says so plainly
 // instead of pretending to work.
-void MainWindow::newEquipment()
-{
-    notBuiltYet(tr("equipment wizard"));
-}
-
-void MainWindow::newTest()
-{
-    notBuiltYet(tr("test wizard"));
-}
-
-void MainWindow::stackDocks()
-{
-    notBuiltYet(tr("dock layouts"));
-}
-
-void MainWindow::tileDocks()
-{
-    notBuiltYet(tr("dock layouts"));
-}
-
 void MainWindow::openConsolidationView()
 {
     notBuiltYet(tr("consolidation view"));
@@ -542,9 +531,9 @@ void MainWindow::buildLeftPanel()
     leftTabs = new QTabWidget;
     leftTabs->setAttribute(Qt::WA_StyledBackground);
     leftTabs->setTabPosition(QTabWidget::West);
-    panelEquipment = new PlaceholderPage(tr("Devices"), tr("The devices of the project are listed here."));
+    panelEquipment = new PanelEquipment;
     panelEquipment->setObjectName(QStringLiteral("panelEquipment"));
-    panelTest = new PlaceholderPage(tr("Tests"), tr("The tests of the project are listed here."));
+    panelTest = new PanelTest;
     panelTest->setObjectName(QStringLiteral("panelTest"));
     leftTabs->addTab(panelEquipment, QIcon(QStringLiteral("./res/icon/widget/tab_device.png")), tr("equip"));
     leftTabs->addTab(panelTest, QIcon(QStringLiteral("./res/icon/widget/tab_test.png")), tr("Test"));
@@ -595,8 +584,26 @@ void MainWindow::PageChanged(ads::CDockWidget* old, ads::CDockWidget* now)
                               + QStringLiteral(" visible: ")
                               + ((now && now->isVisible()) ? QStringLiteral("true") : QStringLiteral("false"));
     QWidget* content = now ? now->widget() : nullptr;
-    // Device pages fill the "Parameters" panel once they exist; every other page clears the
-    // current device, and a test workspace also folds the panel away.
+    if (content && equipmentDocks.key(now).size() > 0) {
+        // A device page: its communication settings and the settings form of its model fill
+        // the "Parameters" panel.
+        const EquipmentPageType& type = EquipmentPageRegistry::pageType();
+        setActionChecked(tr("Data view"), type.isDataViewVisible(content));
+        currentEquipmentPage = type.equipmentPage(content);
+        if (parameterTabs) {
+            parameterTabs->clear();
+            if (QWidget* comm = type.communicationSettings(content))
+                parameterTabs->addTab(comm, tr("Communication"));
+            if (QWidget* form = type.settingsForm(content)) {
+                parameterTabs->addTab(form, tr("Set  parameters"));
+                parameterTabs->setCurrentWidget(form);
+            }
+        }
+        if (parametersDock)
+            parametersDock->toggleView(true);
+        return;
+    }
+    // Every other page clears the current device, and a test workspace also folds the panel away.
     currentEquipmentPage = nullptr;
     if (content && content->inherits("UiTest") && parametersDock)
         parametersDock->toggleView(false);

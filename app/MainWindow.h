@@ -13,6 +13,8 @@ class QMainWindow;
 class QTabWidget;
 class SARibbonActionsManager;
 class SARibbonMenu;
+class PanelEquipment;
+class PanelTest;
 class UiEquipment;
 class SlidingStackedWidget;
 class messgeWindow;
@@ -55,6 +57,32 @@ public:
     void newTest();
     void stackDocks();
     void tileDocks();
+
+    // Devices: each has an instrument page in a dock of the central area, reached only through
+    // the signals below (see EquipmentPageRegistry for how the page is built).
+    void addEquipment(int modelIndex, const QString& name, const QString& ip, const QString& port);
+    void openEquipmentPage(const QString& id, const QString& title, const QString& model);
+    bool connectEquipment(const QString& id);
+    bool disconnectEquipment(const QString& id);
+    void updateEquipmentAddress(const QString& id, const QString& ip, const QString& port, double value);
+    bool deleteEquipment(const QString& id);
+    void closeEquipmentPage(const QString& id);
+    QList<ads::CDockWidget*> openDockWidgets() const;
+    // The page widget in a device's dock, or null.
+    QWidget* equipmentPageWidget(const QString& id) const;
+
+    // Tests: each has a UiTest workspace in a dock of the central area.
+    void addTest(int testType, const QString& name, const QString& ip, const QString& port);
+    void openTestPage(const QString& id, const QString& name, const QString& ip, const QString& port);
+    void showTestPage(const QString& id, const QString& name);
+    void closeTestPage(const QString& id, bool deleteDock);
+    void deleteTest(const QString& id);
+    // The one call of the test pages: the address a test works with.
+    void updateTestAddress(const QString& testId, const QString& ip, const QString& port);
+    // "VRT-LVRT" for type 0, entry 0; empty for a type or entry outside the lists.
+    static QString testBaseName(int testType, int typeIndex);
+    // base, else base(1), base(2), ... whichever the document does not hold yet.
+    QString uniqueTestName(const QString& base) const;
     void openConsolidationView();
     void openAggregationView();
     void openConfigurationView();
@@ -86,8 +114,8 @@ public:
     QWidget* uiWelcomePage = nullptr;
     ads::CDockWidget* leftPanelDock = nullptr;
     QTabWidget* leftTabs = nullptr;
-    QWidget* panelEquipment = nullptr;
-    QWidget* panelTest = nullptr;
+    PanelEquipment* panelEquipment = nullptr;
+    PanelTest* panelTest = nullptr;
     ads::CDockWidget* parametersDock = nullptr;
     QMap<QString, ads::CDockWidget*> equipmentDocks;
     QMap<QString, ads::CDockWidget*> testDocks;
@@ -96,6 +124,18 @@ public:
     QFileSystemWatcher* styleWatcher = nullptr;
     QMainWindow* wordPadWindow = nullptr;
     QMainWindow* spreadSheetWindow = nullptr;
+
+signals:
+    void recentFilesChanged(QStringList files);
+    // Asked of the device page with that id: write its files into "./tmp" / read them back.
+    bool equipmentSave(QString id);
+    bool equipmentOpen(QString id);
+    // To the instrument page of device id (direct connections; each page acts on its own id):
+    // connect (ok true) or disconnect (ok false); the page writes its connection state into ok.
+    void equipmentConnectChanged(QString id, bool& ok);
+    // The outcome of such a request, for the device list.
+    void equipmentConnectStatus(QString id, bool b);
+    void AllStart(QString id, bool b);
 
 public slots:
     void PageChanged(ads::CDockWidget* old, ads::CDockWidget* now);
@@ -107,6 +147,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Ids of the devices whose docks are open, in ascending id order.
+    QStringList openEquipmentIds() const;
+    void connectAllEquipment();
+    void disconnectAllEquipment();
+    void startAllEquipment(bool start);
+    void setCurrentDataViewVisible(bool visible);
+
     void buildLeftPanel();
     void buildRightPanel();
     // The two document editors: created on first use, without parent, and kept.

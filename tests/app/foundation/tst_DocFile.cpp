@@ -86,9 +86,10 @@ private slots:
 
         QVERIFY(doc.updateEquipment(idA, "2.2.2.2", "2", 5.0));
         QCOMPARE(doc.equipments.value(idA)->name, QString("Replaced"));
-        doc.equipments.value(idB)->name = "Bench-10.0.0.2";
+        doc.equipments.value(idB)->name = "Bench-A";
         doc.updateEquipment(idB, "10.0.0.3", "3", 1.0);
-        QCOMPARE(doc.equipments.value(idB)->name, QString("Bench"));
+        QCOMPARE(doc.equipments.value(idB)->name, QString("Bench-A")); // the alias is not cut at "-"
+        QCOMPARE(doc.equipments.value(idB)->ip, QString("10.0.0.3"));
         QVERIFY(doc.containsEquipmentIp("10.0.0.3"));
         QVERIFY(!doc.containsEquipmentIp("10.0.0.2"));
 

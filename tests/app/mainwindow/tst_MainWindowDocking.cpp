@@ -1,6 +1,8 @@
 #include "app/AppSettings.h"
 #include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
+#include "app/PanelEquipment.h"
+#include "app/PanelTest.h"
 #include "app/StyleSheet.h"
 #include "libs/docking/AutoHideDockContainer.h"
 #include "libs/docking/DockAreaWidget.h"

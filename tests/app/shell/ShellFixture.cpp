@@ -1,0 +1,53 @@
+#include "ShellFixture.h"
+
+#include "app/MainWindow.h"
+#include "app/DeviceSearch.h"
+#include "tests/support/TestPaths.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+
+namespace ShellFixture {
+
+void enterRuntimeFolder(const QString& name)
+{
+    const QString dir = TestPaths::freshDir(name);
+    const QString runtime = TestPaths::runtimeDir();
+    QDir(dir).mkpath(QStringLiteral("config"));
+    QDir(dir).mkpath(QStringLiteral("theme"));
+    QFile::copy(runtime + "/config/ribbon.json", dir + "/config/ribbon.json");
+    for (const char* sheet : {"darkstyle.qss", "dock.qss", "ribbon.qss", "office.qss"})
+        QFile::copy(runtime + "/theme/" + sheet, dir + "/theme/" + sheet);
+    QFile::link(runtime + "/res", dir + "/res");
+    QDir::setCurrent(dir);
+    // Searches of the wizards stay on loopback, from any free port.
+    DeviceSearch::endpoints() = DeviceSearch::Endpoints{QHostAddress(QHostAddress::LocalHost), 0, 9};
+}
+
+MainWindow* makeWindow()
+{
+    auto* window = new MainWindow;
+    window->resize(1400, 900);
+    window->show();
+    return window;
+}
+
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer(QMessageBox::StandardButton answer)
+    : button(answer)
+{
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, this, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen << box->windowTitle() + QStringLiteral("|") + box->text();
+        if (QAbstractButton* b = box->button(button))
+            b->click();
+        else
+            box->reject();
+    });
+    timer.start();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class MainWindow;
+
+// The program's run-time files (ribbon, sheets, resources) in a fresh folder of the running test
+// function, made the current directory; the window is built there.
+namespace ShellFixture {
+void enterRuntimeFolder(const QString& name);
+MainWindow* makeWindow();
+}
+
+// Answers every message box that shows up while it lives, and remembers "title|text" of each.
+class MessageBoxAnswerer : public QObject
+{
+public:
+    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer);
+    QStringList seen;
+
+private:
+    QMessageBox::StandardButton button;
+    QTimer timer;
+};
+
+// Runs action once on the first modal dialog of type T that shows up.
+template <typename T>
+void whenModal(std::function<void(T*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(dialog);
+    });
+    timer->start();
+}
