@@ -55,6 +55,8 @@ private slots:
     void cursorTimeAlignment_data();
     void cursorTimeAlignment();
     void autoScaleYFitsTheVisibleWindow();
+    void readOutFollowsOnlyPointsOfGraphZero();
+    void selectedValueAxisTakesDragAndZoom();
 
 private:
     plot* page = nullptr;
@@ -278,6 +280,45 @@ void TstPlotPage::autoScaleYFitsTheVisibleWindow()
     QVERIFY(page->m_autoY);
     const QCPRange range = graph->valueAxis()->range();
     QVERIFY(range.lower >= 9 && range.upper <= 21);
+}
+
+void TstPlotPage::readOutFollowsOnlyPointsOfGraphZero()
+{
+    chart->plot()->xAxis->setRange(0, 100);
+    chart->plot()->replot();
+    const QCPAxis* keys = chart->plot()->xAxis;
+    // Graph 0 has points exactly under pixels 100 and 300 only.
+    QCPGraph* first = chart->plot()->graph(0);
+    first->addData(keys->pixelToCoord(100), 1.5);
+    first->addData(keys->pixelToCoord(300), 2.5);
+
+    moveMouse(chart->plot(), 200, 100);
+    QCOMPARE(page->mousePos(), QPoint(200, 100));
+    QVERIFY(!page->valueTracer());
+    moveMouse(chart->plot(), 300, 100);
+    QVERIFY(page->valueTracer());
+    QCOMPARE(page->graphTracers().first()->text(), QString("2.5"));
+
+    // A NaN at the point stops it as well.
+    page->clearTracers();
+    first->data()->clear();
+    first->addData(keys->pixelToCoord(100), std::numeric_limits<double>::quiet_NaN());
+    moveMouse(chart->plot(), 100, 100);
+    QVERIFY(!page->valueTracer());
+}
+
+void TstPlotPage::selectedValueAxisTakesDragAndZoom()
+{
+    QCustomPlot* p = chart->plot();
+    QCPAxis* right2 = p->axisRect(2)->axis(QCPAxis::atRight);
+    right2->setSelectedParts(QCPAxis::spTickLabels);
+    page->selectionChangedByUser();
+    QCOMPARE(right2->selectedParts(), QCPAxis::SelectableParts(QCPAxis::spAxis | QCPAxis::spTickLabels));
+    QCOMPARE(p->axisRect(2)->rangeZoomAxis(Qt::Vertical), right2);
+    QCOMPARE(p->axisRect(2)->rangeZoomAxis(Qt::Horizontal), nullptr);
+    QCOMPARE(p->axisRect(2)->rangeDragAxis(Qt::Vertical), right2);
+    QCOMPARE(p->axisRect(0)->rangeZoomAxis(Qt::Horizontal), p->xAxis);
+    QCOMPARE(p->axisRect(0)->rangeZoomAxis(Qt::Vertical), nullptr);
 }
 
 QTEST_MAIN(TstPlotPage)
