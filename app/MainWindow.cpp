@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 
+#include "app/UiProject.h"
+#include "app/uiWelcome.h"
+
 #include "app/AppSettings.h"
 #include "app/AppHelpers.h"
 #include "app/CommandRegistry.h"
@@ -83,6 +86,9 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // Pages built after this window is gone (tests build several) must not reach a dead window.
+    if (theMainWindow == this)
+        theMainWindow = nullptr;
     delete styleWatcher;
     delete ui;
 }
@@ -467,7 +473,7 @@ void MainWindow::initDockManager()
     slidingStack = new SlidingStackedWidget(this);
     slidingStack->setWrap(true);
     setCentralWidget(slidingStack);
-    projectPage = new PlaceholderPage(tr("Project"), tr("Open, save and close projects here."), slidingStack);
+    projectPage = new UiProject(slidingStack);
     projectPage->setObjectName(QStringLiteral("projectPage"));
     slidingStack->addWidget(projectPage);
 
@@ -501,8 +507,7 @@ void MainWindow::initDockManager()
 
     connect(centralDockManager, &ads::CDockManager::focusedDockWidgetChanged, this, &MainWindow::PageChanged);
 
-    uiWelcomePage = new PlaceholderPage(tr("Welcome"),
-                                        tr("Create a device or a test, analyse a CSV file or open a project."));
+    uiWelcomePage = new uiWelcome;
     uiWelcomePage->setObjectName(QStringLiteral("uiWelcome"));
     welcomeDock = new ads::CDockWidget(QStringLiteral("Welcome"));
     welcomeDock->setWidget(uiWelcomePage, ads::CDockWidget::ForceNoScrollArea);

@@ -91,6 +91,13 @@ public:
     void openCsvHarm();
     void selectOutputDirectory();
 
+    // Project files ("*.mv", a zip archive of the working folder "./tmp").
+    bool saveProject(const QString& path);
+    void saveProjectAs();
+    void openProject();
+    bool loadProject(const QString& path);
+    void addRecentFile(const QString& path);
+
     DocFile doc;
     QStringList recentFiles;
     const int maxRecentFiles = 10;
@@ -181,6 +188,8 @@ private:
     void openHelpWindow();
     void openHomepage();
     void notBuiltYet(const QString& feature);
+    // Project opening: rebuilds the panels, test workspaces and device pages from doc.
+    void rebuildProjectPages();
 
     Ui::MainWindow* ui;
     SARibbonActionsManager* actionsManager = nullptr;
