@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -357,6 +358,60 @@ private slots:
         writeFile("tmp/" + id + ".xml", "newer");
         emit window->equipmentSave(id);
         QCOMPARE(readFile("tmp/" + id + ".xml"), QByteArray("newer"));
+    }
+
+    void registeredDevicePageIsUsed()
+    {
+        // What the instrument library registers; here a plain page with the same hooks.
+        struct Calls
+        {
+            QString created;
+            QString commInit;
+            QList<bool> dataView;
+        };
+        auto calls = std::make_shared<Calls>();
+        EquipmentPageType type;
+        type.create = [calls](const QString& id, const QString& model) -> QWidget* {
+            calls->created = id + "/" + model;
+            auto* page = new QWidget;
+            new QLabel("communication", page);
+            new QLineEdit(page); // stands for the settings form
+            return page;
+        };
+        type.commInit = [calls](QWidget*, QString& ip, QString& port, double value) {
+            calls->commInit = ip + ":" + port + "/" + QString::number(value);
+        };
+        type.isDataViewVisible = [](QWidget*) { return true; };
+        type.setDataViewVisible = [calls](QWidget*, bool visible) { calls->dataView << visible; };
+        // The shell only compares and hands back this pointer, it never uses it as a page.
+        type.equipmentPage = [](QWidget* page) { return reinterpret_cast<UiEquipment*>(page); };
+        type.communicationSettings = [](QWidget* page) -> QWidget* { return page->findChild<QLabel*>(); };
+        type.settingsForm = [](QWidget* page) -> QWidget* { return page->findChild<QLineEdit*>(); };
+        QVERIFY(EquipmentPageRegistry::registerPageType(type));
+
+        build();
+        window->addEquipment(3, "Mv", "10.0.0.5", "30000");
+        const QString id = lastId();
+        QWidget* pageWidget = window->equipmentPageWidget(id);
+        QCOMPARE(calls->created, id + "/T537C1");
+        QCOMPARE(calls->commInit, QStringLiteral("10.0.0.5:30000/20"));
+        QCOMPARE(window->currentEquipmentPage, reinterpret_cast<UiEquipment*>(pageWidget));
+
+        CommandRegistry::instance().execute(QStringLiteral("equ_display_numericalview"), false);
+        QCOMPARE(calls->dataView, QList<bool>{false});
+
+        // Focusing the device's dock shows its communication settings and its form.
+        window->PageChanged(nullptr, window->equipmentDocks.value(id));
+        QCOMPARE(window->parameterTabs->count(), 2);
+        QCOMPARE(window->parameterTabs->tabText(0), QStringLiteral("Communication"));
+        QCOMPARE(window->parameterTabs->tabText(1), QStringLiteral("Set  parameters"));
+        QCOMPARE(window->parameterTabs->currentIndex(), 1);
+
+        // A hidden device dock is no current page; the command then does nothing.
+        window->equipmentDocks.value(id)->closeDockWidget();
+        QTRY_VERIFY(window->currentEquipmentPage == nullptr);
+        CommandRegistry::instance().execute(QStringLiteral("equ_display_numericalview"), true);
+        QCOMPARE(calls->dataView.size(), 1);
     }
 
     void tileAndStackTheCentralDocks()
