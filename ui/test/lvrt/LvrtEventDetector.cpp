@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -64,13 +65,20 @@ LvrtEventDetector::Search LvrtEventDetector::search(Test test, qint64 from, qint
     }
     if (!sampleAt)
         return s;
+    searchRange(test, from, to, s);
+    return s;
+}
+
+void LvrtEventDetector::searchRange(Test test, qint64 from, qint64 to, Search& s) const
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
     for (qint64 i = from; i < to; ++i) {
         bool judged = false;
         bool pass = false;
         switch (test) {
         case Test::Onset: {
             const double low = lowAt(i);
-            judged = std::isfinite(low) || low == -std::numeric_limits<double>::infinity();
+            judged = low != inf;
             pass = low <= Edy;
             break;
         }
@@ -82,15 +90,14 @@ LvrtEventDetector::Search LvrtEventDetector::search(Test test, qint64 from, qint
         }
         case Test::Voltage: {
             const double low = lowAt(i);
-            judged = low != std::numeric_limits<double>::infinity();
+            judged = low != inf;
             pass = judged && low >= Urec;
             break;
         }
         case Test::Power: {
-            const double low = channels.isEmpty() ? std::numeric_limits<double>::infinity() : lowAt(i);
+            const double low = channels.isEmpty() ? inf : lowAt(i);
             const double p = sampleAt(kGraphP1, i);
-            const bool voltageKnown = channels.isEmpty() || low != std::numeric_limits<double>::infinity();
-            judged = voltageKnown && !std::isnan(p);
+            judged = (channels.isEmpty() || low != inf) && !std::isnan(p);
             pass = judged && low >= Urec && p >= Prec;
             break;
         }
@@ -99,15 +106,30 @@ LvrtEventDetector::Search LvrtEventDetector::search(Test test, qint64 from, qint
         if (pass) {
             s.sample = i;
             s.found = true;
-            return s;
+            return;
         }
     }
-    return s;
+}
+
+void LvrtEventDetector::setMark(double& mark, const Search& s, double key, qint64 from, qint64 to)
+{
+    if (s.found) {
+        mark = double(s.sample);
+        m_carryFrom = s.sample;
+        m_carryTo = to;
+    } else {
+        mark = key;
+        m_carryFrom = from;
+        m_carryTo = s.looked ? to : from;
+    }
 }
 
 bool LvrtEventDetector::feed(double uLow, double uHigh, double iq, double p, double key, qint64 from, qint64 to,
                              LvrtEventCandidate* out)
 {
+    bool result = false;
+    if (takeCarriedTransition(key, to, out, &result))
+        return result;
     switch (state) {
     case WaitDip: {
         if (uHigh >= Urearm)
@@ -115,18 +137,18 @@ bool LvrtEventDetector::feed(double uLow, double uHigh, double iq, double p, dou
         if (!armed)
             return false;
         if (uLow <= Edy) {
+            m_carryFrom = m_carryTo = 0;
             const Search s = search(Test::Onset, from, to);
-            double t0 = s.found ? double(s.sample) : key;
-            if (!(t0 > 0.0))
-                t0 = LvrtEvent::kFirstSampleMark;
+            setMark(current.t0, s, key, from, to);
+            if (!(current.t0 > 0.0))
+                current.t0 = LvrtEvent::kFirstSampleMark;
             open = true;
-            current.t0 = t0;
             current.t1 = current.t2 = current.t3 = 0.0;
             current.complete = false;
             current.droppedMask = 0;
             state = WaitResponse;
             if (onTrigger)
-                onTrigger(t0, conditionIndex, Edy, name);
+                onTrigger(current.t0, conditionIndex, Edy, name);
             spdlog::info("[LVRTEvt] TRIGGER cond={} Edy={} key={} uMnV={}", conditionIndex, Edy, key, uLow);
         }
         return false;
@@ -140,10 +162,11 @@ bool LvrtEventDetector::feed(double uLow, double uHigh, double iq, double p, dou
         }
         if (Edl <= 0.0) {
             current.t1 = key;
+            m_carryFrom = from;
+            m_carryTo = to;
             state = WaitVoltage;
         } else if (iq >= Edl) {
-            const Search s = search(Test::Response, from, to);
-            current.t1 = s.found ? double(s.sample) : key;
+            setMark(current.t1, search(Test::Response, from, to), key, from, to);
             state = WaitVoltage;
         }
         return false;
@@ -151,6 +174,7 @@ bool LvrtEventDetector::feed(double uLow, double uHigh, double iq, double p, dou
     case WaitVoltage: {
         if (Edl > 0.0 && iq < 0.95 * Edl) {
             current.t1 = 0.0;
+            m_carryFrom = m_carryTo = 0;
             state = WaitResponse;
             return false;
         }
@@ -159,7 +183,7 @@ bool LvrtEventDetector::feed(double uLow, double uHigh, double iq, double p, dou
             // they are all back at the same time. If they are not, the recovery lies later.
             const Search s = search(Test::Voltage, from, to);
             if (s.found || !s.looked) {
-                current.t2 = s.found ? double(s.sample) : key;
+                setMark(current.t2, s, key, from, to);
                 state = WaitPower;
                 return false;
             }
@@ -176,7 +200,7 @@ bool LvrtEventDetector::feed(double uLow, double uHigh, double iq, double p, dou
         if (uHigh >= Urec && p >= Prec) {
             const Search s = search(Test::Power, from, to);
             if (s.found || !s.looked) {
-                current.t3 = s.found ? double(s.sample) : key;
+                setMark(current.t3, s, key, from, to);
                 current.complete = true;
                 const bool result = finish(key, out);
                 state = WaitRearm;
@@ -203,6 +227,52 @@ bool LvrtEventDetector::feed(double uLow, double uHigh, double iq, double p, dou
     }
 }
 
+bool LvrtEventDetector::takeCarriedTransition(double key, qint64 to, LvrtEventCandidate* out, bool* result)
+{
+    // The rest of the span in which the last mark was found has not been looked at for the
+    // next transition; on coarse spans (a response 20 ms after the onset inside one 100 ms
+    // bucket) that is where it lies.
+    const qint64 from = m_carryFrom;
+    const qint64 end = m_carryTo;
+    m_carryFrom = m_carryTo = 0;
+    if (!sampleAt || from >= end)
+        return false;
+    Test test;
+    double* mark = nullptr;
+    switch (state) {
+    case WaitResponse:
+        if (Edl <= 0.0)
+            return false;
+        test = Test::Response;
+        mark = &current.t1;
+        break;
+    case WaitVoltage:
+        test = Test::Voltage;
+        mark = &current.t2;
+        break;
+    case WaitPower:
+        test = Test::Power;
+        mark = &current.t3;
+        break;
+    default:
+        return false;
+    }
+    Search s;
+    searchRange(test, from, end, s);
+    if (!s.found)
+        return false;
+    setMark(*mark, s, key, from, to);
+    if (state == WaitPower) {
+        current.complete = true;
+        *result = finish(key, out);
+        armed = false;
+        state = WaitRearm;
+    } else {
+        state = state == WaitResponse ? WaitVoltage : WaitPower;
+    }
+    return true;
+}
+
 bool LvrtEventDetector::finish(double tEnd, LvrtEventCandidate* out)
 {
     if (!open)
@@ -215,8 +285,10 @@ bool LvrtEventDetector::finish(double tEnd, LvrtEventCandidate* out)
         spdlog::info("[LVRTEvt] DROP-by-minDur cond={} t0={} dur={} minDurS={}", conditionIndex, current.t0, dur,
                      minDurS);
         open = false;
+        m_carryFrom = m_carryTo = 0;
         return false;
     }
+    m_carryFrom = m_carryTo = 0;
     if (maskOf)
         current.droppedMask = maskOf(current.t0, current.lastMark(), Edy);
     if (out)

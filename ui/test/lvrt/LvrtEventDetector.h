@@ -14,6 +14,11 @@ struct LvrtCaptureCondition;
 // summaries; only when the state changes does the detector look at single samples of the span,
 // through sampleAt, for the exact sample of the transition.
 //
+// At most one change of state is decided per span. The rest of the span in which a mark was
+// found is searched first in the next call, so that a response (or recovery, or power return)
+// inside the same span as the previous mark keeps its exact sample even when the spans are the
+// 100 ms buckets of a long recording.
+//
 // Graph numbers of sampleAt: 12, 14, ..., 22 RMS voltages of units 1 to 6, 24 P1, 30 Iq1.
 class LvrtEventDetector
 {
@@ -73,5 +78,12 @@ private:
         bool looked = false;  // at least one sample could be judged
     };
     Search search(Test test, qint64 from, qint64 to) const;
+    void searchRange(Test test, qint64 from, qint64 to, Search& s) const;
     double lowAt(qint64 key) const;
+    void setMark(double& mark, const Search& s, double key, qint64 from, qint64 to);
+    bool takeCarriedTransition(double key, qint64 to, LvrtEventCandidate* out, bool* result);
+
+    // Samples [m_carryFrom, m_carryTo) after the last mark that no search has looked at yet.
+    qint64 m_carryFrom = 0;
+    qint64 m_carryTo = 0;
 };
