@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QTreeWidget;
 class QWidget;
 class UiEquipment;
 
@@ -26,6 +27,9 @@ struct EquipmentPageType
     // either may be null.
     std::function<QWidget*(QWidget* page)> communicationSettings;
     std::function<QWidget*(QWidget* page)> settingsForm;
+    // The parameter tree of the page's acquisition control (groups of type 1 holding parameters
+    // of type 2), which the multi-device views are built from; null when the page has none.
+    std::function<QTreeWidget*(QWidget* page)> parameterTree;
 };
 
 class EquipmentPageRegistry

@@ -403,38 +403,8 @@ void MainWindow::openHomepage()
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(homepageUrl)));
 }
 
-// Operations whose windows and pages are not part of the program yet. Each says so plainly
-// instead of pretending to work.
-void MainWindow::openConsolidationView()
-{
-    notBuiltYet(tr("consolidation view"));
-}
-
-void MainWindow::openAggregationView()
-{
-    notBuiltYet(tr("aggregation view"));
-}
-
-void MainWindow::openConfigurationView()
-{
-    notBuiltYet(tr("configuration view"));
-}
-
-void MainWindow::openCsv()
-{
-    notBuiltYet(tr("CSV curve viewer"));
-}
-
-void MainWindow::openCsvLerp()
-{
-    notBuiltYet(tr("interpolating CSV curve viewer"));
-}
-
-void MainWindow::openCsvHarm()
-{
-    notBuiltYet(tr("harmonic CSV curve viewer"));
-}
-
+// Operations whose windows and pages are not part of the program yet say so plainly instead
+// of pretending to work.
 void MainWindow::notBuiltYet(const QString& feature)
 {
     qDebug().noquote() << QStringLiteral("Not built yet: ") + feature;

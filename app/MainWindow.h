@@ -16,6 +16,7 @@ class SARibbonMenu;
 class PanelEquipment;
 class PanelTest;
 class UiEquipment;
+class equipM;
 class SlidingStackedWidget;
 class messgeWindow;
 
@@ -90,6 +91,9 @@ public:
     void openCsvLerp();
     void openCsvHarm();
     void selectOutputDirectory();
+
+    // The aggregation view, built by its first command and kept.
+    equipM* aggregationView = nullptr;
 
     // Project files ("*.mv", a zip archive of the working folder "./tmp").
     bool saveProject(const QString& path);

@@ -1,0 +1,313 @@
+// MainWindow: the multi-device views and the CSV viewers opened from the ribbon.
+
+#include "app/MainWindow.h"
+
+#include "app/BusyAnimator.h"
+#include "app/EquipmentPageRegistry.h"
+#include "app/messgeWindow.h"
+#include "libs/docking/DockWidget.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "viewers/UiInput.h"
+#include "viewers/UiInputHarm.h"
+#include "viewers/UiInputLerp.h"
+#include "views/UiViewWave.h"
+#include "views/equipM.h"
+#include "views/equipMsel.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QFileDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QThread>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+// The open device pages with their dock titles, by device id.
+struct OpenDevice
+{
+    QWidget* page = nullptr;
+    UiEquipment* equipment = nullptr;
+    QTreeWidget* tree = nullptr;
+    QString title;
+};
+
+QFont deviceFont()
+{
+    return QFont(QStringLiteral("Times"), 10, 300);
+}
+
+QString twoLineTitle(QString title)
+{
+    return title.replace(QStringLiteral("-"), QStringLiteral("\n-"));
+}
+
+QTreeWidgetItem* rootItem(QTreeWidget* tree, int type, bool withValueColumn)
+{
+    auto* root = new QTreeWidgetItem(tree, type);
+    root->setText(0, QObject::tr("Data-source"));
+    if (withValueColumn)
+        root->setText(1, QObject::tr("Value"));
+    root->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
+    return root;
+}
+
+} // namespace
+
+// A device contributes to the views only while its dock is open and holds a device page with a
+// parameter tree.
+static OpenDevice openDevice(const MainWindow& window, const QString& id)
+{
+    OpenDevice device;
+    ads::CDockWidget* dock = window.equipmentDocks.value(id);
+    if (!dock || !window.openDockWidgets().contains(dock))
+        return device;
+    const EquipmentPageType& type = EquipmentPageRegistry::pageType();
+    QWidget* page = window.equipmentPageWidget(id);
+    UiEquipment* equipment = page && type.equipmentPage ? type.equipmentPage(page) : nullptr;
+    QTreeWidget* tree = page && type.parameterTree ? type.parameterTree(page) : nullptr;
+    if (!equipment || !tree)
+        return device;
+    device.page = page;
+    device.equipment = equipment;
+    device.tree = tree;
+    device.title = dock->windowTitle();
+    return device;
+}
+
+void MainWindow::openConsolidationView()
+{
+    auto* view = new UiViewWave;
+    view->setAttribute(Qt::WA_QuitOnClose, false);
+    QTreeWidgetItem* root = rootItem(view->treeWidget, 0, false);
+
+    int d = 0;
+    for (auto it = equipmentDocks.cbegin(); it != equipmentDocks.cend(); ++it) {
+        const OpenDevice device = openDevice(*this, it.key());
+        if (!device.equipment)
+            continue;
+        auto* deviceItem = new QTreeWidgetItem(root, 1);
+        deviceItem->setText(0, device.title);
+        const QString lastNumber = device.title.split(QLatin1Char('.')).last();
+        int k = 0;
+        for (QTreeWidgetItemIterator walk(device.tree); *walk; ++walk) {
+            QTreeWidgetItem* source = *walk;
+            if (source->checkState(0) != Qt::Checked)
+                continue;
+            auto* item = new QTreeWidgetItem(deviceItem, 2);
+            item->setText(0, QStringLiteral("%1-%2.%3").arg(lastNumber).arg(k).arg(source->text(0).trimmed()));
+            item->setWhatsThis(0, QStringLiteral("%0 %1").arg(d).arg(k));
+            item->setForeground(0, QBrush(source->foreground(1).color()));
+            ++k;
+        }
+        view->equipments.append(device.equipment);
+        ++d;
+    }
+    view->treeWidget->sortItems(0, Qt::AscendingOrder);
+    view->treeWidget->expandAll();
+    view->showMaximized();
+}
+
+// Walks a device's parameter tree into a view's tree: groups (type 1) and parameters (type 2).
+static void addDeviceParameters(QTreeWidgetItem* deviceItem, const OpenDevice& device, int d, bool configuration)
+{
+    QTreeWidgetItem* group = deviceItem;
+    int k = 0;
+    for (QTreeWidgetItemIterator walk(device.tree); *walk; ++walk) {
+        QTreeWidgetItem* source = *walk;
+        if (source->type() == 1) {
+            group = new QTreeWidgetItem(deviceItem, 1);
+            group->setText(0, source->text(0));
+            group->setWhatsThis(0, QStringLiteral("%0 %1").arg(d).arg(k));
+            group->setCheckState(0, Qt::Unchecked);
+        } else if (source->type() == 2) {
+            auto* item = new QTreeWidgetItem(group, 2);
+            const QColor colour = source->foreground(1).color();
+            if (configuration) {
+                item->setText(0, QStringLiteral("_%0").arg(k) + source->text(0).trimmed());
+                item->setWhatsThis(0, QStringLiteral("%0,%1,%2")
+                                          .arg(d)
+                                          .arg(k)
+                                          .arg(QStringLiteral("ff%1%2%3")
+                                                   .arg(colour.red(), 2, 16, QLatin1Char('0'))
+                                                   .arg(colour.green(), 2, 16, QLatin1Char('0'))
+                                                   .arg(colour.blue(), 2, 16, QLatin1Char('0'))));
+            } else {
+                item->setText(0, source->text(0));
+                item->setWhatsThis(0, QStringLiteral("%0,%1").arg(d).arg(k));
+            }
+            item->setText(1, QStringLiteral("0.000"));
+            item->setWhatsThis(1, source->text(1));
+            item->setCheckState(0, Qt::Unchecked);
+            item->setForeground(0, QBrush(colour));
+            item->setForeground(1, QBrush(colour));
+            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            ++k;
+        }
+    }
+}
+
+void MainWindow::openAggregationView()
+{
+    if (aggregationView) {
+        emit aggregationView->actionConnect->triggered(false);
+        if (equipmentDocks.size() == aggregationView->equipments.size()) {
+            aggregationView->showMaximized();
+            return;
+        }
+        aggregationView->equipments.clear();
+        aggregationView->treeWidget->clear();
+        aggregationView->model->clear();
+    } else {
+        aggregationView = new equipM;
+    }
+    aggregationView->setWindowModality(Qt::ApplicationModal);
+    aggregationView->setWindowFlags(aggregationView->windowFlags() & ~Qt::WindowMinimizeButtonHint);
+    aggregationView->setAttribute(Qt::WA_QuitOnClose, false);
+    QTreeWidgetItem* root = rootItem(aggregationView->treeWidget, -1, true);
+
+    int d = 0;
+    for (const QSharedPointer<EquipmentData>& record : doc.equipments.values()) {
+        const OpenDevice device = openDevice(*this, record->id);
+        if (device.equipment) {
+            auto* deviceItem = new QTreeWidgetItem(root, 0);
+            deviceItem->setText(0, device.title);
+            deviceItem->setFont(0, deviceFont());
+            aggregationView->model->setHorizontalHeaderItem(2 * d, new QStandardItem(twoLineTitle(device.title)));
+            aggregationView->model->setHorizontalHeaderItem(2 * d + 1, new QStandardItem(tr("Value")));
+            addDeviceParameters(deviceItem, device, d, false);
+        }
+        aggregationView->equipments.append(device.equipment);
+        ++d;
+    }
+    aggregationView->model->setColumnCount(doc.equipments.size() <= 8 ? 16 : 2 * doc.equipments.size());
+    aggregationView->treeWidget->expandAll();
+    aggregationView->showMaximized();
+}
+
+void MainWindow::openConfigurationView()
+{
+    auto* view = new equipMsel;
+    view->setWindowModality(Qt::ApplicationModal);
+    view->setWindowFlags(view->windowFlags() & ~Qt::WindowMinimizeButtonHint);
+    view->setAttribute(Qt::WA_QuitOnClose, false);
+    QTreeWidgetItem* root = rootItem(view->treeWidget, -1, true);
+    QStringList headers;
+
+    int d = 0;
+    for (const QSharedPointer<EquipmentData>& record : doc.equipments.values()) {
+        const OpenDevice device = openDevice(*this, record->id);
+        if (device.equipment) {
+            auto* deviceItem = new QTreeWidgetItem(root, 0);
+            deviceItem->setText(0, device.title);
+            deviceItem->setFont(0, deviceFont());
+            headers << twoLineTitle(device.title) << tr("Value");
+            addDeviceParameters(deviceItem, device, d, true);
+        }
+        view->equipments.append(device.equipment);
+        ++d;
+    }
+    auto* script = new QTreeWidgetItem(root, 0);
+    script->setText(0, tr("Script-parameters"));
+    script->setFont(0, deviceFont());
+    view->scriptItem = script;
+
+    view->tableWidget->setColumnCount(doc.equipments.size() < 9 ? 16 : 2 * doc.equipments.size());
+    view->tableWidget->setHorizontalHeaderLabels(headers);
+    view->treeWidget->collapseAll();
+    root->setExpanded(true);
+    if (QTreeWidgetItem* first = root->child(0)) {
+        first->setExpanded(true);
+        if (first->child(0))
+            first->child(0)->setExpanded(true);
+    }
+    view->initParaData();
+    view->initParaBrowser();
+    view->showMaximized();
+}
+
+// Shows the busy overlay with an animator task while the GUI thread loads a file.
+template <typename Load>
+static bool loadBehindOverlay(MainWindow& window, Load load, int modulus)
+{
+    window.busyOverlay = new messgeWindow;
+    window.busyOverlay->show();
+    window.busyOverlay->progressBar->setRange(0, modulus);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    window.busyFlag.fetchAndStoreOrdered(1);
+    QFuture<void> animator = startBusyAnimator(window.busyFlag, window.busyOverlay, modulus);
+    const bool loaded = load();
+    window.busyFlag.fetchAndStoreOrdered(0);
+    if (loaded && window.busyOverlay) {
+        window.busyOverlay->label->setText(MainWindow::tr("Open Csv file,OK!"));
+        QThread::msleep(500);
+    }
+    animator.waitForFinished();
+    if (window.busyOverlay)
+        window.busyOverlay->close();
+    return loaded;
+}
+
+template <typename Viewer>
+static void openCsvViewer()
+{
+    auto* viewer = new Viewer;
+    viewer->setAttribute(Qt::WA_QuitOnClose, false);
+    viewer->setAttribute(Qt::WA_DeleteOnClose, true);
+    const QString path = QFileDialog::getOpenFileName(nullptr, MainWindow::tr("Open csv file"), QString(),
+                                                      QStringLiteral("CSV(*.csv)"));
+    if (path.isEmpty()) {
+        delete viewer;
+        return;
+    }
+    viewer->setWindowTitle(path);
+    if (loadBehindOverlay(*theMainWindow, [&] { return viewer->loadCsvFile(path, true); }, 50))
+        viewer->showMaximized();
+    else
+        delete viewer;
+}
+
+void MainWindow::openCsv()
+{
+    openCsvViewer<UiInput>();
+}
+
+void MainWindow::openCsvLerp()
+{
+    openCsvViewer<UiInputLerp>();
+}
+
+void MainWindow::openCsvHarm()
+{
+    auto* viewer = new UiInputHarm;
+    viewer->setAttribute(Qt::WA_QuitOnClose, false);
+    const QString path = QFileDialog::getOpenFileName(nullptr, tr("Open csv file"), QString(), QStringLiteral("CSV(*.csv)"));
+    if (path.isEmpty()) {
+        delete viewer;
+        return;
+    }
+    const QDateTime start = QDateTime::currentDateTime();
+    busyOverlay = new messgeWindow;
+    busyOverlay->show();
+    busyOverlay->progressBar->setRange(0, 50);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    busyFlag.fetchAndStoreOrdered(1);
+    QFuture<void> animator = startBusyAnimator(busyFlag, busyOverlay, 50);
+    viewer->loadHarmonicCsv(path);
+    qDebug() << start << QDateTime::currentDateTime();
+    busyFlag.fetchAndStoreOrdered(0);
+    if (busyOverlay)
+        busyOverlay->label->setText(tr("Open Csv file,OK!"));
+    QThread::msleep(500);
+    animator.waitForFinished();
+    if (busyOverlay)
+        busyOverlay->close();
+    viewer->setWindowTitle(QStringLiteral("Csv:") + path);
+    viewer->showMaximized();
+}

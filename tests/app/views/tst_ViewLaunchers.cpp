@@ -1,0 +1,156 @@
+#include "app/EquipmentPageRegistry.h"
+#include "app/MainWindow.h"
+#include "libs/docking/DockWidget.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "views/UiViewWave.h"
+#include "views/equipM.h"
+#include "views/equipMsel.h"
+
+#include <QApplication>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// A device page with an acquisition parameter tree: group "Power" with Urms and Irms checked
+// and P unchecked.
+QWidget* makePage(const QString&, const QString&)
+{
+    auto* page = new QWidget;
+    auto* tree = new QTreeWidget(page);
+    tree->setObjectName("parameters");
+    tree->setColumnCount(2);
+    auto* group = new QTreeWidgetItem(tree, 1);
+    group->setText(0, "Power");
+    const QList<QPair<QString, Qt::CheckState>> params = {{"Urms ", Qt::Checked}, {"Irms", Qt::Checked}, {"P", Qt::Unchecked}};
+    for (const auto& p : params) {
+        auto* item = new QTreeWidgetItem(group, 2);
+        item->setText(0, p.first);
+        item->setText(1, ":MEAS:" + p.first.trimmed());
+        item->setCheckState(0, p.second);
+        item->setForeground(1, QBrush(QColor(0x12, 0x34, 0x56)));
+    }
+    new QVBoxLayout(page);
+    page->layout()->addWidget(tree);
+    return page;
+}
+
+template <typename View>
+View* newestWindow()
+{
+    View* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* v = qobject_cast<View*>(w))
+            found = v;
+    }
+    return found;
+}
+
+QStringList childTexts(QTreeWidgetItem* item, int column = 0)
+{
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts << item->child(i)->text(column);
+    return texts;
+}
+
+} // namespace
+
+class TestViewLaunchers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        EquipmentPageType type;
+        type.create = makePage;
+        type.commInit = [](QWidget*, QString&, QString&, double) {};
+        // The views only keep the page pointer; any non-null token stands for the page.
+        type.equipmentPage = [](QWidget* page) { return reinterpret_cast<UiEquipment*>(page); };
+        type.parameterTree = [](QWidget* page) { return page->findChild<QTreeWidget*>("parameters"); };
+        EquipmentPageRegistry::registerPageType(type);
+    }
+
+    void consolidationListsCheckedParametersOfOpenDevices()
+    {
+        MainWindow window;
+        window.addEquipment(2, "Mv", "192.168.1.25", "30000");
+        window.addEquipment(2, "Mv", "192.168.1.26", "30000");
+        window.openConsolidationView();
+        auto* view = newestWindow<UiViewWave>();
+        QVERIFY(view);
+        QTreeWidgetItem* root = view->treeWidget->topLevelItem(0);
+        QCOMPARE(root->text(0), QString("Data-source"));
+        QCOMPARE(root->childCount(), 2);
+        QStringList entries;
+        QStringList whats;
+        for (int d = 0; d < 2; ++d) {
+            for (int k = 0; k < root->child(d)->childCount(); ++k) {
+                entries << root->child(d)->child(k)->text(0);
+                whats << root->child(d)->child(k)->whatsThis(0);
+            }
+        }
+        entries.sort();
+        QCOMPARE(entries, QStringList({"25-0.Urms", "25-1.Irms", "26-0.Urms", "26-1.Irms"}));
+        QVERIFY(whats.contains("0 1") && whats.contains("1 0"));
+        QCOMPARE(view->equipments.size(), 2);
+        view->close();
+        delete view;
+    }
+
+    void aggregationKeepsPlacesOfClosedDevices()
+    {
+        MainWindow window;
+        window.addEquipment(2, "A", "10.0.0.1", "30000");
+        window.addEquipment(2, "B", "10.0.0.2", "30000");
+        window.addEquipment(2, "C", "10.0.0.3", "30000");
+        const QString second = window.doc.equipments.orderedKeys().at(1);
+        window.equipmentDocks.value(second)->closeDockWidget();
+
+        window.openAggregationView();
+        equipM* view = window.aggregationView;
+        QVERIFY(view);
+        QCOMPARE(view->equipments.size(), 3);
+        QVERIFY(view->equipments.at(0) && !view->equipments.at(1) && view->equipments.at(2));
+        QCOMPARE(view->model->columnCount(), 16);
+        QCOMPARE(view->model->horizontalHeaderItem(0)->text(), QString("A\n-10.0.0.1"));
+        QVERIFY(view->model->horizontalHeaderItem(4));
+        QTreeWidgetItem* root = view->treeWidget->topLevelItem(0);
+        QCOMPARE(root->childCount(), 2);
+        QTreeWidgetItem* group = root->child(1)->child(0);
+        QCOMPARE(childTexts(group), QStringList({"Urms ", "Irms", "P"}));
+        QCOMPARE(group->child(2)->whatsThis(0), QString("2,2"));
+        QCOMPARE(group->child(2)->text(1), QString("0.000"));
+
+        // Shown again unchanged while the number of devices stays.
+        window.openAggregationView();
+        QCOMPARE(window.aggregationView, view);
+        QCOMPARE(view->treeWidget->topLevelItem(0), root);
+        view->close();
+    }
+
+    void configurationNamesParametersWithTheirIndexAndColour()
+    {
+        MainWindow window;
+        window.addEquipment(2, "A", "10.0.0.1", "30000");
+        window.openConfigurationView();
+        auto* view = newestWindow<equipMsel>();
+        QVERIFY(view);
+        QTreeWidgetItem* root = view->treeWidget->topLevelItem(0);
+        QTreeWidgetItem* group = root->child(0)->child(0);
+        QCOMPARE(childTexts(group), QStringList({"_0Urms", "_1Irms", "_2P"}));
+        QCOMPARE(group->child(1)->whatsThis(0), QString("0,1,ff123456"));
+        QCOMPARE(view->scriptItem->text(0), QString("Script-parameters"));
+        QCOMPARE(view->tableWidget->columnCount(), 16);
+        QCOMPARE(view->tableWidget->horizontalHeaderItem(1)->text(), QString("Value"));
+        view->close();
+        delete view;
+    }
+};
+
+QTEST_MAIN(TestViewLaunchers)
+#include "tst_ViewLaunchers.moc"
