@@ -4,6 +4,7 @@
 #include "store/SamplePyramid.h"
 #include "tests/support/TestPaths.h"
 #include "ui/test/lvrt/LvrtFullScan.h"
+#include "ui/test/lvrt/LvrtRecalculation.h"
 #include "ui/test/lvrt/LvrtWatchedChannels.h"
 
 #include <QTreeWidget>
@@ -128,6 +129,59 @@ private slots:
         scan.run();
         QCOMPARE(scan.level(), level);
         QCOMPARE(describe(LvrtFullScan::scanRecording(worker, conditions, {12})), kTwoDipEvents);
+    }
+
+    void recalculationWithTheDefaultCondition()
+    {
+        QList<LvrtCaptureCondition> conditions;
+        const auto r = LvrtRecalculation::run(36, {"50", "50", "230", "25", "50"}, conditions, m_recorded.get(), {12},
+                                              32 * 12800);
+        QCOMPARE(r.outcome, LvrtRecalculation::Scanned);
+        QVERIFY(r.defaultConditionAdded);
+        QCOMPARE(conditions.size(), 1);
+        QCOMPARE(conditions[0].name, QStringLiteral("Default"));
+        QCOMPARE(conditions[0].Edl, 45.0);  // 90 % of the injection current
+        QStringList expected = kTwoDipEvents;
+        expected.replaceInStrings(" Dips ", " Default ");
+        QCOMPARE(describe(r.events), expected);
+        QCOMPARE(r.currentEvent, 0);
+        QCOMPARE((QList<double>{r.eventTimes[0], r.eventTimes[1], r.eventTimes[2], r.eventTimes[3]}),
+                 (QList<double>{38437, 38770, 44914, 45125}));
+        QCOMPARE((QList<double>{r.editMarks[0], r.editMarks[1], r.editMarks[2], r.editMarks[3]}),
+                 (QList<double>{38437, 38770, 44914, 45125}));
+        QCOMPARE(r.viewStart, 38437.0);
+        QCOMPARE(r.viewEnd, 44914.0 + 38400.0);
+
+        // The list is no longer empty: no second "Default"; disabled, it finds nothing.
+        conditions[0].enabled = false;
+        const auto again = LvrtRecalculation::run(36, {"50", "50", "230", "25", "50"}, conditions, m_recorded.get(),
+                                                  {12}, 32 * 12800);
+        QVERIFY(!again.defaultConditionAdded);
+        QCOMPARE(conditions.size(), 1);
+        QVERIFY(again.events.isEmpty());
+        QCOMPARE(again.currentEvent, -1);
+        QCOMPARE(again.eventTimes[0], 0.0);
+    }
+
+    void recalculationRefusals()
+    {
+        QList<LvrtCaptureCondition> conditions;
+        auto r = LvrtRecalculation::run(0, {"50", "50", "230", "25", "50"}, conditions, m_recorded.get(), {12}, 0);
+        QCOMPARE(r.outcome, LvrtRecalculation::NoTestData);
+        QVERIFY(conditions.isEmpty());
+
+        r = LvrtRecalculation::run(36, {"60", "abc", "230", "25", "50"}, conditions, m_recorded.get(), {12}, 0);
+        QCOMPARE(r.outcome, LvrtRecalculation::InvalidParameter);
+        QCOMPARE(r.warning, QStringLiteral("Please confirm that the voltage drop to(V) is a valid number."));
+        QCOMPARE(r.editsRead, 2);
+        QCOMPARE(r.parameters.injectionCurrent, 60.0);
+        QCOMPARE(r.parameters.dropTo, 0.0);
+        QVERIFY(conditions.isEmpty());
+
+        // Without the RMS graphs in the chart there is nothing to scan.
+        r = LvrtRecalculation::run(12, {"50", "50", "230", "25", "50"}, conditions, m_recorded.get(), {12}, 0);
+        QCOMPARE(r.outcome, LvrtRecalculation::Scanned);
+        QVERIFY(r.events.isEmpty());
     }
 
     void deeperConditionClaimsTheDip_data()
