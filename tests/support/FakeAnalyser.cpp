@@ -1,8 +1,11 @@
 #include "tests/support/FakeAnalyser.h"
 
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 constexpr qint64 WriteBacklogLimit = 256 * 1024;
@@ -102,7 +105,10 @@ void FakeAnalyser::onReadyRead(QTcpSocket* client)
 
 void FakeAnalyser::handleLine(QTcpSocket* client, const QString& line)
 {
-    m_commands.append(line);
+    {
+        QMutexLocker lock(&m_commandLock);
+        m_commands.append(line);
+    }
     emit commandReceived(line);
 
     if (line.contains(QLatin1String("DTXE ON"), Qt::CaseInsensitive)) {
@@ -123,6 +129,8 @@ void FakeAnalyser::handleLine(QTcpSocket* client, const QString& line)
     const auto it = m_replies.constFind(line);
     if (it != m_replies.constEnd())
         client->write(it.value());
+    else if (!m_scpiModel.isEmpty())
+        client->write(scpiAnswer(line));
     else if (line.endsWith(QLatin1String("*IDN?")))
         client->write(m_identity);
     client->flush();
@@ -202,4 +210,198 @@ bool FakeAnalyser::sendFrame()
         return false;
     }
     return true;
+}
+
+// ---- SCPI text personality ----
+
+QByteArray FakeAnalyser::identityFor(const QString& model)
+{
+    return QStringLiteral("ZANTOR,%1,SN%2,V2.10\n").arg(model).arg(qHash(model) % 100000, 5, 10, QLatin1Char('0')).toLatin1();
+}
+
+void FakeAnalyser::setScpiModel(const QString& model)
+{
+    m_scpiModel = model;
+    m_identity = identityFor(model);
+}
+
+double FakeAnalyser::harmonicValue(int item, int index)
+{
+    const bool voltage = item % 2 == 1;
+    const double fundamental = voltage ? 230.0 + (item - 1) : 10.0 + 0.5 * (item - 1);
+    if (index == 0)
+        return fundamental * 1.01;
+    if (index == 1)
+        return voltage ? 0.05 : 0.002;
+    const int order = index - 1;
+    if (order == 1)
+        return fundamental;
+    return order % 2 == 1 ? fundamental / (order * order) : 0.0;
+}
+
+double FakeAnalyser::waveValue(int trace, int index)
+{
+    const bool voltage = trace % 2 == 1;
+    const double amplitude = voltage ? 325.0 : 14.1;
+    const double phase = ((trace - 1) / 2) * 2.0944;
+    return std::round(amplitude * std::sin(2 * M_PI * index / 256.0 - phase) * 1000) / 1000;
+}
+
+double FakeAnalyser::numericValue(const QString& item, int poll) const
+{
+    const auto it = m_itemValues.constFind(item);
+    if (it != m_itemValues.constEnd() && !it->isEmpty())
+        return it->at(poll % it->size());
+    const QString code = item.section(QLatin1Char(','), 0, 0).trimmed().toUpper();
+    const int element = item.section(QLatin1Char(','), 1, 1).toInt();
+    const double wobble = (poll % 10) * 0.01;
+    if (code == QLatin1String("U"))
+        return 230.0 + element + wobble;
+    if (code == QLatin1String("I"))
+        return 5.0 + 0.1 * element + wobble;
+    if (code == QLatin1String("P"))
+        return 1150.0 * element + wobble;
+    if (code == QLatin1String("S"))
+        return 1200.0 * element + wobble;
+    if (code == QLatin1String("FU"))
+        return 50.0 + wobble / 10;
+    return 1.0 + wobble;
+}
+
+QString FakeAnalyser::answerQuery(const QString& command, bool listContext)
+{
+    const QString upper = command.trimmed().toUpper();
+    const auto number = [](double v) { return QString::number(v, 'g', 10); };
+    if (upper.endsWith(QLatin1String("*IDN?")))
+        return QString::fromLatin1(m_identity).trimmed();
+    if (upper.contains(QLatin1String("NUMERIC:NORMAL:VALUE?")) || (!listContext && upper == QLatin1String("VALUE?"))) {
+        const int poll = m_polls++;
+        if (!m_numericReply.isEmpty())
+            return QString::fromLatin1(m_numericReply).trimmed();
+        QStringList values;
+        for (const QString& item : m_normalItems)
+            values << number(numericValue(item, poll));
+        return values.join(QLatin1Char(','));
+    }
+    static const QRegularExpression listValue(QStringLiteral("VAL(UE)?\\? *(\\d+)$"));
+    const auto lv = listValue.match(upper);
+    if (listContext && lv.hasMatch()) {
+        const int item = lv.captured(2).toInt();
+        if (m_shortHarmItems.contains(item))
+            return QStringLiteral("ERROR");
+        QStringList values;
+        for (int i = 0; i < m_listOrder + 2; ++i)
+            values << number(harmonicValue(item, i));
+        return values.join(QLatin1Char(','));
+    }
+    if (upper.endsWith(QLatin1String("WAVEFORM:SEND?")) || upper == QLatin1String("SEND?")) {
+        if (m_shortTraces.contains(m_trace))
+            return QStringLiteral("ERROR");
+        static const QStringList traces {"U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4",
+                                         "U5", "I5", "U6", "I6", "U7", "I7", "U8", "I8"};
+        const int trace = int(traces.indexOf(m_trace)) + 1;
+        const int count = m_waveMode == 2 ? 2049 : 2002;
+        QStringList values;
+        for (int i = 0; i < count; ++i) {
+            // Extreme mode: pairs of minimum and maximum around each sample.
+            const double v = waveValue(trace, m_waveMode == 2 ? i : i / 2);
+            values << number(m_waveMode == 2 ? v : (i % 2 == 0 ? v - 1 : v + 1));
+        }
+        return values.join(QLatin1Char(','));
+    }
+    // Settings read back at connect.
+    static const QList<QPair<QString, QString>> settings {
+        {":INPUT:ELEMENT?", "4"},
+        {":INPUT?", ":INPUT:WIRING P3W4;:INPUT:VOLTAGE:RANGE 300V;:INPUT:CURRENT:RANGE 5A"},
+        {":MEASURE?", ":MEASURE:AVERAGING OFF"},
+        {":HARMONICS?", ":HARMONICS:ORDER 1,50;:HARMONICS:PLLSOURCE U1"},
+        {":HARMONICS1?", ":HARMONICS1:ORDER 1,500;:HARMONICS1:PLLSOURCE U1"},
+        {":HARMONICS2?", ":HARMONICS2:ORDER 1,500;:HARMONICS2:PLLSOURCE I1"},
+        {":RATE?", "200MS"},
+        {":INTEGRATE?", ":INTEGRATE:MODE NORMAL;:INTEGRATE:TIMER 0,0,0"},
+        {":STORE?", ":STORE:INTERVAL 0,0,1"},
+        {":MATH?", ":MATH:TYPE EFFICIENCY"},
+        {":HOLD?", ":HOLD OFF"},
+        {":INPUT:SCALING?", "0"},
+    };
+    for (const auto& s : settings) {
+        if (upper == s.first)
+            return s.second;
+    }
+    static const QRegularExpression element(QStringLiteral("^:INPUT:([A-Z:]+):ELEMENT(\\d)\\?$"));
+    const auto m = element.match(upper);
+    if (m.hasMatch()) {
+        const QString what = m.captured(1);
+        const int e = m.captured(2).toInt();
+        if (what == QLatin1String("VOLTAGE:RANGE"))
+            return QStringLiteral("%1").arg(e == 4 ? 600 : 300);
+        if (what == QLatin1String("CURRENT:RANGE"))
+            return QStringLiteral("%1").arg(e == 4 ? 10 : 5);
+        if (what.endsWith(QLatin1String("AUTO")))
+            return e % 2 ? QStringLiteral("1") : QStringLiteral("0");
+        if (what == QLatin1String("CURRENT:SRATIO"))
+            return QStringLiteral("%1.000").arg(e * 10);
+        if (what == QLatin1String("SYNCHRONIZE"))
+            return QStringLiteral("I%1").arg(e);
+        if (what == QLatin1String("FILTER:LINE"))
+            return e == 1 ? QStringLiteral("ON") : QStringLiteral("OFF");
+        if (what == QLatin1String("FILTER:FREQUENCY"))
+            return QStringLiteral("OFF");
+    }
+    return QString();
+}
+
+QByteArray FakeAnalyser::scpiAnswer(const QString& line)
+{
+    for (const QString& fragment : m_silent) {
+        if (line.contains(fragment))
+            return QByteArray();
+    }
+    const bool listContext = line.contains(QLatin1String("LIST"), Qt::CaseInsensitive);
+    QStringList answers;
+    bool firstItem = true;
+    const QStringList commands = line.split(QLatin1Char(';'));
+    for (const QString& raw : commands) {
+        const QString command = raw.trimmed();
+        const QString upper = command.toUpper();
+        static const QRegularExpression itemCmd(QStringLiteral("ITEM(\\d+) (.+)$"));
+        static const QRegularExpression orderCmd(QStringLiteral("ORDER (\\d+)$"));
+        if (upper.contains(QLatin1String("NUMERIC:NORMAL:NUMBER"))) {
+            m_normalItems.clear();
+            firstItem = false;
+            continue;
+        }
+        const auto item = itemCmd.match(upper);
+        if (item.hasMatch() && !command.endsWith(QLatin1Char('?'))) {
+            if (listContext) {
+                if (firstItem)
+                    m_listItems.clear();
+                m_listItems << item.captured(2);
+            } else {
+                m_normalItems << item.captured(2);
+            }
+            firstItem = false;
+            continue;
+        }
+        if (listContext && orderCmd.match(upper).hasMatch()) {
+            m_listOrder = orderCmd.match(upper).captured(1).toInt();
+            continue;
+        }
+        if (upper.contains(QLatin1String("WAVEFORM:MODE MODE"))) {
+            m_waveMode = upper.right(1).toInt();
+            continue;
+        }
+        if (upper.contains(QLatin1String("WAVEFORM:TRACE "))) {
+            m_trace = upper.section(QLatin1Char(' '), 1).trimmed();
+            continue;
+        }
+        if (!command.endsWith(QLatin1Char('?')) && !command.contains(QLatin1Char('?')))
+            continue;
+        const QString answer = answerQuery(command, listContext);
+        if (!answer.isEmpty())
+            answers << answer;
+    }
+    if (answers.isEmpty())
+        return QByteArray();
+    return (answers.join(QLatin1Char(';')) + QLatin1Char('\n')).toLatin1();
 }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -20,6 +21,11 @@ class QTimer;
 // line with "DTXE OFF" arrives. Faults can be scheduled by frame number (counted from 0 over all
 // frames produced): garbage before a frame, lost, repeated or split frames, a counter restart,
 // and dropping the connection.
+//
+// With setScpiModel() it also speaks the analyser's SCPI text: "*IDN?" for that model, the settings
+// queries read back at connect, the numeric item set-up and value polls (scripted values), and the
+// harmonic-list and waveform recalls. Compound lines (";"-joined commands) are answered with one
+// reply line holding the answers of their queries joined by ";".
 class FakeAnalyser : public QObject
 {
     Q_OBJECT
@@ -56,7 +62,33 @@ public:
     void splitFrame(int atFrame, int firstPartBytes) { m_split[atFrame] = firstPartBytes; }
     void disconnectAfter(int frames) { m_disconnectAfter = frames; }
 
-    QStringList commands() const { return m_commands; }
+    // SCPI text personality.
+    static QByteArray identityFor(const QString& model);
+    void setScpiModel(const QString& model);
+    QString scpiModel() const { return m_scpiModel; }
+    // Values of a numeric item (by its code, such as "U,1"), taken in turn by successive polls.
+    void setNumericValues(const QString& item, const QList<double>& values) { m_itemValues[item] = values; }
+    // A fixed raw reply to every numeric value poll (for overrange words and short replies).
+    void setNumericReply(const QByteArray& reply) { m_numericReply = reply; }
+    // Lines containing fragment get no reply at all.
+    void setSilent(const QString& fragment) { m_silent << fragment; }
+    // A short reply (one field) to the list value of this item or to this waveform trace.
+    void setShortHarmonicItem(int item) { m_shortHarmItems << item; }
+    void setShortWaveTrace(const QString& trace) { m_shortTraces << trace; }
+    int numericPolls() const { return m_polls; }
+    QStringList normalItems() const { return m_normalItems; }
+    // Value of list item (1-based) at reply index (0 total, 1 DC, k + 1 order k).
+    static double harmonicValue(int item, int index);
+    // Value of a waveform trace (1-based, U1, I1, U2 ...) at sample index.
+    static double waveValue(int trace, int index);
+    // Default value of a numeric item code at poll n.
+    double numericValue(const QString& item, int poll) const;
+
+    QStringList commands() const
+    {
+        QMutexLocker lock(&m_commandLock);
+        return m_commands;
+    }
     int framesSent() const { return m_framesSent; }
     int connectionCount() const { return m_connectionCount; }
     int openConnections() const;
@@ -71,6 +103,9 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* client);
     void handleLine(QTcpSocket* client, const QString& line);
+    // The SCPI text answer to line, empty when it asks nothing (or nothing known).
+    QByteArray scpiAnswer(const QString& line);
+    QString answerQuery(const QString& command, bool listContext);
     void pump();
     void writeToStreaming(const QByteArray& bytes);
     bool sendFrame();
@@ -83,6 +118,20 @@ private:
     QHash<QString, QByteArray> m_replies;
     QByteArray m_identity = defaultIdentity();
     QStringList m_commands;
+    mutable QMutex m_commandLock;
+
+    QString m_scpiModel;
+    QMap<QString, QList<double>> m_itemValues;
+    QByteArray m_numericReply;
+    QStringList m_silent;
+    QList<int> m_shortHarmItems;
+    QStringList m_shortTraces;
+    QStringList m_normalItems;
+    QStringList m_listItems;
+    int m_listOrder = 50;
+    int m_waveMode = 2;
+    QString m_trace = QStringLiteral("U1");
+    int m_polls = 0;
 
     FakeFrameBuilder m_frames;
     Pacing m_pacing = RealTime;

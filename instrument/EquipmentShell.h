@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTabWidget;
+class UiEquipment;
+
+// What an instrument page needs of the main window, in one place. The page connects to these
+// signals and calls these members; the main window forwards its own equipment signals here and
+// sets the hooks to its members (see the notes of each). Without a main window (tests) connect and
+// disconnect requests go straight to the pages through the signals, as the main window would.
+class EquipmentShell : public QObject
+{
+    Q_OBJECT
+public:
+    static EquipmentShell& instance();
+
+    // ok = true (connect) or false (disconnect), equipmentConnectChanged(id, ok), then
+    // equipmentConnectStatus(id, ok); returns ok as the page left it. A hook replaces the whole step.
+    bool connectEquipment(const QString& id);
+    bool disconnectEquipment(const QString& id);
+    void updateEquipmentAddress(const QString& id, const QString& ip, const QString& port, double value);
+
+    // Main-window members reached through theMainWindow when there is one.
+    QTabWidget* parameterTabs() const;
+    void setCurrentEquipmentPage(UiEquipment* page);
+    void setDockIcon(const QString& id, const QString& iconPath);
+    void setActionChecked(const QString& text, bool checked);
+
+    std::function<bool(const QString& id)> connectHook;
+    std::function<bool(const QString& id)> disconnectHook;
+    std::function<void(const QString& id, const QString& ip, const QString& port, double value)> updateAddressHook;
+    // Tests without a main window can give the pages a tab widget of their own.
+    QTabWidget* fallbackParameterTabs = nullptr;
+
+signals:
+    void equipmentConnectChanged(QString id, bool& ok);
+    void equipmentConnectStatus(QString id, bool ok);
+    void AllStart(QString id, bool b);
+    bool equipmentSave(QString id);
+    bool equipmentOpen(QString id);
+
+private:
+    EquipmentShell() = default;
+    bool requestConnection(const QString& id, bool ok);
+};

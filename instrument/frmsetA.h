@@ -1,0 +1,13 @@
+#pragma once
+
+#include "instrument/SettingsFormStandIn.h"
+
+class QComboBox;
+
+// Settings form of its analyser models (stand-in until the real form is built).
+class frmsetA : public SettingsFormStandIn
+{
+    Q_OBJECT
+public:
+    explicit frmsetA(QWidget* parent = nullptr);
+};

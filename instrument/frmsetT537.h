@@ -1,0 +1,13 @@
+#pragma once
+
+#include "instrument/SettingsFormStandIn.h"
+
+class QComboBox;
+
+// Settings form of its analyser models (stand-in until the real form is built).
+class frmsetT537 : public SettingsFormStandIn
+{
+    Q_OBJECT
+public:
+    explicit frmsetT537(QWidget* parent = nullptr);
+};

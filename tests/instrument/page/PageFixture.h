@@ -1,0 +1,31 @@
+#pragma once
+
+#include "instrument/UiEquipment.h"
+#include "tests/support/FakeAnalyserThread.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// One instrument page against a fake analyser of the same (or another) model on 127.0.0.1.
+// Message boxes are answered with Ok and recorded as "title|text".
+struct PageFixture
+{
+    explicit PageFixture(const QString& pageModel, const QString& deviceModel = QString());
+    ~PageFixture();
+
+    bool connect();
+    // Waits until the page has left the readback (state "call" or nothing more to read).
+    bool waitForReadback(int expectedReplies);
+    QStringList formReplies() const;
+    // Waits until the settings form has received nothing new for 300 ms.
+    void settle();
+
+    FakeAnalyserThread fake;
+    std::unique_ptr<UiEquipment> page;
+    QStringList boxes;
+    QString id;
+};
+
+// Where screenshots and transcripts go: $ZANTOR_NOTES_DIR when set, else the test's working folder.
+QString notesPath(const QString& fileName);

@@ -1,0 +1,309 @@
+#include "PageFixture.h"
+
+#include "instrument/EquipmentShell.h"
+#include "instrument/Qctr.h"
+#include "instrument/Qdata.h"
+#include "instrument/ScpiReply.h"
+#include "instrument/UiData.h"
+#include "instrument/UiEquipWave.h"
+#include "instrument/frmset.h"
+#include "instrument/frmsetZ512.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <cmath>
+
+// Numeric polling into chart, live table, CSV rows and the "Value" column, and the chart set-up
+// with its cursor read-outs and redraw, against the fake analyser on 127.0.0.1.
+class TestUiEquipmentPoll : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pollingFillsTableChartAndCsv();
+    void overrangeLeavesGapsNotZeros();
+    void shortReplyIsDropped();
+    void fastIntervalMakesCsvRowsOnly();
+    void intervalChangeOnlyEchoes();
+    void startWithoutConnectionWarns();
+    void allStartAndStopFromTheShell();
+    void z512HoldReplyGoesToTheForm();
+    void selectionBuildsRowsAndColumns();
+    void cursorReadoutsPastTheLastPoint();
+    void redrawFromTable();
+    void pointerOverTableStopsScrolling();
+
+private:
+    static void addSelectionRow(Qdata* data, const QString& name, const QString& code);
+};
+
+void TestUiEquipmentPoll::addSelectionRow(Qdata* data, const QString& name, const QString& code)
+{
+    const int row = data->tableDef->rowCount();
+    data->tableDef->insertRow(row);
+    data->tableDef->setItem(row, 0, new QTableWidgetItem(name));
+    data->tableDef->setItem(row, 1, new QTableWidgetItem(code));
+}
+
+void TestUiEquipmentPoll::pollingFillsTableChartAndCsv()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    Qdata* data = f.page->dataView();
+    addSelectionRow(data, QStringLiteral("P1"), QStringLiteral("P,1"));
+    addSelectionRow(data, QStringLiteral("S1"), QStringLiteral("S,1"));
+    QSignalSpy csv(f.page.get(), &UiEquipment::writeCsv);
+    QVERIFY(f.connect());
+    f.settle();
+    f.page->resize(1200, 800);
+    f.page->show();
+    f.page->comm_start(false);
+    QVERIFY(f.page->m_polling);
+    const QString start = QStringLiteral(":NUMERIC:NORMAL:NUMBER 4;:NUMERIC:NORMAL:ITEM1 U,1;ITEM2 I,1;ITEM3 P,1;ITEM4 S,1");
+    QTRY_VERIFY(f.fake.commands().contains(start));
+    QCOMPARE(f.page->m_noticeLabel->text(), QStringLiteral("Send:") + start + QStringLiteral("\r\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(data->tablegrid->rowCount() >= 40, 20000);
+    f.page->comm_stop();
+    QVERIFY(!f.page->m_polling);
+
+    QTableWidget* grid = data->tablegrid;
+    QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("U1"));
+    QCOMPARE(grid->horizontalHeaderItem(3)->text(), QStringLiteral("I1"));
+    QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("0.000"));
+    FakeAnalyser values;
+    for (int r = 0; r < 5; ++r) {
+        QCOMPARE(grid->item(r, 2)->text(), ScpiReply::cellText(values.numericValue("U,1", r)));
+        QCOMPARE(grid->item(r, 3)->text(), ScpiReply::cellText(values.numericValue("I,1", r)));
+    }
+    const QString firstRow = csv.first().first().toString();
+    QVERIFY(firstRow.endsWith(QStringLiteral(",0.000,231,5.1,1150,1200\n")));
+    QCOMPARE(QDateTime::fromString(firstRow.section(',', 0, 0), "yyyy-MM-dd hh:mm:ss:zzz").isValid(), true);
+    QVERIFY(csv.size() >= grid->rowCount());
+    // Extra selection items land in the "Value" column at the refresh ratio (every 10th reply).
+    QVERIFY(data->tableDef->item(0, 2));
+    QVERIFY(data->tableDef->item(0, 2)->text().startsWith(QStringLiteral("1150")));
+    QCustomPlot* chart = f.page->m_wave->chartPlot();
+    QCOMPARE(chart->graphCount(), 2);
+    QVERIFY(chart->graph(0)->dataCount() >= 40);
+    QVERIFY(std::isnan((chart->graph(0)->data()->constEnd() - 1)->value)); // the stop breaks the line
+
+    f.page->grab().save(notesPath(QStringLiteral("instrument-page-chart.png")));
+    QFile transcript(notesPath(QStringLiteral("instrument-poll-T521H.txt")));
+    QVERIFY(transcript.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    QTextStream out(&transcript);
+    out << "Poll start command written:\n  " << start << "\n\nFirst table rows:\n";
+    for (int r = 0; r < 5; ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        out << "  " << cells.join(" | ") << "\n";
+    }
+    out << "\nFirst CSV rows:\n";
+    for (int r = 0; r < 3; ++r)
+        out << "  " << csv.at(r).first().toString();
+}
+
+void TestUiEquipmentPoll::overrangeLeavesGapsNotZeros()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    f.fake.run([](FakeAnalyser& a) { a.setNumericReply("1.5,inf\r\n"); });
+    QSignalSpy csv(f.page.get(), &UiEquipment::writeCsv);
+    QVERIFY(f.connect());
+    f.settle();
+    f.page->comm_start(false);
+    QTRY_VERIFY(f.page->dataView()->tablegrid->rowCount() >= 2);
+    f.page->comm_stop();
+    QTableWidget* grid = f.page->dataView()->tablegrid;
+    QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("1.5"));
+    QVERIFY(!grid->item(0, 3));
+    QVERIFY(csv.first().first().toString().endsWith(QStringLiteral(",1.5,\n")));
+    QCPGraph* current = f.page->m_wave->chartPlot()->graph(1);
+    QVERIFY(current->dataCount() >= 2);
+    for (auto it = current->data()->constBegin(); it != current->data()->constEnd(); ++it)
+        QVERIFY(std::isnan(it->value));
+}
+
+void TestUiEquipmentPoll::shortReplyIsDropped()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    f.fake.run([](FakeAnalyser& a) { a.setNumericReply("1.5\n"); });
+    QSignalSpy csv(f.page.get(), &UiEquipment::writeCsv);
+    QVERIFY(f.connect());
+    f.settle();
+    f.page->comm_start(false);
+    QTRY_VERIFY(f.fake.commands().count(":NUMERIC:NORMAL:VALUE?") >= 3);
+    f.page->m_pollTimer.stop();
+    QCOMPARE(f.page->dataView()->tablegrid->rowCount(), 0);
+    QCOMPARE(csv.size(), 0);
+    QCOMPARE(f.page->m_lamp->styleSheet(), QStringLiteral("QLabel{background:#C00000;}"));
+    f.page->comm_stop();
+}
+
+void TestUiEquipmentPoll::fastIntervalMakesCsvRowsOnly()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    QString ip = QStringLiteral("127.0.0.1");
+    QString port = QString::number(f.fake.port());
+    f.page->comm_init(ip, port, 17);
+    QSignalSpy csv(f.page.get(), &UiEquipment::writeCsv);
+    QVERIFY(f.connect());
+    f.settle();
+    f.page->comm_start(false);
+    QTRY_VERIFY(csv.size() >= 3);
+    f.page->comm_stop();
+    QCOMPARE(f.page->dataView()->tablegrid->rowCount(), 0);
+    QVERIFY(csv.first().first().toString().contains(QStringLiteral(", ,231,5.1\n")));
+    QCOMPARE(f.page->m_noticeLabel->text(),
+             QStringLiteral("Sample rate > 50: table stops updating, please view the curves"));
+}
+
+void TestUiEquipmentPoll::intervalChangeOnlyEchoes()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    QVERIFY(f.connect());
+    f.settle();
+    const int sent = int(f.fake.commands().size());
+    f.page->spinchanged(0, 20.5);
+    QCOMPARE(f.page->m_pollTimer.interval(), 21);
+    QCOMPARE(f.page->m_noticeLabel->text(), QStringLiteral("Send::NUMERIC:NORMAL:VALUE 21\r\n"));
+    QTest::qWait(100);
+    QCOMPARE(f.fake.commands().size(), sent);
+}
+
+void TestUiEquipmentPoll::startWithoutConnectionWarns()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    f.page->comm_start(false);
+    QCOMPARE(f.boxes, QStringList {"Error|Connection timed out or server not started, please reconnect!127.0.0.1"});
+    QVERIFY(!f.page->m_polling);
+}
+
+void TestUiEquipmentPoll::allStartAndStopFromTheShell()
+{
+    PageFixture f(QStringLiteral("T254C"));
+    QVERIFY(f.connect());
+    f.settle();
+    QSignalSpy stopped(f.page.get(), &UiEquipment::commStopped);
+    emit EquipmentShell::instance().AllStart(QStringLiteral("someone-else"), true);
+    QVERIFY(!f.page->m_polling);
+    emit EquipmentShell::instance().AllStart(f.id, true);
+    QVERIFY(f.page->m_polling);
+    QVERIFY(f.page->m_pollTimer.isActive());
+    QTRY_VERIFY(f.page->dataView()->tablegrid->rowCount() > 0);
+    emit EquipmentShell::instance().AllStart(f.id, false);
+    QVERIFY(!f.page->m_polling);
+    QCOMPARE(stopped.size(), 1);
+    QVERIFY(f.page->m_wave->actStart->isEnabled());
+}
+
+void TestUiEquipmentPoll::z512HoldReplyGoesToTheForm()
+{
+    PageFixture f(QStringLiteral("Z512H"));
+    QVERIFY(f.connect());
+    f.settle();
+    QCOMPARE(f.page->m_state, QStringLiteral("call"));
+    f.fake.run([](FakeAnalyser& a) { a.setNumericReply(":HOLD ON\n"); });
+    const int before = int(f.formReplies().size());
+    f.page->comm_start(false);
+    QTRY_VERIFY(f.formReplies().size() > before);
+    f.page->comm_stop();
+    QCOMPARE(f.formReplies().at(before), QStringLiteral(":HOLD ON"));
+    QCOMPARE(f.page->dataView()->tablegrid->rowCount(), 0);
+}
+
+void TestUiEquipmentPoll::selectionBuildsRowsAndColumns()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    QTreeWidget* tree = f.page->m_ctr->tree;
+    // Check P1 as a third item: tree order is U1..U4, I1..I4, P1..
+    QTreeWidgetItem* p1 = tree->topLevelItem(2)->child(0);
+    p1->setCheckState(0, Qt::Checked); // Qctr emits axisInit(command, true)
+    QCOMPARE(f.page->m_itemCmd,
+             QStringLiteral(":NUMERIC:NORMAL:NUMBER 3;:NUMERIC:NORMAL:ITEM1 U,1;ITEM2 I,1;ITEM3 P,1;\r\n"));
+    QCPHighChart* chart = f.page->m_wave->chart();
+    QCOMPARE(chart->rowCount(), 3);
+    QCOMPARE(chart->height(), 390);
+    QTableWidget* grid = f.page->dataView()->tablegrid;
+    QCOMPARE(grid->columnCount(), 5);
+    QStringList headers;
+    for (int c = 0; c < 5; ++c)
+        headers << grid->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers, QStringList({"Time", "Interval(s)", "U1", "I1", "P1"}));
+    QCOMPARE(chart->graph(2, 0)->name(), QStringLiteral("P1"));
+    QCOMPARE(chart->graph(2, 0)->pen().color(), p1->foreground(1).color());
+
+    // No checked parameter: no rows, only the two fixed columns.
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        (*it)->setCheckState(0, Qt::Unchecked);
+    QCOMPARE(chart->rowCount(), 0);
+    QCOMPARE(grid->columnCount(), 2);
+}
+
+void TestUiEquipmentPoll::cursorReadoutsPastTheLastPoint()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    QCustomPlot* chart = f.page->m_wave->chartPlot();
+    const double t0 = QDateTime(QDate(2026, 1, 2), QTime(12, 0)).toMSecsSinceEpoch() / 1000.0;
+    for (int i = 0; i < 5; ++i) {
+        chart->graph(0)->addData(t0 + i * 0.25, 10 + i);
+        chart->graph(1)->addData(t0 + i * 0.25, 20 + i);
+    }
+    f.page->rangDis(true, t0, t0 + 1.25); // B lies past the last point (t0 + 1.0)
+    QTableWidget* ab = f.page->dataView()->ABdata;
+    QVERIFY(!ab->isHidden());
+    QCOMPARE(ab->rowCount(), 3);
+    QCOMPARE(ab->item(0, 1)->text(), QStringLiteral("12:00:00.000"));
+    QCOMPARE(ab->item(0, 2)->text(), QStringLiteral("12:00:01.250"));
+    QCOMPARE(ab->item(0, 3)->text(), QStringLiteral("1250ms"));
+    QCOMPARE(ab->item(1, 0)->text(), QStringLiteral("U1"));
+    QCOMPARE(ab->item(1, 1)->text(), QStringLiteral("10"));
+    QCOMPARE(ab->item(1, 2)->text(), QStringLiteral("14"));
+    f.page->reSizer(t0 + 0.3, t0 + 0.5);
+    QCOMPARE(ab->item(2, 1)->text(), QStringLiteral("21")); // last point before A
+    QCOMPARE(ab->item(2, 2)->text(), QStringLiteral("24")); // one past the upper bound of B
+    f.page->rangDis(false, 0, 0);
+    QVERIFY(ab->isHidden());
+}
+
+void TestUiEquipmentPoll::redrawFromTable()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    QCustomPlot* chart = f.page->m_wave->chartPlot();
+    f.page->redrawFromTable(); // empty table: nothing to anchor on, nothing breaks
+    QCOMPARE(f.boxes.last(), QStringLiteral("Prompt|The table holds no data to redraw."));
+    QTableWidget* grid = f.page->dataView()->tablegrid;
+    const QDateTime t0(QDate(2026, 1, 2), QTime(12, 0));
+    for (int r = 0; r < 3; ++r) {
+        grid->insertRow(r);
+        grid->setItem(r, 0, new QTableWidgetItem(t0.addSecs(r).toString("yyyy-MM-dd hh:mm:ss:zzz")));
+        grid->setItem(r, 2, new QTableWidgetItem(QString::number(100 + r)));
+        if (r != 1)
+            grid->setItem(r, 3, new QTableWidgetItem(QString::number(5 + r)));
+    }
+    f.page->redrawFromTable();
+    QCOMPARE(f.boxes.last(), QStringLiteral("Prompt|Redraw, OK"));
+    QCOMPARE(chart->graph(0)->dataCount(), 3);
+    QCOMPARE(chart->graph(1)->dataCount(), 2); // the missing cell is skipped
+    QCOMPARE(chart->graph(0)->data()->at(2)->key, t0.toMSecsSinceEpoch() / 1000.0 + 2);
+    QCOMPARE(chart->graph(0)->data()->at(2)->value, 102.0);
+}
+
+void TestUiEquipmentPoll::pointerOverTableStopsScrolling()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    QTableWidget* grid = f.page->dataView()->tablegrid;
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(grid, &enter);
+    QVERIFY(!f.page->m_autoScroll);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(grid, &leave);
+    QVERIFY(f.page->m_autoScroll);
+}
+
+QTEST_MAIN(TestUiEquipmentPoll)
+#include "tst_UiEquipmentPoll.moc"
