@@ -1,0 +1,54 @@
+#include "app/devtools/ThemeEditor.h"
+
+#include "toolkit/widgets/CodeEditor.h"
+#include "toolkit/widgets/Toast.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ThemeEditor::ThemeEditor(const QString& path, std::function<void(const QString&)> apply, QWidget* parent)
+    : QWidget(parent)
+    , path(path)
+    , apply(std::move(apply))
+    , textEditor(new CodeEditor(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto* saveButton = new QPushButton(tr("Save"), this);
+    auto* previewButton = new QPushButton(tr("Preview"), this);
+    saveButton->setMinimumWidth(80);
+    previewButton->setMinimumWidth(80);
+    row->addWidget(saveButton);
+    row->addWidget(previewButton);
+    layout->addLayout(row);
+    layout->addWidget(textEditor);
+    connect(saveButton, &QPushButton::clicked, this, &ThemeEditor::save);
+    connect(previewButton, &QPushButton::clicked, this, &ThemeEditor::preview);
+
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+        textEditor->setPlainText(QString::fromUtf8(file.readAll()));
+}
+
+void ThemeEditor::save()
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        Toast::showMessage(tr("Save failed"), 1000);
+        return;
+    }
+    file.write(textEditor->toPlainText().toUtf8());
+    file.flush();
+    file.close();
+    Toast::showMessage(tr("Saved successfully"), 1000);
+}
+
+void ThemeEditor::preview()
+{
+    // Without an apply function there is nothing to preview on.
+    if (apply)
+        apply(textEditor->toPlainText());
+}
