@@ -157,7 +157,12 @@ void MainWindow::openAggregationView()
 {
     if (aggregationView) {
         emit aggregationView->actionConnect->triggered(false);
-        if (equipmentDocks.size() == aggregationView->equipments.size()) {
+        // Rebuilt whenever the devices differ from those it was built from, not only their
+        // number: a device deleted and another added must not leave the old page listed.
+        QList<UiEquipment*> current;
+        for (const QSharedPointer<EquipmentData>& record : doc.equipments.values())
+            current.append(openDevice(*this, record->id).equipment);
+        if (current == aggregationView->equipments) {
             aggregationView->showMaximized();
             return;
         }

@@ -126,10 +126,16 @@ private slots:
         QCOMPARE(group->child(2)->whatsThis(0), QString("2,2"));
         QCOMPARE(group->child(2)->text(1), QString("0.000"));
 
-        // Shown again unchanged while the number of devices stays.
+        // Shown again unchanged while the devices stay; rebuilt when one is replaced.
         window.openAggregationView();
         QCOMPARE(window.aggregationView, view);
         QCOMPARE(view->treeWidget->topLevelItem(0), root);
+        window.deleteEquipment(window.doc.equipments.orderedKeys().at(0));
+        window.addEquipment(2, "D", "10.0.0.4", "30000");
+        window.openAggregationView();
+        QCOMPARE(window.aggregationView, view);
+        QCOMPARE(view->equipments.size(), 3);
+        QCOMPARE(view->treeWidget->topLevelItem(0)->child(0)->text(0), QString("C-10.0.0.3"));
         view->close();
     }
 
