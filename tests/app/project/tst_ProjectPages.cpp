@@ -171,6 +171,19 @@ private slots:
         QVERIFY(!quitAsked);
     }
 
+    void pagesRenderInTheirWindow()
+    {
+        MainWindow window;
+        window.resize(1400, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(300);
+        // Pictures of the welcome page and the backstage page, kept in the test's folder.
+        QVERIFY(window.grab().save("welcome.png"));
+        auto* project = window.findChild<UiProject*>();
+        QVERIFY(project->grab().save("project.png"));
+    }
+
     void welcomeStepsCannotBeClicked()
     {
         uiWelcome page;
