@@ -408,8 +408,8 @@ void tst_MainWindowRibbon::unbuiltFeaturesSaySo()
     auto window = makeWindow();
     MessageBoxAnswerer answerer;
     CommandRegistry::instance().execute(QStringLiteral("sta_operate_newequipment"), false);
-    CommandRegistry::instance().execute(QStringLiteral("equ_multi_view2"), false);
-    QCOMPARE(answerer.texts, QStringList({"Not built yet: equipment wizard", "Not built yet: configuration view"}));
+    CommandRegistry::instance().execute(QStringLiteral("CountCode"), false);
+    QCOMPARE(answerer.texts, QStringList({"WizardUiEquipment", "Not built yet: source-line counter"}));
 }
 
 void tst_MainWindowRibbon::helpCommandOpensTheHelpWindowModally()
