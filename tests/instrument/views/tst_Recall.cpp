@@ -1,0 +1,185 @@
+#include "../page/PageFixture.h"
+
+#include "app/messgeWindow.h"
+#include "instrument/Qdata.h"
+#include "instrument/ScpiReply.h"
+#include "instrument/UiData.h"
+#include "instrument/UiInputHarm.h"
+#include "instrument/UiInputLerp.h"
+#include "instrument/UiInputLerpDrop.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <qcustomplot.h>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QtTest>
+
+// Harmonic and waveform recall against the fake analyser: the exchange, the filled tables, the
+// viewer windows that receive each block, short replies and a silent instrument.
+class TestRecall : public QObject
+{
+    Q_OBJECT
+private slots:
+    void harmonicRecallFillsTheTable();
+    void shortLastItemFailsTheRecall();
+    void silentInstrumentIsReleased();
+    void waveformRecallBothModes_data();
+    void waveformRecallBothModes();
+    void notConnectedAsksToConnect();
+
+private:
+    static void connectIdle(PageFixture& f);
+};
+
+void TestRecall::connectIdle(PageFixture& f)
+{
+    QVERIFY(f.connect());
+    f.settle();
+    f.page->m_state = QStringLiteral("call");
+}
+
+void TestRecall::harmonicRecallFillsTheTable()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    connectIdle(f);
+    Qdata* data = f.page->dataView();
+    data->on_btnBar_clicked(); // harmonic viewer open before the recall: the block is appended to it
+    QVERIFY(data->m_harmWindow);
+    QCOMPARE(data->m_harmWindow->tableWidget->rowCount(), 0);
+    QCOMPARE(data->m_harmWindow->tableWidget->columnCount(), 6 * 52 + 1);
+    const int sentBefore = int(f.fake.commands().size());
+    emit data->btnCall->clicked();
+    QTRY_COMPARE(f.page->m_state, QStringLiteral("call"));
+    const QStringList exchange = f.fake.commands().mid(sentBefore);
+    QCOMPARE(exchange.first(), ScpiReply::harmonicStartCommand("T521H", 6, 52).trimmed());
+    QCOMPARE(exchange.at(1), QStringLiteral(":NUMeric:LIST:VALue? 2"));
+    QCOMPARE(exchange.at(5), QStringLiteral(":NUMeric:LIST:VALue? 6"));
+    QCOMPARE(exchange.last(), QStringLiteral(":HOLD OFF"));
+    QTableWidget* harm = data->tableHarm;
+    for (int item = 1; item <= 6; ++item) {
+        for (int row : {0, 1, 2, 4, 51})
+            QCOMPARE(harm->item(row, item)->text(), ScpiReply::cellText(FakeAnalyser::harmonicValue(item, row)));
+    }
+    QCOMPARE(data->m_harmWindow->tableWidget->rowCount(), 1);
+    QCOMPARE(data->m_harmWindow->tableWidget->item(0, 1 + 52 + 2)->text(), harm->item(2, 2)->text());
+    QTRY_VERIFY(!f.page->m_recallWindow || !f.page->m_recallWindow->isVisible());
+
+    data->tabpg->setCurrentIndex(2);
+    f.page->resize(1200, 800);
+    f.page->show();
+    QTest::qWait(200);
+    f.page->m_data->grab().save(notesPath(QStringLiteral("instrument-data-view-harmonics.png")));
+    QFile transcript(notesPath(QStringLiteral("instrument-harmonic-recall-T521H.txt")));
+    QVERIFY(transcript.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    QTextStream out(&transcript);
+    out << "Harmonic recall of a T521H page against the fake analyser (127.0.0.1:" << f.fake.port() << ")\n\n";
+    for (const QString& c : exchange)
+        out << "  > " << c << "\n";
+    out << "\ntableHarm (first rows):\n";
+    for (int r = 0; r < 8; ++r) {
+        QStringList cells;
+        for (int c = 0; c < harm->columnCount(); ++c)
+            cells << (harm->item(r, c) ? harm->item(r, c)->text() : QString());
+        out << "  " << cells.join(" | ") << "\n";
+    }
+    delete data->m_harmWindow;
+}
+
+void TestRecall::shortLastItemFailsTheRecall()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    f.fake.run([](FakeAnalyser& a) { a.setShortHarmonicItem(6); });
+    connectIdle(f);
+    f.page->sendHarm();
+    QTRY_COMPARE(f.page->m_state, QStringLiteral("call"));
+    QCOMPARE(f.fake.commands().last(), QStringLiteral(":HOLD OFF"));
+    QCOMPARE(f.page->m_harmItem.load(), 1);
+    QVERIFY(f.page->dataView()->tableHarm->item(2, 5));
+    QVERIFY(!f.page->dataView()->tableHarm->item(2, 6)); // the short item's column keeps its content
+    QCOMPARE(f.page->m_lamp->styleSheet(), QStringLiteral("QLabel{background:#C00000;}"));
+}
+
+void TestRecall::silentInstrumentIsReleased()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    f.fake.run([](FakeAnalyser& a) { a.setSilent(QStringLiteral("LIST:VALue?")); });
+    connectIdle(f);
+    f.page->comm_start(false);
+    QTRY_VERIFY(f.page->dataView()->tablegrid->rowCount() > 0);
+    f.page->sendHarm();
+    QCOMPARE(f.page->m_state, QStringLiteral("harm"));
+    QVERIFY(!f.page->m_pollTimer.isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(f.page->m_state, QStringLiteral("call"), 5000);
+    QTRY_VERIFY(f.fake.commands().contains(QStringLiteral(":HOLD OFF")));
+    QVERIFY(f.page->m_pollTimer.isActive()); // polling resumes
+    QTRY_VERIFY(!f.page->m_recallWindow || !f.page->m_recallWindow->isVisible());
+    f.page->comm_stop();
+}
+
+void TestRecall::waveformRecallBothModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("extraction") << 1;
+    QTest::newRow("extreme") << 2;
+}
+
+void TestRecall::waveformRecallBothModes()
+{
+    QFETCH(int, mode);
+    PageFixture f(QStringLiteral("T537C1"));
+    f.fake.run([](FakeAnalyser& a) { a.setShortWaveTrace(QStringLiteral("U8")); });
+    connectIdle(f);
+    Qdata* data = f.page->dataView();
+    if (mode == 1)
+        data->on_btnWave_clicked();
+    else
+        data->on_btnWave2_clicked();
+    UiInputLerp* viewer = mode == 1 ? data->m_extractWindow : data->m_extremeWindow;
+    QVERIFY(viewer);
+    const int sentBefore = int(f.fake.commands().size());
+    emit(mode == 1 ? data->callWave : data->callWave2)->clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(f.page->m_state, QStringLiteral("call"), 15000);
+    const QStringList exchange = f.fake.commands().mid(sentBefore);
+    QCOMPARE(exchange.first(), mode == 1 ? QStringLiteral(":WAVeform:MODE MODE2") : QStringLiteral(":WAVeform:MODE MODE1"));
+    QCOMPARE(exchange.at(1), QStringLiteral(":WAVeform:HOLD ON;:WAVEFORM:TRACE U1;:WAVeform:SEND?"));
+    QCOMPARE(exchange.at(2), QStringLiteral(":WAVEFORM:TRACE I1;:WAVeform:SEND?"));
+    QCOMPARE(exchange.last(), QStringLiteral(":WAVeform:HOLD OFF"));
+    if (mode == 1) {
+        QTableWidget* t = data->tableWave;
+        QCOMPARE(t->rowCount(), 2049);
+        QCOMPARE(t->item(10, 2)->text(), ScpiReply::cellText(FakeAnalyser::waveValue(2, 10)));
+        QVERIFY(!t->item(10, 15)); // U8 answered short
+        QTableWidget* view = viewer->drop->tableWidget;
+        QCOMPARE(view->rowCount(), 2049);
+        QVERIFY(QDateTime::fromString(view->item(0, 0)->text(), "yyyy-MM-dd hh:mm:ss:zzz").isValid());
+        QCOMPARE(view->item(1, 0)->text(), QStringLiteral("+0.020ms"));
+        QCOMPARE(view->item(2, 0)->text(), QStringLiteral("+0.039ms"));
+        QVERIFY(viewer->drop->customPlot->graphCount() >= 2);
+    } else {
+        QTableWidget* t = data->tableWave2;
+        QCOMPARE(t->rowCount(), 1001);
+        QCOMPARE(t->item(0, 3)->text(), ScpiReply::cellText(FakeAnalyser::waveValue(2, 0) - 1));
+        QCOMPARE(t->item(0, 4)->text(), ScpiReply::cellText(FakeAnalyser::waveValue(2, 0) + 1));
+        QCOMPARE(viewer->drop->tableWidget->rowCount(), 1001);
+    }
+    // The extraction viewer's button follows the viewer opened last.
+    QCOMPARE(data->m_waveWindowKind, mode);
+    delete data->m_extractWindow;
+    delete data->m_extremeWindow;
+}
+
+void TestRecall::notConnectedAsksToConnect()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    f.page->sendHarm();
+    f.page->sendWave();
+    QCOMPARE(f.boxes, QStringList({"Prompt|Please connect and try again!", "Prompt|Please connect and try again!"}));
+    QCOMPARE(f.page->m_state, QStringLiteral("call"));
+}
+
+QTEST_MAIN(TestRecall)
+#include "tst_Recall.moc"
