@@ -14,12 +14,18 @@
 #include <QtTest>
 
 namespace {
-// Runs the test body inside its own folder, where "test.db" is looked for.
+// Runs the test body inside its own folder, where "test.db" is looked for; the folder (a
+// generated database is tens of megabytes) is removed afterwards.
 struct InFolder
 {
     QString previous = QDir::currentPath();
-    explicit InFolder(const QString& name) { QDir::setCurrent(TestPaths::freshDir(name)); }
-    ~InFolder() { QDir::setCurrent(previous); }
+    QString folder;
+    explicit InFolder(const QString& name) : folder(TestPaths::freshDir(name)) { QDir::setCurrent(folder); }
+    ~InFolder()
+    {
+        QDir::setCurrent(previous);
+        QDir(folder).removeRecursively();
+    }
 };
 
 // An earlier run's "test.db": x = 0.0, 0.1, ... 199.9 and y = i.
