@@ -10,8 +10,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -312,6 +314,40 @@ private slots:
         const QList<LvrtEvent> events = scanScript(s, 2560 + 230 * 1920, {makeCondition("D", 50.0, 45.0, 0.0)});
         QCOMPARE(events.size(), LvrtFullScan::kMaxEvents);
         QCOMPARE(events.last().t0, double(2560 + 199 * 1920));
+    }
+
+    void scanWhileRowsArrive()
+    {
+        // The store thread keeps appending while the scan reads the pyramid: the scan works on
+        // the buckets it counted at its start and finds the dips that lie before them.
+        DipScript s;
+        s.dips = {dip(12837, 13000, 19201, 19333), dip(40037, 40100, 45001, 45133)};
+        SamplePyramid pyramid;
+        s.fillPyramid(pyramid, 64000);
+        std::atomic<bool> stop{false};
+        QThread* writer = QThread::create([&] {
+            std::vector<float> rows(24 * 64);
+            for (qint64 from = 64000; from < 64000 + 12800 * 120 && !stop; from += 64) {
+                for (int r = 0; r < 64; ++r)
+                    s.rmsRow(from + r, rows.data() + r * 24);
+                pyramid.appendRows(rows.data(), 64);
+            }
+        });
+        writer->start();
+        const QStringList expected{"12837:13000:19201:19333:1 cond=0 D mask=1",
+                                   "40037:40100:45001:45133:1 cond=0 D mask=1"};
+        int scans = 0;
+        while (!writer->isFinished() && scans < 30) {
+            LvrtFullScan scan(&pyramid, {makeCondition("D", 50.0)}, {12},
+                              [&s](int graph, qint64 k) { return s.rms(graph - 12, k); });
+            QCOMPARE(describe(scan.run()), expected);
+            QCOMPARE(scan.firstBucket(), qint64(0));
+            ++scans;
+        }
+        stop = true;
+        writer->wait();
+        delete writer;
+        QVERIFY(scans > 0);
     }
 
     void initialView_data()
