@@ -270,6 +270,35 @@ private slots:
         QVERIFY(!window->connectEquipment(id));
     }
 
+    void collectionCommandsReachOpenDevices()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        build();
+        window->addEquipment(2, "Mv", "127.0.0.1", QString::number(server.serverPort()));
+        window->addEquipment(2, "Mv", "127.0.0.2", QString::number(closedPort()));
+        const QStringList ids = window->doc.equipments.orderedKeys();
+        QVERIFY(window->connectEquipment(ids.at(0)));
+
+        QStringList started;
+        connect(window.get(), &MainWindow::AllStart, this,
+                [&started](const QString& id, bool b) { started << id + (b ? "+" : "-"); });
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        CommandRegistry::instance().execute(QStringLiteral("equ_control_collectbegin"), true);
+        QStringList sorted = ids;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(started, QStringList({sorted.at(0) + "+", sorted.at(1) + "+"}));
+        // The unconnected device says so; the connected one says what it cannot do yet.
+        QCOMPARE(answerer.seen,
+                 QStringList{"Error|Connection timed out or server not started, please reconnect!127.0.0.2"});
+        QVERIFY(page(ids.at(0))->statusText().contains("not built yet"));
+
+        started.clear();
+        CommandRegistry::instance().execute(QStringLiteral("equ_control_collectstop"), false);
+        QCOMPARE(started, QStringList({sorted.at(0) + "-", sorted.at(1) + "-"}));
+        QCOMPARE(answerer.seen.size(), 1);
+    }
+
     void noPageMeansNotConnected()
     {
         build();
