@@ -64,33 +64,42 @@ int reference(const QByteArray& dict, const char* key)
 
 QHash<uint, QString> readCMap(const QByteArray& cmap)
 {
+    // Lines of bfchar ("<code> <text>") and bfrange ("<first> <last> <text>" or
+    // "<first> <last> [<text> ...]") sections.
     QHash<uint, QString> map;
-    const QString text = QString::fromLatin1(cmap);
     auto unicode = [](const QString& hex) {
         QString s;
         for (int i = 0; i + 4 <= hex.size(); i += 4)
             s += QChar(char16_t(hex.mid(i, 4).toUInt(nullptr, 16)));
         return s;
     };
-    static const QRegularExpression rangeArray(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*\\[([^\\]]*)\\]"));
-    auto it = rangeArray.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        uint code = m.captured(1).toUInt(nullptr, 16);
-        static const QRegularExpression hexItem(QStringLiteral("<([0-9A-Fa-f]+)>"));
-        auto items = hexItem.globalMatch(m.captured(3));
+    static const QRegularExpression hexItem(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    bool inCodeSpace = false;
+    for (const QByteArray& rawLine : cmap.split('\n')) {
+        const QString line = QString::fromLatin1(rawLine);
+        if (line.contains(QLatin1String("begincodespacerange")) || line.contains(QLatin1String("endcodespacerange"))) {
+            inCodeSpace = line.contains(QLatin1String("begin"));
+            continue;
+        }
+        if (inCodeSpace)
+            continue;
+        QStringList hex;
+        auto items = hexItem.globalMatch(line);
         while (items.hasNext())
-            map.insert(code++, unicode(items.next().captured(1)));
-    }
-    static const QRegularExpression rangeStart(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>"));
-    it = rangeStart.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const uint first = m.captured(1).toUInt(nullptr, 16);
-        const uint last = m.captured(2).toUInt(nullptr, 16);
-        const uint base = m.captured(3).toUInt(nullptr, 16);
-        for (uint c = first; c <= last && c - first < 65536; ++c)
-            map.insert(c, QString(QChar(char16_t(base + (c - first)))));
+            hex.append(items.next().captured(1));
+        if (line.contains(QLatin1Char('[')) && hex.size() >= 3) {
+            uint code = hex[0].toUInt(nullptr, 16);
+            for (int i = 2; i < hex.size(); ++i)
+                map.insert(code++, unicode(hex[i]));
+        } else if (hex.size() == 3) {
+            const uint first = hex[0].toUInt(nullptr, 16);
+            const uint last = hex[1].toUInt(nullptr, 16);
+            const uint base = hex[2].toUInt(nullptr, 16);
+            for (uint c = first; c <= last && c - first < 65536; ++c)
+                map.insert(c, QString(QChar(char16_t(base + (c - first)))));
+        } else if (hex.size() == 2) {
+            map.insert(hex[0].toUInt(nullptr, 16), unicode(hex[1]));
+        }
     }
     return map;
 }
