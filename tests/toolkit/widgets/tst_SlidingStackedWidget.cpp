@@ -152,6 +152,7 @@ private slots:
         Stack f(3, 0);
         SlidingStackedWidget& s = f.stack;
         s.setWrap(true);
+        s.setSpeed(800); // long enough that the second request surely falls inside the slide
         QSignalSpy finished(&s, &SlidingStackedWidget::animationFinished);
 
         s.slideInIdx(1, SlidingStackedWidget::RightToLeft);
@@ -165,10 +166,12 @@ private slots:
         } else {
             QVERIFY(s.slideInPrev());
         }
+        QVERIFY(s.isSliding());
+        QCOMPARE(s.currentIndex(), 0);
         QCOMPARE(s.widget(2)->pos(), page2Before);
         QVERIFY(!s.widget(2)->isVisible());
 
-        QVERIFY(finished.wait(2000));
+        QVERIFY(finished.wait(5000));
         QTest::qWait(250); // nothing queued behind it
         QCOMPARE(finished.count(), 1);
         QCOMPARE(s.currentIndex(), 1);

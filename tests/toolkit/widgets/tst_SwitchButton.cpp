@@ -45,6 +45,7 @@ private slots:
     void secondToggleTurnsKnobBackFromWhereItIs()
     {
         SwitchButton s;
+        s.animation()->setDuration(2000); // slowed down so the second toggle lands mid-way
         s.setChecked(true);
         QTRY_VERIFY(s.position() > 0.0);
         QVERIFY(s.animation()->state() == QAbstractAnimation::Running);
@@ -54,7 +55,7 @@ private slots:
         QCOMPARE(s.animation()->direction(), QAbstractAnimation::Backward);
         QVERIFY(s.position() <= mid + 0.2); // it did not jump to an end
         QVERIFY(s.position() > 0.0);
-        QTRY_COMPARE(s.animation()->state(), QAbstractAnimation::Stopped);
+        QTRY_COMPARE_WITH_TIMEOUT(s.animation()->state(), QAbstractAnimation::Stopped, 5000);
         QCOMPARE(s.position(), 0.0);
         QVERIFY(!s.isChecked());
     }

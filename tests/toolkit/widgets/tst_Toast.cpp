@@ -1,5 +1,6 @@
 #include "toolkit/widgets/Toast.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -62,18 +63,23 @@ private slots:
         QCOMPARE(toast->pendingCount(), 2);
 
         QTRY_COMPARE_WITH_TIMEOUT(toast->messageButton()->text(), QString("ab"), 2000);
+        QElapsedTimer shown;
+        shown.start();
         QVERIFY(toast->isVisible());
         const QSize screen = QGuiApplication::primaryScreen()->availableSize();
         QCOMPARE(toast->messageButton()->geometry(), QRect(0, 0, 50, 40));
         QCOMPARE(toast->messageButton()->styleSheet(), QString("border-radius:20px;background-color: #f8bba7"));
         QCOMPARE(toast->geometry(), Toast::toastGeometry(screen, QSize(50, 40)));
 
-        // The second message waits for the first to finish.
-        QTest::qWait(400);
-        QCOMPARE(toast->messageButton()->text(), QString("ab"));
-        QCOMPARE(toast->pendingCount(), 2);
-
-        QTRY_COMPARE_WITH_TIMEOUT(toast->messageButton()->text(), QString("abcdefgh"), 3000);
+        // The first message stays for its second; the second one is not shown before that.
+        while (toast->pendingCount() == 2 && shown.elapsed() < 5000) {
+            QCOMPARE(toast->messageButton()->text(), QString("ab"));
+            QTest::qWait(20);
+        }
+        QCOMPARE(toast->pendingCount(), 1);
+        // (coarse timers may fire up to 5% early, and "shown" was noticed a poll late)
+        QVERIFY(shown.elapsed() >= 800);
+        QTRY_COMPARE_WITH_TIMEOUT(toast->messageButton()->text(), QString("abcdefgh"), 2000);
         QCOMPARE(toast->pendingCount(), 1);
         QCOMPARE(toast->messageButton()->geometry(), QRect(0, 0, 90, 40));
         QCOMPARE(toast->geometry(), Toast::toastGeometry(screen, QSize(90, 40)));
