@@ -1,9 +1,9 @@
 // The recall viewer windows of the data view.
 #include "instrument/Qdata.h"
 
-#include "instrument/UiInputHarm.h"
-#include "instrument/UiInputLerp.h"
-#include "instrument/UiInputLerpDrop.h"
+#include "instrument/RecallHarmViewer.h"
+#include "instrument/RecallWaveViewer.h"
+#include "instrument/RecallWavePlot.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -58,7 +58,7 @@ void Qdata::on_btnBar_clicked()
         m_harmWindow->showMaximized();
         return;
     }
-    m_harmWindow = new UiInputHarm(nullptr);
+    m_harmWindow = new RecallHarmViewer(nullptr);
     connect(m_harmWindow->btnCallHarm, &QPushButton::clicked, this, &Qdata::sendHarmCmd);
     placeViewer(m_harmWindow);
     m_harmWindow->setWindowTitle(tr("Harmonic data:"));
@@ -109,13 +109,13 @@ void Qdata::on_btnBar_clicked()
 void Qdata::openWaveWindow(int kind)
 {
     m_waveWindowKind = kind;
-    UiInputLerp*& window = kind == 1 ? m_extractWindow : m_extremeWindow;
+    RecallWaveViewer*& window = kind == 1 ? m_extractWindow : m_extremeWindow;
     if (window) {
         window->drop->customPlot->rescaleAxes();
         window->showMaximized();
         return;
     }
-    window = new UiInputLerp(nullptr);
+    window = new RecallWaveViewer(nullptr);
     connect(window->btnCallWave, &QPushButton::clicked, this, &Qdata::sendWaveCmd);
     placeViewer(window);
     window->setWindowTitle(kind == 1 ? tr("Waveform(Extract)") : tr("Waveform(Extreme)"));

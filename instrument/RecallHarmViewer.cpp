@@ -1,4 +1,4 @@
-#include "instrument/UiInputHarm.h"
+#include "instrument/RecallHarmViewer.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-UiInputHarm::UiInputHarm(QWidget* parent)
+RecallHarmViewer::RecallHarmViewer(QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
@@ -44,7 +44,7 @@ UiInputHarm::UiInputHarm(QWidget* parent)
     connect(treeWidget, &QTreeWidget::itemChanged, this, [this] { drawBars(tableWidget->currentRow()); });
 }
 
-void UiInputHarm::gotoRow(int mode)
+void RecallHarmViewer::gotoRow(int mode)
 {
     const int rows = tableWidget->rowCount();
     if (rows == 0)
@@ -65,7 +65,7 @@ void UiInputHarm::gotoRow(int mode)
     drawBars(row);
 }
 
-void UiInputHarm::drawBars(int row)
+void RecallHarmViewer::drawBars(int row)
 {
     customPlot->clearPlottables();
     if (row < 0 || channelNames.isEmpty())

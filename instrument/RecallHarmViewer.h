@@ -10,14 +10,14 @@ class QSpinBox;
 class QTableWidget;
 class QTreeWidget;
 
-// The harmonic viewer window as far as the instrument page fills it: a data-source tree of
-// channels, a table with one row per recalled block, and a bar chart of the chosen row. (The full
-// CSV curve viewer comes later; this window holds what the recall needs.)
-class UiInputHarm : public QWidget
+// The harmonic viewer window that the harmonic recall fills: a data-source tree of channels, a table
+// with one row per recalled block, and a bar chart of the chosen row. It holds what the recall needs
+// until the harmonic CSV curve viewer can take recalled blocks itself.
+class RecallHarmViewer : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UiInputHarm(QWidget* parent = nullptr);
+    explicit RecallHarmViewer(QWidget* parent = nullptr);
 
     // 3 last row, 0 first, 1 previous, 2 next, 7 the row typed into the spin box.
     void gotoRow(int mode);

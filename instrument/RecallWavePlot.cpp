@@ -1,4 +1,4 @@
-#include "instrument/UiInputLerpDrop.h"
+#include "instrument/RecallWavePlot.h"
 
 #include <QCheckBox>
 #include <QSplitter>
@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-UiInputLerpDrop::UiInputLerpDrop(QWidget* parent)
+RecallWavePlot::RecallWavePlot(QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -30,7 +30,7 @@ UiInputLerpDrop::UiInputLerpDrop(QWidget* parent)
     layout->addWidget(split, 1);
 }
 
-void UiInputLerpDrop::addMark(double key, const QString& text)
+void RecallWavePlot::addMark(double key, const QString& text)
 {
     auto* label = new QCPItemText(customPlot);
     label->setLayer(QStringLiteral("axes"));

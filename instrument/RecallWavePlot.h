@@ -8,11 +8,11 @@ class QTableWidget;
 
 // The plot side of the waveform viewer: the main plot of the curves, an axis strip and the table
 // the curves come from (x = table row).
-class UiInputLerpDrop : public QWidget
+class RecallWavePlot : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UiInputLerpDrop(QWidget* parent = nullptr);
+    explicit RecallWavePlot(QWidget* parent = nullptr);
 
     // A labelled vertical mark at x = key.
     void addMark(double key, const QString& text);

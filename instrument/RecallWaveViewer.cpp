@@ -1,6 +1,6 @@
-#include "instrument/UiInputLerp.h"
+#include "instrument/RecallWaveViewer.h"
 
-#include "instrument/UiInputLerpDrop.h"
+#include "instrument/RecallWavePlot.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-UiInputLerp::UiInputLerp(QWidget* parent)
+RecallWaveViewer::RecallWaveViewer(QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
@@ -21,11 +21,11 @@ UiInputLerp::UiInputLerp(QWidget* parent)
     left->addWidget(btnCallWave);
     left->addWidget(treeWidget, 1);
     layout->addLayout(left);
-    drop = new UiInputLerpDrop(this);
+    drop = new RecallWavePlot(this);
     layout->addWidget(drop, 1);
 }
 
-void UiInputLerp::appendGraphRows(int rows)
+void RecallWaveViewer::appendGraphRows(int rows)
 {
     QTableWidget* table = drop->tableWidget;
     QCustomPlot* p = drop->customPlot;

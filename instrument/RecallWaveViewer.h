@@ -4,21 +4,21 @@
 
 class QPushButton;
 class QTreeWidget;
-class UiInputLerpDrop;
+class RecallWavePlot;
 
 // The waveform viewer window as far as the recall fills it: a data-source tree of the traces and
 // the plot widget with the table of recalled blocks; each table column is drawn as a curve over the
 // row index.
-class UiInputLerp : public QWidget
+class RecallWaveViewer : public QWidget
 {
     Q_OBJECT
 public:
-    explicit UiInputLerp(QWidget* parent = nullptr);
+    explicit RecallWaveViewer(QWidget* parent = nullptr);
 
     // Adds the last rows of the table to the curves and shows that window of rows.
     void appendGraphRows(int rows);
 
     QTreeWidget* treeWidget = nullptr;
     QPushButton* btnCallWave = nullptr;
-    UiInputLerpDrop* drop = nullptr;
+    RecallWavePlot* drop = nullptr;
 };

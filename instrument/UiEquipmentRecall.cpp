@@ -6,9 +6,9 @@
 #include "instrument/PageDialogs.h"
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
-#include "instrument/UiInputHarm.h"
-#include "instrument/UiInputLerp.h"
-#include "instrument/UiInputLerpDrop.h"
+#include "instrument/RecallHarmViewer.h"
+#include "instrument/RecallWaveViewer.h"
+#include "instrument/RecallWavePlot.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -254,7 +254,7 @@ void UiEquipment::onWaveReply(const QStringList& fields)
     }
     finishRecall(false, true);
     if (data->m_waveWindowKind == m_waveMode) {
-        UiInputLerp* viewer = m_waveMode == 1 ? data->m_extractWindow : data->m_extremeWindow;
+        RecallWaveViewer* viewer = m_waveMode == 1 ? data->m_extractWindow : data->m_extremeWindow;
         QTableWidget* source = m_waveMode == 1 ? data->tableWave : data->tableWave2;
         if (viewer) {
             QTableWidget* view = viewer->drop->tableWidget;

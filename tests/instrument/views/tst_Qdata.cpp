@@ -1,7 +1,7 @@
 #include "instrument/Qdata.h"
 #include "instrument/TableCsv.h"
-#include "instrument/UiInputHarm.h"
-#include "instrument/UiInputLerp.h"
+#include "instrument/RecallHarmViewer.h"
+#include "instrument/RecallWaveViewer.h"
 #include "toolkit/widgets/DataSourceMime.h"
 
 #include <QDir>
@@ -195,7 +195,7 @@ void TestQdata::harmonicViewerLayout()
     view.tableHarm->setColumnCount(3);
     view.tableHarm->setRowCount(52);
     view.on_btnBar_clicked();
-    UiInputHarm* viewer = view.m_harmWindow;
+    RecallHarmViewer* viewer = view.m_harmWindow;
     QVERIFY(viewer);
     QCOMPARE(viewer->tableWidget->rowCount(), 0);
     QCOMPARE(viewer->tableWidget->columnCount(), 105);
@@ -217,7 +217,7 @@ void TestQdata::harmonicViewerLayout()
     filled.on_btnBar_clicked();
     QCOMPARE(filled.m_harmWindow->tableWidget->rowCount(), 1);
     QCOMPARE(filled.m_harmWindow->tableWidget->item(0, 54 + 3)->text(), QStringLiteral("42")); // I1 order 3
-    UiInputHarm* first = filled.m_harmWindow;
+    RecallHarmViewer* first = filled.m_harmWindow;
     filled.on_btnBar_clicked();
     QCOMPARE(filled.m_harmWindow, first);
     delete first;

@@ -4,9 +4,9 @@
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
 #include "instrument/UiData.h"
-#include "instrument/UiInputHarm.h"
-#include "instrument/UiInputLerp.h"
-#include "instrument/UiInputLerpDrop.h"
+#include "instrument/RecallHarmViewer.h"
+#include "instrument/RecallWaveViewer.h"
+#include "instrument/RecallWavePlot.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -138,7 +138,7 @@ void TestRecall::waveformRecallBothModes()
         data->on_btnWave_clicked();
     else
         data->on_btnWave2_clicked();
-    UiInputLerp* viewer = mode == 1 ? data->m_extractWindow : data->m_extremeWindow;
+    RecallWaveViewer* viewer = mode == 1 ? data->m_extractWindow : data->m_extremeWindow;
     QVERIFY(viewer);
     const int sentBefore = int(f.fake.commands().size());
     emit(mode == 1 ? data->callWave : data->callWave2)->clicked();
