@@ -88,7 +88,9 @@ DragSeen dragFrom(Fixture& f, QTreeWidgetItem* from, int distance,
     DragSeen seen;
     QWidget* vp = f.tree.viewport();
     const QPoint start = f.at(from);
+    bool timerRan = false;
     QTimer::singleShot(0, &f.tree, [&] {
+        timerRan = true;
         if (auto* drag = f.tree.findChild<QDrag*>()) {
             seen.started = true;
             seen.formats = drag->mimeData()->formats();
@@ -105,7 +107,7 @@ DragSeen dragFrom(Fixture& f, QTreeWidgetItem* from, int distance,
     QTest::mouseMove(vp, start + QPoint(distance, 0));
     QTest::mouseRelease(vp, Qt::LeftButton, {}, start + QPoint(distance, 0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(10); // let the timer run if no drag held the loop
+    QTest::qWaitFor([&] { return timerRan; }, 5000); // it runs here if no drag held the loop
     return seen;
 }
 
@@ -463,7 +465,9 @@ private slots:
 
         auto dragText = [&](QTreeWidgetItem* item) {
             QString text = "<no drag>";
+            bool timerRan = false;
             QTimer::singleShot(0, &tree, [&] {
+                timerRan = true;
                 if (auto* drag = tree.findChild<QDrag*>()) {
                     text = drag->mimeData()->text();
                     if (drag->pixmap().size() != QSize(100, 30) * tree.devicePixelRatioF())
@@ -478,7 +482,7 @@ private slots:
             QTest::mouseMove(vp, p + QPoint(QApplication::startDragDistance() + 5, 0));
             QTest::mouseRelease(vp, Qt::LeftButton, {}, p);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTest::qWait(10);
+            QTest::qWaitFor([&] { return timerRan; }, 5000);
             return text;
         };
         QCOMPARE(dragText(child), QString("A1"));
