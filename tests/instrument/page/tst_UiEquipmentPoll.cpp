@@ -12,6 +12,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
@@ -38,6 +39,8 @@ private slots:
     void cursorReadoutsPastTheLastPoint();
     void redrawFromTable();
     void pointerOverTableStopsScrolling();
+    void selectedCurvesGoToTheComparisonPlot();
+    void projectSaveAndOpenRoundTrip();
 
 private:
     static void addSelectionRow(Qdata* data, const QString& name, const QString& code);
@@ -303,6 +306,62 @@ void TestUiEquipmentPoll::pointerOverTableStopsScrolling()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(grid, &leave);
     QVERIFY(f.page->m_autoScroll);
+}
+
+void TestUiEquipmentPoll::selectedCurvesGoToTheComparisonPlot()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    QCustomPlot* chart = f.page->m_wave->chartPlot();
+    for (int g = 0; g < 2; ++g) {
+        chart->graph(g)->addData(1000, g);
+        chart->graph(g)->addData(1001, g + 1);
+        chart->graph(g)->setSelection(QCPDataSelection(chart->graph(g)->data()->dataRange()));
+    }
+    Qdata* data = f.page->dataView();
+    const int rightAxes = int(data->plotM->axisRect()->axes(QCPAxis::atRight).size());
+    f.page->addCompareR();
+    QCOMPARE(data->plotM->graphCount(), 2);
+    QCOMPARE(data->plotM->axisRect()->axes(QCPAxis::atRight).size(), rightAxes + 1);
+    QCOMPARE(data->plotM->graph(0)->valueAxis(), data->plotM->graph(1)->valueAxis());
+    QCOMPARE(data->plotM->graph(1)->name(), QStringLiteral("I1"));
+    QCOMPARE(data->plotM->graph(0)->data(), chart->graph(0)->data()); // shared points
+    QCOMPARE(data->tabpg->currentIndex(), 1);
+    data->clearZoomCurves();
+    QCOMPARE(data->plotM->graphCount(), 0);
+    QCOMPARE(data->plotM->axisRect()->axes(QCPAxis::atRight).size(), 1);
+}
+
+void TestUiEquipmentPoll::projectSaveAndOpenRoundTrip()
+{
+    QDir(QStringLiteral("./tmp")).removeRecursively();
+    QDir().mkpath(QStringLiteral("./tmp"));
+    PageFixture f(QStringLiteral("T521H"));
+    Qdata* data = f.page->dataView();
+    addSelectionRow(data, QStringLiteral("P1"), QStringLiteral("P,1"));
+    QTableWidget* grid = data->tablegrid;
+    const QDateTime t0 = QDateTime::currentDateTime().addSecs(-10);
+    for (int r = 0; r < 3; ++r) {
+        grid->insertRow(r);
+        grid->setItem(r, 0, new QTableWidgetItem(t0.addSecs(r).toString("yyyy-MM-dd hh:mm:ss:zzz")));
+        grid->setItem(r, 1, new QTableWidgetItem(r ? QStringLiteral("1.000") : QStringLiteral("0.000")));
+        grid->setItem(r, 2, new QTableWidgetItem(QString::number(230 + r)));
+        grid->setItem(r, 3, new QTableWidgetItem(QString::number(5 + r)));
+    }
+    data->tableHarm->setItem(2, 1, new QTableWidgetItem(QStringLiteral("230")));
+    emit EquipmentShell::instance().equipmentSave(f.id);
+
+    PageFixture g(QStringLiteral("T521H"));
+    g.page->m_id = f.id; // the page reopened from the project carries the same id
+    emit EquipmentShell::instance().equipmentOpen(f.id);
+    Qdata* back = g.page->dataView();
+    QCOMPARE(back->tablegrid->rowCount(), 3);
+    QCOMPARE(back->tablegrid->item(2, 2)->text(), QStringLiteral("232"));
+    QCOMPARE(back->tableDef->item(0, 1)->text(), QStringLiteral("P,1"));
+    QCOMPARE(back->tableHarm->item(2, 1)->text(), QStringLiteral("230"));
+    QCOMPARE(g.page->m_wave->chartPlot()->graph(0)->dataCount(), 4); // three points and the gap
+    QVERIFY(g.page->m_originCleared);
+    // The first page answers its own id too and reloads the same files.
+    QCOMPARE(grid->rowCount(), 3);
 }
 
 QTEST_MAIN(TestUiEquipmentPoll)

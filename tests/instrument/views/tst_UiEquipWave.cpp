@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -31,6 +32,7 @@ private slots:
     void adaptXYWithOnlyNaN();
     void zoomWindowToggles();
     void zoomWindowCsvRows();
+    void exportCurveShowsLegendsOnlyInTheImage();
     void paneWithPolledValues();
 
 private:
@@ -204,6 +206,34 @@ void TestUiEquipWave::zoomWindowCsvRows()
     QCOMPARE(values, QStringList({"9,1", "10,1", "15,1", "20,2", "21,2"}));
     QCOMPARE(lines.at(1).section(',', 0, 0),
              QDateTime::fromMSecsSinceEpoch(90000).toString("yyyy-MM-dd hh:mm:ss:zzz"));
+}
+
+void TestUiEquipWave::exportCurveShowsLegendsOnlyInTheImage()
+{
+    UiEquipWave pane;
+    pane.chart()->insertRow(0, true);
+    pane.chart()->graph(0, 0)->addData(1, 1);
+    QCustomPlot* p = pane.chartPlot();
+    QCPAxis* bottom = p->axisRect(p->axisRectCount() - 1)->axis(QCPAxis::atBottom);
+    const bool labels = bottom->tickLabels();
+    QList<QCPLegend*> legends;
+    for (int i = 0; i < p->axisRectCount(); ++i) {
+        auto* legend = qobject_cast<QCPLegend*>(p->axisRect(i)->insetLayout()->elementAt(0));
+        QVERIFY(legend);
+        legend->setVisible(false);
+        legends << legend;
+    }
+    pane.exportCurve();
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(m_boxes.first().startsWith(QStringLiteral("Export out curve|")));
+    const QString path = m_boxes.first().section('|', 1).section(QStringLiteral(" Export succeeded!"), 0, 0);
+    QImage image(path);
+    QCOMPARE(image.size(), QSize(1920, 1080));
+    QFile::remove(path);
+    for (QCPLegend* legend : legends)
+        QVERIFY(!legend->visible());
+    QCOMPARE(bottom->tickLabels(), labels);
+    QCOMPARE(p->plotLayout()->minimumMargins().bottom(), 0);
 }
 
 void TestUiEquipWave::paneWithPolledValues()
