@@ -1,0 +1,201 @@
+// The page's side of its dip events: the capture conditions, the event list of the Events tab,
+// the live scan while acquiring and the event settings dialog, wired to the page's members.
+#include "ui/test/LVRT.h"
+
+#include "store/LvrtStoreThread.h"
+#include "store/LvrtStoreWorker.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "toolkit/widgets/FixEdit.h"
+#include "ui/test/LVRTdrop.h"
+#include "ui/test/LvrtEventList.h"
+#include "ui/test/LvrtEventSettingsDialog.h"
+#include "ui/test/LvrtEventTree.h"
+#include "ui/test/lvrt/LvrtLiveEventScan.h"
+#include "ui/test/lvrt/LvrtScanParameters.h"
+#include "ui/test/lvrt/LvrtWatchedChannels.h"
+
+#include <QTimer>
+
+namespace {
+
+// The live scan's stand-in condition when the page has none: the test parameters, each edit
+// that holds no number taking its usual value.
+LvrtCaptureCondition liveDefaultCondition(const FixEdit* dropTo, const FixEdit* rated, const FixEdit* injection,
+                                          const FixEdit* power, double refFrequency)
+{
+    const auto number = [](const FixEdit* edit, double fallback) {
+        bool ok = false;
+        const double v = edit ? edit->text().trimmed().toDouble(&ok) : 0.0;
+        return ok ? v : fallback;
+    };
+    LvrtScanParameters p;
+    p.dropTo = number(dropTo, 50.0);
+    p.ratedVoltage = number(rated, 230.0);
+    p.injectionCurrent = number(injection, 50.0);
+    p.ratedPower = number(power, 25.0);
+    p.refFrequency = refFrequency;
+    return p.defaultCondition();
+}
+
+} // namespace
+
+LvrtEventList* LVRT::eventList()
+{
+    if (m_eventList)
+        return m_eventList;
+    auto* tree = dynamic_cast<LvrtEventTree*>(m_eventTree);
+    if (tree && tree->deleteColumn < 0)
+        LvrtEventList::setupTree(tree);
+    LvrtEventList::Page page;
+    page.events = &m_events;
+    page.conditions = &m_conditions;
+    page.currentEvent = &m_currentEvent;
+    page.eventTimes = m_eventTimes;
+    page.editMarks = m_editMarks;
+    page.editMarkMoved = m_editMarkMoved;
+    page.tickedEvents = &m_tickedEvents;
+    page.filterCondition = &m_filterCondition;
+    page.tree = tree;
+    page.filterCombo = m_filterCombo;
+    page.drop = m_drop;
+    page.channelTree = m_channelTree;
+    page.store = [this] { return m_storeThread ? m_storeThread->worker() : nullptr; };
+    page.refFrequency = [this] { return m_refFrequency; };
+    page.channelNames = [this] {
+        QCustomPlot* plot = (m_drop && m_drop->plotQh) ? m_drop->plotQh->plot() : nullptr;
+        return channelNameOfGraph(m_channelTree, plot);
+    };
+    m_eventList = new LvrtEventList(page, this);
+    return m_eventList;
+}
+
+LvrtLiveEventScan* LVRT::liveScan()
+{
+    if (m_liveScan)
+        return m_liveScan.get();
+    LvrtLiveEventScan::Page page;
+    page.store = [this] { return m_storeThread ? m_storeThread->worker() : nullptr; };
+    page.watchedChannels = [this] {
+        QCustomPlot* plot = (m_drop && m_drop->plotQh) ? m_drop->plotQh->plot() : nullptr;
+        return LvrtWatchedChannels::fromChannelTree(m_channelTree, plot ? plot->graphCount() : 0);
+    };
+    page.conditions = [this] { return m_conditions; };
+    page.defaultConditions = [this] {
+        return QList<LvrtCaptureCondition>{liveDefaultCondition(m_dropToEdit, m_ratedVoltageEdit,
+                                                                m_reactiveCurrentEdit, m_ratedPowerEdit,
+                                                                m_refFrequency)};
+    };
+    page.running = [this] { return m_acquiring && m_liveScanTimer && m_liveScanTimer->isActive(); };
+    page.rowAdded = [this](int i) { eventList()->onLiveRowAdded(i); };
+    page.rowChanged = [this](int i) { eventList()->onLiveRowChanged(i); };
+    page.titleChanged = [this](int i) { eventList()->onLiveTitleChanged(i); };
+    m_liveScan = std::make_shared<LvrtLiveEventScan>(m_events, page);
+    return m_liveScan.get();
+}
+
+void LVRT::loadCaptureConditions()
+{
+    LvrtCaptureCondition::load(m_conditions);
+    // Built with the Events tab, so the delete cells work from the first row on.
+    eventList();
+}
+
+void LVRT::saveCaptureConditions()
+{
+    LvrtCaptureCondition::save(m_conditions);
+}
+
+QString LVRT::conditionDisplayName(const QString& name)
+{
+    return LvrtCaptureCondition::displayName(name);
+}
+
+void LVRT::rebuildEventList()
+{
+    eventList()->rebuildEventList();
+}
+
+void LVRT::initLiveEventScan(bool fromNow)
+{
+    liveScan()->initLiveEventScan(fromNow);
+}
+
+void LVRT::resetLiveEventScan()
+{
+    liveScan()->resetLiveEventScan();
+}
+
+void LVRT::onLiveScanTick()
+{
+    liveScan()->onLiveScanTick();
+}
+
+QList<int> LVRT::tickedEventIndexes() const
+{
+    return m_eventList ? m_eventList->tickedEventIndexes() : QList<int>();
+}
+
+void LVRT::selectEvent(int index)
+{
+    eventList()->selectEvent(index);
+}
+
+void LVRT::deleteEvent(int index)
+{
+    eventList()->deleteEvent(index);
+}
+
+void LVRT::onFilterChanged(int index)
+{
+    eventList()->onFilterChanged(index);
+}
+
+void LVRT::onSelectAllClicked()
+{
+    eventList()->onSelectAllClicked();
+}
+
+void LVRT::onSelectNoneClicked()
+{
+    eventList()->onSelectNoneClicked();
+}
+
+void LVRT::onEventItemClicked(QTreeWidgetItem* item, int column)
+{
+    eventList()->onEventItemClicked(item, column);
+}
+
+void LVRT::onEventItemChanged(QTreeWidgetItem* item, int column)
+{
+    eventList()->onEventItemChanged(item, column);
+}
+
+void LVRT::onEventItemExpanded(QTreeWidgetItem* item)
+{
+    eventList()->onEventItemExpanded(item);
+}
+
+void LVRT::onSelectionTimer()
+{
+    eventList()->onSelectionTimer();
+}
+
+void LVRT::onEventMarkMoved(int idx, double key)
+{
+    eventList()->onEventMarkMoved(idx, key);
+}
+
+void LVRT::showEventSettings()
+{
+    LvrtEventSettingsDialog dialog(
+        m_conditions,
+        [this] {
+            rebuildEventList();
+            if (m_acquiring && m_liveScanTimer && m_liveScanTimer->isActive())
+                initLiveEventScan(true);
+        },
+        this);
+    dialog.exec();
+}
