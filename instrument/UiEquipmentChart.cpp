@@ -134,7 +134,8 @@ void UiEquipment::axisInit(QString command, bool fromUser)
     grid->setHorizontalHeaderLabels(headers);
     grid->setColumnWidth(0, 160);
     grid->setColumnWidth(1, 85);
-    grid->setItemDelegate(new KMStyledItemDelegate(grid));
+    if (!qobject_cast<KMStyledItemDelegate*>(grid->itemDelegate()))
+        grid->setItemDelegate(new KMStyledItemDelegate(grid));
     chart->setFixedHeight(chart->rowCount() * 130);
 
     chart->styleAxis(strip->xAxis);
