@@ -1,0 +1,231 @@
+#include "MessageBoxCatcher.h"
+
+#include "platform/Registry.h"
+#include "store/Hdf5Reader.h"
+#include "store/LvrtStoreThread.h"
+#include "store/LvrtStoreWorker.h"
+#include "tests/support/FakeAnalyser.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/widgets/FixEdit.h"
+#include "ui/test/LVRT.h"
+#include "ui/test/LVRTdrop.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+// The LVRT page's frame and acquisition cycle, against the fake analyser on 127.0.0.1.
+class TestLvrtPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void recordsTwoSecondsEndToEnd();
+    void addressChecks_data();
+    void addressChecks();
+    void startWhileNotConnected();
+    void registryValueFillsTheParameters_data();
+    void registryValueFillsTheParameters();
+    void referenceFrequencyFromTheFirstStart();
+    void noSampleStopsAtTheFirstTick();
+
+private:
+    static std::unique_ptr<LVRT> makePage(const QString& ip = QStringLiteral("127.0.0.1"),
+                                          const QString& port = QStringLiteral("30000"))
+    {
+        QString ipText = ip;
+        QString portText = port;
+        auto page = std::make_unique<LVRT>(QString(), ipText, portText, nullptr);
+        page->resize(1600, 1000);
+        return page;
+    }
+    static void saveShot(QWidget* widget, const QString& name)
+    {
+        const QString dir = QStringLiteral("/work/notes");
+        if (!QDir(dir).exists())
+            return;
+        widget->grab().save(dir + "/" + name);
+    }
+};
+
+void TestLvrtPage::init()
+{
+    Registry::remove(QStringLiteral("LVRT"));
+}
+
+void TestLvrtPage::recordsTwoSecondsEndToEnd()
+{
+    FakeAnalyser fake;
+    QVERIFY(fake.listen());
+    fake.frames().setAllChannels(325.0, 14.0, 50.0, 20.0);
+
+    MessageBoxCatcher boxes;
+    auto page = makePage(fake.address(), QString::number(fake.port()));
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+
+    page->m_connectAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(page->m_connected, 10000);
+    QCOMPARE(page->m_connectAction->text(), QStringLiteral("Connected"));
+    QVERIFY(page->m_startAction->isEnabled());
+    QVERIFY(!page->m_stopAction->isEnabled());
+    QCOMPARE(page->m_channelCount, 6);
+
+    page->m_timingSpin->setValue(2);
+    page->m_startAction->trigger();
+    QVERIFY(page->m_acquiring);
+    QVERIFY(page->m_stopAction->isEnabled());
+    QCOMPARE(page->m_h5Path, QDir::currentPath() + "/LVRT.h5");
+    QCOMPARE(page->m_drop->plotQh->rowCount(), 26);
+    QCOMPARE(page->m_drop->plotQh->plot()->graphCount(), 36);
+
+    // A second Start while the recording runs is refused by the page's state: the recording
+    // is not opened again and the sample count goes on.
+    QTRY_VERIFY_WITH_TIMEOUT(page->lID > 0, 5000);
+    const quint64 before = page->lID;
+    page->comm_start();
+    QVERIFY(page->lID >= before);
+
+    QTest::qWait(1500);
+    saveShot(page.get(), QStringLiteral("lvrt-recording.png"));
+
+    // Stop comes from the countdown: two ticks for a Timing of 2.
+    QTRY_VERIFY_WITH_TIMEOUT(!page->m_acquiring, 10000);
+    QCOMPARE(page->m_startAction->text(), QStringLiteral("Start"));
+    QVERIFY(!page->m_stopAction->isEnabled());
+    QTRY_VERIFY(!fake.isStreaming());
+    QVERIFY(fake.commands().contains(QStringLiteral(":WAV:DTXE ON;")));
+    QVERIFY(fake.commands().contains(QStringLiteral(":WAV:DTXE OFF;")));
+    QCOMPARE(page->m_drop->tabpg->currentIndex(), 2);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+
+    // The view after Stop shows the whole recording from the ring at full detail.
+    QCOMPARE(page->m_plotLevel, 0);
+    QCOMPARE(page->m_drop->plotQh->rowCount(), 26);
+
+    Hdf5Reader reader;
+    QVERIFY(reader.open(page->m_h5Path));
+    const qint64 rows = reader.rawSamples();
+    qInfo() << "LVRT.h5 raw samples per channel:" << rows << "samples seen by the page:" << page->lID;
+    QVERIFY2(qAbs(rows - 25600) <= 2560, qPrintable(QString::number(rows)));
+    QCOMPARE(quint64(rows), page->lID);
+    reader.close();
+
+    page->m_drop->setEventMarks(6400, 6400 + 1280, 11520, 11520 + 2560);
+    QCoreApplication::processEvents();
+    page->m_drop->plotQh->plot()->replot();
+    saveShot(page.get(), QStringLiteral("lvrt-after-stop.png"));
+
+    page.reset();
+    QCOMPARE(Registry::value(QStringLiteral("LVRT")).toString(), QStringLiteral("2,50,50,230,25,50"));
+}
+
+void TestLvrtPage::addressChecks_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("message");
+    const QString portText = QStringLiteral("Remote port setting error, please re-enter");
+    const QString ipText = QStringLiteral("The remote IP setting is incorrect, please re-enter.");
+    QTest::newRow("port 65536") << "127.0.0.1" << "65536" << portText;
+    QTest::newRow("port -1") << "127.0.0.1" << "-1" << portText;
+    QTest::newRow("port text") << "127.0.0.1" << "abc" << portText;
+    QTest::newRow("port 65535 passes, host name refused") << "localhost" << "65535" << ipText;
+    QTest::newRow("port 0 passes, IPv6 loopback refused") << "::1" << "0" << ipText;
+}
+
+void TestLvrtPage::addressChecks()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, port);
+    QFETCH(QString, message);
+    MessageBoxCatcher boxes;
+    auto page = makePage();
+    page->m_ipEdit->setText(ip);
+    page->m_portEdit->setText(port);
+    QCOMPARE(page->m_port, port);
+    QVERIFY(!page->connectDevice(true));
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts.first(), message);
+    QCOMPARE(boxes.titles.first(), QStringLiteral("Error"));
+    QVERIFY(!page->m_connected);
+    QVERIFY(!page->m_connecting);
+}
+
+void TestLvrtPage::startWhileNotConnected()
+{
+    MessageBoxCatcher boxes;
+    auto page = makePage();
+    page->comm_start();
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts.first(), QStringLiteral("Connection timed out or server not started, please reconnect!"));
+    QVERIFY(!page->m_acquiring);
+    QCOMPARE(page->m_drop->plotQh->rowCount(), 0);
+}
+
+void TestLvrtPage::registryValueFillsTheParameters_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("timing");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("five parts keep the defaults") << "60,50,,230,25,50" << 60 << "60,50,50,230,25,50";
+    QTest::newRow("timing not a number") << "abc,1,2,3,4,5" << 60 << "60,1,2,3,4,5";
+    QTest::newRow("timing clamped") << "7000,50,50,230,25,50" << 6000 << "6000,50,50,230,25,50";
+}
+
+void TestLvrtPage::registryValueFillsTheParameters()
+{
+    QFETCH(QString, value);
+    QFETCH(int, timing);
+    QFETCH(QString, written);
+    Registry::setValue(QStringLiteral("LVRT"), value);
+    auto page = makePage();
+    QCOMPARE(page->m_timingSpin->value(), timing);
+    page.reset();
+    QCOMPARE(Registry::value(QStringLiteral("LVRT")).toString(), written);
+}
+
+void TestLvrtPage::referenceFrequencyFromTheFirstStart()
+{
+    Registry::setValue(QStringLiteral("LVRT"), QStringLiteral("5,50,50,230,25,60"));
+    MessageBoxCatcher boxes;
+    auto page = makePage();
+    QCOMPARE(page->m_refFrequencyEdit->text(), QStringLiteral("60"));
+    // A page that believes it is connected starts without a device: enough to see the set-up.
+    page->m_connected = true;
+    page->comm_start();
+    QCOMPARE(page->m_refFrequency, 60.0);
+    QCOMPARE(page->m_samplesPerCycle, 214);
+    page->comm_stop();
+    QVERIFY(!page->m_acquiring);
+}
+
+void TestLvrtPage::noSampleStopsAtTheFirstTick()
+{
+    MessageBoxCatcher boxes;
+    auto page = makePage();
+    page->m_connected = true;
+    page->m_timingSpin->setValue(60);
+    const int tab = page->m_drop->tabpg->currentIndex();
+    page->m_drop->tabpg->setCurrentIndex(0);
+    page->comm_start();
+    QVERIFY(page->m_acquiring);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->m_acquiring, 5000);
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts.first(), QStringLiteral("Collection failed, please closing other connections"));
+    QCOMPARE(boxes.titles.first(), QStringLiteral("Prompt"));
+    // Nothing recorded: no recalculation and no switch to the Events tab.
+    QCOMPARE(page->m_drop->tabpg->currentIndex(), 0);
+    Q_UNUSED(tab);
+    QCOMPARE(page->m_startAction->text(), QStringLiteral("Start"));
+}
+
+QTEST_MAIN(TestLvrtPage)
+#include "tst_LvrtPage.moc"

@@ -1,0 +1,245 @@
+#pragma once
+
+#include "ui/test/lvrt/LvrtCaptureCondition.h"
+#include "ui/test/lvrt/LvrtEvent.h"
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class DragTreeWidget;
+class FixEdit;
+class LVRTdrop;
+class LvrtEventList;
+class LvrtLiveEventScan;
+class LvrtStoreThread;
+class LvrtTcpThread;
+class PowerThread;
+class QAction;
+class QComboBox;
+class QCPAxis;
+class QCPHighSelectRange;
+class QCustomPlot;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The low-voltage ride-through test page. It connects to an analyser through the stream worker,
+// records the stream into "LVRT.h5" through the power and store workers (each in its own thread),
+// draws the running recording from the store's sample pyramid on the stacked chart of its plot
+// panel, and lists the dips found in it.
+//
+// Members other parts of the page read stay public, as the event scans, reports and exports work
+// on them directly.
+class LVRT : public QWidget
+{
+    Q_OBJECT
+
+public:
+    LVRT(const QString& id, QString& ip, QString& port, QWidget* parent = nullptr);
+    ~LVRT() override;
+
+    // Link and acquisition cycle.
+    bool connectDevice(bool connect);
+    void comm_start();
+    void comm_stop();
+    void resetEventsForStart();
+
+    // The chart drawn from the recording store.
+    void refreshPlotFromPyramid();
+    void rebuildChartForRecording();
+    void clearChart();
+    void relayoutChartRows();
+    void initLVRT();
+    void toggleZoomWindow();
+    static void applyAxisStyle(QCustomPlot* plot);
+    static QMap<int, QString> channelNameOfGraph(QTreeWidget* tree, QCustomPlot* plot);
+
+    // Dip analysis entry points used by the acquisition cycle.
+    void loadCaptureConditions();
+    void rebuildEventList();
+    void initLiveEventScan(bool resume);
+    void resetLiveEventScan();
+    void recalculate();
+
+    // The 36 channel entries of the channel tree in graph order.
+    QList<QTreeWidgetItem*> channelEntries() const;
+
+    // Recordings made earlier: HDF5 import with the cache repair offer, CSV load, save-as copy.
+    void startH5Import(const QString& path);
+    void onImportWatchdogTimeout(QTimer* watchdog);
+    void offerPyramidCacheSave(const QString& message);
+    bool loadCsvData(const QString& path);
+    void saveDataAs();
+    void onSaveDataAsDone(bool ok, const QString& target, const QString& error);
+    bool m_pyramidRebuilt = false;
+
+    // Value of main-chart graph g at key: the last point before it (the first point when none
+    // lies before it); NaN without the graph or its data.
+    double chartGraphValueAt(int graphIndex, double key) const;
+
+    // Link.
+    QString m_testId;
+    QString m_ip;
+    QString m_port;
+    bool m_connected = false;
+    bool m_connecting = false;
+    int m_channelCount = 6;
+    double m_refFrequency = 50.0;
+
+    // Tool bar.
+    QToolBar* m_toolBar = nullptr;
+    QLineEdit* m_ipEdit = nullptr;
+    QLineEdit* m_portEdit = nullptr;
+    QAction* m_connectAction = nullptr;
+    QAction* m_startAction = nullptr;
+    QAction* m_stopAction = nullptr;
+    QSpinBox* m_timingSpin = nullptr;
+    QAction* m_exportDataAction = nullptr;
+    QAction* m_exportCurveAction = nullptr;
+    QPushButton* m_reportButton = nullptr;
+    QPushButton* m_dataButton = nullptr;
+    QMenu* m_reportMenu = nullptr;
+    QMenu* m_dataMenu = nullptr;
+
+    // Test parameters (kept in the registry value "LVRT").
+    QGroupBox* m_paramGroup = nullptr;
+    FixEdit* m_reactiveCurrentEdit = nullptr;
+    FixEdit* m_dropToEdit = nullptr;
+    FixEdit* m_ratedVoltageEdit = nullptr;
+    FixEdit* m_ratedPowerEdit = nullptr;
+    FixEdit* m_refFrequencyEdit = nullptr;
+
+    // Acquisition.
+    double m_remainingSeconds = 0.0;
+    QTimer* m_acquisitionTimer = nullptr;
+    LvrtTcpThread* m_tcpThread = nullptr;
+    PowerThread* m_powerThread = nullptr;
+    LvrtStoreThread* m_storeThread = nullptr;
+    QString m_h5Path;
+
+    // Chart.
+    DragTreeWidget* m_channelTree = nullptr;
+    LVRTdrop* m_drop = nullptr;
+    QCPHighSelectRange* m_zoomBand = nullptr;
+    bool m_zoomWindowShown = false;
+    QTimer* m_redrawTimer = nullptr;
+    QTimer* m_refreshTimer = nullptr;
+    int m_plotLevel = -1;
+    QSet<QCPAxis*> m_connectedKeyAxes;
+    quint64 lID = 0;
+    qint64 m_firstKey = 0;
+    double m_followWidth = 9600.0;
+    int m_samplesPerCycle = 256;
+    bool m_acquiring = false;
+    bool m_chartReady = false;
+    bool m_zoomPlotFollows = false;
+    bool m_stripDrivesChart = false;
+
+    // Events tab.
+    QWidget* m_eventsTab = nullptr;
+    QComboBox* m_filterCombo = nullptr;
+    QComboBox* m_exportTypeCombo = nullptr;
+    QTreeWidget* m_eventTree = nullptr;
+    QTimer* m_selectionTimer = nullptr;
+    QTimer* m_liveScanTimer = nullptr;
+    int m_currentEvent = -1;
+    double m_eventTimes[4] = {0.0, 0.0, 0.0, 0.0};
+    double m_editMarks[4] = {0.0, 0.0, 0.0, 0.0};
+
+    // Dip events: the list the scans fill and the reports and exports read, the capture
+    // conditions, and the list's ticks and filter (LVRTEvents.cpp).
+    QList<LvrtEvent> m_events;
+    QList<LvrtCaptureCondition> m_conditions;
+    QSet<int> m_tickedEvents;
+    int m_filterCondition = -1;
+    bool m_editMarkMoved[4] = {false, false, false, false};
+    LvrtEventList* m_eventList = nullptr;
+    std::shared_ptr<LvrtLiveEventScan> m_liveScan;
+    LvrtEventList* eventList();
+    LvrtLiveEventScan* liveScan();
+    QList<int> tickedEventIndexes() const;
+    void selectEvent(int index);
+    void deleteEvent(int index);
+    void saveCaptureConditions();
+    static QString conditionDisplayName(const QString& name);
+
+public slots:
+    void ItemCheckChanged(QTreeWidgetItem* item, int column);
+    void timeOut();
+    void reSizer(QString text);
+    void rangDis(bool show, double from, double to);
+    void onBlockReady();
+    void onImportProgress(int percent, qulonglong samples);
+    void onImportFinished(bool success, QString message);
+    void addGraph(QString text);
+    void selectColor(QTreeWidgetItem* item, int column);
+
+private:
+    // Construction.
+    void buildToolBar();
+    void buildChannelTree();
+    void buildParameterGroup();
+    void buildEventsTab();
+    void readRegistryValue();
+    void createThreads();
+    QWidget* buildRightPanel();
+
+    // Handlers of the tool bar and the link.
+    void onIpEdited(const QString& text);
+    void onPortEdited(const QString& text);
+    void onConnectTriggered();
+    void onWorkerConnected();
+    void onWorkerDisconnected();
+    void onWorkerError(QString error);
+    void onStartTriggered();
+    void onStopTriggered();
+    void showReportMenu();
+    void showDataMenu();
+    void recordTestAddress();
+
+    // View handlers.
+    void onXZoomInTriggered();
+    void onXZoomOutTriggered();
+    void onYZoomOutTriggered();
+    void onYZoomInTriggered();
+    void onYAdaptiveTriggered();
+    void onZoomWindowTriggered();
+    void onRefreshTimer();
+    void onAxisRangeChanged();
+    void setRowHeights(double h);
+    void fillCursorTables(double from, double to, bool writeNames);
+
+    // Features of the page built elsewhere; wired here so the tool bar and tabs are complete.
+    void onExportDataTriggered();
+    void onExportCurveTriggered();
+    void onPrintViewTriggered();
+    void onReportPdfTriggered();
+    void onReportHtmlTriggered();
+    void onExportMenuTriggered();
+    void onLoadDataTriggered();
+    void onSaveDataAsTriggered();
+    void onFilterChanged(int index);
+    void onSelectAllClicked();
+    void onSelectNoneClicked();
+    void onEventSummaryClicked();
+    void onExportEventsClicked();
+    void onEventItemClicked(QTreeWidgetItem* item, int column);
+    void onEventItemChanged(QTreeWidgetItem* item, int column);
+    void onEventItemExpanded(QTreeWidgetItem* item);
+    void onSelectionTimer();
+    void onEventMarkMoved(int idx, double key);
+    void showEventSettings();
+    void onScanEventsClicked();
+    void onRepairFinished(bool ok, QString msg, QString originalPath, bool canSaveAs);
+    void onLiveScanTick();
+};

@@ -1,0 +1,684 @@
+// The LVRT page's stacked chart: 36 graphs in 26 rows, redrawn from the recording store at one of
+// three levels of detail, following the newest data while the page acquires.
+#include "ui/test/LVRT.h"
+
+#include "store/LvrtStoreThread.h"
+#include "store/LvrtStoreWorker.h"
+#include "store/SamplePyramid.h"
+#include "toolkit/plot/MyTickerFixed.h"
+#include "toolkit/plot/QCPCompareZoomPlot.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/plot/QCPHighTitle.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/LVRTdrop.h"
+#include "ui/test/ProcessingMessage.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <spdlog/spdlog.h>
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+// One level of the pyramid is used up to this window width (500 s at 12800 samples/s).
+constexpr qint64 kL1MaxWidth = 6400000;
+
+struct RowRange
+{
+    double min = DBL_MAX;
+    double max = -DBL_MAX;
+    bool valid = false;
+};
+
+bool isFinite(double v)
+{
+    return !std::isnan(v) && std::abs(v) <= DBL_MAX;
+}
+
+// The four runs of graphs: raw columns 0-11, RMS 0-11, RMS 12-17 (P), RMS 18-23 (Iq).
+struct Run
+{
+    int rawColumn;
+    int rmsColumn;
+    int firstGraph;
+    int count;
+};
+const Run kRuns[4] = {{0, -1, 0, 12}, {-1, 0, 12, 12}, {-1, 12, 24, 6}, {-1, 18, 30, 6}};
+
+QCPAxis* keyAxisOfRow0(QCustomPlot* plot)
+{
+    QCPAxisRect* rect = plot ? plot->axisRect(0) : nullptr;
+    return rect ? rect->axis(QCPAxis::atBottom) : nullptr;
+}
+
+QCPAxis* rightAxisOfRow0(QCustomPlot* plot)
+{
+    QCPAxisRect* rect = plot ? plot->axisRect(0) : nullptr;
+    return rect ? rect->axis(QCPAxis::atRight) : nullptr;
+}
+
+class GraphFiller
+{
+public:
+    GraphFiller(QCustomPlot* plot, QList<RowRange>& rows, const QHash<QCPGraph*, int>& rowOf)
+        : m_plot(plot), m_rows(rows), m_rowOf(rowOf)
+    {
+    }
+
+    void set(int graphIndex, const QVector<double>& keys, const QVector<double>& values)
+    {
+        if (graphIndex >= m_plot->graphCount())
+            return;
+        QCPGraph* graph = m_plot->graph(graphIndex);
+        const int n = int(std::min(keys.size(), values.size()));
+        QVector<QCPGraphData> data(n);
+        RowRange* range = nullptr;
+        const int row = m_rowOf.value(graph, -1);
+        if (row >= 0 && row < m_rows.size())
+            range = &m_rows[row];
+        for (int j = 0; j < n; ++j) {
+            data[j].key = keys[j];
+            data[j].value = values[j];
+            if (range && isFinite(values[j])) {
+                range->min = std::min(range->min, values[j]);
+                range->max = std::max(range->max, values[j]);
+                range->valid = true;
+            }
+        }
+        graph->data()->set(data, true);
+    }
+
+    // Rows of `width` floats; column `column + i` goes to graph `first + i`.
+    void fillRows(const QList<float>& rows, int width, int column, int first, int count, const QVector<double>& keys)
+    {
+        const qsizetype n = std::min<qsizetype>(keys.size(), rows.size() / width);
+        QVector<double> values(n);
+        for (int i = 0; i < count; ++i) {
+            for (qsizetype j = 0; j < n; ++j)
+                values[j] = rows[column + i + j * width];
+            set(first + i, keys.mid(0, n), values);
+        }
+    }
+
+private:
+    QCustomPlot* m_plot;
+    QList<RowRange>& m_rows;
+    const QHash<QCPGraph*, int>& m_rowOf;
+};
+}
+
+void LVRT::refreshPlotFromPyramid()
+{
+    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    if (!store || !m_drop || !m_drop->plotQh || !m_drop->plotQh->plot())
+        return;
+    QCustomPlot* plot = m_drop->plotQh->plot();
+    for (int row = 0; row < plot->axisRectCount(); ++row) {
+        QCPAxis* key = plot->axisRect(row)->axis(QCPAxis::atBottom);
+        if (m_connectedKeyAxes.contains(key))
+            continue;
+        m_connectedKeyAxes.insert(key);
+        connect(key, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, &LVRT::onAxisRangeChanged);
+    }
+    SamplePyramid* raw = store->rawPyramid();
+    SamplePyramid* rms = store->rmsPyramid();
+    if (!raw || !rms || plot->graphCount() <= 11)
+        return;
+
+    QList<RowRange> rows(plot->axisRectCount());
+    QHash<QCPGraph*, int> rowOf;
+    for (int row = 0; row < plot->axisRectCount(); ++row)
+        for (QCPGraph* graph : plot->axisRect(row)->graphs())
+            rowOf.insert(graph, row);
+    GraphFiller filler(plot, rows, rowOf);
+
+    QCPAxis* keyAxis = keyAxisOfRow0(plot);
+    if (!keyAxis)
+        return;
+    const QCPRange range = keyAxis->range();
+    const qint64 width = qint64(range.upper - range.lower);
+    if (width <= 0)
+        return;
+    const qint64 total = qint64(raw->totalRows());
+    if (total <= m_samplesPerCycle)
+        return;
+    const qint64 lowerKey = qint64(range.lower);
+    const qint64 upperKey = qint64(range.upper);
+
+    int level = -1;
+    auto fillFromRows = [&](const QList<float>& rawRows, const QList<float>& rmsRows, qint64 firstKey, qint64 n) {
+        QVector<double> keys(n);
+        for (qint64 j = 0; j < n; ++j)
+            keys[j] = double(firstKey + j);
+        for (const Run& run : kRuns) {
+            if (run.rawColumn >= 0)
+                filler.fillRows(rawRows, 12, run.rawColumn, run.firstGraph, run.count, keys);
+            else
+                filler.fillRows(rmsRows, 24, run.rmsColumn, run.firstGraph, run.count, keys);
+        }
+    };
+    auto readFromFile = [&] {
+        const qint64 start = std::max<qint64>(0, lowerKey);
+        const qint64 end = std::min(total, upperKey);
+        if (start >= end)
+            return;
+        QList<float> rawRows;
+        QList<float> rmsRows;
+        const bool okRaw = store->readRawFromHdf5(quint64(start), quint64(end), rawRows);
+        const bool okRms = store->readRmsFromHdf5(quint64(start), quint64(end), rmsRows);
+        if (okRaw && okRms && !rawRows.isEmpty() && !rmsRows.isEmpty()) {
+            fillFromRows(rawRows, rmsRows, start, end - start);
+            qDebug() << "[L0-HDF5] 绘图完成 fetchN=" << (end - start) << "graphCount=" << plot->graphCount();
+            level = 0;
+        } else {
+            qDebug() << "[L0-HDF5] 读取失败，回退到L1/L2";
+            spdlog::warn("[L0-HDF5] 读取失败 okRaw={} okRms={}，回退到L1/L2", okRaw, okRms);
+        }
+    };
+
+    if (width <= raw->l0Capacity()) {
+        // The ring keeps the newest rows up to its capacity.
+        const qint64 count = std::min<qint64>(total, raw->l0Capacity());
+        const qint64 oldest = total - count;
+        if (oldest <= lowerKey && lowerKey < total) {
+            const qint64 from = std::max<qint64>(0, lowerKey - oldest);
+            const qint64 to = std::min(count, upperKey - oldest);
+            if (to - from > 0) {
+                QList<float> rawRows;
+                QList<float> rmsRows;
+                raw->readL0(from, to, rawRows);
+                rms->readL0(from, to, rmsRows);
+                if (!rawRows.isEmpty() && !rmsRows.isEmpty()) {
+                    fillFromRows(rawRows, rmsRows, oldest + from, to - from);
+                    level = 0;
+                } else if (!m_acquiring) {
+                    // A recording loaded from its cache has an empty ring: the file has the rows.
+                    readFromFile();
+                }
+            }
+        } else if (!m_acquiring) {
+            readFromFile();
+        }
+    }
+
+    if (level < 0 && width <= kL1MaxWidth) {
+        const qint64 f = raw->l1Factor();
+        const qint64 m = raw->l1Count();
+        const qint64 first = total / f - m;
+        const qint64 v = upperKey / f;
+        const qint64 w = lowerKey / f;
+        if (f > 0 && first < v && w < total / f) {
+            const qint64 from = std::max<qint64>(0, w - first);
+            const qint64 to = std::min(m, v - first);
+            const qint64 n = to - from;
+            if (n > 0) {
+                QVector<double> keys(n);
+                for (qint64 j = 0; j < n; ++j)
+                    keys[j] = double((first + from + j) * f);
+                const bool resident = raw->isL1Resident();
+                QList<float> fileRows;
+                if (!resident)
+                    store->readRawL1FromHdf5(from, to, fileRows);
+                QList<float> column;
+                QVector<double> values(n);
+                for (int c = 0; c < 12 && c < plot->graphCount(); ++c) {
+                    if (resident) {
+                        raw->readL1Channel(c, from, to, column);
+                        const qsizetype got = std::min<qsizetype>(column.size(), n);
+                        QVector<double> vals(got);
+                        for (qsizetype j = 0; j < got; ++j)
+                            vals[j] = column[j];
+                        filler.set(c, keys.mid(0, got), vals);
+                    } else if (fileRows.size() >= 12 * n) {
+                        for (qint64 j = 0; j < n; ++j)
+                            values[j] = fileRows[12 * j + c];
+                        filler.set(c, keys, values);
+                    }
+                }
+
+                const qint64 F = rms->l1Factor();
+                const qint64 M = rms->l1Count();
+                const qint64 firstR = total / F - M;
+                const qint64 vR = upperKey / F;
+                const qint64 wR = lowerKey / F;
+                if (F > 0 && firstR < vR && wR < total / F) {
+                    const qint64 fromR = std::max<qint64>(0, wR - firstR);
+                    const qint64 toR = std::min(M, vR - firstR);
+                    const qint64 nR = toR - fromR;
+                    if (nR > 0) {
+                        QVector<double> keysR(2 * nR);
+                        for (qint64 j = 0; j < nR; ++j) {
+                            keysR[2 * j] = double((firstR + fromR) * F + j * F);
+                            keysR[2 * j + 1] = double((firstR + fromR) * F + j * F) + F * 0.5;
+                        }
+                        const bool residentR = rms->isL1Resident();
+                        QList<float> fileRms;
+                        if (!residentR)
+                            store->readRmsL1FromHdf5(fromR, toR, fileRms);
+                        QVector<double> valsR(2 * nR);
+                        for (int c = 0; c < 24 && 12 + c < plot->graphCount(); ++c) {
+                            if (residentR) {
+                                rms->readL1Channel(c, fromR, toR, column);
+                                const qsizetype got = std::min<qsizetype>(column.size(), 2 * nR);
+                                QVector<double> vals(got);
+                                for (qsizetype j = 0; j < got; ++j)
+                                    vals[j] = column[j];
+                                filler.set(12 + c, keysR.mid(0, got), vals);
+                            } else if (fileRms.size() >= 48 * nR) {
+                                for (qint64 j = 0; j < nR; ++j) {
+                                    valsR[2 * j] = fileRms[48 * j + 2 * c];
+                                    valsR[2 * j + 1] = fileRms[48 * j + 2 * c + 1];
+                                }
+                                filler.set(12 + c, keysR, valsR);
+                            }
+                        }
+                    }
+                }
+                level = 1;
+            }
+        }
+    }
+
+    if (level < 0) {
+        const qint64 g = raw->l2Factor();
+        const qint64 B = raw->l2Count();
+        if (g <= 0)
+            return;
+        const qint64 first = total / g - B;
+        const qint64 v = upperKey / g;
+        const qint64 w = lowerKey / g;
+        if (!(first < v && w < total / g))
+            return;
+        const qint64 from = std::max<qint64>(0, w - first);
+        const qint64 to = std::min(B, v - first);
+        const qint64 n = to - from;
+        if (n <= 0)
+            return;
+        QList<PyramidBucket> rawBuckets;
+        QList<PyramidBucket> rmsBuckets;
+        raw->readL2(from, to, rawBuckets);
+        rms->readL2(from, to, rmsBuckets);
+        QVector<double> keys(2 * n);
+        for (qint64 j = 0; j < n; ++j)
+            keys[2 * j] = keys[2 * j + 1] = double((first + from) * g + j * g);
+        for (const Run& run : kRuns) {
+            const QList<PyramidBucket>& buckets = run.rawColumn >= 0 ? rawBuckets : rmsBuckets;
+            const int width = run.rawColumn >= 0 ? 12 : 24;
+            const int column = run.rawColumn >= 0 ? run.rawColumn : run.rmsColumn;
+            const qsizetype got = std::min<qsizetype>(n, buckets.size() / width);
+            QVector<double> values(2 * got);
+            for (int i = 0; i < run.count; ++i) {
+                for (qsizetype j = 0; j < got; ++j) {
+                    const PyramidBucket& b = buckets[j * width + column + i];
+                    values[2 * j] = b.min;
+                    values[2 * j + 1] = b.max;
+                }
+                filler.set(run.firstGraph + i, keys.mid(0, 2 * got), values);
+            }
+        }
+        level = 2;
+    }
+
+    m_plotLevel = level;
+    for (int row = 0; row < rows.size(); ++row) {
+        QCPAxisRect* rect = plot->axisRect(row);
+        if (!rect->visible() || !rows[row].valid)
+            continue;
+        const double span = rows[row].max - rows[row].min;
+        const double pad = span > 1e-9 ? span * 0.05 : std::abs(rows[row].max) * 0.05 + 1e-6;
+        QCPAxis* axis = rect->axis(QCPAxis::atRight);
+        if (!axis)
+            axis = rect->axis(QCPAxis::atLeft);
+        if (axis)
+            axis->setRange(rows[row].min - pad, rows[row].max + pad);
+    }
+    if (QCPAxis* right = rightAxisOfRow0(plot))
+        m_drop->widget_axis->yAxis2->setRange(right->range());
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QList<QTreeWidgetItem*> LVRT::channelEntries() const
+{
+    QList<QTreeWidgetItem*> entries;
+    if (!m_channelTree)
+        return entries;
+    QTreeWidgetItemIterator it(m_channelTree);
+    for (; *it; ++it)
+        if ((*it)->type() == 2)
+            entries.append(*it);
+    return entries;
+}
+
+void LVRT::rebuildChartForRecording()
+{
+    QCPHighChart* chart = m_drop->plotQh;
+    QCustomPlot* plot = chart->plot();
+    const QList<QTreeWidgetItem*> entries = channelEntries();
+    for (int i = 0; i < entries.size(); ++i) {
+        QTreeWidgetItem* entry = entries.at(i);
+        const bool checked = entry->checkState(0) == Qt::Checked;
+        const QColor colour = entry->foreground(0).color();
+        if (i < 2) {
+            addGraph(entry->text(0) + "  " + entry->data(0, Qt::WhatsThisRole).toString());
+            if (i < plot->graphCount())
+                plot->graph(i)->setVisible(checked);
+            continue;
+        }
+        QCPGraph* graph = nullptr;
+        if (i < 12) {
+            graph = chart->addGraph(i % 2);
+        } else {
+            chart->insertRow(chart->rowCount(), true);
+            graph = plot->graph(plot->graphCount() - 1);
+        }
+        if (!graph)
+            continue;
+        graph->selectionDecorator()->setPen(QPen(QBrush(Qt::blue), 1));
+        graph->setPen(QPen(colour));
+        graph->setName(entry->text(0));
+        graph->setVisible(checked);
+    }
+    chart->title()->refresh();
+    relayoutChartRows();
+    plot->rescaleAxes(false);
+    plot->replot(QCustomPlot::rpRefreshHint);
+
+    QCustomPlot* strip = m_drop->widget_axis;
+    if (QCPAxis* key0 = keyAxisOfRow0(plot)) {
+        connect(key0, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), strip->xAxis, [this, plot] {
+            if (QCPAxis* key = keyAxisOfRow0(plot))
+                m_followWidth = key->range().size();
+        });
+    }
+    auto ticker = QSharedPointer<MyTickerFixed>::create();
+    ticker->setTickStep(1);
+    ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
+    strip->xAxis->setTicker(ticker);
+    for (int row = 0; row < plot->axisRectCount(); ++row)
+        plot->axisRect(row)->axis(QCPAxis::atBottom)->setTicker(ticker);
+
+    strip->yAxis2->setNumberFormat("f");
+    strip->yAxis2->setNumberPrecision(3);
+    if (QCPAxis* right = rightAxisOfRow0(plot))
+        strip->yAxis2->setRange(right->range());
+
+    for (int row = 0; row < 2 && row < plot->axisRectCount(); ++row) {
+        QCPLayoutInset* inset = plot->axisRect(row)->insetLayout();
+        if (inset->elementCount() > 0)
+            inset->elementAt(0)->setVisible(false);
+    }
+    m_drop->scrollArea->verticalScrollBar()->setValue(0);
+}
+
+void LVRT::clearChart()
+{
+    QCPHighChart* chart = m_drop->plotQh;
+    QCustomPlot* plot = chart->plot();
+    if (m_zoomWindowShown && plot->graphCount() > 0)
+        toggleZoomWindow();
+    for (int row = chart->rowCount() - 1; row >= 0; --row)
+        chart->removeRow(row);
+    plot->clearItems();
+    if (m_zoomBand) {
+        m_zoomBand->startLabel = nullptr;
+        m_zoomBand->endLabel = nullptr;
+        m_zoomBand->startLine = nullptr;
+        m_zoomBand->endLine = nullptr;
+        m_zoomBand->widthLabel = nullptr;
+        m_zoomBand->bracketLine = nullptr;
+    }
+    plot->replot(QCustomPlot::rpQueuedReplot);
+
+    m_drop->widget_axis->clearItems();
+    m_drop->axisCursorLabel = nullptr;
+    m_drop->axisCursorLine = nullptr;
+    m_drop->pendingCursorMark = nullptr;
+    m_drop->chkTrack->setChecked(true);
+    m_drop->widget_axis->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void LVRT::relayoutChartRows()
+{
+    QCPHighChart* chart = m_drop->plotQh;
+    QCustomPlot* plot = chart->plot();
+    QList<int> shown;
+    for (int row = 0; row < plot->axisRectCount(); ++row) {
+        QCPAxisRect* rect = plot->axisRect(row);
+        bool visible = false;
+        for (QCPGraph* graph : rect->graphs())
+            visible = visible || graph->visible();
+        if (visible) {
+            shown.append(row);
+        } else {
+            rect->setVisible(false);
+            rect->setMinimumSize(0, 0);
+            rect->setMaximumSize(16777215, 0);
+        }
+        chart->title()->setRowVisible(row, visible);
+    }
+    if (shown.isEmpty())
+        return;
+    int h = m_drop->scrollArea->viewport()->height();
+    if (h < 100)
+        h = m_drop->scrollArea->height();
+    const int r = int(shown.size());
+    double d = 0;
+    if (h < 100)
+        d = r > 2 ? 500.0 / 3.0 : std::max(40.0, 500.0 / r);
+    else
+        d = r > 2 ? std::max(40.0, h / 3.0) : std::max(40.0, double(h) / r);
+    double sum = 0;
+    for (int row : shown) {
+        QCPAxisRect* rect = plot->axisRect(row);
+        rect->setVisible(true);
+        rect->setProperty("height", d);
+        rect->setMinimumSize(0, 0);
+        rect->setMaximumSize(16777215, int(d));
+        sum += d;
+    }
+    chart->setFixedHeight(int(sum));
+}
+
+void LVRT::initLVRT()
+{
+    if (!m_drop || !m_drop->plotQh || !m_drop->plotQh->plot()) {
+        qWarning() << "[initLVRT] chart 无效";
+        return;
+    }
+    QCPHighChart* chart = m_drop->plotQh;
+    QCustomPlot* plot = chart->plot();
+    showProcessingMessage(tr("Data processing..."));
+    if (lID < 10000000)
+        plot->rescaleAxes(false);
+    plot->clearItems();
+    spdlog::info("LVRT初始曲线");
+    spdlog::info("LVRT计算,开始");
+
+    const QList<QTreeWidgetItem*> entries = channelEntries();
+    for (int i = 12; i < entries.size(); ++i) {
+        addGraph(entries.at(i)->text(0) + "  " + entries.at(i)->data(0, Qt::WhatsThisRole).toString());
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    closeProcessingMessage();
+    if (QCPAxis* key = keyAxisOfRow0(plot))
+        key->setRange(double(m_firstKey), double(lID));
+    spdlog::info("LVRT计算,完成");
+    spdlog::info("LVRT绘图,开始");
+
+    int visibleRows = 0;
+    for (int row = 0; row < plot->axisRectCount(); ++row) {
+        QCPAxisRect* rect = plot->axisRect(row);
+        bool visible = false;
+        for (QCPGraph* graph : rect->graphs())
+            visible = visible || graph->visible();
+        rect->setProperty("height", 130.0);
+        if (visible) {
+            rect->setVisible(true);
+            rect->setMaximumSize(16777215, 130);
+            ++visibleRows;
+        } else {
+            rect->setVisible(false);
+            rect->setMinimumSize(0, 0);
+            rect->setMaximumSize(16777215, 0);
+        }
+        chart->title()->setRowVisible(row, visible);
+    }
+    chart->setFixedHeight(130 * visibleRows);
+    chart->title()->refresh();
+    plot->replot(QCustomPlot::rpQueuedReplot);
+    spdlog::info("LVRT绘图,完成");
+    spdlog::info("LVRT-Zoom,开始");
+
+    if (m_drop->plotM->itemCount() > 0)
+        m_drop->plotM->clearItems();
+    m_drop->seedZoomPlot(false);
+    spdlog::info("LVRT-Zoom,标签初始化");
+    m_drop->createZoomMarkItems(m_drop->plotM);
+
+    m_drop->scrollArea->verticalScrollBar()->setValue(0);
+    m_channelTree->scrollToTop();
+    applyAxisStyle(plot);
+
+    if (!m_zoomPlotFollows) {
+        m_zoomPlotFollows = true;
+        // The chart's rows are rebuilt at every Start; the follow goes through row 0 at call time.
+        connect(m_drop->widget_axis->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+                [this](const QCPRange& range) {
+                    if (!m_drop || !m_drop->plotM || m_acquiring)
+                        return;
+                    m_drop->plotM->xAxis->setRange(range);
+                    m_drop->plotM->replot(QCustomPlot::rpQueuedReplot);
+                });
+    }
+}
+
+void LVRT::onBlockReady()
+{
+    if (!m_acquiring)
+        return;
+    lID += 64;
+    if (!(lID > quint64(m_samplesPerCycle) && lID % 2560 == 0))
+        return;
+    QCustomPlot* plot = m_drop->plotQh->plot();
+    if (!m_drop->m_autoScroll || m_drop->m_autoScroll->isChecked()) {
+        if (QCPAxis* key = keyAxisOfRow0(plot))
+            key->setRange(double(lID) - m_followWidth, double(lID));
+    }
+    m_redrawTimer->stop();
+    refreshPlotFromPyramid();
+}
+
+void LVRT::onRefreshTimer()
+{
+    if (m_acquiring)
+        refreshPlotFromPyramid();
+}
+
+void LVRT::onAxisRangeChanged()
+{
+    m_redrawTimer->start(100);
+}
+
+void LVRT::addGraph(QString text)
+{
+    qDebug() << "drop:" << text;
+    if (!m_drop || !m_drop->plotQh || !m_drop->plotQh->plot())
+        return;
+    QCPHighChart* chart = m_drop->plotQh;
+    QCustomPlot* plot = chart->plot();
+    const QStringList fields = text.split(QLatin1Char(' '));
+    if (fields.size() < 4)
+        return;
+    for (int g = 0; g < plot->graphCount(); ++g)
+        if (plot->graph(g)->name() == fields.at(0))
+            return;
+    bool ok = false;
+    int n = fields.at(2).toInt(&ok);
+    if (!ok)
+        n = 0;
+    const uint colour = fields.at(3).toUInt(&ok, 16);
+
+    chart->insertRow(chart->rowCount(), true);
+    QCPAxisRect* rect = plot->axisRect(plot->axisRectCount() - 1);
+    QCPGraph* graph = rect->graphs().value(0);
+    if (!graph)
+        return;
+    if (plot->axisRectCount() == 1) {
+        plot->xAxis = rect->axis(QCPAxis::atBottom);
+        plot->yAxis = rect->axis(QCPAxis::atLeft);
+        plot->xAxis2 = rect->axis(QCPAxis::atTop);
+        plot->yAxis2 = rect->axis(QCPAxis::atRight);
+    }
+    graph->selectionDecorator()->setPen(QPen(QBrush(Qt::blue), 1));
+    graph->setPen(QPen(QColor::fromRgba(ok ? colour : 0u)));
+    graph->setName(fields.at(0));
+    chart->title()->refresh();
+
+    const int rowCount = chart->rowCount();
+    if (rowCount <= 5)
+        chart->setFixedHeight(int(0.87 * m_drop->layoutWidget1->height()));
+    else
+        chart->setFixedHeight(150 * rowCount);
+    const double rowHeight = plot->axisRect(0)->outerRect().height();
+    for (int row = 0; row < rowCount; ++row)
+        plot->axisRect(row)->setProperty("height", rowHeight);
+
+    if (n > 12) {
+        QTableWidget* table = m_drop->ABdata;
+        table->clearContents();
+        table->setRowCount(1);
+        table->setItem(0, 0, new QTableWidgetItem(tr("Time")));
+        for (int g = 12; g < plot->graphCount(); ++g) {
+            table->insertRow(g - 11);
+            auto* item = new QTableWidgetItem(plot->graph(g)->name());
+            item->setForeground(plot->graph(g)->pen().color());
+            table->setItem(g - 11, 0, item);
+        }
+    }
+
+    if (plot->graphCount() == 1) {
+        QCustomPlot* strip = m_drop->widget_axis;
+        chart->styleAxis(strip->xAxis);
+        QCPAxis* key0 = rect->axis(QCPAxis::atBottom);
+        connect(key0, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), strip, [strip](const QCPRange& range) {
+            strip->xAxis->setRange(range);
+            strip->replot(QCustomPlot::rpQueuedReplot);
+        });
+        // The strip outlives the chart's rows: its link to row 0 is made once and finds row 0 at call time.
+        if (!m_stripDrivesChart) {
+            m_stripDrivesChart = true;
+            connect(strip->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+                [this](const QCPRange& range) {
+                    QCustomPlot* chartPlot = m_drop->plotQh->plot();
+                    QCPAxisRect* first = chartPlot->axisRect(0);
+                    if (!first)
+                        return;
+                    first->axis(QCPAxis::atBottom)->setRange(range);
+                    first->axis(QCPAxis::atTop)->setRange(range);
+                    chartPlot->replot(QCustomPlot::rpQueuedReplot);
+                });
+        }
+        plot->graph(0)->rescaleAxes();
+        if (QCPAxis* right = rightAxisOfRow0(plot))
+            strip->yAxis2->setRange(right->range());
+    }
+    if (n > 12)
+        refreshPlotFromPyramid();
+
+    graph->rescaleAxes();
+    plot->replot(QCustomPlot::rpRefreshHint);
+    QScrollBar* bar = m_drop->scrollArea->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    applyAxisStyle(plot);
+}

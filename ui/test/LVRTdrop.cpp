@@ -1,0 +1,529 @@
+#include "ui/test/LVRTdrop.h"
+
+#include "toolkit/plot/MyTickerFixed.h"
+#include "toolkit/plot/QCPCompareZoomPlot.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighTitle.h"
+#include "toolkit/widgets/DataSourceMime.h"
+#include "ui/test/LVRT.h"
+
+#include <QCheckBox>
+#include <QDataStream>
+#include <QDragEnterEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+const QColor kBackground(48, 47, 47);
+const QColor kAxisGrey(170, 170, 170);
+}
+
+LVRTdrop::LVRTdrop(QWidget* parent)
+    : QWidget(parent)
+{
+    setAcceptDrops(true);
+    buildWidgets();
+    initMainPlot();
+    initZoomPlot();
+    initAxisWidget();
+    ensureCursorItems();
+    plotQh->plot()->setContextMenuPolicy(Qt::CustomContextMenu);
+    plotM->setContextMenuPolicy(Qt::CustomContextMenu);
+    connectPlots();
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+LVRTdrop::~LVRTdrop() = default;
+
+void LVRTdrop::buildWidgets()
+{
+    horizontalLayout = new QHBoxLayout(this);
+    horizontalLayout->setObjectName("horizontalLayout");
+    horizontalLayout->setSpacing(0);
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+
+    splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName("splitter");
+    horizontalLayout->addWidget(splitter);
+
+    layoutWidget1 = new QWidget(splitter);
+    layoutWidget1->setObjectName("layoutWidget1");
+    verticalLayout = new QVBoxLayout(layoutWidget1);
+    verticalLayout->setObjectName("verticalLayout");
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName("scrollArea");
+    scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    scrollArea->setMinimumSize(500, 300);
+    scrollArea->setLineWidth(0);
+    scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    scrollArea->setWidgetResizable(true);
+    scrollAreaWidgetContents = new QWidget;
+    scrollAreaWidgetContents->setObjectName("scrollAreaWidgetContents");
+    scrollAreaWidgetContents->setGeometry(0, 0, 682, 298);
+    scrollAreaWidgetContents->setMinimumSize(0, 0);
+    scrollAreaWidgetContents->setAutoFillBackground(true);
+    horizontalLayout_11 = new QHBoxLayout(scrollAreaWidgetContents);
+    horizontalLayout_11->setObjectName("horizontalLayout_11");
+    horizontalLayout_11->setSpacing(0);
+    horizontalLayout_11->setContentsMargins(0, 0, 0, 0);
+    plotQh = new QCPHighChart(scrollAreaWidgetContents);
+    plotQh->setObjectName("plotQh");
+    plotQh->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    plotQh->setMinimumSize(500, 0);
+    plotQh->setContextMenuPolicy(Qt::CustomContextMenu);
+    plotQh->setAutoFillBackground(false);
+    plotQh->plot()->plotLayout()->setMargins(QMargins(0, 0, 0, 0));
+    horizontalLayout_11->addWidget(plotQh);
+    scrollArea->setWidget(scrollAreaWidgetContents);
+    verticalLayout->addWidget(scrollArea);
+
+    horizontalLayout_15 = new QHBoxLayout;
+    horizontalLayout_15->setObjectName("horizontalLayout_15");
+    horizontalLayout_15->setSpacing(0);
+    widget_axis = new QCustomPlot(this);
+    widget_axis->setObjectName("widget_axis");
+    widget_axis->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    widget_axis->setMinimumSize(0, 50);
+    horizontalLayout_15->addWidget(widget_axis);
+    btnSpacer = new QPushButton(this);
+    btnSpacer->setObjectName("btnSpacer");
+    btnSpacer->setEnabled(false);
+    btnSpacer->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    btnSpacer->setMinimumSize(0, 0);
+    btnSpacer->setMaximumSize(8, 1);
+    horizontalLayout_15->addWidget(btnSpacer);
+    verticalLayout->addLayout(horizontalLayout_15);
+
+    chkTick = new QCheckBox(tr("scale"), widget_axis);
+    chkTick->setObjectName("chkTick");
+    chkTick->setGeometry(70, 12, 51, 21);
+    chkTick->setChecked(true);
+    chkTick->hide();
+    chkTrack = new QCheckBox(tr("Cursor"), widget_axis);
+    chkTrack->setObjectName("chkTrack");
+    chkTrack->setGeometry(10, 12, 51, 21);
+    chkTrack->setChecked(true);
+    chkTrack->setStyleSheet("color:#00ff00;  font-size: 12px;  font-weight:bold;");
+    chkTrack->setToolTip(tr("Double-click on the graph with the mouse to fix the cursor as an X-axis label."));
+    chkTrack->setToolTipDuration(1000);
+    chkTrack->hide();
+    m_autoScroll = new QCheckBox(tr("Scroll"), widget_axis);
+    m_autoScroll->setObjectName("m_autoScroll");
+    m_autoScroll->setGeometry(10, 0, 70, 20);
+    m_autoScroll->setCheckable(true);
+    m_autoScroll->setChecked(true);
+    btnReset = new QPushButton(tr("Y-Reset"), widget_axis);
+    btnReset->setObjectName("Reset");
+    btnReset->setGeometry(10, 22, 70, 22);
+    btnReset->setStyleSheet("color:#00ccff;font-size:12px;font-weight:normal;text-align: left; "
+                            "padding-left: 3px;padding-right: 0px;min-height: 23px;max-width: 50px;");
+
+    tabpg = new QTabWidget(splitter);
+    tabpg->setObjectName("tabpg");
+    tabpg->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    tabpg->setMinimumSize(500, 0);
+    QFont tabFont = tabpg->font();
+    tabFont.setHintingPreference(QFont::PreferDefaultHinting);
+    tabpg->setFont(tabFont);
+    tabpg->setUsesScrollButtons(false);
+
+    tab = new QWidget;
+    tab->setObjectName("tab");
+    auto* horizontalLayout_13 = new QHBoxLayout(tab);
+    horizontalLayout_13->setObjectName("horizontalLayout_13");
+    horizontalLayout_13->setSpacing(1);
+    horizontalLayout_13->setContentsMargins(1, 1, 1, 1);
+    splitter2 = new QSplitter(Qt::Horizontal, tab);
+    splitter2->setObjectName("splitter2");
+    splitter2->setHandleWidth(1);
+    tablegrid = new QTableWidget(splitter2);
+    tablegrid->setObjectName("tablegrid");
+    tablegrid->setColumnCount(1);
+    tablegrid->setHorizontalHeaderItem(0, new QTableWidgetItem);
+    tablegrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    tablegrid->setMinimumSize(0, 0);
+    tablegrid->setDragEnabled(false);
+    tablegrid->setDragDropMode(QAbstractItemView::NoDragDrop);
+    tablegrid->setDragDropOverwriteMode(false);
+    tablegrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ABdata = new QTableWidget(splitter2);
+    ABdata->setObjectName("ABdata");
+    ABdata->setColumnCount(4);
+    for (int c = 0; c < 4; ++c)
+        ABdata->setHorizontalHeaderItem(c, new QTableWidgetItem);
+    ABdata->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    ABdata->setMinimumSize(100, 0);
+    splitter2->addWidget(tablegrid);
+    splitter2->addWidget(ABdata);
+    splitter2->setSizes({50000, 50000});
+    splitter2->setChildrenCollapsible(false);
+    horizontalLayout_13->addWidget(splitter2);
+    tabpg->addTab(tab, tr("Data"));
+
+    tab_2 = new QWidget;
+    tab_2->setObjectName("tab_2");
+    gridLayout = new QGridLayout(tab_2);
+    gridLayout->setObjectName("gridLayout");
+    gridLayout->setSpacing(2);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    visPanel = new QWidget(tab_2);
+    visPanel->setObjectName("visPanel");
+    auto* visLayout = new QVBoxLayout(visPanel);
+    visLayout->setContentsMargins(2, 2, 0, 0);
+    visLayout->setSpacing(2);
+    delALL = new QPushButton(tab_2);
+    delALL->setObjectName("delALL");
+    delALL->setIcon(QIcon("./res/icon/widget/delete.png"));
+    delALL->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    delALL->setMinimumSize(10, 10);
+    delALL->setMaximumSize(18, 12);
+    delALL->setToolTip(tr("Delete curve"));
+    visLayout->addWidget(delALL, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    visLayout->addStretch(1);
+    plotM = new QCPCompareZoomPlot(tab_2);
+    plotM->setObjectName("plotM");
+    plotM->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    plotM->setMinimumSize(500, 188);
+    plotM->setContextMenuPolicy(Qt::CustomContextMenu);
+    plotM->plotLayout()->setMargins(QMargins(0, 20, 0, 0));
+    gridLayout->addWidget(plotM, 2, 1);
+    gridLayout->addWidget(visPanel, 1, 2, 2, 1);
+    gridLayout->setRowStretch(1, 0);
+    gridLayout->setRowStretch(2, 1);
+    chkPunit = new QCheckBox(tr("p.u."), plotM);
+    chkPunit->setObjectName("chkPunit");
+    chkPunit->setGeometry(6, 3, 90, 20);
+    chkPunit->setChecked(false);
+    chkPunit->setToolTip(tr("Show voltage axes in per-unit (U/Eu). In p.u. mode, a 0.9 p.u. reference line and the "
+                            "GB/T standard voltage profile of the selected event are overlaid. Only affects voltage "
+                            "channels in the compare plot."));
+    chkPunit->setToolTipDuration(2000);
+    tabpg->addTab(tab_2, tr("Zoom"));
+    tabpg->setCurrentIndex(0);
+
+    splitter->addWidget(layoutWidget1);
+    splitter->addWidget(tabpg);
+    splitter->setSizes({50000, 30000});
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
+}
+
+void LVRTdrop::initMainPlot()
+{
+    QCustomPlot* plot = plotQh->plot();
+    plot->clearItems();
+    plot->setBackground(QBrush(QColor(48, 47, 47)));
+    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables | QCP::iSelectAxes
+                          | QCP::iSelectLegend);
+    plot->setNotAntialiasedElements(QCP::aeAll);
+    plot->setAntialiasedElements(QCP::aeNone);
+    if (QCPAxisRect* rect = plot->axisRect(0)) {
+        rect->setRangeDrag(Qt::Horizontal | Qt::Vertical);
+        rect->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+    }
+}
+
+void LVRTdrop::initAxisWidget()
+{
+    widget_axis->setBackground(QBrush(kBackground));
+    widget_axis->plotLayout()->setMargins(QMargins(136, 0, 0, 0));
+    QCPAxisRect* rect = widget_axis->axisRect(0);
+    rect->setMinimumMargins(QMargins(0, 0, 0, 0));
+    rect->axis(QCPAxis::atLeft)->setVisible(false);
+    rect->axis(QCPAxis::atRight)->setVisible(true);
+    plotQh->styleAxis(rect->axis(QCPAxis::atBottom));
+    widget_axis->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    widget_axis->setPlottingHints(QCP::phImmediateRefresh);
+    widget_axis->setNoAntialiasingOnDrag(true);
+
+    QCPAxis* bottom = rect->axis(QCPAxis::atBottom);
+    bottom->setBasePen(QPen(kAxisGrey));
+    bottom->setTickPen(QPen(kAxisGrey));
+    bottom->setSubTickPen(QPen(kAxisGrey));
+    bottom->setTickLabelColor(kAxisGrey);
+
+    QCPAxis* right = rect->axis(QCPAxis::atRight);
+    right->setTickLabelColor(Qt::transparent);
+    right->setSubTicks(false);
+    right->setBasePen(Qt::NoPen);
+    right->setTickPen(Qt::NoPen);
+
+    for (int row = plotQh->rowCount() - 1; row >= 0; --row)
+        plotQh->removeRow(row);
+}
+
+void LVRTdrop::initZoomPlot()
+{
+    plotM->clearItems();
+    plotM->setBackground(QBrush(kBackground));
+    plotM->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectAxes | QCP::iSelectLegend);
+    plotM->xAxis->setRange(-8, 8);
+    plotM->yAxis->setRange(-100, 100);
+    plotM->axisRect(0)->setupFullAxesBox(false);
+    plotM->setNotAntialiasedElements(QCP::aeAll);
+    plotM->setAntialiasedElements(QCP::aeNone);
+    QFont tickFont;
+    tickFont.setStyleStrategy(QFont::NoAntialias);
+    for (QCPAxis* axis : {plotM->xAxis, plotM->yAxis}) {
+        axis->setBasePen(QPen(kAxisGrey));
+        axis->setTickPen(QPen(kAxisGrey));
+        axis->setSubTickPen(QPen(kAxisGrey));
+        axis->setUpperEnding(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10));
+        axis->setTickLabelColor(kAxisGrey);
+        axis->setTickLabelFont(tickFont);
+    }
+    plotM->axisRect(0)->setRangeDrag(Qt::Horizontal | Qt::Vertical);
+    plotM->axisRect(0)->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+    plotM->legend->setVisible(false);
+    QFont legendFont;
+    legendFont.setPointSize(9);
+    plotM->legend->setFont(legendFont);
+    plotM->legend->setBrush(QBrush(QColor(48, 47, 47, 200)));
+    plotM->legend->setBorderPen(QPen(kAxisGrey));
+    plotM->axisRect(0)->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    plotM->xAxis2->setVisible(false);
+    plotM->yAxis2->setVisible(false);
+    plotM->yAxis->setVisible(false);
+    auto ticker = QSharedPointer<MyTickerFixed>::create();
+    ticker->setTickStep(1);
+    ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
+    plotM->xAxis->setTicker(ticker);
+    plotM->rescaleAxes(true);
+    plotM->replot(QCustomPlot::rpRefreshHint);
+
+    lodRefreshTimer = new QTimer(this);
+    lodRefreshTimer->setSingleShot(true);
+}
+
+void LVRTdrop::connectPlots()
+{
+    QCustomPlot* chart = plotQh->plot();
+    connect(chart, &QCustomPlot::customContextMenuRequested, this, &LVRTdrop::contextMenuRequest);
+    connect(chart, &QCustomPlot::mouseMove, this, &LVRTdrop::myMoveEvent);
+    connect(chart, &QCustomPlot::mouseMove, this, &LVRTdrop::onPlotMouseMove);
+    connect(chart, &QCustomPlot::mousePress, this, &LVRTdrop::onPlotMousePress);
+    connect(chart, &QCustomPlot::mouseRelease, this, &LVRTdrop::onPlotMouseRelease);
+    connect(chart, &QCustomPlot::mouseDoubleClick, this, &LVRTdrop::onChartDoubleClick);
+    connect(widget_axis, &QCustomPlot::mouseMove, this, &LVRTdrop::myMoveEventA);
+    connect(widget_axis, &QCustomPlot::mouseDoubleClick, this, &LVRTdrop::onAxisDoubleClick);
+    connect(plotM, &QCustomPlot::mousePress, this, &LVRTdrop::mouse_Press);
+    connect(plotM, &QCustomPlot::mouseMove, this, &LVRTdrop::mouse_Move);
+    connect(plotM, &QCustomPlot::mouseRelease, this, &LVRTdrop::mouse_Release);
+    connect(plotM, &QCustomPlot::selectionChangedByUser, this, &LVRTdrop::selectionChangedByUser);
+    connect(plotM->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this](const QCPRange& range) {
+        restartLodTimer();
+        updatePuOverlayRange(range);
+    });
+    connect(lodRefreshTimer, &QTimer::timeout, this, &LVRTdrop::refreshLodGraphs);
+    connect(chkTick, &QCheckBox::stateChanged, this, &LVRTdrop::onTickCheckChanged);
+    connect(chkTrack, &QCheckBox::stateChanged, this, &LVRTdrop::onCursorCheckChanged);
+    connect(btnReset, &QPushButton::clicked, this, &LVRTdrop::onYResetClicked);
+    connect(delALL, &QPushButton::clicked, this, &LVRTdrop::clearZoomPlot);
+    connect(chkPunit, &QCheckBox::stateChanged, this, &LVRTdrop::onPuCheckChanged);
+    connect(plotQh->title(), &QCPHighTitle::GraphDelete, this, &LVRTdrop::GraphMoved);
+}
+
+void LVRTdrop::restartLodTimer()
+{
+    lodRefreshTimer->start(120);
+}
+
+void LVRTdrop::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->accept();
+}
+
+void LVRTdrop::dragMoveEvent(QDragMoveEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (pos.x() < ABdata->x() && pos.y() > tabpg->y())
+        event->ignore();
+    else
+        event->accept();
+}
+
+void LVRTdrop::dropEvent(QDropEvent* event)
+{
+    const QMimeData* mime = event->mimeData();
+    if (!mime || !mime->hasFormat(DataSourceMime::kMimeType))
+        return;
+    QByteArray bytes = mime->data(DataSourceMime::kMimeType);
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    QString text;
+    in >> text;
+    emit seleGraph(text);
+}
+
+void LVRTdrop::contextMenuRequest(QPoint pos)
+{
+    QCustomPlot* chart = plotQh->plot();
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (!chart->selectedGraphs().isEmpty()) {
+        menu->addAction(tr("Add to Comparison Area"), this, &LVRTdrop::addToComparison);
+        menu->addAction(tr("Add to Comparison Area (Right Axis)"), this, &LVRTdrop::addToComparisonRight);
+    }
+    menu->popup(chart->mapToGlobal(pos));
+}
+
+void LVRTdrop::selectionChangedByUser()
+{
+    auto* plot = qobject_cast<QCustomPlot*>(sender());
+    if (!plot)
+        return;
+    QCPAxisRect* rect = plot->axisRect(0);
+    for (int i = 0; i < plot->graphCount(); ++i) {
+        QCPGraph* graph = plot->graph(i);
+        if (graph->selection().isEmpty())
+            continue;
+        if (graph->keyAxis()) {
+            rect->setRangeDragAxes(plot->xAxis, graph->valueAxis());
+            rect->setRangeZoomAxes(plot->xAxis, graph->valueAxis());
+        }
+        graph->setSelection(QCPDataSelection(QCPDataRange(0, graph->dataCount())));
+        return;
+    }
+    rect->setRangeDragAxes(rect->axes());
+    rect->setRangeZoomAxes(rect->axes());
+}
+
+void LVRTdrop::onYResetClicked()
+{
+    on_btnReallocate_clicked();
+}
+
+void LVRTdrop::on_btnReallocate_clicked()
+{
+    QCustomPlot* plot = plotQh->plot();
+    QCPAxisRect* first = plot->axisRect(0);
+    if (!first)
+        return;
+    const int graphs = plot->graphCount();
+    for (int g = 12; g < graphs; ++g) {
+        QCPGraph* graph = plot->graph(g);
+        graph->setKeyAxis(first->axis(QCPAxis::atBottom));
+        graph->setValueAxis(first->axis(QCPAxis::atRight));
+    }
+    while (plotQh->rowCount() > 2)
+        plotQh->removeRow(2);
+    for (int g = 12; g < graphs; ++g) {
+        const int row = g - 10;
+        plotQh->insertRow(row, false);
+        QCPAxisRect* rect = plot->axisRect(row);
+        QCPGraph* graph = plot->graph(g);
+        graph->setKeyAxis(rect->axis(QCPAxis::atBottom));
+        graph->setValueAxis(rect->axis(QCPAxis::atRight));
+        bool found = false;
+        graph->valueAxis()->setRange(graph->getValueRange(found, QCP::sdBoth, QCPRange()));
+        if (auto* legend = qobject_cast<QCPLegend*>(rect->insetLayout()->elementAt(0)))
+            graph->addToLegend(legend);
+        graph->setSelection(QCPDataSelection());
+        rect->axis(QCPAxis::atRight)->setNumberFormat("f");
+        rect->axis(QCPAxis::atRight)->setNumberPrecision(3);
+    }
+    if (auto* legend = qobject_cast<QCPLegend*>(first->insetLayout()->elementAt(0))) {
+        legend->clearItems();
+        if (plot->graphCount() > 0)
+            plot->graph(0)->addToLegend(legend);
+    }
+    plotQh->title()->refresh();
+
+    int total = 0;
+    for (int i = 0; i < plotQh->rowCount(); ++i) {
+        QCPAxisRect* rect = plot->axisRect(i);
+        bool visible = false;
+        for (QCPGraph* graph : rect->graphs())
+            visible = visible || graph->visible();
+        rect->setVisible(visible);
+        rect->setMinimumSize(0, 0);
+        if (visible) {
+            rect->setMaximumSize(16777215, 150);
+            total += 150;
+        } else {
+            rect->setMaximumSize(16777215, 0);
+        }
+        rect->setProperty("height", 150.0);
+        plotQh->title()->setRowVisible(i, visible);
+    }
+    plotQh->setFixedHeight(total);
+    plotQh->setMinimumHeight(total);
+    plotQh->title()->refresh();
+    plot->replot(QCustomPlot::rpQueuedReplot);
+    LVRT::applyAxisStyle(plot);
+}
+
+void LVRTdrop::GraphMoved()
+{
+    QCustomPlot* plot = plotQh->plot();
+    int total = 0;
+    for (int i = 0; i < plotQh->rowCount(); ++i) {
+        QCPAxisRect* rect = plot->axisRect(i);
+        bool visible = false;
+        for (QCPGraph* graph : rect->graphs())
+            visible = visible || graph->visible();
+        rect->setVisible(visible);
+        if (visible) {
+            bool ok = false;
+            double h = rect->property("height").toDouble(&ok);
+            if (!ok || h < 50)
+                h = 50;
+            rect->setMaximumSize(16777215, int(h));
+            total += int(h);
+        } else {
+            rect->setMinimumSize(0, 0);
+            rect->setMaximumSize(16777215, 0);
+        }
+        plotQh->title()->setRowVisible(i, visible);
+    }
+    plotQh->setFixedHeight(total);
+    plotQh->title()->refresh();
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void LVRTdrop::removePuOverlay()
+{
+    if (!plotM)
+        return;
+    for (int i = plotM->itemCount() - 1; i >= 0; --i) {
+        QCPAbstractItem* item = plotM->item(i);
+        if (item->property("puRef").toBool() || item->property("stdCurveMark").toBool())
+            plotM->removeItem(item);
+    }
+    for (int i = plotM->graphCount() - 1; i >= 0; --i) {
+        QCPGraph* graph = plotM->graph(i);
+        if (graph->property("puRef").toBool() || graph->property("stdCurve").toBool())
+            plotM->removeGraph(graph);
+    }
+    puRefLabel = nullptr;
+}
+
+double graphValueAtKey(QCPAbstractPlottable* plottable, double key)
+{
+    auto* graph = qobject_cast<QCPGraph*>(plottable);
+    if (!graph || !graph->data())
+        return 0.0;
+    const auto data = graph->data();
+    if (data->isEmpty())
+        return std::numeric_limits<double>::quiet_NaN();
+    auto it = data->findBegin(key, true);
+    if (it == data->constEnd())
+        return std::numeric_limits<double>::quiet_NaN();
+    return it->value;
+}

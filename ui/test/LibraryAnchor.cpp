@@ -1,2 +1,0 @@
-// Keeps the library non-empty until its classes land.
-namespace zantor { int testPagesAnchor = 0; }

@@ -1,0 +1,27 @@
+#include "ui/test/LvrtPageSettings.h"
+
+#include "platform/Registry.h"
+
+bool LvrtPageSettings::parse(const QString& value)
+{
+    const QStringList parts = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (parts.size() != 6)
+        return false;
+    bool ok = false;
+    const int seconds = parts.at(0).toInt(&ok);
+    timing = ok ? seconds : 60;
+    parameters = parts.mid(1);
+    return true;
+}
+
+QString LvrtPageSettings::format() const
+{
+    return (QStringList{QString::number(timing)} + parameters).join(QLatin1Char(','));
+}
+
+LvrtPageSettings LvrtPageSettings::load()
+{
+    LvrtPageSettings settings;
+    settings.parse(Registry::value(registryName(), defaultValue()).toString());
+    return settings;
+}
