@@ -4,6 +4,7 @@
 #include "libs/docking/DockWidget.h"
 
 #include <QIcon>
+#include <QMetaMethod>
 #include <QTabWidget>
 
 EquipmentShell& EquipmentShell::instance()
@@ -64,4 +65,41 @@ void EquipmentShell::setActionChecked(const QString& text, bool checked)
 {
     if (theMainWindow)
         theMainWindow->setActionChecked(text, checked);
+}
+
+void EquipmentShell::attach(QObject* mainWindow)
+{
+    if (!mainWindow || m_attached == mainWindow)
+        return;
+    m_attached = mainWindow;
+    const QMetaObject* mo = mainWindow->metaObject();
+    for (const char* signature : {"equipmentConnectChanged(QString,bool&)", "equipmentConnectStatus(QString,bool)",
+                                  "AllStart(QString,bool)", "equipmentSave(QString)", "equipmentOpen(QString)"}) {
+        if (mo->indexOfSignal(signature) < 0)
+            continue;
+        const QByteArray signal = QByteArray("2") + signature;
+        connect(mainWindow, signal.constData(), this, signal.constData(), Qt::DirectConnection);
+    }
+    QPointer<QObject> window = mainWindow;
+    // Once the window is gone, requests go straight to the pages again.
+    const auto requester = [this, window](const char* method, bool connecting) {
+        return [this, window, method, connecting](const QString& id) {
+            if (!window)
+                return requestConnection(id, connecting);
+            bool ok = false;
+            QMetaObject::invokeMethod(window, method, Qt::DirectConnection, Q_RETURN_ARG(bool, ok), Q_ARG(QString, id));
+            return ok;
+        };
+    };
+    if (mo->indexOfMethod("connectEquipment(QString)") >= 0)
+        connectHook = requester("connectEquipment", true);
+    if (mo->indexOfMethod("disconnectEquipment(QString)") >= 0)
+        disconnectHook = requester("disconnectEquipment", false);
+    if (mo->indexOfMethod("updateEquipmentAddress(QString,QString,QString,double)") >= 0) {
+        updateAddressHook = [window](const QString& id, const QString& ip, const QString& port, double value) {
+            if (window)
+                QMetaObject::invokeMethod(window, "updateEquipmentAddress", Qt::DirectConnection, Q_ARG(QString, id),
+                                          Q_ARG(QString, ip), Q_ARG(QString, port), Q_ARG(double, value));
+        };
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,14 @@ public:
     bool disconnectEquipment(const QString& id);
     void updateEquipmentAddress(const QString& id, const QString& ip, const QString& port, double value);
 
+    // Forwards the main window's equipment signals (equipmentConnectChanged(QString,bool&),
+    // equipmentConnectStatus(QString,bool), AllStart(QString,bool), equipmentSave(QString),
+    // equipmentOpen(QString)) to this object by direct connections, and routes connect, disconnect
+    // and address updates to its connectEquipment(QString), disconnectEquipment(QString) and
+    // updateEquipmentAddress(QString,QString,QString,double) when they are slots or invokable.
+    // What the window does not declare is left out. Pages call it with theMainWindow; once per window.
+    void attach(QObject* mainWindow);
+
     // Main-window members reached through theMainWindow when there is one.
     QTabWidget* parameterTabs() const;
     void setCurrentEquipmentPage(UiEquipment* page);
@@ -45,5 +54,6 @@ signals:
 
 private:
     EquipmentShell() = default;
+    QPointer<QObject> m_attached;
     bool requestConnection(const QString& id, bool ok);
 };

@@ -1,5 +1,6 @@
 #include "instrument/UiEquipment.h"
 
+#include "app/MainWindow.h"
 #include "app/messgeWindow.h"
 #include "instrument/EquipmentShell.h"
 #include "instrument/Qctr.h"
@@ -50,6 +51,7 @@ UiEquipment::UiEquipment(const QString& id, const QString& model, QWidget* paren
     buildLayout();
 
     EquipmentShell& shell = EquipmentShell::instance();
+    shell.attach(theMainWindow);
     connect(&shell, &EquipmentShell::equipmentConnectChanged, this,
             [this](QString id, bool& ok) { onConnectRequest(id, ok); }, Qt::DirectConnection);
     connect(&shell, &EquipmentShell::AllStart, this, [this](QString id, bool b) { onAllStart(id, b); },

@@ -1,4 +1,5 @@
 #include "PageFixture.h"
+#include "ShellWindowDouble.h"
 
 #include "instrument/EquipmentShell.h"
 #include "instrument/Qctr.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 // The page's SCPI link against the fake analyser on 127.0.0.1: connect checks, identification and
@@ -39,6 +41,7 @@ private slots:
     void pageLayoutFollowsTheModel();
     void closedFormIsDeletedOnce();
     void saveForAnotherIdWritesNothing();
+    void mainWindowSignalsReachThePage();
 };
 
 void TestUiEquipmentLink::badAddressIsRejected_data()
@@ -306,6 +309,33 @@ void TestUiEquipmentLink::saveForAnotherIdWritesNothing()
     QVERIFY(QFile::exists(QStringLiteral("./tmp/%1Harm.csv").arg(f.id)));
     QVERIFY(QFile::exists(QStringLiteral("./tmp/%1Select.csv").arg(f.id)));
     QVERIFY(QFile::exists(QStringLiteral("./tmp/%1.xml").arg(f.id)));
+}
+
+void TestUiEquipmentLink::mainWindowSignalsReachThePage()
+{
+    {
+        ShellWindowDouble window;
+        EquipmentShell::instance().attach(&window);
+        PageFixture f(QStringLiteral("T521H"));
+        // The page's own Connect action goes through the window, whose signal reaches the page.
+        QVERIFY(f.page->commConnect(true));
+        QCOMPARE(window.calls, QStringList {"connect " + f.id});
+        QVERIFY(f.page->m_connected);
+        f.settle();
+        emit window.AllStart(f.id, true);
+        QVERIFY(f.page->m_polling);
+        emit window.AllStart(f.id, false);
+        QVERIFY(!f.page->m_polling);
+        bool ok = false;
+        emit window.equipmentConnectChanged(f.id, ok);
+        QVERIFY(!ok);
+        QVERIFY(!f.page->m_connected);
+        f.page->m_ctr->tree->topLevelItem(0)->child(1)->setCheckState(0, Qt::Checked);
+        QCOMPARE(window.calls.last(), QStringLiteral("address %1 127.0.0.1 %2 50").arg(f.id).arg(f.fake.port()));
+    }
+    // With the window gone, requests reach the pages directly again.
+    PageFixture g(QStringLiteral("T521H"));
+    QVERIFY(g.connect());
 }
 
 QTEST_MAIN(TestUiEquipmentLink)
