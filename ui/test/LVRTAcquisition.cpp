@@ -289,6 +289,5 @@ void LVRT::recordTestAddress()
     if (m_testId.isEmpty() || !theMainWindow)
         return;
     // The main window keeps the address of each test in the project document.
-    QMetaObject::invokeMethod(theMainWindow, "updateTestAddress", Qt::DirectConnection,
-                              Q_ARG(QString, m_testId), Q_ARG(QString, m_ip), Q_ARG(QString, m_port));
+    theMainWindow->updateTestAddress(m_testId, m_ip, m_port);
 }

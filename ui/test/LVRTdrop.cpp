@@ -89,7 +89,8 @@ void LVRTdrop::buildWidgets()
     plotQh->setContextMenuPolicy(Qt::CustomContextMenu);
     plotQh->setAutoFillBackground(false);
     plotQh->plot()->plotLayout()->setMargins(QMargins(0, 0, 0, 0));
-    horizontalLayout_11->addWidget(plotQh);
+    // Rows keep their heights from the top; the band below the last row stays empty.
+    horizontalLayout_11->addWidget(plotQh, 0, Qt::AlignTop);
     scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout->addWidget(scrollArea);
 

@@ -119,7 +119,7 @@ void TestLvrtPage::recordsTwoSecondsEndToEnd()
     reader.close();
 
     page->m_drop->setEventMarks(6400, 6400 + 1280, 11520, 11520 + 2560);
-    QCoreApplication::processEvents();
+    QTest::qWait(300);
     page->m_drop->plotQh->plot()->replot();
     saveShot(page.get(), QStringLiteral("lvrt-after-stop.png"));
 
