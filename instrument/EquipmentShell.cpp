@@ -24,6 +24,8 @@ bool EquipmentShell::connectEquipment(const QString& id)
 {
     if (connectHook)
         return connectHook(id);
+    if (theMainWindow)
+        return theMainWindow->connectEquipment(id);
     return requestConnection(id, true);
 }
 
@@ -31,6 +33,8 @@ bool EquipmentShell::disconnectEquipment(const QString& id)
 {
     if (disconnectHook)
         return disconnectHook(id);
+    if (theMainWindow)
+        return theMainWindow->disconnectEquipment(id);
     return requestConnection(id, false);
 }
 
@@ -38,6 +42,8 @@ void EquipmentShell::updateEquipmentAddress(const QString& id, const QString& ip
 {
     if (updateAddressHook)
         updateAddressHook(id, ip, port, value);
+    else if (theMainWindow)
+        theMainWindow->updateEquipmentAddress(id, ip, port, value);
 }
 
 QTabWidget* EquipmentShell::parameterTabs() const

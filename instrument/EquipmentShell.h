@@ -10,9 +10,10 @@ class QTabWidget;
 class UiEquipment;
 
 // What an instrument page needs of the main window, in one place. The page connects to these
-// signals and calls these members; the main window forwards its own equipment signals here and
-// sets the hooks to its members (see the notes of each). Without a main window (tests) connect and
-// disconnect requests go straight to the pages through the signals, as the main window would.
+// signals and calls these members; attach() forwards the main window's equipment signals here, and
+// requests go to the main window's members (or to a hook set by a test). Without a main window
+// connect and disconnect requests go straight to the pages through the signals, as the main window
+// would send them.
 class EquipmentShell : public QObject
 {
     Q_OBJECT
