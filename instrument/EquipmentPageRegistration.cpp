@@ -1,4 +1,6 @@
 // Makes the instrument page the device page of the main window.
+#include "instrument/EquipmentPageRegistration.h"
+
 #include "app/EquipmentPageRegistry.h"
 #include "instrument/Qctr.h"
 #include "instrument/UiEquipment.h"
@@ -61,5 +63,10 @@ EquipmentPageType pageType()
     return type;
 }
 
-const bool registered = EquipmentPageRegistry::registerPageType(pageType());
+const bool registeredAtStartUp = registerInstrumentPage();
+}
+
+bool registerInstrumentPage()
+{
+    return EquipmentPageRegistry::registerPageType(pageType());
 }
