@@ -673,9 +673,10 @@ void LvrtEventList::onLiveRowChanged(int index)
     if (!m_page.tree || !validIndex(index))
         return;
     const bool blocked = m_page.tree->blockSignals(true);
-    updateEventItem(m_page.tree->topLevelItem(index), index, nullptr);
+    // The selected event's marks first, so that its row shows the new ones.
     if (index == *m_page.currentEvent)
         drawCurrentMarks();
+    updateEventItem(m_page.tree->topLevelItem(index), index, nullptr);
     m_page.tree->blockSignals(blocked);
     applyEventFilter();
 }
