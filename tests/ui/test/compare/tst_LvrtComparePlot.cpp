@@ -450,8 +450,6 @@ void TestLvrtComparePlot::perUnitOverlayWithStandardCurve()
     zoom()->replot();
     QCoreApplication::processEvents();
     QVERIFY(drop->tabpg->grab().save(QDir::currentPath() + "/lvrt-perunit.png"));
-    if (QDir("/work/notes").exists())
-        drop->tabpg->grab().save("/work/notes/lvrt-perunit.png");
 
     // Off again: overlay gone, default tick labels, ranges kept.
     const QCPRange kept = zoom()->graph(0)->valueAxis()->range();
