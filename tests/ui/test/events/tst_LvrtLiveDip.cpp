@@ -33,6 +33,8 @@ private slots:
 
 void TestLvrtLiveDip::dipIsListedBeforeStopAndFullScanAgrees()
 {
+    // First, so that it outlives the threads that log.
+    LogLines log;
     const QString path = TestPaths::freshDir(QStringLiteral("livedip")) + "/LVRT.h5";
 
     // 230 V on every phase; U1 falls to half for 300 ms from about 1 s on. Six seconds of stream
@@ -103,7 +105,6 @@ void TestLvrtLiveDip::dipIsListedBeforeStopAndFullScanAgrees()
     QTimer tick;
     tick.setInterval(200);
     connect(&tick, &QTimer::timeout, &receiver, [&] { scan.onLiveScanTick(); });
-    LogLines log;
 
     emit stream->requestConnect(fake.address(), QString::number(fake.port()));
     QTRY_COMPARE(connected, 1);

@@ -33,6 +33,7 @@ private slots:
 
 void TestLvrtPageLiveDip::dipListedBeforeStop()
 {
+    LogLines log;  // first, so that it outlives the page's threads
     Registry::remove(QStringLiteral("LVRT"));
     // One condition, no reactive-current response and no power level asked of the fake.
     Registry::setValue(QStringLiteral("LVRTEvents"), QStringLiteral("Live|200.0,230.0,0.0,0.0,50.00,100.0,1"));
@@ -51,7 +52,6 @@ void TestLvrtPageLiveDip::dipListedBeforeStop()
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     QCOMPARE(page->m_conditions.size(), 1);
-    LogLines log;
 
     page->m_connectAction->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(page->m_connected, 10000);
