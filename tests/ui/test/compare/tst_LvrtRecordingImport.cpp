@@ -75,6 +75,7 @@ private slots:
     void importRefusals_data();
     void importRefusals();
     void watchdogClosesTheBusyWindow();
+    void repairResults();
     void csvLoadSkipsShortLines();
     void csvLoadRefusedWhileAcquiring();
     void saveAsMakesUniqueCopies();
@@ -338,6 +339,29 @@ void TestLvrtRecordingImport::watchdogClosesTheBusyWindow()
     m_boxes->clear();
     m_page->onImportWatchdogTimeout(nullptr);
     QVERIFY(m_boxes->titles.isEmpty());
+}
+
+void TestLvrtRecordingImport::repairResults()
+{
+    // The store's reports reach the page queued, as from the store thread.
+    LvrtStoreWorker* store = m_page->m_storeThread->worker();
+    emit store->repairFinished(true, "Cache repaired and written to H5: x.h5", QString(), false);
+    QTRY_COMPARE(m_boxes->count("Repair cache"), 1);
+    emit store->repairFinished(false, "No data loaded", QString(), false);
+    QTRY_COMPARE(m_boxes->count("Repair cache"), 2);
+    QCOMPARE(m_boxes->texts, (QStringList{"Cache repaired and written to H5: x.h5", "No data loaded"}));
+
+    // A file that cannot be written: a copy is offered; No leaves everything as it was.
+    m_boxes->clear();
+    const QString original = m_dir + "/data/LVRT_readonly.h5";
+    emit store->repairFinished(false, "Cannot open file for writing: " + original, original, true);
+    QTRY_COMPARE(m_boxes->count("Repair cache"), 1);
+    QTest::qWait(100);
+    QCOMPARE(m_boxes->titles, QStringList{"Repair cache"});
+    QCOMPARE(m_boxes->texts.first(),
+             QStringLiteral("Failed to repair cache to original file: %1\n\nSave a copy with cache to a new file?")
+                 .arg(original));
+    QVERIFY(!QFile::exists(m_dir + "/data/LVRT_readonly_repaired.h5"));
 }
 
 void TestLvrtRecordingImport::csvLoadSkipsShortLines()
