@@ -35,6 +35,7 @@ private slots:
     void registryValueFillsTheParameters();
     void referenceFrequencyFromTheFirstStart();
     void noSampleStopsAtTheFirstTick();
+    void linkLostDuringAcquisition();
 
 private:
     static std::unique_ptr<LVRT> makePage(const QString& ip = QStringLiteral("127.0.0.1"),
@@ -115,7 +116,8 @@ void TestLvrtPage::recordsTwoSecondsEndToEnd()
     const qint64 rows = reader.rawSamples();
     qInfo() << "LVRT.h5 raw samples per channel:" << rows << "samples seen by the page:" << page->lID;
     QVERIFY2(qAbs(rows - 25600) <= 2560, qPrintable(QString::number(rows)));
-    QCOMPARE(quint64(rows), page->lID);
+    // Blocks still queued to the page at Stop are in the file but no longer counted by the page.
+    QVERIFY2(page->lID <= quint64(rows) && quint64(rows) - page->lID <= 2560, qPrintable(QString::number(page->lID)));
     reader.close();
 
     page->m_drop->setEventMarks(6400, 6400 + 1280, 11520, 11520 + 2560);
@@ -225,6 +227,44 @@ void TestLvrtPage::noSampleStopsAtTheFirstTick()
     QCOMPARE(page->m_drop->tabpg->currentIndex(), 0);
     Q_UNUSED(tab);
     QCOMPARE(page->m_startAction->text(), QStringLiteral("Start"));
+}
+
+void TestLvrtPage::linkLostDuringAcquisition()
+{
+    FakeAnalyser fake;
+    QVERIFY(fake.listen());
+    fake.frames().setAllChannels(325.0, 14.0, 50.0, 20.0);
+    MessageBoxCatcher boxes;
+    auto page = makePage(fake.address(), QString::number(fake.port()));
+    page->connectDevice(true);
+    // A second Connect while the first is under way does nothing.
+    QVERIFY(page->m_connecting || page->m_connected);
+    QVERIFY(page->connectDevice(true) == page->m_connected);
+    QTRY_VERIFY_WITH_TIMEOUT(page->m_connected, 10000);
+    page->m_timingSpin->setValue(60);
+    page->comm_start();
+    QTRY_VERIFY_WITH_TIMEOUT(page->lID > 0, 5000);
+
+    fake.closeClients();
+    // The worker reports the socket's error text first; its disconnect then finds the page
+    // already disconnected, so exactly one box tells the user.
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 5000);
+    QTest::qWait(200);
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.titles.first(), QStringLiteral("Error"));
+    QVERIFY2(boxes.texts.first() == QStringLiteral("The server is disconnected, please check!")
+                 || boxes.texts.first() == QStringLiteral("The remote host closed the connection"),
+             qPrintable(boxes.texts.first()));
+    QVERIFY(!page->m_connected);
+    QVERIFY(!page->m_connectAction->isChecked());
+    // The countdown goes on; the Stop it ends with closes the recording without a stream command.
+    QVERIFY(page->m_acquisitionTimer->isActive());
+    QVERIFY(page->m_acquiring);
+    const int commands = fake.commands().size();
+    page->comm_stop();
+    QVERIFY(!page->m_acquiring);
+    QCOMPARE(fake.commands().size(), commands);
+    QCOMPARE(page->m_drop->tabpg->currentIndex(), 2);
 }
 
 QTEST_MAIN(TestLvrtPage)
