@@ -230,8 +230,9 @@ void TestLvrtRecordingImport::importGivesTheSameChartAndEvents()
 
     compareCharts(snapshot(0, double(kSamples)), m_wholeView, 0, 0);
     // The window is narrow enough for single samples: as recorded they came from the newest-20-s
-    // ring, now from the file, which keeps four decimals of a voltage and two of a power.
-    compareCharts(snapshot(kDipStart - 12800, kDipStart + 12800), m_dipView, 0, 0.01);
+    // ring, now from the file, which keeps four decimals of a voltage and two of a power (the
+    // filter's rounding step of 0.01 plus the float spacing near 2300 W).
+    compareCharts(snapshot(kDipStart - 12800, kDipStart + 12800), m_dipView, 0, 0.02);
     QCOMPARE(scanEvents(), m_events);
 }
 
