@@ -121,3 +121,37 @@ bool readRowRange(H5Handle location, const char* name, H5Handle memType, qint64 
         out.clear();
     return status >= 0;
 }
+
+bool readInterleavedSamples(const H5Handle* datasets, int count, qint64 from, qint64 to, QList<float>& out)
+{
+    const int width = count == 2 ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsRowWidth;
+    out = QList<float>((to - from) * width, 0.0f);
+    QList<float> block;
+    for (int s = 0; s < count; ++s) {
+        qint64 n = 0;
+        if (!read2DCols(datasets[s], quint64(from), quint64(to), block, &n))
+            return false;
+        for (qint64 k = 0; k < n; ++k) {
+            for (int c = 0; c < RecordingLayout::kChannels; ++c) {
+                const int column = s < 2 ? 2 * c + s : 12 + (s - 2) * 6 + c;
+                out[k * width + column] = block[c * n + k];
+            }
+        }
+    }
+    return true;
+}
+
+bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint64 to, QList<float>& out)
+{
+    out.clear();
+    if (H5Lexists(file, "cache", H5P_DEFAULT) <= 0)
+        return false;
+    const hid_t group = H5Gopen2(file, "cache", H5P_DEFAULT);
+    if (group < 0)
+        return false;
+    bool ok = false;
+    if (to - from >= 1)
+        ok = readRowRange(group, name, H5T_NATIVE_FLOAT, from, to - from, cols, out);
+    H5Gclose(group);
+    return ok;
+}

@@ -17,3 +17,12 @@ bool read2DCols(H5Handle dataset, quint64 start, quint64 end, QList<float>& out,
 // as memType (an HDF5 native float type), clamped to the rows that exist.
 bool readRowRange(H5Handle location, const char* name, H5Handle memType, qint64 from, qint64 count, int cols,
                   QList<float>& out);
+
+// Reads samples [from, to) of the voltage and current datasets (count 2) or of the four RMS
+// datasets (count 4) into rows of 12 or 24 values: voltage and current of channel c at 2c and
+// 2c + 1, then active power at 12 + c and reactive current at 18 + c. Samples past the end stay 0.
+bool readInterleavedSamples(const H5Handle* datasets, int count, qint64 from, qint64 to, QList<float>& out);
+
+// Reads rows [from, to) of the pyramid-cache dataset `name` ("raw_l1", "rms_l1") with cols
+// columns; false when the file has no cache or the range is empty.
+bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint64 to, QList<float>& out);

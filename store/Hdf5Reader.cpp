@@ -226,22 +226,10 @@ bool Hdf5Reader::readSampleRange(const Dataset* sets, int setCount, qint64 from,
         return false;
     }
     QMutexLocker fileLocker(m_fileMutex.get());
-    const int width = setCount == 2 ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsRowWidth;
-    const qint64 count = to - from;
-    out = QList<float>(count * width, 0.0f);
-    QList<float> block;
-    for (int s = 0; s < setCount; ++s) {
-        qint64 n = 0;
-        if (!read2DCols(m_datasets[sets[s]], quint64(from), quint64(to), block, &n))
-            return false;
-        for (qint64 k = 0; k < n; ++k) {
-            for (int c = 0; c < RecordingLayout::kChannels; ++c) {
-                const int column = s < 2 ? 2 * c + s : 12 + (s - 2) * 6 + c;
-                out[k * width + column] = block[c * n + k];
-            }
-        }
-    }
-    return true;
+    H5Handle handles[4];
+    for (int s = 0; s < setCount; ++s)
+        handles[s] = m_datasets[sets[s]];
+    return readInterleavedSamples(handles, setCount, from, to, out);
 }
 
 bool Hdf5Reader::readRawRange(qint64 from, qint64 to, QList<float>& out)
@@ -262,16 +250,7 @@ bool Hdf5Reader::readL1Rows(const char* name, int cols, qint64 from, qint64 to, 
     if (m_file < 0)
         return false;
     QMutexLocker fileLocker(m_fileMutex.get());
-    if (H5Lexists(m_file, "cache", H5P_DEFAULT) <= 0)
-        return false;
-    const hid_t group = H5Gopen2(m_file, "cache", H5P_DEFAULT);
-    if (group < 0)
-        return false;
-    bool ok = false;
-    if (to - from >= 1)
-        ok = readRowRange(group, name, H5T_NATIVE_FLOAT, from, to - from, cols, out);
-    H5Gclose(group);
-    return ok;
+    return readCacheRows(m_file, name, cols, from, to, out);
 }
 
 bool Hdf5Reader::readRawL1Rows(qint64 from, qint64 to, QList<float>& out)
