@@ -11,19 +11,29 @@
 
 messgeWindow* g_processingWindow = nullptr;
 bool g_processingShown = false;
+messgeWindow*& busyOverlay = g_processingWindow;
+bool& busyOverlayShown = g_processingShown;
 
 namespace {
-// The window may be deleted by its owner's parent; the guard keeps the global from dangling.
+// The window made here may be deleted behind the global's back (a page closing it with
+// delete-on-close); the guard tells. A window a caller put into the global is its own business.
 QPointer<messgeWindow> g_guard;
+messgeWindow* g_made = nullptr;
+
+void dropDanglingWindow()
+{
+    if (g_processingWindow && g_processingWindow == g_made && !g_guard)
+        g_processingWindow = nullptr;
+}
 }
 
 void showProcessingMessage(const QString& text)
 {
-    if (g_processingWindow && !g_guard)
-        g_processingWindow = nullptr;
+    dropDanglingWindow();
     if (!g_processingWindow) {
         g_processingWindow = new messgeWindow;
         g_guard = g_processingWindow;
+        g_made = g_processingWindow;
     }
     if (g_processingShown)
         g_processingWindow->close();
@@ -38,12 +48,14 @@ void showProcessingMessage(const QString& text)
 void closeProcessingMessage()
 {
     g_processingShown = false;
-    if (g_processingWindow && g_guard) {
+    dropDanglingWindow();
+    if (g_processingWindow) {
         g_processingWindow->close();
         g_processingWindow->deleteLater();
     }
     g_processingWindow = nullptr;
     g_guard = nullptr;
+    g_made = nullptr;
 }
 
 void showAutoCloseMessage(const QString& title, const QString& text)

@@ -3,6 +3,11 @@
 #include "toolkit/widgets/DataSourceMime.h"
 #include "ui/test/LVRT.h"
 #include "ui/test/LVRTdrop.h"
+#include "ui/test/ProcessingMessage.h"
+#include "app/messgeWindow.h"
+
+#include <QLabel>
+#include <QProgressBar>
 
 #include <QMimeData>
 #include <QSignalSpy>
@@ -24,6 +29,7 @@ private slots:
     void yResetLaysOutOneRowPerQuantity();
     void graphValueAtKey_data();
     void graphValueAtKey();
+    void busyOverlayIsSharedAndForgotten();
 };
 
 void TestLvrtDrop::eventMarksCarryTheirTimes()
@@ -154,6 +160,30 @@ void TestLvrtDrop::graphValueAtKey()
     QCOMPARE(::graphValueAtKey(nullptr, key), 0.0);
     QCPGraph* empty = plot.addGraph();
     QVERIFY(std::isnan(::graphValueAtKey(empty, key)));
+}
+
+void TestLvrtDrop::busyOverlayIsSharedAndForgotten()
+{
+    showProcessingMessage("Data processing...");
+    messgeWindow* first = g_processingWindow;
+    QVERIFY(first);
+    QVERIFY(g_processingShown);
+    QCOMPARE(first->label->text(), QStringLiteral("Data processing..."));
+    QCOMPARE(first->progressBar->maximum(), 0);
+    showProcessingMessage("Again");
+    QCOMPARE(g_processingWindow, first);
+    QCOMPARE(first->label->text(), QStringLiteral("Again"));
+    closeProcessingMessage();
+    QVERIFY(!g_processingWindow);
+    QVERIFY(!g_processingShown);
+
+    // A window deleted behind the global's back is not used again.
+    showProcessingMessage("Once more");
+    delete g_processingWindow;
+    showProcessingMessage("New window");
+    QVERIFY(g_processingWindow);
+    QCOMPARE(g_processingWindow->label->text(), QStringLiteral("New window"));
+    closeProcessingMessage();
 }
 
 QTEST_MAIN(TestLvrtDrop)
