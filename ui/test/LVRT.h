@@ -2,7 +2,9 @@
 
 #include "ui/test/lvrt/LvrtCaptureCondition.h"
 #include "ui/test/lvrt/LvrtEvent.h"
+#include "ui/test/LvrtReportBlock.h"
 
+#include <QImage>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -13,6 +15,7 @@
 class DragTreeWidget;
 class FixEdit;
 class LVRTdrop;
+class LvrtEventExport;
 class LvrtEventList;
 class LvrtLiveEventScan;
 class LvrtStoreThread;
@@ -26,12 +29,15 @@ class QCustomPlot;
 class QGroupBox;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
+class QTextDocument;
 class QTimer;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+struct LvrtSequenceValues;
 
 // The low-voltage ride-through test page. It connects to an analyser through the stream worker,
 // records the stream into "LVRT.h5" through the power and store workers (each in its own thread),
@@ -173,7 +179,33 @@ public:
     void saveCaptureConditions();
     static QString conditionDisplayName(const QString& name);
 
+    // Event exports, data export and curve image (LVRTExport.cpp, LVRTDataExport.cpp).
+    void exportEventsCsv();
+    void exportEventsComtrade();
+    void exportEventsMat();
+    void exportEventsHdf5();
+    static void exportChannelNames(QStringList& names, QStringList& units);
+    void exportData(bool selectedRange);
+    void exportCurveImage();
+    bool saveCurveImage(const QString& path);
+
+    // The page's own HTML report with print preview and clipboard copy (LVRTHtmlReport.cpp).
+    QList<LvrtReportBlock> m_reportBlocks;
+    QList<QImage> m_reportImages;
+    int m_reportImageWidth = 700;
+    void buildReportBlocks();
+    QString reportBlocksToHtml(const LvrtReportBlock& block, int columns) const;
+    void sequenceComponentRows(LvrtReportBlock& block, const QString& title, const LvrtSequenceValues values[4],
+                               const bool valid[4]) const;
+    void sequenceComponentRow(LvrtReportBlock& block, const QString& label, const double values[4],
+                              const bool valid[4]) const;
+    void insertReportImages(QTextDocument* document) const;
+    void showEventSummary();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
+    void printPreview(QPrinter* printer);
+    QString reportToClipboardHtml();
     void ItemCheckChanged(QTreeWidgetItem* item, int column);
     void timeOut();
     void reSizer(QString text);
@@ -242,4 +274,9 @@ private:
     void onScanEventsClicked();
     void onRepairFinished(bool ok, QString msg, QString originalPath, bool canSaveAs);
     void onLiveScanTick();
+
+    // Shared steps of the event exports and the report images.
+    bool prepareEventExport(LvrtEventExport& exporter);
+    void exportEventsOneFile(bool mat);
+    void renderReportImage(LvrtReportBlock& block);
 };

@@ -8,12 +8,7 @@
 void LVRT::recalculate() {}
 
 
-void LVRT::onExportDataTriggered() {}
-void LVRT::onExportCurveTriggered() {}
 void LVRT::onPrintViewTriggered() {}
 void LVRT::onReportPdfTriggered() {}
 void LVRT::onReportHtmlTriggered() {}
-void LVRT::onExportMenuTriggered() {}
-void LVRT::onEventSummaryClicked() {}
-void LVRT::onExportEventsClicked() {}
 void LVRT::onScanEventsClicked() {}

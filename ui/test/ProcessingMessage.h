@@ -9,6 +9,9 @@ class messgeWindow;
 // may also close it and forget the pointer (the next call then makes a new one).
 extern messgeWindow* g_processingWindow;
 extern bool g_processingShown;
+// The same two globals under the names the pages of the other subsystems use.
+extern messgeWindow*& busyOverlay;
+extern bool& busyOverlayShown;
 
 void showProcessingMessage(const QString& text);
 // Closes the overlay, if any, and forgets it.

@@ -1,0 +1,188 @@
+// Data export of the LVRT page (the recording as CSV at the full sample rate) and the curve image.
+#include "ui/test/LVRT.h"
+
+#include "app/OutputDirectory.h"
+#include "store/LvrtStoreThread.h"
+#include "store/LvrtStoreWorker.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "ui/test/DlgExport.h"
+#include "ui/test/LVRTdrop.h"
+#include "ui/test/LvrtDataExport.h"
+#include "ui/test/ProcessingMessage.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QMessageBox>
+
+#include <cmath>
+
+namespace {
+
+// The bottom axis of the lowest visible chart row that holds a plottable, shown with the time
+// strip's ticker for a picture, and given back its looks afterwards.
+class TimeAxisForPicture
+{
+public:
+    TimeAxisForPicture(QCustomPlot* plot, QCustomPlot* strip)
+    {
+        for (int r = plot->axisRectCount() - 1; r >= 0 && !m_axis; --r) {
+            QCPAxisRect* rect = plot->axisRect(r);
+            if (!rect->visible() || rect->plottables().isEmpty())
+                continue;
+            m_axis = rect->axis(QCPAxis::atBottom);
+        }
+        if (!m_axis)
+            return;
+        m_visible = m_axis->visible();
+        m_tickLabels = m_axis->tickLabels();
+        m_ticks = m_axis->ticks();
+        m_padding = m_axis->padding();
+        m_ticker = m_axis->ticker();
+        const QColor grey(0xaa, 0xaa, 0xaa);
+        m_axis->setVisible(true);
+        m_axis->setTickLabels(true);
+        m_axis->setTicks(true);
+        m_axis->setPadding(3);
+        if (strip && strip->xAxis && strip->xAxis->ticker())
+            m_axis->setTicker(strip->xAxis->ticker());
+        m_axis->setBasePen(QPen(grey));
+        m_axis->setTickPen(QPen(grey));
+        m_axis->setSubTickPen(QPen(grey));
+        m_axis->setTickLabelColor(grey);
+    }
+    ~TimeAxisForPicture()
+    {
+        if (!m_axis)
+            return;
+        m_axis->setVisible(m_visible);
+        m_axis->setTickLabels(m_tickLabels);
+        m_axis->setTicks(m_ticks);
+        m_axis->setPadding(m_padding);
+        m_axis->setBasePen(Qt::NoPen);
+        m_axis->setTickPen(Qt::NoPen);
+        m_axis->setSubTickPen(Qt::NoPen);
+        m_axis->setTickLabelColor(Qt::transparent);
+        if (m_ticker)
+            m_axis->setTicker(m_ticker);
+    }
+
+private:
+    QCPAxis* m_axis = nullptr;
+    bool m_visible = false;
+    bool m_tickLabels = false;
+    bool m_ticks = false;
+    int m_padding = 0;
+    QSharedPointer<QCPAxisTicker> m_ticker;
+};
+
+QString nowStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss"));
+}
+
+} // namespace
+
+void LVRT::onExportDataTriggered()
+{
+    exportData(true);
+}
+
+void LVRT::onExportMenuTriggered()
+{
+    exportData(false);
+}
+
+void LVRT::onExportCurveTriggered()
+{
+    exportCurveImage();
+}
+
+void LVRT::exportData(bool selectedRange)
+{
+    QCustomPlot* plot = m_drop->plotQh->plot();
+    if (plot->graphCount() == 0)
+        return;
+    const QString title = tr("Export Csv");
+    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    const QString h5 = store ? store->filePath() : QString();
+    if (h5.isEmpty()) {
+        QMessageBox::warning(this, title,
+                             tr("No HDF5 file available. Please start acquisition or import an H5 file first."));
+        return;
+    }
+
+    DlgExport dialog(this);
+    dialog.setWindowTitle(tr("Export CSV"));
+    dialog.setFixedSize(350, 250);
+    dialog.split->setCurrentIndex(3);
+    dialog.setPath(OutputDirectory::instance().filePath(QStringLiteral("LVRT") + nowStamp() + QStringLiteral(".csv")));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    LvrtDataExport job;
+    job.h5Path = h5;
+    job.basePath = LvrtDataExport::baseOf(dialog.path);
+    job.step = DlgExport::stepOfIndex(dialog.extraction->currentIndex());
+    job.rowsPerFile = DlgExport::rowsPerFileOfIndex(dialog.split->currentIndex());
+    const qint64 n = qint64(lID);
+    if (selectedRange) {
+        const double left = m_zoomBand->leftKey;
+        const double right = std::min(double(n), m_zoomBand->rightKey);
+        job.start = left > 0 ? qint64(left) : 0;
+        job.end = qint64(right);
+    } else {
+        job.start = 0;
+        job.end = n;
+    }
+    if (job.end <= job.start) {
+        QMessageBox::warning(this, title, tr("Invalid export range."));
+        return;
+    }
+    for (int g = 0; g < plot->graphCount(); ++g)
+        job.graphNames << plot->graph(g)->name();
+
+    showProcessingMessage(tr("Data processing..."));
+    const LvrtDataExport::Result result = job.run();
+    closeProcessingMessage();
+
+    switch (result.status) {
+    case LvrtDataExport::Status::Done:
+        QMessageBox::information(nullptr, title,
+                                 LvrtDataExport::partPath(job.basePath, 0) + tr(" Export succeeded!"));
+        break;
+    case LvrtDataExport::Status::OpenFailed:
+    case LvrtDataExport::Status::NoData:
+        QMessageBox::warning(this, title, result.message);
+        break;
+    default:
+        QMessageBox::warning(this, title,
+                             result.message +
+                                 (result.files.isEmpty()
+                                      ? QString()
+                                      : tr("\n\nFiles written so far:\n%1").arg(result.files.join(QLatin1Char('\n')))));
+        break;
+    }
+}
+
+bool LVRT::saveCurveImage(const QString& path)
+{
+    QCustomPlot* plot = m_drop->plotQh->plot();
+    TimeAxisForPicture axis(plot, m_drop->widget_axis);
+    return plot->savePng(path, 1920, 1080, 1.0, 50, 96);
+}
+
+void LVRT::exportCurveImage()
+{
+    const QString title = tr("Export out curve");
+    if (m_drop->plotQh->plot()->graphCount() == 0) {
+        QMessageBox::information(nullptr, title, tr("Nothing to export."));
+        return;
+    }
+    const QString path = OutputDirectory::instance().filePath(nowStamp() + QStringLiteral(".png"));
+    if (saveCurveImage(path))
+        QMessageBox::information(nullptr, title, path + tr(" Export succeeded!"));
+    else
+        QMessageBox::warning(nullptr, title, tr("Cannot write the image:\n%1").arg(path));
+}

@@ -1,0 +1,362 @@
+// Event exports of the LVRT page (CSV, COMTRADE, MATLAB, HDF5): the checks, the option dialogs and
+// the summaries. The files themselves are written by LvrtEventExport.
+#include "ui/test/LVRT.h"
+
+#include "app/OutputDirectory.h"
+#include "store/H5BusyRegister.h"
+#include "store/LvrtStoreThread.h"
+#include "store/LvrtStoreWorker.h"
+#include "store/SamplePyramid.h"
+#include "ui/test/LvrtEventExport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QMessageBox>
+#include <QSpinBox>
+
+#include <cmath>
+
+namespace {
+
+QSpinBox* timeSpin(int minimum, int value, const QString& tip)
+{
+    auto* spin = new QSpinBox;
+    spin->setRange(minimum, 600000);
+    spin->setValue(value);
+    spin->setSuffix(QStringLiteral(" ms"));
+    spin->setToolTip(tip);
+    return spin;
+}
+
+void addButtons(QDialog& dialog, QFormLayout* form)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+}
+
+// "\n\n<note>" followed by the first ten failure lines and the count of the others.
+QString failureBlock(const QString& note, const QStringList& failures)
+{
+    if (failures.isEmpty())
+        return QString();
+    QString text = note.arg(failures.size()) + failures.mid(0, 10).join(QLatin1Char('\n'));
+    if (failures.size() > 10)
+        text += LVRT::tr("\n...(%1 more omitted)").arg(failures.size() - 10);
+    return text;
+}
+
+} // namespace
+
+void LVRT::exportChannelNames(QStringList& names, QStringList& units)
+{
+    LvrtEventExport::channelNames(names, units);
+}
+
+void LVRT::onExportEventsClicked()
+{
+    switch (m_exportTypeCombo ? m_exportTypeCombo->currentData(Qt::UserRole).toInt() : 1) {
+    case 0: exportEventsCsv(); break;
+    case 2: exportEventsMat(); break;
+    case 3: exportEventsHdf5(); break;
+    default: exportEventsComtrade(); break;
+    }
+}
+
+bool LVRT::prepareEventExport(LvrtEventExport& exporter)
+{
+    const QString title = tr("Export events");
+    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    if (!store) {
+        QMessageBox::information(this, title, tr("Please finish a test or load data first."));
+        return false;
+    }
+    const QString path = store->filePath();
+    if (store->isWritingFile() || (!path.isEmpty() && isH5FileBusy(path))) {
+        QMessageBox::warning(this, title,
+                             tr("Acquisition is in progress.\nPlease stop the test before exporting events."));
+        return false;
+    }
+    if (m_events.isEmpty()) {
+        QMessageBox::information(this, title,
+                                 tr("No events to export.\nClick \"Scan events\" first to detect LVRT drop events."));
+        return false;
+    }
+    if (!store->rawPyramid() || store->rawPyramid()->totalRows() == 0) {
+        QMessageBox::warning(this, title, tr("No waveform data"));
+        return false;
+    }
+    if (path.isEmpty()) {
+        QMessageBox::warning(this, title,
+                             tr("This session has no associated HDF5 source file (recording was not started and no "
+                                "data file was loaded).\nCannot read the raw waveform; export aborted."));
+        return false;
+    }
+    if (!QFileInfo::exists(path)) {
+        QMessageBox::warning(this, title,
+                             tr("Source HDF5 file does not exist:\n%1\n\nExport reads raw waveforms and RMS by path; "
+                                "every event fails once the source file is deleted or moved.\n(Restore it, or "
+                                "reload the data file and export again.)")
+                                 .arg(path));
+        return false;
+    }
+    exporter.store = store;
+    exporter.totalRows = qint64(store->rawPyramid()->totalRows());
+    exporter.timeBaseMs = store->recordingStartMs();
+    exporter.lineFrequency = m_refFrequency;
+    exporter.events = m_events;
+    exporter.conditions = m_conditions;
+    exporter.ticked = tickedEventIndexes();
+    if (exporter.ticked.isEmpty()) {
+        QMessageBox::information(this, title,
+                                 tr("No event is selected.\nPlease tick the checkbox in the first column of the event "
+                                    "list to choose which events to export."));
+        return false;
+    }
+    return true;
+}
+
+void LVRT::exportEventsCsv()
+{
+    LvrtEventExport exporter;
+    if (!prepareEventExport(exporter))
+        return;
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Export as CSV"));
+    auto* form = new QFormLayout(&dialog);
+    QSpinBox* before = timeSpin(0, 200, tr("Length of waveform included before the trigger point"));
+    QSpinBox* after = timeSpin(0, 1000, tr("Length of waveform included after the trigger point"));
+    form->addRow(tr("Before event"), before);
+    form->addRow(tr("After event"), after);
+    addButtons(dialog, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int preMs = before->value();
+    const int postMs = after->value();
+
+    const QString title = tr("Export CSV");
+    qint64 total = 0;
+    for (int i : exporter.ticked)
+        total += exporter.windowOf(m_events[i], preMs, postMs).length();
+    if (total == 0) {
+        QMessageBox::warning(this, title,
+                             tr("With the current before/after settings every event window is empty; nothing to "
+                                "export."));
+        return;
+    }
+    const double mb = double(total) * 407.0 / 1048576.0;
+    if (mb > 500.0 &&
+        QMessageBox::question(this, title,
+                              tr("CSV is a text format; this export is estimated at about %1 MB (%2 events, %3 "
+                                 "samples in total x 36 channels).\n\nIf the size looks too large, reduce the "
+                                 "\"Before/After event\" times first, or switch to a binary format such as COMTRADE "
+                                 "/ MATLAB.\nContinue?")
+                                  .arg(mb, 0, 'f', 0)
+                                  .arg(exporter.ticked.size())
+                                  .arg(total),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Choose the export folder (one waveform .csv per event, plus a .csv listing all events)"),
+        OutputDirectory::instance().path(), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const LvrtEventExport::Result result = exporter.writeCsv(folder, preMs, postMs);
+    QApplication::restoreOverrideCursor();
+
+    if (result.written > 0 || result.fileWritten) {
+        QString text = tr("Export finished: waveforms of %1 / %2 events written, elapsed %3 ms\nOutput folder:\n%4\n\n"
+                          "· Waveform: one .csv per event (first column Time relative to the trigger point; the rest "
+                          "are the 36 channels in engineering units)\n· List: %5")
+                           .arg(result.written)
+                           .arg(exporter.ticked.size())
+                           .arg(result.elapsedMs)
+                           .arg(folder, result.fileName);
+        if (!result.fileWritten)
+            text += tr("\n\n(Note: the event list %1 could not be written: %2)").arg(result.fileName, result.fileError);
+        text += failureBlock(
+            tr("\n\n%1 events failed to read/write (Valid=0 in the list, no matching waveform file):\n"),
+            result.failures);
+        QMessageBox::information(this, title, text);
+    } else {
+        QMessageBox::warning(this, title,
+                             tr("Export failed: the waveforms of %1 events could not be written at all.\n%2")
+                                 .arg(exporter.ticked.size())
+                                 .arg(result.failures.value(0)));
+    }
+}
+
+void LVRT::exportEventsComtrade()
+{
+    LvrtEventExport exporter;
+    if (!prepareEventExport(exporter))
+        return;
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("COMTRADE export range"));
+    auto* form = new QFormLayout(&dialog);
+    QSpinBox* before = timeSpin(0, 200, tr("Time kept before the trigger point"));
+    QSpinBox* after = timeSpin(1, 1000, tr("Time kept after the trigger point"));
+    auto* format = new QComboBox;
+    format->addItem(tr("BINARY 16-bit integers (works with older tools such as PQDiffractor; default)"), 1);
+    format->addItem(tr("FLOAT32 (new in 2013; preferred by modern tools)"), 0);
+    format->addItem(tr("ASCII text (most compatible, largest files)"), 2);
+    format->setCurrentIndex(format->findData(1));
+    format->setToolTip(tr("DAT data format; applies to both .cfg/.dat and .cff."));
+    auto* cff = new QCheckBox(tr("Also export a single-file .cff (2013 edition)"));
+    cff->setToolTip(tr("IEC 60255-24:2013 / IEEE C37.111-2013 single-file format, holding the CFG/INF/HDR/DAT "
+                       "sections.\nOff by default; tick it when a single-file deliverable is needed."));
+    form->addRow(tr("Before event"), before);
+    form->addRow(tr("After event"), after);
+    form->addRow(tr("DAT format"), format);
+    form->addRow(tr("Additional output"), cff);
+    addButtons(dialog, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Choose the export folder (one .cfg/.dat file per event)"), OutputDirectory::instance().path(),
+        QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+
+    const LvrtEventExport::Result result = exporter.writeComtrade(folder, before->value(), after->value(),
+                                                                  format->currentData().toInt(), cff->isChecked());
+    const QString text = tr("Export finished: %1 / %2 events written to\n%3\nElapsed %4 ms")
+                             .arg(result.written)
+                             .arg(exporter.ticked.size())
+                             .arg(folder)
+                             .arg(result.elapsedMs) +
+                         failureBlock(tr("\n\n%1 events failed:\n"), result.failures);
+    if (result.written > 0)
+        QMessageBox::information(this, tr("Export COMTRADE"), text);
+    else
+        QMessageBox::warning(this, tr("Export COMTRADE"), text);
+}
+
+void LVRT::exportEventsMat()
+{
+    exportEventsOneFile(true);
+}
+
+void LVRT::exportEventsHdf5()
+{
+    exportEventsOneFile(false);
+}
+
+void LVRT::exportEventsOneFile(bool mat)
+{
+    LvrtEventExport exporter;
+    if (!prepareEventExport(exporter))
+        return;
+    QDialog dialog(this);
+    dialog.setWindowTitle(mat ? tr("Export as MATLAB (.mat)") : tr("Export as HDF5 (.h5)"));
+    auto* form = new QFormLayout(&dialog);
+    QSpinBox* before = timeSpin(0, 200, tr("Length of waveform included before the trigger point"));
+    QSpinBox* after = timeSpin(0, 1000, tr("Length of waveform included after the trigger point"));
+    auto* compress = new QCheckBox(tr("Compress datasets (smaller files)"));
+    compress->setChecked(!mat);
+    compress->setToolTip(mat ? tr("Enable HDF5 Shuffle+Deflate compression on tRelMs / data.\nOff by default (best "
+                                  "compatibility); untick if MATLAB fails to read.")
+                             : tr("Enable HDF5 Shuffle+Deflate compression on tRelMs / data.\nOn by default; h5py / "
+                                  "pandas / HDFView all read compressed datasets transparently."));
+    form->addRow(tr("Before event"), before);
+    form->addRow(tr("After event"), after);
+    form->addRow(QString(), compress);
+    addButtons(dialog, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int preMs = before->value();
+    const int postMs = after->value();
+    const QString title = mat ? tr("Export MATLAB") : tr("Export HDF5");
+
+    qint64 total = 0;
+    qint64 maxLen = 0;
+    for (int i : exporter.ticked) {
+        const qint64 length = exporter.windowOf(m_events[i], preMs, postMs).length();
+        total += length;
+        maxLen = qMax(maxLen, length);
+    }
+    if (maxLen == 0) {
+        QMessageBox::warning(this, title,
+                             tr("With the current before/after settings every event window is empty; nothing to "
+                                "export."));
+        return;
+    }
+    const qint64 n = exporter.ticked.size();
+    const double memMB = double(total) * 36.0 * 4.0 / 1048576.0;
+    const double fileMB = (double(maxLen) * 36.0 * double(n) * 4.0 + double(maxLen) * double(n) * 8.0) / 1048576.0;
+    if (memMB > 1500.0 &&
+        QMessageBox::question(this, title,
+                              tr("This export keeps the waveforms of all events in memory at the same time; estimated "
+                                 "about %1 MB.\n(%2 events x about %3 points/event x 36 channels x 4 bytes)\n\n"
+                                 "Consider reducing the \"Before/After event\" times or exporting in batches. "
+                                 "Continue?")
+                                  .arg(memMB, 0, 'f', 0)
+                                  .arg(n)
+                                  .arg(maxLen),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString path = QFileDialog::getSaveFileName(
+        this,
+        (mat ? tr("Save the MATLAB file (all events in one .mat, estimated about %1 MB)")
+             : tr("Save the HDF5 file (all events in one .h5, estimated about %1 MB)"))
+            .arg(fileMB, 0, 'f', 0),
+        OutputDirectory::instance().filePath((mat ? QStringLiteral("LvrtEvents_%1.mat")
+                                                  : QStringLiteral("LvrtEvents_%1.h5"))
+                                                 .arg(stamp)),
+        mat ? tr("MATLAB data file (*.mat)") : tr("HDF5 data file (*.h5)"));
+    if (path.isEmpty())
+        return;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const LvrtEventExport::Result result = mat ? exporter.writeMat(path, preMs, postMs, compress->isChecked())
+                                               : exporter.writeHdf5(path, preMs, postMs, compress->isChecked());
+    QApplication::restoreOverrideCursor();
+    if (!result.fileWritten) {
+        QMessageBox::warning(this, title, tr("Export failed:\n%1").arg(result.fileError));
+        return;
+    }
+    const qint64 good = n - result.failures.size();
+    const QString sizeMb = QString::number(double(QFileInfo(path).size()) / 1048576.0, 'f', 2);
+    QString text;
+    if (mat) {
+        text = tr("Export finished: %1 events (%2 with complete waveforms)\nFile: %3\nSize: %4 MB\nElapsed %5 ms\n\n"
+                  "After load in MATLAB:\n  evSeq / evType / evTimeStr / evSeverity ... are the event list\n"
+                  "  data(:,:,k) is the waveform of the k-th event ([samples x 36 channels])\n"
+                  "  tRelMs(:,k) is the matching time axis relative to the trigger point (ms)\n"
+                  "  chNames / chUnits are the channel names and units")
+                   .arg(n).arg(good).arg(path, sizeMb).arg(result.elapsedMs);
+        const QString script = QFileInfo(result.scriptPath).fileName();
+        if (result.scriptWritten)
+            text += tr("\n\nViewer script generated: %1\n(run plot_events in MATLAB to pick an event from the list "
+                       "and plot it)")
+                        .arg(script);
+        else
+            text += tr("\n\n(Note: the companion script %1 could not be generated: %2)").arg(script, result.scriptError);
+        text += failureBlock(tr("\n\n%1 events failed to read (marked evValid=0 in the file, waveform is NaN):\n"),
+                             result.failures);
+    } else {
+        text = tr("Export finished: %1 events (%2 with complete waveforms)\nFile: %3\nSize: %4 MB\nElapsed %5 ms\n\n"
+                  "Read it back with h5py / pandas / HDFView:\n"
+                  "  data[k]          is the waveform of the k-th event ([samples x 36 channels])\n"
+                  "  tRelMs[k]        is the matching time axis relative to the trigger point (ms)\n"
+                  "  event_* datasets are the event list (type / start / end / severity / ...)\n"
+                  "  chNames / chUnits are the channel names and units")
+                   .arg(n).arg(good).arg(path, sizeMb).arg(result.elapsedMs);
+        text += failureBlock(tr("\n\n%1 events failed to read (marked event_valid=0 in the file, waveform is NaN):\n"),
+                             result.failures);
+    }
+    if (good < 1)
+        QMessageBox::warning(this, title, text);
+    else
+        QMessageBox::information(this, title, text);
+}

@@ -1,0 +1,436 @@
+#include "ui/test/LvrtEventExport.h"
+
+#include "store/ComtradeCffWriter.h"
+#include "store/ComtradeChannel.h"
+#include "store/ComtradeHeader.h"
+#include "store/EventCsvRow.h"
+#include "store/EventCsvWriter.h"
+#include "store/Hdf5EventRecord.h"
+#include "store/Hdf5EventWriter.h"
+#include "store/LvrtStoreWorker.h"
+#include "store/MatEventRecord.h"
+#include "store/MatWriter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QObject>
+
+#include <cmath>
+
+namespace {
+constexpr int kChannels = 36;
+
+QStringList makeRmsNames()
+{
+    QStringList names;
+    for (int c = 1; c <= 6; ++c)
+        names << QStringLiteral("Urms%1").arg(c) << QStringLiteral("Irms%1").arg(c);
+    for (int c = 1; c <= 6; ++c)
+        names << QStringLiteral("P%1").arg(c);
+    for (int c = 1; c <= 6; ++c)
+        names << QStringLiteral("Iq%1").arg(c);
+    return names;
+}
+
+QString eventNumber(int index)
+{
+    return QStringLiteral("%1").arg(index + 1, 3, 10, QLatin1Char('0'));
+}
+
+void processPendingEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString phaseLetter(int k)
+{
+    static const char* const letters[3] = {"A", "B", "C"};
+    int n = 0;
+    if (k < 24)
+        n = (k / 2) % 3;
+    else if (k < 30)
+        n = (k - 24) % 3;
+    else
+        n = (k - 30) % 3;
+    return QString::fromLatin1(letters[n]);
+}
+} // namespace
+
+const QStringList& lvrtRawChannelNames()
+{
+    static const QStringList names{"U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4", "U5", "I5", "U6", "I6"};
+    return names;
+}
+
+const QStringList& lvrtRmsChannelNames()
+{
+    static const QStringList names = makeRmsNames();
+    return names;
+}
+
+bool readEventWindow(LvrtStoreWorker* store, qint64 t0, qint64 t3, int preMs, int postMs, qint64 totalRows,
+                     qint64* first, int* count, QList<float>* rows, QString* error)
+{
+    qint64 from = t0 - LvrtEventExport::msToSamples(preMs);
+    if (from < 0)
+        from = 0;
+    qint64 end = t3 + LvrtEventExport::msToSamples(postMs);
+    if (end > totalRows)
+        end = totalRows;
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (end <= from)
+        return fail(QObject::tr("Window is empty (samples %1~%2)").arg(from).arg(end));
+    const qint64 n = end - from;
+    if (first)
+        *first = from;
+    if (count)
+        *count = int(n);
+    if (!store)
+        return fail(QObject::tr("Raw waveform read failed (samples %1~%2, %3 points; %4 floats needed, %5 read)")
+                        .arg(from).arg(end).arg(n).arg(n * 12).arg(0));
+
+    QList<float> raw;
+    const bool rawOk = store->readRawFromHdf5(quint64(from), quint64(end), raw);
+    if (!rawOk || raw.size() < n * 12)
+        return fail(QObject::tr("Raw waveform read failed (samples %1~%2, %3 points; %4 floats needed, %5 read)")
+                        .arg(from).arg(end).arg(n).arg(n * 12).arg(raw.size()));
+    QList<float> rms;
+    const bool rmsOk = store->readRmsFromHdf5(quint64(from), quint64(end), rms);
+    if (!rmsOk || rms.size() < n * 24)
+        return fail(QObject::tr("RMS data read failed (samples %1~%2, %3 points; %4 floats needed, %5 read)")
+                        .arg(from).arg(end).arg(n).arg(n * 24).arg(rms.size()));
+    if (rows) {
+        rows->resize(n * kChannels);
+        float* out = rows->data();
+        for (qint64 r = 0; r < n; ++r) {
+            std::copy_n(raw.constData() + r * 12, 12, out + r * kChannels);
+            std::copy_n(rms.constData() + r * 24, 24, out + r * kChannels + 12);
+        }
+    }
+    return true;
+}
+
+LvrtEventExport::Window LvrtEventExport::windowOf(const LvrtEvent& event, int preMs, int postMs) const
+{
+    Window w;
+    w.first = qMax<qint64>(0, qint64(event.t0) - msToSamples(preMs));
+    w.end = qMin<qint64>(totalRows, qint64(event.t3) + msToSamples(postMs));
+    return w;
+}
+
+LvrtEventExport::Meta LvrtEventExport::metaOf(const LvrtEvent& event) const
+{
+    Meta m;
+    m.complete = event.complete;
+    m.type = m.complete ? QStringLiteral("LVRT") : QStringLiteral("INVALID");
+    m.severity = m.complete ? 1 : 0;
+    m.durationMs = m.complete ? (event.t3 - event.t0) / kSampleRate * 1000.0 : 0.0;
+    m.triggerTime = QDateTime::fromMSecsSinceEpoch(timeBaseMs + qint64(event.t0 * 1000.0 / kSampleRate));
+    m.triggerText = m.triggerTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    return m;
+}
+
+void LvrtEventExport::channelNames(QStringList& names, QStringList& units)
+{
+    names.clear();
+    units.clear();
+    for (const QString& name : lvrtRawChannelNames()) {
+        names << name;
+        units << (name.startsWith(QLatin1Char('U')) ? QStringLiteral("V") : QStringLiteral("A"));
+    }
+    const QStringList& rms = lvrtRmsChannelNames();
+    for (int k = 0; k < rms.size(); ++k) {
+        names << rms[k];
+        if (k < 12)
+            units << (k % 2 == 0 ? QStringLiteral("V") : QStringLiteral("A"));
+        else if (k < 18)
+            units << QStringLiteral("W");
+        else
+            units << QStringLiteral("A");
+    }
+}
+
+LvrtEventExport::Read LvrtEventExport::readWindow(const LvrtEvent& event, int preMs, int postMs) const
+{
+    Read read;
+    read.window = windowOf(event, preMs, postMs);
+    qint64 first = read.window.first;
+    int count = 0;
+    read.ok = readEventWindow(store, qint64(event.t0), qint64(event.t3), preMs, postMs, totalRows, &first, &count,
+                              &read.rows, &read.error);
+    read.count = read.ok ? count : int(read.window.length());
+    if (!read.ok)
+        read.rows.clear();
+    return read;
+}
+
+LvrtEventExport::Result LvrtEventExport::writeCsv(const QString& folder, int preMs, int postMs) const
+{
+    Result result;
+    QStringList names, units;
+    channelNames(names, units);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    QElapsedTimer timer;
+    timer.start();
+    const QDir dir(folder);
+    QList<EventCsvRow> rows;
+    for (int i : ticked) {
+        const LvrtEvent& event = events[i];
+        const Meta meta = metaOf(event);
+        EventCsvRow row;
+        row.type = meta.type;
+        row.severity = meta.severity;
+        row.triggerSample = event.t0;
+        row.durationMs = meta.durationMs;
+        row.triggerTime = meta.triggerText;
+        row.windowFirstSample = double(windowOf(event, preMs, postMs).first);
+        const QString fileName = QStringLiteral("Lvrt_Event_%1_%2_%3.csv")
+                                     .arg(eventNumber(i), meta.type,
+                                          meta.triggerTime.toString(QStringLiteral("yyyyMMdd_HHmmss")));
+        const Read read = readWindow(event, preMs, postMs);
+        row.sampleCount = qMax(0, read.count);
+        if (read.ok) {
+            QString error;
+            if (EventCsvWriter::writeEventWaveform(dir.filePath(fileName), names, kSampleRate, meta.triggerTime,
+                                                   event.t0, double(read.window.first), read.rows, int(names.size()),
+                                                   read.count, &error)) {
+                row.valid = true;
+                row.waveFile = fileName;
+                ++result.written;
+            } else {
+                result.failures << tr("#%1 failed to write CSV: %2").arg(i + 1).arg(error);
+            }
+        } else {
+            result.failures << QStringLiteral("#%1 %2").arg(i + 1).arg(read.error);
+        }
+        rows << row;
+        processPendingEvents();
+    }
+    result.fileName = QStringLiteral("Lvrt_Events_%1_index.csv").arg(stamp);
+    result.fileWritten = EventCsvWriter::writeEventList(dir.filePath(result.fileName), rows, preMs, postMs,
+                                                        kSampleRate, &result.fileError);
+    result.elapsedMs = timer.elapsed();
+    return result;
+}
+
+QStringList LvrtEventExport::settingsLines() const
+{
+    QStringList lines{QStringLiteral("APP, LVRT event export")};
+    for (const LvrtCaptureCondition& c : conditions)
+        lines << QStringLiteral("SETTING, %1, Edy=%2, Eu=%3, Edl=%4, Ep=%5, Ef=%6, minDurMs=%7, enabled=%8")
+                     .arg(ComtradeCffWriter::cleanField(c.name))
+                     .arg(c.Edy, 0, 'f', 3)
+                     .arg(c.Eu, 0, 'f', 3)
+                     .arg(c.Edl, 0, 'f', 3)
+                     .arg(c.Ep, 0, 'f', 3)
+                     .arg(c.Ef, 0, 'f', 3)
+                     .arg(c.minDurMs, 0, 'f', 3)
+                     .arg(c.enabled ? 1 : 0);
+    return lines;
+}
+
+QStringList LvrtEventExport::eventTableLines() const
+{
+    QStringList lines{QStringLiteral("SEQ,NAME,VALID,T0,T1,T2,T3,DUR_MS,SETTING")};
+    for (int i : ticked) {
+        const LvrtEvent& e = events[i];
+        const QString name = ComtradeCffWriter::cleanField(e.conditionName);
+        lines << QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9")
+                     .arg(i + 1)
+                     .arg(name)
+                     .arg(e.complete ? 1 : 0)
+                     .arg(qint64(e.t0))
+                     .arg(qint64(e.t1))
+                     .arg(qint64(e.t2))
+                     .arg(qint64(e.t3))
+                     .arg(metaOf(e).durationMs, 0, 'f', 3)
+                     .arg(name);
+    }
+    return lines;
+}
+
+LvrtEventExport::Result LvrtEventExport::writeComtrade(const QString& folder, int preMs, int postMs,
+                                                       int dataFormat, bool withCff) const
+{
+    Result result;
+    const QStringList settings = settingsLines();
+    const QStringList table = eventTableLines();
+    QStringList names, units;
+    channelNames(names, units);
+    QList<ComtradeChannel> channels;
+    for (int k = 0; k < kChannels; ++k) {
+        ComtradeChannel ch;
+        ch.chId = names[k];
+        ch.ph = phaseLetter(k);
+        ch.uu = units[k];
+        channels << ch;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const QDir dir(folder);
+    for (int i : ticked) {
+        const int n = i + 1;
+        const LvrtEvent& event = events[i];
+        const Window window = windowOf(event, preMs, postMs);
+        if (window.isEmpty()) {
+            result.failures << tr("#%1 window is empty").arg(n);
+            continue;
+        }
+        const int count = int(window.length());
+        QList<float> raw, rms;
+        if (!store || !store->readRawFromHdf5(quint64(window.first), quint64(window.end), raw) ||
+            raw.size() < qint64(count) * 12) {
+            result.failures << tr("#%1 raw waveform read failed").arg(n);
+            continue;
+        }
+        if (!store->readRmsFromHdf5(quint64(window.first), quint64(window.end), rms) ||
+            rms.size() < qint64(count) * 24) {
+            result.failures << tr("#%1 RMS data read failed").arg(n);
+            continue;
+        }
+        QList<float> samples(qsizetype(count) * kChannels);
+        for (int r = 0; r < count; ++r) {
+            std::copy_n(raw.constData() + qsizetype(r) * 12, 12, samples.data() + qsizetype(r) * kChannels);
+            std::copy_n(rms.constData() + qsizetype(r) * 24, 24, samples.data() + qsizetype(r) * kChannels + 12);
+        }
+        const Meta meta = metaOf(event);
+
+        QString inf;
+        inf += QStringLiteral("COMTRADE export from LVRT (revision 2013)\n");
+        inf += QStringLiteral("THIS_RECORD, event_no=%1, total_events=%2\n").arg(n).arg(ticked.size());
+        inf += QStringLiteral("THIS_EVENT, name=%1, valid=%2, t0=%3, t1=%4, t2=%5, t3=%6, duration_ms=%7\n")
+                   .arg(ComtradeCffWriter::cleanField(event.conditionName))
+                   .arg(event.complete ? 1 : 0)
+                   .arg(qint64(event.t0))
+                   .arg(qint64(event.t1))
+                   .arg(qint64(event.t2))
+                   .arg(qint64(event.t3))
+                   .arg(meta.durationMs, 0, 'f', 3);
+        inf += QStringLiteral("WINDOW, pre_ms=%1, post_ms=%2, samples=%3, fs=%4\n")
+                   .arg(preMs).arg(postMs).arg(count).arg(12800);
+        inf += QStringLiteral("# --- LVRT settings ---\n");
+        for (const QString& line : settings)
+            inf += line + QLatin1Char('\n');
+        inf += QStringLiteral("# --- all events (this file = #%1) ---\n").arg(n);
+        for (const QString& line : table)
+            inf += line + QLatin1Char('\n');
+
+        ComtradeHeader header;
+        header.stationName = QStringLiteral("LVRT");
+        header.recDevId = QStringLiteral("LVRT");
+        header.revYear = 2013;
+        header.lineFreq = lineFrequency;
+        header.sampleRate = kSampleRate;
+        header.startTime = QDateTime::fromMSecsSinceEpoch(timeBaseMs + qint64(window.first * 1000 / 12800));
+        header.triggerTime = meta.triggerTime;
+        header.dataType = dataFormat;
+        header.leapSec = QStringLiteral("0");
+        header.tmqCode = QStringLiteral("0");
+        header.infText = inf;
+
+        const QString base = QStringLiteral("Lvrt_%1_Event%2")
+                                 .arg(meta.triggerTime.toString(QStringLiteral("yyyyMMdd_HHmmss")), eventNumber(i));
+        QString error;
+        if (!ComtradeCffWriter::writeCfgDat(dir.filePath(base + QStringLiteral(".cfg")),
+                                            dir.filePath(base + QStringLiteral(".dat")), header, channels, samples,
+                                            count, &error)) {
+            result.failures << tr("#%1 write failed: %2").arg(n).arg(error);
+            continue;
+        }
+        ++result.written;
+        if (withCff &&
+            !ComtradeCffWriter::writeCff(dir.filePath(base + QStringLiteral(".cff")), header, channels, samples, count,
+                                         &error))
+            result.failures << tr("#%1 .cff write failed: %2").arg(n).arg(error);
+        processPendingEvents();
+    }
+    result.elapsedMs = timer.elapsed();
+    return result;
+}
+
+QString LvrtEventExport::plotScriptPath(const QString& matPath)
+{
+    const QFileInfo info(matPath);
+    QString name = info.fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        name.truncate(dot);
+    return QDir(info.absolutePath()).filePath(name + QStringLiteral("_plot_events.m"));
+}
+
+LvrtEventExport::Result LvrtEventExport::writeMat(const QString& path, int preMs, int postMs, bool compress) const
+{
+    Result result;
+    QStringList names, units;
+    channelNames(names, units);
+    QList<MatEventRecord> records;
+    for (int i : ticked) {
+        const LvrtEvent& event = events[i];
+        const Meta meta = metaOf(event);
+        MatEventRecord rec;
+        rec.type = meta.type;
+        rec.severity = meta.severity;
+        rec.startSample = event.t0;
+        rec.durMs = meta.durationMs;
+        rec.timeStr = meta.triggerText;
+        Read read = readWindow(event, preMs, postMs);
+        rec.windowStartSample = double(read.window.first);
+        rec.sampleCount = qMax(0, read.count);
+        rec.samples = std::move(read.rows);
+        if (!read.ok)
+            result.failures << QStringLiteral("#%1 %2").arg(i + 1).arg(read.error);
+        records << rec;
+        processPendingEvents();
+    }
+    result.fileName = path;
+    result.scriptPath = plotScriptPath(path);
+    QElapsedTimer timer;
+    timer.start();
+    result.fileWritten = MatWriter::write(path, kSampleRate, names, units, records, compress, &result.fileError);
+    if (result.fileWritten)
+        result.scriptWritten =
+            MatWriter::writePlotScript(result.scriptPath, QFileInfo(path).fileName(), &result.scriptError);
+    result.elapsedMs = timer.elapsed();
+    result.written = int(ticked.size() - result.failures.size());
+    return result;
+}
+
+LvrtEventExport::Result LvrtEventExport::writeHdf5(const QString& path, int preMs, int postMs, bool compress) const
+{
+    Result result;
+    QStringList names, units;
+    channelNames(names, units);
+    QList<Hdf5EventRecord> records;
+    for (int i : ticked) {
+        const LvrtEvent& event = events[i];
+        const Meta meta = metaOf(event);
+        Hdf5EventRecord rec;
+        rec.type = meta.type;
+        rec.severity = meta.severity;
+        rec.startSample = event.t0;
+        rec.endSample = event.t3;
+        rec.durMs = meta.durationMs;
+        rec.timeStr = meta.triggerText;
+        Read read = readWindow(event, preMs, postMs);
+        rec.windowStartSample = double(read.window.first);
+        rec.sampleCount = qMax(0, read.count);
+        rec.samples = std::move(read.rows);
+        if (!read.ok)
+            result.failures << QStringLiteral("#%1 %2").arg(i + 1).arg(read.error);
+        records << rec;
+        processPendingEvents();
+    }
+    result.fileName = path;
+    QElapsedTimer timer;
+    timer.start();
+    result.fileWritten =
+        Hdf5EventWriter::write(path, kSampleRate, names, units, preMs, postMs, records, compress, &result.fileError);
+    result.elapsedMs = timer.elapsed();
+    result.written = int(ticked.size() - result.failures.size());
+    return result;
+}

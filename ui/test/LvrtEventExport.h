@@ -1,0 +1,102 @@
+#pragma once
+
+#include "ui/test/lvrt/LvrtCaptureCondition.h"
+#include "ui/test/lvrt/LvrtEvent.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class LvrtStoreWorker;
+
+// The 12 raw and 24 RMS channel names of every LVRT event export, in export column order.
+const QStringList& lvrtRawChannelNames();
+const QStringList& lvrtRmsChannelNames();
+
+// Reads the window [t0 - preMs, t3 + postMs) of an event, clipped to [0, totalRows), as rows of
+// 36 floats (12 raw, then 24 RMS). first and count are written when the window is not empty,
+// rows on success, error on failure.
+bool readEventWindow(LvrtStoreWorker* store, qint64 t0, qint64 t3, int preMs, int postMs, qint64 totalRows,
+                     qint64* first, int* count, QList<float>* rows, QString* error);
+
+// Writes the ticked events of an LVRT recording into event files. No widgets: the page asks the
+// user for the options and shows the result; tests call it directly.
+class LvrtEventExport
+{
+    Q_DECLARE_TR_FUNCTIONS(LVRT)
+
+public:
+    static constexpr double kSampleRate = 12800.0;
+
+    LvrtStoreWorker* store = nullptr;
+    qint64 totalRows = 0;
+    qint64 timeBaseMs = 0;       // local time of sample 0, ms since the epoch
+    double lineFrequency = 50.0; // the page's reference frequency
+    QList<LvrtEvent> events;
+    QList<LvrtCaptureCondition> conditions;
+    QList<int> ticked;           // indexes into events, in export order
+
+    struct Window
+    {
+        qint64 first = 0;
+        qint64 end = 0;
+        bool isEmpty() const { return end <= first; }
+        qint64 length() const { return isEmpty() ? 0 : end - first; }
+    };
+    static qint64 msToSamples(int ms) { return qint64(ms) * 12800 / 1000; }
+    Window windowOf(const LvrtEvent& event, int preMs, int postMs) const;
+
+    struct Meta
+    {
+        bool complete = false;
+        QString type;
+        int severity = 0;
+        double durationMs = 0.0;
+        QDateTime triggerTime;
+        QString triggerText;
+    };
+    Meta metaOf(const LvrtEvent& event) const;
+
+    // The 36 export channels; units are those of the stored values (V, A, W).
+    static void channelNames(QStringList& names, QStringList& units);
+
+    struct Result
+    {
+        int written = 0;
+        QStringList failures;
+        qint64 elapsedMs = 0;
+        bool fileWritten = false; // CSV list, MAT or HDF5 file
+        QString fileName;         // CSV list name, or the MAT / HDF5 path
+        QString fileError;
+        bool scriptWritten = false;
+        QString scriptPath;
+        QString scriptError;
+    };
+
+    // One waveform .csv per event plus the list "Lvrt_Events_<stamp>_index.csv" in folder.
+    Result writeCsv(const QString& folder, int preMs, int postMs) const;
+    // A .cfg/.dat pair per event in folder, plus a .cff when withCff.
+    Result writeComtrade(const QString& folder, int preMs, int postMs, int dataFormat, bool withCff) const;
+    // All events in one MAT file (with its viewer script) or one HDF5 event file.
+    Result writeMat(const QString& path, int preMs, int postMs, bool compress) const;
+    Result writeHdf5(const QString& path, int preMs, int postMs, bool compress) const;
+
+    // "<file name>_plot_events.m" beside the MAT file, the name without its last extension.
+    static QString plotScriptPath(const QString& matPath);
+    // The COMTRADE information text lines shared by every record of one export.
+    QStringList settingsLines() const;
+    QStringList eventTableLines() const;
+
+private:
+    struct Read
+    {
+        Window window;
+        int count = 0;
+        QList<float> rows;
+        QString error;
+        bool ok = false;
+    };
+    Read readWindow(const LvrtEvent& event, int preMs, int postMs) const;
+};
