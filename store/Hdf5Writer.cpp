@@ -142,6 +142,19 @@ bool Hdf5Writer::create(const QString& path, int channels, int sampleRate)
         H5Gclose(freqGroup);
     }
 
+    // The event table is laid out now, empty: a file written for concurrent readers cannot take
+    // new objects once its metadata has been flushed a few times (HDF5 1.10 fails to flush and
+    // close it), so Stop only extends and fills this dataset.
+    const hid_t eventsGroup = H5Gcreate2(m_file, "events", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+    if (eventsGroup < 0) {
+        qWarning() << "HDF5: Failed to create /events group";
+    } else {
+        const hid_t events = createCacheDataset("events/events", RecordingLayout::kEventColumns, H5T_NATIVE_DOUBLE);
+        if (events >= 0)
+            H5Dclose(events);
+        H5Gclose(eventsGroup);
+    }
+
     writeIntAttribute(m_file, "sampleRate", sampleRate);
     writeIntAttribute(m_file, "channels", channels);
     writeIntAttribute(m_file, "chunkSize", m_chunkSize);

@@ -223,11 +223,6 @@ bool Hdf5Writer::writeEvents(const QList<PqEvent>& events)
     if (events.isEmpty())
         return true;
     QMutexLocker fileLocker(m_fileMutex.get());
-    const hid_t group = H5Gcreate2(m_file, "events", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
-    if (group < 0) {
-        qWarning() << "[Events] 创建 events 分组失败";
-        return false;
-    }
     const int cols = RecordingLayout::kEventColumns;
     QList<double> rows(events.size() * cols, 0.0);
     for (qsizetype i = 0; i < events.size(); ++i) {
@@ -246,8 +241,34 @@ bool Hdf5Writer::writeEvents(const QList<PqEvent>& events)
         row[10] = e.severity;
         row[11] = 0.0;
     }
-    const bool ok = writeFixed2D(group, "events", H5T_NATIVE_DOUBLE, events.size(), cols, rows.constData());
-    H5Gclose(group);
+    bool ok = false;
+    if (H5Lexists(m_file, "events", H5P_DEFAULT) > 0 && H5Lexists(m_file, "events/events", H5P_DEFAULT) > 0) {
+        // The table laid out at create: grow it to the events and fill it, once.
+        const hid_t dataset = H5Dopen2(m_file, "events/events", H5P_DEFAULT);
+        hsize_t present[2] = {0, 0};
+        if (dataset >= 0) {
+            const hid_t space = H5Dget_space(dataset);
+            H5Sget_simple_extent_dims(space, present, nullptr);
+            H5Sclose(space);
+        }
+        const hsize_t dims[2] = {hsize_t(events.size()), hsize_t(cols)};
+        ok = dataset >= 0 && present[0] == 0 && H5Dset_extent(dataset, dims) >= 0 &&
+             H5Dwrite(dataset, H5T_NATIVE_DOUBLE, H5S_ALL, H5S_ALL, H5P_DEFAULT, rows.constData()) >= 0;
+        if (dataset >= 0)
+            H5Dclose(dataset);
+    } else {
+        // A file from before the table was laid out at create (opened for repair, not for
+        // concurrent readers): the group and table are made here.
+        const hid_t group = H5Lexists(m_file, "events", H5P_DEFAULT) > 0
+                                ? H5Gopen2(m_file, "events", H5P_DEFAULT)
+                                : H5Gcreate2(m_file, "events", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+        if (group < 0) {
+            qWarning() << "[Events] 创建 events 分组失败";
+            return false;
+        }
+        ok = writeFixed2D(group, "events", H5T_NATIVE_DOUBLE, events.size(), cols, rows.constData());
+        H5Gclose(group);
+    }
     qDebug() << "[Events] 写入" << events.size() << "条 ok=" << ok;
     return ok;
 }

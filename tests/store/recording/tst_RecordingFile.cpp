@@ -141,7 +141,7 @@ private slots:
             "DATASET \"rms_l1\"", "DATASET \"rms_l1_idx\"", "DATASET \"rms_l2\"", "DATASET \"events\"",
             "SIMPLE { ( 6, 64000 ) / ( 6, H5S_UNLIMITED ) }", "CHUNKED ( 6, 64 )", "CHUNKED ( 64 )",
             "CHUNKED ( 1000, 1 )", "CHUNKED ( 1000, 12 )", "CHUNKED ( 1000, 24 )", "CHUNKED ( 1000, 48 )",
-            "CHUNKED ( 3, 12 )", "SCALEOFFSET", "SHUFFLE", "COMPRESSION DEFLATE { LEVEL 4 }",
+            "SCALEOFFSET", "SHUFFLE", "COMPRESSION DEFLATE { LEVEL 4 }",
             "H5T_STD_I64LE", "H5T_IEEE_F32LE", "H5T_IEEE_F64LE", "H5T_STD_I32LE"};
         for (const QString& item : expected)
             QVERIFY2(text.contains(item), qPrintable(item));
@@ -475,7 +475,8 @@ private slots:
         QCOMPARE(dimsOf(path, "timestamps"), QList<hsize_t>({0}));
         QCOMPARE(dimsOf(path, "freq/f1"), QList<hsize_t>({0, 1}));
         QVERIFY(!hasLink(path, "cache"));
-        QVERIFY(!hasLink(path, "events"));
+        // The event table is laid out at create and stays empty.
+        QCOMPARE(dimsOf(path, "events/events"), QList<hsize_t>({0, 12}));
 
         Hdf5Reader reader;
         QVERIFY(reader.open(path));

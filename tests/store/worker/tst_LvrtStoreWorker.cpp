@@ -289,10 +289,12 @@ void TestLvrtStoreWorker::captureOffWritesNoEvents()
     feed(w, gen, 0, 405);
     w.stopRecording();
     QVERIFY(w.events().isEmpty());
-    QVERIFY(!hasLink(path, "events"));
     QVERIFY(hasLink(path, "cache"));
     Hdf5Reader reader;
     QVERIFY(reader.open(path));
+    QList<PqEvent> stored;
+    QVERIFY(!reader.readEvents(stored)); // the table laid out at create stays empty
+    QVERIFY(stored.isEmpty());
     QCOMPARE(reader.rawSamples(), qint64(405 * 64));
 }
 
