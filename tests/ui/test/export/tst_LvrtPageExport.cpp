@@ -1,0 +1,212 @@
+#include "tests/support/SyntheticRecording.h"
+#include "tests/support/TestPaths.h"
+
+#include "store/LvrtStoreThread.h"
+#include "store/LvrtStoreWorker.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/widgets/ButtonEdit.h"
+#include "ui/test/DlgExport.h"
+#include "ui/test/LVRT.h"
+#include "ui/test/LVRTdrop.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The export entry points of the LVRT page with their dialogs answered as a user would: the
+// checks before any dialog, an event export through the options and folder dialogs, and the
+// data export through the export options dialog.
+class TstLvrtPageExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void nothingTickedStopsBeforeAnyDialog();
+    void comtradeThroughTheDialogs();
+    void csvWithEveryWindowEmpty();
+    void wholeRecordingFromSampleZero();
+
+private:
+    // Answers modal dialogs until the call returns: option dialogs are accepted (after `prepare`),
+    // folder and file dialogs get `target`, message boxes are recorded and closed.
+    void runAnswering(const std::function<void()>& call, const QString& target,
+                      const std::function<void(QDialog*)>& prepare = {});
+
+    std::unique_ptr<LVRT> m_page;
+    QString m_dir;
+    QStringList m_boxTitles;
+    QStringList m_boxTexts;
+    int m_dialogs = 0;
+    static constexpr qint64 kSamples = 5 * 12800;
+};
+
+void TstLvrtPageExport::initTestCase()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    m_dir = TestPaths::freshDir(QStringLiteral("page-export"));
+    QString ip = QStringLiteral("127.0.0.1");
+    QString port = QStringLiteral("30000");
+    m_page = std::make_unique<LVRT>(QString(), ip, port, nullptr);
+    m_page->resize(1400, 900);
+
+    SyntheticRecording recording;
+    SyntheticRecording::Dip a;
+    a.start = 12800;
+    a.end = 12800 + 2560;
+    a.reactiveCurrent = 30.0;
+    a.responseDelay = 256;
+    SyntheticRecording::Dip b = a;
+    b.start = 38400;
+    b.end = 38400 + 3840;
+    recording.dips = {a, b};
+    QVERIFY(recording.recordInto(m_page->m_storeThread->worker(), m_dir + QStringLiteral("/LVRT.h5"), kSamples));
+    m_page->clearChart();
+    m_page->rebuildChartForRecording();
+    m_page->m_chartReady = true;
+    m_page->lID = quint64(kSamples);
+    m_page->initLVRT();
+
+    LvrtEvent first;
+    first.t0 = 12800;
+    first.t1 = 12800 + 256;
+    first.t2 = 12800 + 2560;
+    first.t3 = 12800 + 2560 + 640;
+    first.complete = true;
+    LvrtEvent second = first;
+    second.t0 = 38400;
+    second.t1 = 38400 + 256;
+    second.t2 = 38400 + 3840;
+    second.t3 = 38400 + 3840 + 640;
+    m_page->m_events = {first, second};
+    m_page->eventList();
+}
+
+void TstLvrtPageExport::cleanupTestCase()
+{
+    m_page.reset();
+}
+
+void TstLvrtPageExport::init()
+{
+    m_boxTitles.clear();
+    m_boxTexts.clear();
+    m_dialogs = 0;
+    m_page->m_tickedEvents = {0, 1};
+}
+
+void TstLvrtPageExport::runAnswering(const std::function<void()>& call, const QString& target,
+                                     const std::function<void(QDialog*)>& prepare)
+{
+    QTimer responder;
+    connect(&responder, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->property("answered").toBool())
+            return;
+        modal->setProperty("answered", true);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            m_boxTitles << box->windowTitle();
+            m_boxTexts << box->text();
+            QMetaObject::invokeMethod(box, "done", Qt::QueuedConnection, Q_ARG(int, QMessageBox::Ok));
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            ++m_dialogs;
+            if (files->fileMode() == QFileDialog::Directory)
+                files->setDirectory(target);
+            else
+                files->selectFile(target);
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            ++m_dialogs;
+            if (prepare)
+                prepare(dialog);
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
+        }
+    });
+    responder.start(30);
+    call();
+}
+
+void TstLvrtPageExport::nothingTickedStopsBeforeAnyDialog()
+{
+    m_page->m_tickedEvents.clear();
+    runAnswering([this] { m_page->exportEventsHdf5(); }, QString());
+    QCOMPARE(m_dialogs, 0);
+    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export events")});
+    QVERIFY(m_boxTexts.value(0).startsWith(QStringLiteral("No event is selected.")));
+}
+
+void TstLvrtPageExport::comtradeThroughTheDialogs()
+{
+    const QString folder = TestPaths::freshDir(QStringLiteral("page-export-cfg"));
+    // The "File type" combo opens on COMTRADE; the options dialog opens on BINARY.
+    QCOMPARE(m_page->m_exportTypeCombo->currentData().toInt(), 1);
+    int openedOn = -1;
+    runAnswering([this] { m_page->exportEventsComtrade(); }, folder, [&openedOn](QDialog* dialog) {
+        if (auto* format = dialog->findChild<QComboBox*>())
+            openedOn = format->currentData().toInt();
+    });
+    QCOMPARE(openedOn, 1);
+    QCOMPARE(m_dialogs, 2);
+    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export COMTRADE")});
+    QVERIFY2(m_boxTexts.value(0).startsWith(QStringLiteral("Export finished: 2 / 2 events written to\n") + folder),
+             qPrintable(m_boxTexts.value(0)));
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.cfg")}).size(), 2);
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.dat")}).size(), 2);
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.cff")}).size(), 0);
+}
+
+void TstLvrtPageExport::csvWithEveryWindowEmpty()
+{
+    // Marks never reached and no time around them: nothing to write, said before the folder dialog.
+    const QList<LvrtEvent> kept = m_page->m_events;
+    for (LvrtEvent& e : m_page->m_events)
+        e.t3 = 0;
+    m_page->m_exportTypeCombo->setCurrentIndex(0);
+    runAnswering([this] { m_page->exportEventsCsv(); }, QString(), [](QDialog* dialog) {
+        for (QSpinBox* spin : dialog->findChildren<QSpinBox*>())
+            spin->setValue(0);
+    });
+    m_page->m_events = kept;
+    QCOMPARE(m_dialogs, 1);
+    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export CSV")});
+    QCOMPARE(m_boxTexts.value(0),
+             QStringLiteral("With the current before/after settings every event window is empty; nothing to export."));
+}
+
+void TstLvrtPageExport::wholeRecordingFromSampleZero()
+{
+    const QString path = m_dir + QStringLiteral("/whole.CSV");
+    runAnswering([this] { m_page->exportData(false); }, QString(), [path](QDialog* dialog) {
+        auto* options = qobject_cast<DlgExport*>(dialog);
+        QVERIFY(options);
+        QCOMPARE(options->windowTitle(), QStringLiteral("Export CSV"));
+        QCOMPARE(options->split->currentIndex(), 3);
+        QVERIFY(options->path.contains(QStringLiteral("LVRT")));
+        options->pathEdit->setText(path);
+        options->extraction->setCurrentIndex(7); // every 512th sample
+    });
+    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export Csv")});
+    QCOMPARE(m_boxTexts.value(0), m_dir + QStringLiteral("/whole.csv Export succeeded!"));
+    QFile file(m_dir + QStringLiteral("/whole.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + int(kSamples / 512));
+    QVERIFY(lines[0].startsWith(QStringLiteral("Time,")));
+    QCOMPARE(lines[0].count(','), 36);
+    QVERIFY(lines[1].startsWith(QStringLiteral("0.000,")));
+    QVERIFY(lines[2].startsWith(QStringLiteral("40.000,")));
+}
+
+QTEST_MAIN(TstLvrtPageExport)
+#include "tst_LvrtPageExport.moc"
