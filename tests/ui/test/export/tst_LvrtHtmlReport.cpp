@@ -205,6 +205,7 @@ void TstLvrtHtmlReport::clipboardHtmlWithInlineImages()
     const QByteArray png = QByteArray::fromBase64(html.mid(at, html.indexOf('"', at) - at).toLatin1());
     QImage image;
     QVERIFY(image.loadFromData(png, "PNG"));
+    image.save(m_dir + QStringLiteral("/block1.png")); // kept for a look at the picture
     QCOMPARE(image.size(), QSize(2 * m_page->m_reportBlocks[0].imageWidth, 2 * m_page->m_reportBlocks[0].imageHeight));
 }
 
