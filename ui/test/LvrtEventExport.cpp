@@ -1,5 +1,7 @@
 #include "ui/test/LvrtEventExport.h"
 
+#include <type_traits>
+
 #include "store/ComtradeCffWriter.h"
 #include "store/ComtradeChannel.h"
 #include "store/ComtradeHeader.h"
@@ -363,19 +365,19 @@ QString LvrtEventExport::plotScriptPath(const QString& matPath)
     return QDir(info.absolutePath()).filePath(name + QStringLiteral("_plot_events.m"));
 }
 
-LvrtEventExport::Result LvrtEventExport::writeMat(const QString& path, int preMs, int postMs, bool compress) const
+template <typename Record>
+QList<Record> LvrtEventExport::eventRecords(int preMs, int postMs, Result& result) const
 {
-    Result result;
-    QStringList names, units;
-    channelNames(names, units);
-    QList<MatEventRecord> records;
+    QList<Record> records;
     for (int i : ticked) {
         const LvrtEvent& event = events[i];
         const Meta meta = metaOf(event);
-        MatEventRecord rec;
+        Record rec;
         rec.type = meta.type;
         rec.severity = meta.severity;
         rec.startSample = event.t0;
+        if constexpr (std::is_same_v<Record, Hdf5EventRecord>)
+            rec.endSample = event.t3;
         rec.durMs = meta.durationMs;
         rec.timeStr = meta.triggerText;
         Read read = readWindow(event, preMs, postMs);
@@ -387,6 +389,15 @@ LvrtEventExport::Result LvrtEventExport::writeMat(const QString& path, int preMs
         records << rec;
         processPendingEvents();
     }
+    return records;
+}
+
+LvrtEventExport::Result LvrtEventExport::writeMat(const QString& path, int preMs, int postMs, bool compress) const
+{
+    Result result;
+    QStringList names, units;
+    channelNames(names, units);
+    const QList<MatEventRecord> records = eventRecords<MatEventRecord>(preMs, postMs, result);
     result.fileName = path;
     result.scriptPath = plotScriptPath(path);
     QElapsedTimer timer;
@@ -405,26 +416,7 @@ LvrtEventExport::Result LvrtEventExport::writeHdf5(const QString& path, int preM
     Result result;
     QStringList names, units;
     channelNames(names, units);
-    QList<Hdf5EventRecord> records;
-    for (int i : ticked) {
-        const LvrtEvent& event = events[i];
-        const Meta meta = metaOf(event);
-        Hdf5EventRecord rec;
-        rec.type = meta.type;
-        rec.severity = meta.severity;
-        rec.startSample = event.t0;
-        rec.endSample = event.t3;
-        rec.durMs = meta.durationMs;
-        rec.timeStr = meta.triggerText;
-        Read read = readWindow(event, preMs, postMs);
-        rec.windowStartSample = double(read.window.first);
-        rec.sampleCount = qMax(0, read.count);
-        rec.samples = std::move(read.rows);
-        if (!read.ok)
-            result.failures << QStringLiteral("#%1 %2").arg(i + 1).arg(read.error);
-        records << rec;
-        processPendingEvents();
-    }
+    const QList<Hdf5EventRecord> records = eventRecords<Hdf5EventRecord>(preMs, postMs, result);
     result.fileName = path;
     QElapsedTimer timer;
     timer.start();

@@ -99,4 +99,8 @@ private:
         bool ok = false;
     };
     Read readWindow(const LvrtEvent& event, int preMs, int postMs) const;
+    // The MAT and HDF5 records of the ticked events (the fields both record kinds share);
+    // failed window reads are listed in result.
+    template <typename Record>
+    QList<Record> eventRecords(int preMs, int postMs, Result& result) const;
 };
