@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -40,10 +41,12 @@ public:
         QSet<int>* tickedEvents = nullptr;
         int* filterCondition = nullptr;
 
-        LvrtEventTree* tree = nullptr;
-        QComboBox* filterCombo = nullptr;
-        LVRTdrop* drop = nullptr;
-        QTreeWidget* channelTree = nullptr;
+        // The page's widgets. They are siblings of the list under the page and may be deleted
+        // before it when the page closes, so the list holds them guarded.
+        QPointer<LvrtEventTree> tree;
+        QPointer<QComboBox> filterCombo;
+        QPointer<LVRTdrop> drop;
+        QPointer<QTreeWidget> channelTree;
         std::function<LvrtStoreWorker*()> store;
         std::function<double()> refFrequency;
         std::function<QMap<int, QString>()> channelNames;  // RMS voltage graph -> channel text

@@ -184,6 +184,7 @@ private slots:
     void deletingKeepsSelectionTicksAndMarksInStep();
     void draggedMarkStaysInOrder();
     void expandedRowShowsDeltas();
+    void listOutlivesThePageWidgets();
 };
 
 void TestLvrtEventList::rowsShowTitlesMarksAndTicks()
@@ -383,3 +384,21 @@ void TestLvrtEventList::expandedRowShowsDeltas()
 
 QTEST_MAIN(TestLvrtEventList)
 #include "tst_LvrtEventList.moc"
+
+void TestLvrtEventList::listOutlivesThePageWidgets()
+{
+    // When the page closes, the tree, the filter and the chart go with their parent widgets before
+    // the list, a later child of the page, is deleted. The list must neither draw into them nor
+    // unhook itself from them then (the address sanitizer reports either).
+    Fixture f;
+    f.list->rebuildEventList();
+    f.list->selectEvent(0);
+    qDeleteAll(f.window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    f.list->rebuildEventList();
+    f.list->selectEvent(1);
+    f.list->onFilterChanged(0);
+    f.list->onSelectionTimer();
+    QCOMPARE(f.currentEvent, 1);
+    QCOMPARE(f.editMarks[0], f.normalised(1).first());
+    f.list.reset();
+}
