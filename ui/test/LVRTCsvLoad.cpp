@@ -17,23 +17,32 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace {
 constexpr int kFields = 13;  // time and the 12 raw values
 
-// The first 13 fields of a line as numbers; false when the line has fewer numeric fields.
-bool parseLine(const QString& line, double* values)
+enum class LineResult { Ok, Short, BadTime };
+
+// The first 13 fields of a line as numbers and the line's sample key, ceil(time / 5 ms × 64).
+// Short: fewer numeric fields. BadTime: a time that is not finite or whose key does not fit.
+LineResult parseLine(const QString& line, double* values, int* key)
 {
     const QStringList fields = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (fields.size() < kFields)
-        return false;
+        return LineResult::Short;
     for (int i = 0; i < kFields; ++i) {
         bool ok = false;
         values[i] = fields.at(i).trimmed().toDouble(&ok);
         if (!ok)
-            return false;
+            return LineResult::Short;
     }
-    return true;
+    const double k = std::ceil(values[0] / 5.0 * 64.0);
+    if (!std::isfinite(k) || k < double(std::numeric_limits<int>::min()) ||
+        k > double(std::numeric_limits<int>::max()))
+        return LineResult::BadTime;
+    *key = int(k);
+    return LineResult::Ok;
 }
 }
 
@@ -64,6 +73,8 @@ bool LVRT::loadCsvData(const QString& path)
     QCustomPlot* plot = m_drop->plotQh->plot();
     qint64 lines = 0;
     qint64 skipped = 0;
+    qint64 badTimes = 0;
+    qint64 firstBadTimeLine = 0;
     bool first = true;
     try {
         QTextStream in(&file);
@@ -73,11 +84,17 @@ bool LVRT::loadCsvData(const QString& path)
             const QString line = in.readLine();
             if (++lines % 10000 == 0)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!parseLine(line, values)) {
+            int key = 0;
+            const LineResult result = parseLine(line, values, &key);
+            if (result == LineResult::Short) {
                 ++skipped;
                 continue;
             }
-            const int key = int(std::ceil(values[0] / 5.0 * 64.0));
+            if (result == LineResult::BadTime) {
+                if (badTimes++ == 0)
+                    firstBadTimeLine = lines + 1;  // the header is line 1
+                continue;
+            }
             lID = quint64(key);
             if (first) {
                 m_firstKey = key;
@@ -96,9 +113,15 @@ bool LVRT::loadCsvData(const QString& path)
     m_chartReady = true;
     if (g_processingShown)
         closeProcessingMessage();
+    QStringList problems;
     if (skipped > 0)
-        QMessageBox::warning(this, tr("Load data"),
-                             tr("%1 line(s) with fewer than 13 numeric fields were skipped.").arg(skipped),
-                             QMessageBox::Ok);
+        problems << tr("%1 line(s) with fewer than 13 numeric fields were skipped.").arg(skipped);
+    if (badTimes > 0)
+        problems << tr("%1 line(s) with a time that is not a number or out of range were skipped, the first "
+                       "at line %2.")
+                        .arg(badTimes)
+                        .arg(firstBadTimeLine);
+    if (!problems.isEmpty())
+        QMessageBox::warning(this, tr("Load data"), problems.join(QLatin1Char('\n')), QMessageBox::Ok);
     return true;
 }

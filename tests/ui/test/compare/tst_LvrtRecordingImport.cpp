@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -77,6 +78,8 @@ private slots:
     void watchdogClosesTheBusyWindow();
     void repairResults();
     void csvLoadSkipsShortLines();
+    void csvLoadSkipsTimesOutOfRange_data();
+    void csvLoadSkipsTimesOutOfRange();
     void csvLoadRefusedWhileAcquiring();
     void saveAsMakesUniqueCopies();
     void saveAsRefusals();
@@ -397,6 +400,53 @@ void TestLvrtRecordingImport::csvLoadSkipsShortLines()
     QCOMPARE(m_boxes->count("Load data"), 1);
     QCOMPARE(m_boxes->lastText("Load data"), QStringLiteral("2 line(s) with fewer than 13 numeric fields were skipped."));
     QVERIFY(!m_page->loadCsvData(m_dir + "/data/none.csv"));
+}
+
+void TestLvrtRecordingImport::csvLoadSkipsTimesOutOfRange_data()
+{
+    QTest::addColumn<QByteArray>("time");
+    QTest::addColumn<bool>("loaded");
+    // A key is ceil(time / 5 ms × 64) and has to fit an int: the last time that fits and the first
+    // that does not, then times that are no numbers.
+    QTest::newRow("last key") << QByteArray("167772159.9") << true;
+    QTest::newRow("first key past the end") << QByteArray("167772160") << false;
+    QTest::newRow("far below") << QByteArray("-1e300") << false;
+    QTest::newRow("huge") << QByteArray("1e300") << false;
+    QTest::newRow("infinite") << QByteArray("inf") << false;
+    QTest::newRow("minus infinite") << QByteArray("-inf") << false;
+    QTest::newRow("not a number") << QByteArray("nan") << false;
+}
+
+void TestLvrtRecordingImport::csvLoadSkipsTimesOutOfRange()
+{
+    QFETCH(QByteArray, time);
+    QFETCH(bool, loaded);
+    m_page->m_storeThread->worker()->PyramidsOnly(12800);
+    const QString path = m_dir + "/data/LVRT_times.csv";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    file.write("Time,U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6\n"
+               "0,1,2,3,4,5,6,7,8,9,10,11,12\n" +
+               time + ",21,22,23,24,25,26,27,28,29,30,31,32\n"
+               "0.390625,41,42,43,44,45,46,47,48,49,50,51,52\n");
+    file.close();
+
+    QVERIFY(m_page->loadCsvData(path));
+    QList<double> keys;
+    QCPGraph* graph = m_page->m_drop->plotQh->plot()->graph(0);
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        keys << it->key;
+    QCOMPARE(m_page->m_firstKey, qint64(0));
+    QCOMPARE(m_page->lID, quint64(5));
+    if (loaded) {
+        QCOMPARE(keys, (QList<double>{0.0, 5.0, double(std::numeric_limits<int>::max())}));
+        QCOMPARE(m_boxes->count("Load data"), 0);
+    } else {
+        QCOMPARE(keys, (QList<double>{0.0, 5.0}));
+        QCOMPARE(m_boxes->lastText("Load data"),
+                 QStringLiteral("1 line(s) with a time that is not a number or out of range were skipped, the "
+                                "first at line 3."));
+    }
 }
 
 void TestLvrtRecordingImport::csvLoadRefusedWhileAcquiring()
