@@ -1,7 +1,7 @@
 #include "app/LayoutSettings.h"
 
-#include "app/AppHelpers.h"
-#include "app/AppSettings.h"
+#include "app/services/AppHelpers.h"
+#include "app/services/AppSettings.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

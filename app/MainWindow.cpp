@@ -3,17 +3,19 @@
 #include "app/UiProject.h"
 #include "app/uiWelcome.h"
 
-#include "app/AppSettings.h"
-#include "app/AppHelpers.h"
+#include "app/services/AppSettings.h"
+#include "app/services/AppHelpers.h"
 #include "app/CommandRegistry.h"
 #include "app/EditorStandIn.h"
-#include "app/EquipmentPageRegistry.h"
+#include "app/services/EquipmentPageRegistry.h"
+#include "app/MainWindowPageShell.h"
 #include "app/PanelEquipment.h"
 #include "app/PanelTest.h"
 #include "app/PlaceholderPage.h"
 #include "app/HelpWindow.h"
-#include "app/OutputDirectory.h"
+#include "app/services/OutputDirectory.h"
 #include "app/RibbonBuilder.h"
+#include "app/StandInEquipmentPage.h"
 #include "app/StyleSheet.h"
 #include "libs/ribbon/SAFramelessHelper.h"
 #include "libs/ribbon/SARibbonActionsManager.h"
@@ -75,6 +77,9 @@ MainWindow::MainWindow(QWidget* parent)
     recentFiles = AppSettings::instance().value(QStringLiteral("recentfiles")).toStringList();
 
     theMainWindow = this;
+    // Pages reach the window through the page shell; the device pages fall back to the stand-in.
+    PageShell::install(&MainWindowPageShell::instance());
+    EquipmentPageRegistry::setStandInType(StandInEquipmentPage::pageType());
     currentEquipmentPage = nullptr;
     parameterTabs = nullptr;
 

@@ -3,9 +3,9 @@
 
 #include "app/MainWindow.h"
 
-#include "app/AppHelpers.h"
+#include "app/services/AppHelpers.h"
 #include "app/EquipmentModels.h"
-#include "app/EquipmentPageRegistry.h"
+#include "app/services/EquipmentPageRegistry.h"
 #include "app/PanelEquipment.h"
 #include "app/WizardUiEquipment.h"
 #include "libs/docking/DockAreaWidget.h"

@@ -2,14 +2,14 @@
 
 #include "app/MainWindow.h"
 
-#include "app/AppSettings.h"
-#include "app/BusyAnimator.h"
+#include "app/services/AppSettings.h"
+#include "app/services/BusyAnimator.h"
 #include "app/EquipmentModels.h"
-#include "app/EquipmentPageRegistry.h"
+#include "app/services/EquipmentPageRegistry.h"
 #include "app/PanelEquipment.h"
 #include "app/PanelTest.h"
 #include "app/ProjectArchive.h"
-#include "app/messgeWindow.h"
+#include "app/services/messgeWindow.h"
 #include "libs/docking/DockManager.h"
 #include "libs/docking/DockWidget.h"
 #include "libs/ribbon/SARibbonBar.h"

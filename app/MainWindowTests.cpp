@@ -3,7 +3,7 @@
 
 #include "app/MainWindow.h"
 
-#include "app/AppHelpers.h"
+#include "app/services/AppHelpers.h"
 #include "app/PanelTest.h"
 #include "app/UiTest.h"
 #include "app/WizardUiTest.h"

@@ -2,9 +2,9 @@
 
 #include "app/MainWindow.h"
 
-#include "app/BusyAnimator.h"
-#include "app/EquipmentPageRegistry.h"
-#include "app/messgeWindow.h"
+#include "app/services/BusyAnimator.h"
+#include "app/services/EquipmentPageRegistry.h"
+#include "app/services/messgeWindow.h"
 #include "libs/docking/DockWidget.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "viewers/UiInput.h"

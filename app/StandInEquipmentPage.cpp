@@ -1,6 +1,7 @@
 #include "app/StandInEquipmentPage.h"
 
 #include "app/MainWindow.h"
+#include "app/services/EquipmentPageRegistry.h"
 #include "libs/docking/DockWidget.h"
 
 #include <QAction>
@@ -298,4 +299,21 @@ void StandInEquipmentPage::setDockIcon(const QString& path)
 void StandInEquipmentPage::warn(const QString& text)
 {
     QMessageBox::warning(this, tr("Error"), text);
+}
+
+EquipmentPageType StandInEquipmentPage::pageType()
+{
+    EquipmentPageType t;
+    t.create = [](const QString& id, const QString& model) -> QWidget* { return new StandInEquipmentPage(id, model); };
+    t.commInit = [](QWidget* page, QString& ip, QString& port, double spinTimes) {
+        if (auto* p = qobject_cast<StandInEquipmentPage*>(page))
+            p->comm_init(ip, port, spinTimes);
+    };
+    t.isDataViewVisible = [](QWidget*) { return false; };
+    t.setDataViewVisible = [](QWidget*, bool) {};
+    t.equipmentPage = [](QWidget*) -> UiEquipment* { return nullptr; };
+    // The stand-in keeps its few settings on the page itself.
+    t.communicationSettings = [](QWidget*) -> QWidget* { return nullptr; };
+    t.settingsForm = [](QWidget*) -> QWidget* { return nullptr; };
+    return t;
 }

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QWidget>
 
+struct EquipmentPageType;
 class QAction;
 class QDoubleSpinBox;
 class QLabel;
@@ -23,6 +24,9 @@ class StandInEquipmentPage : public QWidget
 public:
     StandInEquipmentPage(const QString& id, const QString& model, QWidget* parent = nullptr);
     ~StandInEquipmentPage() override;
+
+    // How the shell builds and drives this page (installed as the registry's stand-in).
+    static EquipmentPageType pageType();
 
     QString id() const { return deviceId; }
     QString model() const { return modelName; }

@@ -1,8 +1,8 @@
 #include "app/UiRecentFiles.h"
 
-#include "app/BusyAnimator.h"
+#include "app/services/BusyAnimator.h"
 #include "app/MainWindow.h"
-#include "app/messgeWindow.h"
+#include "app/services/messgeWindow.h"
 #include "toolkit/widgets/LabelH3.h"
 #include "toolkit/widgets/UiRichList.h"
 

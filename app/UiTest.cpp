@@ -1,7 +1,7 @@
 #include "app/UiTest.h"
 
 #include "app/PlaceholderPage.h"
-#include "app/TestPageRegistry.h"
+#include "app/services/TestPageRegistry.h"
 
 #include <QCoreApplication>
 #include <QTabWidget>

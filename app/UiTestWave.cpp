@@ -3,6 +3,7 @@
 #include "app/CommandRegistry.h"
 #include "app/LayoutSettings.h"
 #include "app/UiTestDrop.h"
+#include "app/services/ExportOptionsDialog.h"
 
 #include <QAction>
 #include <QDialog>
@@ -14,8 +15,7 @@
 
 std::function<QDialog*(QWidget*)>& UiTestWave::exportDialogFactory()
 {
-    static std::function<QDialog*(QWidget*)> factory;
-    return factory;
+    return exportOptionsDialogFactory();
 }
 
 UiTestWave::UiTestWave(QWidget* parent)

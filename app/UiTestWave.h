@@ -16,7 +16,7 @@ class UiTestWave : public QWidget
 public:
     explicit UiTestWave(QWidget* parent = nullptr);
 
-    // Builds the export-options dialog; set by the library that provides it.
+    // Builds the export-options dialog; set by the library that provides it (exportOptionsDialogFactory).
     static std::function<QDialog*(QWidget* parent)>& exportDialogFactory();
 
 private:

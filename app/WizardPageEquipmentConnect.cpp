@@ -1,7 +1,7 @@
 #include "app/WizardPageEquipmentConnect.h"
 
-#include "app/AppHelpers.h"
-#include "app/AppSettings.h"
+#include "app/services/AppHelpers.h"
+#include "app/services/AppSettings.h"
 #include "app/DeviceSearch.h"
 #include "app/DeviceTable.h"
 #include "app/MainWindow.h"

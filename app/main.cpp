@@ -2,6 +2,7 @@
 #include "app/AppLogger.h"
 #include "app/DebugOutput.h"
 #include "app/MainWindow.h"
+#include "app/PhysicalScreens.h"
 #include "app/SafeApplication.h"
 #include "app/StartupSteps.h"
 #include "app/StyleSheet.h"

@@ -1,13 +1,16 @@
-# Everything a library or test of the program links against.
-add_library(zt_common INTERFACE)
-target_link_libraries(zt_common INTERFACE
-  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Sql Qt6::Xml Qt6::PrintSupport
-  Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Core5Compat Qt6::Qml Qt6::Concurrent
-  spdlog::spdlog fmt::fmt)
-target_include_directories(zt_common INTERFACE ${CMAKE_SOURCE_DIR})
+# The two link sets. zt_core is what a library without widgets links (the stream, the store, the
+# analyses); zt_common is the GUI set that widget code links (it holds the core set).
+add_library(zt_core INTERFACE)
+target_link_libraries(zt_core INTERFACE Qt6::Core Qt6::Network Qt6::Concurrent spdlog::spdlog fmt::fmt)
+target_include_directories(zt_core INTERFACE ${CMAKE_SOURCE_DIR})
 
+add_library(zt_common INTERFACE)
+target_link_libraries(zt_common INTERFACE zt_core
+  Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::Xml Qt6::PrintSupport
+  Qt6::OpenGL Qt6::OpenGLWidgets Qt6::Core5Compat Qt6::Qml)
 
 set(ZANTOR_PCH_HEADERS <QtCore> <QtGui> <QtWidgets> <QtNetwork> <memory> <vector> <string>)
+set(ZANTOR_CORE_PCH_HEADERS <QtCore> <QtNetwork> <memory> <vector> <string>)
 
 # Ninja runs moc only when a file it already knows changed; a file that the glob has just found
 # is not among those, so its class would get no moc. Dropping the autogen stamp when the file
@@ -20,20 +23,58 @@ function(zantor_rerun_autogen_on_new_files name files)
   set(${key} "${files}" CACHE INTERNAL "")
 endfunction()
 
-# zantor_library(<target> [DEPS <targets>...] [SOURCES <extra files>...])
+# zantor_library(<target> [CORE] [DEPS <targets>...] [SOURCES <extra files>...])
 # Builds every .cpp/.h/.ui/.qrc of the calling folder (not its subfolders) into one static library
-# that the program links.
+# that the program links. A CORE library links the core set only, so no widget can creep into it
+# (its DEPS must be core libraries too); any other links the GUI set.
 function(zantor_library name)
-  cmake_parse_arguments(Z "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(Z "CORE" "" "DEPS;SOURCES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   list(FILTER srcs EXCLUDE REGEX "/app/main\\.cpp$")
   add_library(${name} STATIC ${srcs} ${Z_SOURCES})
-  target_link_libraries(${name} PUBLIC zt_common ${Z_DEPS})
-  target_precompile_headers(${name} PRIVATE ${ZANTOR_PCH_HEADERS})
+  if(Z_CORE)
+    target_link_libraries(${name} PUBLIC zt_core ${Z_DEPS})
+    target_precompile_headers(${name} PRIVATE ${ZANTOR_CORE_PCH_HEADERS})
+  else()
+    target_link_libraries(${name} PUBLIC zt_common ${Z_DEPS})
+    target_precompile_headers(${name} PRIVATE ${ZANTOR_PCH_HEADERS})
+  endif()
   zantor_rerun_autogen_on_new_files(${name} "${srcs}")
   set_property(GLOBAL APPEND PROPERTY ZANTOR_LIBRARIES ${name})
+  if(Z_CORE)
+    set_property(GLOBAL APPEND PROPERTY ZANTOR_CORE_LIBRARIES ${name})
+  endif()
+endfunction()
+
+# Stops the configuration when a CORE library reaches, directly or through the libraries it links,
+# the GUI set, a Qt module outside the core set or a library that is not CORE itself.
+function(zantor_check_core_layers)
+  get_property(core GLOBAL PROPERTY ZANTOR_CORE_LIBRARIES)
+  get_property(all GLOBAL PROPERTY ZANTOR_LIBRARIES)
+  set(allowed_qt Qt6::Core Qt6::Network Qt6::Concurrent)
+  foreach(lib IN LISTS core)
+    set(queue ${lib})
+    set(seen "")
+    while(queue)
+      list(POP_FRONT queue item)
+      if(item IN_LIST seen OR NOT TARGET ${item})
+        continue()
+      endif()
+      list(APPEND seen ${item})
+      if(item STREQUAL "zt_common" OR (item IN_LIST all AND NOT item IN_LIST core)
+         OR (item MATCHES "^Qt6::" AND NOT item IN_LIST allowed_qt))
+        message(FATAL_ERROR "${lib} is a core library but links ${item}")
+      endif()
+      if(item IN_LIST all OR item STREQUAL "zt_core")
+        get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+        if(links)
+          list(APPEND queue ${links})
+        endif()
+      endif()
+    endwhile()
+  endforeach()
 endfunction()
 
 # zantor_test(<name> SOURCES <files>... LIBS <targets>...)

@@ -1,7 +1,7 @@
 // Makes the instrument page the device page of the main window.
 #include "instrument/EquipmentPageRegistration.h"
 
-#include "app/EquipmentPageRegistry.h"
+#include "app/services/EquipmentPageRegistry.h"
 #include "instrument/Qctr.h"
 #include "instrument/UiEquipment.h"
 #include "instrument/frmset.h"

@@ -1,9 +1,7 @@
 #include "instrument/EquipmentShell.h"
 
-#include "app/MainWindow.h"
-#include "libs/docking/DockWidget.h"
+#include "app/services/PageShell.h"
 
-#include <QIcon>
 #include <QMetaMethod>
 #include <QTabWidget>
 
@@ -24,8 +22,8 @@ bool EquipmentShell::connectEquipment(const QString& id)
 {
     if (connectHook)
         return connectHook(id);
-    if (theMainWindow)
-        return theMainWindow->connectEquipment(id);
+    if (PageShell* shell = PageShell::instance(); shell && shell->window())
+        return shell->connectEquipment(id);
     return requestConnection(id, true);
 }
 
@@ -33,8 +31,8 @@ bool EquipmentShell::disconnectEquipment(const QString& id)
 {
     if (disconnectHook)
         return disconnectHook(id);
-    if (theMainWindow)
-        return theMainWindow->disconnectEquipment(id);
+    if (PageShell* shell = PageShell::instance(); shell && shell->window())
+        return shell->disconnectEquipment(id);
     return requestConnection(id, false);
 }
 
@@ -42,35 +40,34 @@ void EquipmentShell::updateEquipmentAddress(const QString& id, const QString& ip
 {
     if (updateAddressHook)
         updateAddressHook(id, ip, port, value);
-    else if (theMainWindow)
-        theMainWindow->updateEquipmentAddress(id, ip, port, value);
+    else if (PageShell* shell = PageShell::instance())
+        shell->updateEquipmentAddress(id, ip, port, value);
 }
 
 QTabWidget* EquipmentShell::parameterTabs() const
 {
-    if (theMainWindow && theMainWindow->parameterTabs)
-        return theMainWindow->parameterTabs;
+    PageShell* shell = PageShell::instance();
+    if (QTabWidget* tabs = shell ? shell->parameterTabs() : nullptr)
+        return tabs;
     return fallbackParameterTabs;
 }
 
 void EquipmentShell::setCurrentEquipmentPage(UiEquipment* page)
 {
-    if (theMainWindow)
-        theMainWindow->currentEquipmentPage = page;
+    if (PageShell* shell = PageShell::instance())
+        shell->setCurrentEquipmentPage(page);
 }
 
 void EquipmentShell::setDockIcon(const QString& id, const QString& iconPath)
 {
-    if (!theMainWindow)
-        return;
-    if (ads::CDockWidget* dock = theMainWindow->equipmentDocks.value(id))
-        dock->setIcon(QIcon(iconPath));
+    if (PageShell* shell = PageShell::instance())
+        shell->setDockIcon(id, iconPath);
 }
 
 void EquipmentShell::setActionChecked(const QString& text, bool checked)
 {
-    if (theMainWindow)
-        theMainWindow->setActionChecked(text, checked);
+    if (PageShell* shell = PageShell::instance())
+        shell->setActionChecked(text, checked);
 }
 
 void EquipmentShell::attach(QObject* mainWindow)

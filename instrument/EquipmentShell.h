@@ -31,10 +31,10 @@ public:
     // equipmentOpen(QString)) to this object by direct connections, and routes connect, disconnect
     // and address updates to its connectEquipment(QString), disconnectEquipment(QString) and
     // updateEquipmentAddress(QString,QString,QString,double) when they are slots or invokable.
-    // What the window does not declare is left out. Pages call it with theMainWindow; once per window.
+    // What the window does not declare is left out. Pages call it with PageShell::mainWindow(); once per window.
     void attach(QObject* mainWindow);
 
-    // Main-window members reached through theMainWindow when there is one.
+    // Main-window members reached through the page shell when there is one.
     QTabWidget* parameterTabs() const;
     void setCurrentEquipmentPage(UiEquipment* page);
     void setDockIcon(const QString& id, const QString& iconPath);

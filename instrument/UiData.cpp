@@ -1,7 +1,7 @@
 #include "instrument/UiData.h"
 
-#include "app/OutputDirectory.h"
-#include "app/messgeWindow.h"
+#include "app/services/OutputDirectory.h"
+#include "app/services/messgeWindow.h"
 #include "instrument/EquipmentShell.h"
 #include "instrument/PageDialogs.h"
 #include "instrument/Qdata.h"

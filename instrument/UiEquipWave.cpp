@@ -1,7 +1,7 @@
 #include "instrument/UiEquipWave.h"
 
-#include "app/AppHelpers.h"
-#include "app/AppSettings.h"
+#include "app/services/AppHelpers.h"
+#include "app/services/AppSettings.h"
 #include "instrument/PageDialogs.h"
 #include "platform/Registry.h"
 #include "toolkit/plot/PlotPageForm.h"

@@ -1,8 +1,8 @@
 // View tools and exports of the waveform pane.
 #include "instrument/UiEquipWave.h"
 
-#include "app/OutputDirectory.h"
-#include "app/messgeWindow.h"
+#include "app/services/OutputDirectory.h"
+#include "app/services/messgeWindow.h"
 #include "instrument/PageDialogs.h"
 #include "toolkit/plot/PlotPageForm.h"
 #include "toolkit/plot/QCPHighChart.h"

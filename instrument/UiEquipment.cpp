@@ -1,7 +1,7 @@
 #include "instrument/UiEquipment.h"
 
-#include "app/MainWindow.h"
-#include "app/messgeWindow.h"
+#include "app/services/PageShell.h"
+#include "app/services/messgeWindow.h"
 #include "instrument/EquipmentShell.h"
 #include "instrument/Qctr.h"
 #include "instrument/Qdata.h"
@@ -51,7 +51,7 @@ UiEquipment::UiEquipment(const QString& id, const QString& model, QWidget* paren
     buildLayout();
 
     EquipmentShell& shell = EquipmentShell::instance();
-    shell.attach(theMainWindow);
+    shell.attach(PageShell::mainWindow());
     connect(&shell, &EquipmentShell::equipmentConnectChanged, this,
             [this](QString id, bool& ok) { onConnectRequest(id, ok); }, Qt::DirectConnection);
     connect(&shell, &EquipmentShell::AllStart, this, [this](QString id, bool b) { onAllStart(id, b); },

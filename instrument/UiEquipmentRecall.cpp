@@ -2,7 +2,7 @@
 // one, and each complete reply goes into the data view's tables (and the open viewer window).
 #include "instrument/UiEquipment.h"
 
-#include "app/messgeWindow.h"
+#include "app/services/messgeWindow.h"
 #include "instrument/PageDialogs.h"
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"

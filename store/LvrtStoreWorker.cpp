@@ -1,6 +1,6 @@
 #include "store/LvrtStoreWorker.h"
 
-#include "instrument/PowerResult.h"
+#include "stream/PowerResult.h"
 #include "store/Hdf5Writer.h"
 #include "store/PqEventDetection.h"
 #include "store/RecordingExtents.h"

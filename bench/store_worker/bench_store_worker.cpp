@@ -4,7 +4,7 @@
 // Prints its figures; nothing is asserted.
 //
 // Usage: bench_store_worker [simulated seconds, default 3600] [folder, default a temporary one]
-#include "instrument/PowerResult.h"
+#include "stream/PowerResult.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/SamplePyramid.h"
 

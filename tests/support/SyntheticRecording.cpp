@@ -1,6 +1,6 @@
 #include "tests/support/SyntheticRecording.h"
 
-#include "instrument/PowerResult.h"
+#include "stream/PowerResult.h"
 #include "store/LvrtStoreWorker.h"
 
 #include <QMetaObject>

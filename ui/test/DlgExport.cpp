@@ -1,7 +1,7 @@
 #include "ui/test/DlgExport.h"
 
-#include "app/OutputDirectory.h"
-#include "app/UiTestWave.h"
+#include "app/services/ExportOptionsDialog.h"
+#include "app/services/OutputDirectory.h"
 #include "toolkit/widgets/ButtonEdit.h"
 
 #include <QComboBox>
@@ -16,7 +16,7 @@
 namespace {
 // The test workspace's wave view opens its export options through this factory.
 const bool installedInWaveView =
-    (UiTestWave::exportDialogFactory() = [](QWidget* parent) -> QDialog* { return new DlgExport(parent); }, true);
+    (exportOptionsDialogFactory() = [](QWidget* parent) -> QDialog* { return new DlgExport(parent); }, true);
 }
 
 DlgExport::DlgExport(QWidget* parent)

@@ -2,11 +2,11 @@
 // group, Events tab, the three worker threads and the wiring between them.
 #include "ui/test/LVRT.h"
 
-#include "instrument/LvrtTcpThread.h"
-#include "instrument/LvrtTcpWorker.h"
-#include "instrument/PowerResult.h"
-#include "instrument/PowerThread.h"
-#include "instrument/PowerWorker.h"
+#include "stream/LvrtTcpThread.h"
+#include "stream/LvrtTcpWorker.h"
+#include "stream/PowerResult.h"
+#include "stream/PowerThread.h"
+#include "stream/PowerWorker.h"
 #include "platform/Registry.h"
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"

@@ -2,6 +2,7 @@
 
 #include "ui/test/lvrt/LvrtCaptureCondition.h"
 #include "ui/test/lvrt/LvrtEvent.h"
+#include "ui/test/lvrt/LvrtWatchedChannels.h"
 #include "ui/test/LvrtReportBlock.h"
 
 #include <QImage>
@@ -79,6 +80,8 @@ public:
 
     // The 36 channel entries of the channel tree in graph order.
     QList<QTreeWidgetItem*> channelEntries() const;
+    // The same entries as the dip scans see them (what's-this text, ticked).
+    QList<LvrtWatchedChannels::Entry> channelTicks() const;
 
     // Recordings made earlier: HDF5 import with the cache repair offer, CSV load, save-as copy.
     void startH5Import(const QString& path);

@@ -2,10 +2,10 @@
 // countdown and Stop.
 #include "ui/test/LVRT.h"
 
-#include "app/MainWindow.h"
-#include "instrument/LvrtTcpThread.h"
-#include "instrument/LvrtTcpWorker.h"
-#include "instrument/PowerThread.h"
+#include "app/services/PageShell.h"
+#include "stream/LvrtTcpThread.h"
+#include "stream/LvrtTcpWorker.h"
+#include "stream/PowerThread.h"
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
 #include "toolkit/widgets/FixEdit.h"
@@ -286,8 +286,9 @@ void LVRT::comm_stop()
 
 void LVRT::recordTestAddress()
 {
-    if (m_testId.isEmpty() || !theMainWindow)
+    if (m_testId.isEmpty())
         return;
     // The main window keeps the address of each test in the project document.
-    theMainWindow->updateTestAddress(m_testId, m_ip, m_port);
+    if (PageShell* shell = PageShell::instance())
+        shell->updateTestAddress(m_testId, m_ip, m_port);
 }

@@ -358,6 +358,14 @@ QList<QTreeWidgetItem*> LVRT::channelEntries() const
     return entries;
 }
 
+QList<LvrtWatchedChannels::Entry> LVRT::channelTicks() const
+{
+    QList<LvrtWatchedChannels::Entry> ticks;
+    for (const QTreeWidgetItem* entry : channelEntries())
+        ticks.append({entry->whatsThis(0), entry->checkState(0) == Qt::Checked});
+    return ticks;
+}
+
 void LVRT::rebuildChartForRecording()
 {
     QCPHighChart* chart = m_drop->plotQh;

@@ -1,7 +1,7 @@
 // Data export of the LVRT page (the recording as CSV at the full sample rate) and the curve image.
 #include "ui/test/LVRT.h"
 
-#include "app/OutputDirectory.h"
+#include "app/services/OutputDirectory.h"
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
 #include "toolkit/plot/QCPHighChart.h"

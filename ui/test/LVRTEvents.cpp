@@ -79,7 +79,7 @@ LvrtLiveEventScan* LVRT::liveScan()
     page.store = [this] { return m_storeThread ? m_storeThread->worker() : nullptr; };
     page.watchedChannels = [this] {
         QCustomPlot* plot = (m_drop && m_drop->plotQh) ? m_drop->plotQh->plot() : nullptr;
-        return LvrtWatchedChannels::fromChannelTree(m_channelTree, plot ? plot->graphCount() : 0);
+        return LvrtWatchedChannels::fromChannels(channelTicks(), plot ? plot->graphCount() : 0);
     };
     page.conditions = [this] { return m_conditions; };
     page.defaultConditions = [this] {

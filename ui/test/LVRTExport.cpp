@@ -2,7 +2,7 @@
 // the summaries. The files themselves are written by LvrtEventExport.
 #include "ui/test/LVRT.h"
 
-#include "app/OutputDirectory.h"
+#include "app/services/OutputDirectory.h"
 #include "store/H5BusyRegister.h"
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"

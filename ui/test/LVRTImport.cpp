@@ -4,7 +4,7 @@
 // the rebuilt cache back (or into a copy when the file cannot be written).
 #include "ui/test/LVRT.h"
 
-#include "app/messgeWindow.h"
+#include "app/services/messgeWindow.h"
 #include "store/H5BusyRegister.h"
 #include "store/H5FileCheck.h"
 #include "store/LvrtStoreThread.h"

@@ -1,4 +1,4 @@
-#include "app/TestPageRegistry.h"
+#include "app/services/TestPageRegistry.h"
 #include "ui/test/LVRT.h"
 
 // The workspace builds an LVRT page for every test whose name holds "LVRT".

@@ -2,7 +2,7 @@
 // in a thread of its own so that the page stays usable; several copies may run at once.
 #include "ui/test/LVRT.h"
 
-#include "app/messgeWindow.h"
+#include "app/services/messgeWindow.h"
 #include "store/H5BusyRegister.h"
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"

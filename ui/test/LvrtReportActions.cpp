@@ -1,6 +1,6 @@
 #include "ui/test/LvrtReportActions.h"
 
-#include "app/OutputDirectory.h"
+#include "app/services/OutputDirectory.h"
 #include "libs/report/QtRPT.h"
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 #include "toolkit/plot/QCPHighChart.h"

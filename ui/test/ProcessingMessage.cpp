@@ -1,6 +1,6 @@
 #include "ui/test/ProcessingMessage.h"
 
-#include "app/messgeWindow.h"
+#include "app/services/messgeWindow.h"
 
 #include <QApplication>
 #include <QLabel>

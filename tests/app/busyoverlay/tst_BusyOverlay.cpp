@@ -1,5 +1,5 @@
-#include "app/BusyAnimator.h"
-#include "app/messgeWindow.h"
+#include "app/services/BusyAnimator.h"
+#include "app/services/messgeWindow.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "app/AppHelpers.h"
-#include "app/AppSettings.h"
-#include "app/OutputDirectory.h"
+#include "app/services/AppHelpers.h"
+#include "app/services/AppSettings.h"
+#include "app/services/OutputDirectory.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/AppSettings.h"
+#include "app/services/AppSettings.h"
 #include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
 #include "app/PanelEquipment.h"

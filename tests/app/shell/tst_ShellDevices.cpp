@@ -3,7 +3,7 @@
 #include "app/CommandRegistry.h"
 #include "app/DeviceSearch.h"
 #include "app/DeviceTable.h"
-#include "app/EquipmentPageRegistry.h"
+#include "app/services/EquipmentPageRegistry.h"
 #include "app/MainWindow.h"
 #include "app/PanelEquipment.h"
 #include "app/StandInEquipmentPage.h"

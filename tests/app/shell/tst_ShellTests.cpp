@@ -3,7 +3,7 @@
 #include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
 #include "app/PanelTest.h"
-#include "app/TestPageRegistry.h"
+#include "app/services/TestPageRegistry.h"
 #include "app/UiTest.h"
 #include "app/WizardPageTest.h"
 #include "app/WizardPageTestParam.h"

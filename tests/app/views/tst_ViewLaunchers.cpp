@@ -1,4 +1,4 @@
-#include "app/EquipmentPageRegistry.h"
+#include "app/services/EquipmentPageRegistry.h"
 #include "app/MainWindow.h"
 #include "libs/docking/DockWidget.h"
 #include "toolkit/widgets/DragTreeWidget.h"

@@ -1,6 +1,6 @@
 #include "../page/PageFixture.h"
 
-#include "app/messgeWindow.h"
+#include "app/services/messgeWindow.h"
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
 #include "instrument/UiData.h"

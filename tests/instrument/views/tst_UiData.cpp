@@ -1,6 +1,6 @@
 #include "../page/PageFixture.h"
 
-#include "app/OutputDirectory.h"
+#include "app/services/OutputDirectory.h"
 #include "instrument/PageDialogs.h"
 #include "instrument/Qdata.h"
 #include "instrument/UiData.h"

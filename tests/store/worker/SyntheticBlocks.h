@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instrument/PowerResult.h"
+#include "stream/PowerResult.h"
 
 #include <cmath>
 #include <cstring>

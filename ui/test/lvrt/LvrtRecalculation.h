@@ -40,7 +40,7 @@ public:
 
     // graphCount: graphs of the main chart (graphs 12, 24 and 30 are needed for a scan);
     // parameterTexts: the five edits in the order of LvrtScanParameters; conditions: the page's
-    // list, which gains "Default" when empty; watched: LvrtWatchedChannels::fromChannelTree;
+    // list, which gains "Default" when empty; watched: LvrtWatchedChannels::fromChannels;
     // sampleCount: samples of the current recording.
     static Result run(int graphCount, const QStringList& parameterTexts, QList<LvrtCaptureCondition>& conditions,
                       LvrtStoreWorker* worker, const QList<int>& watched, qint64 sampleCount);

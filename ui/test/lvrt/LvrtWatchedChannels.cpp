@@ -1,27 +1,21 @@
 #include "ui/test/lvrt/LvrtWatchedChannels.h"
 
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QStringList>
 
-QList<int> LvrtWatchedChannels::fromChannelTree(const QTreeWidget* tree, int graphCount)
+QList<int> LvrtWatchedChannels::fromChannels(const QList<Entry>& entries, int graphCount)
 {
     QList<int> graphs;
-    if (tree) {
-        int channelItems = 0;
-        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it) {
-            const QTreeWidgetItem* item = *it;
-            if (item->type() != 2)
-                continue;
-            if (++channelItems <= 12 || item->checkState(0) != Qt::Checked)
-                continue;
-            const QStringList parts = item->whatsThis(0).split(QLatin1Char(' '), Qt::KeepEmptyParts);
-            if (parts.size() <= 2)
-                continue;
-            bool ok = false;
-            const int n = parts[2].toInt(&ok, 10);
-            if (ok && n % 2 == 1 && n >= 13 && n <= 23 && n - 1 < graphCount)
-                graphs.append(n - 1);
-        }
+    for (qsizetype i = 12; i < entries.size(); ++i) {
+        const Entry& entry = entries.at(i);
+        if (!entry.ticked)
+            continue;
+        const QStringList parts = entry.whatsThis.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+        if (parts.size() <= 2)
+            continue;
+        bool ok = false;
+        const int n = parts[2].toInt(&ok, 10);
+        if (ok && n % 2 == 1 && n >= 13 && n <= 23 && n - 1 < graphCount)
+            graphs.append(n - 1);
     }
     if (graphs.isEmpty())
         graphs.append(12);

@@ -1,6 +1,6 @@
 #include "DipScript.h"
 
-#include "instrument/PowerResult.h"
+#include "stream/PowerResult.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/SamplePyramid.h"
 

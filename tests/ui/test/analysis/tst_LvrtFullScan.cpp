@@ -7,7 +7,6 @@
 #include "ui/test/lvrt/LvrtRecalculation.h"
 #include "ui/test/lvrt/LvrtWatchedChannels.h"
 
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <atomic>
@@ -402,27 +401,16 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(int, graphCount);
         QFETCH(QList<int>, expected);
-        QTreeWidget tree;
-        auto* raw = new QTreeWidgetItem(&tree, 1);
+        QList<LvrtWatchedChannels::Entry> entries;
         for (int n = 1; n <= 12; ++n) {
-            auto* item = new QTreeWidgetItem(raw, 2);
-            item->setWhatsThis(0, QStringLiteral("%1 ffff0000 %1").arg(n));
-            // Raw items never count, ticked or not, whatever number they carry.
-            item->setCheckState(0, Qt::Checked);
-            if (n == 1)
-                item->setWhatsThis(0, QStringLiteral("13 ffff0000 13"));
+            // Raw entries never count, ticked or not, whatever number they carry.
+            entries.append({n == 1 ? QStringLiteral("13 ffff0000 13") : QStringLiteral("%1 ffff0000 %1").arg(n), true});
         }
-        auto* rms = new QTreeWidgetItem(&tree, 1);
-        for (int n = 13; n <= 36; ++n) {
-            auto* item = new QTreeWidgetItem(rms, 2);
-            item->setWhatsThis(0, QStringLiteral("%1 ff00ff00 %1").arg(n));
-            item->setCheckState(0, ticked.contains(n) ? Qt::Checked : Qt::Unchecked);
-        }
-        auto* odd = new QTreeWidgetItem(rms, 2);
-        odd->setWhatsThis(0, QStringLiteral("15 ff00ff00"));
-        odd->setCheckState(0, Qt::Checked);
-        QCOMPARE(LvrtWatchedChannels::fromChannelTree(&tree, graphCount), expected);
-        QCOMPARE(LvrtWatchedChannels::fromChannelTree(nullptr, graphCount), QList<int>{12});
+        for (int n = 13; n <= 36; ++n)
+            entries.append({QStringLiteral("%1 ff00ff00 %1").arg(n), ticked.contains(n)});
+        entries.append({QStringLiteral("15 ff00ff00"), true});
+        QCOMPARE(LvrtWatchedChannels::fromChannels(entries, graphCount), expected);
+        QCOMPARE(LvrtWatchedChannels::fromChannels({}, graphCount), QList<int>{12});
     }
 };
 

@@ -1,6 +1,6 @@
 #include "BoxAnswerer.h"
 
-#include "app/messgeWindow.h"
+#include "app/services/messgeWindow.h"
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/PqCaptureConfig.h"

@@ -2,7 +2,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/ui/test/analysis/DipScript.h"
 
-#include "instrument/PowerResult.h"
+#include "stream/PowerResult.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/PqCaptureConfig.h"
 #include "store/SamplePyramid.h"

@@ -89,7 +89,7 @@ void TestLvrtPageLiveDip::dipListedBeforeStop()
     QVERIFY(!page->m_acquiring);
     QTRY_VERIFY(!fake.isStreaming());
     QCustomPlot* plot = page->m_drop->plotQh->plot();
-    const QList<int> watched = LvrtWatchedChannels::fromChannelTree(page->m_channelTree, plot->graphCount());
+    const QList<int> watched = LvrtWatchedChannels::fromChannels(page->channelTicks(), plot->graphCount());
     const QList<LvrtEvent> full =
         LvrtFullScan::scanRecording(page->m_storeThread->worker(), page->m_conditions, watched);
     QCOMPARE(full.size(), 1);

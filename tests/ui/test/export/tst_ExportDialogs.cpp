@@ -1,9 +1,9 @@
-#include "app/OutputDirectory.h"
+#include "app/services/OutputDirectory.h"
 #include "app/UiTestWave.h"
 #include "ui/test/DlgExport.h"
 #include "ui/test/DlgSet.h"
 #include "ui/test/ProcessingMessage.h"
-#include "app/messgeWindow.h"
+#include "app/services/messgeWindow.h"
 #include "toolkit/widgets/ButtonEdit.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "ui/test/LVRT.h"
 #include "ui/test/LVRTdrop.h"
 #include "ui/test/ProcessingMessage.h"
-#include "app/messgeWindow.h"
+#include "app/services/messgeWindow.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,6 +1,0 @@
-#include "instrument/HvrtTcpWorker.h"
-
-HvrtTcpWorker::HvrtTcpWorker(QObject* parent)
-    : StreamTcpWorker(QStringLiteral("HVRT"), parent)
-{
-}

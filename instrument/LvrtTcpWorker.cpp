@@ -1,6 +1,0 @@
-#include "instrument/LvrtTcpWorker.h"
-
-LvrtTcpWorker::LvrtTcpWorker(QObject* parent)
-    : StreamTcpWorker(QStringLiteral("LVRT"), parent)
-{
-}

@@ -1,0 +1,6 @@
+#include "stream/HvrtTcpWorker.h"
+
+HvrtTcpWorker::HvrtTcpWorker(QObject* parent)
+    : StreamTcpWorker(QStringLiteral("HVRT"), parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "stream/LvrtTcpWorker.h"
+
+LvrtTcpWorker::LvrtTcpWorker(QObject* parent)
+    : StreamTcpWorker(QStringLiteral("LVRT"), parent)
+{
+}

@@ -1,0 +1,113 @@
+#include "stream/StreamSetupReply.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+const QString ModelPrefix = QStringLiteral("T5");
+
+// Steps shared by both links: decode, take the mode line, check the model prefix and the comma parts.
+bool parseCommon(const QByteArray& reply, const QString& previousModeLine, StreamSetupReply& out)
+{
+    out.text = QString::fromUtf8(reply);
+    out.modeLine = previousModeLine;
+    const QStringList lines = out.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.size() >= 2)
+        out.modeLine = lines.first();
+
+    if (!out.text.contains(ModelPrefix)) {
+        out.status = StreamSetupReply::MissingModelPrefix;
+        return false;
+    }
+    const QStringList parts = out.text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (parts.size() < 2) {
+        out.status = StreamSetupReply::MissingCommaParts;
+        return false;
+    }
+    out.optionPart = parts.at(1);
+    return true;
+}
+
+void finish(qint64 pairs, StreamSetupReply& out)
+{
+    // A count outside 1..6 fits no analyser this program knows; guessing a count would only make
+    // the frame search fail later without saying why.
+    if (pairs >= 1 && pairs <= StreamSetupReply::MaxPairs) {
+        out.pairs = int(pairs);
+        out.status = StreamSetupReply::Ok;
+    } else {
+        out.pairs = 0;
+        out.status = StreamSetupReply::UnknownChannels;
+    }
+}
+
+} // namespace
+
+StreamSetupReply StreamSetupReply::parse(const QByteArray& reply, const QString& previousModeLine)
+{
+    StreamSetupReply out;
+    if (!parseCommon(reply, previousModeLine, out))
+        return out;
+
+    static const QRegularExpression input(QStringLiteral("(\\d+(?:\\.\\d+)?)\\s*([munpf]?A)(\\d*)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    qint64 pairs = 0;
+    const QStringList tokens = out.optionPart.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    for (const QString& raw : tokens) {
+        const QString token = raw.trimmed();
+        if (token.isEmpty() || token.contains(ModelPrefix))
+            continue;
+        const QRegularExpressionMatch m = input.match(token);
+        if (!m.hasMatch())
+            continue;
+        const double rating = m.captured(1).toDouble();
+        int count = 1;
+        if (!m.captured(3).isEmpty()) {
+            bool ok = false;
+            count = m.captured(3).toInt(&ok);
+            if (!ok)
+                count = 0;
+        }
+        if (rating >= 1.0 && count > 0)
+            pairs += count;
+    }
+    finish(pairs, out);
+    return out;
+}
+
+StreamSetupReply StreamSetupReply::parseFast(const QByteArray& reply, const QString& previousModeLine)
+{
+    StreamSetupReply out;
+    if (!parseCommon(reply, previousModeLine, out))
+        return out;
+
+    static const QRegularExpression input(QStringLiteral("(50A|5A)(\\d+)"));
+    qint64 count5 = 0;
+    qint64 count50 = 0;
+    auto it = input.globalMatch(out.optionPart.trimmed());
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        bool ok = false;
+        int n = m.captured(2).toInt(&ok);
+        if (!ok)
+            n = 0;
+        if (m.captured(1) == QLatin1String("5A"))
+            count5 = n;
+        else
+            count50 = n;
+    }
+    finish(count5 + count50, out);
+    return out;
+}
+
+QString StreamSetupReply::preview(const QByteArray& reply)
+{
+    QString text = QString::fromLatin1(reply.left(200));
+    for (QChar& ch : text) {
+        const ushort u = ch.unicode();
+        if (u < 0x20 || u == 0x7F)
+            ch = QLatin1Char('.');
+    }
+    return text;
+}

@@ -1,0 +1,154 @@
+#include "stream/StreamTcpWorker.h"
+
+#include "stream/DeviceBusyRegistry.h"
+#include "stream/StreamSetupReply.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QTime>
+
+#include <spdlog/spdlog.h>
+
+StreamTcpWorker::StreamTcpWorker(const QString& tag, QObject* parent)
+    : StreamLinkWorker(parent)
+    , m_tag(tag)
+    , m_parser(tag)
+{
+}
+
+StreamTcpWorker::~StreamTcpWorker()
+{
+    // Left listed, the address would refuse every later connection of this process to it.
+    if (m_streaming)
+        unregisterBusyDevice(m_deviceAddress);
+}
+
+QByteArray StreamTcpWorker::setupLine()
+{
+    return QByteArrayLiteral(":INPut:VOLTage:AUTO:ALL OFF;:INPut:CURRent:AUTO:ALL OFF;:WAV:DTXE OFF;"
+                             ":MEASure:SAMPling 100;:WAVEFORM:MODE MODE2;*IDN?");
+}
+
+QString StreamTcpWorker::connectTimeoutText() const
+{
+    return tr("Connection timed out or is in use, please check!");
+}
+
+QString StreamTcpWorker::setupFailureText() const
+{
+    return tr("Connection timed out or is in use, please check!");
+}
+
+void StreamTcpWorker::prepareConnection(const QString& ip, const QString&)
+{
+    m_parser.reset();
+    m_deviceAddress = ip;
+    m_streaming = false;
+}
+
+void StreamTcpWorker::onSendCommand(QString command)
+{
+    // The register follows only commands that really went out; a command that could not be
+    // written has not switched anything on the analyser.
+    if (!writeBytes(command.toUtf8()))
+        return;
+    if (command.contains(QLatin1String("DTXE ON"), Qt::CaseInsensitive)) {
+        m_streaming = true;
+        registerBusyDevice(m_deviceAddress);
+    } else if (command.contains(QLatin1String("DTXE OFF"), Qt::CaseInsensitive)) {
+        m_streaming = false;
+        unregisterBusyDevice(m_deviceAddress);
+    }
+}
+
+void StreamTcpWorker::handleDisconnected()
+{
+    if (m_streaming) {
+        unregisterBusyDevice(m_deviceAddress);
+        m_streaming = false;
+    }
+}
+
+bool StreamTcpWorker::readDeviceParams()
+{
+    if (!m_deviceAddress.isEmpty() && isDeviceBusy(m_deviceAddress) && !m_streaming) {
+        // Another page of this process streams from this analyser; the set-up would cut its stream.
+        spdlog::warn("[{}] device {} is streaming for another page, set-up skipped",
+                     m_tag.toStdString(), m_deviceAddress.toStdString());
+        qDebug() << "[readDeviceParams] 设备" << m_deviceAddress;
+        return false;
+    }
+
+    writeBytes(QByteArrayLiteral(":WAV:DTXE OFF;\n"));
+    if (!waitWithEvents(10))
+        return false;
+    writeBytes(QByteArrayLiteral(":WAVeform:MODE?\n"));
+    if (!waitWithEvents(10))
+        return false;
+    writeBytes(setupLine() + '\n');
+    if (!waitWithEvents(60))
+        return false;
+
+    const QByteArray reply = collectReply();
+    const StreamSetupReply parsed = StreamSetupReply::parse(reply, m_savedModeLine);
+    m_savedModeLine = parsed.modeLine;
+
+    const std::string now = QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")).toStdString();
+    const std::string preview = StreamSetupReply::preview(reply).toStdString();
+    switch (parsed.status) {
+    case StreamSetupReply::MissingModelPrefix:
+        spdlog::warn("[{}] 读参数失败：应答不含通道信息'T5'(len={}) devBusy={} 原始应答(前200字节)='{}'",
+                     now, reply.size(), false, preview);
+        return false;
+    case StreamSetupReply::MissingCommaParts:
+        spdlog::warn("[{}] 读参数失败：应答缺逗号分段(len={}) devBusy={} 原始应答(前200字节)='{}'",
+                     now, reply.size(), false, preview);
+        return false;
+    case StreamSetupReply::UnknownChannels:
+        spdlog::warn("[{}] unknown input configuration '{}' (len={}) 原始应答(前200字节)='{}'",
+                     now, parsed.optionPart.toStdString(), reply.size(), preview);
+        setSetupError(tr("The analyser reports an unknown input configuration \"%1\", please check!")
+                          .arg(parsed.optionPart.trimmed()));
+        return false;
+    case StreamSetupReply::Ok:
+        break;
+    }
+
+    qDebug() << "CHcount:" << parsed.channels() << " wavemode:" << m_savedModeLine;
+    m_pairCount = parsed.pairs;
+    m_channelCount = parsed.channels();
+    m_parser.setChannelCount(parsed.channels());
+    return true;
+}
+
+// Waits for data with the socket's own blocking wait rather than a plain sleep: a buffered socket
+// only takes bytes in when it is notified or asked to wait, so a sleep would see nothing new.
+QByteArray StreamTcpWorker::collectReply()
+{
+    QByteArray reply;
+    QTcpSocket* sock = socket();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    qint64 lastData = -1;
+    while (sock && elapsed.elapsed() < ReplyCollectMs) {
+        const QByteArray chunk = sock->readAll();
+        if (!chunk.isEmpty()) {
+            reply += chunk;
+            lastData = elapsed.elapsed();
+        } else if (lastData >= 0 && elapsed.elapsed() - lastData > ReplyQuietMs) {
+            break;
+        }
+        if (sock->state() != QAbstractSocket::ConnectedState && sock->bytesAvailable() == 0)
+            break;
+        sock->waitForReadyRead(20);
+        sock = socket();
+    }
+    return reply;
+}
+
+void StreamTcpWorker::handleReadyRead()
+{
+    const QByteArray bytes = socket()->readAll();
+    m_parser.feed(bytes, [this](const QList<float>& packet) { emit dataReceived(packet); });
+}
