@@ -12,6 +12,9 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr int kAnalysisCycles = 10;
 constexpr int kThdMaxOrder = 50;
+// An order-1 amplitude at or below this is rounding noise (a constant or silent signal), not a
+// fundamental to relate harmonics to.
+constexpr double kNoFundamental = 1e-9;
 
 // Bins of orders 1 .. maxOrder over the last whole cycles; empty for unusable input.
 QList<std::complex<double>> harmonicBins(const QList<double>& samples, double sampleRate,
@@ -29,6 +32,17 @@ QList<std::complex<double>> harmonicBins(const QList<double>& samples, double sa
         bins.append(h <= maxK ? dftBin(samples, count - n, n, h * fundamental, sampleRate)
                               : std::complex<double>());
     return bins;
+}
+
+// (order, value of its bin) for orders 1, 2, ...
+template <typename Value>
+QList<QPair<int, double>> perOrder(const QList<std::complex<double>>& bins, Value value)
+{
+    QList<QPair<int, double>> result;
+    result.reserve(bins.size());
+    for (int i = 0; i < bins.size(); ++i)
+        result.append({i + 1, value(bins[i])});
+    return result;
 }
 
 // Window length in samples of `cycles` periods, or 0 when it does not fit an int.
@@ -65,23 +79,16 @@ QList<Point> slidingPairWindows(const QList<double>& a, const QList<double>& b, 
 QList<HarmonicAmplitude> harmonicAmplitudes(const QList<double>& samples, double sampleRate,
                                             double fundamental, int maxOrder)
 {
-    const QList<std::complex<double>> bins = harmonicBins(samples, sampleRate, fundamental, maxOrder);
-    QList<HarmonicAmplitude> result;
-    result.reserve(bins.size());
-    for (int i = 0; i < bins.size(); ++i)
-        result.append({i + 1, std::abs(bins[i])});
-    return result;
+    return perOrder(harmonicBins(samples, sampleRate, fundamental, maxOrder),
+                    [](const std::complex<double>& bin) { return std::abs(bin); });
 }
 
 QList<HarmonicPhase> harmonicPhaseAngles(const QList<double>& samples, double sampleRate,
                                          double fundamental, int maxOrder)
 {
-    const QList<std::complex<double>> bins = harmonicBins(samples, sampleRate, fundamental, maxOrder);
-    QList<HarmonicPhase> result;
-    result.reserve(bins.size());
-    for (int i = 0; i < bins.size(); ++i)
-        result.append({i + 1, std::atan2(bins[i].imag(), bins[i].real()) * 180.0 / kPi});
-    return result;
+    return perOrder(harmonicBins(samples, sampleRate, fundamental, maxOrder), [](const std::complex<double>& bin) {
+        return std::atan2(bin.imag(), bin.real()) * 180.0 / kPi;
+    });
 }
 
 double totalHarmonicDistortion(const QList<HarmonicAmplitude>& harmonics)
@@ -94,7 +101,7 @@ double totalHarmonicDistortion(const QList<HarmonicAmplitude>& harmonics)
         else if (h.first >= 2 && h.first <= kThdMaxOrder)
             harmonicPower += h.second * h.second;
     }
-    return fundamental > 0.0 ? 100.0 * std::sqrt(harmonicPower) / fundamental : 0.0;
+    return fundamental > kNoFundamental ? 100.0 * std::sqrt(harmonicPower) / fundamental : 0.0;
 }
 
 QList<ThdPoint> thdTrend(const QList<double>& samples, double sampleRate, double fundamental,
@@ -116,7 +123,7 @@ QList<ThdPoint> thdTrend(const QList<double>& samples, double sampleRate, double
         double harmonicPower = 0.0;
         for (int h = 2; h <= kThdMaxOrder; ++h)
             harmonicPower += std::norm(dftBin(samples, start, window, h * fundamental, sampleRate));
-        const double thd = a1 > 1e-9 ? 100.0 * std::sqrt(harmonicPower) / a1 : 0.0;
+        const double thd = a1 > kNoFundamental ? 100.0 * std::sqrt(harmonicPower) / a1 : 0.0;
         points.append({(start + window * 0.5) / sampleRate, thd});
         if (qint64(start) + step + window > count)
             break;

@@ -37,7 +37,7 @@ QList<HarmonicPhase> harmonicPhaseAngles(const QList<double>& samples, double sa
                                          double fundamental, int maxOrder);
 
 // Total harmonic distortion in percent: the root of the summed squares of orders 2 .. 50 over the
-// order-1 amplitude; 0 when there is no positive order-1 amplitude.
+// order-1 amplitude; 0 when the order-1 amplitude is not above 1e-9 (a constant or silent signal).
 double totalHarmonicDistortion(const QList<HarmonicAmplitude>& harmonics);
 
 // THD (orders 2 .. 50) of sliding windows of windowSec, stepSec apart, at each window's centre.

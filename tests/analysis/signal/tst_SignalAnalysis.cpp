@@ -314,6 +314,11 @@ void TestSignalAnalysis::hannSpectrumLengthsAndLevels_data()
     QTest::newRow("DC under a 50 Hz sine") << offset.samples() << 8193 << fs / 16384 << 0.0 << 4.0;
     QTest::newRow("half the sample rate") << nyquist << 513 << fs / 1024 << fs / 2 << 2.0;
     QTest::newRow("no samples") << QList<double>() << 0 << 0.0 << 0.0 << 0.0;
+
+    QList<double> long3m(3000000, 1.0); // only the first 2^20 samples are transformed
+    for (qsizetype n = kMaxSpectrumLength; n < long3m.size(); ++n)
+        long3m[n] = 1000.0;
+    QTest::newRow("3,000,000 samples") << long3m << 524289 << fs / 1048576 << 0.0 << 1.0;
 }
 
 void TestSignalAnalysis::hannSpectrumLengthsAndLevels()
