@@ -1,0 +1,250 @@
+// The fast-sampling store's two costs: rows per second that WriterThread stores, next to a bare
+// SQLite C program inserting the same 37-field text rows with the same pragmas, batch size and
+// checkpoints, in one run; and the time of one range load of 1 M samples, thinned, from a store of
+// one hour at 12800 samples per second (built here with the bare program and indexed, as the page
+// indexes its store before browsing it). Prints its figures; nothing is asserted.
+//
+// Usage: bench_sample_store [rows of the throughput runs, default 768000 = 60 s]
+//                           [seconds in the browsing store, default 3600, 0 to skip]
+//                           [folder, default a temporary one in the current folder]
+#include "ui/test/fast/store/DataLoader.h"
+#include "ui/test/fast/store/SampleClock.h"
+#include "ui/test/fast/store/SampleStoreFiles.h"
+#include "ui/test/fast/store/WriterThread.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QSemaphore>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr int kPatternRows = 12800;  // one second of distinct rows, cycled
+constexpr int kBatch = 3200;         // the writer's batch at the page's rate
+
+// Rows as the page writes them: the time text and 36 values of a three-phase recording with a
+// little noise, three decimals each.
+QStringList makePattern()
+{
+    QStringList rows;
+    QRandomGenerator rng(7);
+    const qint64 start = 1781172000123;
+    for (int x = 1; x <= kPatternRows; ++x) {
+        QString y = SampleClock::timeText(start, x);
+        double u[6], i[6], urms[6], irms[6], p[6], iq[6];
+        for (int c = 0; c < 6; ++c) {
+            const double phase = 2.0 * M_PI * 50.0 * x / 12800.0 - c * 2.0 * M_PI / 3.0;
+            const double noise = rng.generateDouble() - 0.5;
+            u[c] = 325.27 * std::sin(phase) + noise;
+            i[c] = 14.14 * std::sin(phase - 0.3) + 0.02 * noise;
+            urms[c] = 230.0 + 0.05 * noise;
+            irms[c] = 10.0 + 0.002 * noise;
+            p[c] = 2197.5 + 0.5 * noise;
+            iq[c] = 2.955 + 0.001 * noise;
+        }
+        for (int c = 0; c < 6; ++c)
+            y += ',' + QString::number(u[c], 'f', 3) + ',' + QString::number(i[c], 'f', 3);
+        for (int c = 0; c < 6; ++c)
+            y += ',' + QString::number(urms[c], 'f', 3) + ',' + QString::number(irms[c], 'f', 3);
+        for (const double* a : {p, iq})
+            for (int c = 0; c < 6; ++c)
+                y += ',' + QString::number(a[c], 'f', 3);
+        rows.append(y);
+    }
+    return rows;
+}
+
+void exec(sqlite3* db, const char* sql)
+{
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// The anchor: the writer's work done by hand through SQLite's C interface, in batches of the
+// given size.
+double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern, qint64 batch)
+{
+    SampleStoreFiles::prepareFastStore(path);
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    exec(db, "PRAGMA journal_mode = WAL");
+    exec(db, "PRAGMA synchronous = NORMAL");
+    exec(db, "PRAGMA cache_size = 50000");
+    exec(db, "PRAGMA temp_store = MEMORY");
+    exec(db, "PRAGMA auto_vacuum = INCREMENTAL");
+    exec(db, "PRAGMA wal_autocheckpoint = 1000");
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO data_points (x, y) VALUES (?, ?)", -1, &st, nullptr);
+    int commits = 0;
+    for (qint64 first = 1; first <= rows; first += batch) {
+        exec(db, "BEGIN");
+        for (qint64 x = first; x < first + batch && x <= rows; ++x) {
+            const QByteArray& y = pattern[size_t((x - 1) % kPatternRows)];
+            sqlite3_bind_int64(st, 1, x);
+            sqlite3_bind_text(st, 2, y.constData(), int(y.size()), SQLITE_STATIC);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        exec(db, "COMMIT");
+        if (++commits > 2) {
+            exec(db, "PRAGMA wal_checkpoint(RESTART)");
+            commits = 0;
+        }
+    }
+    sqlite3_finalize(st);
+    exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    sqlite3_close(db);
+    return rows / (timer.nsecsElapsed() / 1e9);
+}
+
+struct WriterRun
+{
+    double rowsPerSecond = 0;
+    qint64 meanBatch = 0;
+};
+
+// WriterThread in batches of exactly 3200 rows: the first batch is queued before the start, and
+// each further one is queued from the writer's own progress signal, after the commit of the one
+// before and before the writer looks at its queue again, so it always finds one whole batch.
+// Timed until the stop has drained the queue.
+WriterRun writerInBatches(const QString& path, qint64 rows, const QStringList& pattern)
+{
+    SampleStoreFiles::prepareFastStore(path);
+    QElapsedTimer timer;
+    timer.start();
+    WriterThread writer(path, QStringLiteral("sampling_writer"));
+    qint64 next = 1;
+    const auto queueBatch = [&] {
+        for (const qint64 end = std::min(rows, next + kBatch - 1); next <= end; ++next)
+            writer.append(next, pattern[(next - 1) % kPatternRows]);
+    };
+    std::atomic<int> commits{0};
+    QSemaphore done;
+    QObject::connect(&writer, &WriterThread::progress, &writer, [&](int) {
+        ++commits;
+        if (next > rows)
+            done.release();
+        else
+            queueBatch();
+    }, Qt::DirectConnection);
+    queueBatch();
+    writer.start();
+    done.acquire();
+    writer.stop();
+    WriterRun run;
+    run.rowsPerSecond = rows / (timer.nsecsElapsed() / 1e9);
+    run.meanBatch = rows / std::max(1, commits.load());
+    return run;
+}
+
+struct Load
+{
+    double ms = 0;
+    qsizetype rows = 0;
+};
+
+Load timeLoad(DataLoader& loader, double lower, double upper)
+{
+    Load load;
+    QMetaObject::Connection c = QObject::connect(&loader, &DataLoader::dataLoaded,
+        [&load](const QList<double>& x, const QList<QList<double>>&) { load.rows = x.size(); });
+    QElapsedTimer timer;
+    timer.start();
+    loader.loadData(lower, upper);
+    load.ms = timer.nsecsElapsed() / 1e6;
+    QObject::disconnect(c);
+    return load;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    const qint64 rows = argc > 1 ? QByteArray(argv[1]).toLongLong() : 768000;
+    const qint64 storeSeconds = argc > 2 ? QByteArray(argv[2]).toLongLong() : 3600;
+    QTemporaryDir temp(QDir::current().filePath(QStringLiteral("bench_sample_store-XXXXXX")));
+    const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : temp.path();
+    QDir().mkpath(folder);
+
+    const QStringList pattern = makePattern();
+    std::vector<QByteArray> utf8;
+    for (const QString& y : pattern)
+        utf8.push_back(y.toUtf8());
+    std::printf("rows of 37 fields, %lld bytes on average\n",
+                static_cast<long long>(std::accumulate(utf8.begin(), utf8.end(), qint64(0),
+                    [](qint64 n, const QByteArray& y) { return n + y.size(); }) / kPatternRows));
+
+    // Alternating runs, the better of two each, so that neither profits from a warmer disk.
+    const QString a = folder + QStringLiteral("/bare.db");
+    const QString b = folder + QStringLiteral("/data.db");
+    // The better of two rounds each, alternated, so that neither profits from a warmer disk.
+    double bare = 0;
+    WriterRun batches;
+    for (int round = 0; round < 2; ++round) {
+        bare = std::max(bare, bareInsert(a, rows, utf8, kBatch));
+        const WriterRun run = writerInBatches(b, rows, pattern);
+        if (run.rowsPerSecond > batches.rowsPerSecond)
+            batches = run;
+    }
+    std::printf("%lld rows in batches of %d: bare SQLite C program %.0f rows/s, WriterThread %.0f rows/s "
+                "(batches of %lld): ratio %.2f\n",
+                static_cast<long long>(rows), kBatch, bare, batches.rowsPerSecond,
+                static_cast<long long>(batches.meanBatch), batches.rowsPerSecond / bare);
+    std::printf("the stream needs 12800 rows/s: WriterThread has %.1f times that\n", batches.rowsPerSecond / 12800.0);
+    QFile::remove(a);
+    QFile::remove(b);
+
+    if (storeSeconds <= 0)
+        return 0;
+    const qint64 storeRows = storeSeconds * 12800;
+    const qint64 needed = storeRows * (utf8.front().size() + 40) * 2;
+    const qint64 available = QStorageInfo(folder).bytesAvailable();
+    if (available < needed) {
+        std::printf("browsing store of %lld s skipped: %lld MB free, about %lld MB needed\n",
+                    static_cast<long long>(storeSeconds), static_cast<long long>(available >> 20),
+                    static_cast<long long>(needed >> 20));
+        return 0;
+    }
+    const QString store = folder + QStringLiteral("/hour.db");
+    QElapsedTimer timer;
+    timer.start();
+    const double rate = bareInsert(store, storeRows, utf8, kBatch);
+    const double built = timer.elapsed() / 1000.0;
+    timer.restart();
+    SampleStoreFiles::ensureIndexes(store);
+    const double indexed = timer.elapsed() / 1000.0;
+    std::printf("store of %lld s: %lld rows, %.0f MB, built in %.0f s (%.0f rows/s), x index in %.1f s\n",
+                static_cast<long long>(storeSeconds), static_cast<long long>(storeRows),
+                QFileInfo(store).size() / 1048576.0, built, rate, indexed);
+
+    DataLoader loader(store, QStringLiteral("sampling_loader"));
+    const double mid = double(storeRows / 2);
+    const double quarter = double(storeRows / 4);
+    const Load first = timeLoad(loader, mid, mid + 1000000);
+    const Load again = timeLoad(loader, quarter, quarter + 1000000);
+    const Load whole = timeLoad(loader, 0, double(storeRows));
+    std::printf("range load of 1 M samples, thinned to %lld rows: %.1f ms (another 1 M: %.1f ms)\n",
+                static_cast<long long>(first.rows), first.ms, again.ms);
+    std::printf("range load of the whole store, thinned to %lld rows: %.1f ms\n",
+                static_cast<long long>(whole.rows), whole.ms);
+    loader.closeConnection();
+    QFile::remove(store);
+    return 0;
+}

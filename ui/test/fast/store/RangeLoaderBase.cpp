@@ -1,0 +1,40 @@
+#include "ui/test/fast/store/RangeLoaderBase.h"
+
+#include "ui/test/fast/store/SampleRangeQuery.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+
+RangeLoaderBase::RangeLoaderBase(int rowBound, QObject* parent)
+    : QObject(parent)
+    , rowBound(rowBound)
+{
+}
+
+void RangeLoaderBase::runLoad(double lower, double upper)
+{
+    qDebug() << lower << upper;
+    QElapsedTimer timer;
+    timer.start();
+    const quint64 span = SampleRangeQuery::span(lower, upper);
+    const int step = SampleRangeQuery::step(lower, upper, rowBound);
+    emit state(tr("%1 samples, decimation %2").arg(span).arg(step));
+    if (readyToRead()) {
+        queryRange(lower, upper, step);
+        qDebug() << "Query ok" << timer.elapsed();
+    }
+    emit finished();
+}
+
+void RangeLoaderBase::readRange(const QString& path, double lower, double upper, int step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    SampleRangeQuery::Result rows = SampleRangeQuery::read(path, lower, upper, step, rowBound);
+    if (!rows.opened) {
+        qDebug() << "无法打开数据库";
+        return;
+    }
+    qDebug() << "间隔查询时间:" << timer.elapsed();
+    emit dataLoaded(rows.xData, rows.yData);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+// What the two range loaders share: the signals a load emits and its course. A load logs the
+// range, works out the thinning step for the loader's row bound, reports it, lets the loader make
+// sure its store can be read, reads the thinned rows and ends with finished, whatever happened.
+class RangeLoaderBase : public QObject
+{
+    Q_OBJECT
+
+signals:
+    // Every load emits state first and finished last, exactly once; dataLoaded in between when
+    // the store could be read: the keys, and 36 value lists (U1, I1 … I6, Urms1 … Irms6, P1 … P6,
+    // Iq1 … Iq6) as long as the key list.
+    void state(const QString& text);
+    void dataLoaded(QList<double> xData, QList<QList<double>> yData);
+    void finished();
+
+protected:
+    RangeLoaderBase(int rowBound, QObject* parent);
+
+    void runLoad(double lower, double upper);
+    // The thinned read of path; no dataLoaded when the file cannot be opened.
+    void readRange(const QString& path, double lower, double upper, int step);
+
+    // Makes sure the store can be read (a failure is logged); then queryRange reads it.
+    virtual bool readyToRead() = 0;
+    virtual void queryRange(double lower, double upper, int step) = 0;
+
+private:
+    int rowBound;
+};

@@ -1,0 +1,195 @@
+#include "ui/test/fast/store/SampleRangeQuery.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace SampleRangeQuery {
+
+namespace {
+
+constexpr const char* kThinnedSql =
+    "SELECT x, y FROM data_points WHERE x >= ? AND x <= ? AND (x % ?) = 0";
+constexpr const char* kFirstSql =
+    "SELECT x, y FROM data_points WHERE x >= ? AND x <= ? ORDER BY x ASC LIMIT 1";
+constexpr const char* kLastSql =
+    "SELECT x, y FROM data_points WHERE x >= ? AND x <= ? ORDER BY x DESC LIMIT 1";
+
+// Truncation toward zero into the 64-bit range; a NaN bound selects nothing below or above 0.
+qint64 toKey(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    constexpr double lo = double(std::numeric_limits<qint64>::min());
+    constexpr double hi = double(std::numeric_limits<qint64>::max());
+    if (v <= lo)
+        return std::numeric_limits<qint64>::min();
+    if (v >= hi)
+        return std::numeric_limits<qint64>::max();
+    return qint64(std::trunc(v));
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// The values after the time stamp, read one after another from one character after the first
+// comma, each starting one character after the end of the one before (so each comma is passed
+// over). A field that is no number reads as 0 and is not passed over. The decimal point is
+// always '.', whatever the process locale.
+void parseValues(const char* text, int length, double* out)
+{
+    std::fill(out, out + kValueLists, 0.0);
+    if (!text)
+        return;
+    const char* end = text + length;
+    const char* comma = static_cast<const char*>(std::memchr(text, ',', size_t(length)));
+    if (!comma)
+        return;
+    const char* p = comma + 1;
+    for (int k = 0; k < kValueLists && p < end; ++k) {
+        const char* q = p;
+        while (q < end && isBlank(*q))
+            ++q;
+        if (q < end && *q == '+')
+            ++q;
+        double value = 0.0;
+        const std::from_chars_result r = std::from_chars(q, end, value);
+        if (r.ec == std::errc()) {
+            out[k] = value;
+            p = r.ptr + 1;
+        } else if (r.ec == std::errc::result_out_of_range) {
+            out[k] = *q == '-' ? -HUGE_VAL : HUGE_VAL;  // as strtod does
+            p = r.ptr + 1;
+        } else {
+            p = p + 1;  // as strtod: nothing read, the next number starts one character on
+        }
+    }
+}
+
+struct Statement
+{
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+bool prepare(sqlite3* db, const char* sql, Statement& st, qint64 lower, qint64 upper)
+{
+    if (sqlite3_prepare_v2(db, sql, -1, &st.stmt, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_int64(st.stmt, 1, lower);
+    sqlite3_bind_int64(st.stmt, 2, upper);
+    return true;
+}
+
+struct Row
+{
+    bool valid = false;
+    qint64 x = 0;
+    double values[kValueLists];
+};
+
+Row takeRow(sqlite3_stmt* stmt)
+{
+    Row row;
+    row.valid = true;
+    row.x = sqlite3_column_int64(stmt, 0);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+    parseValues(text, sqlite3_column_bytes(stmt, 1), row.values);
+    return row;
+}
+
+Row singleRow(sqlite3* db, const char* sql, qint64 lower, qint64 upper)
+{
+    Statement st;
+    if (!prepare(db, sql, st, lower, upper) || sqlite3_step(st.stmt) != SQLITE_ROW)
+        return Row();
+    return takeRow(st.stmt);
+}
+
+void appendRow(Result& result, const Row& row)
+{
+    result.xData.append(double(row.x));
+    for (int k = 0; k < kValueLists; ++k)
+        result.yData[k].append(row.values[k]);
+}
+
+} // namespace
+
+quint64 span(double lower, double upper)
+{
+    const double s = upper - lower;
+    if (!(s > 0.0))
+        return 0;
+    if (s >= 18446744073709551615.0)
+        return std::numeric_limits<quint64>::max();
+    return quint64(s);
+}
+
+int step(double lower, double upper, int rowBound)
+{
+    const quint64 n = span(lower, upper);
+    if (n <= quint64(rowBound))
+        return 1;
+    const quint64 q = n / quint64(rowBound);
+    return int(std::clamp<quint64>(q, 1, quint64(std::numeric_limits<int>::max())));
+}
+
+Result read(const QString& path, double lower, double upper, int step, int reserveRows)
+{
+    Result result;
+    result.yData.resize(kValueLists);
+    step = std::max(step, 1);
+
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        return result;
+    }
+    result.opened = true;
+
+    const qint64 lo = toKey(lower);
+    const qint64 hi = toKey(upper);
+    const double expected = (upper - lower) / step + 1.0;
+    const qsizetype reserve = qsizetype(std::clamp(std::isnan(expected) ? 0.0 : expected, 0.0,
+                                                   double(reserveRows))) + 2;
+    result.xData.reserve(reserve);
+    for (QList<double>& list : result.yData)
+        list.reserve(reserve);
+
+    qDebug() << kThinnedSql;
+    Statement st;
+    if (prepare(db, kThinnedSql, st, lo, hi)) {
+        sqlite3_bind_int64(st.stmt, 3, step);
+        // The range's first and last rows, when the step grid misses them.
+        const Row first = step > 1 ? singleRow(db, kFirstSql, lo, hi) : Row();
+        Row last = step > 1 ? singleRow(db, kLastSql, lo, hi) : Row();
+        if (first.valid && first.x % step != 0)
+            appendRow(result, first);
+        if (last.valid && (last.x % step == 0 || last.x == first.x))
+            last.valid = false;
+        while (sqlite3_step(st.stmt) == SQLITE_ROW)
+            appendRow(result, takeRow(st.stmt));
+        if (last.valid)
+            appendRow(result, last);
+    }
+    sqlite3_finalize(st.stmt);
+    st.stmt = nullptr;
+    sqlite3_close(db);
+
+    result.xData.squeeze();
+    for (QList<double>& list : result.yData)
+        list.squeeze();
+    return result;
+}
+
+} // namespace SampleRangeQuery

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The thinned read of a range of data_points that both range loaders run, and the step rule
+// behind it. Every row holds a time stamp and then up to 36 values; a value the row does not
+// hold reads as 0, so the 36 value lists are always as long as the key list.
+namespace SampleRangeQuery {
+
+constexpr int kValueLists = 36;
+
+struct Result
+{
+    bool opened = false;  // false: the file could not be opened, nothing was read
+    QList<double> xData;
+    QList<QList<double>> yData;  // kValueLists lists
+};
+
+// Samples spanned by [lower, upper], truncated; 0 for a reversed or undefined range.
+quint64 span(double lower, double upper);
+
+// The thinning step: 1 while the span is at most rowBound samples, else span / rowBound
+// (whole number, at least 1).
+int step(double lower, double upper, int rowBound);
+
+// Opens path read-only on a raw SQLite connection of its own and reads the rows with
+// lower <= x <= upper (bounds truncated toward zero) whose x is a multiple of step, plus the
+// range's first and last stored rows so that a thinned range still reaches both of its ends.
+// Rows come in the order the store gives them; reserveRows sizes the lists up front.
+Result read(const QString& path, double lower, double upper, int step, int reserveRows);
+
+} // namespace SampleRangeQuery

@@ -1,0 +1,120 @@
+#include "ui/test/fast/store/WriterThread.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr int kWakeRows = 3200;   // append wakes the writer from this many queued rows
+constexpr int kBatchRows = 1000;  // the writer takes the queue at once from this many
+constexpr int kWaitMs = 1000;     // and otherwise looks again after this long
+
+} // namespace
+
+WriterThread::WriterThread(const QString& dbPath, const QString& connectionName, QObject* parent)
+    : SampleWriterBase(parent)
+    , dbPath(dbPath)
+    , connectionName(connectionName)
+{
+}
+
+WriterThread::~WriterThread()
+{
+    stop();
+}
+
+void WriterThread::append(qlonglong x, const QString& y)
+{
+    QMutexLocker locker(&mutex);
+    queue.append(SampleRow{x, y});
+    if (queue.size() >= kWakeRows)
+        wakeUp.wakeOne();
+}
+
+bool WriterThread::openDatabase()
+{
+    if (!db.open(connectionName, dbPath, StoreConnection::ReadWrite)) {
+        qDebug() << "Error OPEN:" << db.lastError();
+        return false;
+    }
+    QSqlDatabase& conn = db.database();
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                               "PRAGMA cache_size = 50000", "PRAGMA temp_store = MEMORY",
+                               "PRAGMA auto_vacuum = INCREMENTAL", "PRAGMA wal_autocheckpoint = 1000"}) {
+        QSqlQuery(conn).exec(QString::fromLatin1(pragma));
+    }
+    insertQuery = std::make_unique<QSqlQuery>(conn);
+    // A store without the table would drop every batch; such a writer ends like one that
+    // cannot open its store.
+    if (!insertQuery->prepare(QStringLiteral("INSERT INTO data_points (x, y) VALUES (:x, :y)"))) {
+        qDebug() << "Error OPEN:" << insertQuery->lastError().text();
+        return false;
+    }
+    qDebug() << "OPEN:ok";
+    return true;
+}
+
+void WriterThread::closeDatabase()
+{
+    insertQuery.reset();
+    db.close();
+}
+
+void WriterThread::run()
+{
+    if (!openDatabase()) {
+        const QString error = insertQuery ? insertQuery->lastError().text() : db.lastError();
+        closeDatabase();
+        emit writeFailed(error, 0);
+        return;
+    }
+    for (;;) {
+        QList<SampleRow> batch;
+        {
+            QMutexLocker locker(&mutex);
+            if (queue.size() < kBatchRows) {
+                // running is looked at under the mutex right before each wait, and stop() wakes
+                // under the same mutex, so a stop cannot slip in between.
+                while (running) {
+                    const bool woken = wakeUp.wait(&mutex, QDeadlineTimer(kWaitMs));
+                    if (woken ? queue.size() >= kBatchRows : !queue.isEmpty())
+                        break;
+                }
+            }
+            batch.swap(queue);
+        }
+        if (!batch.isEmpty())
+            writeBatch(batch);
+        if (!running) {
+            QList<SampleRow> rest;
+            {
+                QMutexLocker locker(&mutex);
+                rest.swap(queue);
+            }
+            if (!rest.isEmpty())
+                writeBatch(rest);
+            break;
+        }
+    }
+    {
+        QSqlQuery checkpoint(db.database());
+        checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    closeDatabase();
+}
+
+void WriterThread::writeBatch(const QList<SampleRow>& batch)
+{
+    const int n = int(batch.size());
+    qDebug() << "FastSampling 批量写入：" << n << "条";
+    if (!beginBatch(n) || !insertRows(*insertQuery, batch, n) || !commitBatch(n))
+        return;
+    emit progress(n);
+    if (++commitCount > 2) {
+        QSqlQuery checkpoint(db.database());
+        checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(RESTART)"));
+        commitCount = 0;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/test/fast/store/SampleWriterBase.h"
+
+#include <memory>
+
+// The fast-sampling page's writer: a thread that takes the rows the page appends and inserts them
+// into data_points of the store in batches, one transaction per batch, on a write-ahead-logged
+// connection of its own. Append never waits for the database; the writer wakes at 3200 queued
+// rows or once a second when rows wait. stop() writes what is queued, checkpoints the log into
+// the file (leaving an empty "-wal") and closes the connection. Each recording gets a new writer.
+class WriterThread : public SampleWriterBase
+{
+    Q_OBJECT
+
+public:
+    WriterThread(const QString& dbPath, const QString& connectionName, QObject* parent = nullptr);
+    // Stops the writer first when the owner has not.
+    ~WriterThread() override;
+
+public slots:
+    void append(qlonglong x, const QString& y);
+
+protected:
+    void run() override;
+
+private:
+    bool openDatabase();
+    void writeBatch(const QList<SampleRow>& batch);
+    void closeDatabase();
+
+    QList<SampleRow> queue;
+    std::unique_ptr<QSqlQuery> insertQuery;
+    QString dbPath;
+    QString connectionName;
+    qint32 commitCount = 0;
+};
