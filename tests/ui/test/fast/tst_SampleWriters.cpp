@@ -139,9 +139,10 @@ private slots:
         WriterThread writer(path, "sampling_writer");
         WriterReport report;
         report.watch(&writer);
-        writer.start();
+        // Queued before the start, the 1500 rows are taken as one batch.
         for (int x = 1; x <= 1500; ++x)
             writer.append(x, StoreFixture::fastRow(x));
+        writer.start();
         QTRY_COMPARE_WITH_TIMEOUT(report.lostRows(), QList<int>{1500}, 10000);
         QCOMPARE(StoreFixture::countRows(path), 0);
         QCOMPARE(report.commits.load(), 0);
