@@ -12,6 +12,17 @@ target_link_libraries(zt_common INTERFACE zt_core
 set(ZANTOR_PCH_HEADERS <QtCore> <QtGui> <QtWidgets> <QtNetwork> <memory> <vector> <string>)
 set(ZANTOR_CORE_PCH_HEADERS <QtCore> <QtNetwork> <memory> <vector> <string>)
 
+# One precompiled header per link set, reused by every library of the set: one per library would
+# take some 300 MB of disk each, and the compiler's time to build it again, for the same headers.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/zantor_pch.cpp CONTENT "// Carries a shared precompiled header.\n")
+foreach(set IN ITEMS common core)
+  add_library(zt_${set}_pch STATIC ${CMAKE_BINARY_DIR}/zantor_pch.cpp)
+  set_target_properties(zt_${set}_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(zt_${set}_pch PUBLIC zt_${set})
+endforeach()
+target_precompile_headers(zt_common_pch PRIVATE ${ZANTOR_PCH_HEADERS})
+target_precompile_headers(zt_core_pch PRIVATE ${ZANTOR_CORE_PCH_HEADERS})
+
 # Ninja runs moc only when a file it already knows changed; a file that the glob has just found
 # is not among those, so its class would get no moc. Dropping the autogen stamp when the file
 # list changes makes the next build run moc over the whole folder again.
@@ -36,10 +47,10 @@ function(zantor_library name)
   add_library(${name} STATIC ${srcs} ${Z_SOURCES})
   if(Z_CORE)
     target_link_libraries(${name} PUBLIC zt_core ${Z_DEPS})
-    target_precompile_headers(${name} PRIVATE ${ZANTOR_CORE_PCH_HEADERS})
+    target_precompile_headers(${name} REUSE_FROM zt_core_pch)
   else()
     target_link_libraries(${name} PUBLIC zt_common ${Z_DEPS})
-    target_precompile_headers(${name} PRIVATE ${ZANTOR_PCH_HEADERS})
+    target_precompile_headers(${name} REUSE_FROM zt_common_pch)
   endif()
   zantor_rerun_autogen_on_new_files(${name} "${srcs}")
   set_property(GLOBAL APPEND PROPERTY ZANTOR_LIBRARIES ${name})
