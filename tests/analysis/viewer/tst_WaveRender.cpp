@@ -123,6 +123,7 @@ private slots:
     void exportImageNeedsNoWindowAndLeavesOutTheOverlays();
     void cursorsDrawOverTheKeptCurveLayer();
     void tipsStayAtLeastOneSecond();
+    void operationsTheCaptureWindowCalls();
 };
 
 void TestWaveRender::twelveChannelsShowRowsAxesStripAndCursors()
@@ -272,6 +273,46 @@ void TestWaveRender::tipsStayAtLeastOneSecond()
     QTRY_VERIFY_WITH_TIMEOUT(!w.scene().tipsVisible, 5000);
     QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(w.grabFramebuffer() != shown);
+}
+
+void TestWaveRender::operationsTheCaptureWindowCalls()
+{
+    WavePlotWidget w;
+    QSignalSpy selected(&w, &WavePlotWidget::channelSelected);
+    QCOMPARE(w.durationSeconds(), 0.0);
+    w.addChannel(channel("U1", "V", {}, 100.0));
+    QCOMPARE(w.durationSeconds(), 0.0); // first channel without samples
+    fill(w);
+    QCOMPARE(w.durationSeconds(), 10.0);
+    QCOMPARE(w.scene().viewEnd, 10.0);
+
+    w.selectChannel(3);
+    QVERIFY(w.scene().channels[3].selected);
+    w.selectChannel(-1);
+    QCOMPARE(selected.size(), 2);
+    QCOMPARE(selected.last().first().toInt(), -1);
+    QVERIFY(std::none_of(w.scene().channels.cbegin(), w.scene().channels.cend(),
+                         [](const WaveChannel& ch) { return ch.selected; }));
+
+    w.setChannelVisible(2, false);
+    w.setChannelVisible(40, false); // ignored
+    QVERIFY(!w.scene().channels[2].visible);
+
+    // clear drops the channels and the time cursors but keeps the level cursors.
+    w.addHorizontalCursor(0, 10.0);
+    w.addHorizontalCursor(1, 20.0);
+    w.addVerticalCursor(1.0, false);
+    const qint64 generation = w.scene().dataGeneration;
+    w.setViewRange(2, 3);
+    w.clear();
+    QVERIFY(w.scene().channels.isEmpty());
+    QVERIFY(w.scene().verticalCursors.isEmpty());
+    QCOMPARE(w.scene().horizontalCursors.size(), 2);
+    QCOMPARE(w.scene().viewStart, 0.0);
+    QCOMPARE(w.scene().viewEnd, 10.0);
+    QCOMPARE(w.scene().dataGeneration, generation + 1);
+    w.clearCursors();
+    QVERIFY(w.scene().horizontalCursors.isEmpty());
 }
 
 QTEST_MAIN(TestWaveRender)
