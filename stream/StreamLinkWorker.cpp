@@ -125,7 +125,6 @@ void StreamLinkWorker::onConnected()
 {
     QTcpSocket* own = m_socket;
     m_linkState = Configuring;
-    m_setupError.clear();
     const bool ok = readDeviceParams();
     if (m_socket != own || !own)
         return; // a connect or disconnect request handled during the set-up's waits took over
@@ -138,7 +137,7 @@ void StreamLinkWorker::onConnected()
             QMetaObject::invokeMethod(this, &StreamLinkWorker::onReadyRead, Qt::QueuedConnection);
         return;
     }
-    emit errorOccurred(m_setupError.isEmpty() ? setupFailureText() : m_setupError);
+    emit errorOccurred(setupFailureText());
     m_socket = nullptr;
     own->disconnect(this);
     own->deleteLater();

@@ -64,8 +64,6 @@ protected:
     // Waits ms milliseconds while this thread's events are processed (queued requests can run).
     // Returns false when the socket was replaced or dropped meanwhile.
     bool waitWithEvents(int ms);
-    // A set-up failure with its own message instead of setupFailureText().
-    void setSetupError(const QString& text) { m_setupError = text; }
 
     QString m_savedModeLine;
     bool m_traceConnections = false;
@@ -86,5 +84,4 @@ private:
     QPointer<QTimer> m_connectTimer;
     int m_generation = 0;
     int m_linkState = Idle;
-    QString m_setupError;
 };

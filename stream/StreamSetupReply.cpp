@@ -29,17 +29,11 @@ bool parseCommon(const QByteArray& reply, const QString& previousModeLine, Strea
     return true;
 }
 
-void finish(qint64 pairs, StreamSetupReply& out)
+void finish(qint64 pairs, qint64 maxPairs, StreamSetupReply& out)
 {
-    // A count outside 1..6 fits no analyser this program knows; guessing a count would only make
-    // the frame search fail later without saying why.
-    if (pairs >= 1 && pairs <= StreamSetupReply::MaxPairs) {
-        out.pairs = int(pairs);
-        out.status = StreamSetupReply::Ok;
-    } else {
-        out.pairs = 0;
-        out.status = StreamSetupReply::UnknownChannels;
-    }
+    out.status = StreamSetupReply::Ok;
+    out.assumedPairs = pairs < 1 || pairs > maxPairs;
+    out.pairs = out.assumedPairs ? StreamSetupReply::DefaultPairs : int(pairs);
 }
 
 } // namespace
@@ -72,7 +66,7 @@ StreamSetupReply StreamSetupReply::parse(const QByteArray& reply, const QString&
         if (rating >= 1.0 && count > 0)
             pairs += count;
     }
-    finish(pairs, out);
+    finish(pairs, MaxPairs, out);
     return out;
 }
 
@@ -97,7 +91,7 @@ StreamSetupReply StreamSetupReply::parseFast(const QByteArray& reply, const QStr
         else
             count50 = n;
     }
-    finish(count5 + count50, out);
+    finish(count5 + count50, MaxFastPairs, out);
     return out;
 }
 

@@ -105,15 +105,14 @@ bool StreamTcpWorker::readDeviceParams()
         spdlog::warn("[{}] 读参数失败：应答缺逗号分段(len={}) devBusy={} 原始应答(前200字节)='{}'",
                      now, reply.size(), false, preview);
         return false;
-    case StreamSetupReply::UnknownChannels:
-        spdlog::warn("[{}] unknown input configuration '{}' (len={}) 原始应答(前200字节)='{}'",
-                     now, parsed.optionPart.toStdString(), reply.size(), preview);
-        setSetupError(tr("The analyser reports an unknown input configuration \"%1\", please check!")
-                          .arg(parsed.optionPart.trimmed()));
-        return false;
     case StreamSetupReply::Ok:
         break;
     }
+    if (parsed.assumedPairs)
+        spdlog::warn("[{}] unknown input configuration '{}' (len={}), assuming {} channel pairs ({} channels)"
+                     " 原始应答(前200字节)='{}'",
+                     now, parsed.optionPart.trimmed().toStdString(), reply.size(), parsed.pairs, parsed.channels(),
+                     preview);
 
     qDebug() << "CHcount:" << parsed.channels() << " wavemode:" << m_savedModeLine;
     m_pairCount = parsed.pairs;

@@ -59,15 +59,11 @@ bool TcpWorker::readDeviceParams()
     const QByteArray reply = socket()->readAll();
     const StreamSetupReply parsed = StreamSetupReply::parseFast(reply, m_savedModeLine);
     m_savedModeLine = parsed.modeLine;
-    if (parsed.status == StreamSetupReply::UnknownChannels) {
-        spdlog::warn("[FAST] unknown input configuration '{}' (len={})", parsed.optionPart.toStdString(),
-                     reply.size());
-        setSetupError(tr("The analyser reports an unknown input configuration \"%1\", please check!")
-                          .arg(parsed.optionPart.trimmed()));
-        return false;
-    }
     if (!parsed.ok())
         return false;
+    if (parsed.assumedPairs)
+        spdlog::warn("[FAST] unknown input configuration '{}' (len={}), assuming {} channel pairs",
+                     parsed.optionPart.trimmed().toStdString(), reply.size(), parsed.pairs);
 
     qDebug() << "CHcount:" << parsed.channels() << " wavemode:" << m_savedModeLine;
     m_pairCount = parsed.pairs;

@@ -128,25 +128,26 @@ void TestStreamFrame::setupReply_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("pairs");
+    QTest::addColumn<bool>("assumed");
     QTest::addColumn<QString>("modeLine");
 
     const int ok = StreamSetupReply::Ok;
-    const int unknown = StreamSetupReply::UnknownChannels;
-    QTest::newRow("usual 50A3-5A3") << QByteArray("MODE1\nFAKE,T537C1-50A3-5A3,SN1,V1\n") << ok << 6 << "MODE1";
-    QTest::newRow("single line keeps mode") << QByteArray("FAKE,T537C1-5A,SN1") << ok << 1 << "PREV";
-    QTest::newRow("count 0 adds nothing") << QByteArray("X,T537C1-50A0-5A2") << ok << 2 << "PREV";
-    QTest::newRow("rating below 1") << QByteArray("X,T537C1-0.5A3-5A1") << ok << 1 << "PREV";
-    QTest::newRow("unit prefix ignored") << QByteArray("X,T537C1-5mA2") << ok << 2 << "PREV";
-    QTest::newRow("blank before unit") << QByteArray("X,T537C1- 5 A2 ") << ok << 2 << "PREV";
-    QTest::newRow("lower case unit") << QByteArray("X,T573A1-5a3") << ok << 3 << "PREV";
-    QTest::newRow("seven pairs") << QByteArray("X,T521H-50A4-5A3") << unknown << 0 << "PREV";
-    QTest::newRow("no input token") << QByteArray("X,T521H-V600") << unknown << 0 << "PREV";
-    QTest::newRow("count beyond int") << QByteArray("X,T537C1-5A99999999999") << unknown << 0 << "PREV";
+    QTest::newRow("usual 50A3-5A3") << QByteArray("MODE1\nFAKE,T537C1-50A3-5A3,SN1,V1\n") << ok << 6 << false << "MODE1";
+    QTest::newRow("single line keeps mode") << QByteArray("FAKE,T537C1-5A,SN1") << ok << 1 << false << "PREV";
+    QTest::newRow("count 0 adds nothing") << QByteArray("X,T537C1-50A0-5A2") << ok << 2 << false << "PREV";
+    QTest::newRow("rating below 1") << QByteArray("X,T537C1-0.5A3-5A1") << ok << 1 << false << "PREV";
+    QTest::newRow("unit prefix ignored") << QByteArray("X,T537C1-5mA2") << ok << 2 << false << "PREV";
+    QTest::newRow("blank before unit") << QByteArray("X,T537C1- 5 A2 ") << ok << 2 << false << "PREV";
+    QTest::newRow("lower case unit") << QByteArray("X,T573A1-5a3") << ok << 3 << false << "PREV";
+    // No usable count: the usual six pairs, flagged so that the link can warn.
+    QTest::newRow("seven pairs") << QByteArray("X,T521H-50A4-5A3") << ok << 6 << true << "PREV";
+    QTest::newRow("no input token") << QByteArray("X,T521H-V600") << ok << 6 << true << "PREV";
+    QTest::newRow("count beyond int") << QByteArray("X,T537C1-5A99999999999") << ok << 6 << true << "PREV";
     QTest::newRow("no T5") << QByteArray("MODE1\nX,Z512H-50A3-5A3\n") << int(StreamSetupReply::MissingModelPrefix) << 0
-                           << "MODE1";
+                           << false << "MODE1";
     QTest::newRow("no comma parts") << QByteArray("T537C1-50A3") << int(StreamSetupReply::MissingCommaParts) << 0
-                                    << "PREV";
-    QTest::newRow("empty") << QByteArray() << int(StreamSetupReply::MissingModelPrefix) << 0 << "PREV";
+                                    << false << "PREV";
+    QTest::newRow("empty") << QByteArray() << int(StreamSetupReply::MissingModelPrefix) << 0 << false << "PREV";
 }
 
 void TestStreamFrame::setupReply()
@@ -154,10 +155,12 @@ void TestStreamFrame::setupReply()
     QFETCH(QByteArray, reply);
     QFETCH(int, status);
     QFETCH(int, pairs);
+    QFETCH(bool, assumed);
     QFETCH(QString, modeLine);
     const StreamSetupReply parsed = StreamSetupReply::parse(reply, QStringLiteral("PREV"));
     QCOMPARE(int(parsed.status), status);
     QCOMPARE(parsed.pairs, pairs);
+    QCOMPARE(parsed.assumedPairs, assumed);
     QCOMPARE(parsed.modeLine, modeLine);
     if (parsed.ok())
         QCOMPARE(parsed.channels(), 2 * pairs);
@@ -167,21 +170,25 @@ void TestStreamFrame::fastSetupReply_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("pairs");
+    QTest::addColumn<bool>("assumed");
 
-    QTest::newRow("50A3-5A3") << QByteArray("MODE1\nX,T537C1-50A3-5A3\n") << 6;
-    QTest::newRow("50A3 only") << QByteArray("X,T537C1-50A3") << 3;
-    QTest::newRow("later 5A wins") << QByteArray("X,T537C1-5A2-5A4") << 4;
-    QTest::newRow("no token") << QByteArray("X,T537C1-V600") << 0;
-    QTest::newRow("eight pairs") << QByteArray("X,T537C1-50A4-5A4") << 0;
+    QTest::newRow("50A3-5A3") << QByteArray("MODE1\nX,T537C1-50A3-5A3\n") << 6 << false;
+    QTest::newRow("50A3 only") << QByteArray("X,T537C1-50A3") << 3 << false;
+    QTest::newRow("later 5A wins") << QByteArray("X,T537C1-5A2-5A4") << 4 << false;
+    QTest::newRow("eight pairs are taken") << QByteArray("X,T537C1-50A4-5A4") << 8 << false;
+    QTest::newRow("no token") << QByteArray("X,T537C1-V600") << 6 << true;
+    QTest::newRow("beyond any frame") << QByteArray("X,T537C1-50A2000000000-5A2000000000") << 6 << true;
 }
 
 void TestStreamFrame::fastSetupReply()
 {
     QFETCH(QByteArray, reply);
     QFETCH(int, pairs);
+    QFETCH(bool, assumed);
     const StreamSetupReply parsed = StreamSetupReply::parseFast(reply, QString());
-    QCOMPARE(parsed.ok(), pairs > 0);
+    QVERIFY(parsed.ok());
     QCOMPARE(parsed.pairs, pairs);
+    QCOMPARE(parsed.assumedPairs, assumed);
 }
 
 void TestStreamFrame::previewHidesControlCharacters()

@@ -36,6 +36,8 @@ private slots:
     void analyserClosingEndsTheStream();
     void failedSetups_data();
     void failedSetups();
+    void unknownInputConfigurationTakesSixPairs_data();
+    void unknownInputConfigurationTakesSixPairs();
     void modeReplyThatIsNoModeIsNotSentBack();
     void connectionErrors_data();
     void connectionErrors();
@@ -333,13 +335,6 @@ void TestStreamWorker::failedSetups_data()
                                         << QStringLiteral("读参数失败：应答不含通道信息'T5'");
     QTest::newRow("no comma parts") << QByteArray("T537C1-50A3-5A3\n") << InUse
                                     << QStringLiteral("读参数失败：应答缺逗号分段");
-    QTest::newRow("no current input") << QByteArray("FAKE,T537C1-V600,SN1\n")
-                                      << QStringLiteral("The analyser reports an unknown input configuration \"T537C1-V600\", please check!")
-                                      << QStringLiteral("unknown input configuration");
-    QTest::newRow("more pairs than a frame holds")
-        << QByteArray("FAKE,T537C1-50A4-5A4,SN1\n")
-        << QStringLiteral("The analyser reports an unknown input configuration \"T537C1-50A4-5A4\", please check!")
-        << QStringLiteral("unknown input configuration");
 }
 
 void TestStreamWorker::failedSetups()
@@ -364,6 +359,69 @@ void TestStreamWorker::failedSetups()
     emit thread.worker()->requestDisconnect(); // holds no socket: nothing happens
     QTest::qWait(20);
     QCOMPARE(rec.disconnected, 0);
+}
+
+void TestStreamWorker::unknownInputConfigurationTakesSixPairs_data()
+{
+    QTest::addColumn<bool>("fast");
+    QTest::addColumn<QByteArray>("identity");
+    QTest::addColumn<int>("sentChannels");
+    QTest::addColumn<int>("packetSize");
+
+    QTest::newRow("no current input") << false << QByteArray("FAKE,T537C1-V600,SN1\n") << 12 << 768;
+    QTest::newRow("more pairs than a frame holds") << false << QByteArray("FAKE,T537C1-50A4-5A4,SN1\n") << 12 << 768;
+    QTest::newRow("fast link, no current input") << true << QByteArray("FAKE,T537C1-V600,SN1\n") << 12 << 1536;
+    // The analyser really sends 16 channels: its frames are never found, and the parser says so.
+    QTest::newRow("real mismatch") << false << QByteArray("FAKE,T537C1-50A4-5A4,SN1\n") << 16 << 0;
+}
+
+void TestStreamWorker::unknownInputConfigurationTakesSixPairs()
+{
+    QFETCH(bool, fast);
+    QFETCH(QByteArray, identity);
+    QFETCH(int, sentChannels);
+    QFETCH(int, packetSize);
+
+    FakeAnalyser fake;
+    fake.setIdentity(identity);
+    fake.frames() = FakeFrameBuilder(sentChannels);
+    fake.frames().setAllChannels(325.0, 10.0, 50.0);
+    fake.setPacing(FakeAnalyser::AsFastAsRead);
+    fake.setFrameLimit(packetSize > 0 ? 20 : 600);
+    QVERIFY(fake.listen());
+    m_log->clear();
+
+    std::unique_ptr<QThread> thread;
+    StreamLinkWorker* worker = nullptr;
+    if (fast) {
+        auto* t = new TcpThread;
+        thread.reset(t);
+        worker = t->worker();
+    } else {
+        auto* t = new LvrtTcpThread;
+        thread.reset(t);
+        worker = t->worker();
+    }
+    Recorder rec(worker);
+    emit worker->requestConnect(fake.address(), port(fake));
+    QTRY_COMPARE(rec.connected, 1);
+    QVERIFY2(rec.errors.isEmpty(), qPrintable(rec.errors.join('|')));
+    const int pairs =
+        fast ? static_cast<TcpWorker*>(worker)->pairCount() : static_cast<StreamTcpWorker*>(worker)->pairCount();
+    QCOMPARE(pairs, 6);
+    QCOMPARE(m_log->count(QStringLiteral("unknown input configuration")), 1);
+
+    emit worker->requestSendCommand(QStringLiteral(":WAV:DTXE ON;\n"));
+    if (packetSize > 0) {
+        QTRY_VERIFY(rec.packets.size() >= 10);
+        QCOMPARE(rec.packets.first().size(), packetSize);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->count(QStringLiteral("缓冲超限")) > 0, 20000);
+        QCOMPARE(rec.packets.size(), 0);
+    }
+    emit worker->requestSendCommand(QStringLiteral(":WAV:DTXE OFF;\n"));
+    emit worker->requestDisconnect();
+    QTRY_COMPARE(rec.disconnected, 1);
 }
 
 void TestStreamWorker::modeReplyThatIsNoModeIsNotSentBack()
