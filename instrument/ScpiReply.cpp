@@ -35,6 +35,11 @@ QString ScpiReply::cellText(double value)
     return QString("%1").arg(value, 0, 'g', 10);
 }
 
+QString ScpiReply::recordedText(const QString& field)
+{
+    return std::isnan(value(field)) ? QString() : field.trimmed();
+}
+
 QStringList ScpiReply::readbackFields(const QString& reply)
 {
     QStringList out;
@@ -65,6 +70,13 @@ QString ScpiReply::detectedModel(const QString& reply)
     return parts.value(1).trimmed();
 }
 
+int ScpiReply::normalItemCount(const QString& command)
+{
+    bool ok = false;
+    const int n = command.section(QLatin1Char(';'), 0, 0).split(QLatin1Char(' ')).value(1).toInt(&ok, 10);
+    return ok ? n : 0;
+}
+
 QString ScpiReply::startCommand(const QString& itemCommand, const QStringList& extraItems)
 {
     QStringList parts = itemCommand.split(QLatin1Char(';'), Qt::KeepEmptyParts);
@@ -72,10 +84,7 @@ QString ScpiReply::startCommand(const QString& itemCommand, const QStringList& e
         parts.removeLast();
     if (parts.isEmpty())
         parts << QString();
-    bool ok = false;
-    int n = parts.at(0).split(QLatin1Char(' ')).value(1).toInt(&ok, 10);
-    if (!ok)
-        n = 0;
+    const int n = normalItemCount(parts.at(0));
     for (int i = 0; i < extraItems.size(); ++i)
         parts << QStringLiteral("ITEM%1 ").arg(n + 1 + i) + extraItems.at(i);
     parts[0] = QStringLiteral(":NUMERIC:NORMAL:NUMBER %1").arg(n + extraItems.size());

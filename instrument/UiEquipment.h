@@ -97,6 +97,11 @@ public:
     std::atomic<int> m_waveTrace {1};
     std::atomic<int> m_recallActive {0};
     QPointer<messgeWindow> m_recallWindow;
+    // A recall request that timed out is still unanswered; its reply, should it come, comes
+    // before the answers to anything sent later.
+    bool m_lateRecallReply = false;
+    // Values in each poll reply: the count of the item set-up sent at the start.
+    int m_pollValueCount = 0;
     bool m_autoScroll = true;
     QElapsedTimer m_pollClock;
 

@@ -56,6 +56,7 @@ void UiEquipment::releaseSocket()
     m_socket->deleteLater();
     m_socket = nullptr;
     m_connected = false;
+    m_lateRecallReply = false;
 }
 
 bool UiEquipment::comm_connect(bool b)
@@ -240,6 +241,17 @@ void UiEquipment::dispatchReply(const QStringList& fields)
             }
             if (upper.startsWith(QLatin1String("*IDN")))
                 return;
+        }
+        if (m_lateRecallReply) {
+            // Replies come in the order of the requests: the first one after a recall timed out
+            // is that recall's, unless it has the shape of a poll reply (the analyser never
+            // answered the recall). Either way nothing older is still on its way.
+            m_lateRecallReply = false;
+            if (fields.size() != m_pollValueCount) {
+                spdlog::warn("Reply of {} values after a recall timed out, not a poll reply: dropped",
+                             fields.size());
+                return;
+            }
         }
         onNumericReply(fields);
         break;

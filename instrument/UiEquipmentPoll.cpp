@@ -55,6 +55,7 @@ void UiEquipment::comm_start(bool fast)
         extra << (item ? item->text() : QString());
     }
     const QString command = ScpiReply::startCommand(m_itemCmd, extra);
+    m_pollValueCount = ScpiReply::normalItemCount(command);
     restartTimeOrigin();
     writeCommand(command.toLatin1());
     m_noticeLabel->setText(tr("Send:") + command);
@@ -102,11 +103,14 @@ void UiEquipment::onNumericReply(const QStringList& values)
     const int interval = m_pollTimer.interval();
 
     // Overrange words and other non-numbers stay out of the data: a gap in the curve, an empty cell.
+    // The recording keeps the numbers as the instrument sent them.
     QList<double> numbers;
     QStringList cells;
+    QStringList recorded;
     for (const QString& v : values) {
         numbers << ScpiReply::value(v);
         cells << ScpiReply::cellText(numbers.last());
+        recorded << ScpiReply::recordedText(v);
     }
 
     if (m_polling && interval > 3) {
@@ -136,7 +140,7 @@ void UiEquipment::onNumericReply(const QStringList& values)
 
     if (interval <= 17) {
         m_noticeLabel->setText(tr("Sample rate > 50: table stops updating, please view the curves"));
-        emit writeCsv(timeText + QStringLiteral(", ,") + cells.join(QLatin1Char(',')) + QLatin1Char('\n'));
+        emit writeCsv(timeText + QStringLiteral(", ,") + recorded.join(QLatin1Char(',')) + QLatin1Char('\n'));
     } else {
         grid->insertRow(row);
         grid->setItem(row, 0, new QTableWidgetItem(timeText));
@@ -149,8 +153,8 @@ void UiEquipment::onNumericReply(const QStringList& values)
         }
         const QString intervalText = QString::number((now - previous) / 1000.0, 'f', 3);
         grid->setItem(row, 1, new QTableWidgetItem(intervalText));
-        emit writeCsv(timeText + QLatin1Char(',') + intervalText + QLatin1Char(',') + cells.join(QLatin1Char(','))
-                      + QLatin1Char('\n'));
+        emit writeCsv(timeText + QLatin1Char(',') + intervalText + QLatin1Char(',')
+                      + recorded.join(QLatin1Char(',')) + QLatin1Char('\n'));
         for (int i = 0; i < cells.size(); ++i) {
             if (2 + i >= grid->columnCount())
                 break;

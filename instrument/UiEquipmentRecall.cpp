@@ -118,6 +118,7 @@ void UiEquipment::onRecallTimeout(bool harmonic)
     if (m_state == expectedState) {
         writeCommand(harmonic ? ":HOLD OFF\n" : ":WAVeform:HOLD OFF\n");
         m_rxBuffer.clear();
+        m_lateRecallReply = true;
         m_state = QStringLiteral("call");
         m_harmItem = 1;
         m_waveTrace = 1;

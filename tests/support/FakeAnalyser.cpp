@@ -128,11 +128,34 @@ void FakeAnalyser::handleLine(QTcpSocket* client, const QString& line)
 
     const auto it = m_replies.constFind(line);
     if (it != m_replies.constEnd())
-        client->write(it.value());
+        answer(client, line, it.value());
     else if (!m_scpiModel.isEmpty())
-        client->write(scpiAnswer(line));
+        answer(client, line, scpiAnswer(line));
     else if (line.endsWith(QLatin1String("*IDN?")))
-        client->write(m_identity);
+        answer(client, line, m_identity);
+}
+
+void FakeAnalyser::answer(QTcpSocket* client, const QString& line, const QByteArray& reply)
+{
+    if (!m_delayFragment.isEmpty() && line.contains(m_delayFragment)) {
+        m_delayFragment.clear();
+        m_heldReplies[client] += reply;
+        QPointer<QTcpSocket> guarded = client;
+        QTimer::singleShot(m_delayMs, this, [this, guarded, client] {
+            const QByteArray held = m_heldReplies.take(client);
+            if (guarded) {
+                guarded->write(held);
+                guarded->flush();
+            }
+        });
+        return;
+    }
+    const auto held = m_heldReplies.find(client);
+    if (held != m_heldReplies.end()) {
+        *held += reply;
+        return;
+    }
+    client->write(reply);
     client->flush();
 }
 

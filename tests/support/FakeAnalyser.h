@@ -72,6 +72,13 @@ public:
     void setNumericReply(const QByteArray& reply) { m_numericReply = reply; }
     // Lines containing fragment get no reply at all.
     void setSilent(const QString& fragment) { m_silent << fragment; }
+    // The first line containing fragment is answered ms late; the answers to the lines after it
+    // wait behind it, as an analyser answers in order.
+    void delayReply(const QString& fragment, int ms)
+    {
+        m_delayFragment = fragment;
+        m_delayMs = ms;
+    }
     // A short reply (one field) to the list value of this item or to this waveform trace.
     void setShortHarmonicItem(int item) { m_shortHarmItems << item; }
     void setShortWaveTrace(const QString& trace) { m_shortTraces << trace; }
@@ -103,6 +110,7 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* client);
     void handleLine(QTcpSocket* client, const QString& line);
+    void answer(QTcpSocket* client, const QString& line, const QByteArray& reply);
     // The SCPI text answer to line, empty when it asks nothing (or nothing known).
     QByteArray scpiAnswer(const QString& line);
     QString answerQuery(const QString& command, bool listContext);
@@ -124,6 +132,9 @@ private:
     QMap<QString, QList<double>> m_itemValues;
     QByteArray m_numericReply;
     QStringList m_silent;
+    QString m_delayFragment;
+    int m_delayMs = 0;
+    QHash<QTcpSocket*, QByteArray> m_heldReplies; // answers of a client waiting behind a late one
     QList<int> m_shortHarmItems;
     QStringList m_shortTraces;
     QStringList m_normalItems;

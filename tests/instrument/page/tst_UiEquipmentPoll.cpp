@@ -28,7 +28,8 @@ class TestUiEquipmentPoll : public QObject
     Q_OBJECT
 private slots:
     void pollingFillsTableChartAndCsv();
-    void overrangeLeavesGapsNotZeros();
+    void numbersAsSentOverrangeAsGaps_data();
+    void numbersAsSentOverrangeAsGaps();
     void shortReplyIsDropped();
     void fastIntervalMakesCsvRowsOnly();
     void intervalChangeOnlyEchoes();
@@ -111,10 +112,29 @@ void TestUiEquipmentPoll::pollingFillsTableChartAndCsv()
         out << "  " << csv.at(r).first().toString();
 }
 
-void TestUiEquipmentPoll::overrangeLeavesGapsNotZeros()
+void TestUiEquipmentPoll::numbersAsSentOverrangeAsGaps_data()
 {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("csvTail");
+
+    // Overrange words never become values: an empty cell, an empty CSV field, a gap in the curve.
+    QTest::newRow("overrange") << QByteArray("1.5,inf\r\n") << QStringList{"1.5", ""} << QString(",1.5,\n");
+    QTest::newRow("negative overrange") << QByteArray("-INF,2\r\n") << QStringList{"", "2"} << QString(",,2\n");
+    // The table shows 10 significant digits; the recording keeps what the analyser sent.
+    QTest::newRow("digits and exponents")
+        << QByteArray("+2.31456789012E+02,5.10000E+00\r\n") << QStringList{"231.456789", "5.1"}
+        << QString(",+2.31456789012E+02,5.10000E+00\n");
+}
+
+void TestUiEquipmentPoll::numbersAsSentOverrangeAsGaps()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, csvTail);
+
     PageFixture f(QStringLiteral("T521H"));
-    f.fake.run([](FakeAnalyser& a) { a.setNumericReply("1.5,inf\r\n"); });
+    f.fake.run([reply](FakeAnalyser& a) { a.setNumericReply(reply); });
     QSignalSpy csv(f.page.get(), &UiEquipment::writeCsv);
     QVERIFY(f.connect());
     f.settle();
@@ -122,13 +142,19 @@ void TestUiEquipmentPoll::overrangeLeavesGapsNotZeros()
     QTRY_VERIFY(f.page->dataView()->tablegrid->rowCount() >= 2);
     f.page->comm_stop();
     QTableWidget* grid = f.page->dataView()->tablegrid;
-    QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("1.5"));
-    QVERIFY(!grid->item(0, 3));
-    QVERIFY(csv.first().first().toString().endsWith(QStringLiteral(",1.5,\n")));
-    QCPGraph* current = f.page->m_wave->chartPlot()->graph(1);
-    QVERIFY(current->dataCount() >= 2);
-    for (auto it = current->data()->constBegin(); it != current->data()->constEnd(); ++it)
-        QVERIFY(std::isnan(it->value));
+    for (int c = 0; c < cells.size(); ++c)
+        QCOMPARE(grid->item(0, 2 + c) ? grid->item(0, 2 + c)->text() : QString(), cells.at(c));
+    QVERIFY2(csv.first().first().toString().endsWith(csvTail), qPrintable(csv.first().first().toString()));
+    for (int c = 0; c < cells.size(); ++c) {
+        QCPGraph* graph = f.page->m_wave->chartPlot()->graph(c);
+        QVERIFY(graph->dataCount() >= 2);
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) {
+            if (cells.at(c).isEmpty())
+                QVERIFY(std::isnan(it->value));
+            else if (it + 1 != graph->data()->constEnd()) // the last point is the stop's line break
+                QVERIFY(qAbs(it->value - cells.at(c).toDouble()) < 1e-6);
+        }
+    }
 }
 
 void TestUiEquipmentPoll::shortReplyIsDropped()

@@ -27,6 +27,8 @@ private slots:
     void harmonicRecallFillsTheTable();
     void shortLastItemFailsTheRecall();
     void silentInstrumentIsReleased();
+    void lateRecallReplyIsNoPollRow_data();
+    void lateRecallReplyIsNoPollRow();
     void waveformRecallBothModes_data();
     void waveformRecallBothModes();
     void notConnectedAsksToConnect();
@@ -71,7 +73,7 @@ void TestRecall::harmonicRecallFillsTheTable()
     data->tabpg->setCurrentIndex(2);
     f.page->resize(1200, 800);
     f.page->show();
-    QTest::qWait(200);
+    QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
     f.page->m_data->grab().save(notesPath(QStringLiteral("instrument-data-view-harmonics.png")));
     QFile transcript(notesPath(QStringLiteral("instrument-harmonic-recall-T521H.txt")));
     QVERIFY(transcript.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
@@ -118,6 +120,46 @@ void TestRecall::silentInstrumentIsReleased()
     QVERIFY(f.page->m_pollTimer.isActive()); // polling resumes
     QTRY_VERIFY(!f.page->m_recallWindow || !f.page->m_recallWindow->isVisible());
     f.page->comm_stop();
+}
+
+void TestRecall::lateRecallReplyIsNoPollRow_data()
+{
+    QTest::addColumn<bool>("harmonic");
+    QTest::addColumn<QString>("request");
+    QTest::newRow("harmonic list") << true << QStringLiteral("LIST:VALue? 1");
+    QTest::newRow("waveform trace") << false << QStringLiteral("TRACE U1;");
+}
+
+void TestRecall::lateRecallReplyIsNoPollRow()
+{
+    QFETCH(bool, harmonic);
+    QFETCH(QString, request);
+    PageFixture f(QStringLiteral("T521H"));
+    // The first recall request is answered after the recall has given up (about 2 s).
+    f.fake.run([request](FakeAnalyser& a) { a.delayReply(request, 3000); });
+    QSignalSpy csv(f.page.get(), &UiEquipment::writeCsv);
+    connectIdle(f);
+    f.page->comm_start(false);
+    QTRY_VERIFY(csv.size() >= 2);
+    harmonic ? f.page->sendHarm() : f.page->sendWave();
+    QTRY_COMPARE_WITH_TIMEOUT(f.page->m_state, QStringLiteral("call"), 5000);
+    QVERIFY(f.page->m_pollTimer.isActive());
+    // The late reply and the polls queued behind it arrive; polling goes on after them.
+    const int polls = f.fake.commands().count(QStringLiteral(":NUMERIC:NORMAL:VALUE?"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.fake.commands().count(QStringLiteral(":NUMERIC:NORMAL:VALUE?")) > polls + 5, 10000);
+    const int rowsBefore = int(csv.size());
+    QTRY_VERIFY_WITH_TIMEOUT(csv.size() > rowsBefore + 3, 10000);
+    f.page->comm_stop();
+
+    // Every recorded row is a poll row: time, interval, U1, I1.
+    for (const QList<QVariant>& row : csv) {
+        const QStringList fields = row.first().toString().trimmed().split(QLatin1Char(','));
+        QCOMPARE(fields.size(), 4);
+        QVERIFY2(qAbs(fields.at(2).toDouble() - 231.05) < 0.06, qPrintable(row.first().toString()));
+    }
+    QTableWidget* grid = f.page->dataView()->tablegrid;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        QVERIFY2(qAbs(grid->item(r, 2)->text().toDouble() - 231.05) < 0.06, qPrintable(grid->item(r, 2)->text()));
 }
 
 void TestRecall::waveformRecallBothModes_data()
