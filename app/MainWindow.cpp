@@ -32,6 +32,7 @@
 #include "libs/docking/DockManager.h"
 #include "libs/docking/DockWidget.h"
 #include "platform/Registry.h"
+#include "toolkit/widgets/CountCode.h"
 #include "toolkit/widgets/SlidingStackedWidget.h"
 #include "ui_MainWindow.h"
 
@@ -187,12 +188,6 @@ void MainWindow::registerCommand()
                 (self.data()->*operation)();
         };
     };
-    auto notBuilt = [self](const QString& feature) {
-        return [self, feature](bool) {
-            if (self)
-                self->notBuiltYet(feature);
-        };
-    };
 
     CommandRegistry& registry = CommandRegistry::instance();
     registry.registerCommand(QStringLiteral("show_yibiao"), [self](bool) {
@@ -203,7 +198,12 @@ void MainWindow::registerCommand()
         if (self)
             self->setContextCategoryVisible(tr("Equip"), false);
     });
-    registry.registerCommand(QStringLiteral("CountCode"), notBuilt(tr("source-line counter")));
+    registry.registerCommand(QStringLiteral("CountCode"), [](bool) {
+        // A tool window of its own, one more with every run; it goes when it is closed.
+        auto* counter = new CountCode(nullptr);
+        counter->setAttribute(Qt::WA_DeleteOnClose);
+        counter->show();
+    });
     registry.registerCommand(QStringLiteral("vie_layout_default"), run(&MainWindow::stackDocks));
     registry.registerCommand(QStringLiteral("vie_layout_tile"), run(&MainWindow::tileDocks));
     registry.registerCommand(QStringLiteral("vie_layout_stacking"), run(&MainWindow::stackDocks));
@@ -406,14 +406,6 @@ void MainWindow::openHelpWindow()
 void MainWindow::openHomepage()
 {
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(homepageUrl)));
-}
-
-// Operations whose windows and pages are not part of the program yet say so plainly instead
-// of pretending to work.
-void MainWindow::notBuiltYet(const QString& feature)
-{
-    qDebug().noquote() << QStringLiteral("Not built yet: ") + feature;
-    QMessageBox::information(this, tr("Prompt"), tr("Not built yet: %1").arg(feature));
 }
 
 // ---- Docking area, theme sheets, editor shortcuts and closing ----

@@ -191,7 +191,6 @@ private:
     void showParameterTab(int shown, int hidden);
     void openHelpWindow();
     void openHomepage();
-    void notBuiltYet(const QString& feature);
     // Project opening: rebuilds the panels, test workspaces and device pages from doc.
     void rebuildProjectPages();
 

@@ -10,6 +10,7 @@
 #include "libs/ribbon/SARibbonToolButton.h"
 #include "platform/Registry.h"
 #include "tests/support/TestPaths.h"
+#include "toolkit/widgets/CountCode.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -125,7 +127,7 @@ private slots:
     void categoryAndActionStateFollowThePages();
     void applicationButtonAndTabsSwitchMinimumMode();
     void languageActionsStoreTheChoice();
-    void unbuiltFeaturesSaySo();
+    void toolButtonsOpenTheirWindows();
     void helpCommandOpensTheHelpWindowModally();
     void deliveredDefinitionIsComplete();
 
@@ -403,13 +405,49 @@ void tst_MainWindowRibbon::languageActionsStoreTheChoice()
     QCOMPARE(answerer.texts, QStringList({"Restart software to take effect", "Restart software to take effect"}));
 }
 
-void tst_MainWindowRibbon::unbuiltFeaturesSaySo()
+void tst_MainWindowRibbon::toolButtonsOpenTheirWindows()
 {
+    QFile delivered(TestPaths::sourceDir() + QStringLiteral("/config/ribbon.json"));
+    QVERIFY(delivered.open(QIODevice::ReadOnly));
+    writeDefinition(delivered.readAll());
     auto window = makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     MessageBoxAnswerer answerer;
     CommandRegistry::instance().execute(QStringLiteral("sta_operate_newequipment"), false);
-    CommandRegistry::instance().execute(QStringLiteral("CountCode"), false);
-    QCOMPARE(answerer.texts, QStringList({"WizardUiEquipment", "Not built yet: source-line counter"}));
+    QCOMPARE(answerer.texts, QStringList({"WizardUiEquipment"}));
+
+    // "Count code" on the Tools tab: every click opens another source-line counter of its own.
+    SARibbonTabBar* tabs = window->ribbonBar()->ribbonTabBar();
+    int toolsTab = -1;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == QLatin1String("Tools"))
+            toolsTab = i;
+    }
+    QVERIFY(toolsTab >= 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(toolsTab).center());
+    SARibbonToolButton* button = buttonFor(*window, QStringLiteral("Count code"));
+    QVERIFY(button);
+    QTRY_VERIFY(button->isVisible());
+    auto counters = [] {
+        QList<CountCode*> found;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* counter = qobject_cast<CountCode*>(w); counter && counter->isVisible())
+                found << counter;
+        }
+        return found;
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    const QList<CountCode*> opened = counters();
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(opened.first() != opened.last());
+    QCOMPARE(opened.first()->parentWidget(), nullptr);
+    QCOMPARE(answerer.texts.size(), 1); // no message on the way
+    QPointer<CountCode> closed = opened.first();
+    closed->close();
+    QTRY_VERIFY(!closed); // a closed counter is gone
+    opened.last()->close();
 }
 
 void tst_MainWindowRibbon::helpCommandOpensTheHelpWindowModally()
