@@ -1,9 +1,9 @@
 #include "app/DebugOutput.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QString>
+#include <QTimer>
 
 std::ofstream debugLogStream("./logs/debug.log", std::ios::out | std::ios::trunc);
 
@@ -23,10 +23,13 @@ void consoleMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     debugLogStream << std::endl;
 }
 
+// A local event loop sleeps until an event or the end timer comes; polling processEvents would
+// keep a core busy for the whole hold.
 void waitWithEvents(int milliseconds)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    if (milliseconds <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }

@@ -14,5 +14,5 @@ extern std::ofstream debugLogStream;
 // output stays in use; kept for debugging sessions.
 void consoleMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
-// Pumps events, at most 100 ms per pass, until milliseconds have passed.
+// Handles events as they come until milliseconds have passed, sleeping in between.
 void waitWithEvents(int milliseconds);

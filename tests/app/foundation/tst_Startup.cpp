@@ -1,9 +1,11 @@
+#include "app/DebugOutput.h"
 #include "app/SafeApplication.h"
 #include "app/StartupSteps.h"
 #include "app/StyleSheet.h"
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <spdlog/spdlog.h>
 
 #include <sstream>
+#include <time.h>
 #include <stdexcept>
 
 class TestStartup : public QObject
@@ -92,6 +95,26 @@ private slots:
         const std::string text = captured.str();
         QVERIFY(text.find("Unhandled exception in event loop:boom") != std::string::npos);
         QVERIFY(text.find("Unknown exception in event loop") != std::string::npos);
+    }
+
+    // The splash hold handles events as they come and sleeps in between: a timer fires during it,
+    // the hold lasts its time, and the GUI thread uses a small part of that time on a core.
+    void splashHoldWaitsWithoutSpinning()
+    {
+        int fired = 0;
+        QTimer::singleShot(100, [&fired] { ++fired; });
+        timespec cpuStart {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuStart);
+        QElapsedTimer wall;
+        wall.start();
+        waitWithEvents(800);
+        const qint64 elapsed = wall.elapsed();
+        timespec cpuEnd {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuEnd);
+        const double cpuMs = (cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 + (cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6;
+        QCOMPARE(fired, 1);
+        QVERIFY2(elapsed >= 800, qPrintable(QString::number(elapsed)));
+        QVERIFY2(cpuMs < 200, qPrintable(QStringLiteral("%1 ms of CPU in an 800 ms hold").arg(cpuMs)));
     }
 
     void programStartsPrintsEditionAndLogs()
