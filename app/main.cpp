@@ -7,6 +7,7 @@
 #include "app/StartupSteps.h"
 #include "app/StyleSheet.h"
 #include "platform/CrashHandler.h"
+#include "platform/HeapTuning.h"
 #include "platform/Registry.h"
 #include "platform/ScreenScale.h"
 
@@ -82,6 +83,7 @@ void installLanguage(QTranslator& appTranslator, QTranslator& qtTranslator)
 int main(int argc, char* argv[])
 {
     installCrashHandler();
+    tuneHeapTrimming();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     setScreenScaleFactors(argc, argv);
 

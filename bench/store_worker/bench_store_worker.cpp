@@ -1,9 +1,12 @@
 // Recording throughput of the store worker fed with power-worker blocks, next to a bare HDF5
 // program writing the same sample layout with the same filters; the per-block cost over a long
-// recording; and the time to import that recording with its pyramid cache and without it.
+// recording; the time to import that recording with its pyramid cache and without it; and the
+// store once more without the program's heap tuning. Each measurement runs in a fresh process of
+// its own (this program started again with --part), so that no run inherits another's heap.
 // Prints its figures; nothing is asserted.
 //
 // Usage: bench_store_worker [simulated seconds, default 3600] [folder, default a temporary one]
+#include "platform/HeapTuning.h"
 #include "stream/PowerResult.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/SamplePyramid.h"
@@ -12,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -228,30 +232,28 @@ double anchorRate(const std::vector<PowerResult>& blocks, const QString& path, q
     return double(seconds) / (clock.nsecsElapsed() / 1e9);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The bare HDF5 program: a short warm-up run, then the measured one.
+int runAnchor(qint64 seconds, const QString& dir)
 {
-    QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
-    const qint64 seconds = argc > 1 ? QByteArray(argv[1]).toLongLong() : 3600;
-    QTemporaryDir temp;
-    const QString dir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
-    const QString anchorPath = dir + "/anchor.h5";
-    const QString storePath = dir + "/LVRT.h5";
-
-    std::printf("Store worker benchmark: %lld s of 6-channel recording at 12800 samples/s\n", seconds);
     const std::vector<PowerResult> blocks = makeBlocks();
-
-    const qint64 anchorSeconds = std::min<qint64>(seconds, 600);
-    // A first short run warms the library and the allocator up; only the second one counts.
+    const QString anchorPath = dir + "/anchor.h5";
     anchorRate(blocks, anchorPath, std::min<qint64>(seconds, 20));
-    const double bare = anchorRate(blocks, anchorPath, anchorSeconds);
-    std::printf("bare HDF5, same layout and filters (%lld s): %.1f x real time (%.1f MB file)\n", anchorSeconds,
-                bare, QFileInfo(anchorPath).size() / 1048576.0);
+    const double bare = anchorRate(blocks, anchorPath, seconds);
+    std::printf("bare HDF5, same layout and filters (%lld s): %.1f x real time (%.1f MB file)\n", seconds, bare,
+                QFileInfo(anchorPath).size() / 1048576.0);
+    std::printf("RATE %.4f\n", bare);
     QFile::remove(anchorPath);
+    return 0;
+}
 
-    // The whole store: pyramids, batches to HDF5, frequency, cache increments, checks.
+// The whole store: pyramids, batches to HDF5, frequency, cache increments, checks; then, when
+// asked, the import of that recording.
+int runStore(qint64 seconds, const QString& dir, bool tuned, bool withImport)
+{
+    if (tuned)
+        tuneHeapTrimming();
+    const std::vector<PowerResult> blocks = makeBlocks();
+    const QString storePath = dir + (tuned ? "/LVRT.h5" : "/LVRT-untuned.h5");
     const qint64 totalBlocks = seconds * kBlocksPerSecond;
     const qint64 segmentBlocks = 300LL * kBlocksPerSecond;  // report every simulated 5 minutes
     std::vector<double> segmentUs;
@@ -278,9 +280,15 @@ int main(int argc, char** argv)
     }
     const double storeSeconds = clock.nsecsElapsed() / 1e9;
     const double storeRate = double(seconds) / storeSeconds;
-    std::printf("store worker (pyramids + HDF5 + cache): %.1f x real time, %.2f of the bare rate"
+    std::printf("store worker%s (pyramids + HDF5 + cache): %.1f x real time, %.1f s for %lld s"
                 " (%.1f MB file, stop with event pass %.2f s)\n",
-                storeRate, storeRate / bare, QFileInfo(storePath).size() / 1048576.0, stopSeconds);
+                tuned ? "" : " without heap tuning", storeRate, storeSeconds, seconds,
+                QFileInfo(storePath).size() / 1048576.0, stopSeconds);
+    std::printf("RATE %.4f\n", storeRate);
+    if (!withImport) {
+        QFile::remove(storePath);
+        return 0;
+    }
     std::printf("per-block cost by simulated 5-minute segment (us/block):");
     for (size_t s = 0; s < segmentUs.size(); ++s)
         std::printf("%s%.1f", s % 12 == 0 ? "\n  " : "  ", segmentUs[s]);
@@ -307,5 +315,63 @@ int main(int argc, char** argv)
                     ok ? "ok" : "FAILED", worker.rmsPyramid()->l1Count());
     }
     QFile::remove(storePath);
+    return 0;
+}
+
+// Runs one part in a fresh process, passes its lines through and returns its rate (0 on failure).
+double runPart(const QString& part, qint64 seconds, const QString& dir)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--part"), part, QString::number(seconds), dir});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        std::printf("part %s FAILED\n", qPrintable(part));
+        return 0.0;
+    }
+    double rate = 0.0;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("RATE "))
+            rate = line.mid(5).toDouble();
+        else if (!line.isEmpty())
+            std::printf("%s\n", line.constData());
+    }
+    std::fflush(stdout);
+    return rate;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
+    const QStringList args = app.arguments();
+    if (args.size() >= 5 && args.at(1) == QLatin1String("--part")) {
+        const QString part = args.at(2);
+        const qint64 seconds = args.at(3).toLongLong();
+        const QString dir = args.at(4);
+        if (part == QLatin1String("anchor"))
+            return runAnchor(seconds, dir);
+        if (part == QLatin1String("store"))
+            return runStore(seconds, dir, true, true);
+        if (part == QLatin1String("store-untuned"))
+            return runStore(seconds, dir, false, false);
+        return 2;
+    }
+
+    const qint64 seconds = argc > 1 ? QByteArray(argv[1]).toLongLong() : 3600;
+    QTemporaryDir temp;
+    const QString dir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
+    std::printf("Store worker benchmark: %lld s of 6-channel recording at 12800 samples/s\n", seconds);
+    std::fflush(stdout);
+
+    const double bare = runPart(QStringLiteral("anchor"), std::min<qint64>(seconds, 600), dir);
+    const double store = runPart(QStringLiteral("store"), seconds, dir);
+    const double untuned = runPart(QStringLiteral("store-untuned"), seconds, dir);
+    if (bare > 0 && store > 0)
+        std::printf("store against bare HDF5: %.2f of the bare rate\n", store / bare);
+    if (store > 0 && untuned > 0)
+        std::printf("heap tuning: the tuned store takes %.2f of the untuned time\n", untuned / store);
     return 0;
 }
