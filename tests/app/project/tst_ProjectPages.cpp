@@ -1,16 +1,26 @@
 #include "app/MainWindow.h"
 #include "app/ProjectArchive.h"
+#include "app/messgeWindow.h"
 #include "app/UiProject.h"
 #include "app/UiRecentFiles.h"
 #include "app/uiWelcome.h"
 #include "tests/support/TestPaths.h"
 #include "toolkit/widgets/QNavigationWidget.h"
+#include "libs/docking/DockWidget.h"
+#include "libs/ribbon/SARibbonApplicationButton.h"
+#include "libs/ribbon/SARibbonBar.h"
+#include "toolkit/widgets/LabelH2.h"
+#include "toolkit/widgets/SlidingStackedWidget.h"
+#include "toolkit/widgets/LabelH3.h"
 #include "toolkit/widgets/UiRichList.h"
+#include "toolkit/widgets/UiRichListItem.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -37,6 +47,46 @@ struct BoxAnswerer : QObject
         timer.start(50);
     }
 };
+
+// Answers the next file dialog with path.
+void answerOpenDialog(const QString& path)
+{
+    QTimer::singleShot(0, [path] {
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())), 10000);
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+}
+
+QList<messgeWindow*> overlays()
+{
+    QList<messgeWindow*> found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* overlay = qobject_cast<messgeWindow*>(w))
+            found << overlay;
+    }
+    return found;
+}
+
+QList<messgeWindow*> newOverlays(const QList<messgeWindow*>& before)
+{
+    QList<messgeWindow*> added;
+    for (messgeWindow* overlay : overlays()) {
+        if (!before.contains(overlay))
+            added << overlay;
+    }
+    return added;
+}
+
+// The titles a recent-project list shows, top to bottom.
+QStringList listedTitles(UiRecentFiles* list)
+{
+    QStringList titles;
+    for (UiRichListItem* item : list->findChild<UiRichList*>()->findChildren<UiRichListItem*>())
+        titles << item->title();
+    return titles;
+}
 
 } // namespace
 
@@ -151,6 +201,76 @@ private slots:
         QCOMPARE(againEntries, entries);
     }
 
+    // A saved project opened as a user opens it: the welcome page's "Open" shortcut and the file
+    // dialog, then, in a later session, one click on the recent-project list.
+    void openProjectFromTheWelcomePageAndTheRecentList()
+    {
+        const QString archive = QDir::current().absoluteFilePath("opened.mv");
+        {
+            MainWindow saved;
+            BoxAnswerer boxes;
+            saved.addEquipment(4, "Mv-A", "10.0.0.5", "30000");
+            saved.addEquipment(1, "Mv-B", "10.0.0.6", "30001");
+            QVERIFY(saved.saveProject(archive));
+            saved.recentFiles.clear(); // the next window reads the list from the settings
+            saved.addRecentFile(QDir::current().absoluteFilePath("older.mv"));
+        }
+
+        MainWindow window;
+        window.resize(1400, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<messgeWindow*> overlaysBefore = overlays();
+        answerOpenDialog(archive);
+        QPushButton* open = nullptr;
+        for (QPushButton* b : window.findChild<uiWelcome*>()->findChildren<QPushButton*>()) {
+            if (b->text() == QLatin1String("Open") && b->isEnabled())
+                open = b;
+        }
+        QVERIFY(open);
+        open->click();
+
+        QCOMPARE(window.equipmentDocks.size(), 2);
+        QCOMPARE(window.doc.projectPath, archive);
+        QStringList titles;
+        for (const auto& dock : window.equipmentDocks)
+            titles << dock->windowTitle();
+        titles.sort();
+        QCOMPARE(titles, QStringList({"Mv-A-10.0.0.5", "Mv-B-10.0.0.6"}));
+        QCOMPARE(window.recentFiles.first(), archive);
+        for (UiRecentFiles* list : window.findChildren<UiRecentFiles*>())
+            QCOMPARE(listedTitles(list), QStringList({"opened.mv", "older.mv"}));
+        const QList<messgeWindow*> shown = newOverlays(overlaysBefore);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first()->label->text(), QStringLiteral("Open project,OK"));
+        QVERIFY(!shown.first()->isVisible());
+
+        // Next session: the project is first on the welcome page's recent list; one click opens it.
+        MainWindow later;
+        later.resize(1400, 800);
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QCOMPARE(later.equipmentDocks.size(), 0);
+        UiRecentFiles* recent = later.findChild<uiWelcome*>()->findChild<UiRecentFiles*>();
+        QCOMPARE(listedTitles(recent), QStringList({"opened.mv", "older.mv"}));
+        auto* heading = recent->findChild<LabelH3*>();
+        QString headingWhileOpening;
+        connect(&later, &MainWindow::recentFilesChanged, this,
+                [&headingWhileOpening, heading] { headingWhileOpening = heading->text(); });
+        const QList<messgeWindow*> beforeClick = overlays();
+        recent->findChild<UiRichList*>()->findChildren<QPushButton*>().first()->click();
+
+        QCOMPARE(headingWhileOpening, QStringLiteral("The project is opening, please wait!"));
+        QCOMPARE(heading->text(), QStringLiteral("Recently opened project"));
+        QCOMPARE(later.equipmentDocks.size(), 2);
+        QCOMPARE(later.doc.projectPath, archive);
+        const QList<messgeWindow*> clicked = newOverlays(beforeClick);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.first()->label->text(), QStringLiteral("Open project,OK!"));
+        QVERIFY(!clicked.first()->isVisible());
+        qDeleteAll(newOverlays(overlaysBefore));
+    }
+
     void backstageReturnsToInformationAndCancelKeepsRunning()
     {
         MainWindow window;
@@ -171,16 +291,55 @@ private slots:
         QVERIFY(!quitAsked);
     }
 
-    void pagesRenderInTheirWindow()
+    // What the window shows: the welcome page with its heading, the four shortcuts in a row and
+    // the recent list beside them; the application button's backstage with its six entries on
+    // "Information". Pictures of both stay in the test's folder.
+    void welcomeAndBackstageAsShown()
     {
         MainWindow window;
         window.resize(1400, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(300);
-        // Pictures of the welcome page and the backstage page, kept in the test's folder.
+        auto* welcome = window.findChild<uiWelcome*>();
+        QTRY_VERIFY(welcome->isVisible());
+        auto* heading = welcome->findChild<LabelH2*>();
+        QVERIFY(heading->isVisible());
+        QCOMPARE(heading->text(), QStringLiteral("Welcome , you can perform the following operations:"));
+
+        QList<QPushButton*> shortcuts;
+        for (QPushButton* b : welcome->findChildren<QPushButton*>()) {
+            if (b->isEnabled() && b->objectName() != QLatin1String("splitter") && !qobject_cast<UiRichListItem*>(b))
+                shortcuts << b;
+        }
+        QCOMPARE(shortcuts.size(), 4);
+        QStringList texts;
+        int right = -1;
+        for (QPushButton* b : shortcuts) {
+            texts << b->text();
+            QVERIFY(b->isVisible());
+            const QRect r(b->mapTo(welcome, QPoint(0, 0)), b->size());
+            QVERIFY2(welcome->rect().contains(r), qPrintable(b->text()));
+            QVERIFY2(r.left() > right, qPrintable(b->text())); // side by side, left to right
+            QCOMPARE(r.top(), shortcuts.first()->mapTo(welcome, QPoint(0, 0)).y());
+            right = r.right();
+        }
+        QCOMPARE(texts, QStringList({"Equipment", "Analyse", "Test", "Open"}));
+        auto* recent = welcome->findChild<UiRecentFiles*>();
+        QVERIFY(recent->isVisible());
+        QVERIFY(recent->mapTo(welcome, QPoint(0, 0)).x() > right);
         QVERIFY(window.grab().save("welcome.png"));
+
+        QTest::mouseClick(window.ribbonBar()->applicationButton(), Qt::LeftButton);
         auto* project = window.findChild<UiProject*>();
+        QTRY_VERIFY(project->isVisible() && project->geometry() == window.slidingStack->rect());
+        QListWidget* entries = project->navigation()->listWidget();
+        QVERIFY(entries->isVisible());
+        QStringList entryTexts;
+        for (int i = 0; i < entries->count(); ++i)
+            entryTexts << entries->item(i)->text();
+        QCOMPARE(entryTexts, QStringList({"Information", "Open", "Save", "Save as", "Close", "Option"}));
+        QVERIFY(project->navigation()->currentWidget()->isVisible());
+        QCOMPARE(project->navigation()->currentWidget()->findChild<LabelH2*>()->text(), QStringLiteral("Infomation"));
         QVERIFY(project->grab().save("project.png"));
     }
 

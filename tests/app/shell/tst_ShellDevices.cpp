@@ -141,6 +141,41 @@ private slots:
         QCOMPARE(window->leftTabs->currentIndex(), 0);
     }
 
+    void wizardRefusesAnEmptyOrRepeatedAddress_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QString() << QStringLiteral("MORVANE|Please input IP");
+        QTest::newRow("used by a device") << QStringLiteral("10.0.0.5") << QStringLiteral("MORVANE|IP cannot be repeated.");
+    }
+
+    // Finish with a refused address keeps the wizard open with the message; corrected, it creates
+    // the device.
+    void wizardRefusesAnEmptyOrRepeatedAddress()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        build();
+        window->addEquipment(2, QStringLiteral("Mv-A"), QStringLiteral("10.0.0.5"), QStringLiteral("30000"));
+        MessageBoxAnswerer boxes(QMessageBox::Ok);
+
+        bool openAfterRefusal = false;
+        whenModal<WizardUiEquipment>([&](WizardUiEquipment* wizard) {
+            wizard->next();
+            wizard->connectPage()->EquipmentIP->setText(typed);
+            wizard->button(QWizard::FinishButton)->click();
+            openAfterRefusal = wizard->isVisible() && wizard->currentPage() == wizard->connectPage();
+            wizard->connectPage()->EquipmentIP->setText(QStringLiteral("10.0.0.6"));
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        CommandRegistry::instance().execute(QStringLiteral("sta_operate_newequipment"), false);
+
+        QCOMPARE(boxes.seen, QStringList{message});
+        QVERIFY(openAfterRefusal);
+        QCOMPARE(window->doc.equipments.size(), 2);
+        QCOMPARE(window->doc.equipments.value(lastId())->ip, QStringLiteral("10.0.0.6"));
+    }
+
     void addressChangeKeepsTheAlias()
     {
         build();
