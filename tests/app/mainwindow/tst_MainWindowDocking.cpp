@@ -284,32 +284,48 @@ private slots:
         QVERIFY(pad.isNull());
     }
 
-    void screenshot()
+    // The window as a user arranges it under the dark sheet: pages as tabs beside the welcome
+    // page, one split off below, the device list folded away to its side bar and slid out again.
+    // Pictures of each step stay in the test's folder.
+    void pagesAsTabsASplitAndTheListFolded()
     {
         qApp->setStyleSheet(loadStyleSheet("./theme/darkstyle.qss"));
         makeWindow();
         window->resize(1400, 860);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWait(300);
-        const QImage shot = window->grab().toImage();
-        QVERIFY(!shot.isNull());
-        const QString target = QDir(startDir).filePath("mainwindow.png");
-        QVERIFY(shot.save(target));
+        auto rectIn = [this](QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+        ads::CDockWidget* central = window->dockManager->centralWidget();
+        QTRY_VERIFY(window->leftPanelDock->isVisible() && central->isVisible());
+        QVERIFY(rectIn(window->leftPanelDock).right() < rectIn(central).left());
+        QVERIFY(window->rect().contains(rectIn(central)));
+        QVERIFY(window->grab().save(QDir(startDir).filePath("mainwindow.png")));
 
-        // Pages as tabs beside the welcome page, one split off below, the device list folded away
-        // to its side bar and slid out again.
         ads::CDockManager* inner = window->centralDockManager;
         ads::CDockAreaWidget* welcomeArea = window->welcomeDock->dockAreaWidget();
         for (const QString& name : {"MvT573A1-192.168.1.254", "LVRT", "HVRT"})
             inner->addDockWidgetTabToArea(makePage(name), welcomeArea, -1);
         inner->addDockWidget(ads::BottomDockWidgetArea, makePage("FFT"), welcomeArea);
-        window->leftPanelDock->setAutoHide(true, ads::SideBarLeft);
         QTest::mouseClick(inner->findDockWidget("LVRT")->tabWidget(), Qt::LeftButton);
-        window->leftPanelDock->autoHideDockContainer()->collapseView(false);
-        QTest::qWait(200);
+        QTRY_VERIFY(inner->findDockWidget("LVRT")->isVisible());
+        QVERIFY(!window->welcomeDock->isVisible());
+        QCOMPARE(welcomeArea->currentDockWidget(), inner->findDockWidget("LVRT"));
+        QCOMPARE(welcomeArea->dockWidgetsCount(), 4);
+        ads::CDockWidget* fft = inner->findDockWidget("FFT");
+        QTRY_VERIFY(fft->isVisible());
+        QVERIFY(rectIn(fft->dockAreaWidget()).top() > rectIn(welcomeArea).bottom());
+        QCOMPARE(rectIn(fft->dockAreaWidget()).left(), rectIn(welcomeArea).left());
+
+        const int centralLeft = rectIn(central).left();
+        window->leftPanelDock->setAutoHide(true, ads::SideBarLeft);
+        QVERIFY(window->leftPanelDock->isAutoHide());
+        QTRY_VERIFY(rectIn(central).left() < centralLeft); // the pages take the list's room
+        ads::CAutoHideDockContainer* folded = window->leftPanelDock->autoHideDockContainer();
+        folded->collapseView(false);
+        QTRY_VERIFY(folded->isVisible() && window->leftPanelDock->isVisible());
         QVERIFY(window->grab().save(QDir(startDir).filePath("mainwindow-docks.png")));
-        window->leftPanelDock->autoHideDockContainer()->collapseView(true);
+        folded->collapseView(true);
+        QTRY_VERIFY(!folded->isVisible());
         QVERIFY(window->grab().save(QDir(startDir).filePath("mainwindow-tabs.png")));
         window->leftPanelDock->setAutoHide(false);
 

@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/ProjectArchive.h"
-#include "app/messgeWindow.h"
+#include "app/services/messgeWindow.h"
 #include "app/UiProject.h"
 #include "app/UiRecentFiles.h"
 #include "app/uiWelcome.h"

@@ -55,19 +55,24 @@ bool PageFixture::waitForReadback(int expectedReplies)
     return QTest::qWaitFor([&] { return formReplies().size() >= expectedReplies; }, 10000);
 }
 
+bool PageFixture::readbackDone() const
+{
+    const UiEquipment& p = *page;
+    if (p.m_state == QLatin1String("call") && !p.m_rbIdn.isEmpty() && p.m_rbElement.isEmpty() && p.m_rbInput.isEmpty())
+        return true; // another model answered: nothing is read back
+    if (p.m_model == QLatin1String("Z512H"))
+        return !p.m_rbHold.isEmpty() && p.m_state == QLatin1String("call");
+    if (p.m_model == QLatin1String("T521H") || p.m_model == QLatin1String("T254C"))
+        return !p.m_rbMath.isEmpty();
+    return !p.m_rbHold.isEmpty();
+}
+
 void PageFixture::settle()
 {
-    int last = -1;
-    for (int i = 0; i < 100 && last != formReplies().size(); ++i) {
-        last = int(formReplies().size());
-        QTest::qWait(300);
-    }
+    QVERIFY2(QTest::qWaitFor([this] { return readbackDone(); }, 10000), "the settings readback did not finish");
 }
 
 QString notesPath(const QString& fileName)
 {
-    const QString dir = qEnvironmentVariable("ZANTOR_NOTES_DIR");
-    if (!dir.isEmpty() && QDir(dir).exists())
-        return QDir(dir).filePath(fileName);
     return QDir::current().filePath(fileName);
 }

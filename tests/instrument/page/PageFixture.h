@@ -18,8 +18,10 @@ struct PageFixture
     // Waits until the page has left the readback (state "call" or nothing more to read).
     bool waitForReadback(int expectedReplies);
     QStringList formReplies() const;
-    // Waits until the settings form has received nothing new for 300 ms.
+    // Waits until the page has read every setting back after connecting: the reply to the last
+    // readback query of its model has come (or a wrong model stopped the readback).
     void settle();
+    bool readbackDone() const;
 
     FakeAnalyserThread fake;
     std::unique_ptr<UiEquipment> page;
@@ -27,5 +29,5 @@ struct PageFixture
     QString id;
 };
 
-// Where screenshots and transcripts go: $ZANTOR_NOTES_DIR when set, else the test's working folder.
+// Where screenshots and transcripts go: the test's working folder.
 QString notesPath(const QString& fileName);

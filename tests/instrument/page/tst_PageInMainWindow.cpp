@@ -43,13 +43,6 @@ void TestPageInMainWindow::deviceOfTheMainWindowPollsTheAnalyser()
     emit window->AllStart(id, true);
     QVERIFY(page->m_polling);
     QTRY_VERIFY(page->dataView()->tablegrid->rowCount() >= 3);
-    const QString notes = qEnvironmentVariable("ZANTOR_NOTES_DIR");
-    if (!notes.isEmpty()) {
-        window->resize(1600, 1000);
-        window->show();
-        QTest::qWait(1500);
-        window->grab().save(notes + QStringLiteral("/instrument-page-in-main-window.png"));
-    }
     emit window->AllStart(id, false);
     QVERIFY(!page->m_polling);
     QVERIFY(!window->disconnectEquipment(id));

@@ -20,6 +20,7 @@ class TestUiData : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { OutputDirectory::instance().setPath(QDir::currentPath()); } // recordings stay here
     void cleanupTestCase();
     void recordingWritesParts();
     void restartInTheSameSecondKeepsTheFirstFile();
@@ -63,13 +64,14 @@ void TestUiData::recordingWritesParts()
     const QString first = pane->recordFilePath();
     QVERIFY(first.contains(QStringLiteral("/RecCsv/127.0.0.1")));
     QVERIFY(first.endsWith(QStringLiteral("-data-0000.csv")));
+    QSignalSpy csvRows(f.page.get(), &UiEquipment::writeCsv);
     f.page->comm_start(false);
-    QTest::qWait(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(csvRows.size() >= 30, 15000);
     f.page->comm_stop();
     pane->qdata->tabpg->setCurrentIndex(0);
-    pane->resize(1100, 420);
-    pane->show();
-    QTest::qWait(100);
+    f.page->resize(1100, 700);
+    f.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
     pane->grab().save(notesPath(QStringLiteral("instrument-data-view-table.png")));
     const QString last = pane->recordFilePath();
     pane->setRecording(false);
@@ -84,7 +86,7 @@ void TestUiData::recordingWritesParts()
     QFile notes(notesPath(QStringLiteral("instrument-reccsv.txt")));
     QVERIFY(notes.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
     QTextStream out(&notes);
-    out << "Recording of a T521H page polling the fake analyser for 3 s, 25 rows per part:\n";
+    out << "Recording of a T521H page polling the fake analyser for 30 rows or more, 25 rows per part:\n";
     int rows = 0;
     for (int p = 0; p < parts; ++p) {
         const QString path = UiData::nextPartName(first, p);

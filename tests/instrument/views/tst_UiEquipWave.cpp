@@ -1,5 +1,6 @@
 #include "../page/PageFixture.h"
 
+#include "app/services/OutputDirectory.h"
 #include "instrument/PageDialogs.h"
 #include "instrument/UiEquipWave.h"
 #include "platform/Registry.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSpinBox>
@@ -22,6 +24,7 @@ class TestUiEquipWave : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { OutputDirectory::instance().setPath(QDir::currentPath()); } // exports stay here
     void init();
     void cleanup() { PageDialogs::setHandler({}); }
     void timingValueFromRegistry_data();
@@ -244,10 +247,10 @@ void TestUiEquipWave::paneWithPolledValues()
     f.page->resize(1300, 850);
     f.page->show();
     f.page->comm_start(false);
-    QTest::qWait(4000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.page->m_wave->chartPlot()->graph(0)->dataCount() > 20, 15000);
     f.page->comm_stop();
+    QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
     f.page->m_wave->grab().save(notesPath(QStringLiteral("instrument-waveform-pane.png")));
-    QVERIFY(f.page->m_wave->chartPlot()->graph(0)->dataCount() > 20);
 }
 
 QTEST_MAIN(TestUiEquipWave)

@@ -22,29 +22,58 @@ class TstExportDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void exportDefaults();
+    void exportOptionsAsShown();
     void okKeepsOrTrimsThePath_data();
     void okKeepsOrTrimsThePath();
     void stepsAndRowsPerFile();
     void waveViewUsesIt();
-    void setDefaults();
+    void extractionParametersAsShown();
     void busyOverlayIsReused();
     void noticeClosesItself();
 };
 
-void TstExportDialogs::exportDefaults()
+namespace {
+
+// Each widget is shown whole inside the dialog, each row below the one before it.
+void checkRowsShown(const QDialog& dialog, const QList<QWidget*>& rows)
 {
+    int bottom = -1;
+    for (QWidget* w : rows) {
+        QVERIFY2(w->isVisible(), w->metaObject()->className());
+        const QRect r(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+        QVERIFY2(dialog.rect().contains(r), w->metaObject()->className());
+        QVERIFY2(r.top() > bottom, w->metaObject()->className());
+        bottom = r.bottom();
+    }
+}
+
+} // namespace
+
+void TstExportDialogs::exportOptionsAsShown()
+{
+    // As the pages open it: 350 x 250 pixels, every choice in view with its default.
     DlgExport dialog;
-    QVERIFY(dialog.path.startsWith(OutputDirectory::instance().filePath(QStringLiteral("FAST"))));
-    QVERIFY(dialog.path.endsWith(QStringLiteral(".csv")));
-    QCOMPARE(dialog.pathEdit->text(), dialog.path);
-    QCOMPARE(dialog.extraction->count(), 8);
-    QCOMPARE(dialog.extraction->itemText(1), QStringLiteral(" 8pts    (1600/s)"));
-    QCOMPARE(dialog.extraction->currentIndex(), 0);
-    QCOMPARE(dialog.split->count(), 4);
-    QCOMPARE(dialog.split->itemText(3), QStringLiteral("1000K"));
+    dialog.setWindowTitle(QStringLiteral("Export CSV"));
+    dialog.setFixedSize(350, 250);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    checkRowsShown(dialog, {dialog.pathEdit, dialog.extraction, dialog.split, ok});
+    QVERIFY(dialog.pathEdit->text().startsWith(OutputDirectory::instance().filePath(QStringLiteral("FAST"))));
+    QVERIFY(dialog.pathEdit->text().endsWith(QStringLiteral(".csv")));
+    QCOMPARE(dialog.extraction->currentText(), QStringLiteral("Off    (12800/s)"));
+    QCOMPARE(dialog.split->currentText(), QStringLiteral("No decimation"));
+    QVERIFY(dialog.splitLabel->isVisible());
     QCOMPARE(dialog.splitLabel->text(), QStringLiteral(" File apart :"));
     QCOMPARE(dialog.pathEdit->button()->text(), QStringLiteral("..."));
+
+    // What the caller then reads from the user's choices.
+    dialog.extraction->setCurrentIndex(1);
+    dialog.split->setCurrentIndex(1);
+    ok->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(DlgExport::stepOfIndex(dialog.extraction->currentIndex()), 8);
+    QCOMPARE(DlgExport::rowsPerFileOfIndex(dialog.split->currentIndex()), qint64(100000));
 }
 
 void TstExportDialogs::okKeepsOrTrimsThePath_data()
@@ -87,13 +116,22 @@ void TstExportDialogs::waveViewUsesIt()
     QVERIFY(qobject_cast<DlgExport*>(dialog.get()));
 }
 
-void TstExportDialogs::setDefaults()
+void TstExportDialogs::extractionParametersAsShown()
 {
     DlgSet dialog;
-    QCOMPARE(dialog.sampling->count(), 8);
-    QCOMPARE(dialog.sampling->currentIndex(), 0);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLabel* note = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().startsWith(QLatin1String("Note:")))
+            note = label;
+    }
+    QVERIFY(note);
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    checkRowsShown(dialog, {dialog.sampling, dialog.baseFrequency, dialog.ratedVoltage, dialog.faultHandling, note, ok});
+    QVERIFY(note->width() >= note->sizeHint().width()); // the note is not cut off
+    QCOMPARE(dialog.sampling->currentText(), QStringLiteral("Off    (12800/s)"));
     QCOMPARE(dialog.baseFrequency->currentText(), QStringLiteral("50Hz"));
-    QCOMPARE(dialog.baseFrequency->itemText(1), QStringLiteral("60Hz"));
     QCOMPARE(dialog.ratedVoltage->text(), QStringLiteral("220"));
     QVERIFY(!dialog.faultHandling->isChecked());
     QCOMPARE(dialog.faultHandling->text(), QStringLiteral("Fast sampling"));
