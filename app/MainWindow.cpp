@@ -477,7 +477,7 @@ void MainWindow::initDockManager()
     uiWelcomePage = new uiWelcome;
     uiWelcomePage->setObjectName(QStringLiteral("uiWelcome"));
     welcomeDock = new ads::CDockWidget(QStringLiteral("Welcome"));
-    welcomeDock->setWidget(uiWelcomePage, ads::CDockWidget::ForceNoScrollArea);
+    welcomeDock->setWidget(uiWelcomePage, ads::CDockWidget::AutoScrollArea);
     welcomeDock->setFeature(ads::CDockWidget::NoTab, true);
     welcomeDock->setMinimumSize(100, 200);
     welcomeDock->setMinimumSizeHintMode(ads::CDockWidget::MinimumSizeHintFromDockWidget);

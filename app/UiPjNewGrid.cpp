@@ -12,6 +12,8 @@ UiPjNewGrid::UiPjNewGrid(QWidget* parent)
     , grid(new QGridLayout(this))
 {
     LayoutSettings::applySpacing(grid, QStringLiteral("ui_pj_new"));
+    // The pages that hold the grid give it its margins.
+    grid->setContentsMargins(0, 0, 0, 0);
 
     struct Start
     {
