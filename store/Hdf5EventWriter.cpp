@@ -1,5 +1,6 @@
 #include "store/Hdf5EventWriter.h"
 
+#include "store/EventExportChecks.h"
 #include "store/H5ExportFile.h"
 #include "store/Hdf5EventRecord.h"
 
@@ -16,11 +17,6 @@
 namespace {
 
 constexpr int kTimeStrWidth = 23;
-
-bool isValid(const Hdf5EventRecord& e, int channelCount)
-{
-    return e.sampleCount > 0 && e.samples.size() >= qint64(e.sampleCount) * channelCount;
-}
 
 // Sample positions are whole numbers held in doubles; anything that is not a finite number in
 // range is stored as 0 rather than as an undefined conversion.
@@ -69,14 +65,6 @@ bool writeStringList(hid_t location, const char* name, const QStringList& texts,
     return ok;
 }
 
-int longest(const QStringList& texts)
-{
-    int width = 0;
-    for (const QString& t : texts)
-        width = std::max(width, int(t.size()));
-    return width;
-}
-
 // Writes `rows` rows of `rowLength` values each into a 2-D or 3-D dataset whose first dimension
 // is the event, one event at a time through a hyperslab.
 bool writeEventSlab(hid_t ds, hid_t memType, int rank, const hsize_t* fileDims, hsize_t event,
@@ -102,20 +90,10 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
                             const QStringList& channelUnits, int preMs, int postMs,
                             const QList<Hdf5EventRecord>& events, bool compress, QString* error)
 {
-    auto fail = [error](const QString& message) {
-        if (error)
-            *error = message;
+    const int maxSamples = EventExportChecks::longestEvent(events);
+    if (!EventExportChecks::accept("Hdf5EventWriter", channelNames.size(), events.size(), maxSamples, error))
         return false;
-    };
-    if (channelNames.isEmpty())
-        return fail(Hdf5EventWriter::tr("No channels, cannot export"));
-    if (events.isEmpty())
-        return fail(Hdf5EventWriter::tr("No events, cannot export"));
-    int maxSamples = 0;
-    for (const Hdf5EventRecord& e : events)
-        maxSamples = std::max(maxSamples, e.sampleCount);
-    if (maxSamples <= 0)
-        return fail(Hdf5EventWriter::tr("All events have 0 samples; cannot export"));
+    const auto fail = [error](const QString& message) { return EventExportChecks::fail(error, message); };
 
     const int n = int(events.size());
     const int channels = int(channelNames.size());
@@ -138,14 +116,12 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
         || !H5ExportFile::writeStringAttribute(root, "tool", QByteArray("VodEvu event export")))
         return fail(Hdf5EventWriter::tr("HDF5: failed to write root attributes"));
 
-    if (!writeStringList(root, "chNames", channelNames, longest(channelNames)))
+    if (!writeStringList(root, "chNames", channelNames, EventExportChecks::longestText(channelNames)))
         return fail(Hdf5EventWriter::tr("HDF5: failed to write chNames"));
 
-    if (!channelUnits.isEmpty() && longest(channelUnits) > 0) {
-        QStringList units = channelUnits.mid(0, channels);
-        while (units.size() < channels)
-            units.append(QString());
-        if (!writeStringList(root, "chUnits", units, longest(units)))
+    if (!channelUnits.isEmpty() && EventExportChecks::longestText(channelUnits) > 0) {
+        const QStringList units = EventExportChecks::unitsPerChannel(channelUnits, channels);
+        if (!writeStringList(root, "chUnits", units, EventExportChecks::longestText(units)))
             return fail(Hdf5EventWriter::tr("HDF5: failed to write chUnits"));
     }
 
@@ -162,7 +138,7 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
         end.push_back(truncated(e.endSample));
         windowStart.push_back(truncated(e.windowStartSample));
         count.push_back(e.sampleCount);
-        valid.push_back(isValid(e, channels) ? 1 : 0);
+        valid.push_back(EventExportChecks::hasWaveform(e, channels) ? 1 : 0);
         durMs.push_back(e.durMs);
         f1.push_back(e.f1);
         f2.push_back(e.f2);
@@ -181,7 +157,7 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
         || !writeVector(root, "event_f1", H5T_NATIVE_DOUBLE, f1)
         || !writeVector(root, "event_f2", H5T_NATIVE_DOUBLE, f2))
         return fail(Hdf5EventWriter::tr("HDF5: failed to write the event list"));
-    if (!writeStringList(root, "event_type", types, longest(types)))
+    if (!writeStringList(root, "event_type", types, EventExportChecks::longestText(types)))
         return fail(Hdf5EventWriter::tr("HDF5: failed to write event_type"));
     if (!writeStringList(root, "event_timeStr", times, kTimeStrWidth))
         return fail(Hdf5EventWriter::tr("HDF5: failed to write event_timeStr"));
@@ -221,7 +197,7 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
         for (int k = 0; k < n && ok; ++k) {
             const Hdf5EventRecord& e = events[k];
             size_t filled = 0;
-            if (isValid(e, channels)) {
+            if (EventExportChecks::hasWaveform(e, channels)) {
                 filled = size_t(e.sampleCount) * rowValues;
                 std::copy(e.samples.constBegin(), e.samples.constBegin() + qsizetype(filled),
                           buffer.begin());

@@ -3,6 +3,7 @@
 #include "store/RecordingLayout.h"
 
 #include <QDebug>
+#include <QMutexLocker>
 
 #include <hdf5.h>
 
@@ -141,6 +142,19 @@ bool readInterleavedSamples(const H5Handle* datasets, int count, qint64 from, qi
     return true;
 }
 
+bool readFileSamples(H5Handle file, QMutex* fileMutex, const H5Handle* datasets, int count, qint64 from, qint64 to,
+                     QList<float>& out)
+{
+    if (file < 0)
+        return false;
+    if (from >= to) {
+        out.clear();
+        return false;
+    }
+    QMutexLocker fileLocker(fileMutex);
+    return readInterleavedSamples(datasets, count, from, to, out);
+}
+
 bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint64 to, QList<float>& out)
 {
     out.clear();
@@ -154,4 +168,14 @@ bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint6
         ok = readRowRange(group, name, H5T_NATIVE_FLOAT, from, to - from, cols, out);
     H5Gclose(group);
     return ok;
+}
+
+bool readLevel1CacheRows(H5Handle file, QMutex* fileMutex, bool rms, qint64 from, qint64 to, QList<float>& out)
+{
+    out.clear();
+    if (file < 0)
+        return false;
+    QMutexLocker fileLocker(fileMutex);
+    return rms ? readCacheRows(file, "rms_l1", RecordingLayout::kRmsL1RowWidth, from, to, out)
+               : readCacheRows(file, "raw_l1", RecordingLayout::kRawRowWidth, from, to, out);
 }

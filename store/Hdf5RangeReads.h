@@ -4,6 +4,8 @@
 
 #include <QList>
 
+class QMutex;
+
 // Column reads shared by the recording writer and the recording reader. The caller holds the
 // file's mutex.
 
@@ -23,6 +25,16 @@ bool readRowRange(H5Handle location, const char* name, H5Handle memType, qint64 
 // 2c + 1, then active power at 12 + c and reactive current at 18 + c. Samples past the end stay 0.
 bool readInterleavedSamples(const H5Handle* datasets, int count, qint64 from, qint64 to, QList<float>& out);
 
+// readInterleavedSamples on an open file (false when file < 0), taking the file's mutex; from >= to
+// empties out and gives false.
+bool readFileSamples(H5Handle file, QMutex* fileMutex, const H5Handle* datasets, int count, qint64 from, qint64 to,
+                     QList<float>& out);
+
 // Reads rows [from, to) of the pyramid-cache dataset `name` ("raw_l1", "rms_l1") with cols
 // columns; false when the file has no cache or the range is empty.
 bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint64 to, QList<float>& out);
+
+// Rows [from, to) of the raw ("raw_l1", 12 floats a row) or the rms ("rms_l1", 48 floats a row)
+// level 1 of the file's pyramid cache, taking the file's mutex; out is emptied first, false
+// without an open file and as readCacheRows.
+bool readLevel1CacheRows(H5Handle file, QMutex* fileMutex, bool rms, qint64 from, qint64 to, QList<float>& out);

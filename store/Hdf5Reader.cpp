@@ -219,17 +219,10 @@ bool Hdf5Reader::readFrequency(QList<float>& out, int& count)
 
 bool Hdf5Reader::readSampleRange(const Dataset* sets, int setCount, qint64 from, qint64 to, QList<float>& out)
 {
-    if (m_file < 0)
-        return false;
-    if (from >= to) {
-        out.clear();
-        return false;
-    }
-    QMutexLocker fileLocker(m_fileMutex.get());
     H5Handle handles[4];
     for (int s = 0; s < setCount; ++s)
         handles[s] = m_datasets[sets[s]];
-    return readInterleavedSamples(handles, setCount, from, to, out);
+    return readFileSamples(m_file, m_fileMutex.get(), handles, setCount, from, to, out);
 }
 
 bool Hdf5Reader::readRawRange(qint64 from, qint64 to, QList<float>& out)
@@ -244,23 +237,14 @@ bool Hdf5Reader::readRmsRange(qint64 from, qint64 to, QList<float>& out)
     return readSampleRange(sets, 4, from, to, out);
 }
 
-bool Hdf5Reader::readL1Rows(const char* name, int cols, qint64 from, qint64 to, QList<float>& out)
-{
-    out.clear();
-    if (m_file < 0)
-        return false;
-    QMutexLocker fileLocker(m_fileMutex.get());
-    return readCacheRows(m_file, name, cols, from, to, out);
-}
-
 bool Hdf5Reader::readRawL1Rows(qint64 from, qint64 to, QList<float>& out)
 {
-    return readL1Rows("raw_l1", 12, from, to, out);
+    return readLevel1CacheRows(m_file, m_fileMutex.get(), false, from, to, out);
 }
 
 bool Hdf5Reader::readRmsL1Rows(qint64 from, qint64 to, QList<float>& out)
 {
-    return readL1Rows("rms_l1", 48, from, to, out);
+    return readLevel1CacheRows(m_file, m_fileMutex.get(), true, from, to, out);
 }
 
 bool Hdf5Reader::readCacheAll(QList<float>& rawL1, QList<float>& rawL2, QList<float>& rmsL1, QList<qint64>& rmsL1Idx,

@@ -50,7 +50,6 @@ private:
 
     void closeLocked();
     bool readSampleRange(const Dataset* sets, int setCount, qint64 from, qint64 to, QList<float>& out);
-    bool readL1Rows(const char* name, int cols, qint64 from, qint64 to, QList<float>& out);
 
     H5Handle m_file = -1;
     std::array<H5Handle, DatasetCount> m_datasets;

@@ -79,7 +79,6 @@ private:
     bool ensureCacheDatasets();
     bool writeCacheLocked(const SamplePyramid* rawPyr, const SamplePyramid* rmsPyr);
     bool readSampleRange(const Dataset* sets, int setCount, qint64 from, qint64 to, QList<float>& out);
-    bool readL1Rows(const char* name, int cols, qint64 from, qint64 to, QList<float>& out);
 
     friend void markH5FileBusy(Hdf5Writer& writer);
     friend void unmarkH5FileBusy(Hdf5Writer& writer);

@@ -275,22 +275,15 @@ bool Hdf5Writer::writeEvents(const QList<PqEvent>& events)
 
 bool Hdf5Writer::readSampleRange(const Dataset* sets, int setCount, qint64 from, qint64 to, QList<float>& out)
 {
+    QMutexLocker locker(&m_lock);
     H5Handle handles[4];
     for (int s = 0; s < setCount; ++s)
         handles[s] = m_datasets[sets[s]];
-    return readInterleavedSamples(handles, setCount, from, to, out);
+    return readFileSamples(m_file, m_fileMutex.get(), handles, setCount, from, to, out);
 }
 
 bool Hdf5Writer::readRawRange(qint64 from, qint64 to, QList<float>& out)
 {
-    QMutexLocker locker(&m_lock);
-    if (m_file < 0)
-        return false;
-    if (from >= to) {
-        out.clear();
-        return false;
-    }
-    QMutexLocker fileLocker(m_fileMutex.get());
     const Dataset sets[2] = {RawVoltage, RawCurrent};
     if (!readSampleRange(sets, 2, from, to, out))
         return false;
@@ -300,8 +293,8 @@ bool Hdf5Writer::readRawRange(qint64 from, qint64 to, QList<float>& out)
         for (int c = 0; c < RecordingLayout::kChannels; ++c) {
             float lo = 1e30f, hi = -1e30f;
             for (qint64 k = 0; k < count; ++k) {
-                lo = std::min(lo, out[k * 12 + 2 * c]);
-                hi = std::max(hi, out[k * 12 + 2 * c]);
+                lo = std::min(lo, out[k * RecordingLayout::kRawRowWidth + 2 * c]);
+                hi = std::max(hi, out[k * RecordingLayout::kRawRowWidth + 2 * c]);
             }
             qDebug() << "[readRawRange] rearranged channel" << c << "(U" << c + 1 << "):" << "min=" << lo << "max=" << hi;
             lastMin = lo;
@@ -315,34 +308,18 @@ bool Hdf5Writer::readRawRange(qint64 from, qint64 to, QList<float>& out)
 
 bool Hdf5Writer::readRmsRange(qint64 from, qint64 to, QList<float>& out)
 {
-    QMutexLocker locker(&m_lock);
-    if (m_file < 0)
-        return false;
-    if (from >= to) {
-        out.clear();
-        return false;
-    }
-    QMutexLocker fileLocker(m_fileMutex.get());
     const Dataset sets[4] = {RmsVoltage, RmsCurrent, RmsActivePower, RmsReactiveCurrent};
     return readSampleRange(sets, 4, from, to, out);
 }
 
-bool Hdf5Writer::readL1Rows(const char* name, int cols, qint64 from, qint64 to, QList<float>& out)
-{
-    QMutexLocker locker(&m_lock);
-    out.clear();
-    if (m_file < 0)
-        return false;
-    QMutexLocker fileLocker(m_fileMutex.get());
-    return readCacheRows(m_file, name, cols, from, to, out);
-}
-
 bool Hdf5Writer::readRawL1Rows(qint64 from, qint64 to, QList<float>& out)
 {
-    return readL1Rows("raw_l1", 12, from, to, out);
+    QMutexLocker locker(&m_lock);
+    return readLevel1CacheRows(m_file, m_fileMutex.get(), false, from, to, out);
 }
 
 bool Hdf5Writer::readRmsL1Rows(qint64 from, qint64 to, QList<float>& out)
 {
-    return readL1Rows("rms_l1", 48, from, to, out);
+    QMutexLocker locker(&m_lock);
+    return readLevel1CacheRows(m_file, m_fileMutex.get(), true, from, to, out);
 }

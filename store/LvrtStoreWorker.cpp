@@ -4,6 +4,7 @@
 #include "store/Hdf5Writer.h"
 #include "store/PqEventDetection.h"
 #include "store/RecordingExtents.h"
+#include "store/RecordingView.h"
 #include "store/SamplePyramid.h"
 
 #include <QDateTime>
@@ -35,6 +36,7 @@ qint64 pyramidMemoryEstimate(const SamplePyramid& pyr)
 
 LvrtStoreWorker::LvrtStoreWorker(QObject* parent)
     : QObject(parent)
+    , m_view(new RecordingView(this, this))
 {
     qRegisterMetaType<PowerResult>("PowerResult");
     qRegisterMetaType<PqEvent>("PqEvent");
@@ -45,6 +47,7 @@ LvrtStoreWorker::LvrtStoreWorker(QObject* parent)
 LvrtStoreWorker::~LvrtStoreWorker()
 {
     stopRecording();
+    QWriteLocker replacing(&m_replaceLock);
     resetStore();
 }
 
@@ -94,6 +97,7 @@ static std::unique_ptr<SamplePyramid> makePyramid(int kind, int sampleRate, int 
 
 bool LvrtStoreWorker::StoreInit(const QString& path, int channels, int sampleRate)
 {
+    QWriteLocker replacing(&m_replaceLock);
     resetStore();
     setEvents({});
 
@@ -146,6 +150,7 @@ bool LvrtStoreWorker::StoreInit(const QString& path, int channels, int sampleRat
 
 void LvrtStoreWorker::PyramidsOnly(int sampleRate)
 {
+    QWriteLocker replacing(&m_replaceLock);
     resetStore();
     m_rawPyr = makePyramid(SamplePyramid::Raw, sampleRate, 12, 10);
     m_rmsPyr = makePyramid(SamplePyramid::Rms, sampleRate, 24, 128);
@@ -246,6 +251,7 @@ void LvrtStoreWorker::onStoreBlock(const PowerResult& result)
         checkCounts();
     }
     emit storeProgress(m_storeTotal);
+    m_view->notify(m_storeTotal);
 }
 
 void LvrtStoreWorker::checkCounts()
@@ -401,8 +407,11 @@ void LvrtStoreWorker::L1Cap()
 
 void LvrtStoreWorker::stopRecording()
 {
+    QWriteLocker replacing(&m_replaceLock);
     m_liveScan = false;
     m_blocksSinceScan = 0;
+    if (m_enabled)
+        m_view->announce(m_storeTotal);
     m_enabled = false;
     if (!m_writer) {
         m_liveInitialised = false;

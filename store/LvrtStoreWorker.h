@@ -7,11 +7,13 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QReadWriteLock>
 #include <QString>
 
 #include <memory>
 
 class Hdf5Writer;
+class RecordingView;
 class SamplePyramid;
 struct PowerResult;
 
@@ -50,7 +52,12 @@ public:
     PqCaptureConfig captureConfig() const { return m_captureConfig; }
     void setCaptureConfig(const PqCaptureConfig& config) { m_captureConfig = config; }
 
-    // What the pages read between the store's operations.
+    // What the pages read between the store's operations. Pages read windows and rows through the
+    // view, which chooses the level of detail; it lives as long as the worker.
+    RecordingView* view() const { return m_view; }
+    // Held for writing while the store replaces its pyramids, writer or path (start, stop,
+    // import); the view holds it for reading, so no read meets a pyramid being replaced.
+    QReadWriteLock& replaceLock() const { return m_replaceLock; }
     SamplePyramid* rawPyramid() const { return m_rawPyr.get(); }
     SamplePyramid* rmsPyramid() const { return m_rmsPyr.get(); }
     QList<PqEvent> events() const;
@@ -108,6 +115,8 @@ private:
     void publishLiveEvents();
     void closeOpenLiveEvents();
 
+    RecordingView* m_view = nullptr;
+    mutable QReadWriteLock m_replaceLock{QReadWriteLock::Recursive};
     std::unique_ptr<SamplePyramid> m_rawPyr;
     std::unique_ptr<SamplePyramid> m_rmsPyr;
     std::unique_ptr<Hdf5Writer> m_writer;

@@ -3,6 +3,7 @@
 
 #include "store/Hdf5Reader.h"
 #include "store/Hdf5Writer.h"
+#include "store/RecordingView.h"
 #include "store/SamplePyramid.h"
 
 #include <QDateTime>
@@ -37,6 +38,7 @@ void LvrtStoreWorker::loadFileEvents(Hdf5Reader& reader)
 
 bool LvrtStoreWorker::importFromH5(const QString& h5FilePath)
 {
+    QWriteLocker replacing(&m_replaceLock);
     qDebug() << "[H5Import] BEGIN file=" << h5FilePath;
     QElapsedTimer clock;
     clock.start();
@@ -113,6 +115,7 @@ bool LvrtStoreWorker::importFromH5(const QString& h5FilePath)
         reader.close();
         qDebug() << "[H5Import] 缓存恢复完成! 总耗时=" << clock.elapsed() << "ms rawL1=" << rawL1Rows
                  << "rawL2=" << rawL2Rows << "rmsL1=" << rmsL1Rows << "rmsL2=" << rmsL2Rows;
+        m_view->announce(m_rawPyr->totalRows());
         emit importFinished(true, tr("Import finished (fast cache recovery)! Elapsed %1 s")
                                       .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1));
         return true;
@@ -171,6 +174,7 @@ bool LvrtStoreWorker::importFromH5(const QString& h5FilePath)
              << "rms=" << m_rmsPyr->totalRows();
     loadFileEvents(reader);
     reader.close();
+    m_view->announce(m_rawPyr->totalRows());
     emit importFinished(true, tr("Import finished! Elapsed %1 s\nRaw data: %2 points\nRMS data: %3 points")
                                   .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1)
                                   .arg(m_rawPyr->totalRows())

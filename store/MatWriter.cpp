@@ -1,5 +1,6 @@
 #include "store/MatWriter.h"
 
+#include "store/EventExportChecks.h"
 #include "store/H5ExportFile.h"
 #include "store/MatEventRecord.h"
 
@@ -21,11 +22,6 @@ constexpr int kUserBlockSize = 512;
 constexpr int kHeaderSize = 128;
 constexpr int kHeaderTextSize = 116;
 constexpr int kTimeStrWidth = 23;
-
-bool isValid(const MatEventRecord& e, int channelCount)
-{
-    return e.sampleCount > 0 && e.samples.size() >= qint64(e.sampleCount) * channelCount;
-}
 
 bool writeMatlabClass(hid_t dataset, const char* className)
 {
@@ -83,14 +79,6 @@ bool writeCharMatrix(hid_t location, const char* name, const QStringList& texts,
     return ok;
 }
 
-int longest(const QStringList& texts)
-{
-    int width = 0;
-    for (const QString& t : texts)
-        width = std::max(width, int(t.size()));
-    return width;
-}
-
 bool writeHeader(const QString& path)
 {
     QFile file(path);
@@ -125,20 +113,10 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
                       const QStringList& channelUnits, const QList<MatEventRecord>& events,
                       bool compress, QString* error)
 {
-    auto fail = [error](const QString& message) {
-        if (error)
-            *error = message;
+    const int maxSamples = EventExportChecks::longestEvent(events);
+    if (!EventExportChecks::accept("MatWriter", channelNames.size(), events.size(), maxSamples, error))
         return false;
-    };
-    if (channelNames.isEmpty())
-        return fail(MatWriter::tr("No channels, cannot export"));
-    if (events.isEmpty())
-        return fail(MatWriter::tr("No events, cannot export"));
-    int maxSamples = 0;
-    for (const MatEventRecord& e : events)
-        maxSamples = std::max(maxSamples, e.sampleCount);
-    if (maxSamples <= 0)
-        return fail(MatWriter::tr("All events have 0 samples; cannot export"));
+    const auto fail = [error](const QString& message) { return EventExportChecks::fail(error, message); };
 
     const int n = int(events.size());
     const int channels = int(channelNames.size());
@@ -159,13 +137,11 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
         || !writeScalar(root, "nChannels", channels) || !writeScalar(root, "maxSamples", double(M)))
         return fail(MatWriter::tr("HDF5: failed to write scalar variables"));
 
-    if (!writeCharMatrix(root, "chNames", channelNames, longest(channelNames)))
+    if (!writeCharMatrix(root, "chNames", channelNames, EventExportChecks::longestText(channelNames)))
         return fail(MatWriter::tr("HDF5: failed to write chNames"));
-    if (!channelUnits.isEmpty() && longest(channelUnits) > 0) {
-        QStringList units = channelUnits.mid(0, channels);
-        while (units.size() < channels)
-            units.append(QString());
-        if (!writeCharMatrix(root, "chUnits", units, longest(units)))
+    if (!channelUnits.isEmpty() && EventExportChecks::longestText(channelUnits) > 0) {
+        const QStringList units = EventExportChecks::unitsPerChannel(channelUnits, channels);
+        if (!writeCharMatrix(root, "chUnits", units, EventExportChecks::longestText(units)))
             return fail(MatWriter::tr("HDF5: failed to write chUnits"));
     }
 
@@ -180,7 +156,7 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
         f1.push_back(e.f1);
         f2.push_back(e.f2);
         count.push_back(e.sampleCount);
-        valid.push_back(isValid(e, channels) ? 1.0 : 0.0);
+        valid.push_back(EventExportChecks::hasWaveform(e, channels) ? 1.0 : 0.0);
         types.append(e.type.isEmpty() ? QStringLiteral("UNKNOWN") : e.type);
         times.append(e.timeStr.left(kTimeStrWidth));
     }
@@ -189,7 +165,7 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
         || !writeVector(root, "evF1", f1) || !writeVector(root, "evF2", f2)
         || !writeVector(root, "evSampleCount", count) || !writeVector(root, "evValid", valid))
         return fail(MatWriter::tr("HDF5: failed to write the event list"));
-    if (!writeCharMatrix(root, "evType", types, longest(types)))
+    if (!writeCharMatrix(root, "evType", types, EventExportChecks::longestText(types)))
         return fail(MatWriter::tr("HDF5: failed to write evType"));
     if (!writeCharMatrix(root, "evTimeStr", times, kTimeStrWidth))
         return fail(MatWriter::tr("HDF5: failed to write evTimeStr"));
@@ -235,7 +211,7 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
         const float nanf = std::numeric_limits<float>::quiet_NaN();
         for (int k = 0; k < n && ok; ++k) {
             const MatEventRecord& e = events[k];
-            const bool eventValid = isValid(e, channels);
+            const bool eventValid = EventExportChecks::hasWaveform(e, channels);
             const int used = eventValid ? e.sampleCount : 0;
             for (int c = 0; c < channels && ok; ++c) {
                 const float* src = e.samples.constData() + c;

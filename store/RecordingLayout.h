@@ -15,6 +15,10 @@ constexpr int kDeflateLevel = 4;
 
 constexpr int kRawRowWidth = 12;  // U1, I1, ..., U6, I6
 constexpr int kRmsRowWidth = 24;  // Urms1, Irms1, ..., Urms6, Irms6, P1..P6, Iq1..Iq6
+constexpr int kRmsL1RowWidth = 2 * kRmsRowWidth;  // cache rows of the rms level 1: minimum, maximum per column
+// The recording's series in one numbering, as pages number their graphs: raw columns 0..11, then
+// RMS columns as series 12..35.
+constexpr int kSeriesCount = kRawRowWidth + kRmsRowWidth;
 constexpr int kEventColumns = 12;
 
 constexpr const char* kRawVoltage = "raw/voltage";

@@ -407,6 +407,93 @@ quint64 SamplePyramid::totalRows() const
     return m_totalRows;
 }
 
+PyramidExtent SamplePyramid::extent() const
+{
+    QMutexLocker locker(&m_mutex);
+    return PyramidExtent{m_totalRows, m_l0Count, m_l1Count, m_l2Count, m_l1Resident};
+}
+
+bool SamplePyramid::envelopeLevel(EnvelopeLevel& out) const
+{
+    QMutexLocker locker(&m_mutex);
+    const bool l1 = m_l1Resident && m_l1Count >= 1;
+    out.level = l1 ? 1 : 2;
+    out.count = l1 ? m_l1Count : m_l2Count;
+    out.factor = l1 ? m_l1Factor : m_l2Factor;
+    out.totalRows = m_totalRows;
+    if (out.count < 1 || out.factor <= 0)
+        return false;
+    out.firstBucket = qint64(m_totalRows) / out.factor - out.count;
+    return true;
+}
+
+bool SamplePyramid::readRecentRows(qint64 from, qint64 to, QList<float>& out) const
+{
+    QMutexLocker locker(&m_mutex);
+    out.clear();
+    const qint64 total = qint64(m_totalRows);
+    const qint64 oldest = total - m_l0Count;
+    if (from >= to || from < oldest || to > total || m_width <= 0)
+        return false;
+    out.resize((to - from) * m_width);
+    const qint64 oldestSlot = (qint64(m_l0Capacity) + m_l0WritePos - m_l0Count) % m_l0Capacity;
+    for (qint64 r = 0; r < to - from; ++r) {
+        const qint64 slot = (oldestSlot + from - oldest + r) % m_l0Capacity;
+        std::memcpy(out.data() + r * m_width, m_l0.constData() + slot * m_width, sizeof(float) * m_width);
+    }
+    return true;
+}
+
+bool SamplePyramid::readLevelColumns(int level, qint64 from, qint64 to, const QList<int>& columns,
+                                     QList<float>& values, QList<qint64>* positions) const
+{
+    QMutexLocker locker(&m_mutex);
+    values.clear();
+    if (positions)
+        positions->clear();
+    for (int c : columns)
+        if (c < 0 || c >= m_width)
+            return false;
+    const int n = int(columns.size());
+    qint64 start = 0;
+    if (level == 1) {
+        const qint64 count = clipRange(from, to, m_l1Count, &start);
+        if (!m_l1Resident || count <= 0 || n == 0)
+            return false;
+        values.resize(count * n * 2);
+        const bool withPositions = positions && m_isRms;
+        if (withPositions)
+            positions->resize(count * n * 2);
+        for (qint64 p = 0; p < count; ++p) {
+            const float* point = m_l1Values.constData() + (start + p) * l1PointSize();
+            for (int k = 0; k < n; ++k) {
+                const qint64 out = (p * n + k) * 2;
+                const int c = columns[k];
+                values[out] = m_isRms ? point[2 * c] : point[c];
+                values[out + 1] = m_isRms ? point[2 * c + 1] : point[c];
+                if (withPositions) {
+                    const qint64* at = m_l1Positions.constData() + (start + p) * l1PositionSize();
+                    (*positions)[out] = at[2 * c];
+                    (*positions)[out + 1] = at[2 * c + 1];
+                }
+            }
+        }
+        return true;
+    }
+    const qint64 count = clipRange(from, to, m_l2Count, &start);
+    if (count <= 0 || n == 0)
+        return false;
+    values.resize(count * n * 2);
+    for (qint64 p = 0; p < count; ++p) {
+        const PyramidBucket* bucket = m_l2.constData() + (start + p) * m_width;
+        for (int k = 0; k < n; ++k) {
+            values[(p * n + k) * 2] = bucket[columns[k]].min;
+            values[(p * n + k) * 2 + 1] = bucket[columns[k]].max;
+        }
+    }
+    return true;
+}
+
 qint64 SamplePyramid::l1Count() const
 {
     QMutexLocker locker(&m_mutex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/PyramidBucket.h"
+#include "store/PyramidExtent.h"
 #include "store/PyramidLevel.h"
 
 #include <QList>
@@ -20,6 +21,18 @@ class SamplePyramid
 {
 public:
     enum Kind { Raw = 0, Rms = 1 };
+
+    // The finest level that holds the envelope of the whole recording in RAM (1 while level 1 is
+    // resident and not empty, else 2), taken under one lock: its factor, its count and the index of
+    // the recording bucket its first entry stands for.
+    struct EnvelopeLevel
+    {
+        int level = 0;
+        qint64 count = 0;
+        qint64 factor = 0;
+        quint64 totalRows = 0;
+        qint64 firstBucket = 0;
+    };
 
     SamplePyramid() = default;
     SamplePyramid(const SamplePyramid&) = delete;
@@ -48,9 +61,23 @@ public:
                           qint64* l1Count, qint64* l2Count) const;
 
     quint64 totalRows() const;
+    PyramidExtent extent() const;
+    // False when that level holds nothing yet.
+    bool envelopeLevel(EnvelopeLevel& out) const;
     qint64 l1Count() const;
     qint64 l2Count() const;
     bool isL1Resident() const;
+
+    // Rows [from, to) counted from the first row of the recording, when the ring holds all of them;
+    // located and copied under one lock, so no append can move the ring in between.
+    bool readRecentRows(qint64 from, qint64 to, QList<float>& out) const;
+    // Points [from, to) of level 1 or 2 (clipped to what the level holds), for the given columns,
+    // under one lock. values: per point, per column, minimum then maximum (a raw level-1 point
+    // is a mean and gives it twice). positions (level 1 of the rms kind only, else left empty):
+    // the rows of that minimum and maximum. False, with both emptied, when nothing was read
+    // (level 1 released from RAM, an empty range, a column out of the row).
+    bool readLevelColumns(int level, qint64 from, qint64 to, const QList<int>& columns, QList<float>& values,
+                          QList<qint64>* positions) const;
 
     // Built on the locked readers above; they take no lock of their own.
     bool readChannelRange(int channel, qint64 from, qint64 to, QList<double>& out, int step) const;

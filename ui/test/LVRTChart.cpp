@@ -4,7 +4,10 @@
 
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
-#include "store/SamplePyramid.h"
+#include "store/RecordingLayout.h"
+#include "store/RecordingRequest.h"
+#include "store/RecordingView.h"
+#include "store/RecordingWindow.h"
 #include "toolkit/plot/MyTickerFixed.h"
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -29,9 +32,6 @@
 #include <cmath>
 
 namespace {
-// One level of the pyramid is used up to this window width (500 s at 12800 samples/s).
-constexpr qint64 kL1MaxWidth = 6400000;
-
 struct RowRange
 {
     double min = DBL_MAX;
@@ -43,16 +43,6 @@ bool isFinite(double v)
 {
     return !std::isnan(v) && std::abs(v) <= DBL_MAX;
 }
-
-// The four runs of graphs: raw columns 0-11, RMS 0-11, RMS 12-17 (P), RMS 18-23 (Iq).
-struct Run
-{
-    int rawColumn;
-    int rmsColumn;
-    int firstGraph;
-    int count;
-};
-const Run kRuns[4] = {{0, -1, 0, 12}, {-1, 0, 12, 12}, {-1, 12, 24, 6}, {-1, 18, 30, 6}};
 
 QCPAxis* keyAxisOfRow0(QCustomPlot* plot)
 {
@@ -97,18 +87,6 @@ public:
         graph->data()->set(data, true);
     }
 
-    // Rows of `width` floats; column `column + i` goes to graph `first + i`.
-    void fillRows(const QList<float>& rows, int width, int column, int first, int count, const QVector<double>& keys)
-    {
-        const qsizetype n = std::min<qsizetype>(keys.size(), rows.size() / width);
-        QVector<double> values(n);
-        for (int i = 0; i < count; ++i) {
-            for (qsizetype j = 0; j < n; ++j)
-                values[j] = rows[column + i + j * width];
-            set(first + i, keys.mid(0, n), values);
-        }
-    }
-
 private:
     QCustomPlot* m_plot;
     QList<RowRange>& m_rows;
@@ -129,9 +107,7 @@ void LVRT::refreshPlotFromPyramid()
         m_connectedKeyAxes.insert(key);
         connect(key, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, &LVRT::onAxisRangeChanged);
     }
-    SamplePyramid* raw = store->rawPyramid();
-    SamplePyramid* rms = store->rmsPyramid();
-    if (!raw || !rms || plot->graphCount() <= 11)
+    if (!store->rawPyramid() || !store->rmsPyramid() || plot->graphCount() <= 11)
         return;
 
     QList<RowRange> rows(plot->axisRectCount());
@@ -148,185 +124,27 @@ void LVRT::refreshPlotFromPyramid()
     const qint64 width = qint64(range.upper - range.lower);
     if (width <= 0)
         return;
-    const qint64 total = qint64(raw->totalRows());
-    if (total <= m_samplesPerCycle)
+    RecordingView* view = store->view();
+    if (qint64(view->sampleCount()) <= m_samplesPerCycle)
         return;
-    const qint64 lowerKey = qint64(range.lower);
-    const qint64 upperKey = qint64(range.upper);
 
-    int level = -1;
-    auto fillFromRows = [&](const QList<float>& rawRows, const QList<float>& rmsRows, qint64 firstKey, qint64 n) {
-        QVector<double> keys(n);
-        for (qint64 j = 0; j < n; ++j)
-            keys[j] = double(firstKey + j);
-        for (const Run& run : kRuns) {
-            if (run.rawColumn >= 0)
-                filler.fillRows(rawRows, 12, run.rawColumn, run.firstGraph, run.count, keys);
-            else
-                filler.fillRows(rmsRows, 24, run.rmsColumn, run.firstGraph, run.count, keys);
-        }
-    };
-    auto readFromFile = [&] {
-        const qint64 start = std::max<qint64>(0, lowerKey);
-        const qint64 end = std::min(total, upperKey);
-        if (start >= end)
-            return;
-        QList<float> rawRows;
-        QList<float> rmsRows;
-        const bool okRaw = store->readRawFromHdf5(quint64(start), quint64(end), rawRows);
-        const bool okRms = store->readRmsFromHdf5(quint64(start), quint64(end), rmsRows);
-        if (okRaw && okRms && !rawRows.isEmpty() && !rmsRows.isEmpty()) {
-            fillFromRows(rawRows, rmsRows, start, end - start);
-            qDebug() << "[L0-HDF5] 绘图完成 fetchN=" << (end - start) << "graphCount=" << plot->graphCount();
-            level = 0;
-        } else {
-            qDebug() << "[L0-HDF5] 读取失败，回退到L1/L2";
-            spdlog::warn("[L0-HDF5] 读取失败 okRaw={} okRms={}，回退到L1/L2", okRaw, okRms);
-        }
-    };
-
-    if (width <= raw->l0Capacity()) {
-        // The ring keeps the newest rows up to its capacity.
-        const qint64 count = std::min<qint64>(total, raw->l0Capacity());
-        const qint64 oldest = total - count;
-        if (oldest <= lowerKey && lowerKey < total) {
-            const qint64 from = std::max<qint64>(0, lowerKey - oldest);
-            const qint64 to = std::min(count, upperKey - oldest);
-            if (to - from > 0) {
-                QList<float> rawRows;
-                QList<float> rmsRows;
-                raw->readL0(from, to, rawRows);
-                rms->readL0(from, to, rmsRows);
-                if (!rawRows.isEmpty() && !rmsRows.isEmpty()) {
-                    fillFromRows(rawRows, rmsRows, oldest + from, to - from);
-                    level = 0;
-                } else if (!m_acquiring) {
-                    // A recording loaded from its cache has an empty ring: the file has the rows.
-                    readFromFile();
-                }
-            }
-        } else if (!m_acquiring) {
-            readFromFile();
-        }
+    // The store picks the level of detail for the chart's pixel width; the file is not read for
+    // full-rate rows while the page acquires.
+    RecordingRequest request;
+    for (int g = 0; g < std::min(plot->graphCount(), RecordingLayout::kSeriesCount); ++g)
+        request.series.append(g);
+    request.from = qint64(range.lower);
+    request.to = qint64(range.upper);
+    request.pixels = std::max(keyAxis->axisRect()->width(), 1);
+    request.rowsFromFile = !m_acquiring;
+    RecordingWindow window;
+    if (!view->fetch(request, window))
+        return;
+    for (const RecordingCurve& curve : window.curves) {
+        if (curve.level >= 0)
+            filler.set(curve.series, curve.keys, curve.values);
     }
-
-    if (level < 0 && width <= kL1MaxWidth) {
-        const qint64 f = raw->l1Factor();
-        const qint64 m = raw->l1Count();
-        const qint64 first = total / f - m;
-        const qint64 v = upperKey / f;
-        const qint64 w = lowerKey / f;
-        if (f > 0 && first < v && w < total / f) {
-            const qint64 from = std::max<qint64>(0, w - first);
-            const qint64 to = std::min(m, v - first);
-            const qint64 n = to - from;
-            if (n > 0) {
-                QVector<double> keys(n);
-                for (qint64 j = 0; j < n; ++j)
-                    keys[j] = double((first + from + j) * f);
-                const bool resident = raw->isL1Resident();
-                QList<float> fileRows;
-                if (!resident)
-                    store->readRawL1FromHdf5(from, to, fileRows);
-                QList<float> column;
-                QVector<double> values(n);
-                for (int c = 0; c < 12 && c < plot->graphCount(); ++c) {
-                    if (resident) {
-                        raw->readL1Channel(c, from, to, column);
-                        const qsizetype got = std::min<qsizetype>(column.size(), n);
-                        QVector<double> vals(got);
-                        for (qsizetype j = 0; j < got; ++j)
-                            vals[j] = column[j];
-                        filler.set(c, keys.mid(0, got), vals);
-                    } else if (fileRows.size() >= 12 * n) {
-                        for (qint64 j = 0; j < n; ++j)
-                            values[j] = fileRows[12 * j + c];
-                        filler.set(c, keys, values);
-                    }
-                }
-
-                const qint64 F = rms->l1Factor();
-                const qint64 M = rms->l1Count();
-                const qint64 firstR = total / F - M;
-                const qint64 vR = upperKey / F;
-                const qint64 wR = lowerKey / F;
-                if (F > 0 && firstR < vR && wR < total / F) {
-                    const qint64 fromR = std::max<qint64>(0, wR - firstR);
-                    const qint64 toR = std::min(M, vR - firstR);
-                    const qint64 nR = toR - fromR;
-                    if (nR > 0) {
-                        QVector<double> keysR(2 * nR);
-                        for (qint64 j = 0; j < nR; ++j) {
-                            keysR[2 * j] = double((firstR + fromR) * F + j * F);
-                            keysR[2 * j + 1] = double((firstR + fromR) * F + j * F) + F * 0.5;
-                        }
-                        const bool residentR = rms->isL1Resident();
-                        QList<float> fileRms;
-                        if (!residentR)
-                            store->readRmsL1FromHdf5(fromR, toR, fileRms);
-                        QVector<double> valsR(2 * nR);
-                        for (int c = 0; c < 24 && 12 + c < plot->graphCount(); ++c) {
-                            if (residentR) {
-                                rms->readL1Channel(c, fromR, toR, column);
-                                const qsizetype got = std::min<qsizetype>(column.size(), 2 * nR);
-                                QVector<double> vals(got);
-                                for (qsizetype j = 0; j < got; ++j)
-                                    vals[j] = column[j];
-                                filler.set(12 + c, keysR.mid(0, got), vals);
-                            } else if (fileRms.size() >= 48 * nR) {
-                                for (qint64 j = 0; j < nR; ++j) {
-                                    valsR[2 * j] = fileRms[48 * j + 2 * c];
-                                    valsR[2 * j + 1] = fileRms[48 * j + 2 * c + 1];
-                                }
-                                filler.set(12 + c, keysR, valsR);
-                            }
-                        }
-                    }
-                }
-                level = 1;
-            }
-        }
-    }
-
-    if (level < 0) {
-        const qint64 g = raw->l2Factor();
-        const qint64 B = raw->l2Count();
-        if (g <= 0)
-            return;
-        const qint64 first = total / g - B;
-        const qint64 v = upperKey / g;
-        const qint64 w = lowerKey / g;
-        if (!(first < v && w < total / g))
-            return;
-        const qint64 from = std::max<qint64>(0, w - first);
-        const qint64 to = std::min(B, v - first);
-        const qint64 n = to - from;
-        if (n <= 0)
-            return;
-        QList<PyramidBucket> rawBuckets;
-        QList<PyramidBucket> rmsBuckets;
-        raw->readL2(from, to, rawBuckets);
-        rms->readL2(from, to, rmsBuckets);
-        QVector<double> keys(2 * n);
-        for (qint64 j = 0; j < n; ++j)
-            keys[2 * j] = keys[2 * j + 1] = double((first + from) * g + j * g);
-        for (const Run& run : kRuns) {
-            const QList<PyramidBucket>& buckets = run.rawColumn >= 0 ? rawBuckets : rmsBuckets;
-            const int width = run.rawColumn >= 0 ? 12 : 24;
-            const int column = run.rawColumn >= 0 ? run.rawColumn : run.rmsColumn;
-            const qsizetype got = std::min<qsizetype>(n, buckets.size() / width);
-            QVector<double> values(2 * got);
-            for (int i = 0; i < run.count; ++i) {
-                for (qsizetype j = 0; j < got; ++j) {
-                    const PyramidBucket& b = buckets[j * width + column + i];
-                    values[2 * j] = b.min;
-                    values[2 * j + 1] = b.max;
-                }
-                filler.set(run.firstGraph + i, keys.mid(0, 2 * got), values);
-            }
-        }
-        level = 2;
-    }
+    const int level = window.level;
 
     m_plotLevel = level;
     for (int row = 0; row < rows.size(); ++row) {

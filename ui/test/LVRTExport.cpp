@@ -6,7 +6,7 @@
 #include "store/H5BusyRegister.h"
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
-#include "store/SamplePyramid.h"
+#include "store/RecordingView.h"
 #include "ui/test/LvrtEventExport.h"
 
 #include <QApplication>
@@ -89,7 +89,7 @@ bool LVRT::prepareEventExport(LvrtEventExport& exporter)
                                  tr("No events to export.\nClick \"Scan events\" first to detect LVRT drop events."));
         return false;
     }
-    if (!store->rawPyramid() || store->rawPyramid()->totalRows() == 0) {
+    if (store->view()->sampleCount() == 0) {
         QMessageBox::warning(this, title, tr("No waveform data"));
         return false;
     }
@@ -108,7 +108,7 @@ bool LVRT::prepareEventExport(LvrtEventExport& exporter)
         return false;
     }
     exporter.store = store;
-    exporter.totalRows = qint64(store->rawPyramid()->totalRows());
+    exporter.totalRows = qint64(store->view()->sampleCount());
     exporter.timeBaseMs = store->recordingStartMs();
     exporter.lineFrequency = m_refFrequency;
     exporter.events = m_events;

@@ -5,7 +5,7 @@
 
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
-#include "store/SamplePyramid.h"
+#include "store/RecordingView.h"
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -236,8 +236,8 @@ void LVRT::buildReportBlocks()
     const double refFrequency = m_refFrequency;
     const qint64 n = LvrtSequenceValues::windowLength(refFrequency);
     qint64 totalRows = 0;
-    if (store && store->rawPyramid())
-        totalRows = qint64(store->rawPyramid()->totalRows());
+    if (store)
+        totalRows = qint64(store->view()->sampleCount());
 
     double remembered[4];
     std::copy_n(m_eventTimes, 4, remembered);

@@ -71,6 +71,7 @@ public:
     // Comparison curves: whole-recording and window reads at a level of detail, check boxes.
     QSharedPointer<QCPDataContainer<QCPGraphData>> readLodOverview(int graphIndex);
     QSharedPointer<QCPDataContainer<QCPGraphData>> readLodWindow(int graphIndex, qint64 start, qint64 end);
+    QSharedPointer<QCPDataContainer<QCPGraphData>> readViewWindow(int graphIndex, qint64 start, qint64 end);
     void refreshCurveList();
     void applyCurveVisibility();
     void onCurveCheckToggled(const QString& name, bool checked);

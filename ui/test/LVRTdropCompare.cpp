@@ -5,7 +5,10 @@
 
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
-#include "store/SamplePyramid.h"
+#include "store/RecordingLayout.h"
+#include "store/RecordingRequest.h"
+#include "store/RecordingView.h"
+#include "store/RecordingWindow.h"
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -19,11 +22,8 @@
 #include <cmath>
 
 namespace {
-constexpr int kRawWidth = 12;
-constexpr int kRmsWidth = 24;
-constexpr int kRmsL1RowFloats = 48;  // minimum and maximum of each RMS column
-constexpr qint64 kExactWindow = 256000;  // the raw L0 ring: 20 s at 12800 samples/s
-constexpr qint64 kRmsChunk = 128000;
+// A plot not laid out yet still gets a useful level of detail.
+constexpr int kMinimumPixels = 200;
 const char* const kStdKey = "@std";
 
 using GraphData = QSharedPointer<QCPGraphDataContainer>;
@@ -86,8 +86,7 @@ void LVRTdrop::addCurves(bool rightAxis)
         createZoomMarkItems(plotM);
 
     LvrtStoreWorker* store = storeThread ? storeThread->worker() : nullptr;
-    SamplePyramid* raw = store ? store->rawPyramid() : nullptr;
-    const qint64 total = raw ? qint64(raw->totalRows()) : 0;
+    const qint64 total = store ? qint64(store->view()->sampleCount()) : 0;
 
     QCPAxis* axis = nullptr;
     for (int i = 0; i < chart->graphCount(); ++i) {
@@ -123,161 +122,46 @@ void LVRTdrop::addCurves(bool rightAxis)
     updatePuOverlay();
 }
 
-GraphData LVRTdrop::readLodOverview(int graphIndex)
+// The recording's points of one chart graph for samples [start, end) at the comparison plot's
+// width, as the store's view gives them; null without a store or when nothing could be read.
+GraphData LVRTdrop::readViewWindow(int graphIndex, qint64 start, qint64 end)
 {
     LvrtStoreWorker* store = storeThread ? storeThread->worker() : nullptr;
-    SamplePyramid* raw = store ? store->rawPyramid() : nullptr;
-    SamplePyramid* rms = store ? store->rmsPyramid() : nullptr;
-    if (!raw || !rms || graphIndex < 0 || graphIndex >= kRawWidth + kRmsWidth)
+    if (!store || !plotM || graphIndex < 0 || graphIndex >= RecordingLayout::kSeriesCount)
         return {};
-    const qint64 total = qint64(raw->totalRows());
+    RecordingRequest request;
+    request.series = {graphIndex};
+    request.from = start;
+    request.to = end;
+    request.pixels = std::max(plotM->axisRect(0)->width(), kMinimumPixels);
+    RecordingWindow window;
+    if (!store->view()->fetch(request, window) || window.curves.isEmpty())
+        return {};
+    const RecordingCurve& curve = window.curves.first();
     QVector<QCPGraphData> points;
-
-    if (graphIndex < kRawWidth) {
-        const qint64 factor = std::max(raw->l1Factor(), 1);
-        const qint64 count = raw->l1Count();
-        if (count <= 0)
-            return {};
-        const qint64 first = total / factor - count;
-        if (raw->isL1Resident()) {
-            QList<float> values;
-            raw->readL1Channel(graphIndex, 0, count, values);
-            points.reserve(values.size());
-            for (qsizetype j = 0; j < values.size(); ++j)
-                points.append(QCPGraphData(double((first + j) * factor), values[j]));
-        } else {
-            QList<float> rows;
-            if (store->readRawL1FromHdf5(0, count, rows) && rows.size() >= count * kRawWidth) {
-                points.reserve(count);
-                for (qint64 j = 0; j < count; ++j)
-                    points.append(QCPGraphData(double((first + j) * factor), rows[j * kRawWidth + graphIndex]));
-            }
-        }
-        auto data = GraphData::create();
-        data->set(points, true);
-        return dropAllZero(data);
-    }
-
-    GraphData window = readLodWindow(graphIndex, 0, total);
-    if (window && !window->isEmpty())
-        return window;
-
-    // The whole RMS level-1 envelope: each bucket's minimum at its start, its maximum half-way.
-    const int column = graphIndex - kRawWidth;
-    const qint64 factor = std::max(rms->l1Factor(), 1);
-    const qint64 count = rms->l1Count();
-    if (count <= 0)
-        return {};
-    const qint64 first = total / factor - count;
-    QList<float> minMax;
-    if (rms->isL1Resident()) {
-        rms->readL1Channel(column, 0, count, minMax);
-    } else {
-        QList<float> rows;
-        if (!store->readRmsL1FromHdf5(0, count, rows) || rows.size() < count * kRmsL1RowFloats)
-            return {};
-        minMax.reserve(2 * count);
-        for (qint64 j = 0; j < count; ++j) {
-            minMax.append(rows[j * kRmsL1RowFloats + 2 * column]);
-            minMax.append(rows[j * kRmsL1RowFloats + 2 * column + 1]);
-        }
-    }
-    points.reserve(minMax.size());
-    for (qsizetype j = 0; 2 * j + 1 < minMax.size(); ++j) {
-        const float lo = minMax[2 * j];
-        const float hi = minMax[2 * j + 1];
-        if (std::isnan(lo) || std::isnan(hi))
-            continue;
-        const double bucket = double((first + j) * factor);
-        points.append(QCPGraphData(bucket, lo));
-        points.append(QCPGraphData(bucket + double(factor / 2), hi));
+    points.reserve(curve.keys.size());
+    for (qsizetype j = 0; j < curve.keys.size(); ++j) {
+        if (isFinite(curve.values[j]))
+            points.append(QCPGraphData(curve.keys[j], curve.values[j]));
     }
     auto data = GraphData::create();
     data->set(points, true);
     return dropAllZero(data);
 }
 
-GraphData LVRTdrop::readLodWindow(int graphIndex, qint64 start, qint64 end)
+GraphData LVRTdrop::readLodOverview(int graphIndex)
 {
     LvrtStoreWorker* store = storeThread ? storeThread->worker() : nullptr;
-    SamplePyramid* raw = store ? store->rawPyramid() : nullptr;
-    SamplePyramid* rms = store ? store->rmsPyramid() : nullptr;
-    if (!raw || !rms || graphIndex < kRawWidth || graphIndex >= kRawWidth + kRmsWidth)
-        return {};
-    const int column = graphIndex - kRawWidth;
-    const qint64 total = qint64(raw->totalRows());
-    start = std::max<qint64>(start, 0);
-    end = std::min(end, total);
-    if (start >= end)
-        return {};
+    const qint64 total = store ? qint64(store->view()->sampleCount()) : 0;
+    return readViewWindow(graphIndex, 0, total);
+}
 
-    QVector<QCPGraphData> points;
-    if (end - start <= kExactWindow) {
-        points.reserve(end - start);
-        QList<float> rows;
-        for (qint64 i = start; i < end; i += kRmsChunk) {
-            const qint64 chunkEnd = std::min(i + kRmsChunk, end);
-            if (!store->readRmsFromHdf5(quint64(i), quint64(chunkEnd), rows)
-                || rows.size() < (chunkEnd - i) * kRmsWidth)
-                return {};
-            for (qint64 r = 0; r < chunkEnd - i; ++r) {
-                const double v = rows[r * kRmsWidth + column];
-                if (isFinite(v))
-                    points.append(QCPGraphData(double(i + r), v));
-            }
-        }
-        auto data = GraphData::create();
-        data->set(points, true);
-        return dropAllZero(data);
-    }
-
-    const qint64 factor = std::max(rms->l1Factor(), 1);
-    const qint64 held = rms->l1Count();
-    const qint64 offset = total / factor - held;
-    if (!(held > 0 && offset < end / factor && start / factor < total / factor))
+GraphData LVRTdrop::readLodWindow(int graphIndex, qint64 start, qint64 end)
+{
+    // Raw curves keep the whole-recording overview they were added with.
+    if (graphIndex < RecordingLayout::kRawRowWidth)
         return {};
-    const qint64 count = std::min(held, end / factor - offset);
-    const qint64 first = std::max<qint64>(start / factor - offset, 0);
-    const qint64 n = count - first;
-    if (n <= 0)
-        return {};
-
-    QList<float> minMax;
-    QList<qint64> positions;
-    if (rms->isL1Resident()) {
-        rms->readL1ChannelWithIndex(column, first, count, minMax, positions);
-    } else {
-        QList<float> rows;
-        if (!store->readRmsL1FromHdf5(first, count, rows) || rows.size() < n * kRmsL1RowFloats)
-            return {};
-        minMax.reserve(2 * n);
-        for (qint64 j = 0; j < n; ++j) {
-            minMax.append(rows[j * kRmsL1RowFloats + 2 * column]);
-            minMax.append(rows[j * kRmsL1RowFloats + 2 * column + 1]);
-        }
-    }
-    points.reserve(minMax.size());
-    for (qsizetype j = 0; 2 * j + 1 < minMax.size(); ++j) {
-        const float lo = minMax[2 * j];
-        const float hi = minMax[2 * j + 1];
-        if (std::isnan(lo) || std::isnan(hi))
-            continue;
-        const qint64 bucket = (offset + first + j) * factor;
-        const qint64 loPos = 2 * j < positions.size() ? positions[2 * j] : -1;
-        const qint64 hiPos = 2 * j + 1 < positions.size() ? positions[2 * j + 1] : -1;
-        const double loKey = loPos >= 0 ? double(loPos) : double(bucket);
-        const double hiKey = hiPos >= 0 ? double(hiPos) : double(bucket + factor / 2);
-        if (hiKey < loKey) {
-            points.append(QCPGraphData(hiKey, hi));
-            points.append(QCPGraphData(loKey, lo));
-        } else {
-            points.append(QCPGraphData(loKey, lo));
-            points.append(QCPGraphData(hiKey, hi));
-        }
-    }
-    auto data = GraphData::create();
-    data->set(points, true);
-    return dropAllZero(data);
+    return readViewWindow(graphIndex, start, end);
 }
 
 void LVRTdrop::refreshLodGraphs()
@@ -285,10 +169,7 @@ void LVRTdrop::refreshLodGraphs()
     if (!plotM)
         return;
     LvrtStoreWorker* store = storeThread ? storeThread->worker() : nullptr;
-    SamplePyramid* raw = store ? store->rawPyramid() : nullptr;
-    if (!raw)
-        return;
-    const qint64 total = qint64(raw->totalRows());
+    const qint64 total = store ? qint64(store->view()->sampleCount()) : 0;
     if (total < 1)
         return;
     const QCPRange range = plotM->xAxis->range();
@@ -301,7 +182,7 @@ void LVRTdrop::refreshLodGraphs()
     for (int i = 0; i < plotM->graphCount(); ++i) {
         QCPGraph* graph = plotM->graph(i);
         const QVariant source = graph->property("srcGraphIndex");
-        if (!source.isValid() || source.toInt() < kRawWidth)
+        if (!source.isValid() || source.toInt() < RecordingLayout::kRawRowWidth)
             continue;
         if (graph->property("lodStart").toLongLong() == start && graph->property("lodEnd").toLongLong() == end)
             continue;

@@ -12,6 +12,8 @@
 #include "store/LvrtStoreWorker.h"
 #include "store/MatEventRecord.h"
 #include "store/MatWriter.h"
+#include "store/RecordingLayout.h"
+#include "store/RecordingView.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +23,40 @@
 #include <cmath>
 
 namespace {
-constexpr int kChannels = 36;
+constexpr int kRawWidth = RecordingLayout::kRawRowWidth;
+constexpr int kRmsWidth = RecordingLayout::kRmsRowWidth;
+constexpr int kChannels = RecordingLayout::kSeriesCount;
+
+enum class WindowRead { Ok, RawFailed, RmsFailed };
+
+// Rows [from, end) of the recording file as kChannels floats a row: the raw values, then the RMS
+// ones. Exports hand on what the file holds, also for samples still in the ring. *rawRead and
+// *rmsRead receive the floats read of each kind (0 for a kind not read completely).
+WindowRead readChannelRows(LvrtStoreWorker* store, qint64 from, qint64 end, QList<float>& samples,
+                           qsizetype* rawRead = nullptr, qsizetype* rmsRead = nullptr)
+{
+    const qint64 n = end - from;
+    QList<float> raw;
+    QList<float> rms;
+    const RecordingView* view = store ? store->view() : nullptr;
+    const bool rawOk = view && view->readRows(RecordingView::RawRows, from, end, raw, RecordingView::FileOnly);
+    if (rawRead)
+        *rawRead = raw.size();
+    if (!rawOk)
+        return WindowRead::RawFailed;
+    const bool rmsOk = view->readRows(RecordingView::RmsRows, from, end, rms, RecordingView::FileOnly);
+    if (rmsRead)
+        *rmsRead = rms.size();
+    if (!rmsOk)
+        return WindowRead::RmsFailed;
+    samples.resize(n * kChannels);
+    float* out = samples.data();
+    for (qint64 r = 0; r < n; ++r) {
+        std::copy_n(raw.constData() + r * kRawWidth, kRawWidth, out + r * kChannels);
+        std::copy_n(rms.constData() + r * kRmsWidth, kRmsWidth, out + r * kChannels + kRawWidth);
+    }
+    return WindowRead::Ok;
+}
 
 QStringList makeRmsNames()
 {
@@ -92,28 +127,18 @@ bool readEventWindow(LvrtStoreWorker* store, qint64 t0, qint64 t3, int preMs, in
         *first = from;
     if (count)
         *count = int(n);
-    if (!store)
+    QList<float> samples;
+    qsizetype rawRead = 0;
+    qsizetype rmsRead = 0;
+    const WindowRead read = readChannelRows(store, from, end, samples, &rawRead, &rmsRead);
+    if (read == WindowRead::RawFailed)
         return fail(QObject::tr("Raw waveform read failed (samples %1~%2, %3 points; %4 floats needed, %5 read)")
-                        .arg(from).arg(end).arg(n).arg(n * 12).arg(0));
-
-    QList<float> raw;
-    const bool rawOk = store->readRawFromHdf5(quint64(from), quint64(end), raw);
-    if (!rawOk || raw.size() < n * 12)
-        return fail(QObject::tr("Raw waveform read failed (samples %1~%2, %3 points; %4 floats needed, %5 read)")
-                        .arg(from).arg(end).arg(n).arg(n * 12).arg(raw.size()));
-    QList<float> rms;
-    const bool rmsOk = store->readRmsFromHdf5(quint64(from), quint64(end), rms);
-    if (!rmsOk || rms.size() < n * 24)
+                        .arg(from).arg(end).arg(n).arg(n * kRawWidth).arg(rawRead));
+    if (read == WindowRead::RmsFailed)
         return fail(QObject::tr("RMS data read failed (samples %1~%2, %3 points; %4 floats needed, %5 read)")
-                        .arg(from).arg(end).arg(n).arg(n * 24).arg(rms.size()));
-    if (rows) {
-        rows->resize(n * kChannels);
-        float* out = rows->data();
-        for (qint64 r = 0; r < n; ++r) {
-            std::copy_n(raw.constData() + r * 12, 12, out + r * kChannels);
-            std::copy_n(rms.constData() + r * 24, 24, out + r * kChannels + 12);
-        }
-    }
+                        .arg(from).arg(end).arg(n).arg(n * kRmsWidth).arg(rmsRead));
+    if (rows)
+        *rows = std::move(samples);
     return true;
 }
 
@@ -284,21 +309,15 @@ LvrtEventExport::Result LvrtEventExport::writeComtrade(const QString& folder, in
             continue;
         }
         const int count = int(window.length());
-        QList<float> raw, rms;
-        if (!store || !store->readRawFromHdf5(quint64(window.first), quint64(window.end), raw) ||
-            raw.size() < qint64(count) * 12) {
+        QList<float> samples;
+        const WindowRead read = readChannelRows(store, window.first, window.end, samples);
+        if (read == WindowRead::RawFailed) {
             result.failures << tr("#%1 raw waveform read failed").arg(n);
             continue;
         }
-        if (!store->readRmsFromHdf5(quint64(window.first), quint64(window.end), rms) ||
-            rms.size() < qint64(count) * 24) {
+        if (read == WindowRead::RmsFailed) {
             result.failures << tr("#%1 RMS data read failed").arg(n);
             continue;
-        }
-        QList<float> samples(qsizetype(count) * kChannels);
-        for (int r = 0; r < count; ++r) {
-            std::copy_n(raw.constData() + qsizetype(r) * 12, 12, samples.data() + qsizetype(r) * kChannels);
-            std::copy_n(rms.constData() + qsizetype(r) * 24, 24, samples.data() + qsizetype(r) * kChannels + 12);
         }
         const Meta meta = metaOf(event);
 

@@ -1,7 +1,7 @@
 #include "ui/test/LvrtEventList.h"
 
 #include "store/LvrtStoreWorker.h"
-#include "store/SamplePyramid.h"
+#include "store/RecordingView.h"
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -346,7 +346,7 @@ void LvrtEventList::updateEventItem(QTreeWidgetItem* item, int index, const QMap
     const double freq = m_page.refFrequency ? m_page.refFrequency() : 50.0;
     const int n = LvrtSequenceValues::windowLength(freq);
     LvrtStoreWorker* worker = m_page.store ? m_page.store() : nullptr;
-    const qint64 N = (worker && worker->rawPyramid()) ? qint64(worker->rawPyramid()->totalRows()) : 0;
+    const qint64 N = worker ? qint64(worker->view()->sampleCount()) : 0;
     LvrtRecordingReads reads(worker);
     LvrtSequenceValues seq[4];
     for (int k = 0; k < 4; ++k) {

@@ -1,7 +1,7 @@
 #include "ui/test/LvrtReportRecords.h"
 
 #include "store/LvrtStoreWorker.h"
-#include "store/SamplePyramid.h"
+#include "store/RecordingView.h"
 #include "ui/test/LvrtReportSource.h"
 #include "ui/test/lvrt/LvrtRecordingReads.h"
 #include "ui/test/lvrt/LvrtSequenceValues.h"
@@ -76,8 +76,8 @@ void readSequenceValues(const LvrtReportSource& source, const LvrtRecordingReads
 {
     const qint64 n = LvrtSequenceValues::windowLength(source.refFrequency);
     qint64 rows = 0;
-    if (source.store && source.store->rawPyramid())
-        rows = qint64(source.store->rawPyramid()->totalRows());
+    if (source.store)
+        rows = qint64(source.store->view()->sampleCount());
 
     // Channels 4 to 6 are reported only when they carry a signal two cycles before the onset.
     bool groupTwo = false;

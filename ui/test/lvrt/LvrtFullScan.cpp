@@ -94,23 +94,13 @@ bool LvrtFullScan::readEnvelopes()
 {
     if (!m_rms)
         return false;
-    // Counts and total are read under separate locks; read them again until no block arrived
-    // in between, so that the first bucket is computed from one moment.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const quint64 total = m_rms->totalRows();
-        const bool l1 = m_rms->isL1Resident() && m_rms->l1Count() >= 1;
-        m_level = l1 ? 1 : 2;
-        m_count = l1 ? m_rms->l1Count() : m_rms->l2Count();
-        m_factor = l1 ? m_rms->l1Factor() : m_rms->l2Factor();
-        if (m_rms->totalRows() == total) {
-            if (m_count <= 0 || m_factor <= 0.0)
-                return false;
-            m_firstBucket = qint64(total) / qint64(m_factor) - m_count;
-            break;
-        }
-    }
-    if (m_count <= 0 || m_factor <= 0.0)
+    SamplePyramid::EnvelopeLevel level;
+    if (!m_rms->envelopeLevel(level))
         return false;
+    m_level = level.level;
+    m_count = level.count;
+    m_factor = double(level.factor);
+    m_firstBucket = level.firstBucket;
 
     const qint64 chunk = m_level == 1 ? kL1Chunk : kL2Chunk;
     m_mins = QList<QList<float>>(m_watched.size());

@@ -64,20 +64,14 @@ SamplePyramid* LvrtLiveEventScan::rmsPyramid() const
 
 bool LvrtLiveEventScan::readLevel(const SamplePyramid& rms, Level& out)
 {
-    // Total and counts are read under separate locks; read again until no block came in
-    // between, so that the first bucket is computed from one moment.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        out.total = rms.totalRows();
-        const bool l1 = rms.isL1Resident() && rms.l1Count() >= 1;
-        out.level = l1 ? 1 : 2;
-        out.count = l1 ? rms.l1Count() : rms.l2Count();
-        out.factor = l1 ? rms.l1Factor() : rms.l2Factor();
-        if (rms.totalRows() == out.total)
-            break;
-    }
-    if (out.count < 1 || out.factor <= 0.0)
+    SamplePyramid::EnvelopeLevel level;
+    if (!rms.envelopeLevel(level))
         return false;
-    out.base = qint64(out.total) / qint64(out.factor) - out.count;
+    out.level = level.level;
+    out.count = level.count;
+    out.factor = double(level.factor);
+    out.total = level.totalRows;
+    out.base = level.firstBucket;
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "ui/test/lvrt/LvrtRecordingReads.h"
 
 #include "store/LvrtStoreWorker.h"
+#include "store/RecordingLayout.h"
+#include "store/RecordingView.h"
 #include "store/SamplePyramid.h"
 #include "ui/test/lvrt/LvrtSequenceValues.h"
 
@@ -9,54 +11,15 @@
 
 bool LvrtRecordingReads::readRecentRows(const SamplePyramid& pyramid, qint64 from, qint64 to, QList<float>& out)
 {
-    out.clear();
-    const qint64 capacity = pyramid.l0Capacity();
-    const int width = pyramid.width();
-    if (from >= to || capacity <= 0 || width <= 0)
-        return false;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const qint64 total = qint64(pyramid.totalRows());
-        // A recording's ring holds its newest rows; a pyramid loaded from a file cache holds
-        // none, which the probe below finds out.
-        const qint64 held = std::min(total, capacity);
-        const qint64 base = total - held;
-        if (from < base || to > total)
-            return false;
-        QList<float> probe;
-        pyramid.readL0(held - 1, held, probe);
-        if (probe.size() != width)
-            return false;
-        pyramid.readL0(from - base, to - base, out);
-        // Rows appended in between may have moved the ring: try again on the new total.
-        if (qint64(pyramid.totalRows()) != total)
-            continue;
-        return out.size() == (to - from) * width;
-    }
-    out.clear();
-    return false;
+    return pyramid.readRecentRows(from, to, out);
 }
 
 bool LvrtRecordingReads::readRows(bool raw, qint64 from, qint64 to, QList<float>& out) const
 {
     out.clear();
-    if (!m_worker || from < 0 || from >= to)
+    if (!m_worker)
         return false;
-    const SamplePyramid* pyramid = raw ? m_worker->rawPyramid() : m_worker->rmsPyramid();
-    if (!pyramid)
-        return false;
-    // The file reader pads rows past its end with zeros; those rows do not exist.
-    if (to > qint64(pyramid->totalRows()))
-        return false;
-    if (readRecentRows(*pyramid, from, to, out))
-        return true;
-    const bool ok = raw ? m_worker->readRawFromHdf5(quint64(from), quint64(to), out)
-                        : m_worker->readRmsFromHdf5(quint64(from), quint64(to), out);
-    const qint64 width = raw ? kRawWidth : kRmsWidth;
-    if (!ok || out.size() < (to - from) * width) {
-        out.clear();
-        return false;
-    }
-    return true;
+    return m_worker->view()->readRows(raw ? RecordingView::RawRows : RecordingView::RmsRows, from, to, out);
 }
 
 bool LvrtRecordingReads::readRawAroundSample(qint64 sample, LvrtSequenceValues& out, int group,
@@ -101,7 +64,7 @@ qint64 LvrtRecordingReads::rmsRowCount() const
 void LvrtRecordingReads::readRmsAtSamples(int graph, const QList<qint64>& samples, QList<double>& out) const
 {
     out = QList<double>(samples.size(), std::numeric_limits<double>::quiet_NaN());
-    if (graph <= 11 || graph >= 12 + kRmsWidth || samples.isEmpty())
+    if (graph < kRawWidth || graph >= RecordingLayout::kSeriesCount || samples.isEmpty())
         return;
     qint64 lo = std::numeric_limits<qint64>::max();
     qint64 hi = -1;
@@ -117,7 +80,7 @@ void LvrtRecordingReads::readRmsAtSamples(int graph, const QList<qint64>& sample
     if (!readRmsRows(lo, hi + 1, rows))
         return;
     const qint64 count = rows.size() / kRmsWidth;
-    const int column = graph - 12;
+    const int column = graph - kRawWidth;
     for (qsizetype i = 0; i < samples.size(); ++i) {
         const qint64 r = samples[i] - lo;
         if (samples[i] >= 0 && r < count)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/RecordingLayout.h"
+
 #include <QList>
 #include <QtGlobal>
 
@@ -7,17 +9,18 @@ class LvrtStoreWorker;
 class SamplePyramid;
 struct LvrtSequenceValues;
 
-// Read-only access of the LVRT page to the recording of its store worker: rows inside the last
-// 20 s come from the pyramids' in-memory ring, older ones from the HDF5 recording. Called in the
-// GUI thread while the store thread may append; nothing here is ever read past the recorded rows.
+// Read-only access of the LVRT analyses to the recording of their store worker, through the store's
+// recording view: rows inside the last 20 s come from the pyramids' in-memory ring, older ones
+// from the HDF5 recording. Called in the GUI thread while the store thread may append; nothing
+// here is ever read past the recorded rows.
 //
 // RMS rows hold 24 floats: RMS U1, I1, ..., U6, I6, then P1..P6, then Iq1..Iq6; chart graph g
 // (12 <= g <= 35) is RMS column g - 12.
 class LvrtRecordingReads
 {
 public:
-    static constexpr int kRmsWidth = 24;
-    static constexpr int kRawWidth = 12;
+    static constexpr int kRmsWidth = RecordingLayout::kRmsRowWidth;
+    static constexpr int kRawWidth = RecordingLayout::kRawRowWidth;
 
     explicit LvrtRecordingReads(LvrtStoreWorker* worker) : m_worker(worker) {}
 
@@ -33,8 +36,8 @@ public:
     // RMS rows recorded so far (0 without a store or RMS pyramid).
     qint64 rmsRowCount() const;
 
-    // The rows [from, to) of a pyramid's ring when the ring holds all of them, read so that no
-    // append slips in between locating and copying them.
+    // The rows [from, to) of a pyramid's ring when the ring holds all of them, located and copied
+    // under one lock so that no append slips in between (SamplePyramid::readRecentRows).
     static bool readRecentRows(const SamplePyramid& pyramid, qint64 from, qint64 to, QList<float>& out);
 
 private:

@@ -51,6 +51,8 @@ private:
     QCPCompareZoomPlot* zoom() const { return m_page->m_drop->plotM; }
     QStringList checkBoxTexts() const;
     void addFromChart(int graph, bool right = false);
+    // Pixel columns the comparison plot reads the recording for.
+    int zoomColumns() const { return std::max(zoom()->axisRect(0)->width(), 200); }
 
     std::unique_ptr<BoxAnswerer> m_boxes;
     std::unique_ptr<LVRT> m_page;
@@ -173,9 +175,9 @@ void TestLvrtComparePlot::seededWithUrms1AndIq1()
     QCOMPARE(drop->tabpg->currentIndex(), 2);
     QCOMPARE(checkBoxTexts(), (QStringList{"Urms1", "Iq1"}));
     QCOMPARE(drop->curveNames, (QStringList{"Urms1", "Iq1"}));
-    // The whole 30 s is wider than the ring: 128-sample envelope, two points per bucket.
-    // (the first bucket lies within the first cycle and holds no RMS value yet)
-    QCOMPARE(zoom()->graph(0)->dataCount(), int(2 * (kSamples / 128 - 1)));
+    // The whole 30 s at the plot's width: at most a minimum and a maximum per pixel column.
+    QVERIFY(zoom()->graph(0)->dataCount() > 0);
+    QVERIFY(zoom()->graph(0)->dataCount() <= 2 * zoomColumns());
     // The dip shows as the minimum of the buckets in it: about 20 % of 230 V.
     double lowest = 1e9;
     for (auto it = zoom()->graph(0)->data()->constBegin(); it != zoom()->graph(0)->data()->constEnd(); ++it)
@@ -199,43 +201,45 @@ void TestLvrtComparePlot::windowReadsChooseRowsOrEnvelope()
     QVERIFY(!drop->readLodWindow(36, 0, 1000));
     QVERIFY(!drop->readLodWindow(12, 5000, 5000));
 
-    // Exactly 20 s is read row by row (the first cycle's RMS is not finite yet); one more sample
-    // switches to the envelope of 128-sample buckets.
-    auto exact = drop->readLodWindow(12, 1000, 1000 + 256000);
+    // A window with a pixel column for every sample is read row by row.
+    const int columns = zoomColumns();
+    auto exact = drop->readLodWindow(12, 1000, 1000 + columns);
     QVERIFY(exact);
-    QCOMPARE(exact->size(), 256000);
+    QCOMPARE(exact->size(), columns);
     QCOMPARE(exact->constBegin()->key, 1000.0);
-    QCOMPARE((exact->constEnd() - 1)->key, 256999.0);
+    QCOMPARE((exact->constEnd() - 1)->key, double(1000 + columns - 1));
+    // A wide one gives the extremes of each column at the samples where they were found.
     auto envelope = drop->readLodWindow(12, 1000, 1000 + 256001);
     QVERIFY(envelope);
-    QVERIFY2(envelope->size() <= 2 * (257001 / 128 + 1), qPrintable(QString::number(envelope->size())));
-    QVERIFY(envelope->size() >= 2 * (256001 / 128 - 1));
-    // Envelope keys are the samples where the minimum and maximum were found.
+    QVERIFY2(envelope->size() <= 2 * columns, qPrintable(QString::number(envelope->size())));
+    QVERIFY(envelope->size() >= columns / 2);
     for (auto it = envelope->constBegin(); it != envelope->constEnd(); ++it)
         QVERIFY(it->key >= 896 && it->key < 257024);
 
-    // The whole recording of a raw curve: the 10-sample means.
+    // The whole recording of a raw curve: the 10-sample means, a column's extremes each.
     auto raw = drop->readLodOverview(0);
     QVERIFY(raw);
-    QCOMPARE(raw->size(), int(kSamples / 10));
-    QCOMPARE((raw->constBegin() + 1)->key, 10.0);
+    QVERIFY(raw->size() > columns / 2 && raw->size() <= 2 * columns);
+    QVERIFY(raw->constBegin()->key >= 0.0 && (raw->constEnd() - 1)->key < double(kSamples));
 }
 
 void TestLvrtComparePlot::refreshFollowsTheVisibleWindow()
 {
     QCPGraph* urms = zoom()->graph(0);
+    const int columns = zoomColumns();
     zoom()->xAxis->setRange(100000, 110000);
     m_page->m_drop->lodRefreshTimer->stop();
     m_page->m_drop->refreshLodGraphs();
     QCOMPARE(urms->property("lodStart").toLongLong(), qint64(100000));
     QCOMPARE(urms->property("lodEnd").toLongLong(), qint64(110000));
-    QCOMPARE(urms->dataCount(), 10000);
-    QCOMPARE(urms->data()->constBegin()->key, 100000.0);
+    const int windowPoints = urms->dataCount();
+    QVERIFY(windowPoints > 0 && windowPoints <= 2 * columns);
+    QVERIFY(urms->data()->constBegin()->key >= 100000.0 - 128);
 
     // A window of a single sample reloads nothing.
     zoom()->xAxis->setRange(105000.2, 105000.9);
     m_page->m_drop->refreshLodGraphs();
-    QCOMPARE(urms->dataCount(), 10000);
+    QCOMPARE(urms->dataCount(), windowPoints);
     QCOMPARE(urms->property("lodStart").toLongLong(), qint64(100000));
 
     // The range-change handler restarts the 120 ms timer, which reloads on its own.
@@ -243,7 +247,7 @@ void TestLvrtComparePlot::refreshFollowsTheVisibleWindow()
     QVERIFY(m_page->m_drop->lodRefreshTimer->isActive());
     QTRY_COMPARE(urms->property("lodStart").toLongLong(), qint64(0));
     QCOMPARE(urms->property("lodEnd").toLongLong(), kSamples);
-    QCOMPARE(urms->dataCount(), int(2 * (kSamples / 128 - 1)));
+    QVERIFY(urms->dataCount() <= 2 * columns);
 }
 
 void TestLvrtComparePlot::deadChannelSharesTheChartData()

@@ -27,8 +27,32 @@
 #include <memory>
 
 namespace {
-// The chart's 36 graphs as drawn: one list of points per graph.
-using ChartSnapshot = QList<QList<QPointF>>;
+constexpr double kSnapshotColumns = 100.0;
+
+// The chart's 36 graphs as drawn, per graph the lowest and highest value in each of 100 equal
+// parts of the window. The chart draws a minimum and a maximum per pixel column, so the parts
+// hold the recording's extremes whatever the chart's exact width.
+using ColumnRange = QPair<double, double>;
+struct GraphColumns
+{
+    int points = 0;  // NaN points count: a dead channel draws NaN and no part
+    QMap<int, ColumnRange> columns;
+};
+using ChartSnapshot = QList<GraphColumns>;
+
+// The range of columns [c - reach, c + reach] of one graph; false when none of them has points.
+bool columnsAround(const QMap<int, ColumnRange>& columns, int c, int reach, ColumnRange& out)
+{
+    bool any = false;
+    for (int k = c - reach; k <= c + reach; ++k) {
+        const auto it = columns.constFind(k);
+        if (it == columns.constEnd())
+            continue;
+        out = any ? ColumnRange(std::min(out.first, it->first), std::max(out.second, it->second)) : *it;
+        any = true;
+    }
+    return any;
+}
 
 QStringList describe(const QList<LvrtEvent>& events)
 {
@@ -86,8 +110,7 @@ private slots:
 
 private:
     ChartSnapshot snapshot(double from, double to);
-    void compareCharts(const ChartSnapshot& got, const ChartSnapshot& expected, double keyTolerance,
-                       double valueTolerance);
+    void compareCharts(const ChartSnapshot& got, const ChartSnapshot& expected, int reach, double valueTolerance);
     QStringList scanEvents();
     void importAndWait(const QString& path, const QString& lastTitle, int lastCount);
 
@@ -165,32 +188,51 @@ ChartSnapshot TestLvrtRecordingImport::snapshot(double from, double to)
     m_page->m_redrawTimer->stop();
     m_page->m_plotLevel = -1;
     m_page->refreshPlotFromPyramid();
+    const double scale = kSnapshotColumns / (to - from);
     ChartSnapshot shot;
     for (int g = 0; g < plot->graphCount(); ++g) {
-        QList<QPointF> points;
-        for (auto it = plot->graph(g)->data()->constBegin(); it != plot->graph(g)->data()->constEnd(); ++it)
-            points << QPointF(it->key, it->value);
-        shot << points;
+        GraphColumns graph;
+        graph.points = plot->graph(g)->dataCount();
+        QMap<int, ColumnRange>& columns = graph.columns;
+        for (auto it = plot->graph(g)->data()->constBegin(); it != plot->graph(g)->data()->constEnd(); ++it) {
+            if (!std::isfinite(it->value))
+                continue;
+            const int c = int(std::floor((it->key - from) * scale));
+            auto found = columns.find(c);
+            if (found == columns.end())
+                columns.insert(c, ColumnRange(it->value, it->value));
+            else
+                *found = ColumnRange(std::min(found->first, it->value), std::max(found->second, it->value));
+        }
+        shot << graph;
     }
     return shot;
 }
 
-void TestLvrtRecordingImport::compareCharts(const ChartSnapshot& got, const ChartSnapshot& expected,
-                                            double keyTolerance, double valueTolerance)
+void TestLvrtRecordingImport::compareCharts(const ChartSnapshot& got, const ChartSnapshot& expected, int reach,
+                                            double valueTolerance)
 {
+    // Each part's range lies within the other chart's range of the parts around it, both ways: the
+    // same curves, an extreme possibly a part aside where a pixel column straddles two parts.
     QCOMPARE(got.size(), 36);
     QCOMPARE(got.size(), expected.size());
     for (int g = 0; g < got.size(); ++g) {
-        QVERIFY2(!expected[g].isEmpty(), qPrintable(QString("graph %1 drew nothing").arg(g)));
-        QCOMPARE(got[g].size(), expected[g].size());
-        for (int i = 0; i < got[g].size(); ++i) {
-            const QPointF a = got[g][i];
-            const QPointF b = expected[g][i];
-            const bool bothNaN = std::isnan(a.y()) && std::isnan(b.y());
-            const QString where = QString("graph %1 point %2: (%3, %4) vs (%5, %6)")
-                                      .arg(g).arg(i).arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y());
-            QVERIFY2(std::abs(a.x() - b.x()) <= keyTolerance, qPrintable(where));
-            QVERIFY2(bothNaN || std::abs(a.y() - b.y()) <= valueTolerance, qPrintable(where));
+        QVERIFY2(expected[g].points > 0 && got[g].points > 0, qPrintable(QString("graph %1 drew nothing").arg(g)));
+        QCOMPARE(got[g].columns.isEmpty(), expected[g].columns.isEmpty());
+        QVERIFY2(std::abs(got[g].columns.size() - expected[g].columns.size()) <= 2 * reach,
+                 qPrintable(QString("graph %1: %2 parts vs %3").arg(g).arg(got[g].columns.size())
+                                .arg(expected[g].columns.size())));
+        for (const auto* pair : {&got, &expected}) {
+            const ChartSnapshot& a = *pair;
+            const ChartSnapshot& b = pair == &got ? expected : got;
+            for (auto it = a[g].columns.constBegin(); it != a[g].columns.constEnd(); ++it) {
+                ColumnRange around;
+                const QString where =
+                    QString("graph %1 part %2: %3..%4").arg(g).arg(it.key()).arg(it->first).arg(it->second);
+                QVERIFY2(columnsAround(b[g].columns, it.key(), reach, around), qPrintable(where + " missing"));
+                QVERIFY2(it->first >= around.first - valueTolerance && it->second <= around.second + valueTolerance,
+                         qPrintable(where + QString(" outside %1..%2").arg(around.first).arg(around.second)));
+            }
         }
     }
 }
@@ -231,11 +273,11 @@ void TestLvrtRecordingImport::importGivesTheSameChartAndEvents()
     QCOMPARE(view.lower, 0.0);
     QCOMPARE(view.upper, double(kSamples));
 
-    compareCharts(snapshot(0, double(kSamples)), m_wholeView, 0, 0);
-    // The window is narrow enough for single samples: as recorded they came from the newest-20-s
-    // ring, now from the file, which keeps four decimals of a voltage and two of a power (the
-    // filter's rounding step of 0.01 plus the float spacing near 2300 W).
-    compareCharts(snapshot(kDipStart - 12800, kDipStart + 12800), m_dipView, 0, 0.02);
+    compareCharts(snapshot(0, double(kSamples)), m_wholeView, 1, 0);
+    // Full-rate RMS rows: as recorded they came from the newest-20-s ring, now from the file, which
+    // keeps four decimals of a voltage and two of a power (the filter's rounding step of 0.01 plus
+    // the float spacing near 2300 W).
+    compareCharts(snapshot(kDipStart - 12800, kDipStart + 12800), m_dipView, 1, 0.02);
     QCOMPARE(scanEvents(), m_events);
 }
 
@@ -256,7 +298,7 @@ void TestLvrtRecordingImport::removedCacheOffersTheRepair()
     QCOMPARE(m_page->lID, quint64(kSamples));
     // Rebuilt from the stored rows, which keep four decimals of a voltage (two of a power): the
     // same curves, with the envelope's extremes possibly found on another sample of the bucket.
-    compareCharts(snapshot(0, double(kSamples)), m_wholeView, 128, 0.01);
+    compareCharts(snapshot(0, double(kSamples)), m_wholeView, 1, 0.01);
     QCOMPARE(scanEvents(), m_events);
 
     // The repaired file imports from its cache, without a question.
@@ -264,8 +306,8 @@ void TestLvrtRecordingImport::removedCacheOffersTheRepair()
     importAndWait(copy, "Import finished", 1);
     QCOMPARE(m_boxes->titles, QStringList{"Import finished"});
     QVERIFY(m_boxes->texts.first().startsWith("Import finished (fast cache recovery)!"));
-    compareCharts(snapshot(0, double(kSamples)), m_wholeView, 128, 0.01);
-    compareCharts(snapshot(kDipStart - 12800, kDipStart + 12800), m_dipView, 0, 0.01);
+    compareCharts(snapshot(0, double(kSamples)), m_wholeView, 1, 0.01);
+    compareCharts(snapshot(kDipStart - 12800, kDipStart + 12800), m_dipView, 1, 0.01);
     QCOMPARE(scanEvents(), m_events);
 }
 

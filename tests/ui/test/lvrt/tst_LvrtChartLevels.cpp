@@ -81,52 +81,61 @@ void TestLvrtChartLevels::cleanupTestCase()
 
 void TestLvrtChartLevels::levelForWindow_data()
 {
-    QTest::addColumn<double>("lower");
-    QTest::addColumn<double>("upper");
+    // Windows in samples per pixel column of the chart: the store draws full-rate rows below 10
+    // a column, the first level (means of 10 rows; 128-row extremes) from 10, the second (1280-row
+    // buckets) from 1280, and never more than two points a column.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<double>("perColumn");
     QTest::addColumn<bool>("acquiring");
     QTest::addColumn<int>("level");
-    QTest::addColumn<int>("rawPoints");
-    QTest::addColumn<int>("rmsPoints");
-    const double s = 12800.0;
-    // 10 s among the newest 20 s: the ring, one point per sample.
-    QTest::newRow("10 s in the ring") << 50 * s << 60 * s << false << 0 << 128000 << 128000;
-    // 10 s further back, stopped: read from the file at full detail.
-    QTest::newRow("10 s before the ring, stopped") << 10 * s << 20 * s << false << 0 << 128000 << 128000;
-    // The same window while acquiring never reads the file: first level.
-    QTest::newRow("10 s before the ring, acquiring") << 10 * s << 20 * s << true << 1 << 12800 << 2000;
-    // The whole minute: wider than the ring, first level (means of 10 rows; 128-row min/max pairs).
-    QTest::newRow("60 s") << 0.0 << 60 * s << false << 1 << 76800 << 12000;
-    // Exactly 500 s still draws the first level, one sample more the second.
-    QTest::newRow("500 s") << 0.0 << 6400000.0 << false << 1 << 76800 << 12000;
-    QTest::newRow("500 s and a sample") << 0.0 << 6400001.0 << false << 2 << 1200 << 1200;
+    QTest::newRow("5 a column in the ring") << "end" << 5.0 << false << 0;
+    QTest::newRow("5 a column before the ring, stopped: the file") << "10 s" << 5.0 << false << 0;
+    QTest::newRow("5 a column before the ring, acquiring: no file") << "10 s" << 5.0 << true << 1;
+    QTest::newRow("100 a column around the dip") << "dip" << 100.0 << false << 1;
+    QTest::newRow("1279 a column") << "start" << 1279.0 << false << 1;
+    QTest::newRow("1280 a column") << "start" << 1280.0 << false << 2;
 }
 
 void TestLvrtChartLevels::levelForWindow()
 {
-    QFETCH(double, lower);
-    QFETCH(double, upper);
+    QFETCH(QString, where);
+    QFETCH(double, perColumn);
     QFETCH(bool, acquiring);
     QFETCH(int, level);
-    QFETCH(int, rawPoints);
-    QFETCH(int, rmsPoints);
     QCustomPlot* plot = m_page->m_drop->plotQh->plot();
+    const int pixels = plot->axisRect(0)->width();
+    QVERIFY(pixels > 100);
+    const double width = perColumn * pixels;
+    double lower = 0.0;
+    if (where == "end")
+        lower = double(kSamples) - width;
+    else if (where == "10 s")
+        lower = 10 * 12800.0;
+    else if (where == "dip")
+        lower = 30 * 12800.0 - width / 2;
     m_page->m_acquiring = acquiring;
     m_page->m_plotLevel = -1;
-    plot->axisRect(0)->axis(QCPAxis::atBottom)->setRange(lower, upper);
+    plot->axisRect(0)->axis(QCPAxis::atBottom)->setRange(lower, lower + width);
     m_page->m_redrawTimer->stop();
     m_page->refreshPlotFromPyramid();
     m_page->m_acquiring = false;
-    qInfo().noquote() << QString("window %1 s wide -> level %2, %3 points on U1, %4 on Urms1")
-                             .arg((upper - lower) / 12800.0, 0, 'f', 3)
+    qInfo().noquote() << QString("window %1 s wide on %2 columns -> level %3, %4 points on U1, %5 on Urms1")
+                             .arg(width / 12800.0, 0, 'f', 3)
+                             .arg(pixels)
                              .arg(m_page->m_plotLevel)
                              .arg(plot->graph(0)->dataCount())
                              .arg(plot->graph(12)->dataCount());
     QCOMPARE(m_page->m_plotLevel, level);
-    QCOMPARE(plot->graph(0)->dataCount(), rawPoints);
-    QCOMPARE(plot->graph(12)->dataCount(), rmsPoints);
-    // Every redraw fits the rows to what it drew: Urms1 holds 230 V and the 20 % dip where shown.
+    for (int g : {0, 12, 30}) {
+        QVERIFY(plot->graph(g)->dataCount() > 0);
+        QVERIFY2(plot->graph(g)->dataCount() <= 2 * pixels, qPrintable(QString::number(g)));
+    }
+    // Every redraw fits the rows to what it drew: Urms1 holds 230 V and the 20 % dip where shown,
+    // and the dip keeps its depth however far out the window is zoomed.
     const QCPRange urms = plot->graph(12)->valueAxis()->range();
     QVERIFY2(urms.upper > 230.0 && urms.lower < 230.0, qPrintable(QString("%1 %2").arg(urms.lower).arg(urms.upper)));
+    if (where == "dip" || where == "start" && lower + width > 30 * 12800.0)
+        QVERIFY2(urms.lower < 0.2 * 230.0 + 1.0, qPrintable(QString::number(urms.lower)));
 }
 
 void TestLvrtChartLevels::narrowWindowDrawsNothing()

@@ -107,8 +107,10 @@ void TestLvrtPage::recordsTwoSecondsEndToEnd()
     QCOMPARE(page->m_drop->tabpg->currentIndex(), 2);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
 
-    // The view after Stop shows the whole recording from the ring at full detail.
-    QCOMPARE(page->m_plotLevel, 0);
+    // The view after Stop shows the whole recording from memory: full-rate rows from the ring when
+    // the chart has a pixel column for every ten samples, else the first level.
+    const double perColumn = double(page->lID) / page->m_drop->plotQh->plot()->axisRect(0)->width();
+    QCOMPARE(page->m_plotLevel, perColumn < 10 ? 0 : 1);
     QCOMPARE(page->m_drop->plotQh->rowCount(), 26);
 
     Hdf5Reader reader;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+
+class LvrtStoreWorker;
+class SamplePyramid;
+struct RecordingCurve;
+struct RecordingRequest;
+struct RecordingWindow;
+
+// How pages see the recording of a store worker, in the store's own terms: the points of some
+// series for a window of samples at a pixel width (the store chooses the level of detail and
+// gives at most a minimum and a maximum per pixel column), exact rows for the analyses, and a
+// notification of the samples recorded so far.
+//
+// Reads run in the caller's thread (the GUI thread) under the pyramids' and the file's own locks
+// while the store thread appends; they never reach past the recorded rows. Like the store's
+// readers they are not called while the store replaces its pyramids (start, import).
+class RecordingView : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum RowKind { RawRows, RmsRows };
+    // Where exact rows come from: the ring when it holds them (values as computed), or always the
+    // file (values as stored, which exports hand on).
+    enum RowSource { RingOrFile, FileOnly };
+    // samplesRecorded comes at most this often while the store records.
+    static constexpr int kNotifyIntervalMs = 40;
+
+    explicit RecordingView(LvrtStoreWorker* store, QObject* parent = nullptr);
+
+    // Rows recorded (or loaded) so far; 0 without pyramids.
+    quint64 sampleCount() const;
+
+    // The points of request.series for samples [from, to) on request.pixels pixel columns. Per
+    // kind of row the level is the coarsest whose points are no wider than a pixel column (four
+    // columns for the rms level 1, whose extremes keep their own rows): full-rate rows from the
+    // in-memory ring, else from the file when the request allows it, else level 1; level 1 from
+    // RAM, else from the file's cache, else level 2. False, with out holding the cut window and no
+    // curves, when the window holds no recorded sample or nothing could be read.
+    bool fetch(const RecordingRequest& request, RecordingWindow& out) const;
+
+    // Exact rows [from, to) of one kind (12 or 24 floats a row, RecordingLayout): from the ring when
+    // it holds them all and source allows it, else from the file. False, with out emptied, unless
+    // every row was read.
+    bool readRows(RowKind kind, qint64 from, qint64 to, QList<float>& out, RowSource source = RingOrFile) const;
+
+    // Store side, in the store thread: samples recorded so far. notify() announces them when the
+    // last announcement is kNotifyIntervalMs old, announce() at once (end of a recording, import).
+    void notify(quint64 totalSamples);
+    void announce(quint64 totalSamples);
+
+signals:
+    void samplesRecorded(quint64 totalSamples);
+
+private:
+    bool fetchKind(RowKind kind, const QList<int>& columns, const RecordingRequest& request, qint64 from, qint64 to,
+                   QList<RecordingCurve>& curves) const;
+    bool fetchRows(RowKind kind, const QList<int>& columns, qint64 from, qint64 to, bool fromFile,
+                   QList<RecordingCurve>& curves) const;
+    bool fetchLevel(RowKind kind, int level, const QList<int>& columns, qint64 from, qint64 to,
+                    QList<RecordingCurve>& curves) const;
+    bool readLevel1FromFile(RowKind kind, const QList<int>& columns, qint64 from, qint64 to, QList<float>& values) const;
+    SamplePyramid* pyramid(RowKind kind) const;
+
+    LvrtStoreWorker* m_store = nullptr;
+    QElapsedTimer m_sinceNotify;
+    quint64 m_announced = 0;
+};

@@ -1,0 +1,289 @@
+#include "store/LvrtStoreThread.h"
+#include "store/LvrtStoreWorker.h"
+#include "store/RecordingLayout.h"
+#include "store/RecordingRequest.h"
+#include "store/RecordingView.h"
+#include "store/RecordingWindow.h"
+#include "stream/PowerResult.h"
+#include "tests/support/SyntheticRecording.h"
+#include "tests/support/TestPaths.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <atomic>
+#include <cmath>
+#include <memory>
+#include <thread>
+
+// The store's recording view on a 60-second synthetic recording with a dip at 30 s: which level
+// it reads for a window at a pixel width, that one pixel column keeps its extremes, that the ring
+// is read whole while blocks arrive, and how often it announces new samples.
+class TestRecordingView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void levelFollowsSamplesPerColumn_data();
+    void levelFollowsSamplesPerColumn();
+    void columnsKeepTheExtremes_data();
+    void columnsKeepTheExtremes();
+    void windowOutsideTheRecording();
+    void rowsComeWholeOrNotAtAll();
+    void ringReadsStayWholeWhileBlocksArrive();
+    void announcementsAreCoalesced();
+
+private:
+    static RecordingWindow fetch(RecordingView* view, QList<int> series, qint64 from, qint64 to, int pixels,
+                                 bool fromFile = true);
+
+    std::unique_ptr<LvrtStoreWorker> m_store;
+    SyntheticRecording m_recording;
+    QString m_dir;
+    static constexpr qint64 kSamples = 60LL * 12800;
+    static constexpr qint64 kDipStart = 30LL * 12800;
+};
+
+RecordingWindow TestRecordingView::fetch(RecordingView* view, QList<int> series, qint64 from, qint64 to, int pixels,
+                                         bool fromFile)
+{
+    RecordingRequest request;
+    request.series = series;
+    request.from = from;
+    request.to = to;
+    request.pixels = pixels;
+    request.rowsFromFile = fromFile;
+    RecordingWindow window;
+    view->fetch(request, window);
+    return window;
+}
+
+void TestRecordingView::initTestCase()
+{
+    m_dir = TestPaths::freshDir(QStringLiteral("view"));
+    SyntheticRecording::Dip dip;
+    dip.start = kDipStart;
+    dip.end = kDipStart + 6400;
+    dip.residual = 0.2;
+    m_recording.dips << dip;
+    m_store = std::make_unique<LvrtStoreWorker>();
+    QVERIFY(m_recording.recordInto(m_store.get(), m_dir + "/LVRT.h5", kSamples));
+    QCOMPARE(m_store->view()->sampleCount(), quint64(kSamples));
+}
+
+void TestRecordingView::levelFollowsSamplesPerColumn_data()
+{
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("to");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<int>("rawLevel");
+    QTest::addColumn<int>("rmsLevel");
+    // The ring holds the newest 20 s: samples 512000 to 768000.
+    QTest::newRow("a sample a column, ring") << qint64(700000) << qint64(701000) << 1000 << true << 0 << 0;
+    QTest::newRow("9 a column, ring") << qint64(700000) << qint64(709000) << 1000 << true << 0 << 0;
+    QTest::newRow("10 a column: raw means") << qint64(700000) << qint64(710000) << 1000 << true << 1 << 0;
+    QTest::newRow("32 a column: rms buckets") << qint64(700000) << qint64(732000) << 1000 << true << 1 << 1;
+    QTest::newRow("1279 a column") << qint64(0) << qint64(767400) << 600 << true << 1 << 1;
+    QTest::newRow("1280 a column: second level") << qint64(0) << qint64(768000) << 600 << true << 2 << 2;
+    QTest::newRow("before the ring, from the file") << qint64(100000) << qint64(105000) << 1000 << true << 0 << 0;
+    QTest::newRow("before the ring, file not allowed") << qint64(100000) << qint64(105000) << 1000 << false << 1 << 1;
+}
+
+void TestRecordingView::levelFollowsSamplesPerColumn()
+{
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    QFETCH(int, pixels);
+    QFETCH(bool, fromFile);
+    QFETCH(int, rawLevel);
+    QFETCH(int, rmsLevel);
+    const RecordingWindow window = fetch(m_store->view(), {0, 12, 30}, from, to, pixels, fromFile);
+    QCOMPARE(window.curves.size(), 3);
+    QCOMPARE(window.level, rawLevel);
+    QCOMPARE(window.curves[0].level, rawLevel);
+    QCOMPARE(window.curves[1].level, rmsLevel);
+    QCOMPARE(window.curves[2].level, rmsLevel);
+    for (const RecordingCurve& curve : window.curves) {
+        QVERIFY(!curve.keys.isEmpty());
+        QCOMPARE(curve.keys.size(), curve.values.size());
+        QVERIFY2(curve.keys.size() <= 2 * pixels, qPrintable(QString::number(curve.keys.size())));
+        QVERIFY(std::is_sorted(curve.keys.begin(), curve.keys.end()));
+        // A bucket that the window cuts is drawn whole.
+        QVERIFY(curve.keys.first() >= double(from - 1280) && curve.keys.last() < double(to + 1280));
+    }
+}
+
+void TestRecordingView::columnsKeepTheExtremes_data()
+{
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("to");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("whole minute, 300 columns") << qint64(0) << kSamples << 300;
+    QTest::newRow("ten seconds, 1600 columns") << kDipStart - 5 * 12800 << kDipStart + 5 * 12800 << 1600;
+    QTest::newRow("the dip, 1000 columns") << kDipStart - 1280 << kDipStart + 7680 << 1000;
+}
+
+void TestRecordingView::columnsKeepTheExtremes()
+{
+    // Whatever the level, the lowest Urms1 and the highest U1 of the window are among the points:
+    // the dip's depth and the wave's crest never shrink when zooming out.
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    QFETCH(int, pixels);
+    QList<float> raw;
+    QList<float> rms;
+    QVERIFY(m_store->view()->readRows(RecordingView::RawRows, from, to, raw));
+    QVERIFY(m_store->view()->readRows(RecordingView::RmsRows, from, to, rms));
+    double urmsMin = 1e9;
+    double uMax = -1e9;
+    for (qint64 r = 0; r < to - from; ++r) {
+        const float urms = rms[r * RecordingLayout::kRmsRowWidth];
+        if (std::isfinite(urms))
+            urmsMin = std::min(urmsMin, double(urms));
+        uMax = std::max(uMax, double(raw[r * RecordingLayout::kRawRowWidth]));
+    }
+    const RecordingWindow window = fetch(m_store->view(), {0, 12}, from, to, pixels);
+    QCOMPARE(window.curves.size(), 2);
+    const auto extreme = [](const QVector<double>& values, bool lowest) {
+        double best = lowest ? 1e9 : -1e9;
+        for (double v : values)
+            if (std::isfinite(v))
+                best = lowest ? std::min(best, v) : std::max(best, v);
+        return best;
+    };
+    QVERIFY2(std::abs(extreme(window.curves[1].values, true) - urmsMin) < 0.01,
+             qPrintable(QString("%1 vs %2").arg(extreme(window.curves[1].values, true)).arg(urmsMin)));
+    // Raw level 1 holds means of ten samples: the crest of a 50 Hz wave loses at most 0.3 %.
+    const double crest = extreme(window.curves[0].values, false);
+    QVERIFY2(crest <= uMax + 0.01 && crest >= uMax * 0.997, qPrintable(QString("%1 vs %2").arg(crest).arg(uMax)));
+}
+
+void TestRecordingView::windowOutsideTheRecording()
+{
+    RecordingView* view = m_store->view();
+    const QList<std::pair<qint64, qint64>> windows{
+        {kSamples, kSamples + 1000}, {-5000, 0}, {500, 500}, {600, 500}};
+    for (const auto& [from, to] : windows) {
+        RecordingRequest request;
+        request.series = {0, 12};
+        request.from = from;
+        request.to = to;
+        request.pixels = 800;
+        RecordingWindow window;
+        QVERIFY(!view->fetch(request, window));
+        QVERIFY(window.curves.isEmpty());
+        QCOMPARE(window.level, -1);
+    }
+    // A window reaching before the first sample is cut to it.
+    const RecordingWindow cut = fetch(view, {0}, -100, 1000, 2000);
+    QCOMPARE(cut.from, qint64(0));
+    QCOMPARE(cut.curves[0].keys.size(), 1000);
+    QCOMPARE(cut.curves[0].keys.first(), 0.0);
+    // Without pyramids there is nothing to read.
+    LvrtStoreWorker empty;
+    RecordingWindow none;
+    RecordingRequest request;
+    request.series = {0};
+    request.to = 100;
+    QVERIFY(!empty.view()->fetch(request, none));
+    QCOMPARE(empty.view()->sampleCount(), quint64(0));
+}
+
+void TestRecordingView::rowsComeWholeOrNotAtAll()
+{
+    RecordingView* view = m_store->view();
+    QList<float> ring;
+    QList<float> file;
+    // From the ring, and the same rows from the file (which keeps four decimals of a voltage).
+    QVERIFY(view->readRows(RecordingView::RawRows, kSamples - 100, kSamples, ring));
+    QCOMPARE(ring.size(), 100 * RecordingLayout::kRawRowWidth);
+    QVERIFY(m_store->readRawFromHdf5(quint64(kSamples - 100), quint64(kSamples), file));
+    for (qsizetype k = 0; k < ring.size(); ++k)
+        QVERIFY(std::abs(ring[k] - file[k]) < 1e-3);
+    QVERIFY(view->readRows(RecordingView::RmsRows, 1000, 1100, file));
+    QCOMPARE(file.size(), 100 * RecordingLayout::kRmsRowWidth);
+    // Past the end, empty or negative: nothing, not a part.
+    QVERIFY(!view->readRows(RecordingView::RawRows, kSamples - 10, kSamples + 1, ring));
+    QVERIFY(ring.isEmpty());
+    QVERIFY(!view->readRows(RecordingView::RawRows, 10, 10, ring));
+    QVERIFY(!view->readRows(RecordingView::RmsRows, -1, 10, ring));
+}
+
+void TestRecordingView::ringReadsStayWholeWhileBlocksArrive()
+{
+    // The store thread appends while this thread reads the newest samples from the ring: every
+    // point drawn must be the sample recorded at its key, never a row the ring moved over.
+    LvrtStoreThread thread;
+    LvrtStoreWorker* store = thread.worker();
+    QVERIFY(store);
+    bool created = false;
+    const QString path = m_dir + "/moving.h5";
+    QMetaObject::invokeMethod(store, [&] { created = store->StoreInit(path, 6, 12800); }, Qt::BlockingQueuedConnection);
+    QVERIFY(created);
+    SyntheticRecording source;
+    std::atomic<bool> done{false};
+    std::thread feeder([&] {
+        auto block = std::make_unique<PowerResult>();
+        for (int b = 0; b < 8000; ++b) {
+            source.nextBlock(*block);
+            const PowerResult copy = *block;
+            QMetaObject::invokeMethod(store, [store, copy] { store->onStoreBlock(copy); }, Qt::QueuedConnection);
+        }
+        done = true;
+    });
+    SyntheticRecording expected;
+    int reads = 0;
+    QString mismatch;
+    while ((!done || reads < 50) && mismatch.isEmpty()) {
+        const qint64 total = qint64(store->view()->sampleCount());
+        if (total < 4000)
+            continue;
+        const RecordingWindow window = fetch(store->view(), {0}, total - 3000, total, 4000, false);
+        if (window.curves.isEmpty() || window.curves[0].level != 0)
+            continue;
+        const RecordingCurve& curve = window.curves[0];
+        if (curve.keys.size() != 3000)
+            mismatch = QString("%1 points").arg(curve.keys.size());
+        for (qsizetype j = 0; j < curve.keys.size() && mismatch.isEmpty(); j += 7) {
+            const qint64 k = qint64(curve.keys[j]);
+            if (std::abs(curve.values[j] - expected.voltageAt(0, k)) >= 1e-3)
+                mismatch = QString("sample %1: %2").arg(k).arg(curve.values[j]);
+        }
+        ++reads;
+    }
+    feeder.join();
+    QMetaObject::invokeMethod(store, [store] { store->stopRecording(); }, Qt::BlockingQueuedConnection);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY(reads >= 50);
+}
+
+void TestRecordingView::announcementsAreCoalesced()
+{
+    // Blocks come as fast as the store takes them; the view announces at most every 40 ms, and
+    // the end of the recording announces the last sample.
+    LvrtStoreWorker store;
+    QSignalSpy spy(store.view(), &RecordingView::samplesRecorded);
+    QVERIFY(store.StoreInit(m_dir + "/announce.h5", 6, 12800));
+    SyntheticRecording source;
+    PowerResult block;
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int kBlocks = 6000;
+    for (int b = 0; b < kBlocks; ++b) {
+        source.nextBlock(block);
+        store.onStoreBlock(block);
+    }
+    const qint64 elapsed = clock.elapsed();
+    store.stopRecording();
+    QVERIFY(spy.size() >= 2);
+    QVERIFY2(spy.size() <= elapsed / RecordingView::kNotifyIntervalMs + 2,
+             qPrintable(QString("%1 announcements in %2 ms").arg(spy.size()).arg(elapsed)));
+    QCOMPARE(spy.last().at(0).toULongLong(), quint64(kBlocks) * 64);
+    QCOMPARE(spy.first().at(0).toULongLong(), quint64(64));
+}
+
+QTEST_GUILESS_MAIN(TestRecordingView)
+#include "tst_RecordingView.moc"
