@@ -212,7 +212,7 @@ bool FakeAnalyser::sendFrame()
     if (m_garbage.contains(index))
         writeToStreaming(m_garbage.value(index));
 
-    const QByteArray frame = m_repeat.value(index) && !m_lastFrame.isEmpty() ? m_lastFrame : m_frames.next();
+    const QByteArray frame = endFrame(m_repeat.value(index) && !m_lastFrame.isEmpty() ? m_lastFrame : m_frames.next());
     m_lastFrame = frame;
     ++m_framesSent;
     if (m_split.contains(index)) {
@@ -233,6 +233,24 @@ bool FakeAnalyser::sendFrame()
         return false;
     }
     return true;
+}
+
+// ---- Pages that read the stream in the GUI thread ----
+
+void FakeAnalyser::speakWaveformPage(double voltageRms, double frequencyHz)
+{
+    setIdentity(waveformPageIdentity());
+    m_framesEndWithLineFeed = true;
+    m_frames.setAllChannels(voltageRms * std::sqrt(2.0), 10.0, frequencyHz, 30.0);
+}
+
+// The last byte of a frame, which the ride-through readers never look at, is a line feed on the
+// analyser; the pages that read in the GUI thread wait for it.
+QByteArray FakeAnalyser::endFrame(QByteArray frame) const
+{
+    if (m_framesEndWithLineFeed && !frame.isEmpty())
+        frame[frame.size() - 1] = '\n';
+    return frame;
 }
 
 // ---- SCPI text personality ----

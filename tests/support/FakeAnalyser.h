@@ -102,6 +102,13 @@ public:
     bool isStreaming() const;
     void closeClients();
 
+    // Pages that read the stream in the GUI thread (FFT test, dip extraction): an analyser of the
+    // family they serve ("T56", with six voltage/current pairs), frames closed by a line feed, and
+    // on every voltage channel a sine of the given RMS value and frequency.
+    static QByteArray waveformPageIdentity() { return QByteArrayLiteral("ZANTOR,T56H-50A3-5A3,SN0056,V1.00\n"); }
+    void speakWaveformPage(double voltageRms, double frequencyHz);
+    void setFramesEndWithLineFeed(bool on) { m_framesEndWithLineFeed = on; }
+
 signals:
     void commandReceived(QString line);
     void streamingChanged(bool on);
@@ -162,4 +169,7 @@ private:
     QMap<int, bool> m_repeat;
     QMap<int, bool> m_restart;
     QMap<int, int> m_split;
+
+    QByteArray endFrame(QByteArray frame) const;
+    bool m_framesEndWithLineFeed = false;
 };

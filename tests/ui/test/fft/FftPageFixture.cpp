@@ -1,0 +1,140 @@
+#include "tests/ui/test/fft/FftPageFixture.h"
+
+#include "app/TestPageShell.h"
+#include "tests/support/TestPaths.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "ui/test/ProcessingMessage.h"
+#include "ui/test/fft/fftTest.h"
+#include "ui/test/fft/fftTestdrop.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QtTest>
+
+FftPageFixture::FftPageFixture(const QString& testId)
+    : m_testId(testId)
+{
+    // The page's icons and style sheets name "./res/..." as the program finds them beside it.
+    if (!QFileInfo::exists(QStringLiteral("res")))
+        QFile::link(TestPaths::runtimeDir() + QStringLiteral("/res"), QStringLiteral("res"));
+    TestPageShell::setAddressHook([this](const QString& id, const QString& ip, const QString& port) {
+        addressUpdates << id + QLatin1Char(' ') + ip + QLatin1Char(':') + port;
+    });
+}
+
+FftPageFixture::~FftPageFixture()
+{
+    closePage();
+    TestPageShell::setAddressHook(nullptr);
+}
+
+fftTest* FftPageFixture::makePage()
+{
+    page = std::make_unique<fftTest>(m_testId, QStringLiteral("127.0.0.1"), QString::number(fake.port()));
+    page->resize(1400, 900);
+    page->show();
+    return page.get();
+}
+
+void FftPageFixture::closePage()
+{
+    page.reset();
+}
+
+QAction* FftPageFixture::action(const QString& name) const
+{
+    return page->findChild<QAction*>(name);
+}
+
+void FftPageFixture::trigger(const QString& name) const
+{
+    QAction* a = action(name);
+    QVERIFY2(a, qPrintable(name));
+    QVERIFY2(a->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
+    a->trigger();
+}
+
+QCPHighChart* FftPageFixture::chart() const
+{
+    return page->plotPanel()->plotQh;
+}
+
+QCustomPlot* FftPageFixture::spectrumPlot() const
+{
+    return page->plotPanel()->plotM;
+}
+
+bool FftPageFixture::connectPage()
+{
+    trigger(QStringLiteral("Connect"));
+    return action(QStringLiteral("Connect"))->text() == QLatin1String("Connected")
+        && action(QStringLiteral("Start"))->isEnabled();
+}
+
+bool FftPageFixture::capture(int seconds)
+{
+    page->findChild<QSpinBox*>(QStringLiteral("timingSpin"))->setValue(seconds);
+    trigger(QStringLiteral("Start"));
+    QAction* start = action(QStringLiteral("Start"));
+    QAction* stop = action(QStringLiteral("Stop"));
+    // Stop is enabled while the capture runs; the Start action counts down meanwhile.
+    if (!QTest::qWaitFor([stop] { return stop->isEnabled(); }, 5000))
+        return false;
+    const auto ended = [start, stop] { return !stop->isEnabled() && start->text() == QLatin1String("Start"); };
+    if (!QTest::qWaitFor(ended, (seconds + 5) * 1000))
+        return false;
+    return waitForSpectrum();
+}
+
+bool FftPageFixture::waitForSpectrum(int timeoutMs)
+{
+    QCustomPlot* plot = spectrumPlot();
+    return QTest::qWaitFor(
+        [plot] { return !g_processingShown && plot->graphCount() == 1 && !plot->graph(0)->data()->isEmpty(); },
+        timeoutMs);
+}
+
+bool FftPageFixture::fundamental(double& rms, double& frequency) const
+{
+    for (int i = 0; i < spectrumPlot()->itemCount(); ++i) {
+        auto* text = qobject_cast<QCPItemText*>(spectrumPlot()->item(i));
+        if (!text || text->objectName() != QLatin1String("fundamental"))
+            continue;
+        static const QRegularExpression form(QStringLiteral("^Fundamental: ([0-9.]+) V  ([0-9.]+) Hz$"));
+        const QRegularExpressionMatch m = form.match(text->text());
+        if (!m.hasMatch())
+            return false;
+        rms = m.captured(1).toDouble();
+        frequency = m.captured(2).toDouble();
+        return true;
+    }
+    return false;
+}
+
+QStringList FftPageFixture::commandsFrom(int index) const
+{
+    return fake.commands().mid(index);
+}
+
+void FftPageFixture::answerFileDialog(const QString& path)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    timer->start();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QAction;
+class QCPHighSelectRange;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class TestPageDrop;
+
+// The curve handling of the test pages that capture over their own link (FFT test, fast sampling,
+// dip extraction): a curve item of the page's tree becomes a chart row with its curve (or a curve
+// computed from the channels), its check box shows and hides it, a double click recolours it, the
+// selection band fills the value table, and the zoom, fit and clear actions of the tool bar.
+//
+// Curve items carry in their column-0 what's-this text "<curve number> <colour> <graph number>"
+// (colour: eight lower-case hex digits of the ARGB value, alpha ff; graph number 1-based). The
+// chart's graphs 0 to 11 are the channels U1, I1, ... U6, I6, with one point per sample from
+// firstKey to sampleCount - 1.
+class TestPageCurveList : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestPageCurveList(QWidget* page, QTreeWidget* tree, TestPageDrop* panel);
+
+    // The record on the chart, kept by the page's capture and import.
+    quint64 firstKey = 0;
+    quint64 sampleCount = 0;
+    // No capture or import runs; check boxes act only then.
+    bool idle = true;
+    // Reference frequency of the derived curves' window, Hz.
+    double refFrequency = 50.0;
+    bool bandVisible = false;
+    // Shown with the band ("Export out data") and without it ("Export out curve").
+    QAction* exportDataAction = nullptr;
+    QAction* exportCurveAction = nullptr;
+    // Names of the curves added through addGraph.
+    QStringList addedCurves;
+
+    QCPHighSelectRange* band() const;
+
+    // A "Data/Source" text "<name> <column 1> <curve number> <colour> <graph number>".
+    void addGraph(const QString& source);
+    void itemCheckChanged(QTreeWidgetItem* item, int column);
+    void selectColor(QTreeWidgetItem* item);
+    void rangDis(bool on, double lower, double upper);
+    void reSizer();
+    void toggleZoomWindow();
+    // The "Zoom window" action: the band switch when there are curves, then the value table.
+    void zoomWindowAction();
+    void clearChart();
+    void narrowKeyRange();
+    void widenKeyRange();
+    void narrowValueRanges();
+    void widenValueRanges();
+    void fitValueRanges();
+
+    // "ff" followed by the six hex digits of the colour's RGB value.
+    static QString colourText(const QColor& colour);
+
+private:
+    void addDerivedCurve(int curveNumber, int graphIndex);
+    void linkStripToChart();
+    void scaleKeyRange(double factor);
+    void scaleValueRanges(double factor);
+    void setBandItemsVisible(bool visible);
+    void writeTimeRow(double a, double b);
+
+    QWidget* m_page;
+    QTreeWidget* m_tree;
+    TestPageDrop* m_panel;
+};

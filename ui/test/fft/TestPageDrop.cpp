@@ -1,0 +1,296 @@
+#include "ui/test/fft/TestPageDrop.h"
+
+#include "toolkit/plot/MyTickerTTF.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/widgets/DataSourceMime.h"
+
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kBackground(48, 47, 47);
+const QColor kAxisGrey(170, 170, 170);
+const QCP::Interactions kChartInteractions =
+    QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables | QCP::iSelectAxes | QCP::iSelectLegend;
+}
+
+TestPageDrop::TestPageDrop(QWidget* parent)
+    : QWidget(parent)
+{
+    setAcceptDrops(true);
+    buildForm();
+    initChartPlot();
+    initComparePlot();
+    initStrip();
+    createZoomMarkItems(plotM);
+    // Until the strip's items are first cleared the read-out keeps the library's default look.
+    readoutLabel = new QCPItemText(widget_axis);
+    readoutArrow = new QCPItemLine(widget_axis);
+    plotQh->plot()->setContextMenuPolicy(Qt::CustomContextMenu);
+    plotM->setContextMenuPolicy(Qt::CustomContextMenu);
+    connectPlots();
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+TestPageDrop::~TestPageDrop() = default;
+
+void TestPageDrop::buildForm()
+{
+    horizontalLayout = new QHBoxLayout(this);
+    horizontalLayout->setObjectName("horizontalLayout");
+    horizontalLayout->setSpacing(0);
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName("splitter");
+    horizontalLayout->addWidget(splitter);
+
+    layoutWidget1 = new QWidget(splitter);
+    layoutWidget1->setObjectName("layoutWidget1");
+    verticalLayout = new QVBoxLayout(layoutWidget1);
+    verticalLayout->setObjectName("verticalLayout");
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    scrollArea = new QScrollArea(layoutWidget1);
+    scrollArea->setObjectName("scrollArea");
+    scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    scrollArea->setMinimumSize(500, 300);
+    scrollArea->setLineWidth(0);
+    scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    scrollArea->setWidgetResizable(true);
+    scrollAreaWidgetContents = new QWidget;
+    scrollAreaWidgetContents->setObjectName("scrollAreaWidgetContents");
+    scrollAreaWidgetContents->setGeometry(0, 0, 682, 298);
+    scrollAreaWidgetContents->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    scrollAreaWidgetContents->setMinimumSize(0, 0);
+    scrollAreaWidgetContents->setAutoFillBackground(true);
+    auto* horizontalLayout_11 = new QHBoxLayout(scrollAreaWidgetContents);
+    horizontalLayout_11->setObjectName("horizontalLayout_11");
+    horizontalLayout_11->setSpacing(0);
+    horizontalLayout_11->setContentsMargins(0, 0, 0, 0);
+    plotQh = new QCPHighChart(scrollAreaWidgetContents);
+    plotQh->setObjectName("plotQh");
+    plotQh->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    plotQh->setMinimumSize(500, 0);
+    plotQh->setContextMenuPolicy(Qt::CustomContextMenu);
+    plotQh->setAutoFillBackground(false);
+    plotQh->plot()->plotLayout()->setMargins(QMargins(0, 0, 0, 0));
+    horizontalLayout_11->addWidget(plotQh);
+    scrollArea->setWidget(scrollAreaWidgetContents);
+    verticalLayout->addWidget(scrollArea);
+
+    buildStrip();
+    buildTabs();
+
+    splitter->addWidget(layoutWidget1);
+    splitter->addWidget(tabpg);
+    splitter->setSizes({50000, 30000});
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
+}
+
+void TestPageDrop::buildStrip()
+{
+    auto* horizontalLayout_15 = new QHBoxLayout;
+    horizontalLayout_15->setObjectName("horizontalLayout_15");
+    horizontalLayout_15->setSpacing(0);
+    widget_axis = new QCustomPlot(layoutWidget1);
+    widget_axis->setObjectName("widget_axis");
+    widget_axis->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    widget_axis->setMinimumSize(0, 50);
+    horizontalLayout_15->addWidget(widget_axis);
+    btnSpacer = new QPushButton(layoutWidget1);
+    btnSpacer->setObjectName("btnSpacer");
+    btnSpacer->setEnabled(false);
+    btnSpacer->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    btnSpacer->setFixedWidth(7);
+    horizontalLayout_15->addWidget(btnSpacer);
+    verticalLayout->addLayout(horizontalLayout_15);
+
+    chkTick = new QCheckBox(tr("scale"), widget_axis);
+    chkTick->setObjectName("chkTick");
+    chkTick->setGeometry(70, 12, 51, 21);
+    chkTick->setChecked(true);
+    chkTick->hide();
+    chkTrack = new QCheckBox(tr("Cursor"), widget_axis);
+    chkTrack->setObjectName("chkTrack");
+    chkTrack->setGeometry(10, 12, 51, 21);
+    chkTrack->setChecked(true);
+    chkTrack->setStyleSheet("color:#00ff00;  font-size: 12px;  font-weight:bold;");
+    chkTrack->setToolTip(tr("Double-click on the graph with the mouse to fix the cursor as an X-axis label."));
+    chkTrack->setToolTipDuration(1000);
+    chkTrack->hide();
+}
+
+void TestPageDrop::buildTabs()
+{
+    tabpg = new QTabWidget(splitter);
+    tabpg->setObjectName("tabpg");
+    tabpg->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    tabpg->setMinimumSize(500, 0);
+    QFont tabFont = tabpg->font();
+    tabFont.setHintingPreference(QFont::PreferDefaultHinting);
+    tabpg->setFont(tabFont);
+    tabpg->setUsesScrollButtons(false);
+
+    auto* tab = new QWidget;
+    tab->setObjectName("tab");
+    auto* horizontalLayout_13 = new QHBoxLayout(tab);
+    horizontalLayout_13->setObjectName("horizontalLayout_13");
+    horizontalLayout_13->setSpacing(1);
+    horizontalLayout_13->setContentsMargins(1, 1, 1, 1);
+    tablegrid = new QTableWidget(tab);
+    tablegrid->setObjectName("tablegrid");
+    tablegrid->setColumnCount(1);
+    tablegrid->setHorizontalHeaderItem(0, new QTableWidgetItem);
+    tablegrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    tablegrid->setMinimumSize(0, 0);
+    tablegrid->setDragEnabled(false);
+    tablegrid->setDragDropMode(QAbstractItemView::NoDragDrop);
+    tablegrid->setDragDropOverwriteMode(false);
+    tablegrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    horizontalLayout_13->addWidget(tablegrid);
+    tabpg->addTab(tab, tr("Data"));
+
+    auto* tab_2 = new QWidget;
+    tab_2->setObjectName("tab_2");
+    gridLayout = new QGridLayout(tab_2);
+    gridLayout->setObjectName("gridLayout");
+    gridLayout->setSpacing(2);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    delALL = new QPushButton(tab_2);
+    delALL->setObjectName("delALL");
+    delALL->setIcon(QIcon("./res/icon/widget/delete.png"));
+    delALL->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    delALL->setMinimumSize(10, 10);
+    delALL->setMaximumSize(18, 12);
+    delALL->setToolTip(tr("Delete curve"));
+    gridLayout->addWidget(delALL, 1, 2);
+    plotM = new QCustomPlot(tab_2);
+    plotM->setObjectName("plotM");
+    plotM->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    plotM->setMinimumSize(500, 188);
+    plotM->setContextMenuPolicy(Qt::CustomContextMenu);
+    plotM->plotLayout()->setMargins(QMargins(0, 0, 0, 0));
+    gridLayout->addWidget(plotM, 2, 1);
+    tabpg->addTab(tab_2, tr("Zoom"));
+}
+
+void TestPageDrop::initChartPlot()
+{
+    QCustomPlot* plot = plotQh->plot();
+    plot->clearItems();
+    plot->setBackground(QBrush(kBackground));
+    plot->setInteractions(kChartInteractions);
+    plot->setNotAntialiasedElements(QCP::aeAll);
+}
+
+void TestPageDrop::initComparePlot()
+{
+    plotM->clearItems();
+    plotM->setBackground(QBrush(kBackground));
+    plotM->setInteractions(kChartInteractions);
+    plotM->xAxis->setRange(-8, 8);
+    plotM->yAxis->setRange(-100, 100);
+    plotM->axisRect(0)->setupFullAxesBox(false);
+    plotM->setNotAntialiasedElements(QCP::aeAll);
+    QFont tickFont;
+    tickFont.setStyleStrategy(QFont::NoAntialias);
+    for (QCPAxis* axis : {plotM->xAxis, plotM->yAxis}) {
+        axis->setBasePen(QPen(kAxisGrey));
+        axis->setTickPen(QPen(kAxisGrey));
+        axis->setSubTickPen(QPen(kAxisGrey));
+        axis->setUpperEnding(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10, false));
+        axis->setTickLabelColor(kAxisGrey);
+        axis->setTickLabelFont(tickFont);
+    }
+    plotM->axisRect(0)->setRangeDrag(Qt::Horizontal | Qt::Vertical);
+    plotM->axisRect(0)->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+    plotM->legend->setVisible(false);
+    QFont legendFont;
+    legendFont.setPointSize(9);
+    plotM->legend->setFont(legendFont);
+    plotM->legend->setBrush(QBrush(QColor(48, 47, 47, 200)));
+    plotM->legend->setBorderPen(QPen(kAxisGrey));
+    plotM->axisRect(0)->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    plotM->xAxis2->setVisible(false);
+    plotM->yAxis2->setVisible(false);
+    plotM->rescaleAxes(true);
+    plotM->replot(QCustomPlot::rpRefreshHint);
+}
+
+void TestPageDrop::initStrip()
+{
+    widget_axis->setBackground(QBrush(kBackground));
+    widget_axis->plotLayout()->setMargins(QMargins(136, 0, 0, 0));
+    widget_axis->plotLayout()->setMinimumMargins(QMargins(0, 0, 0, 0));
+    QCPAxisRect* rect = widget_axis->axisRect(0);
+    rect->setMinimumMargins(QMargins(0, 0, 0, 0));
+    rect->axis(QCPAxis::atLeft)->setVisible(false);
+    rect->axis(QCPAxis::atRight)->setVisible(true);
+    QCPAxis* bottom = rect->axis(QCPAxis::atBottom);
+    plotQh->styleAxis(bottom);
+    widget_axis->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    widget_axis->setPlottingHints(QCP::phImmediateRefresh);
+    widget_axis->setNoAntialiasingOnDrag(true);
+    bottom->setBasePen(QPen(kAxisGrey));
+    bottom->setTickPen(QPen(kAxisGrey));
+    bottom->setSubTickPen(QPen(kAxisGrey));
+    bottom->setTickLabelColor(kAxisGrey);
+
+    QCPAxis* right = rect->axis(QCPAxis::atRight);
+    right->setTickLabelColor(Qt::transparent);
+    right->setSubTicks(false);
+    right->setBasePen(Qt::NoPen);
+    right->setTickPen(Qt::NoPen);
+    right->setNumberFormat("f");
+    right->setNumberPrecision(3);
+
+    auto ticker = QSharedPointer<MyTickerTTF>::create();
+    ticker->setTickStep(1);
+    ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
+    bottom->setTicker(ticker);
+
+    // The chart starts with no rows; the page adds them with its curves.
+    for (int row = plotQh->rowCount() - 1; row >= 0; --row)
+        plotQh->removeRow(row);
+}
+
+void TestPageDrop::connectPlots()
+{
+    connect(plotQh->plot(), SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(myMoveEvent(QMouseEvent*)));
+    connect(widget_axis, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(myMoveEventA(QMouseEvent*)));
+    connect(plotM, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(mouse_Move(QMouseEvent*)));
+    connect(plotM, SIGNAL(selectionChangedByUser()), this, SLOT(selectionChangedByUser()));
+    connect(plotM, &QCustomPlot::mouseWheel, this, &TestPageDrop::onComparisonWheel);
+    connect(chkTick, &QCheckBox::stateChanged, this, &TestPageDrop::onTickCheckChanged);
+    connect(chkTrack, &QCheckBox::stateChanged, this, &TestPageDrop::onCursorCheckChanged);
+    connect(delALL, &QPushButton::clicked, this, &TestPageDrop::clearCompare);
+}
+
+void TestPageDrop::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void TestPageDrop::dragMoveEvent(QDragMoveEvent*)
+{
+}
+
+void TestPageDrop::dropEvent(QDropEvent* event)
+{
+    const QMimeData* mime = event->mimeData();
+    if (!mime || !mime->hasFormat(DataSourceMime::kMimeType))
+        return;
+    emit seleGraph(DataSourceMime::decode(mime->data(DataSourceMime::kMimeType)));
+}

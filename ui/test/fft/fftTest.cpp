@@ -1,0 +1,308 @@
+#include "ui/test/fft/fftTest.h"
+
+#include "platform/Registry.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "toolkit/widgets/FixEdit.h"
+#include "ui/test/ProcessingMessage.h"
+#include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/fft/fftTestdrop.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTcpSocket>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace {
+constexpr int kChannelItemType = 2;
+
+QAction* makeAction(QToolBar* bar, const QString& icon, const QString& text, const QString& name)
+{
+    QAction* action = bar->addAction(QIcon(icon), text);
+    action->setObjectName(name);
+    return action;
+}
+
+// A random bright colour; hues from 240 to 269 (hard to read on the dark chart) are moved to the
+// purples from 295 on.
+QColor channelColour()
+{
+    int hue = std::rand() % 360;
+    if (hue % 240 <= 29 && hue > 30)
+        hue = std::rand() % 65 + 295;
+    return QColor::fromHsv(hue, 255, 255, 255);
+}
+}
+
+fftTest::fftTest(const QString& id, const QString& ip, const QString& port, QWidget* parent)
+    : QWidget(parent)
+    , testId(id)
+    , headers({"Time(ms)", "U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4", "U5", "I5", "U6", "I6"})
+    , ipAddress(ip)
+    , port(port)
+{
+    auto* pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    buildToolBar(pageLayout);
+
+    m_panel = new fftTestdrop;
+    curveTree = new DragTreeWidget;
+    curveTree->setObjectName("curveTree");
+    buildCurveTree();
+    m_curves = new TestPageCurveList(this, curveTree, m_panel);
+    m_curves->exportDataAction = exportDataAction;
+    m_curves->exportCurveAction = exportCurveAction;
+
+    QTableWidget* table = m_panel->tablegrid;
+    table->setColumnCount(4);
+    table->setHorizontalHeaderLabels({tr("Type(Base)"), tr("A"), tr("B"), tr("Δ")});
+    table->insertRow(0);
+    table->setItem(0, 0, new QTableWidgetItem(tr("Time(ms)")));
+
+    auto* grid = new QGridLayout;
+    grid->setObjectName("horizontalLayout");
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_panel, 0, 0);
+    grid->addWidget(buildSidePanel(), 0, 1);
+    // The plot panel takes the width; the side panel keeps to its tree's.
+    grid->setColumnStretch(0, 1);
+    pageLayout->addLayout(grid, 1);
+    pageLayout->setSpacing(0);
+
+    connectControls();
+    timer.setTimerType(Qt::PreciseTimer);
+    replyTimer.setSingleShot(true);
+    connect(&replyTimer, &QTimer::timeout, this, &fftTest::onReplyTimeout);
+    connect(&analysisWatcher, &QFutureWatcher<FftSpectrum>::finished, this, [this] {
+        // A result that a newer capture or import has overtaken is dropped.
+        if (analysisWatcher.property("generation").toInt() != analysisGeneration)
+            return;
+        closeProcessingMessage();
+        showSpectrum(analysisWatcher.result(), analysisWatcher.property("source").toString(),
+                     analysisWatcher.property("pen").value<QPen>());
+    });
+    m_panel->tabpg->setTabText(0, tr("Data"));
+    m_panel->tabpg->setTabText(1, tr("Zoom"));
+}
+
+fftTest::~fftTest()
+{
+    Registry::setValue(QStringLiteral("fftTest"), timingSpin->text() + QLatin1Char(',') + refFrequencyEdit->text());
+    if (connected) {
+        timer.stop();
+        if (socket) {
+            socket->write(":WAV:DTXE OFF;\n");
+            socket->flush();
+        }
+    }
+    // The transform works on its own copy of the samples; it only has to end before the page.
+    analysisWatcher.waitForFinished();
+    closeProcessingMessage();
+}
+
+void fftTest::buildToolBar(QVBoxLayout* pageLayout)
+{
+    auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setIconSize(QSize(20, 20));
+    bar->setStyleSheet("QToolBar {border: none;}QToolButton#qt_toolbar_ext_button {background: "
+                       "url(./res/icon/widget/arrowdown2.png);background-color: #333333;}");
+    pageLayout->addWidget(bar);
+
+    bar->addWidget(new QLabel(tr(" IP_addr:")));
+    ipEdit = new QLineEdit(ipAddress);
+    ipEdit->setObjectName("ipEdit");
+    ipEdit->setMaximumSize(115, 30);
+    bar->addWidget(ipEdit);
+    bar->addWidget(new QLabel(tr(" Port:")));
+    portEdit = new QLineEdit(port);
+    portEdit->setObjectName("portEdit");
+    portEdit->setMaximumSize(60, 30);
+    bar->addWidget(portEdit);
+    bar->addSeparator();
+    connectAction = makeAction(bar, "./res/icon/widget/All-disconnect.png", tr("Connect"), "Connect");
+    connectAction->setCheckable(true);
+    bar->addSeparator();
+    bar->addWidget(new QLabel(tr("Timing:")));
+    timingSpin = new QSpinBox;
+    timingSpin->setObjectName("timingSpin");
+    timingSpin->setRange(0, 600);
+    timingSpin->setValue(60);
+    timingSpin->setFixedWidth(80);
+    bar->addWidget(timingSpin);
+    bar->addSeparator();
+    startAction = makeAction(bar, "./res/icon/widget/goto.png", tr("Start"), "Start");
+    startAction->setCheckable(true);
+    startAction->setEnabled(false);
+    stopAction = makeAction(bar, "./res/icon/widget/Stop.png", tr("Stop"), "Stop");
+    stopAction->setEnabled(false);
+    bar->addSeparator();
+    auto* blank = new QWidget;
+    blank->setObjectName("Blank");
+    blank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(blank);
+
+    auto* tools = new QToolBar;
+    tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tools->setStyleSheet("QToolButton{max-width:30px;padding: 0px 2px;border-radius: 3px;}");
+    const QList<QPair<QString, QString>> zooms = {
+        {"./res/icon/widget/curve1.png", tr("X-zoom in")},   {"./res/icon/widget/curve2.png", tr("X-zoom out")},
+        {"./res/icon/widget/curve3.png", tr("Y-zoom out")},  {"./res/icon/widget/curve4.png", tr("Y-zoom in")},
+        {"./res/icon/widget/All-Y-axes.png", tr("Y-adaptive")}, {"./res/icon/widget/scale.png", tr("Zoom window")}};
+    for (const auto& zoom : zooms) {
+        QAction* action = makeAction(tools, zoom.first, QString(), zoom.second);
+        action->setToolTip(zoom.second);
+        zoomActions << action;
+    }
+    exportDataAction = makeAction(tools, "./res/icon/widget/export.png", QString(), "Export out data");
+    exportDataAction->setToolTip(tr("Export out data"));
+    exportDataAction->setVisible(false);
+    exportCurveAction = makeAction(tools, "./res/icon/widget/export_img.png", QString(), "Export out curve");
+    exportCurveAction->setToolTip(tr("Export out curve"));
+    bar->addWidget(tools);
+
+    reportButton = new QPushButton(QIcon("./res/icon/widget/export.png"), tr("report"));
+    reportButton->setObjectName("report");
+    reportButton->setStyleSheet("QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: "
+                                "padding;right: 6;} ");
+    auto* menu = new QMenu(tr("More"), reportButton);
+    pdfAction = menu->addAction(tr("PDF"));
+    pdfAction->setObjectName("PDF");
+    printAction = menu->addAction(tr("Print"));
+    printAction->setObjectName("Print");
+    reportButton->setMenu(menu);
+    bar->addWidget(reportButton);
+    importAction = makeAction(bar, "./res/icon/widget/import.png", tr("Import"), "Import");
+    exportAction = makeAction(bar, "./res/icon/widget/export.png", tr("Export"), "Export");
+}
+
+void fftTest::buildCurveTree()
+{
+    curveTree->setFixedWidth(210);
+    curveTree->setMinimumHeight(int(640 / qApp->devicePixelRatio()));
+    curveTree->setHeaderLabels({tr("Double-click to select color")});
+    curveTree->setDragDropMode(QAbstractItemView::NoDragDrop);
+    auto* root = new QTreeWidgetItem(curveTree, {tr("parameter")}, 0);
+    root->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
+    auto* base = new QTreeWidgetItem(root, {tr("Base")}, 1);
+    for (int j = 1; j <= 12; ++j) {
+        auto* item = new QTreeWidgetItem(base, {headers.at(j)}, kChannelItemType);
+        item->setCheckState(0, Qt::Checked);
+        const QColor colour = channelColour();
+        item->setForeground(0, QBrush(colour));
+        item->setWhatsThis(0, QString::number(j) + QLatin1Char(' ') + TestPageCurveList::colourText(colour)
+                                  + QLatin1Char(' ') + QString::number(j));
+    }
+    curveTree->expandAll();
+}
+
+QWidget* fftTest::buildSidePanel()
+{
+    auto* side = new QWidget;
+    side->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(curveTree);
+    layout->addWidget(new QLabel(tr("REF Frequency(Hz)")));
+    refFrequencyEdit = new FixEdit(tr(" Hz"), false);
+    refFrequencyEdit->setObjectName("refFrequencyEdit");
+    refFrequencyEdit->setText("50");
+    refFrequencyEdit->setAlignment(Qt::AlignRight);
+    refFrequencyEdit->setFixedWidth(200);
+    layout->addWidget(refFrequencyEdit);
+    layout->addSpacerItem(new QSpacerItem(20, 6));
+    layout->addWidget(new QLabel(tr("Select channel:")));
+    channelCombo = new QComboBox;
+    channelCombo->setObjectName("channelCombo");
+    channelCombo->addItems({"U1", "U2", "U3", "U4", "U5", "U6"});
+    layout->addWidget(channelCombo);
+    calculateButton = new QPushButton(QIcon("./res/icon/ribbon/test/Recalculate.png"), tr("Calculate sele_range"));
+    calculateButton->setObjectName("Calculate sele_range");
+    calculateButton->setStyleSheet(
+        "background:#575757;color:#66cc66;font-size:15px;font-weight:bold;min-height: 33px;");
+    calculateButton->setToolTip(tr("Recalculate within the selected range"));
+    calculateButton->setFixedSize(187, 33);
+    layout->addWidget(calculateButton, 0, Qt::AlignHCenter);
+    layout->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    return side;
+}
+
+void fftTest::connectControls()
+{
+    connect(ipEdit, &QLineEdit::textChanged, this, [this](const QString& text) { ipAddress = text; });
+    connect(portEdit, &QLineEdit::textChanged, this, [this](const QString& text) { port = text; });
+    connect(connectAction, &QAction::triggered, this, &fftTest::onConnectTriggered);
+    connect(startAction, &QAction::triggered, this, &fftTest::onStartTriggered);
+    connect(stopAction, &QAction::triggered, this, &fftTest::onStopTriggered);
+    connect(zoomActions.at(0), &QAction::triggered, m_curves, &TestPageCurveList::narrowKeyRange);
+    connect(zoomActions.at(1), &QAction::triggered, m_curves, &TestPageCurveList::widenKeyRange);
+    connect(zoomActions.at(2), &QAction::triggered, m_curves, &TestPageCurveList::narrowValueRanges);
+    connect(zoomActions.at(3), &QAction::triggered, m_curves, &TestPageCurveList::widenValueRanges);
+    connect(zoomActions.at(4), &QAction::triggered, m_curves, &TestPageCurveList::fitValueRanges);
+    connect(zoomActions.at(5), &QAction::triggered, m_curves, &TestPageCurveList::zoomWindowAction);
+    connect(exportDataAction, &QAction::triggered, this, &fftTest::onExportDataTriggered);
+    connect(exportCurveAction, &QAction::triggered, this, &fftTest::onExportCurveTriggered);
+    connect(reportButton, &QPushButton::clicked, this, &fftTest::onReportClicked);
+    connect(pdfAction, &QAction::triggered, this, &fftTest::onPdfTriggered);
+    connect(printAction, &QAction::triggered, this, &fftTest::onPrintTriggered);
+    connect(importAction, &QAction::triggered, this, &fftTest::onImportTriggered);
+    connect(exportAction, &QAction::triggered, this, &fftTest::onExportTriggered);
+    connect(curveTree, &QTreeWidget::itemChanged, this, &fftTest::ItemCheckChanged);
+    connect(calculateButton, &QPushButton::clicked, this, &fftTest::onCalculateClicked);
+    connect(m_panel, SIGNAL(seleGraph(QString)), this, SLOT(addGraph(QString)));
+    connect(selectBand(), SIGNAL(reSizer(QString)), this, SLOT(reSizer(QString)));
+    connect(curveTree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this, SLOT(selectColor(QTreeWidgetItem*,int)));
+    connect(&timer, SIGNAL(timeout()), this, SLOT(timeOut()));
+}
+
+QCPHighSelectRange* fftTest::selectBand() const
+{
+    return m_panel->plotQh->selectRange();
+}
+
+void fftTest::onReportClicked()
+{
+    reportButton->showMenu();
+}
+
+void fftTest::ItemCheckChanged(QTreeWidgetItem* item, int column)
+{
+    m_curves->itemCheckChanged(item, column);
+}
+
+void fftTest::reSizer(QString)
+{
+    m_curves->reSizer();
+}
+
+void fftTest::rangDis(bool on, double lower, double upper)
+{
+    m_curves->rangDis(on, lower, upper);
+}
+
+void fftTest::addGraph(QString source)
+{
+    m_curves->addGraph(source);
+}
+
+void fftTest::selectColor(QTreeWidgetItem* item, int)
+{
+    m_curves->selectColor(item);
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QAbstractSocket>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/test/fft/TestLinkReader.h"
+#include "ui/test/fft/spectrum/FftSpectrum.h"
+
+class DragTreeWidget;
+class FixEdit;
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+class QTcpSocket;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class QCPHighSelectRange;
+class TestPageCurveList;
+class fftTestdrop;
+
+// The FFT test page: captures the analyser's waveform stream over a link of its own for a set
+// time, draws the twelve channels (U1, I1, ... U6, I6) in the stacked chart, and shows the RMS
+// spectrum of one voltage channel with its fundamental in the comparison plot. It prints a short
+// report, saves the chart as a picture and writes and reads its curves as "fftTest*.csv".
+//
+// The link lives in the GUI thread: the start waits for each reply of the set-up exchange (with a
+// time limit) without blocking, frames are read as they arrive, a one-second tick ends the capture.
+// The transform runs on the thread pool behind the busy overlay.
+class fftTest : public QWidget
+{
+    Q_OBJECT
+
+public:
+    fftTest(const QString& id, const QString& ip, const QString& port, QWidget* parent = nullptr);
+    ~fftTest() override;
+
+    fftTestdrop* plotPanel() const { return m_panel; }
+    TestPageCurveList* curves() const { return m_curves; }
+
+    // How long the start waits for each reply of the analyser.
+    static constexpr int kReplyTimeoutMs = 1000;
+    static constexpr double kSampleRate = 12800.0;
+
+public slots:
+    void commDeConnect();
+    void ItemCheckChanged(QTreeWidgetItem* item, int column);
+    void timeOut();
+    void reSizer(QString text);
+    void rangDis(bool on, double lower, double upper);
+    void ClientReadError(QAbstractSocket::SocketError error);
+    void m_ReadMsg();
+    void addGraph(QString source);
+    void selectColor(QTreeWidgetItem* item, int column);
+    void printPreview(QPrinter* printer);
+
+private:
+    enum class StartStep { None, Mode, Identity };
+
+    // Construction.
+    void buildToolBar(QVBoxLayout* pageLayout);
+    QWidget* buildSidePanel();
+    void buildCurveTree();
+    void connectControls();
+
+    // Link and capture.
+    void onConnectTriggered();
+    void onStartTriggered();
+    void onStopTriggered();
+    void connectDevice(bool on);
+    void tearDownSocket();
+    void comm_start();
+    void sendSetupLine();
+    void onStartReply(const QStringList& fields);
+    void onReplyTimeout();
+    void startStreaming(const QString& identity);
+    void comm_stop();
+    void buildChart();
+    void appendRows(const QList<TestLinkReader::Row>& rows);
+    void onChartRangeChanged();
+    void writeCommand(const QByteArray& command);
+
+    // Analysis.
+    void onCalculateClicked();
+    void fftAnalysis();
+    void showSpectrum(const FftSpectrum& spectrum, const QString& sourceName, const QPen& pen);
+
+    // Report and files.
+    void onReportClicked();
+    void onPdfTriggered();
+    void onPrintTriggered();
+    QString reportHtml() const;
+    void onExportCurveTriggered();
+    void onExportTriggered();
+    void onExportDataTriggered();
+    void onImportTriggered();
+    void exportPng();
+    void exportCsv(bool selected);
+    bool importCsv(const QString& path);
+    void finishImport();
+
+    QCPHighSelectRange* selectBand() const;
+
+    QString testId;
+    QStringList headers;
+    QStringList replyFields;
+    QStringList reportLines;
+    QString ipAddress;
+    QString port;
+    QString modeReply;
+    bool connected = false;
+    double remainingSeconds = 20.0;
+    int elementCount = 6;
+    double viewWidth = 9600.0;
+
+    DragTreeWidget* curveTree = nullptr;
+    fftTestdrop* m_panel = nullptr;
+    TestPageCurveList* m_curves = nullptr;
+    QAction* connectAction = nullptr;
+    QAction* startAction = nullptr;
+    QAction* stopAction = nullptr;
+    QAction* exportDataAction = nullptr;
+    QAction* exportCurveAction = nullptr;
+    QAction* pdfAction = nullptr;
+    QAction* printAction = nullptr;
+    QAction* importAction = nullptr;
+    QAction* exportAction = nullptr;
+    QList<QAction*> zoomActions;
+    QPushButton* reportButton = nullptr;
+    QPushButton* calculateButton = nullptr;
+    QLineEdit* ipEdit = nullptr;
+    QLineEdit* portEdit = nullptr;
+    QSpinBox* timingSpin = nullptr;
+    FixEdit* refFrequencyEdit = nullptr;
+    QComboBox* channelCombo = nullptr;
+
+    QTimer timer;
+    QTimer replyTimer;
+    StartStep startStep = StartStep::None;
+    QPointer<QTcpSocket> socket;
+    TestLinkReader reader;
+
+    QFutureWatcher<FftSpectrum> analysisWatcher;
+    int analysisGeneration = 0;
+};

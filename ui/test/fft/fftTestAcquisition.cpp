@@ -1,0 +1,381 @@
+// The FFT test page's link to the analyser: connect and disconnect, the start exchange (waveform
+// mode, set-up line with the channel count in the identification), the stream read into the chart,
+// the one-second countdown and the stop.
+#include "ui/test/fft/fftTest.h"
+
+#include "app/TestPageShell.h"
+#include "instrument/StreamSetupReply.h"
+#include "toolkit/plot/MyTickerTTF.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighTitle.h"
+#include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/fft/WaveformModeReply.h"
+#include "ui/test/fft/fftTestdrop.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QHostAddress>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTcpSocket>
+#include <QTreeWidget>
+
+namespace {
+const QByteArray kModeQuery = QByteArrayLiteral(":WAVeform:MODE?\n");
+const QByteArray kSetupLine = QByteArrayLiteral(
+    ":INPut:VOLTage:AUTO:ALL OFF;:INPut:CURRent:AUTO:ALL OFF;:WAV:DTXE OFF;:MEASure:SAMPling 100;"
+    ":WAVEFORM:MODE MODE2;*IDN?\n");
+const QByteArray kStreamOn = QByteArrayLiteral(":WAV:DTXE ON;\n");
+const QByteArray kStreamOff = QByteArrayLiteral(":WAV:DTXE OFF;\n");
+// The analysers this page serves carry this family code in their identification.
+const QString kModelFamily = QStringLiteral("T56");
+constexpr int kConnectWaitMs = 500;
+constexpr int kScrollEvery = 3200;  // 250 ms of signal
+constexpr quint64 kFitAt = 9600;
+constexpr int kChannelItemType = 2;
+}
+
+void fftTest::onConnectTriggered()
+{
+    connectDevice(connectAction->isChecked());
+}
+
+void fftTest::onStartTriggered()
+{
+    comm_start();
+}
+
+void fftTest::onStopTriggered()
+{
+    comm_stop();
+}
+
+void fftTest::writeCommand(const QByteArray& command)
+{
+    if (socket)
+        socket->write(command);
+}
+
+void fftTest::tearDownSocket()
+{
+    if (socket) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+    socket = nullptr;
+}
+
+void fftTest::connectDevice(bool on)
+{
+    if (!on) {
+        if (!connected)
+            return;
+        timer.stop();
+        replyTimer.stop();
+        startStep = StartStep::None;
+        tearDownSocket();
+        connected = false;
+        connectAction->setText(tr("Connect"));
+        connectAction->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
+        startAction->setEnabled(false);
+        return;
+    }
+    if (connected)
+        return;
+    bool ok = false;
+    const uint portNumber = port.toUInt(&ok);
+    if (!ok || portNumber > 65535) {
+        QMessageBox::warning(this, tr("Error"), tr("Remote port setting error, please re-enter"));
+        return;
+    }
+    QHostAddress address;
+    if (!address.setAddress(ipAddress) || address.protocol() != QAbstractSocket::IPv4Protocol) {
+        QMessageBox::warning(this, tr("Error"), tr("The remote IP setting is incorrect, please re-enter."));
+        return;
+    }
+    socket = new QTcpSocket(this);
+    connect(socket, &QTcpSocket::errorOccurred, this, &fftTest::ClientReadError);
+    connect(socket, SIGNAL(disconnected()), this, SLOT(commDeConnect()));
+    socket->connectToHost(address, quint16(portNumber), QIODevice::ReadWrite);
+    if (socket->waitForConnected(kConnectWaitMs)) {
+        connected = true;
+        connect(socket, SIGNAL(readyRead()), this, SLOT(m_ReadMsg()));
+        connectAction->setText(tr("Connected"));
+        connectAction->setIcon(QIcon("./res/icon/widget/All-connect.png"));
+        startAction->setEnabled(true);
+        stopAction->setEnabled(false);
+        return;
+    }
+    QMessageBox::warning(this, tr("Error"), tr("Connection timed out or server not started!"));
+    connectAction->setChecked(false);
+    tearDownSocket();
+    connected = false;
+}
+
+void fftTest::commDeConnect()
+{
+    connectAction->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
+    connectAction->setText(tr("Connect"));
+    QMessageBox::warning(this, tr("Error"), tr("The server is disconnected, please check!"));
+}
+
+void fftTest::ClientReadError(QAbstractSocket::SocketError)
+{
+    qDebug() << "err";
+}
+
+void fftTest::comm_start()
+{
+    if (!connected) {
+        QMessageBox::warning(this, tr("Error"), tr("Connection timed out or server not started, please reconnect!"));
+        socket = nullptr;
+        connected = false;
+        return;
+    }
+    if (startAction->text() != tr("Start") || startStep != StartStep::None)
+        return;
+    replyFields.clear();
+    reader.clear();
+    reader.setFrameChannels(0);
+    // Each step waits for the analyser's reply, at most kReplyTimeoutMs, while the page stays live.
+    writeCommand(kModeQuery);
+    startStep = StartStep::Mode;
+    replyTimer.start(kReplyTimeoutMs);
+}
+
+void fftTest::sendSetupLine()
+{
+    qDebug() << "MODE:" << modeReply;
+    replyFields.clear();
+    reader.clear();
+    writeCommand(kSetupLine);
+    startStep = StartStep::Identity;
+    replyTimer.start(kReplyTimeoutMs);
+}
+
+void fftTest::onStartReply(const QStringList& fields)
+{
+    const QString mode = WaveformModeReply::modeOf(fields.value(0));
+    if (startStep == StartStep::Mode) {
+        replyTimer.stop();
+        if (!mode.isEmpty())
+            modeReply = mode;
+        else
+            qDebug() << "MODE: reply not recognised, the waveform mode is left as the capture sets it";
+        sendSetupLine();
+        return;
+    }
+    // A mode reply that came after its time limit still names the mode; the identification follows.
+    if (!mode.isEmpty()) {
+        modeReply = mode;
+        return;
+    }
+    replyTimer.stop();
+    startStep = StartStep::None;
+    startStreaming(fields.join(QLatin1Char(',')));
+}
+
+void fftTest::onReplyTimeout()
+{
+    if (startStep == StartStep::Mode) {
+        sendSetupLine();
+    } else if (startStep == StartStep::Identity) {
+        startStep = StartStep::None;
+        startStreaming(QString());
+    }
+}
+
+void fftTest::startStreaming(const QString& reply)
+{
+    qDebug() << reply;
+    const StreamSetupReply setup = StreamSetupReply::parseFast(reply.toUtf8(), QString());
+    if (!reply.contains(kModelFamily) || setup.status == StreamSetupReply::MissingCommaParts) {
+        QMessageBox::warning(this, tr("Prompt"), tr("Failed to read the instrument channel parameters!"));
+        return;
+    }
+    // No channel counts in the model text: the six pairs of the largest analyser.
+    elementCount = setup.ok() ? setup.pairs : 6;
+    qDebug() << elementCount * 2;
+
+    stopAction->setEnabled(true);
+    m_curves->clearChart();
+    m_panel->clearCompare();
+    ++analysisGeneration;
+    replyFields.clear();
+    reader.clear();
+    reader.setFrameChannels(2 * elementCount);
+    remainingSeconds = timingSpin->value();
+    m_panel->tablegrid->setRowCount(100);
+    m_curves->sampleCount = 0;
+    m_curves->firstKey = 0;
+    m_curves->idle = false;
+    buildChart();
+    writeCommand(kStreamOn);
+    if (socket)
+        socket->flush();
+    timer.start(1000);
+}
+
+void fftTest::buildChart()
+{
+    QCPHighChart* chart = m_panel->plotQh;
+    QCustomPlot* plot = chart->plot();
+    int i = 0;
+    for (QTreeWidgetItemIterator it(curveTree); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        if (item->type() != kChannelItemType)
+            continue;
+        if (i < 2) {
+            m_curves->addGraph(item->text(0) + QStringLiteral("  ") + item->whatsThis(0));
+        } else {
+            QCPGraph* graph = chart->addGraph(i % 2);
+            QPen decorator = graph->selectionDecorator()->pen();
+            decorator.setWidth(1);
+            decorator.setColor(Qt::blue);
+            graph->selectionDecorator()->setPen(decorator);
+            graph->setPen(QPen(item->foreground(0).color()));
+            graph->setName(item->text(0));
+        }
+        item->setCheckState(0, Qt::Checked);
+        if (++i == TestLinkReader::kChannels)
+            break;
+    }
+    chart->title()->refresh();
+    plot->rescaleAxes();
+    plot->replot();
+
+    QCPAxisRect* first = plot->axisRect(0);
+    connect(first->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            &fftTest::onChartRangeChanged);
+    QCPAxis* top = first->axis(QCPAxis::atTop);
+    top->setVisible(true);
+    const QColor grey(170, 170, 170);
+    top->setBasePen(QPen(grey));
+    top->setTickPen(QPen(grey));
+    top->setSubTickPen(QPen(grey));
+    top->setLabelColor(grey);
+    top->setTickLabelColor(grey);
+    top->setUpperEnding(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10, false));
+    QFont tickFont = top->tickLabelFont();
+    tickFont.setStyleStrategy(QFont::NoAntialias);
+    top->setTickLabelFont(tickFont);
+
+    auto ticker = QSharedPointer<MyTickerTTF>::create();
+    ticker->setTickStep(1);
+    ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    m_panel->widget_axis->xAxis->setTicker(ticker);
+    for (int row = 0; row < chart->rowCount(); ++row)
+        plot->axisRect(row)->axis(QCPAxis::atBottom)->setTicker(ticker);
+
+    QCPAxis* value = first->axis(QCPAxis::atRight);
+    value->setNumberFormat("f");
+    value->setNumberPrecision(3);
+    QCPAxis* stripValue = m_panel->widget_axis->yAxis2;
+    stripValue->setNumberFormat("f");
+    stripValue->setNumberPrecision(3);
+    stripValue->setRange(value->range());
+    for (int row = 0; row < 2 && row < chart->rowCount(); ++row) {
+        if (auto* legend = qobject_cast<QCPLegend*>(plot->axisRect(row)->insetLayout()->elementAt(0)))
+            legend->setVisible(false);
+    }
+}
+
+void fftTest::onChartRangeChanged()
+{
+    QCustomPlot* plot = m_panel->plotQh->plot();
+    if (QCPAxisRect* first = plot->axisRect(0))
+        viewWidth = first->axis(QCPAxis::atBottom)->range().size();
+}
+
+void fftTest::m_ReadMsg()
+{
+    if (!connected || !socket)
+        return;
+    const QByteArray chunk = socket->readAll();
+    if (chunk.isEmpty()) {
+        qDebug() << "没有数据！";
+        return;
+    }
+    const TestLinkReader::Result result = reader.feed(chunk);
+    if (result.replyComplete) {
+        replyFields = result.replyFields;
+        if (startStep != StartStep::None)
+            onStartReply(replyFields);
+    }
+    if (!result.rows.isEmpty())
+        appendRows(result.rows);
+}
+
+void fftTest::appendRows(const QList<TestLinkReader::Row>& rows)
+{
+    QCustomPlot* plot = m_panel->plotQh->plot();
+    if (plot->graphCount() < TestLinkReader::kChannels)
+        return;
+    const int perFrame = 64;
+    for (int start = 0; start < rows.size(); start += perFrame) {
+        const int end = qMin(int(rows.size()), start + perFrame);
+        QList<double> keys;
+        keys.reserve(end - start);
+        for (int r = start; r < end; ++r)
+            keys << double(m_curves->sampleCount + quint64(r - start));
+        for (int c = 0; c < TestLinkReader::kChannels; ++c) {
+            QList<double> values;
+            values.reserve(end - start);
+            for (int r = start; r < end; ++r)
+                values << rows.at(r)[size_t(c)];
+            plot->graph(c)->addData(keys, values, true);
+        }
+        m_curves->sampleCount += quint64(end - start);
+        if (m_curves->sampleCount % kScrollEvery != 0)
+            continue;
+        QCPAxisRect* first = plot->axisRect(0);
+        const double upper = double(m_curves->sampleCount);
+        first->axis(QCPAxis::atBottom)->setRange(upper - viewWidth, upper);
+        first->axis(QCPAxis::atTop)->setRange(upper - viewWidth, upper);
+        if (m_curves->sampleCount == kFitAt)
+            m_curves->fitValueRanges();
+        m_panel->widget_axis->yAxis2->setRange(first->axis(QCPAxis::atRight)->range());
+        plot->replot(QCustomPlot::rpQueuedReplot);
+    }
+}
+
+void fftTest::timeOut()
+{
+    remainingSeconds -= 1;
+    startAction->setText(QStringLiteral("%0s").arg(remainingSeconds));
+    if (remainingSeconds < 1)
+        comm_stop();
+    if (m_curves->sampleCount == 0) {
+        qDebug() << "err" << (socket ? socket->bytesAvailable() : 0);
+        comm_stop();
+        QMessageBox::warning(this, tr("Prompt"), tr("Collection failed, please closing other connections"));
+    }
+}
+
+void fftTest::comm_stop()
+{
+    timer.stop();
+    startAction->setText(tr("Start"));
+    stopAction->setEnabled(false);
+    if (connected) {
+        writeCommand(kStreamOff);
+        if (socket)
+            socket->flush();
+    }
+    fftAnalysis();
+    // Only a mode recognised at start goes back, in the command form the set-up line uses.
+    const QByteArray restore = WaveformModeReply::restoreCommand(modeReply);
+    if (!restore.isEmpty() && connected) {
+        writeCommand(restore);
+        if (socket)
+            socket->flush();
+    }
+    m_curves->idle = true;
+    m_panel->plotQh->plot()->rescaleAxes();
+    if (!testId.isEmpty())
+        TestPageShell::updateTestAddress(testId, ipAddress, port);
+}

@@ -1,0 +1,6 @@
+#include "ui/test/fft/fftTestdrop.h"
+
+fftTestdrop::fftTestdrop(QWidget* parent)
+    : TestPageDrop(parent)
+{
+}
