@@ -5,6 +5,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighTitle.h"
+#include "toolkit/plot/TestPanelStyle.h"
 #include "toolkit/widgets/DataSourceMime.h"
 #include "ui/test/LVRT.h"
 
@@ -26,11 +27,6 @@
 
 #include <cmath>
 #include <limits>
-
-namespace {
-const QColor kBackground(48, 47, 47);
-const QColor kAxisGrey(170, 170, 170);
-}
 
 LVRTdrop::LVRTdrop(QWidget* parent)
     : QWidget(parent)
@@ -111,19 +107,7 @@ void LVRTdrop::buildWidgets()
     horizontalLayout_15->addWidget(btnSpacer);
     verticalLayout->addLayout(horizontalLayout_15);
 
-    chkTick = new QCheckBox(tr("scale"), widget_axis);
-    chkTick->setObjectName("chkTick");
-    chkTick->setGeometry(70, 12, 51, 21);
-    chkTick->setChecked(true);
-    chkTick->hide();
-    chkTrack = new QCheckBox(tr("Cursor"), widget_axis);
-    chkTrack->setObjectName("chkTrack");
-    chkTrack->setGeometry(10, 12, 51, 21);
-    chkTrack->setChecked(true);
-    chkTrack->setStyleSheet("color:#00ff00;  font-size: 12px;  font-weight:bold;");
-    chkTrack->setToolTip(tr("Double-click on the graph with the mouse to fix the cursor as an X-axis label."));
-    chkTrack->setToolTipDuration(1000);
-    chkTrack->hide();
+    TestPanelStyle::addStripSwitches(widget_axis, chkTick, chkTrack);
     m_autoScroll = new QCheckBox(tr("Scroll"), widget_axis);
     m_autoScroll->setObjectName("m_autoScroll");
     m_autoScroll->setGeometry(10, 0, 70, 20);
@@ -188,13 +172,7 @@ void LVRTdrop::buildWidgets()
     auto* visLayout = new QVBoxLayout(visPanel);
     visLayout->setContentsMargins(2, 2, 0, 0);
     visLayout->setSpacing(2);
-    delALL = new QPushButton(tab_2);
-    delALL->setObjectName("delALL");
-    delALL->setIcon(QIcon("./res/icon/widget/delete.png"));
-    delALL->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    delALL->setMinimumSize(10, 10);
-    delALL->setMaximumSize(18, 12);
-    delALL->setToolTip(tr("Delete curve"));
+    delALL = TestPanelStyle::makeDeleteCurveButton(tab_2);
     visLayout->addWidget(delALL, 0, Qt::AlignLeft | Qt::AlignVCenter);
     visLayout->addStretch(1);
     plotM = new QCPCompareZoomPlot(tab_2);
@@ -228,12 +206,7 @@ void LVRTdrop::buildWidgets()
 void LVRTdrop::initMainPlot()
 {
     QCustomPlot* plot = plotQh->plot();
-    plot->clearItems();
-    plot->setBackground(QBrush(QColor(48, 47, 47)));
-    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables | QCP::iSelectAxes
-                          | QCP::iSelectLegend);
-    plot->setNotAntialiasedElements(QCP::aeAll);
-    plot->setAntialiasedElements(QCP::aeNone);
+    TestPanelStyle::styleChart(plot);
     if (QCPAxisRect* rect = plot->axisRect(0)) {
         rect->setRangeDrag(Qt::Horizontal | Qt::Vertical);
         rect->setRangeZoom(Qt::Horizontal | Qt::Vertical);
@@ -242,64 +215,12 @@ void LVRTdrop::initMainPlot()
 
 void LVRTdrop::initAxisWidget()
 {
-    widget_axis->setBackground(QBrush(kBackground));
-    widget_axis->plotLayout()->setMargins(QMargins(136, 0, 0, 0));
-    QCPAxisRect* rect = widget_axis->axisRect(0);
-    rect->setMinimumMargins(QMargins(0, 0, 0, 0));
-    rect->axis(QCPAxis::atLeft)->setVisible(false);
-    rect->axis(QCPAxis::atRight)->setVisible(true);
-    plotQh->styleAxis(rect->axis(QCPAxis::atBottom));
-    widget_axis->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
-    widget_axis->setPlottingHints(QCP::phImmediateRefresh);
-    widget_axis->setNoAntialiasingOnDrag(true);
-
-    QCPAxis* bottom = rect->axis(QCPAxis::atBottom);
-    bottom->setBasePen(QPen(kAxisGrey));
-    bottom->setTickPen(QPen(kAxisGrey));
-    bottom->setSubTickPen(QPen(kAxisGrey));
-    bottom->setTickLabelColor(kAxisGrey);
-
-    QCPAxis* right = rect->axis(QCPAxis::atRight);
-    right->setTickLabelColor(Qt::transparent);
-    right->setSubTicks(false);
-    right->setBasePen(Qt::NoPen);
-    right->setTickPen(Qt::NoPen);
-
-    for (int row = plotQh->rowCount() - 1; row >= 0; --row)
-        plotQh->removeRow(row);
+    TestPanelStyle::styleTimeStrip(widget_axis, plotQh);
 }
 
 void LVRTdrop::initZoomPlot()
 {
-    plotM->clearItems();
-    plotM->setBackground(QBrush(kBackground));
-    plotM->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectAxes | QCP::iSelectLegend);
-    plotM->xAxis->setRange(-8, 8);
-    plotM->yAxis->setRange(-100, 100);
-    plotM->axisRect(0)->setupFullAxesBox(false);
-    plotM->setNotAntialiasedElements(QCP::aeAll);
-    plotM->setAntialiasedElements(QCP::aeNone);
-    QFont tickFont;
-    tickFont.setStyleStrategy(QFont::NoAntialias);
-    for (QCPAxis* axis : {plotM->xAxis, plotM->yAxis}) {
-        axis->setBasePen(QPen(kAxisGrey));
-        axis->setTickPen(QPen(kAxisGrey));
-        axis->setSubTickPen(QPen(kAxisGrey));
-        axis->setUpperEnding(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10));
-        axis->setTickLabelColor(kAxisGrey);
-        axis->setTickLabelFont(tickFont);
-    }
-    plotM->axisRect(0)->setRangeDrag(Qt::Horizontal | Qt::Vertical);
-    plotM->axisRect(0)->setRangeZoom(Qt::Horizontal | Qt::Vertical);
-    plotM->legend->setVisible(false);
-    QFont legendFont;
-    legendFont.setPointSize(9);
-    plotM->legend->setFont(legendFont);
-    plotM->legend->setBrush(QBrush(QColor(48, 47, 47, 200)));
-    plotM->legend->setBorderPen(QPen(kAxisGrey));
-    plotM->axisRect(0)->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
-    plotM->xAxis2->setVisible(false);
-    plotM->yAxis2->setVisible(false);
+    TestPanelStyle::styleComparisonPlot(plotM, QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectAxes | QCP::iSelectLegend);
     plotM->yAxis->setVisible(false);
     auto ticker = QSharedPointer<MyTickerFixed>::create();
     ticker->setTickStep(1);

@@ -3,6 +3,7 @@
 #include "toolkit/plot/MyTickerTTF.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/TestPanelStyle.h"
 #include "toolkit/widgets/DataSourceMime.h"
 
 #include <QCheckBox>
@@ -18,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kBackground(48, 47, 47);
-const QColor kAxisGrey(170, 170, 170);
 const QCP::Interactions kChartInteractions =
     QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables | QCP::iSelectAxes | QCP::iSelectLegend;
 }
@@ -116,19 +115,7 @@ void TestPageDrop::buildStrip()
     horizontalLayout_15->addWidget(btnSpacer);
     verticalLayout->addLayout(horizontalLayout_15);
 
-    chkTick = new QCheckBox(tr("scale"), widget_axis);
-    chkTick->setObjectName("chkTick");
-    chkTick->setGeometry(70, 12, 51, 21);
-    chkTick->setChecked(true);
-    chkTick->hide();
-    chkTrack = new QCheckBox(tr("Cursor"), widget_axis);
-    chkTrack->setObjectName("chkTrack");
-    chkTrack->setGeometry(10, 12, 51, 21);
-    chkTrack->setChecked(true);
-    chkTrack->setStyleSheet("color:#00ff00;  font-size: 12px;  font-weight:bold;");
-    chkTrack->setToolTip(tr("Double-click on the graph with the mouse to fix the cursor as an X-axis label."));
-    chkTrack->setToolTipDuration(1000);
-    chkTrack->hide();
+    TestPanelStyle::addStripSwitches(widget_axis, chkTick, chkTrack);
 }
 
 void TestPageDrop::buildTabs()
@@ -167,13 +154,7 @@ void TestPageDrop::buildTabs()
     gridLayout->setObjectName("gridLayout");
     gridLayout->setSpacing(2);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    delALL = new QPushButton(tab_2);
-    delALL->setObjectName("delALL");
-    delALL->setIcon(QIcon("./res/icon/widget/delete.png"));
-    delALL->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    delALL->setMinimumSize(10, 10);
-    delALL->setMaximumSize(18, 12);
-    delALL->setToolTip(tr("Delete curve"));
+    delALL = TestPanelStyle::makeDeleteCurveButton(tab_2);
     gridLayout->addWidget(delALL, 1, 2);
     plotM = new QCustomPlot(tab_2);
     plotM->setObjectName("plotM");
@@ -187,83 +168,26 @@ void TestPageDrop::buildTabs()
 
 void TestPageDrop::initChartPlot()
 {
-    QCustomPlot* plot = plotQh->plot();
-    plot->clearItems();
-    plot->setBackground(QBrush(kBackground));
-    plot->setInteractions(kChartInteractions);
-    plot->setNotAntialiasedElements(QCP::aeAll);
+    TestPanelStyle::styleChart(plotQh->plot());
 }
 
 void TestPageDrop::initComparePlot()
 {
-    plotM->clearItems();
-    plotM->setBackground(QBrush(kBackground));
-    plotM->setInteractions(kChartInteractions);
-    plotM->xAxis->setRange(-8, 8);
-    plotM->yAxis->setRange(-100, 100);
-    plotM->axisRect(0)->setupFullAxesBox(false);
-    plotM->setNotAntialiasedElements(QCP::aeAll);
-    QFont tickFont;
-    tickFont.setStyleStrategy(QFont::NoAntialias);
-    for (QCPAxis* axis : {plotM->xAxis, plotM->yAxis}) {
-        axis->setBasePen(QPen(kAxisGrey));
-        axis->setTickPen(QPen(kAxisGrey));
-        axis->setSubTickPen(QPen(kAxisGrey));
-        axis->setUpperEnding(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10, false));
-        axis->setTickLabelColor(kAxisGrey);
-        axis->setTickLabelFont(tickFont);
-    }
-    plotM->axisRect(0)->setRangeDrag(Qt::Horizontal | Qt::Vertical);
-    plotM->axisRect(0)->setRangeZoom(Qt::Horizontal | Qt::Vertical);
-    plotM->legend->setVisible(false);
-    QFont legendFont;
-    legendFont.setPointSize(9);
-    plotM->legend->setFont(legendFont);
-    plotM->legend->setBrush(QBrush(QColor(48, 47, 47, 200)));
-    plotM->legend->setBorderPen(QPen(kAxisGrey));
-    plotM->axisRect(0)->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
-    plotM->xAxis2->setVisible(false);
-    plotM->yAxis2->setVisible(false);
-    plotM->rescaleAxes(true);
-    plotM->replot(QCustomPlot::rpRefreshHint);
+    TestPanelStyle::styleComparisonPlot(plotM, kChartInteractions);
 }
 
 void TestPageDrop::initStrip()
 {
-    widget_axis->setBackground(QBrush(kBackground));
-    widget_axis->plotLayout()->setMargins(QMargins(136, 0, 0, 0));
+    TestPanelStyle::styleTimeStrip(widget_axis, plotQh);
     widget_axis->plotLayout()->setMinimumMargins(QMargins(0, 0, 0, 0));
-    QCPAxisRect* rect = widget_axis->axisRect(0);
-    rect->setMinimumMargins(QMargins(0, 0, 0, 0));
-    rect->axis(QCPAxis::atLeft)->setVisible(false);
-    rect->axis(QCPAxis::atRight)->setVisible(true);
-    QCPAxis* bottom = rect->axis(QCPAxis::atBottom);
-    plotQh->styleAxis(bottom);
-    widget_axis->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
-    widget_axis->setPlottingHints(QCP::phImmediateRefresh);
-    widget_axis->setNoAntialiasingOnDrag(true);
-    bottom->setBasePen(QPen(kAxisGrey));
-    bottom->setTickPen(QPen(kAxisGrey));
-    bottom->setSubTickPen(QPen(kAxisGrey));
-    bottom->setTickLabelColor(kAxisGrey);
-
-    QCPAxis* right = rect->axis(QCPAxis::atRight);
-    right->setTickLabelColor(Qt::transparent);
-    right->setSubTicks(false);
-    right->setBasePen(Qt::NoPen);
-    right->setTickPen(Qt::NoPen);
+    QCPAxis* right = widget_axis->axisRect(0)->axis(QCPAxis::atRight);
     right->setNumberFormat("f");
     right->setNumberPrecision(3);
-
     auto ticker = QSharedPointer<MyTickerTTF>::create();
     ticker->setTickStep(1);
     ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
     ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
-    bottom->setTicker(ticker);
-
-    // The chart starts with no rows; the page adds them with its curves.
-    for (int row = plotQh->rowCount() - 1; row >= 0; --row)
-        plotQh->removeRow(row);
+    widget_axis->axisRect(0)->axis(QCPAxis::atBottom)->setTicker(ticker);
 }
 
 void TestPageDrop::connectPlots()

@@ -90,10 +90,10 @@ fftTest::fftTest(const QString& id, const QString& ip, const QString& port, QWid
     replyTimer.setSingleShot(true);
     connect(&replyTimer, &QTimer::timeout, this, &fftTest::onReplyTimeout);
     connect(&analysisWatcher, &QFutureWatcher<FftSpectrum>::finished, this, [this] {
+        closeProcessingMessage();
         // A result that a newer capture or import has overtaken is dropped.
         if (analysisWatcher.property("generation").toInt() != analysisGeneration)
             return;
-        closeProcessingMessage();
         showSpectrum(analysisWatcher.result(), analysisWatcher.property("source").toString(),
                      analysisWatcher.property("pen").value<QPen>());
     });

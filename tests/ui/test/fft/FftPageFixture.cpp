@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QtTest>
@@ -133,8 +134,32 @@ void FftPageFixture::answerFileDialog(const QString& path)
             dialog->reject();
             return;
         }
-        dialog->selectFile(path);
+        // Typed into the name field, as a user would: the dialog's view may not list the file yet.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        else
+            dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     timer->start();
+}
+
+bool FftPageFixture::importRecord(const QString& path, qint64 firstKey, qint64 count,
+                                  const std::function<double(int, qint64)>& value)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray text = "Time,U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6\n";
+    for (qint64 k = firstKey; k < firstKey + count; ++k) {
+        text += QByteArray::number(k * 0.078125, 'f', 3);
+        for (int c = 0; c < 12; ++c)
+            text += ',' + QByteArray::number(value(c, k), 'g', 6);
+        text += '\n';
+    }
+    file.write(text);
+    file.close();
+    answerFileDialog(path);
+    trigger(QStringLiteral("Import"));
+    return waitForSpectrum();
 }

@@ -44,6 +44,10 @@ public:
 
     // Answers the next file dialog with path (empty: cancel).
     static void answerFileDialog(const QString& path);
+    // Writes an "fftTest*.csv" record of count samples from firstKey, channel c at key k being
+    // value(c, k), and reads it in through the page's Import.
+    bool importRecord(const QString& path, qint64 firstKey, qint64 count,
+                      const std::function<double(int, qint64)>& value);
 
     FakeAnalyserThread fake;
     MessageBoxCatcher boxes;

@@ -1,0 +1,293 @@
+#include "tests/libs/report/PdfText.h"
+#include "tests/support/TestPaths.h"
+#include "tests/ui/test/fft/FftPageFixture.h"
+
+#include "app/OutputDirectory.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/fft/fftTest.h"
+#include "ui/test/fft/fftTestdrop.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QtTest>
+
+#include <cmath>
+
+// The FFT test page's files as a user makes them: the CSV export of a capture and its import, the
+// chart picture, the report as PDF and its print preview.
+class TstFftTestFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void exportAndImportRoundTrip();
+    void bandExportTakesOneSampleEitherSide();
+    void importReadsTimesAsSampleKeys();
+    void cancelledImportChangesNothing();
+    void chartPicture();
+    void chartPictureThatCannotBeWritten();
+    void reportPdf();
+    void printShowsThePreview();
+
+private:
+    // A 1 s capture of 230 V at 50 Hz on a page of f.
+    void capture(FftPageFixture& f);
+    QString m_out;
+};
+
+namespace {
+QStringList csvFiles(const QString& dir)
+{
+    return QDir(dir).entryList({"fftTest*.csv"}, QDir::Files);
+}
+
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+}
+
+void TstFftTestFiles::initTestCase()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void TstFftTestFiles::init()
+{
+    m_out = TestPaths::freshDir(QStringLiteral("out-") + QTest::currentTestFunction());
+    OutputDirectory::instance().setPath(m_out);
+}
+
+void TstFftTestFiles::capture(FftPageFixture& f)
+{
+    f.fake.run([](FakeAnalyser& a) { a.speakWaveformPage(230.0, 50.0); });
+    f.makePage();
+    QVERIFY(f.connectPage());
+    QVERIFY(f.capture(1));
+}
+
+void TstFftTestFiles::exportAndImportRoundTrip()
+{
+    FftPageFixture f;
+    capture(f);
+    QVERIFY(!QTest::currentTestFailed());
+    QCustomPlot* chart = f.chart()->plot();
+    const int samples = chart->graph(0)->data()->size();
+    double rms = 0;
+    double hz = 0;
+    QVERIFY(f.fundamental(rms, hz));
+
+    f.trigger("Export");
+    QTRY_COMPARE(csvFiles(m_out).size(), 1);
+    const QString path = m_out + '/' + csvFiles(m_out).first();
+    QTRY_COMPARE(f.boxes.titles, QStringList{"Export Csv"});
+    QCOMPARE(f.boxes.texts, QStringList{path + " Export succeeded!"});
+
+    // One line per sample from time 0, every value on a line from that line's sample.
+    const QStringList lines = readLines(path);
+    QCOMPARE(lines.value(0), QStringLiteral("Time,U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6"));
+    QCOMPARE(lines.size(), samples + 1);
+    for (int k = 0; k < samples; ++k) {
+        const QStringList fields = lines.at(k + 1).split(',');
+        QCOMPARE(fields.size(), 13);
+        QCOMPARE(fields.at(0), QString::number(k * 0.078125, 'f', 3));
+        for (int c = 0; c < 12; ++c) {
+            const QCPGraphData* point = chart->graph(c)->data()->at(k);
+            QCOMPARE(point->key, double(k));
+            QCOMPARE(fields.at(c + 1), QString::number(point->value, 'g', 6));
+        }
+    }
+
+    // The file read back on a fresh page gives the same twelve curves, sample for sample.
+    FftPageFixture other;
+    other.makePage();
+    FftPageFixture::answerFileDialog(path);
+    other.trigger("Import");
+    QVERIFY(other.waitForSpectrum());
+    QCustomPlot* imported = other.chart()->plot();
+    QCOMPARE(imported->graphCount(), 12);
+    for (int c = 0; c < 12; ++c) {
+        QCOMPARE(imported->graph(c)->name(), chart->graph(c)->name());
+        QCOMPARE(imported->graph(c)->data()->size(), samples);
+        for (int k = 0; k < samples; ++k) {
+            QCOMPARE(imported->graph(c)->data()->at(k)->key, double(k));
+            QCOMPARE(imported->graph(c)->data()->at(k)->value,
+                     QString::number(chart->graph(c)->data()->at(k)->value, 'g', 6).toDouble());
+        }
+    }
+    QCOMPARE(imported->axisRect(0)->axis(QCPAxis::atBottom)->range().lower, 0.0);
+    double importedRms = 0;
+    double importedHz = 0;
+    QVERIFY(other.fundamental(importedRms, importedHz));
+    QVERIFY(std::abs(importedRms - rms) < 0.01);
+    QVERIFY(std::abs(importedHz - hz) < 0.001);
+    QVERIFY(other.boxes.texts.isEmpty());
+}
+
+void TstFftTestFiles::bandExportTakesOneSampleEitherSide()
+{
+    FftPageFixture f;
+    capture(f);
+    QVERIFY(!QTest::currentTestFailed());
+    f.trigger("Zoom window");
+    QVERIFY(f.action("Export out data")->isVisible());
+    QVERIFY(!f.action("Export out curve")->isVisible());
+    // The band as the user would have dragged it to samples 1000 and 2000.
+    QCPHighSelectRange* band = f.chart()->selectRange();
+    band->leftKey = 1000;
+    band->rightKey = 2000;
+    f.trigger("Export out data");
+    QTRY_COMPARE(csvFiles(m_out).size(), 1);
+    const QStringList lines = readLines(m_out + '/' + csvFiles(m_out).first());
+    QCOMPARE(lines.size(), 1 + 1003);
+    QCOMPARE(lines.at(1).section(',', 0, 0), QString::number(999 * 0.078125, 'f', 3));
+    QCOMPARE(lines.last().section(',', 0, 0), QString::number(2001 * 0.078125, 'f', 3));
+}
+
+void TstFftTestFiles::importReadsTimesAsSampleKeys()
+{
+    // Times of keys 10 to 14 at three decimals (0.391 ms is key 5 rounded up, not key 6), a cut
+    // line and an empty one, a value that is no number.
+    QByteArray text = "Time,U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6\n";
+    const double times[] = {0.781, 0.859, 0.938, 1.016, 1.094};
+    for (int i = 0; i < 5; ++i) {
+        text += QByteArray::number(times[i], 'f', 3);
+        for (int c = 0; c < 12; ++c)
+            text += ',' + (c == 3 && i == 2 ? QByteArray("n/a") : QByteArray::number(100 * c + i));
+        text += '\n';
+        if (i == 1)
+            text += "0.900,1,2,3\n\n";
+    }
+    const QString path = m_out + "/fftTestHand.csv";
+    writeFile(path, text);
+
+    FftPageFixture f;
+    f.makePage();
+    FftPageFixture::answerFileDialog(path);
+    f.trigger("Import");
+    QVERIFY(f.waitForSpectrum());
+    QCustomPlot* chart = f.chart()->plot();
+    for (int c = 0; c < 12; ++c) {
+        QCOMPARE(chart->graph(c)->data()->size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(chart->graph(c)->data()->at(i)->key, double(10 + i));
+            QCOMPARE(chart->graph(c)->data()->at(i)->value, c == 3 && i == 2 ? 0.0 : double(100 * c + i));
+        }
+    }
+    QCOMPARE(chart->axisRect(0)->axis(QCPAxis::atBottom)->range(), QCPRange(10, 14));
+    QVERIFY(f.boxes.texts.isEmpty());
+}
+
+void TstFftTestFiles::cancelledImportChangesNothing()
+{
+    FftPageFixture f;
+    f.makePage();
+    FftPageFixture::answerFileDialog(QString());
+    f.trigger("Import");
+    QCOMPARE(f.chart()->plot()->graphCount(), 0);
+    QVERIFY(f.boxes.texts.isEmpty());
+}
+
+void TstFftTestFiles::chartPicture()
+{
+    FftPageFixture f;
+    capture(f);
+    QVERIFY(!QTest::currentTestFailed());
+    f.trigger("Export out curve");
+    QTRY_COMPARE(f.boxes.titles, QStringList{"Export out curve"});
+    const QStringList pictures = QDir(m_out).entryList({"*.png"}, QDir::Files);
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(f.boxes.texts, QStringList{m_out + '/' + pictures.first() + " Export succeeded!"});
+    QCOMPARE(QImage(m_out + '/' + pictures.first()).size(), QSize(1920, 1080));
+}
+
+void TstFftTestFiles::chartPictureThatCannotBeWritten()
+{
+    FftPageFixture f;
+    f.makePage();
+    // Folders stand where the picture of this and the next seconds would go.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = 0; s < 5; ++s)
+        QDir(m_out).mkdir(now.addSecs(s).toString("yyyyMMd-HHmmss") + ".png");
+    f.trigger("Export out curve");
+    QTRY_COMPARE(f.boxes.titles, QStringList{"Export out curve"});
+    QVERIFY2(f.boxes.texts.first().endsWith(" Export failed!"), qPrintable(f.boxes.texts.first()));
+}
+
+void TstFftTestFiles::reportPdf()
+{
+    FftPageFixture f;
+    f.makePage();
+    // Before any capture: the title and the (empty) chart, no spectrum.
+    const QString before = m_out + "/before.pdf";
+    FftPageFixture::answerFileDialog(before);
+    f.trigger("PDF");
+    QString error;
+    QList<PdfText::Page> pages = PdfText::readFile(before, &error);
+    QVERIFY2(!pages.isEmpty(), qPrintable(error));
+    // Text as a reader copies it out (the renderer sets "ff" as one ligature).
+    QString text = pages.first().text().normalized(QString::NormalizationForm_KC);
+    QVERIFY2(text.contains("fftTest Report"), qPrintable(text));
+    QVERIFY(!text.contains("FFT_U1"));
+
+    capture(f);
+    QVERIFY(!QTest::currentTestFailed());
+    const QString after = m_out + "/report.pdf";
+    FftPageFixture::answerFileDialog(after);
+    f.trigger("PDF");
+    pages = PdfText::readFile(after, &error);
+    QVERIFY2(!pages.isEmpty(), qPrintable(error));
+    text = pages.first().text().normalized(QString::NormalizationForm_KC);
+    QVERIFY(text.contains("fftTest Report"));
+    // The spectrum's picture, with its legend and its fundamental.
+    QVERIFY2(text.contains("FFT_U1"), qPrintable(text));
+    QVERIFY(text.contains("Fundamental: 230.0"));
+    QVERIFY(text.contains("Frequency (Hz)"));
+}
+
+void TstFftTestFiles::printShowsThePreview()
+{
+    FftPageFixture f;
+    capture(f);
+    QVERIFY(!QTest::currentTestFailed());
+    int previewPages = -1;
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, &previewPages] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        if (!preview || preview->pageCount() == 0)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        previewPages = preview->pageCount();
+        dialog->reject();
+    });
+    timer->start();
+    f.trigger("Print");
+    QCOMPARE(previewPages, 1);
+}
+
+QTEST_MAIN(TstFftTestFiles)
+#include "tst_FftTestFiles.moc"
