@@ -1,10 +1,17 @@
 #include "toolkit/plot/TestPanelStyle.h"
 
 #include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace TestPanelStyle {
 
@@ -125,6 +132,72 @@ QPushButton* makeDeleteCurveButton(QWidget* parent)
     button->setMaximumSize(18, 12);
     button->setToolTip(tr("Delete curve"));
     return button;
+}
+
+ChartPane makeChartPane(QSplitter* splitter, Qt::Alignment chartAlignment)
+{
+    ChartPane p;
+    p.pane = new QWidget(splitter);
+    p.pane->setObjectName("layoutWidget1");
+    p.layout = new QVBoxLayout(p.pane);
+    p.layout->setObjectName("verticalLayout");
+    p.layout->setContentsMargins(0, 0, 0, 0);
+
+    p.scrollArea = new QScrollArea(p.pane);
+    p.scrollArea->setObjectName("scrollArea");
+    p.scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    p.scrollArea->setMinimumSize(500, 300);
+    p.scrollArea->setLineWidth(0);
+    p.scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    p.scrollArea->setWidgetResizable(true);
+    p.contents = new QWidget;
+    p.contents->setObjectName("scrollAreaWidgetContents");
+    p.contents->setGeometry(0, 0, 682, 298);
+    p.contents->setMinimumSize(0, 0);
+    p.contents->setAutoFillBackground(true);
+    p.contentsLayout = new QHBoxLayout(p.contents);
+    p.contentsLayout->setObjectName("horizontalLayout_11");
+    p.contentsLayout->setSpacing(0);
+    p.contentsLayout->setContentsMargins(0, 0, 0, 0);
+    p.chart = new QCPHighChart(p.contents);
+    p.chart->setObjectName("plotQh");
+    p.chart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    p.chart->setMinimumSize(500, 0);
+    p.chart->setContextMenuPolicy(Qt::CustomContextMenu);
+    p.chart->setAutoFillBackground(false);
+    p.chart->plot()->plotLayout()->setMargins(QMargins(0, 0, 0, 0));
+    p.contentsLayout->addWidget(p.chart, 0, chartAlignment);
+    p.scrollArea->setWidget(p.contents);
+    p.layout->addWidget(p.scrollArea);
+    return p;
+}
+
+QTabWidget* makeTabs(QSplitter* splitter)
+{
+    auto* tabs = new QTabWidget(splitter);
+    tabs->setObjectName("tabpg");
+    tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    tabs->setMinimumSize(500, 0);
+    QFont tabFont = tabs->font();
+    tabFont.setHintingPreference(QFont::PreferDefaultHinting);
+    tabs->setFont(tabFont);
+    tabs->setUsesScrollButtons(false);
+    return tabs;
+}
+
+QTableWidget* makeValueTable(QWidget* parent)
+{
+    auto* table = new QTableWidget(parent);
+    table->setObjectName("tablegrid");
+    table->setColumnCount(1);
+    table->setHorizontalHeaderItem(0, new QTableWidgetItem);
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    table->setMinimumSize(0, 0);
+    table->setDragEnabled(false);
+    table->setDragDropMode(QAbstractItemView::NoDragDrop);
+    table->setDragDropOverwriteMode(false);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    return table;
 }
 
 }

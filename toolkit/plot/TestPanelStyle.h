@@ -4,7 +4,13 @@
 
 class QCheckBox;
 class QCPHighChart;
+class QHBoxLayout;
 class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QTabWidget;
+class QTableWidget;
+class QVBoxLayout;
 
 // The dark look and the small controls that the test pages' plot panels (LVRT, FFT test, fast
 // sampling, dip extraction) share: the stacked chart's plot, the comparison plot, the time strip
@@ -27,5 +33,22 @@ void styleTimeStrip(QCustomPlot* strip, QCPHighChart* chart);
 void addStripSwitches(QCustomPlot* strip, QCheckBox*& tick, QCheckBox*& track);
 // "delALL", the icon button that empties the comparison plot.
 QPushButton* makeDeleteCurveButton(QWidget* parent);
+
+// The upper pane of a panel's splitter: the stacked chart in a scroll area, placed in its row
+// with the given alignment. The caller adds the strip under the scroll area.
+struct ChartPane
+{
+    QWidget* pane = nullptr;               // "layoutWidget1"
+    QVBoxLayout* layout = nullptr;         // "verticalLayout"
+    QScrollArea* scrollArea = nullptr;     // "scrollArea"
+    QWidget* contents = nullptr;           // "scrollAreaWidgetContents"
+    QHBoxLayout* contentsLayout = nullptr; // "horizontalLayout_11"
+    QCPHighChart* chart = nullptr;         // "plotQh"
+};
+ChartPane makeChartPane(QSplitter* splitter, Qt::Alignment chartAlignment);
+// The lower pane: the tab widget "tabpg", still without tabs.
+QTabWidget* makeTabs(QSplitter* splitter);
+// The value table "tablegrid" of the "Data" tab, one empty column until the page sets its own.
+QTableWidget* makeValueTable(QWidget* parent);
 
 }

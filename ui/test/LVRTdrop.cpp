@@ -56,39 +56,14 @@ void LVRTdrop::buildWidgets()
     splitter->setObjectName("splitter");
     horizontalLayout->addWidget(splitter);
 
-    layoutWidget1 = new QWidget(splitter);
-    layoutWidget1->setObjectName("layoutWidget1");
-    verticalLayout = new QVBoxLayout(layoutWidget1);
-    verticalLayout->setObjectName("verticalLayout");
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-
-    scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName("scrollArea");
-    scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    scrollArea->setMinimumSize(500, 300);
-    scrollArea->setLineWidth(0);
-    scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget;
-    scrollAreaWidgetContents->setObjectName("scrollAreaWidgetContents");
-    scrollAreaWidgetContents->setGeometry(0, 0, 682, 298);
-    scrollAreaWidgetContents->setMinimumSize(0, 0);
-    scrollAreaWidgetContents->setAutoFillBackground(true);
-    horizontalLayout_11 = new QHBoxLayout(scrollAreaWidgetContents);
-    horizontalLayout_11->setObjectName("horizontalLayout_11");
-    horizontalLayout_11->setSpacing(0);
-    horizontalLayout_11->setContentsMargins(0, 0, 0, 0);
-    plotQh = new QCPHighChart(scrollAreaWidgetContents);
-    plotQh->setObjectName("plotQh");
-    plotQh->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    plotQh->setMinimumSize(500, 0);
-    plotQh->setContextMenuPolicy(Qt::CustomContextMenu);
-    plotQh->setAutoFillBackground(false);
-    plotQh->plot()->plotLayout()->setMargins(QMargins(0, 0, 0, 0));
     // Rows keep their heights from the top; the band below the last row stays empty.
-    horizontalLayout_11->addWidget(plotQh, 0, Qt::AlignTop);
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    verticalLayout->addWidget(scrollArea);
+    const TestPanelStyle::ChartPane pane = TestPanelStyle::makeChartPane(splitter, Qt::AlignTop);
+    layoutWidget1 = pane.pane;
+    verticalLayout = pane.layout;
+    scrollArea = pane.scrollArea;
+    scrollAreaWidgetContents = pane.contents;
+    horizontalLayout_11 = pane.contentsLayout;
+    plotQh = pane.chart;
 
     horizontalLayout_15 = new QHBoxLayout;
     horizontalLayout_15->setObjectName("horizontalLayout_15");
@@ -119,14 +94,7 @@ void LVRTdrop::buildWidgets()
     btnReset->setStyleSheet("color:#00ccff;font-size:12px;font-weight:normal;text-align: left; "
                             "padding-left: 3px;padding-right: 0px;min-height: 23px;max-width: 50px;");
 
-    tabpg = new QTabWidget(splitter);
-    tabpg->setObjectName("tabpg");
-    tabpg->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    tabpg->setMinimumSize(500, 0);
-    QFont tabFont = tabpg->font();
-    tabFont.setHintingPreference(QFont::PreferDefaultHinting);
-    tabpg->setFont(tabFont);
-    tabpg->setUsesScrollButtons(false);
+    tabpg = TestPanelStyle::makeTabs(splitter);
 
     tab = new QWidget;
     tab->setObjectName("tab");
@@ -137,16 +105,7 @@ void LVRTdrop::buildWidgets()
     splitter2 = new QSplitter(Qt::Horizontal, tab);
     splitter2->setObjectName("splitter2");
     splitter2->setHandleWidth(1);
-    tablegrid = new QTableWidget(splitter2);
-    tablegrid->setObjectName("tablegrid");
-    tablegrid->setColumnCount(1);
-    tablegrid->setHorizontalHeaderItem(0, new QTableWidgetItem);
-    tablegrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    tablegrid->setMinimumSize(0, 0);
-    tablegrid->setDragEnabled(false);
-    tablegrid->setDragDropMode(QAbstractItemView::NoDragDrop);
-    tablegrid->setDragDropOverwriteMode(false);
-    tablegrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    tablegrid = TestPanelStyle::makeValueTable(splitter2);
     ABdata = new QTableWidget(splitter2);
     ABdata->setObjectName("ABdata");
     ABdata->setColumnCount(4);

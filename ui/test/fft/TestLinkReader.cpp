@@ -1,6 +1,6 @@
 #include "ui/test/fft/TestLinkReader.h"
 
-#include "instrument/StreamFrame.h"
+#include "stream/StreamFrame.h"
 
 #include <QString>
 

@@ -53,39 +53,13 @@ void TestPageDrop::buildForm()
     splitter->setObjectName("splitter");
     horizontalLayout->addWidget(splitter);
 
-    layoutWidget1 = new QWidget(splitter);
-    layoutWidget1->setObjectName("layoutWidget1");
-    verticalLayout = new QVBoxLayout(layoutWidget1);
-    verticalLayout->setObjectName("verticalLayout");
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-
-    scrollArea = new QScrollArea(layoutWidget1);
-    scrollArea->setObjectName("scrollArea");
-    scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    scrollArea->setMinimumSize(500, 300);
-    scrollArea->setLineWidth(0);
-    scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget;
-    scrollAreaWidgetContents->setObjectName("scrollAreaWidgetContents");
-    scrollAreaWidgetContents->setGeometry(0, 0, 682, 298);
+    const TestPanelStyle::ChartPane pane = TestPanelStyle::makeChartPane(splitter, Qt::Alignment());
+    layoutWidget1 = pane.pane;
+    verticalLayout = pane.layout;
+    scrollArea = pane.scrollArea;
+    scrollAreaWidgetContents = pane.contents;
     scrollAreaWidgetContents->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    scrollAreaWidgetContents->setMinimumSize(0, 0);
-    scrollAreaWidgetContents->setAutoFillBackground(true);
-    auto* horizontalLayout_11 = new QHBoxLayout(scrollAreaWidgetContents);
-    horizontalLayout_11->setObjectName("horizontalLayout_11");
-    horizontalLayout_11->setSpacing(0);
-    horizontalLayout_11->setContentsMargins(0, 0, 0, 0);
-    plotQh = new QCPHighChart(scrollAreaWidgetContents);
-    plotQh->setObjectName("plotQh");
-    plotQh->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    plotQh->setMinimumSize(500, 0);
-    plotQh->setContextMenuPolicy(Qt::CustomContextMenu);
-    plotQh->setAutoFillBackground(false);
-    plotQh->plot()->plotLayout()->setMargins(QMargins(0, 0, 0, 0));
-    horizontalLayout_11->addWidget(plotQh);
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    verticalLayout->addWidget(scrollArea);
+    plotQh = pane.chart;
 
     buildStrip();
     buildTabs();
@@ -120,14 +94,7 @@ void TestPageDrop::buildStrip()
 
 void TestPageDrop::buildTabs()
 {
-    tabpg = new QTabWidget(splitter);
-    tabpg->setObjectName("tabpg");
-    tabpg->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    tabpg->setMinimumSize(500, 0);
-    QFont tabFont = tabpg->font();
-    tabFont.setHintingPreference(QFont::PreferDefaultHinting);
-    tabpg->setFont(tabFont);
-    tabpg->setUsesScrollButtons(false);
+    tabpg = TestPanelStyle::makeTabs(splitter);
 
     auto* tab = new QWidget;
     tab->setObjectName("tab");
@@ -135,16 +102,7 @@ void TestPageDrop::buildTabs()
     horizontalLayout_13->setObjectName("horizontalLayout_13");
     horizontalLayout_13->setSpacing(1);
     horizontalLayout_13->setContentsMargins(1, 1, 1, 1);
-    tablegrid = new QTableWidget(tab);
-    tablegrid->setObjectName("tablegrid");
-    tablegrid->setColumnCount(1);
-    tablegrid->setHorizontalHeaderItem(0, new QTableWidgetItem);
-    tablegrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    tablegrid->setMinimumSize(0, 0);
-    tablegrid->setDragEnabled(false);
-    tablegrid->setDragDropMode(QAbstractItemView::NoDragDrop);
-    tablegrid->setDragDropOverwriteMode(false);
-    tablegrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    tablegrid = TestPanelStyle::makeValueTable(tab);
     horizontalLayout_13->addWidget(tablegrid);
     tabpg->addTab(tab, tr("Data"));
 

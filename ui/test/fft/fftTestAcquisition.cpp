@@ -3,8 +3,8 @@
 // the one-second countdown and the stop.
 #include "ui/test/fft/fftTest.h"
 
-#include "app/TestPageShell.h"
-#include "instrument/StreamSetupReply.h"
+#include "app/services/PageShell.h"
+#include "stream/StreamSetupReply.h"
 #include "toolkit/plot/MyTickerTTF.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -376,6 +376,8 @@ void fftTest::comm_stop()
     }
     m_curves->idle = true;
     m_panel->plotQh->plot()->rescaleAxes();
-    if (!testId.isEmpty())
-        TestPageShell::updateTestAddress(testId, ipAddress, port);
+    if (!testId.isEmpty()) {
+        if (PageShell* shell = PageShell::instance())
+            shell->updateTestAddress(testId, ipAddress, port);
+    }
 }

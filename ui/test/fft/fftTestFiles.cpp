@@ -2,7 +2,7 @@
 // from "fftTest*.csv" (time in ms, then one column per curve).
 #include "ui/test/fft/fftTest.h"
 
-#include "app/OutputDirectory.h"
+#include "app/services/OutputDirectory.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"

@@ -1,4 +1,4 @@
-#include "app/TestPageRegistry.h"
+#include "app/services/TestPageRegistry.h"
 #include "ui/test/fft/fftTest.h"
 #include "ui/test/fft/fftTestRegistration.h"
 

@@ -2,7 +2,7 @@
 // whatever printer it is given (the preview's, or a PDF file's).
 #include "ui/test/fft/fftTest.h"
 
-#include "app/OutputDirectory.h"
+#include "app/services/OutputDirectory.h"
 #include "libs/report/DesktopFileOpener.h"
 #include "toolkit/plot/QCPDocumentObject.h"
 #include "toolkit/plot/QCPHighChart.h"

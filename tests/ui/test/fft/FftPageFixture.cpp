@@ -1,6 +1,6 @@
 #include "tests/ui/test/fft/FftPageFixture.h"
 
-#include "app/TestPageShell.h"
+#include "app/services/PageShell.h"
 #include "tests/support/TestPaths.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -15,21 +15,45 @@
 #include <QSpinBox>
 #include <QtTest>
 
+// The main window as far as the page reaches it: the addresses it reports are kept.
+class FftPageFixture::AddressShell : public PageShell
+{
+public:
+    explicit AddressShell(QStringList& addresses)
+        : m_addresses(addresses)
+    {
+    }
+    QObject* window() const override { return nullptr; }
+    void updateTestAddress(const QString& testId, const QString& ip, const QString& port) override
+    {
+        m_addresses << testId + QLatin1Char(' ') + ip + QLatin1Char(':') + port;
+    }
+    bool connectEquipment(const QString&) override { return false; }
+    bool disconnectEquipment(const QString&) override { return false; }
+    void updateEquipmentAddress(const QString&, const QString&, const QString&, double) override {}
+    QTabWidget* parameterTabs() const override { return nullptr; }
+    void setCurrentEquipmentPage(UiEquipment*) override {}
+    void setDockIcon(const QString&, const QString&) override {}
+    void setActionChecked(const QString&, bool) override {}
+
+private:
+    QStringList& m_addresses;
+};
+
 FftPageFixture::FftPageFixture(const QString& testId)
     : m_testId(testId)
 {
     // The page's icons and style sheets name "./res/..." as the program finds them beside it.
     if (!QFileInfo::exists(QStringLiteral("res")))
         QFile::link(TestPaths::runtimeDir() + QStringLiteral("/res"), QStringLiteral("res"));
-    TestPageShell::setAddressHook([this](const QString& id, const QString& ip, const QString& port) {
-        addressUpdates << id + QLatin1Char(' ') + ip + QLatin1Char(':') + port;
-    });
+    m_shell = std::make_unique<AddressShell>(addressUpdates);
+    PageShell::install(m_shell.get());
 }
 
 FftPageFixture::~FftPageFixture()
 {
     closePage();
-    TestPageShell::setAddressHook(nullptr);
+    PageShell::install(nullptr);
 }
 
 fftTest* FftPageFixture::makePage()

@@ -55,5 +55,7 @@ public:
     std::unique_ptr<fftTest> page;
 
 private:
+    class AddressShell;
+    std::unique_ptr<AddressShell> m_shell;
     QString m_testId;
 };

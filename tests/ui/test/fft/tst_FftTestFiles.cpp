@@ -2,7 +2,7 @@
 #include "tests/support/TestPaths.h"
 #include "tests/ui/test/fft/FftPageFixture.h"
 
-#include "app/OutputDirectory.h"
+#include "app/services/OutputDirectory.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"

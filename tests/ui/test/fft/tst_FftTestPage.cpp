@@ -10,7 +10,7 @@
 #include "ui/test/fft/fftTestRegistration.h"
 #include "ui/test/fft/fftTestdrop.h"
 #include "app/UiTest.h"
-#include "app/messgeWindow.h"
+#include "app/services/messgeWindow.h"
 
 #include <QAction>
 #include <QComboBox>
