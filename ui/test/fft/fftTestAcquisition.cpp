@@ -198,7 +198,7 @@ void fftTest::startStreaming(const QString& reply)
         return;
     }
     // No channel counts in the model text: the six pairs of the largest analyser.
-    elementCount = setup.ok() ? setup.pairs : 6;
+    elementCount = setup.ok() ? setup.pairs : StreamSetupReply::DefaultPairs;
     qDebug() << elementCount * 2;
 
     stopAction->setEnabled(true);

@@ -111,7 +111,7 @@ void TstFftTestFiles::exportAndImportRoundTrip()
         QCOMPARE(fields.size(), 13);
         QCOMPARE(fields.at(0), QString::number(k * 0.078125, 'f', 3));
         for (int c = 0; c < 12; ++c) {
-            const QCPGraphData* point = chart->graph(c)->data()->at(k);
+            const auto point = chart->graph(c)->data()->at(k);
             QCOMPARE(point->key, double(k));
             QCOMPARE(fields.at(c + 1), QString::number(point->value, 'g', 6));
         }
