@@ -73,18 +73,7 @@ void drawOverviewStrip(QPainter& p, const WaveScene& scene)
 
 void drawOverviewWindow(QPainter& p, const WaveScene& scene)
 {
-    const QRect r = scene.overviewRect();
-    const double d = scene.maxDuration();
-    if (scene.imageRender || r.right() - r.left() < 4 || r.bottom() - r.top() < 4 || d <= 0)
-        return;
-    const int w = r.right() - r.left() - 2;
-    const int s = int(std::clamp(scene.viewStart / d, 0.0, 1.0) * w);
-    const double endFraction = scene.viewEnd / d;
-    const int e = endFraction > 1 ? w : endFraction > 0 ? int(endFraction * w) : 0;
-    QRect window = s < e ? QRect(QPoint(r.left() + s + 1, r.top() + 1), QPoint(r.left() + e, r.bottom() - 1))
-                         : QRect(QPoint(r.left() + s + 1, r.top() + 1),
-                                 QPoint(r.left() + s + 2, r.bottom() - 1));
-    window &= QRect(QPoint(r.left() + 1, r.top() + 1), QPoint(r.right() - 1, r.bottom() - 1));
+    const QRect window = scene.overviewWindowRect();
     if (window.isEmpty())
         return;
     const QColor outline = scene.lightBackground ? QColor(40, 100, 200) : QColor(255, 190, 60);
@@ -93,9 +82,11 @@ void drawOverviewWindow(QPainter& p, const WaveScene& scene)
     p.setPen(QPen(outline, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(window);
-    p.fillRect(QRect(QPoint(window.left(), window.top() + 1), QPoint(window.left() + 1, window.bottom() - 1)),
+    p.fillRect(QRect(QPoint(window.left(), window.top() + 1),
+                     QPoint(window.left() + 1, window.bottom() - 1)),
                outline);
-    p.fillRect(QRect(QPoint(window.right() - 1, window.top() + 1), QPoint(window.right(), window.bottom() - 1)),
+    p.fillRect(QRect(QPoint(window.right() - 1, window.top() + 1),
+                     QPoint(window.right(), window.bottom() - 1)),
                outline);
 }
 

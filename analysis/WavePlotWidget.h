@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/WaveMouseHandler.h"
 #include "analysis/WaveScene.h"
 
 #include <QByteArray>
@@ -51,6 +52,30 @@ public:
     void clipToCursors(int a, int b);
 
     void setGroupAxisMode(const QString& groupKey, int mode);
+    void setNormalized(bool on);
+    // The first channel's whole length (1 s without samples).
+    void resetTimeView();
+
+    // Exports. exportImage scales to size (aspect kept) when it is valid and differs from the
+    // widget's; the format follows the suffix (jpg/jpeg, bmp, else PNG).
+    bool exportImage(const QString& path, QSize size, bool whiteBackground);
+    void copyImageToClipboard(bool whiteBackground);
+    // Every sample of every channel, split into files of maxRowsPerFile rows (0: one file); the
+    // files written, empty on failure or cancel (Esc; then exportCancelRequested stays set).
+    QStringList exportCsv(const QString& path, qint64 maxRowsPerFile);
+    bool exportCsvFile(const QString& path);
+    // Rows a CSV export writes.
+    qint64 csvRowCount() const;
+    // The flows of the context menu: file dialog, question, export and result message.
+    void exportImageWithDialog(bool whiteBackground);
+    void exportCsvWithDialog();
+
+    // Files: a COMTRADE cfg/dat pair (keepChannels: names to keep, empty for all) and a CSV
+    // table replace the channels; the analog channels go out as an ASCII COMTRADE pair.
+    bool loadComtrade(const QString& cfgPath, const QStringList& keepChannels = QStringList());
+    bool loadCsv(const QString& path, int timeColumn, int skipLines);
+    bool exportComtradeAscii(const QString& cfgPath, const QString& datPath,
+                             const QString& stationName, uint revisionYear);
 
     // The complete picture for export, without overview strip, progress or tips; needs no
     // visible window. Null when the widget has no valid size.
@@ -72,11 +97,19 @@ signals:
     void analysisRequested(const QString& type);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
 
 private:
+    void apply(const WaveInputResult& result);
     void closeOperationTips();
     void syncScene();
     void releaseFramebuffers();
@@ -94,4 +127,5 @@ private:
     QMetaObject::Connection contextDestroyed;
 
     WaveScene m_scene;
+    WaveMouseHandler m_mouse;
 };

@@ -135,3 +135,38 @@ int WaveScene::shownChannelCount() const
         return ch.visible && ch.hasSamples();
     }));
 }
+
+QRect WaveScene::overviewWindowRect() const
+{
+    const QRect r = overviewRect();
+    const double d = maxDuration();
+    if (imageRender || r.right() - r.left() < 4 || r.bottom() - r.top() < 4 || d <= 0)
+        return QRect();
+    const int w = r.right() - r.left() - 2;
+    const int s = int(std::clamp(viewStart / d, 0.0, 1.0) * w);
+    const double endFraction = viewEnd / d;
+    const int e = endFraction > 1 ? w : endFraction > 0 ? int(endFraction * w) : 0;
+    const QPoint topLeft(r.left() + s + 1, r.top() + 1);
+    const QRect window = s < e ? QRect(topLeft, QPoint(r.left() + e, r.bottom() - 1))
+                               : QRect(topLeft, QPoint(r.left() + s + 2, r.bottom() - 1));
+    return window & QRect(QPoint(r.left() + 1, r.top() + 1), QPoint(r.right() - 1, r.bottom() - 1));
+}
+
+void WaveScene::resetOffsets()
+{
+    for (WaveChannel& ch : channels) {
+        ch.zoom = 1.0;
+        ch.rowOffset = 0;
+        ch.labelOffset = 0;
+        ch.manualRange = false;
+    }
+    labelTuneChannel = -1;
+}
+
+void WaveScene::clearCursors()
+{
+    verticalCursors.clear();
+    horizontalCursors.clear();
+    activeVerticalCursor = -1;
+    activeHorizontalCursor = -1;
+}

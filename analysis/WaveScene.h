@@ -98,6 +98,14 @@ public:
     void centerViewOn(double t);
     static int maxTickCount(double px);
 
+    // The view window's box on the overview strip, inside the strip's frame; empty when there is
+    // nothing to show.
+    QRect overviewWindowRect() const;
+
+    // Zoom, row and label offsets and manual ranges back to their defaults; fine-tuning ends.
+    void resetOffsets();
+    void clearCursors();
+
     bool validChannel(int index) const { return index >= 0 && index < channels.size(); }
     // Visible channels with samples: the ones drawn, ranged and hit.
     int shownChannelCount() const;
