@@ -1,5 +1,7 @@
 #include "analysis/ComtradeFileReader.h"
 
+#include "analysis/TextFields.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -17,35 +19,13 @@ const QColor kPalette[8] = {
     QColor(255, 165, 0), QColor(200, 100, 255), QColor(0, 255, 255),   QColor(255, 192, 203),
 };
 
-QStringList fieldsOf(const QString& line)
-{
-    QStringList fields = line.split(QLatin1Char(','));
-    for (QString& f : fields)
-        f = f.trimmed();
-    return fields;
-}
-
-int intOf(const QString& text)
-{
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    return ok ? v : 0;
-}
-
-double doubleOf(const QString& text)
-{
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
 // A channel count as the standard writes it ("12A", "3D") or bare ("12"); 0 when it is neither.
 int countOf(const QString& text, QChar suffix)
 {
     QString digits = text;
     if (digits.endsWith(suffix, Qt::CaseInsensitive))
         digits.chop(1);
-    return intOf(digits);
+    return TextFields::toInt(digits);
 }
 
 // Reads text lines of at most a given length; longer lines are damage, not data.
@@ -64,9 +44,10 @@ public:
         line.clear();
         if (m_file.atEnd())
             return false;
-        QByteArray bytes = m_file.readLine(m_maxLine + 1);
+        QByteArray bytes = m_file.readLine(m_maxLine);
         ++m_number;
-        if (bytes.size() > m_maxLine && !bytes.endsWith('\n')) {
+        // A piece without its line end before the end of the file: the line goes on.
+        if (!bytes.endsWith('\n') && !m_file.atEnd()) {
             tooLong = true;
             m_file.seek(m_file.size()); // nothing after it is read
             return false;
@@ -128,19 +109,19 @@ bool ComtradeFileReader::readComtradeCfg(const QString& cfgPath)
     QString line;
     if (!lines.next(line))
         return lines.tooLong ? tooLong() : (error = tr("The cfg is empty."), false);
-    const QStringList first = fieldsOf(line.trimmed());
+    const QStringList first = TextFields::split(line.trimmed());
     if (first.size() >= 1)
         header.stationName = first[0];
     if (first.size() >= 2)
         header.deviceId = first[1];
     if (first.size() >= 3)
-        header.revisionYear = intOf(first[2]);
+        header.revisionYear = TextFields::toInt(first[2]);
 
     if (!lines.next(line) && lines.tooLong)
         return tooLong();
-    const QStringList counts = fieldsOf(line);
+    const QStringList counts = TextFields::split(line);
     if (counts.size() >= 3) {
-        header.totalChannels = intOf(counts[0]);
+        header.totalChannels = TextFields::toInt(counts[0]);
         header.analogCount = countOf(counts[1], QLatin1Char('A'));
         header.digitalCount = countOf(counts[2], QLatin1Char('D'));
     }
@@ -165,15 +146,15 @@ bool ComtradeFileReader::readComtradeCfg(const QString& cfgPath)
                         .arg(analog);
             return false;
         }
-        const QStringList f = fieldsOf(line);
+        const QStringList f = TextFields::split(line);
         if (f.size() < 5)
             continue;
         WaveChannel ch;
         ch.name = f[1];
         ch.group = f[4];
         if (f.size() >= 7) {
-            ch.rawScale = doubleOf(f[5]);
-            ch.rawOffset = doubleOf(f[6]);
+            ch.rawScale = TextFields::toDouble(f[5]);
+            ch.rawOffset = TextFields::toDouble(f[6]);
         }
         ch.color = paletteColor(i);
         ch.visible = true;
@@ -190,7 +171,7 @@ bool ComtradeFileReader::readComtradeCfg(const QString& cfgPath)
             m_missingDigital = digital - i + 1;
             return true;
         }
-        const QStringList f = fieldsOf(line);
+        const QStringList f = TextFields::split(line);
         WaveChannel ch;
         ch.name = f.size() >= 2 ? f[1] : tr("D%1").arg(i);
         ch.isDigital = true;
@@ -200,18 +181,18 @@ bool ComtradeFileReader::readComtradeCfg(const QString& cfgPath)
     }
 
     if (lines.next(line)) {
-        const double f = doubleOf(line.split(QLatin1Char(',')).value(0).trimmed());
+        const double f = TextFields::toDouble(line.split(QLatin1Char(',')).value(0).trimmed());
         header.fileLineFrequency = f > 0 ? f : 50.0;
     }
     if (lines.next(line)) {
-        const int rates = intOf(line.trimmed());
+        const int rates = TextFields::toInt(line.trimmed());
         for (int r = 0; r < rates && lines.next(line); ++r) {
             if (r > 0)
                 continue; // the whole record is taken at the first rate
-            const QStringList f = fieldsOf(line);
+            const QStringList f = TextFields::split(line);
             if (f.size() < 2)
                 continue;
-            const double rate = doubleOf(f[0]);
+            const double rate = TextFields::toDouble(f[0]);
             if (!std::isfinite(rate)) {
                 error = tr("The sampling rate %1 is not a number.").arg(f[0]);
                 return false;
@@ -311,16 +292,16 @@ bool ComtradeFileReader::readComtradeDat(const QString& datPath, const QString& 
         line = line.trimmed();
         if (line.isEmpty())
             continue;
-        const QStringList f = fieldsOf(line);
+        const QStringList f = TextFields::split(line);
         for (int i = 0; i < analog && i + 2 < f.size() && i < count; ++i) {
             WaveChannel& ch = channels[i];
-            ch.samples.append(doubleOf(f[i + 2]) * ch.rawScale + ch.rawOffset);
+            ch.samples.append(TextFields::toDouble(f[i + 2]) * ch.rawScale + ch.rawOffset);
         }
         for (int k = 0; k < digital; ++k) {
             const int i = analog + k;
             if (i + 2 >= f.size() || i >= count)
                 break;
-            channels[i].samples.append(doubleOf(f[i + 2]));
+            channels[i].samples.append(TextFields::toDouble(f[i + 2]));
         }
     }
     if (lines.tooLong) {

@@ -1,30 +1,12 @@
 #include "analysis/WaveCsvFileReader.h"
 
 #include "analysis/ComtradeFileReader.h"
+#include "analysis/TextFields.h"
 
 #include <QFile>
 #include <QTextStream>
 
 #include <cmath>
-
-namespace {
-
-QStringList fieldsOf(const QString& line)
-{
-    QStringList fields = line.split(QLatin1Char(','));
-    for (QString& f : fields)
-        f = f.trimmed();
-    return fields;
-}
-
-double doubleOf(const QString& text)
-{
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
-} // namespace
 
 bool WaveCsvFileReader::read(const QString& path, int timeColumn, int skipLines)
 {
@@ -44,7 +26,7 @@ bool WaveCsvFileReader::read(const QString& path, int timeColumn, int skipLines)
         error = tr("The header line is empty.");
         return false;
     }
-    const QStringList header = fieldsOf(headerLine);
+    const QStringList header = TextFields::split(headerLine);
     for (int column = 0; column < header.size(); ++column) {
         if (column == timeColumn)
             continue;
@@ -62,17 +44,17 @@ bool WaveCsvFileReader::read(const QString& path, int timeColumn, int skipLines)
         const QString line = in.readLine();
         if (line.trimmed().isEmpty())
             continue;
-        const QStringList f = fieldsOf(line);
+        const QStringList f = TextFields::split(line);
         if (f.size() < header.size())
             continue;
         previous = last;
-        last = doubleOf(f.value(timeColumn));
+        last = TextFields::toDouble(f.value(timeColumn));
         ++rows;
         int k = 0;
         for (int column = 0; column < f.size() && k < channels.size(); ++column) {
             if (column == timeColumn)
                 continue;
-            channels[k++].samples.append(doubleOf(f[column]));
+            channels[k++].samples.append(TextFields::toDouble(f[column]));
         }
     }
 

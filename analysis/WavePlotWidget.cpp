@@ -520,6 +520,16 @@ bool WavePlotWidget::loadComtrade(const QString& cfgPath, const QStringList& kee
     if (!keepChannels.isEmpty())
         m_scene.channels.removeIf(
             [&keepChannels](const WaveChannel& ch) { return !keepChannels.contains(ch.name); });
+    showLoadedChannels();
+    emit statusMessage(tr("COMTRADE loaded: %1 channels, %2s, format: %3")
+                           .arg(m_scene.channels.size())
+                           .arg(m_scene.viewEnd, 0, 'f', 3)
+                           .arg(type));
+    return true;
+}
+
+void WavePlotWidget::showLoadedChannels()
+{
     if (!m_scene.channels.isEmpty() && m_scene.channels.first().hasSamples()) {
         m_scene.viewStart = 0;
         m_scene.viewEnd = m_scene.channels.first().samples.size() / m_scene.channels.first().sampleRate;
@@ -527,11 +537,6 @@ bool WavePlotWidget::loadComtrade(const QString& cfgPath, const QStringList& kee
         autoRangeAll();
     }
     emit dataLoaded();
-    emit statusMessage(tr("COMTRADE loaded: %1 channels, %2s, format: %3")
-                           .arg(m_scene.channels.size())
-                           .arg(m_scene.viewEnd, 0, 'f', 3)
-                           .arg(type));
-    return true;
 }
 
 bool WavePlotWidget::loadCsv(const QString& path, int timeColumn, int skipLines)
@@ -547,13 +552,7 @@ bool WavePlotWidget::loadCsv(const QString& path, int timeColumn, int skipLines)
     }
     m_scene.channels = reader.channels;
     ++m_scene.dataGeneration;
-    if (!m_scene.channels.isEmpty() && m_scene.channels.first().hasSamples()) {
-        m_scene.viewStart = 0;
-        m_scene.viewEnd = m_scene.channels.first().samples.size() / m_scene.channels.first().sampleRate;
-        update();
-        autoRangeAll();
-    }
-    emit dataLoaded();
+    showLoadedChannels();
     emit statusMessage(tr("CSV loaded: %1 channels, %2 samples")
                            .arg(m_scene.channels.size())
                            .arg(m_scene.channels.isEmpty() ? 0 : m_scene.channels.first().samples.size()));

@@ -110,6 +110,8 @@ protected:
 
 private:
     void apply(const WaveInputResult& result);
+    // A loaded file's channels shown whole and ranged; dataLoaded is emitted.
+    void showLoadedChannels();
     void closeOperationTips();
     void syncScene();
     void releaseFramebuffers();
