@@ -248,15 +248,17 @@ void TestWaveExport::escInTheSecondFileLeavesNoFile()
 void TestWaveExport::largeExportAsksAndSplits()
 {
     m_viewer->addChannel(channel("U1", "V", ramp(1000001), 1000));
-    ModalAnswerer answerer;
-    answerer.fileName = m_dir + "/large.csv";
-    answerer.button = "Split (1000000 rows/file)";
-    m_viewer->exportCsvWithDialog();
-    QCOMPARE(answerer.boxTitles, (QStringList{"Export CSV", "Export CSV"}));
-    QCOMPARE(answerer.boxTexts.first(), QStringLiteral("Large data set: 1000001 rows x 1 channels (about 16.2 MB)."));
-    QCOMPARE(answerer.boxTexts.last(), "CSV saved: 2 files\n" + m_dir + "/large_1.csv ...");
-    QCOMPARE(readLines(m_dir + "/large_2.csv"), (QStringList{"Time(s),U1(V)", "1000.000000,1000000.000000"}));
-    QCOMPARE(readLines(m_dir + "/large_1.csv").size(), 1000001);
+    {
+        ModalAnswerer answerer;
+        answerer.fileName = m_dir + "/large.csv";
+        answerer.button = "Split (1000000 rows/file)";
+        m_viewer->exportCsvWithDialog();
+        QCOMPARE(answerer.boxTitles, (QStringList{"Export CSV", "Export CSV"}));
+        QCOMPARE(answerer.boxTexts.first(), QStringLiteral("Large data set: 1000001 rows x 1 channels (about 16.2 MB)."));
+        QCOMPARE(answerer.boxTexts.last(), "CSV saved: 2 files\n" + m_dir + "/large_1.csv ...");
+        QCOMPARE(readLines(m_dir + "/large_2.csv"), (QStringList{"Time(s),U1(V)", "1000.000000,1000000.000000"}));
+        QCOMPARE(readLines(m_dir + "/large_1.csv").size(), 1000001);
+    } // one answerer at a time
 
     // Cancel in the question writes nothing and says nothing more.
     QDir(m_dir).removeRecursively();
