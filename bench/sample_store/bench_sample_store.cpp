@@ -214,8 +214,9 @@ int main(int argc, char** argv)
     if (storeSeconds <= 0)
         return 0;
     const qint64 storeRows = storeSeconds * 12800;
-    // About 3 rows to a 1024-byte page plus the index; the disk keeps 4 GB for everyone else.
-    const qint64 needed = storeRows * 380 + (qint64(4) << 30);
+    // About 340 bytes a row with the index (three rows to a 1024-byte page); the disk keeps
+    // 4 GB for everyone else.
+    const qint64 needed = storeRows * 350 + (qint64(4) << 30);
     const qint64 available = QStorageInfo(folder).bytesAvailable();
     if (available < needed) {
         std::printf("browsing store of %lld s skipped: %lld MB free, about %lld MB needed\n",
