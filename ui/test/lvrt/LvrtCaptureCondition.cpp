@@ -1,77 +1,34 @@
 #include "ui/test/lvrt/LvrtCaptureCondition.h"
 
-#include "platform/Registry.h"
-
-#include <QCoreApplication>
+#include "ui/test/lvrt/RideThroughConditionText.h"
 
 namespace {
 
 const QString kRegistryName = QStringLiteral("LVRTEvents");
 
-QString number(double v, int decimals)
-{
-    // QString::number is locale-independent: "." as decimal point, no grouping.
-    return QString::number(v, 'f', decimals);
-}
-
-double fieldNumber(const QString& text)
-{
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
-bool fieldFlag(const QString& text)
-{
-    bool ok = false;
-    const int v = text.toInt(&ok, 10);
-    return ok && v != 0;
-}
-
 } // namespace
 
 QString LvrtCaptureCondition::formatList(const QList<LvrtCaptureCondition>& conditions)
 {
-    QStringList items;
-    items.reserve(conditions.size());
-    for (const LvrtCaptureCondition& c : conditions) {
-        QString name = c.name;
-        name.replace(QLatin1Char('|'), QLatin1Char('_')).replace(QLatin1Char(';'), QLatin1Char('_'));
-        const QStringList fields{number(c.Edy, 1), number(c.Eu, 1),       number(c.Edl, 1),
-                                 number(c.Ep, 1),  number(c.Ef, 2),       number(c.minDurMs, 1),
-                                 QString::number(c.enabled ? 1 : 0)};
-        items.append(name + QLatin1Char('|') + fields.join(QLatin1Char(',')));
-    }
-    return items.join(QLatin1Char(';'));
+    QList<RideThroughConditionText::Item> items;
+    for (const LvrtCaptureCondition& c : conditions)
+        items.append({c.name, {c.Edy, c.Eu, c.Edl, c.Ep, c.Ef, c.minDurMs}, c.enabled});
+    return RideThroughConditionText::format(items);
 }
 
 QList<LvrtCaptureCondition> LvrtCaptureCondition::parseList(const QString& text)
 {
     QList<LvrtCaptureCondition> out;
-    const QStringList items = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString& item : items) {
-        QString name;
-        QStringList fields;
-        const int bar = item.indexOf(QLatin1Char('|'));
-        if (bar >= 0) {
-            name = item.left(bar);
-            fields = item.mid(bar + 1).split(QLatin1Char(','), Qt::KeepEmptyParts);
-        } else {
-            // Older values carry no name: the first field is both the name and Edy.
-            fields = item.split(QLatin1Char(','), Qt::KeepEmptyParts);
-            name = fields.value(0);
-        }
-        if (fields.size() < 7 || name.isEmpty())
-            continue;
+    for (const RideThroughConditionText::Item& item : RideThroughConditionText::parse(text)) {
         LvrtCaptureCondition c;
-        c.name = name;
-        c.Edy = fieldNumber(fields[0]);
-        c.Eu = fieldNumber(fields[1]);
-        c.Edl = fieldNumber(fields[2]);
-        c.Ep = fieldNumber(fields[3]);
-        c.Ef = fieldNumber(fields[4]);
-        c.minDurMs = fieldNumber(fields[5]);
-        c.enabled = fieldFlag(fields[6]);
+        c.name = item.name;
+        c.Edy = item.values[0];
+        c.Eu = item.values[1];
+        c.Edl = item.values[2];
+        c.Ep = item.values[3];
+        c.Ef = item.values[4];
+        c.minDurMs = item.values[5];
+        c.enabled = item.enabled;
         out.append(c);
     }
     return out;
@@ -79,8 +36,8 @@ QList<LvrtCaptureCondition> LvrtCaptureCondition::parseList(const QString& text)
 
 bool LvrtCaptureCondition::load(QList<LvrtCaptureCondition>& conditions)
 {
-    const QString text = Registry::value(kRegistryName, QString()).toString();
-    if (text.isEmpty())
+    QString text;
+    if (!RideThroughConditionText::load(kRegistryName, &text))
         return false;
     conditions = parseList(text);
     return true;
@@ -88,17 +45,10 @@ bool LvrtCaptureCondition::load(QList<LvrtCaptureCondition>& conditions)
 
 void LvrtCaptureCondition::save(const QList<LvrtCaptureCondition>& conditions)
 {
-    Registry::setValue(kRegistryName, formatList(conditions));
+    RideThroughConditionText::save(kRegistryName, formatList(conditions));
 }
 
 QString LvrtCaptureCondition::displayName(const QString& name)
 {
-    static const QString prefix = QStringLiteral("Condition ");
-    if (!name.startsWith(prefix))
-        return name;
-    bool ok = false;
-    const int n = name.mid(prefix.size()).trimmed().toInt(&ok, 10);
-    if (!ok)
-        return name;
-    return QCoreApplication::translate("LVRT", "Condition %1").arg(n);
+    return RideThroughConditionText::displayName(name, "LVRT");
 }
