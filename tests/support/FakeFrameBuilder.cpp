@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -40,6 +41,16 @@ void FakeFrameBuilder::setDip(qint64 startRow, qint64 endRow, double factor, qui
     m_dipEnd = endRow;
     m_dipFactor = factor;
     m_dipMask = channelMask;
+}
+
+void FakeFrameBuilder::setSwell(qint64 startRow, qint64 rows, double perUnit)
+{
+    constexpr quint32 kThreePhaseVoltages = 0x15;  // channels 0, 2, 4: U1, U2, U3
+    setDip(startRow, startRow + rows, perUnit, kThreePhaseVoltages);
+    for (int c = 0; c < 6 && c < m_channels; c += 2) {
+        Channel& ch = m_signal[c];
+        ch.scale = std::max(ch.scale, float(ch.amplitude * std::max(perUnit, 1.0) / 30000.0));
+    }
 }
 
 void FakeFrameBuilder::setCounters(quint32 ll, quint16 pp, quint32 stride)

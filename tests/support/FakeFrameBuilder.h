@@ -24,6 +24,9 @@ public:
     // Between sample rows startRow (inclusive) and endRow (exclusive) the amplitude of the masked
     // channels is multiplied by factor; endRow < 0 makes it a step that lasts.
     void setDip(qint64 startRow, qint64 endRow, double factor, quint32 channelMask = 0x555);
+    // A three-phase swell: from startRow for `rows` sample rows the voltages U1, U2 and U3 are at
+    // perUnit times their amplitude. Their scales leave room for it, so nothing clips.
+    void setSwell(qint64 startRow, qint64 rows, double perUnit);
 
     void setCounters(quint32 ll, quint16 pp, quint32 stride = 1);
     quint32 counter() const { return m_ll; }

@@ -45,7 +45,35 @@ double SyntheticRecording::voltageFactor(int channel, qint64 k) const
         if ((dip.channelMask >> channel) & 1u)
             if (k >= dip.start && k < dip.end)
                 factor = std::min(factor, dip.residual);
+    return factor * riseFactor(channel, k);
+}
+
+double SyntheticRecording::riseFactor(int channel, qint64 k) const
+{
+    double factor = 1.0;
+    for (const Rise& rise : rises)
+        if (((rise.channelMask >> channel) & 1u) && k >= rise.start && k < rise.end)
+            factor = std::max(factor, rise.level);
     return factor;
+}
+
+bool SyntheticRecording::riseCurrent(int channel, qint64 k, double* active, double* reactive) const
+{
+    bool inside = false;
+    for (const Rise& rise : rises) {
+        if (!((rise.channelMask >> channel) & 1u))
+            continue;
+        if (k >= rise.start + rise.responseDelay && k < rise.end)
+            *reactive = std::max(*reactive, rise.reactiveCurrent);
+        if (k >= rise.start && k < rise.end) {
+            *active = rise.activeDuring;
+            inside = true;
+        } else if (rise.powerRecovery > 0 && k >= rise.end && k < rise.end + rise.powerRecovery) {
+            *active = rise.activeDuring + (1.0 - rise.activeDuring) * double(k - rise.end) / rise.powerRecovery;
+            inside = true;
+        }
+    }
+    return inside;
 }
 
 double SyntheticRecording::voltageAt(int channel, qint64 k) const
@@ -74,6 +102,9 @@ double SyntheticRecording::currentAt(int channel, qint64 k) const
         else if (dip.powerRecovery > 0 && k >= dip.end && k < dip.end + dip.powerRecovery)
             active = currentRms * (dip.residual + (1.0 - dip.residual) * double(k - dip.end) / dip.powerRecovery);
     }
+    double riseActive = 1.0;
+    if (riseCurrent(channel, k, &riseActive, &reactive))
+        active = currentRms * riseActive;
     // The injected reactive current lags the voltage by a quarter cycle.
     return std::sqrt(2.0) * (active * std::sin(phase - lag) + reactive * std::sin(phase - kTwoPi / 4.0));
 }

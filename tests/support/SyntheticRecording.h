@@ -29,6 +29,19 @@ public:
         qint64 powerRecovery = 0;     // samples after end until the active current is full again (t3)
     };
 
+    // A voltage rise (swell) of an HVRT test: the same shape turned upside down.
+    struct Rise
+    {
+        qint64 start = 0;             // first sample of the rise
+        qint64 end = 0;               // first sample after it, voltage back
+        double level = 1.3;           // voltage during the rise, per unit
+        quint32 channelMask = 0x7;    // bit c: voltage of channel c + 1 rises
+        double reactiveCurrent = 0.0; // RMS A of reactive current answering the rise
+        qint64 responseDelay = 0;     // samples from start until the reactive current flows (t1)
+        double activeDuring = 1.0;    // active current during the rise, per unit
+        qint64 powerRecovery = 0;     // samples after end until the active current is full again (t3)
+    };
+
     static constexpr int SampleRate = 12800;
     static constexpr int BlockSamples = 64;
 
@@ -38,6 +51,7 @@ public:
     double currentLagDeg = 0.0;
     int liveChannels = 3;
     QList<Dip> dips;
+    QList<Rise> rises;
 
     SyntheticRecording();
     ~SyntheticRecording();
@@ -49,6 +63,11 @@ public:
     double currentAt(int channel, qint64 k) const;
     // Voltage amplitude factor of channel c at sample k (1 outside dips).
     double voltageFactor(int channel, qint64 k) const;
+
+    // Voltage factor of the rises alone (1 outside them).
+    double riseFactor(int channel, qint64 k) const;
+    // Active (per unit) and reactive (A RMS) current of the rises at sample k; false outside them.
+    bool riseCurrent(int channel, qint64 k, double* active, double* reactive) const;
 
     // Starts the block sequence again at sample 0.
     void rewind();

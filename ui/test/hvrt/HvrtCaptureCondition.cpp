@@ -6,33 +6,20 @@ namespace {
 
 const QString kRegistryName = QStringLiteral("HVRTEvents");
 
-HvrtCaptureCondition fromItem(const RideThroughConditionText::Item& item)
-{
-    HvrtCaptureCondition c;
-    c.name = item.name;
-    double* const fields[6] = {&c.riseTo, &c.ratedU, &c.reactiveI, &c.ratedP, &c.freq, &c.minDurMs};
-    for (int k = 0; k < 6; ++k)
-        *fields[k] = item.values[k];
-    c.enabled = item.enabled;
-    return c;
-}
-
 } // namespace
+
+const std::array<double HvrtCaptureCondition::*, 6> HvrtCaptureCondition::kNumberFields = {
+    &HvrtCaptureCondition::riseTo, &HvrtCaptureCondition::ratedU, &HvrtCaptureCondition::reactiveI,
+    &HvrtCaptureCondition::ratedP, &HvrtCaptureCondition::freq,   &HvrtCaptureCondition::minDurMs};
 
 QString HvrtCaptureCondition::formatList(const QList<HvrtCaptureCondition>& conditions)
 {
-    QList<RideThroughConditionText::Item> items;
-    for (const HvrtCaptureCondition& c : conditions)
-        items.append({c.name, {c.riseTo, c.ratedU, c.reactiveI, c.ratedP, c.freq, c.minDurMs}, c.enabled});
-    return RideThroughConditionText::format(items);
+    return RideThroughConditionText::format(RideThroughConditionText::toItems(conditions));
 }
 
 QList<HvrtCaptureCondition> HvrtCaptureCondition::parseList(const QString& text)
 {
-    QList<HvrtCaptureCondition> out;
-    for (const RideThroughConditionText::Item& item : RideThroughConditionText::parse(text))
-        out.append(fromItem(item));
-    return out;
+    return RideThroughConditionText::fromItems<HvrtCaptureCondition>(RideThroughConditionText::parse(text));
 }
 
 bool HvrtCaptureCondition::load(QList<HvrtCaptureCondition>& conditions)

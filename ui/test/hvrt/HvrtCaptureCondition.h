@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 // One capture condition of the HVRT page: the level a rise must reach, the rated values its
 // recovery is judged against and how long it must last. The defaults are those a new row of the
 // "HVRT event settings" dialog gets. Persisted as the registry value "HVRTEvents".
@@ -16,6 +18,9 @@ struct HvrtCaptureCondition
     double freq = 50.0;       // Hz, kept, shown and saved, not used by detection
     double minDurMs = 100.0;  // ms, truncated to whole milliseconds by the detector
     bool enabled = true;
+
+    // The six numbers in registry and dialog order.
+    static const std::array<double HvrtCaptureCondition::*, 6> kNumberFields;
 
     // "HVRTEvents" text of a list: "name|riseTo,ratedU,reactiveI,ratedP,freq,minDurMs,enabled"
     // items joined by ";".

@@ -6,13 +6,6 @@
 
 HvrtConditionParams HvrtConditionParams::fromCondition(const HvrtCaptureCondition& c)
 {
-    HvrtConditionParams p;
-    p.name = c.name;
-    p.edy = c.riseTo;
-    p.ratedU = c.ratedU;
-    p.iqThreshold = c.reactiveI;
-    p.ratedP = c.ratedP;
-    p.minDurMs = !(c.minDurMs > 0.0) ? 0 : c.minDurMs >= double(INT_MAX) ? INT_MAX : int(c.minDurMs);
-    p.enabled = c.enabled;
-    return p;
+    const int minDurMs = !(c.minDurMs > 0.0) ? 0 : c.minDurMs >= double(INT_MAX) ? INT_MAX : int(c.minDurMs);
+    return {c.name, c.riseTo, c.ratedU, c.reactiveI, c.ratedP, minDurMs, c.enabled};
 }

@@ -23,8 +23,10 @@ HvrtEventDetector::HvrtEventDetector(const HvrtConditionParams& p, int index)
 
 RideThroughLevels HvrtEventDetector::levels() const
 {
-    // A new rise while waiting for the power counts from the rise-to level itself.
-    return {RideThroughDirection::Rise, params.edy, uRecover, uRearm, params.iqThreshold, pRecover, minDurSamples, true};
+    // The recording holds active power in W, the condition's rated power is in kW. A new rise
+    // while waiting for the power counts from the rise-to level itself.
+    return {RideThroughDirection::Rise, params.edy,     uRecover, uRearm, params.iqThreshold,
+            pRecover * 1000.0,          minDurSamples, true};
 }
 
 void HvrtEventDetector::eventStarted(double key, double highU)

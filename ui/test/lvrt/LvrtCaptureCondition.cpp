@@ -8,30 +8,18 @@ const QString kRegistryName = QStringLiteral("LVRTEvents");
 
 } // namespace
 
+const std::array<double LvrtCaptureCondition::*, 6> LvrtCaptureCondition::kNumberFields = {
+    &LvrtCaptureCondition::Edy, &LvrtCaptureCondition::Eu, &LvrtCaptureCondition::Edl,
+    &LvrtCaptureCondition::Ep,  &LvrtCaptureCondition::Ef, &LvrtCaptureCondition::minDurMs};
+
 QString LvrtCaptureCondition::formatList(const QList<LvrtCaptureCondition>& conditions)
 {
-    QList<RideThroughConditionText::Item> items;
-    for (const LvrtCaptureCondition& c : conditions)
-        items.append({c.name, {c.Edy, c.Eu, c.Edl, c.Ep, c.Ef, c.minDurMs}, c.enabled});
-    return RideThroughConditionText::format(items);
+    return RideThroughConditionText::format(RideThroughConditionText::toItems(conditions));
 }
 
 QList<LvrtCaptureCondition> LvrtCaptureCondition::parseList(const QString& text)
 {
-    QList<LvrtCaptureCondition> out;
-    for (const RideThroughConditionText::Item& item : RideThroughConditionText::parse(text)) {
-        LvrtCaptureCondition c;
-        c.name = item.name;
-        c.Edy = item.values[0];
-        c.Eu = item.values[1];
-        c.Edl = item.values[2];
-        c.Ep = item.values[3];
-        c.Ef = item.values[4];
-        c.minDurMs = item.values[5];
-        c.enabled = item.enabled;
-        out.append(c);
-    }
-    return out;
+    return RideThroughConditionText::fromItems<LvrtCaptureCondition>(RideThroughConditionText::parse(text));
 }
 
 bool LvrtCaptureCondition::load(QList<LvrtCaptureCondition>& conditions)

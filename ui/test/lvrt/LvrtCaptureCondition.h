@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 // One capture condition of the LVRT page: how deep a dip must go, the rated values its recovery
 // is judged against and how long it must last. Persisted as the registry value "LVRTEvents".
 struct LvrtCaptureCondition
@@ -15,6 +17,9 @@ struct LvrtCaptureCondition
     double Ef = 50.0;        // Hz, kept and exported only
     double minDurMs = 100.0; // ms, truncated to whole milliseconds by the detector
     bool enabled = true;
+
+    // The six numbers in registry and dialog order.
+    static const std::array<double LvrtCaptureCondition::*, 6> kNumberFields;
 
     // "LVRTEvents" text of a list: "name|Edy,Eu,Edl,Ep,Ef,minDurMs,enabled" items joined by ";".
     static QString formatList(const QList<LvrtCaptureCondition>& conditions);

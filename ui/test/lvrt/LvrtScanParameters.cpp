@@ -1,6 +1,8 @@
 #include "ui/test/lvrt/LvrtScanParameters.h"
 
 #include "ui/test/lvrt/LvrtCaptureCondition.h"
+#include "ui/test/lvrt/RideThroughConditionText.h"
+#include "ui/test/lvrt/RideThroughEdits.h"
 
 #include <QCoreApplication>
 
@@ -14,31 +16,11 @@ bool LvrtScanParameters::readEdits(const QStringList& texts, QString* warning)
         QT_TRANSLATE_NOOP("LVRT", "Please confirm that the rated power is a valid number."),
         QT_TRANSLATE_NOOP("LVRT", "Please confirm that the reference frequency is a valid number."),
     };
-    for (int k = 0; k < 5; ++k) {
-        bool ok = false;
-        const double v = texts.value(k).toDouble(&ok);
-        *values[k] = ok ? v : 0.0;
-        if (!ok) {
-            if (warning)
-                *warning = QCoreApplication::translate("LVRT", warnings[k]);
-            return false;
-        }
-    }
-    if (warning)
-        warning->clear();
-    return true;
+    return RideThroughEdits::read(texts, values, warnings, 5, "LVRT", warning);
 }
 
 LvrtCaptureCondition LvrtScanParameters::defaultCondition() const
 {
-    LvrtCaptureCondition c;
-    c.name = QCoreApplication::translate("LVRT", "Default");
-    c.Edy = dropTo;
-    c.Eu = ratedVoltage;
-    c.Edl = reactiveThreshold();
-    c.Ep = ratedPower;
-    c.Ef = refFrequency;
-    c.minDurMs = 100.0;
-    c.enabled = true;
-    return c;
+    const QString name = QCoreApplication::translate("LVRT", "Default");
+    return RideThroughConditionText::fromItem<LvrtCaptureCondition>({name, {dropTo, ratedVoltage, reactiveThreshold(), ratedPower, refFrequency, 100.0}, true});
 }

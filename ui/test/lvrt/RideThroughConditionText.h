@@ -17,6 +17,45 @@ public:
         bool enabled = true;
     };
 
+    // A condition type C with `name`, `enabled` and its six numbers listed as C::kNumberFields
+    // (member pointers in the order above) as items, and back.
+    template <class C>
+    static Item toItem(const C& c)
+    {
+        Item item;
+        item.name = c.name;
+        item.enabled = c.enabled;
+        for (int k = 0; k < 6; ++k)
+            item.values[k] = c.*C::kNumberFields[k];
+        return item;
+    }
+    template <class C>
+    static C fromItem(const Item& item)
+    {
+        C c;
+        c.name = item.name;
+        c.enabled = item.enabled;
+        for (int k = 0; k < 6; ++k)
+            c.*C::kNumberFields[k] = item.values[k];
+        return c;
+    }
+    template <class C>
+    static QList<Item> toItems(const QList<C>& conditions)
+    {
+        QList<Item> items;
+        for (const C& c : conditions)
+            items.append(toItem(c));
+        return items;
+    }
+    template <class C>
+    static QList<C> fromItems(const QList<Item>& items)
+    {
+        QList<C> out;
+        for (const Item& item : items)
+            out.append(fromItem<C>(item));
+        return out;
+    }
+
     // Bars and semicolons of a name become underscores.
     static QString format(const QList<Item>& items);
     // Malformed items (fewer than seven fields, empty name) are skipped; a number that does not

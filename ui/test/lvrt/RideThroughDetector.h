@@ -51,12 +51,14 @@ public:
     using MaskOf = std::function<quint8(double t0, double tEnd, double level)>;
     using OnTrigger = std::function<void(double t0, int conditionIndex, double level, const QString& name)>;
 
-protected:
     // One span [from, to), key = its first sample, fed in ascending order, each once: worst and
     // recovered as RideThroughDirection::Summary forms them over the watched voltages, iq and p the
-    // maxima of Iq1 and P1. True when out received a finished event.
+    // maxima of Iq1 and P1. True when out received a finished event. (The scans feed through this;
+    // the detector classes name the two summaries after their direction.)
     bool feedSpan(double worst, double recovered, double iq, double p, double key, qint64 from, qint64 to,
                   Candidate* out);
+
+protected:
     // Ends the open event at key tEnd; false when none is open, it never started, or it is
     // shorter than the minimum duration (then dropped).
     bool finishEvent(double tEnd, Candidate* out);

@@ -152,12 +152,8 @@ bool RideThroughDetector<D, C>::feedSpan(double worst, double recovered, double 
         }
         return false;
     case WaitVoltage:
-        if (lv.response > 0.0 && iq < 0.95 * lv.response) {
-            d.current.t1 = 0.0;
-            m_carryFrom = m_carryTo = 0;
-            d.state = WaitResponse;
-            return false;
-        }
+        // The recovery is looked for first: a unit ends its reactive current when the voltage
+        // returns, and the span in which that shows may also hold the recovery.
         if (dir.within(recovered, lv.recovery)) {
             // Every phase is back somewhere in the span; the samples tell whether they are all
             // back at the same time. If they are not, the recovery lies later.
@@ -167,6 +163,12 @@ bool RideThroughDetector<D, C>::feedSpan(double worst, double recovered, double 
                 d.state = WaitPower;
                 return false;
             }
+        }
+        if (lv.response > 0.0 && iq < 0.95 * lv.response) {
+            d.current.t1 = 0.0;
+            m_carryFrom = m_carryTo = 0;
+            d.state = WaitResponse;
+            return false;
         }
         if (dir.inside(worst, lv.rearm))
             return finishAndWait(key, out, true);

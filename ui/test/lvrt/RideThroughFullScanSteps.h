@@ -99,7 +99,7 @@ void RideThroughFullScan<T>::scanCondition(int k, const RideThroughSpans& spans)
         if (spans.key[i] < double(T::warmUpSamples))
             continue;
         Candidate candidate;
-        if (detector.feed(spans.worst[i], spans.recovered[i], spans.iq[i], spans.p[i], spans.key[i], spans.from[i],
+        if (detector.feedSpan(spans.worst[i], spans.recovered[i], spans.iq[i], spans.p[i], spans.key[i], spans.from[i],
                           spans.to[i], &candidate))
             commitScannedEvent(candidate, false);
     }

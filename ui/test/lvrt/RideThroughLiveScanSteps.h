@@ -175,7 +175,7 @@ void RideThroughLiveScan<T>::feedBuckets(const SamplePyramid& rms, const RideThr
             break;
         for (qsizetype s = 0; s < m_liveSlots.size(); ++s) {
             Candidate candidate;
-            if (m_liveSlots[s].detector.feed(spans.worst[i], spans.recovered[i], spans.iq[i], spans.p[i], spans.key[i],
+            if (m_liveSlots[s].detector.feedSpan(spans.worst[i], spans.recovered[i], spans.iq[i], spans.p[i], spans.key[i],
                                              spans.from[i], spans.to[i], &candidate)) {
                 spdlog::info("[{}Evt] LIVE-COMMIT cond={} t0={} t1={} t2={} t3={}", T::tag, candidate.conditionIndex,
                              candidate.t0, candidate.t1, candidate.t2, candidate.t3);
