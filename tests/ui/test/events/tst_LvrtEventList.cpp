@@ -211,9 +211,10 @@ void TestLvrtEventList::rowsShowTitlesMarksAndTicks()
     f.tree->setCurrentItem(f.tree->topLevelItem(1));
     f.tree->topLevelItem(1)->setExpanded(true);
     QCOMPARE(f.tree->topLevelItem(1)->childCount(), 8);
-    QTest::qWait(50);
-    QVERIFY(f.window.grab().save(QStringLiteral("/work/notes/lvrt-events.png")) ||
-            f.window.grab().save(QStringLiteral("lvrt-events.png")));
+    // The expanded row's details are laid out under it before the picture is kept.
+    QTreeWidgetItem* lastDetail = f.tree->topLevelItem(1)->child(7);
+    QTRY_VERIFY(f.tree->visualItemRect(lastDetail).top() > f.tree->visualItemRect(f.tree->topLevelItem(1)).bottom());
+    QVERIFY(f.window.grab().save(QStringLiteral("lvrt-events.png")));
 }
 
 void TestLvrtEventList::emptyListShowsPlaceholderOnly()
