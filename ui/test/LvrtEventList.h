@@ -16,7 +16,8 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct LvrtCaptureCondition;
-struct LvrtEvent;
+struct RideThroughEvent;
+using LvrtEvent = RideThroughEvent;
 
 // The event list of the LVRT page: one row per dip event with its marks t0..t3 and, once a row is
 // expanded, values at the marks; a filter by capture condition; ticks that choose the events of

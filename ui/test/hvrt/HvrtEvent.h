@@ -1,14 +1,10 @@
 #pragma once
 
-#include "ui/test/lvrt/RideThroughMarks.h"
-
-#include <QtGlobal>
+#include "ui/test/lvrt/RideThroughEvent.h"
 
 // One rise (swell) event of the HVRT page: t0 the highest watched voltage reaches the condition's
 // rise-to level, t1 reactive current of unit 1 at or above its threshold, t2 every watched voltage
-// back at or below 1.1 x rated voltage, t3 besides the voltages P1 at or above 0.9 x rated power.
-// Its end ("tEnd") is lastMark().
-struct HvrtEvent : RideThroughMarks
-{
-    quint8 risenMask = 0;  // bit k: watched voltage U(k+1) reached the rise-to level between t0 and tEnd
-};
+// back at or below 1.1 x rated voltage, t3 besides the voltages P1 at or above 0.9 x rated power;
+// risenMask bit k: watched voltage U(k+1) reached the rise-to level between t0 and the end
+// ("tEnd", lastMark()).
+using HvrtEvent = RideThroughEvent;
