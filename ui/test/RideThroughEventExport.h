@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/test/lvrt/LvrtCaptureCondition.h"
 #include "ui/test/lvrt/LvrtEvent.h"
+#include "ui/test/lvrt/RideThroughConditionText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,7 +11,7 @@
 
 class LvrtStoreWorker;
 
-// The 12 raw and 24 RMS channel names of every LVRT event export, in export column order.
+// The 12 raw and 24 RMS channel names of every ride-through event export, in export column order.
 const QStringList& lvrtRawChannelNames();
 const QStringList& lvrtRmsChannelNames();
 
@@ -21,13 +21,20 @@ const QStringList& lvrtRmsChannelNames();
 bool readEventWindow(LvrtStoreWorker* store, qint64 t0, qint64 t3, int preMs, int postMs, qint64 totalRows,
                      qint64* first, int* count, QList<float>* rows, QString* error);
 
-// Writes the ticked events of an LVRT recording into event files. No widgets: the page asks the
+// Writes the ticked events of a ride-through recording (LVRT dips, HVRT rises) into event files,
+// named after the page ("LVRT": "Lvrt_..." files, station "LVRT"). No widgets: the page asks the
 // user for the options and shows the result; tests call it directly.
-class LvrtEventExport
+class RideThroughEventExport
 {
-    Q_DECLARE_TR_FUNCTIONS(LVRT)
+    Q_DECLARE_TR_FUNCTIONS(RideThroughEventExport)
 
 public:
+    explicit RideThroughEventExport(const QString& pageName);
+    virtual ~RideThroughEventExport();
+    RideThroughEventExport(const RideThroughEventExport&) = default;
+    RideThroughEventExport& operator=(const RideThroughEventExport&) = default;
+
+    QString page;
     static constexpr double kSampleRate = 12800.0;
 
     LvrtStoreWorker* store = nullptr;
@@ -35,7 +42,6 @@ public:
     qint64 timeBaseMs = 0;       // local time of sample 0, ms since the epoch
     double lineFrequency = 50.0; // the page's reference frequency
     QList<LvrtEvent> events;
-    QList<LvrtCaptureCondition> conditions;
     QList<int> ticked;           // indexes into events, in export order
 
     struct Window
@@ -75,13 +81,18 @@ public:
         QString scriptError;
     };
 
-    // One waveform .csv per event plus the list "Lvrt_Events_<stamp>_index.csv" in folder.
+    // One waveform .csv per event plus the list "<prefix>_Events_<stamp>_index.csv" in folder.
     Result writeCsv(const QString& folder, int preMs, int postMs) const;
     // A .cfg/.dat pair per event in folder, plus a .cff when withCff.
     Result writeComtrade(const QString& folder, int preMs, int postMs, int dataFormat, bool withCff) const;
     // All events in one MAT file (with its viewer script) or one HDF5 event file.
     Result writeMat(const QString& path, int preMs, int postMs, bool compress) const;
     Result writeHdf5(const QString& path, int preMs, int postMs, bool compress) const;
+
+    // The page's capture conditions (name, the six numbers, enabled) for the settings lines.
+    virtual QList<RideThroughConditionText::Item> conditionItems() const = 0;
+    // "Lvrt", "Hvrt": the start of the exported file names.
+    QString filePrefix() const;
 
     // "<file name>_plot_events.m" beside the MAT file, the name without its last extension.
     static QString plotScriptPath(const QString& matPath);

@@ -1,4 +1,4 @@
-#include "ui/test/LvrtEventExport.h"
+#include "ui/test/RideThroughEventExport.h"
 
 #include <type_traits>
 
@@ -109,10 +109,10 @@ const QStringList& lvrtRmsChannelNames()
 bool readEventWindow(LvrtStoreWorker* store, qint64 t0, qint64 t3, int preMs, int postMs, qint64 totalRows,
                      qint64* first, int* count, QList<float>* rows, QString* error)
 {
-    qint64 from = t0 - LvrtEventExport::msToSamples(preMs);
+    qint64 from = t0 - RideThroughEventExport::msToSamples(preMs);
     if (from < 0)
         from = 0;
-    qint64 end = t3 + LvrtEventExport::msToSamples(postMs);
+    qint64 end = t3 + RideThroughEventExport::msToSamples(postMs);
     if (end > totalRows)
         end = totalRows;
     auto fail = [error](const QString& text) {
@@ -142,7 +142,7 @@ bool readEventWindow(LvrtStoreWorker* store, qint64 t0, qint64 t3, int preMs, in
     return true;
 }
 
-LvrtEventExport::Window LvrtEventExport::windowOf(const LvrtEvent& event, int preMs, int postMs) const
+RideThroughEventExport::Window RideThroughEventExport::windowOf(const LvrtEvent& event, int preMs, int postMs) const
 {
     Window w;
     w.first = qMax<qint64>(0, qint64(event.t0) - msToSamples(preMs));
@@ -150,11 +150,11 @@ LvrtEventExport::Window LvrtEventExport::windowOf(const LvrtEvent& event, int pr
     return w;
 }
 
-LvrtEventExport::Meta LvrtEventExport::metaOf(const LvrtEvent& event) const
+RideThroughEventExport::Meta RideThroughEventExport::metaOf(const LvrtEvent& event) const
 {
     Meta m;
     m.complete = event.complete;
-    m.type = m.complete ? QStringLiteral("LVRT") : QStringLiteral("INVALID");
+    m.type = m.complete ? page : QStringLiteral("INVALID");
     m.severity = m.complete ? 1 : 0;
     m.durationMs = m.complete ? (event.t3 - event.t0) / kSampleRate * 1000.0 : 0.0;
     m.triggerTime = QDateTime::fromMSecsSinceEpoch(timeBaseMs + qint64(event.t0 * 1000.0 / kSampleRate));
@@ -162,7 +162,7 @@ LvrtEventExport::Meta LvrtEventExport::metaOf(const LvrtEvent& event) const
     return m;
 }
 
-void LvrtEventExport::channelNames(QStringList& names, QStringList& units)
+void RideThroughEventExport::channelNames(QStringList& names, QStringList& units)
 {
     names.clear();
     units.clear();
@@ -182,7 +182,7 @@ void LvrtEventExport::channelNames(QStringList& names, QStringList& units)
     }
 }
 
-LvrtEventExport::Read LvrtEventExport::readWindow(const LvrtEvent& event, int preMs, int postMs) const
+RideThroughEventExport::Read RideThroughEventExport::readWindow(const LvrtEvent& event, int preMs, int postMs) const
 {
     Read read;
     read.window = windowOf(event, preMs, postMs);
@@ -196,7 +196,7 @@ LvrtEventExport::Read LvrtEventExport::readWindow(const LvrtEvent& event, int pr
     return read;
 }
 
-LvrtEventExport::Result LvrtEventExport::writeCsv(const QString& folder, int preMs, int postMs) const
+RideThroughEventExport::Result RideThroughEventExport::writeCsv(const QString& folder, int preMs, int postMs) const
 {
     Result result;
     QStringList names, units;
@@ -216,7 +216,7 @@ LvrtEventExport::Result LvrtEventExport::writeCsv(const QString& folder, int pre
         row.durationMs = meta.durationMs;
         row.triggerTime = meta.triggerText;
         row.windowFirstSample = double(windowOf(event, preMs, postMs).first);
-        const QString fileName = QStringLiteral("Lvrt_Event_%1_%2_%3.csv")
+        const QString fileName = (filePrefix() + QStringLiteral("_Event_%1_%2_%3.csv"))
                                      .arg(eventNumber(i), meta.type,
                                           meta.triggerTime.toString(QStringLiteral("yyyyMMdd_HHmmss")));
         const Read read = readWindow(event, preMs, postMs);
@@ -238,30 +238,30 @@ LvrtEventExport::Result LvrtEventExport::writeCsv(const QString& folder, int pre
         rows << row;
         processPendingEvents();
     }
-    result.fileName = QStringLiteral("Lvrt_Events_%1_index.csv").arg(stamp);
+    result.fileName = (filePrefix() + QStringLiteral("_Events_%1_index.csv")).arg(stamp);
     result.fileWritten = EventCsvWriter::writeEventList(dir.filePath(result.fileName), rows, preMs, postMs,
                                                         kSampleRate, &result.fileError);
     result.elapsedMs = timer.elapsed();
     return result;
 }
 
-QStringList LvrtEventExport::settingsLines() const
+QStringList RideThroughEventExport::settingsLines() const
 {
-    QStringList lines{QStringLiteral("APP, LVRT event export")};
-    for (const LvrtCaptureCondition& c : conditions)
+    QStringList lines{QStringLiteral("APP, %1 event export").arg(page)};
+    for (const RideThroughConditionText::Item& c : conditionItems())
         lines << QStringLiteral("SETTING, %1, Edy=%2, Eu=%3, Edl=%4, Ep=%5, Ef=%6, minDurMs=%7, enabled=%8")
                      .arg(ComtradeCffWriter::cleanField(c.name))
-                     .arg(c.Edy, 0, 'f', 3)
-                     .arg(c.Eu, 0, 'f', 3)
-                     .arg(c.Edl, 0, 'f', 3)
-                     .arg(c.Ep, 0, 'f', 3)
-                     .arg(c.Ef, 0, 'f', 3)
-                     .arg(c.minDurMs, 0, 'f', 3)
+                     .arg(c.values[0], 0, 'f', 3)
+                     .arg(c.values[1], 0, 'f', 3)
+                     .arg(c.values[2], 0, 'f', 3)
+                     .arg(c.values[3], 0, 'f', 3)
+                     .arg(c.values[4], 0, 'f', 3)
+                     .arg(c.values[5], 0, 'f', 3)
                      .arg(c.enabled ? 1 : 0);
     return lines;
 }
 
-QStringList LvrtEventExport::eventTableLines() const
+QStringList RideThroughEventExport::eventTableLines() const
 {
     QStringList lines{QStringLiteral("SEQ,NAME,VALID,T0,T1,T2,T3,DUR_MS,SETTING")};
     for (int i : ticked) {
@@ -281,7 +281,7 @@ QStringList LvrtEventExport::eventTableLines() const
     return lines;
 }
 
-LvrtEventExport::Result LvrtEventExport::writeComtrade(const QString& folder, int preMs, int postMs,
+RideThroughEventExport::Result RideThroughEventExport::writeComtrade(const QString& folder, int preMs, int postMs,
                                                        int dataFormat, bool withCff) const
 {
     Result result;
@@ -322,7 +322,7 @@ LvrtEventExport::Result LvrtEventExport::writeComtrade(const QString& folder, in
         const Meta meta = metaOf(event);
 
         QString inf;
-        inf += QStringLiteral("COMTRADE export from LVRT (revision 2013)\n");
+        inf += QStringLiteral("COMTRADE export from %1 (revision 2013)\n").arg(page);
         inf += QStringLiteral("THIS_RECORD, event_no=%1, total_events=%2\n").arg(n).arg(ticked.size());
         inf += QStringLiteral("THIS_EVENT, name=%1, valid=%2, t0=%3, t1=%4, t2=%5, t3=%6, duration_ms=%7\n")
                    .arg(ComtradeCffWriter::cleanField(event.conditionName))
@@ -334,7 +334,7 @@ LvrtEventExport::Result LvrtEventExport::writeComtrade(const QString& folder, in
                    .arg(meta.durationMs, 0, 'f', 3);
         inf += QStringLiteral("WINDOW, pre_ms=%1, post_ms=%2, samples=%3, fs=%4\n")
                    .arg(preMs).arg(postMs).arg(count).arg(12800);
-        inf += QStringLiteral("# --- LVRT settings ---\n");
+        inf += QStringLiteral("# --- %1 settings ---\n").arg(page);
         for (const QString& line : settings)
             inf += line + QLatin1Char('\n');
         inf += QStringLiteral("# --- all events (this file = #%1) ---\n").arg(n);
@@ -342,8 +342,8 @@ LvrtEventExport::Result LvrtEventExport::writeComtrade(const QString& folder, in
             inf += line + QLatin1Char('\n');
 
         ComtradeHeader header;
-        header.stationName = QStringLiteral("LVRT");
-        header.recDevId = QStringLiteral("LVRT");
+        header.stationName = page;
+        header.recDevId = page;
         header.revYear = 2013;
         header.lineFreq = lineFrequency;
         header.sampleRate = kSampleRate;
@@ -354,7 +354,7 @@ LvrtEventExport::Result LvrtEventExport::writeComtrade(const QString& folder, in
         header.tmqCode = QStringLiteral("0");
         header.infText = inf;
 
-        const QString base = QStringLiteral("Lvrt_%1_Event%2")
+        const QString base = (filePrefix() + QStringLiteral("_%1_Event%2"))
                                  .arg(meta.triggerTime.toString(QStringLiteral("yyyyMMdd_HHmmss")), eventNumber(i));
         QString error;
         if (!ComtradeCffWriter::writeCfgDat(dir.filePath(base + QStringLiteral(".cfg")),
@@ -374,7 +374,19 @@ LvrtEventExport::Result LvrtEventExport::writeComtrade(const QString& folder, in
     return result;
 }
 
-QString LvrtEventExport::plotScriptPath(const QString& matPath)
+RideThroughEventExport::RideThroughEventExport(const QString& pageName)
+    : page(pageName)
+{
+}
+
+RideThroughEventExport::~RideThroughEventExport() = default;
+
+QString RideThroughEventExport::filePrefix() const
+{
+    return page.left(1) + page.mid(1).toLower();
+}
+
+QString RideThroughEventExport::plotScriptPath(const QString& matPath)
 {
     const QFileInfo info(matPath);
     QString name = info.fileName();
@@ -385,7 +397,7 @@ QString LvrtEventExport::plotScriptPath(const QString& matPath)
 }
 
 template <typename Record>
-QList<Record> LvrtEventExport::eventRecords(int preMs, int postMs, Result& result) const
+QList<Record> RideThroughEventExport::eventRecords(int preMs, int postMs, Result& result) const
 {
     QList<Record> records;
     for (int i : ticked) {
@@ -411,7 +423,7 @@ QList<Record> LvrtEventExport::eventRecords(int preMs, int postMs, Result& resul
     return records;
 }
 
-LvrtEventExport::Result LvrtEventExport::writeMat(const QString& path, int preMs, int postMs, bool compress) const
+RideThroughEventExport::Result RideThroughEventExport::writeMat(const QString& path, int preMs, int postMs, bool compress) const
 {
     Result result;
     QStringList names, units;
@@ -430,7 +442,7 @@ LvrtEventExport::Result LvrtEventExport::writeMat(const QString& path, int preMs
     return result;
 }
 
-LvrtEventExport::Result LvrtEventExport::writeHdf5(const QString& path, int preMs, int postMs, bool compress) const
+RideThroughEventExport::Result RideThroughEventExport::writeHdf5(const QString& path, int preMs, int postMs, bool compress) const
 {
     Result result;
     QStringList names, units;
