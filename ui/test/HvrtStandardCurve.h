@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+
+class QCPGraphData;
+
+// The HVRT voltage profile anchored at the rise onset T0 (sample keys at 12800 samples/s, volts of
+// the base U): U up to T0, 1.3 U for 0.5 s, 1.2 U until 10 s, then 1.1 U. The first point lies at
+// min(lower, T0), the last at max(T0 + 10 s, upper): eight points in order. data is emptied first.
+void fillHvrtStandardCurve(QList<QCPGraphData>& data, double T0, double U, double lower, double upper);
+
+// Where the profile's corner labels stand: "0.5" above (T0 + 0.5 s, 1.2 U), "10" below (T0 + 10 s, 1.1 U).
+struct HvrtStandardCurveMark
+{
+    const char* text;
+    double key;
+    double value;
+    bool above;
+};
+QList<HvrtStandardCurveMark> hvrtStandardCurveMarks(double T0, double U);
