@@ -109,6 +109,8 @@ void LvrtReportRecords::build(const LvrtReportSource& source)
 {
     summaries.clear();
     values.clear();
+    levelName = source.levelName;
+    logTag = source.logTag;
     const LvrtRecordingReads reads(source.store);
 
     QList<int> indexes = source.reportedEvents;
@@ -135,7 +137,7 @@ void LvrtReportRecords::build(const LvrtReportSource& source)
             continue;
         }
         summary.dropTo = condition ? condition->Edy : source.dropTo;
-        summary.iqInj = (condition ? condition->Edl : source.reactiveThreshold) / 0.9;
+        summary.iqInj = condition ? condition->Edl * source.conditionInjectionFactor : source.reactiveThreshold / 0.9;
         summary.ratedU = condition ? condition->Eu : source.ratedVoltage;
         summary.ratedP = condition ? condition->Ep : source.ratedPower;
         summary.freq = condition ? condition->Ef : source.refFrequency;
@@ -167,7 +169,7 @@ QVariant LvrtReportRecords::value(int recNo, const QString& name)
     for (int m = 0; m < 4; ++m)
         if (name == markNames[m])
             return marks[m] * 5.0 / 64.0;
-    if (name == QLatin1String("V_dip"))
+    if (name == levelName)
         return s.dropTo;
     if (name == QLatin1String("Iq_inj"))
         return s.iqInj;
@@ -190,6 +192,6 @@ QVariant LvrtReportRecords::value(int recNo, const QString& name)
         return QString();
     double* slot = v.valueSlot(name);
     const double result = slot ? *slot : 0.0;
-    spdlog::debug("[LVRTReport] {} : {}", name.toStdString(), result);
+    spdlog::debug("[{}] {} : {}", logTag.toStdString(), name.toStdString(), result);
     return result;
 }

@@ -22,5 +22,8 @@ public:
     // The answer to a template name for record recNo (0.0 outside the records).
     QVariant value(int recNo, const QString& name);
 
+    QString levelName = QStringLiteral("V_dip");  // taken from the source by build()
+    QString logTag = QStringLiteral("LVRTReport");
+
     int count() const { return int(summaries.size()); }
 };
