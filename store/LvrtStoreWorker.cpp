@@ -1,5 +1,7 @@
 #include "store/LvrtStoreWorker.h"
 
+#include "stream/PowerWorker.h"
+
 #include "stream/PowerResult.h"
 #include "store/Hdf5Writer.h"
 #include "store/PqEventDetection.h"
@@ -161,14 +163,8 @@ void LvrtStoreWorker::PyramidsOnly(int sampleRate)
              << m_rmsPyr->l0Capacity();
 }
 
-void LvrtStoreWorker::onStoreBlock(const PowerResult& result)
+void LvrtStoreWorker::appendToPyramids(const PowerResult& result)
 {
-    if (!m_enabled || !m_rawPyr || !m_rmsPyr) {
-        if (!g_dropLogged.exchange(true))
-            qWarning() << "[StoreBlock] DROPPED (store disabled) storeTotal=" << m_storeTotal;
-        return;
-    }
-
     float* rows = m_rowScratch.data();
     for (int j = 0; j < kBlockSamples; ++j) {
         float* row = rows + j * 12;
@@ -196,6 +192,48 @@ void LvrtStoreWorker::onStoreBlock(const PowerResult& result)
         for (int j = 0; j < kBlockSamples; ++j)
             m_rmsPyr->appendRow(rows + j * 24);
     }
+}
+
+qint64 LvrtStoreWorker::loadRawRows(const QList<float>& rows, qint64 firstRow, int sampleRate)
+{
+    PyramidsOnly(sampleRate);
+    m_filePath.clear();
+    m_recordingStartMs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 tableRows = rows.size() / 12;
+    if (tableRows == 0)
+        return 0;
+    firstRow = std::max<qint64>(firstRow, 0);
+    const qint64 blocks = (firstRow + tableRows) / kBlockSamples;
+    const auto rowAt = [&](qint64 k) { return rows.constData() + std::max<qint64>(k - firstRow, 0) * 12; };
+    PowerWorker power;
+    power.configure(sampleRate, 6);
+    connect(&power, &PowerWorker::blockReady, this, &LvrtStoreWorker::appendToPyramids, Qt::DirectConnection);
+    // The power stage takes packets of 64 samples per channel: the six voltages, then the six currents.
+    QList<float> packet(2 * 6 * kBlockSamples);
+    for (qint64 b = 0; b < blocks; ++b) {
+        for (int j = 0; j < kBlockSamples; ++j) {
+            const float* row = rowAt(b * kBlockSamples + j);
+            for (int c = 0; c < 6; ++c) {
+                packet[c * kBlockSamples + j] = row[2 * c];
+                packet[(6 + c) * kBlockSamples + j] = row[2 * c + 1];
+            }
+        }
+        power.processPacket(packet);
+    }
+    m_storeTotal = quint64(blocks) * kBlockSamples;
+    emit storeProgress(m_storeTotal);
+    return qint64(m_storeTotal);
+}
+
+void LvrtStoreWorker::onStoreBlock(const PowerResult& result)
+{
+    if (!m_enabled || !m_rawPyr || !m_rmsPyr) {
+        if (!g_dropLogged.exchange(true))
+            qWarning() << "[StoreBlock] DROPPED (store disabled) storeTotal=" << m_storeTotal;
+        return;
+    }
+
+    appendToPyramids(result);
 
     bool hasFrequency = false;
     float frequency = 0.0f;

@@ -47,6 +47,11 @@ public:
     void PyramidsOnly(int sampleRate);
     // Ends the recording: last batch, cache increment, final event pass, events, close.
     void stopRecording();
+    // A recording read from a table of raw samples (12 floats a row: U1, I1, ..., U6, I6) whose
+    // first row is sample firstRow: fresh pyramids, no file, filled with the samples and with the
+    // RMS values, powers and reactive currents worked out from them as an acquisition records
+    // them; the samples before firstRow repeat the first row. Returns the rows stored.
+    qint64 loadRawRows(const QList<float>& rows, qint64 firstRow, int sampleRate);
 
     // Capture options of the event passes; set them in the store thread before StoreInit.
     PqCaptureConfig captureConfig() const { return m_captureConfig; }
@@ -94,6 +99,7 @@ signals:
 
 private:
     void resetStore();
+    void appendToPyramids(const PowerResult& result);
     void flushBatch();
     bool appendBatchOnce(int n);
     void flushCacheIncrement();

@@ -37,10 +37,13 @@ void FakeFrameBuilder::setAllChannels(double voltageAmplitude, double currentAmp
 
 void FakeFrameBuilder::setDip(qint64 startRow, qint64 endRow, double factor, quint32 channelMask)
 {
-    m_dipStart = startRow;
-    m_dipEnd = endRow;
-    m_dipFactor = factor;
-    m_dipMask = channelMask;
+    m_dips.clear();
+    addDip(startRow, endRow, factor, channelMask);
+}
+
+void FakeFrameBuilder::addDip(qint64 startRow, qint64 endRow, double factor, quint32 channelMask)
+{
+    m_dips.append(Dip{startRow, endRow, factor, channelMask});
 }
 
 void FakeFrameBuilder::setSwell(qint64 startRow, qint64 rows, double perUnit)
@@ -72,9 +75,9 @@ double FakeFrameBuilder::value(int channel, qint64 row) const
 {
     const Channel& c = m_signal[channel];
     double amplitude = c.amplitude;
-    if ((m_dipMask >> channel) & 1u) {
-        if (m_dipStart >= 0 && row >= m_dipStart && (m_dipEnd < 0 || row < m_dipEnd))
-            amplitude *= m_dipFactor;
+    for (const Dip& dip : m_dips) {
+        if (((dip.mask >> channel) & 1u) && dip.start >= 0 && row >= dip.start && (dip.end < 0 || row < dip.end))
+            amplitude *= dip.factor;
     }
     return amplitude * std::sin(2.0 * Pi * c.frequency * double(row) / m_sampleRate + c.phase);
 }

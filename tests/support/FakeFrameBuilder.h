@@ -24,6 +24,8 @@ public:
     // Between sample rows startRow (inclusive) and endRow (exclusive) the amplitude of the masked
     // channels is multiplied by factor; endRow < 0 makes it a step that lasts.
     void setDip(qint64 startRow, qint64 endRow, double factor, quint32 channelMask = 0x555);
+    // One more dip beside those set before (setDip replaces them all).
+    void addDip(qint64 startRow, qint64 endRow, double factor, quint32 channelMask = 0x555);
     // A three-phase swell: from startRow for `rows` sample rows the voltages U1, U2 and U3 are at
     // perUnit times their amplitude. Their scales leave room for it, so nothing clips.
     void setSwell(qint64 startRow, qint64 rows, double perUnit);
@@ -56,10 +58,14 @@ private:
     int m_channels;
     int m_sampleRate;
     QVector<Channel> m_signal;
-    qint64 m_dipStart = -1;
-    qint64 m_dipEnd = -1;
-    double m_dipFactor = 1.0;
-    quint32 m_dipMask = 0;
+    struct Dip
+    {
+        qint64 start;
+        qint64 end;
+        double factor;
+        quint32 mask;
+    };
+    QVector<Dip> m_dips;
     quint32 m_ll = 0;
     quint16 m_pp = 0;
     quint32 m_stride = 1;

@@ -1,7 +1,10 @@
 // "Load data" with a CSV table of raw samples: time in ms, then U1, I1, ..., U6, I6 per line. The
-// values go straight into the chart's raw graphs; the recording store is not involved.
+// values go straight into the chart's raw graphs, and into the recording store, which works out the
+// RMS values, powers and reactive currents from them: the dip scans read those.
 #include "ui/test/LVRT.h"
 
+#include "store/LvrtStoreThread.h"
+#include "store/LvrtStoreWorker.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/LVRTdrop.h"
@@ -15,12 +18,17 @@
 #include <QTableWidget>
 #include <QTextStream>
 
+#include <spdlog/spdlog.h>
+
 #include <cmath>
 #include <exception>
 #include <limits>
 
 namespace {
 constexpr int kFields = 13;  // time and the 12 raw values
+// The store's rows count from sample 0: a table that starts later is preceded by its first row,
+// for at most ten minutes.
+constexpr int kMaxLeadingKey = 10 * 60 * 12800;
 
 enum class LineResult { Ok, Short, BadTime };
 
@@ -44,7 +52,41 @@ LineResult parseLine(const QString& line, double* values, int* key)
     *key = int(k);
     return LineResult::Ok;
 }
+
+// The table's copy for the store, one row of 12 floats per key from the first key on. A gap in the
+// keys repeats the row before it; a gap of more than a second means the table is not one recording
+// at the store's rate, and the copy ends there (the chart still shows every line).
+struct StoreCopy
+{
+    static constexpr int kMaxGap = 12800;
+    int firstKey = -1;
+    bool ended = false;
+    QList<float> rows;
+
+    void put(int key, const double* values)
+    {
+        if (ended)
+            return;
+        if (firstKey < 0)
+            firstKey = key;
+        const qint64 next = firstKey + rows.size() / 12;
+        if (key < next)
+            return;  // a key seen before keeps its first values
+        if (key - next > kMaxGap) {
+            ended = true;
+            return;
+        }
+        QList<float> row(12);
+        for (int c = 0; c < 12; ++c)
+            row[c] = float(values[c + 1]);
+        const QList<float> held = rows.isEmpty() ? row : rows.mid(rows.size() - 12, 12);
+        for (qint64 k = next; k < key; ++k)
+            rows.append(held);
+        rows.append(row);
+    }
+};
 }
+
 
 bool LVRT::loadCsvData(const QString& path)
 {
@@ -76,6 +118,7 @@ bool LVRT::loadCsvData(const QString& path)
     qint64 badTimes = 0;
     qint64 firstBadTimeLine = 0;
     bool first = true;
+    StoreCopy copy;
     try {
         QTextStream in(&file);
         in.readLine();  // header
@@ -102,13 +145,29 @@ bool LVRT::loadCsvData(const QString& path)
             }
             for (int i = 0; i < 12 && i < plot->graphCount(); ++i)
                 plot->graph(i)->addData(double(key), values[i + 1]);
+            copy.put(key, values);
         }
     } catch (const std::exception&) {
         // A read error ends the table where it happened; what was read stays on the chart.
     }
     file.close();
 
+    bool stored = false;
+    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    if (store && !copy.rows.isEmpty() && copy.firstKey >= 0 && copy.firstKey <= kMaxLeadingKey) {
+        qint64 rows = 0;
+        QMetaObject::invokeMethod(
+            store, [store, &copy, &rows] { rows = store->loadRawRows(copy.rows, copy.firstKey, 12800); },
+            Qt::BlockingQueuedConnection);
+        m_h5Path.clear();
+        stored = rows > 0;
+    } else if (store && !copy.rows.isEmpty()) {
+        spdlog::warn("[CSV] the table starts at sample {}: not copied to the store, it is not scanned", copy.firstKey);
+    }
     initLVRT();
+    // With the table in the store, the chart shows what the scan reads, RMS curves included.
+    if (stored)
+        refreshPlotFromPyramid();
     recalculate();
     m_chartReady = true;
     if (g_processingShown)

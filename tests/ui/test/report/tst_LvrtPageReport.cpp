@@ -8,14 +8,20 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/LVRT.h"
 #include "ui/test/LVRTdrop.h"
-#include "ui/test/LvrtReportPage.h"
 
+#include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QtTest>
 #include <memory>
 
-// The template report of the LVRT page itself, after a recording with two dips: report.pdf and
-// report.html through the report menu's actions.
+// The template report of the LVRT page itself, after a recording with two dips: the print view,
+// report.pdf and report.html through the report menu's actions, and the notice of a page without
+// test data.
 class TstLvrtPageReport : public QObject
 {
     Q_OBJECT
@@ -24,9 +30,12 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void pdfAndHtmlOfTheTickedEvents();
+    void printViewShowsAPagePerEvent();
+    void reportWithoutTestDataIsRefused();
 
 private:
     void answerSaveDialog(const QString& fileName);
+    static void trigger(LVRT* page, const QString& entry);
 
     std::unique_ptr<LVRT> m_page;
     QString m_dir;
@@ -96,9 +105,22 @@ void TstLvrtPageReport::answerSaveDialog(const QString& fileName)
     QTimer::singleShot(0, this, [fileName] {
         QFileDialog* dialog = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())), 10000);
-        dialog->selectFile(fileName);
+        // Typed into the file name field: a name selected while the field has the focus is not taken.
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
+}
+
+// The report menu's entry with that text, as the user picks it.
+void TstLvrtPageReport::trigger(LVRT* page, const QString& entry)
+{
+    for (QAction* action : page->m_reportMenu->actions()) {
+        if (action->text() == entry) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no report menu entry ") + entry));
 }
 
 void TstLvrtPageReport::pdfAndHtmlOfTheTickedEvents()
@@ -111,10 +133,10 @@ void TstLvrtPageReport::pdfAndHtmlOfTheTickedEvents()
 
     const QString pdfPath = m_dir + QStringLiteral("/report.pdf");
     answerSaveDialog(pdfPath);
-    LvrtReportPage::run(m_page.get(), LvrtReportOutput::Pdf);
+    trigger(m_page.get(), QStringLiteral("PDF"));
     const QString htmlPath = m_dir + QStringLiteral("/report.html");
     answerSaveDialog(htmlPath);
-    LvrtReportPage::run(m_page.get(), LvrtReportOutput::Html);
+    trigger(m_page.get(), QStringLiteral("HTML"));
 
     QCOMPARE(plot->xAxis->range(), viewBefore);
     QVERIFY(!m_page->m_drop->hasEventMarks());
@@ -150,6 +172,41 @@ void TstLvrtPageReport::pdfAndHtmlOfTheTickedEvents()
     QVERIFY(row1 >= 0 && row2 >= 0);
     QVERIFY2(qAbs(page1.value(row1 + 1).toDouble() - 46.0) < 0.5, qPrintable(page1.value(row1 + 1)));
     QVERIFY2(qAbs(page2.value(row2 + 1).toDouble() - 115.0) < 0.5, qPrintable(page2.value(row2 + 1)));
+}
+
+void TstLvrtPageReport::printViewShowsAPagePerEvent()
+{
+    int pages = -1;
+    QTimer::singleShot(0, this, [&pages] {
+        QPrintPreviewDialog* preview = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())),
+                                 10000);
+        auto* view = preview->findChild<QPrintPreviewWidget*>();
+        QTRY_VERIFY(view && view->pageCount() > 0);
+        pages = view->pageCount();
+        preview->reject();
+    });
+    trigger(m_page.get(), QStringLiteral("PrintView"));
+    QCOMPARE(pages, 2);
+}
+
+void TstLvrtPageReport::reportWithoutTestDataIsRefused()
+{
+    QString ip = QStringLiteral("127.0.0.1");
+    QString port = QStringLiteral("30000");
+    LVRT fresh(QString(), ip, port, nullptr);
+    for (const QString& entry : {QStringLiteral("PrintView"), QStringLiteral("PDF"), QStringLiteral("HTML")}) {
+        QString seen;
+        QTimer::singleShot(0, this, [&seen] {
+            QMessageBox* box = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())), 10000);
+            seen = box->windowTitle() + QStringLiteral("|") + box->text();
+            box->accept();
+        });
+        trigger(&fresh, entry);
+        QCOMPARE(seen, QStringLiteral("Notice|Please finish a test before generating a report"));
+    }
+    QVERIFY(!QFile::exists(QStringLiteral("report.pdf")));
 }
 
 QTEST_MAIN(TstLvrtPageReport)

@@ -1,0 +1,114 @@
+// The recalculation of the LVRT page: after Stop, after a CSV load and on "Scan events" the whole
+// recording is scanned again with the capture conditions, the list shows what was found, the first
+// event is selected and the chart's band and marks are put on it.
+#include "ui/test/LVRT.h"
+
+#include "store/LvrtStoreThread.h"
+#include "toolkit/plot/QCPCompareZoomPlot.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/widgets/FixEdit.h"
+#include "ui/test/LVRTdrop.h"
+#include "ui/test/ProcessingMessage.h"
+#include "ui/test/lvrt/LvrtRecalculation.h"
+#include "ui/test/lvrt/LvrtWatchedChannels.h"
+#include "ui/test/lvrt/NormalizeEventTimes.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <spdlog/spdlog.h>
+
+#include <exception>
+
+void LVRT::onScanEventsClicked()
+{
+    recalculate();
+}
+
+void LVRT::recalculate()
+{
+    for (double& t : m_eventTimes)
+        t = 0.0;
+    QCustomPlot* plot = (m_drop && m_drop->plotQh) ? m_drop->plotQh->plot() : nullptr;
+    const int graphCount = plot ? plot->graphCount() : 0;
+    const QStringList texts = {m_reactiveCurrentEdit->text(), m_dropToEdit->text(), m_ratedVoltageEdit->text(),
+                               m_ratedPowerEdit->text(), m_refFrequencyEdit->text()};
+    const QList<int> watched = LvrtWatchedChannels::fromChannels(channelTicks(), graphCount);
+    const LvrtRecalculation::Result r =
+        LvrtRecalculation::run(graphCount, texts, m_conditions, m_storeThread ? m_storeThread->worker() : nullptr,
+                               watched, qint64(lID));
+
+    // The values read before a bad edit are the page's from now on, as the scans read them.
+    if (r.editsRead >= 3 && r.parameters.ratedVoltage > 0 && m_drop)
+        m_drop->puBaseVoltage = r.parameters.ratedVoltage;
+    if (r.editsRead >= 5)
+        m_refFrequency = r.parameters.refFrequency;
+
+    if (r.outcome == LvrtRecalculation::NoTestData) {
+        QMessageBox::warning(this, tr("Prompt"), tr("Please do the LVRT-test and try again"), QMessageBox::Ok);
+        return;
+    }
+    if (r.outcome == LvrtRecalculation::InvalidParameter) {
+        QMessageBox::warning(this, tr("Prompt"), r.warning, QMessageBox::Ok);
+        return;
+    }
+
+    // The first event is chosen before the list is built, so that its row shows selected.
+    m_events = r.events;
+    m_currentEvent = r.currentEvent;
+    for (int k = 0; k < 4; ++k) {
+        m_eventTimes[k] = r.eventTimes[k];
+        m_editMarks[k] = r.editMarks[k];
+    }
+    rebuildEventList();
+
+    try {
+        QCPAxis* key = plot ? plot->xAxis : nullptr;
+        if (m_zoomBand && key && r.eventTimes[0] > 0 && r.eventTimes[1] > 0) {
+            spdlog::info("LVRT计算,时间点做标记");
+            m_zoomBand->setPixelRange(key->coordToPixel(r.viewStart), key->coordToPixel(r.viewEnd));
+            // The read-outs take keys: the view itself, not its pixel positions.
+            rangDis(true, r.viewStart, r.viewEnd);
+            reSizer(QStringLiteral(" "));
+        }
+        if (m_zoomBand)
+            m_zoomBand->updateItems();
+        spdlog::info("LVRT计算,时间点标记完成");
+        if (m_drop && m_drop->plotM) {
+            if (m_drop->plotM->graphCount() > 0) {
+                m_drop->plotM->resetActivePlottable();
+                m_drop->plotM->clearGraphs();
+            }
+            spdlog::info("LVRT计算,标签初始化");
+            m_drop->createZoomMarkItems(m_drop->plotM);
+            m_drop->updateZoomMarks(m_drop->plotM, m_eventTimes[0], m_eventTimes[1], m_eventTimes[2],
+                                    m_eventTimes[3]);
+        }
+        if (m_drop) {
+            if (!m_events.isEmpty()) {
+                double a[4];
+                normalizeEventTimes(m_eventTimes[0], m_eventTimes[1], m_eventTimes[2], m_eventTimes[3], a[0], a[1],
+                                    a[2], a[3]);
+                m_drop->setEventMarks(a[0], a[1], a[2], a[3]);
+            } else {
+                m_drop->clearEventMarks();
+            }
+        }
+        spdlog::info("LVRT计算,标签完成");
+    } catch (const std::exception& e) {
+        spdlog::warn("LVRT计算,标记失败: {}", e.what());
+    }
+
+    if (m_drop) {
+        m_drop->seedZoomPlot(true);
+        m_drop->updatePuOverlay();
+    }
+    if (plot)
+        plot->replot(QCustomPlot::rpQueuedReplot);
+    if (m_events.isEmpty())
+        showAutoCloseMessage(tr("Prompt"), tr("No LVRT event detected"));
+    if (m_acquiring && m_liveScanTimer && m_liveScanTimer->isActive())
+        initLiveEventScan(true);
+}
