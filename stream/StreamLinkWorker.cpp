@@ -46,6 +46,7 @@ void StreamLinkWorker::onConnectToServer(QString ip, QString port)
     const int generation = ++m_generation;
     disposeTimer();
     dropSocket();
+    m_linkState = Idle;
 
     m_socket = new QTcpSocket(this);
     if (receiveBufferSize() > 0)
@@ -137,6 +138,7 @@ void StreamLinkWorker::onConnected()
             QMetaObject::invokeMethod(this, &StreamLinkWorker::onReadyRead, Qt::QueuedConnection);
         return;
     }
+    m_linkState = Idle;
     emit errorOccurred(setupFailureText());
     m_socket = nullptr;
     own->disconnect(this);
@@ -190,6 +192,10 @@ void StreamLinkWorker::onError(QAbstractSocket::SocketError socketError)
     // Timeouts come only from this worker's own bounded waits for bytes; they are no fault of
     // the connection.
     if (!m_socket || socketError == QAbstractSocket::SocketTimeoutError)
+        return;
+    // During the set-up its own outcome is the one report: a peer that hangs up there is told as
+    // a failed set-up, not as a second error before it.
+    if (m_linkState == Configuring)
         return;
     emit errorOccurred(m_socket->errorString());
 }

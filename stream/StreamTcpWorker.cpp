@@ -37,14 +37,18 @@ QString StreamTcpWorker::connectTimeoutText() const
 
 QString StreamTcpWorker::setupFailureText() const
 {
+    if (!m_notAnalyserText.isEmpty())
+        return m_notAnalyserText;
     return tr("Connection timed out or is in use, please check!");
 }
 
-void StreamTcpWorker::prepareConnection(const QString& ip, const QString&)
+void StreamTcpWorker::prepareConnection(const QString& ip, const QString& port)
 {
     m_parser.reset();
     m_deviceAddress = ip;
+    m_devicePort = port;
     m_streaming = false;
+    m_notAnalyserText.clear();
 }
 
 void StreamTcpWorker::onSendCommand(QString command)
@@ -93,6 +97,13 @@ bool StreamTcpWorker::readDeviceParams()
     const QByteArray reply = collectReply();
     const StreamSetupReply parsed = StreamSetupReply::parse(reply, m_savedModeLine);
     m_savedModeLine = parsed.modeLine;
+    // Some other server at the address: it closed the link or answered, but not as an analyser.
+    // A silent peer still connected may be an analyser busy with another client.
+    const bool peerClosed = !socket() || socket()->state() != QAbstractSocket::ConnectedState;
+    if (parsed.status != StreamSetupReply::Ok && (peerClosed || !reply.trimmed().isEmpty()))
+        m_notAnalyserText = tr("The device at %1:%2 did not answer as a power analyser.\n"
+                               "Please check the IP address and the port.")
+                                .arg(m_deviceAddress, m_devicePort);
 
     const std::string now = QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")).toStdString();
     const std::string preview = StreamSetupReply::preview(reply).toStdString();

@@ -48,6 +48,9 @@ private:
 
     QString m_tag;
     QString m_deviceAddress;
+    QString m_devicePort;
+    // Why the last set-up failed, when the peer is no analyser; empty for a silent or busy one.
+    QString m_notAnalyserText;
     bool m_streaming = false;
     std::atomic<int> m_channelCount{0};
     std::atomic<int> m_pairCount{6};

@@ -331,9 +331,11 @@ void TestStreamWorker::failedSetups_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("no T5 in the reply") << QByteArray("FAKE,Z512H-50A3-5A3,SN1\n") << InUse
+    // A reply that is not a streaming analyser's: one report naming the address.
+    const QString notAnalyser = QStringLiteral("not an analyser");
+    QTest::newRow("no T5 in the reply") << QByteArray("FAKE,Z512H-50A3-5A3,SN1\n") << notAnalyser
                                         << QStringLiteral("读参数失败：应答不含通道信息'T5'");
-    QTest::newRow("no comma parts") << QByteArray("T537C1-50A3-5A3\n") << InUse
+    QTest::newRow("no comma parts") << QByteArray("T537C1-50A3-5A3\n") << notAnalyser
                                     << QStringLiteral("读参数失败：应答缺逗号分段");
 }
 
@@ -352,6 +354,10 @@ void TestStreamWorker::failedSetups()
     emit thread.worker()->requestConnect(fake.address(), port(fake));
     QTRY_VERIFY(!rec.errors.isEmpty());
     QTest::qWait(100);
+    if (error == QStringLiteral("not an analyser"))
+        error = QStringLiteral("The device at %1:%2 did not answer as a power analyser.\n"
+                               "Please check the IP address and the port.")
+                    .arg(fake.address(), port(fake));
     QCOMPARE(rec.errors, QStringList{error});
     QCOMPARE(rec.connected, 0);
     QCOMPARE(m_log->count(warning), 1);

@@ -492,6 +492,15 @@ void LVRT::createThreads()
 
 LVRT::~LVRT()
 {
+    // Events are processed below while the threads end; a report of the link or the store that
+    // arrives then must not open a box over a window that is going away.
+    m_closing = true;
+    if (m_tcpThread && m_tcpThread->worker())
+        m_tcpThread->worker()->disconnect(this);
+    if (m_storeThread && m_storeThread->worker())
+        m_storeThread->worker()->disconnect(this);
+    if (m_powerThread && m_powerThread->worker)
+        m_powerThread->worker->disconnect(this);
     Registry::setValue(LvrtPageSettings::registryName(),
                        QStringList{m_timingSpin->text(), m_reactiveCurrentEdit->text(), m_dropToEdit->text(),
                                    m_ratedVoltageEdit->text(), m_ratedPowerEdit->text(), m_refFrequencyEdit->text()}

@@ -102,6 +102,8 @@ public:
     QString m_port;
     bool m_connected = false;
     bool m_connecting = false;
+    // Set when the page's destruction begins: the link's late reports open no box then.
+    bool m_closing = false;
     int m_channelCount = 6;
     double m_refFrequency = 50.0;
 
@@ -236,6 +238,7 @@ private:
     void onWorkerConnected();
     void onWorkerDisconnected();
     void onWorkerError(QString error);
+    void showLinkDown();
     void onStartTriggered();
     void onStopTriggered();
     void showReportMenu();

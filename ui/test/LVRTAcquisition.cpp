@@ -121,25 +121,36 @@ void LVRT::onWorkerConnected()
         m_channelCount = worker->pairCount();
 }
 
-void LVRT::onWorkerDisconnected()
+void LVRT::showLinkDown()
 {
-    m_connecting = false;
-    if (!m_connected)
-        return;
-    m_connected = false;
     m_connectAction->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
     m_connectAction->setText(tr("Connect"));
     m_connectAction->setChecked(false);
     m_startAction->setEnabled(false);
     m_stopAction->setEnabled(false);
+}
+
+void LVRT::onWorkerDisconnected()
+{
+    m_connecting = false;
+    if (!m_connected || m_closing)
+        return;
+    m_connected = false;
+    showLinkDown();
     warn(this, tr("Error"), tr("The server is disconnected, please check!"));
 }
 
 void LVRT::onWorkerError(QString error)
 {
+    if (m_closing)
+        return;
+    const bool wasConnected = m_connected;
     m_connecting = false;
     m_connected = false;
     m_connectAction->setChecked(false);
+    // A link that was up and is gone reads "Connect" again, with Start off: the buttons follow the link.
+    if (wasConnected)
+        showLinkDown();
     spdlog::warn("[{}] LVRT连接失败：{}", QTime::currentTime().toString("hh:mm:ss.zzz").toStdString(),
                  error.toStdString());
     warn(this, tr("Error"), error.isEmpty() ? tr("Connection timed out or server not started!") : error);
