@@ -208,12 +208,33 @@ void QCPHighChart::appendRow(bool withGraph)
 
 void QCPHighChart::removeRow(int row)
 {
+    if (!takeRow(row))
+        return;
+    setFixedHeight(kRowHeight * rowCount());
+    m_plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+// A new height resizes the plot, and a resized plot draws itself again at once: set once, after
+// all rows are gone, it draws once.
+void QCPHighChart::removeAllRows()
+{
+    bool removed = false;
+    for (int row = rowCount() - 1; row >= 0; --row)
+        removed = takeRow(row) || removed;
+    if (!removed)
+        return;
+    setFixedHeight(kRowHeight * rowCount());
+    m_plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+bool QCPHighChart::takeRow(int row)
+{
     QCPLayoutGrid* grid = m_plot->plotLayout();
     if (row < 0 || row >= grid->elementCount())
-        return;
+        return false;
     auto* rect = qobject_cast<QCPAxisRect*>(grid->takeAt(row));
     if (!rect)
-        return;
+        return false;
 
     QCPLegend* legend = rowLegend(rect);
     for (QCPGraph* graph : rect->graphs()) {
@@ -236,8 +257,7 @@ void QCPHighChart::removeRow(int row)
     }
 
     m_title->removeBar(row);
-    setFixedHeight(kRowHeight * rowCount());
-    m_plot->replot(QCustomPlot::rpRefreshHint);
+    return true;
 }
 
 void QCPHighChart::setSelectRangeVisible(bool visible)

@@ -30,6 +30,8 @@ public:
     void insertRow(int row, bool withGraph);
     void appendRow(bool withGraph);
     void removeRow(int row);
+    // Every row at once, with one replot at the end instead of one per row.
+    void removeAllRows();
 
     void setSelectRangeVisible(bool visible);
     bool isSelectRangeVisible() const;
@@ -38,6 +40,7 @@ public:
     void enableAdaptiveSampling(QCPGraph* graph);
 
 private:
+    bool takeRow(int row);
     void initChart();
     void initPlot(QCustomPlot* plot);
     void styleAxisRect(QCPAxisRect* rect);

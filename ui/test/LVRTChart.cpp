@@ -252,8 +252,9 @@ void LVRT::clearChart()
     QCustomPlot* plot = chart->plot();
     if (m_zoomWindowShown && plot->graphCount() > 0)
         toggleZoomWindow();
-    for (int row = chart->rowCount() - 1; row >= 0; --row)
-        chart->removeRow(row);
+    // All rows at once: removed one by one, each removal resized the plot, which drew the rows
+    // left with the last recording's data again, 26 times over (most of a Start's frozen time).
+    chart->removeAllRows();
     plot->clearItems();
     if (m_zoomBand) {
         m_zoomBand->startLabel = nullptr;
