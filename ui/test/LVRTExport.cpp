@@ -53,6 +53,19 @@ QString failureBlock(const QString& note, const QStringList& failures)
     return text;
 }
 
+// "\n\n<note>" naming the exported events that are incomplete, whose files say so as well.
+QString incompleteBlock(const LvrtEventExport& exporter)
+{
+    const QStringList numbers = exporter.incompleteEvents();
+    if (numbers.isEmpty())
+        return QString();
+    return LVRT::tr("\n\n%1 incomplete events (type INVALID: a mark was never reached, so the unit did not ride "
+                    "through as required): %2.\nTheir waveforms run from the before-time to the last mark found "
+                    "(t0 + 2 s when none was) plus the after-time.")
+        .arg(numbers.size())
+        .arg(numbers.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 void LVRT::exportChannelNames(QStringList& names, QStringList& units)
@@ -186,6 +199,7 @@ void LVRT::exportEventsCsv()
         text += failureBlock(
             tr("\n\n%1 events failed to read/write (Valid=0 in the list, no matching waveform file):\n"),
             result.failures);
+        text += incompleteBlock(exporter);
         QMessageBox::information(this, title, text);
     } else {
         QMessageBox::warning(this, title,
@@ -234,7 +248,7 @@ void LVRT::exportEventsComtrade()
                              .arg(exporter.ticked.size())
                              .arg(folder)
                              .arg(result.elapsedMs) +
-                         failureBlock(tr("\n\n%1 events failed:\n"), result.failures);
+                         failureBlock(tr("\n\n%1 events failed:\n"), result.failures) + incompleteBlock(exporter);
     if (result.written > 0)
         QMessageBox::information(this, tr("Export COMTRADE"), text);
     else
@@ -355,6 +369,7 @@ void LVRT::exportEventsOneFile(bool mat)
         text += failureBlock(tr("\n\n%1 events failed to read (marked event_valid=0 in the file, waveform is NaN):\n"),
                              result.failures);
     }
+    text += incompleteBlock(exporter);
     if (good < 1)
         QMessageBox::warning(this, title, text);
     else

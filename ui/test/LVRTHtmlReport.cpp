@@ -137,9 +137,12 @@ void LVRT::renderReportImage(LvrtReportBlock& block)
     double a[4];
     normalizeEventTimes(m_eventTimes[0], m_eventTimes[1], m_eventTimes[2], m_eventTimes[3], a[0], a[1], a[2], a[3]);
     m_drop->setEventMarks(a[0], a[1], a[2], a[3]);
-    const double margin = a[3] - a[0] > 1 ? std::max(2560.0, 0.4 * (a[3] - a[0])) : 2560.0;
+    // An incomplete event is shown up to where its record ends, as its export takes it.
+    const double end = std::max(a[3], LvrtEvent::recordEnd(m_eventTimes[0], m_eventTimes[1], m_eventTimes[2],
+                                                            m_eventTimes[3]));
+    const double margin = end - a[0] > 1 ? std::max(2560.0, 0.4 * (end - a[0])) : 2560.0;
     for (auto& entry : ranges)
-        entry.first->setRange(a[0] - margin, a[3] + margin);
+        entry.first->setRange(a[0] - margin, end + margin);
     m_redrawTimer->stop();
     refreshPlotFromPyramid();
 
@@ -281,6 +284,9 @@ void LVRT::buildReportBlocks()
 
         LvrtReportBlock block;
         block.title = tr("LVRT Event %1").arg(x + 1);
+        // A unit that missed a mark failed the test; the report says so beside the number.
+        if (!e.complete)
+            block.title += tr(" (incomplete: a mark was never reached)");
         for (int i = 0; i < 4; ++i)
             block.markSeconds[i] = t[i] / 12800.0;
         renderReportImage(block);

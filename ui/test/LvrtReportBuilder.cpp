@@ -1,4 +1,7 @@
 #include "ui/test/LvrtReportBuilder.h"
+#include "ui/test/lvrt/LvrtEvent.h"
+
+#include <algorithm>
 
 #include "libs/report/DataSetInfo.h"
 #include "libs/report/QtRPT.h"
@@ -88,12 +91,15 @@ QImage LvrtReportBuilder::render(QCustomPlot* plot, const QSize& size) const
     return image;
 }
 
-bool LvrtReportBuilder::normalizedMarks(int recNo, double marks[4]) const
+bool LvrtReportBuilder::normalizedMarks(int recNo, double marks[4], double* viewEnd) const
 {
     if (recNo < 0 || recNo >= m_records.count())
         return false;
     const LvrtRptSummary& s = m_records.summaries[recNo];
     normalizeEventTimes(s.t0, s.t1, s.t2, s.t3, marks[0], marks[1], marks[2], marks[3]);
+    // An incomplete event is shown up to where its record ends, as its export takes it.
+    if (viewEnd)
+        *viewEnd = std::max(marks[3], LvrtEvent::recordEnd(s.t0, s.t1, s.t2, s.t3));
     return true;
 }
 
@@ -133,12 +139,13 @@ void LvrtReportBuilder::renderMain(int recNo, QImage& image, const QSize& size)
             keys[i] = m_plots.eventMarkKey(i);
 
     double a[4];
-    if (normalizedMarks(recNo, a)) {
+    double end = 0.0;
+    if (normalizedMarks(recNo, a, &end)) {
         if (m_plots.setEventMarks)
             m_plots.setEventMarks(a[0], a[1], a[2], a[3]);
-        const double m = marginFor(a[3] - a[0], 0.4);
+        const double m = marginFor(end - a[0], 0.4);
         for (const auto& r : ranges)
-            r.first->setRange(a[0] - m, a[3] + m);
+            r.first->setRange(a[0] - m, end + m);
         if (m_plots.redrawFromRecording)
             m_plots.redrawFromRecording();
         plot->replot(QCustomPlot::rpImmediateRefresh);
@@ -171,7 +178,8 @@ void LvrtReportBuilder::renderZoom(int recNo, QImage& image, const QSize& size)
     const bool eventSelected = m_plots.selectedEventMarks && m_plots.selectedEventMarks(selected);
 
     double a[4];
-    const bool changed = normalizedMarks(recNo, a);
+    double end = 0.0;
+    const bool changed = normalizedMarks(recNo, a, &end);
     if (changed) {
         if (plot->itemCount() > 0)
             plot->clearItems();
@@ -179,8 +187,8 @@ void LvrtReportBuilder::renderZoom(int recNo, QImage& image, const QSize& size)
             m_plots.createZoomMarkItems(plot);
         if (m_plots.updateZoomMarks)
             m_plots.updateZoomMarks(plot, a[0], a[1], a[2], a[3]);
-        const double m = marginFor(a[3] - a[0], 0.5);
-        plot->xAxis->setRange(a[0] - m, a[3] + m);
+        const double m = marginFor(end - a[0], 0.5);
+        plot->xAxis->setRange(a[0] - m, end + m);
     }
 
     image = render(plot, size);

@@ -47,7 +47,9 @@ private:
     QImage render(QCustomPlot* plot, const QSize& size) const;
     void renderMain(int recNo, QImage& image, const QSize& size);
     void renderZoom(int recNo, QImage& image, const QSize& size);
-    bool normalizedMarks(int recNo, double marks[4]) const;
+    // The record's marks, normalised; viewEnd: where its view ends (the last mark, or the end of an
+    // incomplete event's record).
+    bool normalizedMarks(int recNo, double marks[4], double* viewEnd = nullptr) const;
 
     LvrtReportPlots m_plots;
 };

@@ -106,13 +106,13 @@ const QStringList& lvrtRmsChannelNames()
     return names;
 }
 
-bool readEventWindow(LvrtStoreWorker* store, qint64 t0, qint64 t3, int preMs, int postMs, qint64 totalRows,
+bool readEventWindow(LvrtStoreWorker* store, qint64 t0, qint64 lastMark, int preMs, int postMs, qint64 totalRows,
                      qint64* first, int* count, QList<float>* rows, QString* error)
 {
     qint64 from = t0 - RideThroughEventExport::msToSamples(preMs);
     if (from < 0)
         from = 0;
-    qint64 end = t3 + RideThroughEventExport::msToSamples(postMs);
+    qint64 end = lastMark + RideThroughEventExport::msToSamples(postMs);
     if (end > totalRows)
         end = totalRows;
     auto fail = [error](const QString& text) {
@@ -146,8 +146,18 @@ RideThroughEventExport::Window RideThroughEventExport::windowOf(const LvrtEvent&
 {
     Window w;
     w.first = qMax<qint64>(0, qint64(event.t0) - msToSamples(preMs));
-    w.end = qMin<qint64>(totalRows, qint64(event.t3) + msToSamples(postMs));
+    w.end = qMin<qint64>(totalRows, qint64(event.recordEnd()) + msToSamples(postMs));
     return w;
+}
+
+QStringList RideThroughEventExport::incompleteEvents() const
+{
+    QStringList numbers;
+    for (int i : ticked) {
+        if (i >= 0 && i < events.size() && !events[i].complete)
+            numbers << QStringLiteral("#%1").arg(i + 1);
+    }
+    return numbers;
 }
 
 RideThroughEventExport::Meta RideThroughEventExport::metaOf(const LvrtEvent& event) const
@@ -188,7 +198,8 @@ RideThroughEventExport::Read RideThroughEventExport::readWindow(const LvrtEvent&
     read.window = windowOf(event, preMs, postMs);
     qint64 first = read.window.first;
     int count = 0;
-    read.ok = readEventWindow(store, qint64(event.t0), qint64(event.t3), preMs, postMs, totalRows, &first, &count,
+    read.ok = readEventWindow(store, qint64(event.t0), qint64(event.recordEnd()), preMs, postMs, totalRows, &first,
+                              &count,
                               &read.rows, &read.error);
     read.count = read.ok ? count : int(read.window.length());
     if (!read.ok)
@@ -332,6 +343,9 @@ RideThroughEventExport::Result RideThroughEventExport::writeComtrade(const QStri
                    .arg(qint64(event.t2))
                    .arg(qint64(event.t3))
                    .arg(meta.durationMs, 0, 'f', 3);
+        if (!event.complete)
+            inf += QStringLiteral("INCOMPLETE, a mark was never reached; the waveform runs to the last mark found "
+                                  "(or t0 + 2 s) plus the after-time\n");
         inf += QStringLiteral("WINDOW, pre_ms=%1, post_ms=%2, samples=%3, fs=%4\n")
                    .arg(preMs).arg(postMs).arg(count).arg(12800);
         inf += QStringLiteral("# --- %1 settings ---\n").arg(page);

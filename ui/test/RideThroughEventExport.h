@@ -15,10 +15,10 @@ class LvrtStoreWorker;
 const QStringList& lvrtRawChannelNames();
 const QStringList& lvrtRmsChannelNames();
 
-// Reads the window [t0 - preMs, t3 + postMs) of an event, clipped to [0, totalRows), as rows of
-// 36 floats (12 raw, then 24 RMS). first and count are written when the window is not empty,
-// rows on success, error on failure.
-bool readEventWindow(LvrtStoreWorker* store, qint64 t0, qint64 t3, int preMs, int postMs, qint64 totalRows,
+// Reads the window [t0 - preMs, lastMark + postMs) of an event (lastMark: its recordEnd), clipped
+// to [0, totalRows), as rows of 36 floats (12 raw, then 24 RMS). first and count are written when
+// the window is not empty, rows on success, error on failure.
+bool readEventWindow(LvrtStoreWorker* store, qint64 t0, qint64 lastMark, int preMs, int postMs, qint64 totalRows,
                      qint64* first, int* count, QList<float>* rows, QString* error);
 
 // Writes the ticked events of a ride-through recording (LVRT dips, HVRT rises) into event files,
@@ -67,6 +67,9 @@ public:
 
     // The 36 export channels; units are those of the stored values (V, A, W).
     static void channelNames(QStringList& names, QStringList& units);
+
+    // "#n" of the ticked events that are incomplete (a mark was never reached), in export order.
+    QStringList incompleteEvents() const;
 
     struct Result
     {

@@ -21,4 +21,11 @@ struct RideThroughMarks
 
     // The end of the event: the largest of its four marks.
     double lastMark() const;
+
+    // Where the event's record (exports, report views) ends: the latest mark after t0; with no mark
+    // after its onset, t0 + 2 s, the end of the standard ride-through profile, so that a unit that
+    // never responded is still on record. 0 without an onset.
+    static double recordEnd(double t0, double t1, double t2, double t3);
+    double recordEnd() const { return recordEnd(t0, t1, t2, t3); }
+    static constexpr double kRecordWithoutMarks = 25600.0;
 };

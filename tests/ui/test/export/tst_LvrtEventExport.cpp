@@ -130,8 +130,14 @@ void TstLvrtEventExport::windowsAndChannels()
     QCOMPARE(w.end, qint64(12800 + 3840 + 12800));
     QCOMPARE(e.windowOf(e.events[0], 200, 100000).end, kSamples);
     QCOMPARE(e.windowOf(e.events[0], 2000, 0).first, qint64(0));
-    // t3 = 0: the window ends 1000 ms into the recording, before t0.
-    QVERIFY(e.windowOf(e.events[1], 200, 1000).isEmpty());
+    // t3 = 0, an incomplete event: the window runs to its last mark found, t2, plus the after-time.
+    const LvrtEventExport::Window incomplete = e.windowOf(e.events[1], 200, 1000);
+    QCOMPARE(incomplete.first, qint64(32000 - 2560));
+    QCOMPARE(incomplete.end, qint64(32000 + 3840 + 12800));
+    // With no mark after the onset it runs 2 s past the onset.
+    LvrtEvent onsetOnly = e.events[1];
+    onsetOnly.t1 = onsetOnly.t2 = 0;
+    QCOMPARE(e.windowOf(onsetOnly, 0, 0).end, qint64(32000 + 25600) < kSamples ? qint64(32000 + 25600) : kSamples);
 
     QStringList names, units;
     LvrtEventExport::channelNames(names, units);
@@ -275,22 +281,37 @@ void TstLvrtEventExport::comtradeDecodesToTheRecording()
 
 void TstLvrtEventExport::comtradeEmptyWindowIsAFailureLine()
 {
+    // The incomplete second event is written and says so; an event past the end of the recording
+    // has an empty window and is a failure line.
     const QString folder = TestPaths::freshDir(QStringLiteral("event-export-cfg-empty"));
-    const LvrtEventExport e = exporter();
-    const LvrtEventExport::Result result = e.writeComtrade(folder, 200, 1000, 1, false);
+    LvrtEventExport e = exporter();
+    const LvrtEventExport::Result both = e.writeComtrade(folder, 200, 1000, 1, false);
+    QCOMPARE(both.written, 2);
+    QVERIFY(both.failures.isEmpty());
+    QCOMPARE(e.incompleteEvents(), QStringList{QStringLiteral("#2")});
+    const QStringList cfgs = QDir(folder).entryList({QStringLiteral("*Event002.cfg")});
+    QCOMPARE(cfgs.size(), 1);
+
+    LvrtEvent& late = e.events[1];
+    late.t0 += kSamples;
+    late.t1 += kSamples;
+    late.t2 += kSamples;
+    const QString emptyFolder = TestPaths::freshDir(QStringLiteral("event-export-cfg-past-end"));
+    const LvrtEventExport::Result result = e.writeComtrade(emptyFolder, 200, 1000, 1, false);
     QCOMPARE(result.written, 1);
     QCOMPARE(result.failures, QStringList{QStringLiteral("#2 window is empty")});
-    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+    QCOMPARE(QDir(emptyFolder).entryList(QDir::Files).size(), 2);
 
-    // The CSV export lists the event as not written, with readEventWindow's reason.
+    // The CSV export lists both events; the incomplete one with type INVALID and its waveform.
     const QString csvFolder = TestPaths::freshDir(QStringLiteral("event-export-csv-empty"));
-    const LvrtEventExport::Result csv = e.writeCsv(csvFolder, 200, 1000);
-    QCOMPARE(csv.written, 1);
-    QCOMPARE(csv.failures, QStringList{QStringLiteral("#2 Window is empty (samples 29440~12800)")});
+    const LvrtEventExport::Result csv = exporter().writeCsv(csvFolder, 200, 1000);
+    QCOMPARE(csv.written, 2);
+    QVERIFY(csv.failures.isEmpty());
     const QStringList list = readLines(csvFolder + QLatin1Char('/') + csv.fileName);
     QCOMPARE(list.size(), 3);
-    QVERIFY(list[2].endsWith(QStringLiteral(",0,")));
     QCOMPARE(list[2].split(',').value(1), QStringLiteral("INVALID"));
+    QCOMPARE(list[2].split(',').value(7), QString::number(2560 + 3840 + 12800));
+    QVERIFY(!list[2].endsWith(QStringLiteral(",0,")));
 }
 
 void TstLvrtEventExport::matAndHdf5Datasets()
@@ -303,9 +324,8 @@ void TstLvrtEventExport::matAndHdf5Datasets()
     QVERIFY(matResult.scriptWritten);
     QCOMPARE(matResult.scriptPath, folder + QStringLiteral("/events_plot_events.m"));
     QVERIFY(QFile::exists(matResult.scriptPath));
-    // The second event's window is empty: it is stored invalid, the first one is good.
-    QCOMPARE(matResult.failures.size(), 1);
-    QVERIFY(matResult.failures[0].startsWith(QStringLiteral("#2 Window is empty")));
+    // The second, incomplete event is stored with its waveform up to its last mark.
+    QVERIFY2(matResult.failures.isEmpty(), qPrintable(matResult.failures.join(QLatin1Char('|'))));
 
     const QString h5 = folder + QStringLiteral("/events.h5");
     const LvrtEventExport::Result h5Result = e.writeHdf5(h5, 200, 1000, true);

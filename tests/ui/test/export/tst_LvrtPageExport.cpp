@@ -35,6 +35,8 @@ private slots:
     void nothingTickedStopsBeforeAnyDialog();
     void comtradeThroughTheDialogs();
     void csvWithEveryWindowEmpty();
+    void incompleteEventIsExportedToItsLastMark_data();
+    void incompleteEventIsExportedToItsLastMark();
     void wholeRecordingFromSampleZero();
 
 private:
@@ -168,10 +170,15 @@ void TstLvrtPageExport::comtradeThroughTheDialogs()
 
 void TstLvrtPageExport::csvWithEveryWindowEmpty()
 {
-    // Marks never reached and no time around them: nothing to write, said before the folder dialog.
+    // Events past the end of the recording and no time before them: nothing to write, said before
+    // the folder dialog.
     const QList<LvrtEvent> kept = m_page->m_events;
-    for (LvrtEvent& e : m_page->m_events)
-        e.t3 = 0;
+    for (LvrtEvent& e : m_page->m_events) {
+        e.t0 += kSamples;
+        e.t1 += kSamples;
+        e.t2 += kSamples;
+        e.t3 += kSamples;
+    }
     m_page->m_exportTypeCombo->setCurrentIndex(0);
     runAnswering([this] { m_page->exportEventsCsv(); }, QString(), [](QDialog* dialog) {
         for (QSpinBox* spin : dialog->findChildren<QSpinBox*>())
@@ -182,6 +189,53 @@ void TstLvrtPageExport::csvWithEveryWindowEmpty()
     QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export CSV")});
     QCOMPARE(m_boxTexts.value(0),
              QStringLiteral("With the current before/after settings every event window is empty; nothing to export."));
+}
+
+void TstLvrtPageExport::incompleteEventIsExportedToItsLastMark_data()
+{
+    QTest::addColumn<double>("t1");
+    QTest::addColumn<double>("t2");
+    QTest::addColumn<qint64>("recordEnd");
+    // The first dip: a response but no recovery seen, then no mark at all after the onset.
+    QTest::newRow("last mark t1") << 12800.0 + 256 << 0.0 << qint64(12800 + 256);
+    QTest::newRow("last mark t2") << 12800.0 + 256 << 12800.0 + 2560 << qint64(12800 + 2560);
+    QTest::newRow("no mark after t0") << 0.0 << 0.0 << qint64(12800 + 25600);
+}
+
+void TstLvrtPageExport::incompleteEventIsExportedToItsLastMark()
+{
+    QFETCH(double, t1);
+    QFETCH(double, t2);
+    QFETCH(qint64, recordEnd);
+    const QList<LvrtEvent> kept = m_page->m_events;
+    LvrtEvent& e = m_page->m_events[0];
+    e.t1 = t1;
+    e.t2 = t2;
+    e.t3 = 0;
+    e.complete = false;
+    m_page->m_tickedEvents = {0};
+    m_page->m_exportTypeCombo->setCurrentIndex(0);
+    const QString folder = TestPaths::freshDir(QStringLiteral("page-export-incomplete"));
+    QPushButton* exportButton = nullptr;
+    for (QPushButton* b : m_page->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Export events"))
+            exportButton = b;
+    QVERIFY(exportButton);
+    runAnswering([exportButton] { QTest::mouseClick(exportButton, Qt::LeftButton); }, folder);
+    m_page->m_events = kept;
+
+    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export CSV")});
+    const QString summary = m_boxTexts.value(0);
+    QVERIFY2(summary.startsWith(QStringLiteral("Export finished: waveforms of 1 / 1 events written")), qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("1 incomplete events")) && summary.contains(QStringLiteral("#1")),
+             qPrintable(summary));
+    const QStringList waves = QDir(folder).entryList({QStringLiteral("Lvrt_Event_001_INVALID_*.csv")});
+    QCOMPARE(waves.size(), 1);
+    QFile wave(QDir(folder).filePath(waves.first()));
+    QVERIFY(wave.open(QIODevice::ReadOnly));
+    const qint64 rows = wave.readAll().count('\n') - 1;
+    // 200 ms before the onset to 1000 ms after the last mark found.
+    QCOMPARE(rows, recordEnd + 12800 - (12800 - 2560));
 }
 
 void TstLvrtPageExport::wholeRecordingFromSampleZero()
