@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "tests/support/WhenModal.h"
+
 #include <functional>
 
 class MainWindow;
@@ -30,19 +32,3 @@ private:
     QTimer timer;
 };
 
-// Runs action once on the first modal dialog of type T that shows up.
-template <typename T>
-void whenModal(std::function<void(T*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(dialog);
-    });
-    timer->start();
-}

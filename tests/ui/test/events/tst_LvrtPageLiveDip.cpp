@@ -85,7 +85,7 @@ void TestLvrtPageLiveDip::dipListedBeforeStop()
     if (QDir(QStringLiteral("/work/notes")).exists())
         page->grab().save(QStringLiteral("/work/notes/lvrt-events-live.png"));
 
-    page->comm_stop();
+    page->m_stopAction->trigger();
     QVERIFY(!page->m_acquiring);
     QTRY_VERIFY(!fake.isStreaming());
     QCustomPlot* plot = page->m_drop->plotQh->plot();

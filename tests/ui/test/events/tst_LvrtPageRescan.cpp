@@ -1,5 +1,6 @@
 #include "tests/support/FakeAnalyser.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WhenModal.h"
 #include "tests/ui/test/lvrt/MessageBoxCatcher.h"
 
 #include "platform/Registry.h"
@@ -64,22 +65,6 @@ bool near(double value, double expected, double tolerance)
     return std::abs(value - expected) <= tolerance;
 }
 
-// Runs action once on the first modal dialog of type T that shows up.
-template <typename T, typename F>
-void whenModal(QObject* context, F action)
-{
-    auto* timer = new QTimer(context);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, action] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(dialog);
-    });
-    timer->start();
-}
 
 std::unique_ptr<LVRT> makePage(const QString& ip, const QString& port)
 {
@@ -162,7 +147,7 @@ void TestLvrtPageRescan::stopListsTheDipsAgainAndScanFollowsTheCondition()
     QVERIFY(near(page->m_drop->eventMarkKey(0), dip1, kCycle));
 
     // A deeper condition: only the dip to 30 % reaches 100 V.
-    whenModal<LvrtEventSettingsDialog>(this, [](LvrtEventSettingsDialog* dialog) {
+    whenModal<LvrtEventSettingsDialog>([](LvrtEventSettingsDialog* dialog) {
         auto* table = dialog->findChild<QTableWidget*>();
         qobject_cast<QDoubleSpinBox*>(table->cellWidget(0, 2))->setValue(100.0);
         button(dialog, QStringLiteral("OK"))->click();
@@ -202,7 +187,7 @@ void TestLvrtPageRescan::csvLoadedThroughLoadDataIsScanned()
 
     MessageBoxCatcher boxes;
     auto page = makePage(QStringLiteral("127.0.0.1"), QStringLiteral("30000"));
-    whenModal<QFileDialog>(this, [path](QFileDialog* dialog) {
+    whenModal<QFileDialog>([path](QFileDialog* dialog) {
         // Typed into the file name field, as the folder's filter shows recordings only.
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
