@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/test/RideThroughPerUnitProfile.h"
+
 #include <QList>
 
 class QCPGraphData;
@@ -10,3 +12,6 @@ class QCPGraphData;
 // and the last at max(t0 + 2 s, end), so the curve spans the view [start, end]. data is emptied
 // (its capacity kept) and receives the eight corner points in order.
 void fillGbStandardCurve(QList<QCPGraphData>& data, double t0, double ub, double start, double end);
+
+// The LVRT page's per-unit view: the 0.9 p.u. line and the profile above with its corner labels.
+RideThroughPerUnitProfile lvrtPerUnitProfile();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/test/RideThroughPerUnitProfile.h"
+
 #include <QList>
 
 class QCPGraphData;
@@ -9,12 +11,6 @@ class QCPGraphData;
 // min(lower, T0), the last at max(T0 + 10 s, upper): eight points in order. data is emptied first.
 void fillHvrtStandardCurve(QList<QCPGraphData>& data, double T0, double U, double lower, double upper);
 
-// Where the profile's corner labels stand: "0.5" above (T0 + 0.5 s, 1.2 U), "10" below (T0 + 10 s, 1.1 U).
-struct HvrtStandardCurveMark
-{
-    const char* text;
-    double key;
-    double value;
-    bool above;
-};
-QList<HvrtStandardCurveMark> hvrtStandardCurveMarks(double T0, double U);
+// The HVRT page's per-unit view: the 1.1 p.u. line and the profile above, labelled "0.5" above
+// (T0 + 0.5 s, 1.2 U) and "10" below (T0 + 10 s, 1.1 U); voltage axes widened to 1.3 U.
+RideThroughPerUnitProfile hvrtPerUnitProfile();

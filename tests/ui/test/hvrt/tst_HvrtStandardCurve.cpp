@@ -41,16 +41,19 @@ private slots:
             QVERIFY2(std::abs(values[k] - volts[k]) < 1e-9, qPrintable(QString::number(k)));
     }
 
-    void cornerLabels()
+    void perUnitView()
     {
-        const QList<HvrtStandardCurveMark> marks = hvrtStandardCurveMarks(50000, 230);
-        QCOMPARE(marks.size(), 2);
-        QCOMPARE(QString(marks[0].text), QStringLiteral("0.5"));
-        QCOMPARE(marks[0].key, 56400.0);
-        QVERIFY(std::abs(marks[0].value - 276.0) < 1e-9 && marks[0].above);
-        QCOMPARE(QString(marks[1].text), QStringLiteral("10"));
-        QCOMPARE(marks[1].key, 178000.0);
-        QVERIFY(std::abs(marks[1].value - 253.0) < 1e-9 && !marks[1].above);
+        const RideThroughPerUnitProfile p = hvrtPerUnitProfile();
+        QCOMPARE(p.referencePu, 1.1);
+        QCOMPARE(p.referenceLabel, QStringLiteral("1.1"));
+        QCOMPARE(p.curveName, QStringLiteral("HVRT standard curve"));
+        QCOMPARE(p.marks.size(), 2);
+        QCOMPARE(p.marks[0].text, QStringLiteral("0.5"));
+        QCOMPARE(p.marks[0].seconds * 12800, 6400.0);
+        QCOMPARE(p.marks[0].perUnit, 1.2);
+        QCOMPARE(p.marks[1].text, QStringLiteral("10"));
+        QCOMPARE(p.marks[1].seconds * 12800, 128000.0);
+        QCOMPARE(p.marks[1].perUnit, 1.1);
     }
 };
 

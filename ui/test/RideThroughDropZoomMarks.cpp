@@ -1,7 +1,7 @@
 // The time marks T0..T3 over the comparison plot with the durations between them. The items are
 // tagged with their role so that the marks of a plot other than plotM (the report images) can be
 // found again; the panel's own pointers refer to the items of plotM.
-#include "ui/test/LVRTdrop.h"
+#include "ui/test/RideThroughDrop.h"
 
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 
@@ -74,7 +74,7 @@ T* findItem(QCustomPlot* plot, const QString& role)
 }
 }
 
-void LVRTdrop::createZoomMarkItems(QCustomPlot* plot)
+void RideThroughDrop::createZoomMarkItems(QCustomPlot* plot)
 {
     if (!plot || plot->itemCount() > 0)
         return;
@@ -107,7 +107,7 @@ void LVRTdrop::createZoomMarkItems(QCustomPlot* plot)
     }
 }
 
-void LVRTdrop::updateZoomMarks(QCustomPlot* plot, double t0, double t1, double t2, double t3)
+void RideThroughDrop::updateZoomMarks(QCustomPlot* plot, double t0, double t1, double t2, double t3)
 {
     if (!plot || plot->graphCount() == 0)
         return;

@@ -1,7 +1,7 @@
 // The comparison plot of the "Zoom" tab: chart curves copied onto value axes of their own, their
 // data read from the recording at a resolution that follows the visible window, the default curves,
 // clearing, and the column of curve check boxes.
-#include "ui/test/LVRTdrop.h"
+#include "ui/test/RideThroughDrop.h"
 
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
@@ -67,17 +67,17 @@ bool isOverlayGraph(const QCPGraph* graph)
 }
 }
 
-void LVRTdrop::addToComparison()
+void RideThroughDrop::addToComparison()
 {
     addCurves(false);
 }
 
-void LVRTdrop::addToComparisonRight()
+void RideThroughDrop::addToComparisonRight()
 {
     addCurves(true);
 }
 
-void LVRTdrop::addCurves(bool rightAxis)
+void RideThroughDrop::addCurves(bool rightAxis)
 {
     if (!plotM || !plotQh || !plotQh->plot())
         return;
@@ -124,7 +124,7 @@ void LVRTdrop::addCurves(bool rightAxis)
 
 // The recording's points of one chart graph for samples [start, end) at the comparison plot's
 // width, as the store's view gives them; null without a store or when nothing could be read.
-GraphData LVRTdrop::readViewWindow(int graphIndex, qint64 start, qint64 end)
+GraphData RideThroughDrop::readViewWindow(int graphIndex, qint64 start, qint64 end)
 {
     LvrtStoreWorker* store = storeThread ? storeThread->worker() : nullptr;
     if (!store || !plotM || graphIndex < 0 || graphIndex >= RecordingLayout::kSeriesCount)
@@ -149,14 +149,14 @@ GraphData LVRTdrop::readViewWindow(int graphIndex, qint64 start, qint64 end)
     return dropAllZero(data);
 }
 
-GraphData LVRTdrop::readLodOverview(int graphIndex)
+GraphData RideThroughDrop::readLodOverview(int graphIndex)
 {
     LvrtStoreWorker* store = storeThread ? storeThread->worker() : nullptr;
     const qint64 total = store ? qint64(store->view()->sampleCount()) : 0;
     return readViewWindow(graphIndex, 0, total);
 }
 
-GraphData LVRTdrop::readLodWindow(int graphIndex, qint64 start, qint64 end)
+GraphData RideThroughDrop::readLodWindow(int graphIndex, qint64 start, qint64 end)
 {
     // Raw curves keep the whole-recording overview they were added with.
     if (graphIndex < RecordingLayout::kRawRowWidth)
@@ -164,7 +164,7 @@ GraphData LVRTdrop::readLodWindow(int graphIndex, qint64 start, qint64 end)
     return readViewWindow(graphIndex, start, end);
 }
 
-void LVRTdrop::refreshLodGraphs()
+void RideThroughDrop::refreshLodGraphs()
 {
     if (!plotM)
         return;
@@ -198,7 +198,7 @@ void LVRTdrop::refreshLodGraphs()
         plotM->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void LVRTdrop::seedZoomPlot(bool onlyIfEmpty)
+void RideThroughDrop::seedZoomPlot(bool onlyIfEmpty)
 {
     if (!plotM || !plotQh || !plotQh->plot())
         return;
@@ -215,7 +215,7 @@ void LVRTdrop::seedZoomPlot(bool onlyIfEmpty)
     tabpg->setCurrentIndex(tab);
 }
 
-void LVRTdrop::clearZoomPlot()
+void RideThroughDrop::clearZoomPlot()
 {
     if (!plotM)
         return;
@@ -230,7 +230,7 @@ void LVRTdrop::clearZoomPlot()
     refreshCurveList();
 }
 
-void LVRTdrop::refreshCurveList()
+void RideThroughDrop::refreshCurveList()
 {
     if (!plotM || !visPanel)
         return;
@@ -265,7 +265,7 @@ void LVRTdrop::refreshCurveList()
     }
     auto* box = qobject_cast<QVBoxLayout*>(layout);
     for (const QString& name : names) {
-        auto* check = new QCheckBox(name == QLatin1String(kStdKey) ? tr("GB profile") : name, visPanel);
+        auto* check = new QCheckBox(name == QLatin1String(kStdKey) ? perUnitProfile.curveListName : name, visPanel);
         check->setChecked(curveVisibility.value(name, true));
         connect(check, &QCheckBox::toggled, this, [this, name](bool checked) { onCurveCheckToggled(name, checked); });
         layout->addWidget(check);
@@ -279,7 +279,7 @@ void LVRTdrop::refreshCurveList()
     applyCurveVisibility();
 }
 
-void LVRTdrop::applyCurveVisibility()
+void RideThroughDrop::applyCurveVisibility()
 {
     if (!plotM)
         return;
@@ -294,7 +294,7 @@ void LVRTdrop::applyCurveVisibility()
     }
 }
 
-void LVRTdrop::onCurveCheckToggled(const QString& name, bool checked)
+void RideThroughDrop::onCurveCheckToggled(const QString& name, bool checked)
 {
     curveVisibility[name] = checked;
     applyCurveVisibility();

@@ -1,6 +1,6 @@
 // Event marks T0..T3 on the chart and their ticks on the comparison plot, the time read-out on
 // the axis strip and the cursor marks fixed from it.
-#include "ui/test/LVRTdrop.h"
+#include "ui/test/RideThroughDrop.h"
 
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -24,18 +24,18 @@ bool isItemOf(QCustomPlot* plot, QCPAbstractItem* item)
 }
 }
 
-QString LVRTdrop::eventMarkText(int idx, double key)
+QString RideThroughDrop::eventMarkText(int idx, double key)
 {
     return QStringLiteral("%1 %2ms").arg(QStringLiteral("T%1").arg(idx)).arg(QString::number(key * 5.0 / 64.0, 'f', 1));
 }
 
-QColor LVRTdrop::eventMarkColor(int idx)
+QColor RideThroughDrop::eventMarkColor(int idx)
 {
     static const QRgb colours[4] = {0xffaa00, 0x00d0ff, 0x66ff66, 0xff66ff};
     return QColor(colours[qBound(0, idx, 3)]);
 }
 
-void LVRTdrop::ensureMarkLayers()
+void RideThroughDrop::ensureMarkLayers()
 {
     QCustomPlot* plot = plotQh ? plotQh->plot() : nullptr;
     if (!plot || plot->layer(kMarkLayer))
@@ -46,7 +46,7 @@ void LVRTdrop::ensureMarkLayers()
     plot->addLayer(kMarkLayer, overlay, QCustomPlot::limAbove);
 }
 
-void LVRTdrop::setEventMarks(double t0, double t1, double t2, double t3)
+void RideThroughDrop::setEventMarks(double t0, double t1, double t2, double t3)
 {
     QCustomPlot* plot = plotQh ? plotQh->plot() : nullptr;
     if (!plot)
@@ -92,7 +92,7 @@ void LVRTdrop::setEventMarks(double t0, double t1, double t2, double t3)
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void LVRTdrop::clearEventMarks()
+void RideThroughDrop::clearEventMarks()
 {
     QCustomPlot* plot = plotQh ? plotQh->plot() : nullptr;
     if (plot) {
@@ -113,7 +113,7 @@ void LVRTdrop::clearEventMarks()
     markDragIndex = -1;
 }
 
-bool LVRTdrop::hasEventMarks() const
+bool RideThroughDrop::hasEventMarks() const
 {
     QCustomPlot* plot = plotQh ? plotQh->plot() : nullptr;
     for (int n = 0; n < 4; ++n)
@@ -122,7 +122,7 @@ bool LVRTdrop::hasEventMarks() const
     return true;
 }
 
-double LVRTdrop::eventMarkKey(int idx) const
+double RideThroughDrop::eventMarkKey(int idx) const
 {
     if (idx < 0 || idx > 3)
         return 0.0;
@@ -132,7 +132,7 @@ double LVRTdrop::eventMarkKey(int idx) const
     return eventMarkLines[idx]->start->key();
 }
 
-int LVRTdrop::hitEventMark(const QPoint& pos) const
+int RideThroughDrop::hitEventMark(const QPoint& pos) const
 {
     QCustomPlot* plot = plotQh ? plotQh->plot() : nullptr;
     if (!plot)
@@ -147,7 +147,7 @@ int LVRTdrop::hitEventMark(const QPoint& pos) const
     return -1;
 }
 
-void LVRTdrop::setEventMarkKey(int idx, double key, bool replot)
+void RideThroughDrop::setEventMarkKey(int idx, double key, bool replot)
 {
     QCustomPlot* plot = plotQh ? plotQh->plot() : nullptr;
     if (idx < 0 || idx > 3 || !plot || !isItemOf(plot, eventMarkLines[idx]))
@@ -166,7 +166,7 @@ void LVRTdrop::setEventMarkKey(int idx, double key, bool replot)
     emit eventMarkMoved(idx, key);
 }
 
-void LVRTdrop::moveZoomMark(int idx, double key)
+void RideThroughDrop::moveZoomMark(int idx, double key)
 {
     for (int n = 0; n < 4; ++n)
         if (!isItemOf(plotM, zoomMarkTicks[n]))
@@ -181,7 +181,7 @@ void LVRTdrop::moveZoomMark(int idx, double key)
                     zoomMarkTicks[2]->start->key(), zoomMarkTicks[3]->visible() ? zoomMarkTicks[3]->start->key() : 0.0);
 }
 
-void LVRTdrop::onPlotMousePress(QMouseEvent* event)
+void RideThroughDrop::onPlotMousePress(QMouseEvent* event)
 {
     markDragIndex = -1;
     if (event->button() != Qt::LeftButton)
@@ -195,7 +195,7 @@ void LVRTdrop::onPlotMousePress(QMouseEvent* event)
     plot->setInteraction(QCP::iRangeDrag, false);
 }
 
-void LVRTdrop::onPlotMouseMove(QMouseEvent* event)
+void RideThroughDrop::onPlotMouseMove(QMouseEvent* event)
 {
     QCustomPlot* plot = plotQh->plot();
     const QPoint pos = event->position().toPoint();
@@ -214,7 +214,7 @@ void LVRTdrop::onPlotMouseMove(QMouseEvent* event)
     plot->setCursor(hitEventMark(pos) >= 0 ? Qt::SizeHorCursor : Qt::ArrowCursor);
 }
 
-void LVRTdrop::onPlotMouseRelease(QMouseEvent*)
+void RideThroughDrop::onPlotMouseRelease(QMouseEvent*)
 {
     if (markDragIndex >= 0) {
         QCustomPlot* plot = plotQh->plot();
@@ -226,7 +226,7 @@ void LVRTdrop::onPlotMouseRelease(QMouseEvent*)
 
 // Time read-out on the strip.
 
-void LVRTdrop::ensureCursorItems()
+void RideThroughDrop::ensureCursorItems()
 {
     if (!axisCursorLabel) {
         auto* label = new QCPItemText(widget_axis);
@@ -255,7 +255,7 @@ void LVRTdrop::ensureCursorItems()
     axisCursorLine->setVisible(chkTrack->isChecked());
 }
 
-void LVRTdrop::placeCursorReadout(double key)
+void RideThroughDrop::placeCursorReadout(double key)
 {
     ensureCursorItems();
     axisCursorLabel->position->setCoords(key, 1.0);
@@ -264,7 +264,7 @@ void LVRTdrop::placeCursorReadout(double key)
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void LVRTdrop::myMoveEvent(QMouseEvent* event)
+void RideThroughDrop::myMoveEvent(QMouseEvent* event)
 {
     QCustomPlot* plot = plotQh->plot();
     if (plot->graphCount() < 12 || !plot->graph(0) || !plot->axisRect(0))
@@ -272,24 +272,24 @@ void LVRTdrop::myMoveEvent(QMouseEvent* event)
     placeCursorReadout(plot->axisRect(0)->axis(QCPAxis::atBottom)->pixelToCoord(qRound(event->position().x())));
 }
 
-void LVRTdrop::myMoveEventA(QMouseEvent* event)
+void RideThroughDrop::myMoveEventA(QMouseEvent* event)
 {
     if (plotQh->plot()->graphCount() < 1)
         return;
     placeCursorReadout(widget_axis->xAxis->pixelToCoord(qRound(event->position().x())));
 }
 
-void LVRTdrop::onChartDoubleClick(QMouseEvent* event)
+void RideThroughDrop::onChartDoubleClick(QMouseEvent* event)
 {
     mydbClicked(event, plotQh->plot());
 }
 
-void LVRTdrop::onAxisDoubleClick(QMouseEvent* event)
+void RideThroughDrop::onAxisDoubleClick(QMouseEvent* event)
 {
     mydbClicked(event, widget_axis);
 }
 
-void LVRTdrop::mydbClicked(QMouseEvent* event, QCustomPlot* plot)
+void RideThroughDrop::mydbClicked(QMouseEvent* event, QCustomPlot* plot)
 {
     if (!axisCursorLabel || axisCursorLabel->text().isEmpty() || !plot)
         return;
@@ -322,25 +322,25 @@ void LVRTdrop::mydbClicked(QMouseEvent* event, QCustomPlot* plot)
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
     if (!m_axisItemsConnected) {
         m_axisItemsConnected = true;
-        connect(widget_axis, &QCustomPlot::itemClick, this, &LVRTdrop::mousePressItem);
-        connect(widget_axis, &QCustomPlot::mousePress, this, &LVRTdrop::onAxisLeftPress);
+        connect(widget_axis, &QCustomPlot::itemClick, this, &RideThroughDrop::mousePressItem);
+        connect(widget_axis, &QCustomPlot::mousePress, this, &RideThroughDrop::onAxisLeftPress);
     }
 }
 
-void LVRTdrop::mousePressItem(QCPAbstractItem* item, QMouseEvent* event)
+void RideThroughDrop::mousePressItem(QCPAbstractItem* item, QMouseEvent* event)
 {
     if (!item || pendingCursorMark || item == axisCursorLabel.data() || event->button() != Qt::RightButton)
         return;
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     pendingCursorMark = item;
-    menu->addAction(tr("Clear this mark"), this, &LVRTdrop::clsitem);
-    menu->addAction(tr("Clear all mark"), this, &LVRTdrop::clearCursorMarks);
+    menu->addAction(tr("Clear this mark"), this, &RideThroughDrop::clsitem);
+    menu->addAction(tr("Clear all mark"), this, &RideThroughDrop::clearCursorMarks);
     menu->popup(widget_axis->mapToGlobal(event->position().toPoint()));
     event->accept();
 }
 
-void LVRTdrop::clsitem()
+void RideThroughDrop::clsitem()
 {
     if (!pendingCursorMark)
         return;
@@ -353,7 +353,7 @@ void LVRTdrop::clsitem()
     pendingCursorMark = nullptr;
 }
 
-void LVRTdrop::clearCursorMarks()
+void RideThroughDrop::clearCursorMarks()
 {
     widget_axis->clearItems();
     axisCursorLabel = nullptr;
@@ -363,13 +363,13 @@ void LVRTdrop::clearCursorMarks()
     pendingCursorMark = nullptr;
 }
 
-void LVRTdrop::onAxisLeftPress(QMouseEvent* event)
+void RideThroughDrop::onAxisLeftPress(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         pendingCursorMark = nullptr;
 }
 
-void LVRTdrop::onCursorCheckChanged(int)
+void RideThroughDrop::onCursorCheckChanged(int)
 {
     if (axisCursorLabel)
         axisCursorLabel->setVisible(chkTrack->isChecked());
@@ -379,7 +379,7 @@ void LVRTdrop::onCursorCheckChanged(int)
     pendingCursorMark = nullptr;
 }
 
-void LVRTdrop::onTickCheckChanged(int)
+void RideThroughDrop::onTickCheckChanged(int)
 {
     const bool on = chkTick->isChecked();
     widget_axis->xAxis->setTicks(on);
@@ -389,7 +389,7 @@ void LVRTdrop::onTickCheckChanged(int)
 
 // Dragging the zoom ticks on the comparison plot.
 
-void LVRTdrop::mouse_Press(QMouseEvent* event)
+void RideThroughDrop::mouse_Press(QMouseEvent* event)
 {
     if (plotM->graphCount() < 1 || plotM->itemCount() < 1)
         return;
@@ -404,7 +404,7 @@ void LVRTdrop::mouse_Press(QMouseEvent* event)
     plotM->replot(QCustomPlot::rpRefreshHint);
 }
 
-void LVRTdrop::mouse_Move(QMouseEvent* event)
+void RideThroughDrop::mouse_Move(QMouseEvent* event)
 {
     if (plotM->graphCount() < 1 || plotM->itemCount() < 1)
         return;
@@ -458,7 +458,7 @@ void LVRTdrop::mouse_Move(QMouseEvent* event)
     }
 }
 
-void LVRTdrop::mouse_Release(QMouseEvent*)
+void RideThroughDrop::mouse_Release(QMouseEvent*)
 {
     for (bool& grab : zoomMarkGrab)
         grab = false;

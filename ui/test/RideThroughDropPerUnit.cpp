@@ -1,11 +1,12 @@
 // The per-unit view of the comparison plot: voltage axes labelled in p.u. of the base voltage, the
-// 0.9 p.u. reference line and the GB/T 37408 voltage profile anchored at the chart's T0 mark. The
-// overlay is rebuilt from scratch on every update and follows the visible time range.
-#include "ui/test/LVRTdrop.h"
+// page's reference line and standard voltage profile anchored at the chart's T0 mark
+// (RideThroughPerUnitProfile). The overlay is rebuilt from scratch on every update and follows the
+// visible time range.
+#include "ui/test/RideThroughDrop.h"
 
 #include "toolkit/plot/PuTicker.h"
 #include "toolkit/plot/QCPCompareZoomPlot.h"
-#include "ui/test/GbStandardCurve.h"
+#include "ui/test/StandardProfile.h"
 
 #include <qcustomplot.h>
 
@@ -41,13 +42,13 @@ QCPItemText* makeOverlayText(QCustomPlot* plot, QCPAxis* valueAxis, const QStrin
 }
 }
 
-void LVRTdrop::onPuCheckChanged(int)
+void RideThroughDrop::onPuCheckChanged(int)
 {
     puMode = chkPunit && chkPunit->isChecked();
     updatePuOverlay();
 }
 
-void LVRTdrop::updatePuOverlay()
+void RideThroughDrop::updatePuOverlay()
 {
     if (!plotM)
         return;
@@ -65,7 +66,7 @@ void LVRTdrop::updatePuOverlay()
     plotM->replot(QCustomPlot::rpQueuedReplot);
 }
 
-QList<QCPAxis*> LVRTdrop::collectVoltageAxes() const
+QList<QCPAxis*> RideThroughDrop::collectVoltageAxes() const
 {
     QList<QCPAxis*> axes;
     if (!plotM || !plotM->axisRect(0))
@@ -84,13 +85,13 @@ QList<QCPAxis*> LVRTdrop::collectVoltageAxes() const
     return axes;
 }
 
-QCPAxis* LVRTdrop::firstVoltageAxis() const
+QCPAxis* RideThroughDrop::firstVoltageAxis() const
 {
     const QList<QCPAxis*> axes = collectVoltageAxes();
     return axes.isEmpty() ? nullptr : axes.first();
 }
 
-void LVRTdrop::drawStandardCurve(QCustomPlot* plot, double baseVoltage)
+void RideThroughDrop::drawStandardCurve(QCustomPlot* plot, double baseVoltage)
 {
     const double t0 = eventMarkKey(0);
     if (!plot || baseVoltage <= 0 || !(t0 > 0) || plot->graphCount() == 0)
@@ -113,7 +114,7 @@ void LVRTdrop::drawStandardCurve(QCustomPlot* plot, double baseVoltage)
         }
         curve = plot->addGraph(plot->xAxis, axis);
         curve->setProperty("stdCurve", true);
-        curve->setName(tr("LVRT standard curve (GB/T 37408)"));
+        curve->setName(perUnitProfile.curveName);
         curve->setPen(QPen(kGold, 1.6, Qt::DashLine));
         curve->setBrush(Qt::NoBrush);
         curve->setSelectable(QCP::stNone);
@@ -122,31 +123,21 @@ void LVRTdrop::drawStandardCurve(QCustomPlot* plot, double baseVoltage)
 
     QList<QCPGraphData> points;
     const QCPRange view = plot->xAxis->range();
-    fillGbStandardCurve(points, t0, baseVoltage, view.lower, view.upper);
+    fillStandardProfile(points, t0, baseVoltage, view.lower, view.upper, perUnitProfile.corners,
+                        perUnitProfile.tailFrom);
     curve->data()->set(points, true);
 
     for (int i = plot->itemCount() - 1; i >= 0; --i)
         if (plot->item(i)->property("stdCurveMark").toBool())
             plot->removeItem(i);
-    struct Corner
-    {
-        const char* text;
-        double seconds;
-        double perUnit;
-        Qt::Alignment alignment;
-    };
-    const Corner corners[3] = {{"0.15", 0.15, 0.2, Qt::AlignHCenter | Qt::AlignBottom},
-                               {"0.625", 0.625, 0.2, Qt::AlignHCenter | Qt::AlignBottom},
-                               {"2.0", 2.0, 0.9, Qt::AlignHCenter | Qt::AlignTop}};
-    for (const Corner& corner : corners) {
-        QCPItemText* label = makeOverlayText(plot, valueAxis, QString::fromLatin1(corner.text), kGold,
-                                             corner.alignment, "stdCurveMark");
-        label->position->setCoords(t0 + corner.seconds * kSampleRate, corner.perUnit * baseVoltage);
+    for (const RideThroughPerUnitProfile::Mark& mark : perUnitProfile.marks) {
+        QCPItemText* label = makeOverlayText(plot, valueAxis, mark.text, kGold, mark.alignment, "stdCurveMark");
+        label->position->setCoords(t0 + mark.seconds * kSampleRate, mark.perUnit * baseVoltage);
     }
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void LVRTdrop::applyPuTickers()
+void RideThroughDrop::applyPuTickers()
 {
     const double base = puBaseVoltage > 0 ? puBaseVoltage : kDefaultBase;
     for (QCPAxis* axis : collectVoltageAxes()) {
@@ -160,15 +151,16 @@ void LVRTdrop::applyPuTickers()
     }
 }
 
-void LVRTdrop::fitPuAxisRanges()
+void RideThroughDrop::fitPuAxisRanges()
 {
     const double base = puBaseVoltage > 0 ? puBaseVoltage : kDefaultBase;
     for (QCPAxis* axis : collectVoltageAxes()) {
         const QCPRange range = axis->range();
-        if (range.lower <= 1e-9 && range.upper >= 1.02 * base)
+        const RideThroughPerUnitProfile& p = perUnitProfile;
+        if (range.lower <= p.bottomPu * base + 1e-9 && range.upper >= p.keepTopPu * base)
             continue;
-        const double top = std::max(base, range.upper);
-        const double bottom = std::min(range.lower, 0.0);
+        const double top = std::max(p.topPu * base, range.upper);
+        const double bottom = std::min(range.lower, p.bottomPu * base);
         if (top - bottom >= 1e-9)
             axis->setRange(bottom, top + 0.05 * (top - bottom));
         else
@@ -176,11 +168,11 @@ void LVRTdrop::fitPuAxisRanges()
     }
 }
 
-void LVRTdrop::addPuReferenceLine()
+void RideThroughDrop::addPuReferenceLine()
 {
     if (!plotM)
         return;
-    const double level = puBaseVoltage > 0 ? 0.9 * puBaseVoltage : 207.0;
+    const double level = perUnitProfile.referencePu * (puBaseVoltage > 0 ? puBaseVoltage : kDefaultBase);
     QCPAxis* axis = firstVoltageAxis();
     if (!axis)
         axis = plotM->yAxis;
@@ -191,18 +183,18 @@ void LVRTdrop::addPuReferenceLine()
     line->setBrush(Qt::NoBrush);
     line->setSelectable(QCP::stNone);
     line->setData({view.lower, view.upper}, {level, level}, true);
-    QCPItemText* label = makeOverlayText(plotM, axis, QStringLiteral("0.9"), kRefGrey,
+    QCPItemText* label = makeOverlayText(plotM, axis, perUnitProfile.referenceLabel, kRefGrey,
                                          Qt::AlignRight | Qt::AlignBottom, "puRef");
     label->position->setCoords(view.upper, level);
     puRefLabel = label;
 }
 
-void LVRTdrop::updatePuOverlayRange(const QCPRange& range)
+void RideThroughDrop::updatePuOverlayRange(const QCPRange& range)
 {
     if (!plotM)
         return;
     const double base = puBaseVoltage > 0 ? puBaseVoltage : kDefaultBase;
-    const double level = puBaseVoltage > 0 ? 0.9 * puBaseVoltage : 207.0;
+    const double level = perUnitProfile.referencePu * base;
     const double t0 = eventMarkKey(0);
     QList<QCPGraphData> points;
     for (int i = 0; i < plotM->graphCount(); ++i) {
@@ -210,7 +202,8 @@ void LVRTdrop::updatePuOverlayRange(const QCPRange& range)
         if (graph->property("puRef").toBool()) {
             graph->setData({range.lower, range.upper}, {level, level}, true);
         } else if (graph->property("stdCurve").toBool() && t0 > 0) {
-            fillGbStandardCurve(points, t0, base, range.lower, range.upper);
+            fillStandardProfile(points, t0, base, range.lower, range.upper, perUnitProfile.corners,
+                                perUnitProfile.tailFrom);
             graph->data()->set(points, true);
         }
     }
