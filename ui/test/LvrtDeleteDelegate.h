@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "ui/test/RideThroughDeleteDelegate.h"
 
-class LvrtEventTree;
-
-// Draws the delete cross of an event row: grey, or red on a tinted disc while the pointer is over
-// the cell. The cell shows no text.
-class LvrtDeleteDelegate : public QStyledItemDelegate
+// The delete cross of the LVRT page's event rows.
+class LvrtDeleteDelegate : public RideThroughDeleteDelegate
 {
 public:
-    explicit LvrtDeleteDelegate(LvrtEventTree* tree);
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-    LvrtEventTree* tree = nullptr;
+    using RideThroughDeleteDelegate::RideThroughDeleteDelegate;
 };

@@ -1,31 +1,10 @@
 #pragma once
 
-#include <QTreeWidget>
+#include "ui/test/RideThroughEventTree.h"
 
-#include <functional>
-
-// The event list of the LVRT page: a tree whose top-level rows carry a delete cell (a cross drawn
-// by LvrtDeleteDelegate) and a branch triangle. A left press on a delete cell calls deleteCallback
-// with the row and changes nothing else; a press in the indentation of a top-level row toggles its
-// expansion without selecting it.
-class LvrtEventTree : public QTreeWidget
+// The event list tree of the LVRT page.
+class LvrtEventTree : public RideThroughEventTree
 {
 public:
-    explicit LvrtEventTree(QWidget* parent = nullptr);
-    ~LvrtEventTree() override;
-
-    // Row of the top-level delete cell under point (viewport coordinates), -1 when there is none.
-    int deleteCellRow(const QPoint& point) const;
-
-    int deleteColumn = -1;
-    std::function<void(int row)> deleteCallback;
-    bool pressToggledExpansion = false;
-    int hoveredDeleteRow = -1;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    using RideThroughEventTree::RideThroughEventTree;
 };

@@ -1,17 +1,17 @@
-#include "ui/test/LvrtEventTree.h"
+#include "ui/test/RideThroughEventTree.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
-LvrtEventTree::LvrtEventTree(QWidget* parent)
+RideThroughEventTree::RideThroughEventTree(QWidget* parent)
     : QTreeWidget(parent)
 {
 }
 
-LvrtEventTree::~LvrtEventTree() = default;
+RideThroughEventTree::~RideThroughEventTree() = default;
 
-int LvrtEventTree::deleteCellRow(const QPoint& point) const
+int RideThroughEventTree::deleteCellRow(const QPoint& point) const
 {
     if (deleteColumn < 0)
         return -1;
@@ -29,7 +29,7 @@ int LvrtEventTree::deleteCellRow(const QPoint& point) const
     return index.row();
 }
 
-void LvrtEventTree::mousePressEvent(QMouseEvent* event)
+void RideThroughEventTree::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
@@ -53,7 +53,7 @@ void LvrtEventTree::mousePressEvent(QMouseEvent* event)
     QTreeWidget::mousePressEvent(event);
 }
 
-void LvrtEventTree::mouseReleaseEvent(QMouseEvent* event)
+void RideThroughEventTree::mouseReleaseEvent(QMouseEvent* event)
 {
     if (pressToggledExpansion) {
         pressToggledExpansion = false;
@@ -63,7 +63,7 @@ void LvrtEventTree::mouseReleaseEvent(QMouseEvent* event)
     QTreeWidget::mouseReleaseEvent(event);
 }
 
-void LvrtEventTree::mouseMoveEvent(QMouseEvent* event)
+void RideThroughEventTree::mouseMoveEvent(QMouseEvent* event)
 {
     const int row = deleteCellRow(event->position().toPoint());
     if (row != hoveredDeleteRow) {
@@ -73,7 +73,7 @@ void LvrtEventTree::mouseMoveEvent(QMouseEvent* event)
     QTreeWidget::mouseMoveEvent(event);
 }
 
-void LvrtEventTree::leaveEvent(QEvent* event)
+void RideThroughEventTree::leaveEvent(QEvent* event)
 {
     if (hoveredDeleteRow != -1) {
         hoveredDeleteRow = -1;
@@ -82,7 +82,7 @@ void LvrtEventTree::leaveEvent(QEvent* event)
     QTreeWidget::leaveEvent(event);
 }
 
-void LvrtEventTree::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+void RideThroughEventTree::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
     if (!index.isValid() || index.parent().isValid())
         return;

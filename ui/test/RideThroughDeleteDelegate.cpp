@@ -1,16 +1,16 @@
-#include "ui/test/LvrtDeleteDelegate.h"
+#include "ui/test/RideThroughDeleteDelegate.h"
 
-#include "ui/test/LvrtEventTree.h"
+#include "ui/test/RideThroughEventTree.h"
 
 #include <QPainter>
 
-LvrtDeleteDelegate::LvrtDeleteDelegate(LvrtEventTree* owner)
+RideThroughDeleteDelegate::RideThroughDeleteDelegate(RideThroughEventTree* owner)
     : QStyledItemDelegate(owner)
     , tree(owner)
 {
 }
 
-void LvrtDeleteDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void RideThroughDeleteDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
