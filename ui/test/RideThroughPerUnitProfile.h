@@ -32,4 +32,10 @@ struct RideThroughPerUnitProfile
         Qt::Alignment alignment;
     };
     QList<Mark> marks;
+
+    // The LVRT view: 0.9 p.u. and the GB/T 37408 dip profile (150 ms at zero, 0.2 p.u. until
+    // 625 ms, a ramp to 0.9 p.u. at 2 s). The HVRT view: 1.1 p.u. and the swell profile (1.3 p.u.
+    // for 0.5 s, 1.2 p.u. until 10 s, then 1.1 p.u.), axes widened to 1.3 p.u.
+    static RideThroughPerUnitProfile dips();
+    static RideThroughPerUnitProfile rises();
 };
