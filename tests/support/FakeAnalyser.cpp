@@ -244,6 +244,15 @@ void FakeAnalyser::speakWaveformPage(double voltageRms, double frequencyHz)
     m_frames.setAllChannels(voltageRms * std::sqrt(2.0), 10.0, frequencyHz, 30.0);
 }
 
+void FakeAnalyser::scriptRideThroughDip(const RideThroughDip& dip)
+{
+    constexpr quint32 kVoltages = 0x555; // U1 .. U6
+    constexpr quint32 kSecondCurrent = 1u << 3; // I2
+    m_frames.setDip(dip.startRow, dip.recoveryRow(), dip.fraction, kVoltages);
+    m_frames.addDip(dip.injectionRow(), dip.recoveryRow() + RideThroughDip::rowsOf(dip.injectionHoldMs),
+                    dip.injectionFactor, kSecondCurrent);
+}
+
 // The last byte of a frame, which the ride-through readers never look at, is a line feed on the
 // analyser; the pages that read in the GUI thread wait for it.
 QByteArray FakeAnalyser::endFrame(QByteArray frame) const

@@ -109,6 +109,25 @@ public:
     void speakWaveformPage(double voltageRms, double frequencyHz);
     void setFramesEndWithLineFeed(bool on) { m_framesEndWithLineFeed = on; }
 
+    // A voltage dip as the dip-extraction page evaluates it, in the sine of speakWaveformPage: from
+    // row startRow every voltage channel falls to fraction of its amplitude for durationMs; the
+    // current of pair 2 (I2), the current the page takes as injected, rises by injectionFactor
+    // from injectionDelayMs after the dip's start until injectionHoldMs after the voltage is back.
+    struct RideThroughDip
+    {
+        qint64 startRow = 6400;
+        double fraction = 0.2;
+        int durationMs = 300;
+        double injectionFactor = 3.0;
+        int injectionDelayMs = 30;
+        int injectionHoldMs = 100;
+
+        static qint64 rowsOf(int ms) { return qint64(ms) * 12800 / 1000; }
+        qint64 injectionRow() const { return startRow + rowsOf(injectionDelayMs); }
+        qint64 recoveryRow() const { return startRow + rowsOf(durationMs); }
+    };
+    void scriptRideThroughDip(const RideThroughDip& dip);
+
 signals:
     void commandReceived(QString line);
     void streamingChanged(bool on);

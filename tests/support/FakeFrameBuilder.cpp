@@ -68,7 +68,13 @@ float FakeFrameBuilder::scale(int channel) const
     const Channel& c = m_signal[channel];
     if (c.scale != 0.0f)
         return c.scale;
-    return c.amplitude > 0.0 ? float(c.amplitude / 30000.0) : 1.0f / 32767.0f;
+    // A dip that raises the amplitude (factor above 1) widens the scale, so its samples still fit.
+    double peak = c.amplitude;
+    for (const Dip& dip : m_dips) {
+        if (((dip.mask >> channel) & 1u) && dip.factor > 1.0)
+            peak *= dip.factor;
+    }
+    return peak > 0.0 ? float(peak / 30000.0) : 1.0f / 32767.0f;
 }
 
 double FakeFrameBuilder::value(int channel, qint64 row) const

@@ -24,7 +24,8 @@ public:
     // Between sample rows startRow (inclusive) and endRow (exclusive) the amplitude of the masked
     // channels is multiplied by factor; endRow < 0 makes it a step that lasts.
     void setDip(qint64 startRow, qint64 endRow, double factor, quint32 channelMask = 0x555);
-    // One more dip beside those set before (setDip replaces them all).
+    // One more dip beside those set before (setDip replaces them all). A factor above 1 raises the
+    // amplitude, and the channel's scale (when not set) leaves room for it.
     void addDip(qint64 startRow, qint64 endRow, double factor, quint32 channelMask = 0x555);
     // A three-phase swell: from startRow for `rows` sample rows the voltages U1, U2 and U3 are at
     // perUnit times their amplitude. Their scales leave room for it, so nothing clips.

@@ -47,8 +47,9 @@ void TestLinkReader::readFrames(const QByteArray& chunk, Result& result)
             for (int row = 0; row < StreamFrame::RowsPerFrame; ++row) {
                 Row values {};
                 for (int c = 0; c < kChannels && c < m_channels; ++c) {
-                    // Values reach the chart at three decimals, as the page has always drawn them.
-                    values[size_t(c)] = QString::number(double(frame.value(row, c)), 'f', 3).toDouble();
+                    const double value = double(frame.value(row, c));
+                    // The FFT page's values reach its chart at three decimals, as it has always drawn them.
+                    values[size_t(c)] = m_threeDecimals ? QString::number(value, 'f', 3).toDouble() : value;
                 }
                 result.rows.append(values);
             }

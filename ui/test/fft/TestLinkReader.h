@@ -28,6 +28,9 @@ public:
     void setFrameChannels(int channels);
     int frameChannels() const { return m_channels; }
     int frameSize() const { return 132 * m_channels + 11; }
+    // The FFT page draws values at three decimals (the default); the dip page computes with the
+    // scaled samples as they are.
+    void setThreeDecimals(bool on) { m_threeDecimals = on; }
     void clear() { m_buffer.clear(); }
     qsizetype pending() const { return m_buffer.size(); }
 
@@ -39,4 +42,5 @@ private:
 
     QByteArray m_buffer;
     int m_channels = 0;
+    bool m_threeDecimals = true;
 };

@@ -31,26 +31,44 @@ QString ms1(double keys)
 {
     return QString::number(keys * kMsPerKey, 'f', 1) + QStringLiteral("ms");
 }
-
-// The last point below key, or the first point when none lies below it.
-QCPGraphDataContainer::const_iterator startAt(const QCPGraph* graph, double key)
-{
-    return graph->data()->findBegin(key, true);
 }
 
-// The point after the first one above key, kept inside the data.
-QCPGraphDataContainer::const_iterator endAt(const QCPGraph* graph, double key)
+QPointF TestPageCurveList::startAt(const QCPGraph* graph, double key)
+{
+    const auto it = graph->data()->findBegin(key, true);
+    return QPointF(it->key, it->value);
+}
+
+QPointF TestPageCurveList::endAt(const QCPGraph* graph, double key)
 {
     auto it = graph->data()->findEnd(key, true);
     if (it == graph->data()->constEnd() && it != graph->data()->constBegin())
         --it;
-    return it;
+    return QPointF(it->key, it->value);
 }
 
-void setCell(QTableWidget* table, int row, int column, const QString& text)
+void TestPageCurveList::setCell(QTableWidget* table, int row, int column, const QString& text)
 {
     table->setItem(row, column, new QTableWidgetItem(text));
 }
+
+void TestPageCurveList::placeBandLabels(double a, double b, bool withTexts)
+{
+    QCPHighSelectRange* range = band();
+    if (range->startLabel) {
+        if (withTexts)
+            range->startLabel->setText(ms1(a));
+        range->startLabel->position->setCoords(a, 18);
+    }
+    if (range->endLabel) {
+        if (withTexts)
+            range->endLabel->setText(ms1(b));
+        range->endLabel->position->setCoords(b, 18);
+    }
+    if (range->widthLabel) {
+        range->widthLabel->setText(ms1(b - a));
+        range->widthLabel->position->setCoords((a + b) / 2, 10);
+    }
 }
 
 TestPageCurveList::TestPageCurveList(QWidget* page, QTreeWidget* tree, TestPageDrop* panel)
@@ -71,24 +89,34 @@ QString TestPageCurveList::colourText(const QColor& colour)
     return QString::number(colour.rgb() | 0xff000000u, 16);
 }
 
-void TestPageCurveList::addGraph(const QString& source)
+TestPageCurveList::Source TestPageCurveList::parseSource(const QString& source)
 {
-    const QStringList parts = source.split(QLatin1Char(' '));
-    const QString name = parts.value(0);
+    Source s;
+    s.parts = source.split(QLatin1Char(' '));
+    s.name = s.parts.value(0);
     bool ok = false;
-    int number = parts.value(2).toInt(&ok);
+    s.number = s.parts.value(2).toInt(&ok);
     if (!ok)
-        number = 0;
-    const qulonglong rgb = parts.value(3).toULongLong(&ok, 16);
-    const QColor colour = QColor(QRgb(ok && rgb <= 0xffffffffull ? rgb : 0));
+        s.number = 0;
+    const qulonglong rgb = s.parts.value(3).toULongLong(&ok, 16);
+    s.colour = QColor(QRgb(ok && rgb <= 0xffffffffull ? rgb : 0));
+    return s;
+}
 
-    QCPHighChart* chart = m_panel->plotQh;
-    QCustomPlot* plot = chart->plot();
+bool TestPageCurveList::hasCurveNamed(const QString& name) const
+{
+    QCustomPlot* plot = m_panel->plotQh->plot();
     for (int i = 0; i < plot->graphCount(); ++i) {
         if (plot->graph(i)->name() == name)
-            return;
+            return true;
     }
+    return false;
+}
 
+QCPGraph* TestPageCurveList::appendCurveRow(const QString& name, const QColor& colour)
+{
+    QCPHighChart* chart = m_panel->plotQh;
+    QCustomPlot* plot = chart->plot();
     chart->insertRow(chart->rowCount(), true);
     QCPGraph* graph = plot->graph(plot->graphCount() - 1);
     QPen decorator = graph->selectionDecorator()->pen();
@@ -105,17 +133,12 @@ void TestPageCurveList::addGraph(const QString& source)
         chart->setFixedHeight(int(0.87 * m_panel->layoutWidget1->height()));
     else
         chart->setFixedHeight(rows * 150);
+    return graph;
+}
 
-    if (number > kChannelCount) {
-        addDerivedCurve(number, plot->graphCount() - 1);
-        if (QTreeWidgetItem* current = m_tree->currentItem()) {
-            current->setCheckState(0, Qt::Checked);
-            current->setWhatsThis(0, parts.value(2) + QLatin1Char(' ') + parts.value(3) + QLatin1Char(' ')
-                                         + QString::number(plot->graphCount()));
-        }
-        qDebug() << source;
-    }
-
+void TestPageCurveList::finishAddedCurve(QCPGraph* graph)
+{
+    QCustomPlot* plot = m_panel->plotQh->plot();
     if (plot->graphCount() == 1) {
         linkStripToChart();
         plot->graph(0)->rescaleAxes(false);
@@ -126,6 +149,25 @@ void TestPageCurveList::addGraph(const QString& source)
     plot->replot(QCustomPlot::rpRefreshHint);
     QScrollBar* bar = m_panel->scrollArea->verticalScrollBar();
     bar->setValue(bar->maximum());
+}
+
+void TestPageCurveList::addGraph(const QString& source)
+{
+    const Source s = parseSource(source);
+    if (hasCurveNamed(s.name))
+        return;
+    QCPGraph* graph = appendCurveRow(s.name, s.colour);
+    QCustomPlot* plot = m_panel->plotQh->plot();
+    if (s.number > kChannelCount) {
+        addDerivedCurve(s.number, plot->graphCount() - 1);
+        if (QTreeWidgetItem* current = m_tree->currentItem()) {
+            current->setCheckState(0, Qt::Checked);
+            current->setWhatsThis(0, s.parts.value(2) + QLatin1Char(' ') + s.parts.value(3) + QLatin1Char(' ')
+                                         + QString::number(plot->graphCount()));
+        }
+        qDebug() << source;
+    }
+    finishAddedCurve(graph);
 }
 
 // Zooming either the strip or the chart moves both; the links go with row 0's axes.
@@ -225,9 +267,8 @@ void TestPageCurveList::selectColor(QTreeWidgetItem* item)
     }
 }
 
-void TestPageCurveList::writeTimeRow(double a, double b)
+void TestPageCurveList::writeTimeRow(QTableWidget* table, double a, double b)
 {
-    QTableWidget* table = m_panel->tablegrid;
     setCell(table, 0, 1, ms3(a));
     setCell(table, 0, 2, ms3(b));
     setCell(table, 0, 3, ms3(b - a));
@@ -245,19 +286,10 @@ void TestPageCurveList::rangDis(bool on, double lower, double upper)
     if (plot->graphCount() == 0 || plot->graph(0)->data()->isEmpty())
         return;
     QCPGraph* first = plot->graph(0);
-    const double a = startAt(first, lower)->key;
-    const double b = startAt(first, upper)->key;
-
-    QCPHighSelectRange* range = band();
-    if (range->startLabel)
-        range->startLabel->position->setCoords(a, 18);
-    if (range->endLabel)
-        range->endLabel->position->setCoords(b, 18);
-    if (range->widthLabel) {
-        range->widthLabel->setText(ms1(b - a));
-        range->widthLabel->position->setCoords((a + b) / 2, 10);
-    }
-    writeTimeRow(a, b);
+    const double a = startAt(first, lower).x();
+    const double b = startAt(first, upper).x();
+    placeBandLabels(a, b, false);
+    writeTimeRow(table, a, b);
 
     for (int i = 0; i < kChannelCount && i < plot->graphCount(); ++i) {
         QCPGraph* graph = plot->graph(i);
@@ -267,8 +299,8 @@ void TestPageCurveList::rangDis(bool on, double lower, double upper)
         table->setItem(i + 1, 0, nameItem);
         if (graph->data()->isEmpty())
             continue;
-        const double from = startAt(graph, lower)->value;
-        const double to = endAt(graph, upper)->value;
+        const double from = startAt(graph, lower).y();
+        const double to = endAt(graph, upper).y();
         setCell(table, i + 1, 1, QString::number(from, 'f', 3));
         setCell(table, i + 1, 2, QString::number(to, 'f', 3));
         setCell(table, i + 1, 3, QString::number(to - from, 'f', 3));
@@ -286,27 +318,16 @@ void TestPageCurveList::reSizer()
         return;
     QCPHighSelectRange* range = band();
     QCPGraph* first = plot->graph(0);
-    const double a = startAt(first, range->leftKey)->key;
-    const double b = startAt(first, range->rightKey)->key;
-    if (range->startLabel) {
-        range->startLabel->setText(ms1(a));
-        range->startLabel->position->setCoords(a, 18);
-    }
-    if (range->endLabel) {
-        range->endLabel->setText(ms1(b));
-        range->endLabel->position->setCoords(b, 18);
-    }
-    if (range->widthLabel) {
-        range->widthLabel->setText(ms1(b - a));
-        range->widthLabel->position->setCoords((a + b) / 2, 10);
-    }
-    writeTimeRow(a, b);
+    const double a = startAt(first, range->leftKey).x();
+    const double b = startAt(first, range->rightKey).x();
+    placeBandLabels(a, b, true);
+    writeTimeRow(table, a, b);
     for (int i = 0; i < kChannelCount && i < plot->graphCount() && i + 1 < table->rowCount(); ++i) {
         QCPGraph* graph = plot->graph(i);
         if (graph->data()->isEmpty())
             continue;
-        const double from = startAt(graph, range->leftKey)->value;
-        const double to = endAt(graph, range->rightKey - 2)->value;
+        const double from = startAt(graph, range->leftKey).y();
+        const double to = endAt(graph, range->rightKey - 2).y();
         setCell(table, i + 1, 1, QString::number(from, 'f', 3));
         setCell(table, i + 1, 2, QString::number(to, 'f', 3));
         setCell(table, i + 1, 3, QString::number(to - from, 'f', 3));

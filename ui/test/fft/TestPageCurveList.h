@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
+#include <QPointF>
 #include <QStringList>
 
 class QAction;
+class QCPGraph;
+class QTableWidget;
 class QCPHighSelectRange;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -46,8 +50,8 @@ public:
     void addGraph(const QString& source);
     void itemCheckChanged(QTreeWidgetItem* item, int column);
     void selectColor(QTreeWidgetItem* item);
-    void rangDis(bool on, double lower, double upper);
-    void reSizer();
+    virtual void rangDis(bool on, double lower, double upper);
+    virtual void reSizer();
     void toggleZoomWindow();
     // The "Zoom window" action: the band switch when there are curves, then the value table.
     void zoomWindowAction();
@@ -61,15 +65,41 @@ public:
     // "ff" followed by the six hex digits of the colour's RGB value.
     static QString colourText(const QColor& colour);
 
-private:
-    void addDerivedCurve(int curveNumber, int graphIndex);
+protected:
+    // A "Data/Source" text split into its name, curve number (0 when none) and colour (black when
+    // the colour field is no hex number of 32 bits).
+    struct Source
+    {
+        QStringList parts;
+        QString name;
+        int number = 0;
+        QColor colour;
+    };
+    static Source parseSource(const QString& source);
+    bool hasCurveNamed(const QString& name) const;
+    // A new chart row at the bottom with one curve of that name and colour; the chart's height follows.
+    QCPGraph* appendCurveRow(const QString& name, const QColor& colour);
+    // The first curve links the strip to the chart; the new curve is fitted and the chart scrolled to it.
+    void finishAddedCurve(QCPGraph* graph);
     void linkStripToChart();
-    void scaleKeyRange(double factor);
-    void scaleValueRanges(double factor);
-    void setBandItemsVisible(bool visible);
-    void writeTimeRow(double a, double b);
+
+    // Range views, as (key, value) of a curve holding points: the last point below key (the first
+    // when none is), and the point after the first one above key (kept inside the data).
+    static QPointF startAt(const QCPGraph* graph, double key);
+    static QPointF endAt(const QCPGraph* graph, double key);
+    static void setCell(QTableWidget* table, int row, int column, const QString& text);
+    // Row 0 of a value table: a, b and b - a in ms.
+    static void writeTimeRow(QTableWidget* table, double a, double b);
+    // The band's start and end labels at a and b (with their times when asked), its span between.
+    void placeBandLabels(double a, double b, bool withTexts);
 
     QWidget* m_page;
     QTreeWidget* m_tree;
     TestPageDrop* m_panel;
+
+private:
+    void addDerivedCurve(int curveNumber, int graphIndex);
+    void scaleKeyRange(double factor);
+    void scaleValueRanges(double factor);
+    void setBandItemsVisible(bool visible);
 };

@@ -1,5 +1,6 @@
 #include "ui/test/fft/TestPageDrop.h"
 
+#include "app/services/OutputDirectory.h"
 #include "toolkit/plot/MyTickerTTF.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -7,9 +8,11 @@
 #include "toolkit/widgets/DataSourceMime.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -175,4 +178,16 @@ void TestPageDrop::dropEvent(QDropEvent* event)
     if (!mime || !mime->hasFormat(DataSourceMime::kMimeType))
         return;
     emit seleGraph(DataSourceMime::decode(mime->data(DataSourceMime::kMimeType)));
+}
+
+QString TestPageDrop::exportChartPicture()
+{
+    const QString path = OutputDirectory::instance().filePath(
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".png"));
+    if (plotQh->plot()->savePng(path, 1920, 1080, 1.0, 50, 96)) {
+        QMessageBox::information(nullptr, tr("Export out curve"), path + tr(" Export succeeded!"));
+        return path;
+    }
+    QMessageBox::warning(nullptr, tr("Export out curve"), path + tr(" Export failed!"));
+    return QString();
 }

@@ -44,6 +44,9 @@ public:
     // T0/T1/T2 marks with their spans on a plot that holds curves; keys in samples, 0 hides a mark.
     void createZoomMarkItems(QCustomPlot* plot);
     void updateZoomMarks(QCustomPlot* plot, double t0, double t1, double t2);
+    // "Export out curve": the chart as a 1920 x 1080 picture named by the date and time in the
+    // output folder; a message box tells where, or that it failed. The path, empty on failure.
+    QString exportChartPicture();
 
     // The form; the page reads and drives these directly.
     QHBoxLayout* horizontalLayout = nullptr;
@@ -102,6 +105,12 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+    // Shows the time under the pointer at key on the strip.
+    void showReadout(double key);
+    // The dip-extraction panel shows the read-out without its arrow and keeps marks at key 0.
+    bool readoutWithArrow = true;
+    bool hideMarksAtZero = true;
+
 private:
     void buildForm();
     void buildStrip();
@@ -111,8 +120,6 @@ private:
     void initStrip();
     void connectPlots();
 
-    // Shows the time under the pointer at key on the strip.
-    void showReadout(double key);
     void makeStyledReadout();
     void onComparisonWheel(QWheelEvent* event);
     void onTickCheckChanged(int state);

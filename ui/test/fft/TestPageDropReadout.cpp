@@ -43,7 +43,7 @@ void TestPageDrop::makeStyledReadout()
         readoutLabel->setColor(kReadoutColour);
         readoutLabel->setText(QString());
     }
-    if (!readoutArrow) {
+    if (!readoutArrow && readoutWithArrow) {
         readoutArrow = new QCPItemLine(widget_axis);
         readoutArrow->setPen(QPen(kReadoutColour));
         readoutArrow->setLayer("axes");
@@ -58,8 +58,10 @@ void TestPageDrop::showReadout(double key)
     const double at = double(float(key));
     readoutLabel->position->setCoords(at, 1);
     readoutLabel->setText(secondsText(key));
-    readoutArrow->end->setParentAnchor(readoutLabel->top);
-    readoutArrow->start->setCoords(at, widget_axis->yAxis->range().upper);
+    if (readoutArrow) {
+        readoutArrow->end->setParentAnchor(readoutLabel->top);
+        readoutArrow->start->setCoords(at, widget_axis->yAxis->range().upper);
+    }
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -120,11 +120,11 @@ void TestPageDrop::updateZoomMarks(QCustomPlot* plot, double t0, double t1, doub
                 if (alive(plot, item))
                     item->setVisible(false);
         };
-        if (t0 == 0)
+        if (hideMarksAtZero && t0 == 0)
             hide({labelT0, lineT0, spanT01, arrowT01});
-        if (t1 == 0)
+        if (hideMarksAtZero && t1 == 0)
             hide({labelT1, lineT1});
-        if (t2 == 0)
+        if (hideMarksAtZero && t2 == 0)
             hide({labelT2, lineT2, spanT12, arrowT12});
         plot->replot(QCustomPlot::rpQueuedReplot);
     } catch (const std::exception&) {

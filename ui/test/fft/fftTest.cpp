@@ -60,6 +60,7 @@ fftTest::fftTest(const QString& id, const QString& ip, const QString& port, QWid
     pageLayout->setContentsMargins(0, 0, 0, 0);
     buildToolBar(pageLayout);
 
+    link = new TestPageLink(this);
     m_panel = new fftTestdrop;
     curveTree = new DragTreeWidget;
     curveTree->setObjectName("curveTree");
@@ -87,8 +88,6 @@ fftTest::fftTest(const QString& id, const QString& ip, const QString& port, QWid
 
     connectControls();
     timer.setTimerType(Qt::PreciseTimer);
-    replyTimer.setSingleShot(true);
-    connect(&replyTimer, &QTimer::timeout, this, &fftTest::onReplyTimeout);
     connect(&analysisWatcher, &QFutureWatcher<FftSpectrum>::finished, this, [this] {
         closeProcessingMessage();
         // A result that a newer capture or import has overtaken is dropped.
@@ -104,12 +103,10 @@ fftTest::fftTest(const QString& id, const QString& ip, const QString& port, QWid
 fftTest::~fftTest()
 {
     Registry::setValue(QStringLiteral("fftTest"), timingSpin->text() + QLatin1Char(',') + refFrequencyEdit->text());
-    if (connected) {
+    if (link->isOpen()) {
         timer.stop();
-        if (socket) {
-            socket->write(":WAV:DTXE OFF;\n");
-            socket->flush();
-        }
+        link->write(":WAV:DTXE OFF;\n");
+        link->flush();
     }
     // The transform works on its own copy of the samples; it only has to end before the page.
     analysisWatcher.waitForFinished();
@@ -270,6 +267,10 @@ void fftTest::connectControls()
     connect(selectBand(), SIGNAL(reSizer(QString)), this, SLOT(reSizer(QString)));
     connect(curveTree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this, SLOT(selectColor(QTreeWidgetItem*,int)));
     connect(&timer, SIGNAL(timeout()), this, SLOT(timeOut()));
+    connect(link, SIGNAL(readyRead()), this, SLOT(m_ReadMsg()));
+    connect(link, SIGNAL(peerClosed()), this, SLOT(commDeConnect()));
+    connect(link, &TestPageLink::socketError, this, &fftTest::ClientReadError);
+    connect(link, &TestPageLink::startReplied, this, &fftTest::startStreaming);
 }
 
 QCPHighSelectRange* fftTest::selectBand() const

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "ui/test/fft/TestLinkReader.h"
+#include "ui/test/fft/TestPageLink.h"
 #include "ui/test/fft/spectrum/FftSpectrum.h"
 
 class DragTreeWidget;
@@ -45,7 +46,7 @@ public:
     TestPageCurveList* curves() const { return m_curves; }
 
     // How long the start waits for each reply of the analyser.
-    static constexpr int kReplyTimeoutMs = 1000;
+    static constexpr int kReplyTimeoutMs = TestPageLink::kReplyTimeoutMs;
     static constexpr double kSampleRate = 12800.0;
 
 public slots:
@@ -61,8 +62,6 @@ public slots:
     void printPreview(QPrinter* printer);
 
 private:
-    enum class StartStep { None, Mode, Identity };
-
     // Construction.
     void buildToolBar(QVBoxLayout* pageLayout);
     QWidget* buildSidePanel();
@@ -74,17 +73,12 @@ private:
     void onStartTriggered();
     void onStopTriggered();
     void connectDevice(bool on);
-    void tearDownSocket();
     void comm_start();
-    void sendSetupLine();
-    void onStartReply(const QStringList& fields);
-    void onReplyTimeout();
     void startStreaming(const QString& identity);
     void comm_stop();
     void buildChart();
     void appendRows(const QList<TestLinkReader::Row>& rows);
     void onChartRangeChanged();
-    void writeCommand(const QByteArray& command);
 
     // Analysis.
     void onCalculateClicked();
@@ -113,8 +107,6 @@ private:
     QStringList reportLines;
     QString ipAddress;
     QString port;
-    QString modeReply;
-    bool connected = false;
     double remainingSeconds = 20.0;
     int elementCount = 6;
     double viewWidth = 9600.0;
@@ -141,10 +133,7 @@ private:
     QComboBox* channelCombo = nullptr;
 
     QTimer timer;
-    QTimer replyTimer;
-    StartStep startStep = StartStep::None;
-    QPointer<QTcpSocket> socket;
-    TestLinkReader reader;
+    TestPageLink* link = nullptr;
 
     QFutureWatcher<FftSpectrum> analysisWatcher;
     int analysisGeneration = 0;

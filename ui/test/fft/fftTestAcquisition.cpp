@@ -4,35 +4,24 @@
 #include "ui/test/fft/fftTest.h"
 
 #include "app/services/PageShell.h"
-#include "stream/StreamSetupReply.h"
 #include "toolkit/plot/MyTickerTTF.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "ui/test/fft/TestPageCurveList.h"
-#include "ui/test/fft/WaveformModeReply.h"
 #include "ui/test/fft/fftTestdrop.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 
 #include <QAction>
 #include <QDebug>
-#include <QHostAddress>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTcpSocket>
 #include <QTreeWidget>
 
 namespace {
-const QByteArray kModeQuery = QByteArrayLiteral(":WAVeform:MODE?\n");
-const QByteArray kSetupLine = QByteArrayLiteral(
-    ":INPut:VOLTage:AUTO:ALL OFF;:INPut:CURRent:AUTO:ALL OFF;:WAV:DTXE OFF;:MEASure:SAMPling 100;"
-    ":WAVEFORM:MODE MODE2;*IDN?\n");
 const QByteArray kStreamOn = QByteArrayLiteral(":WAV:DTXE ON;\n");
 const QByteArray kStreamOff = QByteArrayLiteral(":WAV:DTXE OFF;\n");
-// The analysers this page serves carry this family code in their identification.
-const QString kModelFamily = QStringLiteral("T56");
-constexpr int kConnectWaitMs = 500;
 constexpr int kScrollEvery = 3200;  // 250 ms of signal
 constexpr quint64 kFitAt = 9600;
 constexpr int kChannelItemType = 2;
@@ -53,67 +42,38 @@ void fftTest::onStopTriggered()
     comm_stop();
 }
 
-void fftTest::writeCommand(const QByteArray& command)
-{
-    if (socket)
-        socket->write(command);
-}
-
-void fftTest::tearDownSocket()
-{
-    if (socket) {
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-    }
-    socket = nullptr;
-}
-
 void fftTest::connectDevice(bool on)
 {
     if (!on) {
-        if (!connected)
+        if (!link->isOpen())
             return;
         timer.stop();
-        replyTimer.stop();
-        startStep = StartStep::None;
-        tearDownSocket();
-        connected = false;
+        link->close();
         connectAction->setText(tr("Connect"));
         connectAction->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
         startAction->setEnabled(false);
         return;
     }
-    if (connected)
+    switch (link->open(ipAddress, port)) {
+    case TestPageLink::OpenResult::AlreadyOpen:
         return;
-    bool ok = false;
-    const uint portNumber = port.toUInt(&ok);
-    if (!ok || portNumber > 65535) {
+    case TestPageLink::OpenResult::BadPort:
         QMessageBox::warning(this, tr("Error"), tr("Remote port setting error, please re-enter"));
         return;
-    }
-    QHostAddress address;
-    if (!address.setAddress(ipAddress) || address.protocol() != QAbstractSocket::IPv4Protocol) {
+    case TestPageLink::OpenResult::BadAddress:
         QMessageBox::warning(this, tr("Error"), tr("The remote IP setting is incorrect, please re-enter."));
         return;
-    }
-    socket = new QTcpSocket(this);
-    connect(socket, &QTcpSocket::errorOccurred, this, &fftTest::ClientReadError);
-    connect(socket, SIGNAL(disconnected()), this, SLOT(commDeConnect()));
-    socket->connectToHost(address, quint16(portNumber), QIODevice::ReadWrite);
-    if (socket->waitForConnected(kConnectWaitMs)) {
-        connected = true;
-        connect(socket, SIGNAL(readyRead()), this, SLOT(m_ReadMsg()));
+    case TestPageLink::OpenResult::TimedOut:
+        QMessageBox::warning(this, tr("Error"), tr("Connection timed out or server not started!"));
+        connectAction->setChecked(false);
+        return;
+    case TestPageLink::OpenResult::Connected:
         connectAction->setText(tr("Connected"));
         connectAction->setIcon(QIcon("./res/icon/widget/All-connect.png"));
         startAction->setEnabled(true);
         stopAction->setEnabled(false);
         return;
     }
-    QMessageBox::warning(this, tr("Error"), tr("Connection timed out or server not started!"));
-    connectAction->setChecked(false);
-    tearDownSocket();
-    connected = false;
 }
 
 void fftTest::commDeConnect()
@@ -130,75 +90,25 @@ void fftTest::ClientReadError(QAbstractSocket::SocketError)
 
 void fftTest::comm_start()
 {
-    if (!connected) {
+    if (!link->isOpen()) {
         QMessageBox::warning(this, tr("Error"), tr("Connection timed out or server not started, please reconnect!"));
-        socket = nullptr;
-        connected = false;
+        link->forget();
         return;
     }
-    if (startAction->text() != tr("Start") || startStep != StartStep::None)
+    if (startAction->text() != tr("Start") || link->isStarting())
         return;
     replyFields.clear();
-    reader.clear();
-    reader.setFrameChannels(0);
     // Each step waits for the analyser's reply, at most kReplyTimeoutMs, while the page stays live.
-    writeCommand(kModeQuery);
-    startStep = StartStep::Mode;
-    replyTimer.start(kReplyTimeoutMs);
-}
-
-void fftTest::sendSetupLine()
-{
-    qDebug() << "MODE:" << modeReply;
-    replyFields.clear();
-    reader.clear();
-    writeCommand(kSetupLine);
-    startStep = StartStep::Identity;
-    replyTimer.start(kReplyTimeoutMs);
-}
-
-void fftTest::onStartReply(const QStringList& fields)
-{
-    const QString mode = WaveformModeReply::modeOf(fields.value(0));
-    if (startStep == StartStep::Mode) {
-        replyTimer.stop();
-        if (!mode.isEmpty())
-            modeReply = mode;
-        else
-            qDebug() << "MODE: reply not recognised, the waveform mode is left as the capture sets it";
-        sendSetupLine();
-        return;
-    }
-    // A mode reply that came after its time limit still names the mode; the identification follows.
-    if (!mode.isEmpty()) {
-        modeReply = mode;
-        return;
-    }
-    replyTimer.stop();
-    startStep = StartStep::None;
-    startStreaming(fields.join(QLatin1Char(',')));
-}
-
-void fftTest::onReplyTimeout()
-{
-    if (startStep == StartStep::Mode) {
-        sendSetupLine();
-    } else if (startStep == StartStep::Identity) {
-        startStep = StartStep::None;
-        startStreaming(QString());
-    }
+    link->beginStart();
 }
 
 void fftTest::startStreaming(const QString& reply)
 {
     qDebug() << reply;
-    const StreamSetupReply setup = StreamSetupReply::parseFast(reply.toUtf8(), QString());
-    if (!reply.contains(kModelFamily) || setup.status == StreamSetupReply::MissingCommaParts) {
+    if (!TestPageLink::identifies(reply, elementCount)) {
         QMessageBox::warning(this, tr("Prompt"), tr("Failed to read the instrument channel parameters!"));
         return;
     }
-    // No channel counts in the model text: the six pairs of the largest analyser.
-    elementCount = setup.ok() ? setup.pairs : StreamSetupReply::DefaultPairs;
     qDebug() << elementCount * 2;
 
     stopAction->setEnabled(true);
@@ -206,17 +116,16 @@ void fftTest::startStreaming(const QString& reply)
     m_panel->clearCompare();
     ++analysisGeneration;
     replyFields.clear();
-    reader.clear();
-    reader.setFrameChannels(2 * elementCount);
+    link->reader().clear();
+    link->reader().setFrameChannels(2 * elementCount);
     remainingSeconds = timingSpin->value();
     m_panel->tablegrid->setRowCount(100);
     m_curves->sampleCount = 0;
     m_curves->firstKey = 0;
     m_curves->idle = false;
     buildChart();
-    writeCommand(kStreamOn);
-    if (socket)
-        socket->flush();
+    link->write(kStreamOn);
+    link->flush();
     timer.start(1000);
 }
 
@@ -293,19 +202,11 @@ void fftTest::onChartRangeChanged()
 
 void fftTest::m_ReadMsg()
 {
-    if (!connected || !socket)
+    if (!link->isOpen())
         return;
-    const QByteArray chunk = socket->readAll();
-    if (chunk.isEmpty()) {
-        qDebug() << "没有数据！";
-        return;
-    }
-    const TestLinkReader::Result result = reader.feed(chunk);
-    if (result.replyComplete) {
+    const TestLinkReader::Result result = link->readAvailable();
+    if (result.replyComplete)
         replyFields = result.replyFields;
-        if (startStep != StartStep::None)
-            onStartReply(replyFields);
-    }
     if (!result.rows.isEmpty())
         appendRows(result.rows);
 }
@@ -350,7 +251,7 @@ void fftTest::timeOut()
     if (remainingSeconds < 1)
         comm_stop();
     if (m_curves->sampleCount == 0) {
-        qDebug() << "err" << (socket ? socket->bytesAvailable() : 0);
+        qDebug() << "err" << link->bytesAvailable();
         comm_stop();
         QMessageBox::warning(this, tr("Prompt"), tr("Collection failed, please closing other connections"));
     }
@@ -361,18 +262,16 @@ void fftTest::comm_stop()
     timer.stop();
     startAction->setText(tr("Start"));
     stopAction->setEnabled(false);
-    if (connected) {
-        writeCommand(kStreamOff);
-        if (socket)
-            socket->flush();
+    if (link->isOpen()) {
+        link->write(kStreamOff);
+        link->flush();
     }
     fftAnalysis();
     // Only a mode recognised at start goes back, in the command form the set-up line uses.
-    const QByteArray restore = WaveformModeReply::restoreCommand(modeReply);
-    if (!restore.isEmpty() && connected) {
-        writeCommand(restore);
-        if (socket)
-            socket->flush();
+    const QByteArray restore = link->restoreModeCommand();
+    if (!restore.isEmpty() && link->isOpen()) {
+        link->write(restore);
+        link->flush();
     }
     m_curves->idle = true;
     m_panel->plotQh->plot()->rescaleAxes();

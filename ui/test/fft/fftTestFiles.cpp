@@ -56,12 +56,7 @@ void fftTest::onExportDataTriggered()
 
 void fftTest::exportPng()
 {
-    const QString path = OutputDirectory::instance().filePath(dateStamp() + QStringLiteral(".png"));
-    const bool saved = m_panel->plotQh->plot()->savePng(path, 1920, 1080, 1.0, 50, 96);
-    if (saved)
-        inform(tr("Export out curve"), path + tr(" Export succeeded!"));
-    else
-        QMessageBox::warning(nullptr, tr("Export out curve"), path + tr(" Export failed!"));
+    m_panel->exportChartPicture();
 }
 
 void fftTest::exportCsv(bool selected)
@@ -141,7 +136,7 @@ bool fftTest::importCsv(const QString& path)
     buildChart();
     m_curves->sampleCount = 0;
     m_curves->firstKey = 0;
-    reader.setFrameChannels(TestLinkReader::kChannels);
+    link->reader().setFrameChannels(TestLinkReader::kChannels);
     m_curves->idle = false;
 
     QCustomPlot* plot = m_panel->plotQh->plot();

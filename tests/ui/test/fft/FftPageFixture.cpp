@@ -1,6 +1,6 @@
 #include "tests/ui/test/fft/FftPageFixture.h"
 
-#include "app/services/PageShell.h"
+#include "tests/ui/test/fft/PageTestSupport.h"
 #include "tests/support/TestPaths.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -15,38 +15,12 @@
 #include <QSpinBox>
 #include <QtTest>
 
-// The main window as far as the page reaches it: the addresses it reports are kept.
-class FftPageFixture::AddressShell : public PageShell
-{
-public:
-    explicit AddressShell(QStringList& addresses)
-        : m_addresses(addresses)
-    {
-    }
-    QObject* window() const override { return nullptr; }
-    void updateTestAddress(const QString& testId, const QString& ip, const QString& port) override
-    {
-        m_addresses << testId + QLatin1Char(' ') + ip + QLatin1Char(':') + port;
-    }
-    bool connectEquipment(const QString&) override { return false; }
-    bool disconnectEquipment(const QString&) override { return false; }
-    void updateEquipmentAddress(const QString&, const QString&, const QString&, double) override {}
-    QTabWidget* parameterTabs() const override { return nullptr; }
-    void setCurrentEquipmentPage(UiEquipment*) override {}
-    void setDockIcon(const QString&, const QString&) override {}
-    void setActionChecked(const QString&, bool) override {}
-
-private:
-    QStringList& m_addresses;
-};
-
 FftPageFixture::FftPageFixture(const QString& testId)
     : m_testId(testId)
 {
     // The page's icons and style sheets name "./res/..." as the program finds them beside it.
-    if (!QFileInfo::exists(QStringLiteral("res")))
-        QFile::link(TestPaths::runtimeDir() + QStringLiteral("/res"), QStringLiteral("res"));
-    m_shell = std::make_unique<AddressShell>(addressUpdates);
+    PageTestSupport::linkRuntimeResources();
+    m_shell = std::make_unique<RecordingPageShell>(addressUpdates);
     PageShell::install(m_shell.get());
 }
 
@@ -146,26 +120,7 @@ QStringList FftPageFixture::commandsFrom(int index) const
 
 void FftPageFixture::answerFileDialog(const QString& path)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        // Typed into the name field, as a user would: the dialog's view may not list the file yet.
-        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
-        else
-            dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
-    timer->start();
+    PageTestSupport::answerFileDialog(path);
 }
 
 bool FftPageFixture::importRecord(const QString& path, qint64 firstKey, qint64 count,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class PageShell;
 class QAction;
 class QCustomPlot;
 class QCPHighChart;
@@ -55,7 +56,6 @@ public:
     std::unique_ptr<fftTest> page;
 
 private:
-    class AddressShell;
-    std::unique_ptr<AddressShell> m_shell;
+    std::unique_ptr<PageShell> m_shell;
     QString m_testId;
 };

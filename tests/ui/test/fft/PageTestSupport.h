@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/services/PageShell.h"
+
+#include <QStringList>
+
+// What the tests of the test pages with a link of their own (FFT test, dip extraction) share.
+
+// The main window as far as a page reaches it: the addresses it reports are kept as
+// "<test id> <ip>:<port>".
+class RecordingPageShell : public PageShell
+{
+public:
+    explicit RecordingPageShell(QStringList& addresses)
+        : m_addresses(addresses)
+    {
+    }
+    QObject* window() const override { return nullptr; }
+    void updateTestAddress(const QString& testId, const QString& ip, const QString& port) override
+    {
+        m_addresses << testId + QLatin1Char(' ') + ip + QLatin1Char(':') + port;
+    }
+    bool connectEquipment(const QString&) override { return false; }
+    bool disconnectEquipment(const QString&) override { return false; }
+    void updateEquipmentAddress(const QString&, const QString&, const QString&, double) override {}
+    QTabWidget* parameterTabs() const override { return nullptr; }
+    void setCurrentEquipmentPage(UiEquipment*) override {}
+    void setDockIcon(const QString&, const QString&) override {}
+    void setActionChecked(const QString&, bool) override {}
+
+private:
+    QStringList& m_addresses;
+};
+
+namespace PageTestSupport {
+// Answers the next file dialog with path typed into its name field (empty: cancel).
+void answerFileDialog(const QString& path);
+// Links the program's run-time "res" folder into the working folder: pages name "./res/...".
+void linkRuntimeResources();
+}

@@ -1,0 +1,370 @@
+#include "ui/test/extraction/FastExtraction.h"
+
+#include "platform/Registry.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/plot/x1Ticker.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/DlgSet.h"
+#include "ui/test/ProcessingMessage.h"
+#include "ui/test/extraction/ExtractionCurveList.h"
+#include "ui/test/extraction/FastExtractiondrop.h"
+#include "ui/test/extraction/dip/ExtractionParameters.h"
+#include "ui/test/extraction/dip/ExtractionSettings.h"
+#include "ui/test/fft/TestPageLink.h"
+#include "views/paramtree/ParamTreeXml.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+const QString kTreeFile = QStringLiteral("./config/fast.xml");
+const QString kSettingsName = QStringLiteral("FastExtraction");
+
+QAction* makeAction(QToolBar* bar, const QString& icon, const QString& text, const QString& name)
+{
+    QAction* action = bar->addAction(QIcon(icon), text);
+    action->setObjectName(name);
+    return action;
+}
+
+QLineEdit* makeInput(QFormLayout* form, const QString& label, const QString& name, const QString& text = QString())
+{
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(name);
+    form->addRow(label, edit);
+    return edit;
+}
+}
+
+FastExtraction::FastExtraction(const QString& id, const QString& ip, const QString& port, QWidget* parent)
+    : QWidget(parent)
+    , testId(id)
+    , headers({"Time(ms)", "U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4", "U5", "I5", "U6", "I6"})
+    , ipAddress(ip)
+    , port(port)
+{
+    link = new TestPageLink(this);
+    auto* pageLayout = new QVBoxLayout(this);
+    buildToolBar(pageLayout);
+    buildReportButton();
+
+    m_panel = new FastExtractiondrop;
+    curveTree = new DragTreeWidget;
+    curveTree->setObjectName("curveTree");
+    curveTree->setFixedWidth(210);
+    curveTree->setHeaderHidden(true);
+    curveTree->setDragDropMode(QAbstractItemView::NoDragDrop);
+    buildCurveTree();
+    m_curves = new ExtractionCurveList(this, curveTree, m_panel);
+    m_curves->exportDataAction = exportDataAction;
+    m_curves->exportCurveAction = exportCurveAction;
+
+    m_panel->tablegrid->setColumnCount(4);
+    m_panel->tablegrid->setHorizontalHeaderLabels({tr("Type(Base)"), tr("A"), tr("B"), tr("Δ")});
+    m_panel->ABdata->setHorizontalHeaderLabels({tr("Type(RMS)"), tr("A"), tr("B"), tr("Δ")});
+    for (QTableWidget* table : {m_panel->tablegrid, m_panel->ABdata}) {
+        table->insertRow(0);
+        table->setItem(0, 0, new QTableWidgetItem(tr("Time(ms)")));
+    }
+
+    QWidget* side = buildSideColumn();
+    auto* grid = new QGridLayout;
+    grid->setObjectName("horizontalLayout");
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_panel, 0, 0);
+    grid->addWidget(side, 0, 1);
+    grid->setColumnStretch(0, 1);
+    pageLayout->addLayout(grid, 1);
+    pageLayout->setSpacing(0);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+
+    timer.setTimerType(Qt::PreciseTimer);
+    m_panel->tabpg->setTabText(0, tr("Data"));
+    m_panel->tabpg->setTabText(1, tr("Zoom"));
+    timeTicker = QSharedPointer<x1Ticker>::create();
+    timeTicker->setTickStep(1);
+    timeTicker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    timeTicker->setTickStepStrategy(QCPAxisTicker::tssReadability);
+    m_panel->btnReallocate->setText(tr("Y-Reset"));
+    connectControls();
+    loadTreeFile();
+}
+
+FastExtraction::~FastExtraction()
+{
+    QDir().mkpath(QFileInfo(kTreeFile).path());
+    ParamTreeXml().saveXml(curveTree, kTreeFile);
+    Registry::setValue(kSettingsName, ExtractionSettings::format(timingSpin->text(), samplingCombo->currentIndex()));
+    if (link->isOpen()) {
+        timer.stop();
+        link->write(":WAV:DTXE OFF;\n");
+        link->flush();
+    }
+    closeProcessingMessage();
+}
+
+void FastExtraction::buildToolBar(QVBoxLayout* pageLayout)
+{
+    auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    pageLayout->addWidget(bar);
+
+    bar->addWidget(new QLabel(tr(" IP_addr:")));
+    ipEdit = new QLineEdit(ipAddress);
+    ipEdit->setObjectName("ipEdit");
+    ipEdit->setMaximumSize(115, 30);
+    bar->addWidget(ipEdit);
+    bar->addWidget(new QLabel(tr(" Port:")));
+    portEdit = new QLineEdit(port);
+    portEdit->setObjectName("portEdit");
+    portEdit->setMaximumSize(60, 30);
+    bar->addWidget(portEdit);
+    bar->addSeparator();
+    connectAction = makeAction(bar, "./res/icon/widget/All-disconnect.png", tr("Connect"), "Connect");
+    connectAction->setCheckable(true);
+    bar->addSeparator();
+    bar->addWidget(new QLabel(tr("Timing:") + QStringLiteral("s")));
+    timingSpin = new QSpinBox;
+    timingSpin->setObjectName("timingSpin");
+    timingSpin->setRange(0, ExtractionSettings::kMaxSeconds);
+    timingSpin->setValue(ExtractionSettings::kDefaultSeconds);
+    timingSpin->setFixedWidth(80);
+    bar->addWidget(timingSpin);
+    bar->addSeparator();
+    startAction = makeAction(bar, "./res/icon/widget/goto.png", tr("Start"), "Start");
+    startAction->setCheckable(true);
+    startAction->setEnabled(false);
+    stopAction = makeAction(bar, "./res/icon/widget/Stop.png", tr("Stop"), "Stop");
+    stopAction->setEnabled(false);
+    bar->addSeparator();
+    bar->addWidget(new QLabel(tr("Sampling")));
+    samplingCombo = new QComboBox;
+    samplingCombo->setObjectName("samplingCombo");
+    samplingCombo->addItems({tr("Off (12800/s)"), tr(" 8pts (1600/s)"), tr("16pts (800/s)"), tr("32pts (400/s)"),
+                             QStringLiteral("64pts (200/s)"), tr("128pts (0.5 cycle)"), tr("256pts (1 cycle)"),
+                             tr("512pts (2 cycles)")});
+    samplingCombo->setMaximumWidth(130);
+    samplingCombo->setCurrentIndex(ExtractionSettings::kDefaultSampling);
+    bar->addWidget(samplingCombo);
+    parameterAction = makeAction(bar, "./res/icon/widget/tab_test.png", tr("parameter"), "parameter");
+    demoAction = makeAction(bar, "./res/icon/widget/tab_test.png", tr("Demo"), "Demo");
+    demoAction->setVisible(false);
+    bar->addSeparator();
+    auto* blank = new QWidget;
+    blank->setObjectName("Blank");
+    blank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(blank);
+
+    auto* tools = new QToolBar;
+    tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tools->setStyleSheet("QToolButton{max-width:30px;padding: 0px 2px;border-radius: 3px;}");
+    const QList<QPair<QString, QString>> zooms = {
+        {"./res/icon/widget/curve1.png", tr("X-zoom in")},      {"./res/icon/widget/curve2.png", tr("X-zoom out")},
+        {"./res/icon/widget/curve3.png", tr("Y-zoom out")},     {"./res/icon/widget/curve4.png", tr("Y-zoom in")},
+        {"./res/icon/widget/All-Y-axes.png", tr("Y-adaptive")}, {"./res/icon/widget/All-X-axes.png", tr("XY-adaptive")},
+        {"./res/icon/widget/scale.png", tr("Zoom window")}};
+    const QStringList names = {"X-zoom in", "X-zoom out", "Y-zoom out", "Y-zoom in", "Y-adaptive", "XY-adaptive",
+                               "Zoom window"};
+    for (int i = 0; i < zooms.size(); ++i) {
+        QAction* action = makeAction(tools, zooms.at(i).first, QString(), names.at(i));
+        action->setToolTip(zooms.at(i).second);
+        zoomActions << action;
+    }
+    exportDataAction = makeAction(tools, "./res/icon/widget/export.png", QString(), "Export out data");
+    exportDataAction->setToolTip(tr("Export out data"));
+    exportDataAction->setVisible(false);
+    exportCurveAction = makeAction(tools, "./res/icon/widget/export_img.png", QString(), "Export out curve");
+    exportCurveAction->setToolTip(tr("Export out curve"));
+    bar->addWidget(tools);
+    bar->addSeparator();
+    exportAction = makeAction(bar, "./res/icon/widget/export.png", tr("Export"), "Export");
+    analysisAction = makeAction(bar, "./res/icon/widget/import.png", tr("Analysis"), "Analysis");
+    analysisAction->setToolTip(tr("Analysis"));
+    importAction = makeAction(bar, "./res/icon/widget/import.png", tr("Import"), "Import");
+    importAction->setVisible(false);
+
+    bar->setIconSize(QSize(20, 20));
+    bar->setStyleSheet("QToolBar { border: none;}QToolButton#qt_toolbar_ext_button {background: "
+                       "url(./res/icon/widget/arrowdown2.png);background-color: #333333;}");
+}
+
+void FastExtraction::buildReportButton()
+{
+    // Made with its menu, hidden and in no layout: the report is reached through the menu's actions.
+    reportButton = new QPushButton(QIcon("./res/icon/widget/export.png"), tr("report"), this);
+    reportButton->setObjectName("report");
+    reportButton->setStyleSheet("QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: "
+                                "padding;right: 6;} ");
+    auto* menu = new QMenu(tr("More"), reportButton);
+    pdfAction = menu->addAction(tr("PDF"));
+    pdfAction->setObjectName("PDF");
+    wordAction = menu->addAction(tr("WORD"));
+    wordAction->setObjectName("WORD");
+    wordAction->setVisible(false);
+    menu->addSeparator();
+    printAction = menu->addAction(tr("Print"));
+    printAction->setObjectName("Print");
+    reportButton->setMenu(menu);
+    reportButton->hide();
+}
+
+QWidget* FastExtraction::buildSideColumn()
+{
+    auto* side = new QWidget;
+    side->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(curveTree);
+    readSettings();
+
+    // What the dip is judged against.
+    auto* form = new QFormLayout;
+    form->setContentsMargins(2, 0, 2, 0);
+    injectionEdit = makeInput(form, tr("Injection current (A)"), "injectionEdit");
+    dropToEdit = makeInput(form, tr("Voltage drop to (V)"), "dropToEdit");
+    ratedVoltageEdit = makeInput(form, tr("Rated voltage (V)"), "ratedVoltageEdit");
+    ratedPowerEdit = makeInput(form, tr("Rated power (kW)"), "ratedPowerEdit");
+    refFrequencyEdit = makeInput(form, tr("Reference frequency (Hz)"), "refFrequencyEdit", QStringLiteral("50"));
+    column->addLayout(form);
+    analyseButton = new QPushButton(tr("Analyse dip"));
+    analyseButton->setObjectName("analyseDip");
+    analyseButton->setToolTip(tr("Find t0, t1 and t2 of the dip in the record"));
+    column->addWidget(analyseButton);
+    column->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Preferred));
+    return side;
+}
+
+void FastExtraction::readSettings()
+{
+    const QString value = Registry::value(kSettingsName, ExtractionSettings::defaultValue()).toString();
+    qDebug() << value;
+    const ExtractionSettings settings = ExtractionSettings::parse(value);
+    timingSpin->setValue(settings.seconds);
+    samplingCombo->setCurrentIndex(settings.samplingIndex);
+}
+
+void FastExtraction::connectControls()
+{
+    connect(ipEdit, &QLineEdit::textChanged, this, [this](const QString& text) { ipAddress = text; });
+    connect(portEdit, &QLineEdit::textChanged, this, [this](const QString& text) { port = text; });
+    connect(connectAction, &QAction::triggered, this, [this] { connectDevice(connectAction->isChecked()); });
+    connect(startAction, &QAction::triggered, this, &FastExtraction::start);
+    connect(stopAction, &QAction::triggered, this, &FastExtraction::stop);
+    connect(parameterAction, &QAction::triggered, this, &FastExtraction::setParameters);
+    connect(demoAction, &QAction::triggered, this, &FastExtraction::onDemoTriggered);
+    connect(zoomActions.at(0), &QAction::triggered, m_curves, &ExtractionCurveList::narrowKeyRange);
+    connect(zoomActions.at(1), &QAction::triggered, m_curves, &ExtractionCurveList::widenKeyRange);
+    connect(zoomActions.at(2), &QAction::triggered, m_curves, &ExtractionCurveList::growRows);
+    connect(zoomActions.at(3), &QAction::triggered, m_curves, &ExtractionCurveList::shrinkRows);
+    connect(zoomActions.at(4), &QAction::triggered, this, &FastExtraction::rescaleCurves);
+    connect(zoomActions.at(5), &QAction::triggered, this, &FastExtraction::updateYAxisRange);
+    connect(zoomActions.at(6), &QAction::triggered, m_curves, &ExtractionCurveList::zoomWindowAction);
+    connect(exportDataAction, &QAction::triggered, this, [this] { exportCsv(true); });
+    connect(exportCurveAction, &QAction::triggered, m_panel, &FastExtractiondrop::exportChartPicture);
+    connect(exportAction, &QAction::triggered, this, [this] { exportCsv(false); });
+    connect(analysisAction, &QAction::triggered, this, &FastExtraction::onAnalysisTriggered);
+    connect(importAction, &QAction::triggered, this, &FastExtraction::onImportTriggered);
+    connect(reportButton, &QPushButton::clicked, this, &FastExtraction::onReportClicked);
+    connect(pdfAction, &QAction::triggered, this, &FastExtraction::onReportPdfTriggered);
+    connect(wordAction, &QAction::triggered, this, &FastExtraction::onReportWordTriggered);
+    connect(printAction, &QAction::triggered, this, &FastExtraction::onPrintTriggered);
+    connect(analyseButton, &QPushButton::clicked, this, &FastExtraction::analyseDips);
+
+    connect(curveTree, &QTreeWidget::itemChanged, this, &FastExtraction::ItemCheckChanged);
+    connect(m_panel, SIGNAL(seleGraph(QString)), this, SLOT(addGraph(QString)));
+    connect(selectBand(), SIGNAL(reSizer(QString)), this, SLOT(reSizer(QString)));
+    connect(&timer, SIGNAL(timeout()), this, SLOT(timeOut()));
+    connect(curveTree, SIGNAL(itemPressed(QTreeWidgetItem*,int)), this, SLOT(on_tree_itemPressed(QTreeWidgetItem*,int)));
+    connect(curveTree, &QTreeWidget::itemDoubleClicked, this, &FastExtraction::onTreeItemDoubleClicked);
+    connect(link, SIGNAL(readyRead()), this, SLOT(m_ReadMsg()));
+    connect(link, SIGNAL(peerClosed()), this, SLOT(commDeConnect()));
+    connect(link, &TestPageLink::socketError, this, &FastExtraction::ClientReadError);
+    connect(link, &TestPageLink::startReplied, this, &FastExtraction::startStreaming);
+}
+
+QCPHighSelectRange* FastExtraction::selectBand() const
+{
+    return m_panel->plotQh->selectRange();
+}
+
+DipResult FastExtraction::dipResult() const
+{
+    return dip;
+}
+
+quint64 FastExtraction::sampleCount() const
+{
+    return m_curves->sampleCount;
+}
+
+void FastExtraction::setParameters()
+{
+    DlgSet dialog(this);
+    dialog.sampling->setCurrentIndex(samplingCombo->currentIndex());
+    dialog.ratedVoltage->setText(QString::number(ExtractionParameters::nominalVoltage));
+    dialog.faultHandling->setChecked(fastSampling);
+    dialog.baseFrequency->setCurrentIndex(ExtractionParameters::nominalFrequency == 50 ? 0 : 1);
+    dialog.setWindowTitle(tr("Parameter Set"));
+    dialog.setFixedSize(350, 250);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ExtractionParameters::nominalFrequency = dialog.baseFrequency->currentIndex() == 0 ? 50 : 60;
+    ExtractionParameters::applyRatedVoltage(dialog.ratedVoltage->text());
+    samplingCombo->setCurrentIndex(dialog.sampling->currentIndex());
+    fastSampling = dialog.faultHandling->isChecked();
+    qDebug() << ExtractionParameters::nominalVoltage << ExtractionParameters::nominalFrequency
+             << (fastSampling ? "true" : "false");
+}
+
+void FastExtraction::onReportClicked()
+{
+    reportButton->showMenu();
+}
+
+void FastExtraction::ItemCheckChanged(QTreeWidgetItem* item, int column)
+{
+    m_curves->itemCheckChanged(item, column);
+}
+
+void FastExtraction::reSizer(QString)
+{
+    m_curves->reSizer();
+}
+
+void FastExtraction::rangDis(bool on, double lower, double upper)
+{
+    m_curves->rangDis(on, lower, upper);
+}
+
+void FastExtraction::addGraph(QString source)
+{
+    m_curves->addGraph(source);
+}
+
+void FastExtraction::selectColor(QTreeWidgetItem* item, int)
+{
+    m_curves->selectColor(item);
+}
+
+void FastExtraction::updateYAxisRange()
+{
+    m_curves->updateYAxisRange();
+}

@@ -1,0 +1,38 @@
+// The dip report of the dip-extraction page: the print preview, the PDF and the ".doc" file.
+#include "ui/test/extraction/FastExtraction.h"
+
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/extraction/FastExtractiondrop.h"
+#include "ui/test/fast/report/DipReport.h"
+#include "ui/test/fast/report/DipReportFiles.h"
+#include "ui/test/fast/report/DipReportPrinter.h"
+
+QString FastExtraction::dipReportHtml() const
+{
+    QCustomPlot* chart = m_panel->plotQh->plot();
+    // The injected current the scan reads.
+    const DipReport::CurveData reactive = DipReport::curveNamed(chart, 15, QStringLiteral("Irms2"));
+    return DipReport("FastExtraction").html(dip, reactive, DipReport::treeRows(curveTree, chart));
+}
+
+void FastExtraction::printPreview(QPrinter* printer)
+{
+    DipReportPrinter::print(printer, tr("FastExtraction Report"), m_panel->plotQh, m_panel->plotM, dipReportHtml());
+}
+
+void FastExtraction::onPrintTriggered()
+{
+    DipReportFiles::preview(this);
+}
+
+void FastExtraction::onReportPdfTriggered()
+{
+    DipReportFiles::savePdf(this, [this](QPrinter* printer) { printPreview(printer); });
+}
+
+void FastExtraction::onReportWordTriggered()
+{
+    DipReportFiles::saveDoc(this, dipReportHtml());
+}

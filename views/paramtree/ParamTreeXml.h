@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QDomElement;
+class QDomNode;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Loads a parameter tree from its XML file into a two-column tree widget and writes it back.
+// The file: a root element, categories under it, groups under those and parameters under the
+// groups, each parameter with the attributes "Name" (the analyser function text), "Color" (eight
+// hex digits, ff then RGB) and "Checked" (1 or 0). Element names are the shown names; with
+// translation on, the maker's Chinese names are shown in English in an English user interface and
+// written back as they were. Make one object per load or save: default colours count per file.
+class ParamTreeXml
+{
+public:
+    // Column 0 keeps an item's element name under this role when it was translated.
+    static constexpr int RawNameRole = 0x0100 + 1; // Qt::UserRole + 1
+
+    ParamTreeXml() = default;
+
+    // Fills the tree from the file; false for an empty path, a file that does not open or does not
+    // parse. The file is read and parsed before the tree is touched: on failure the tree keeps
+    // what it held.
+    bool loadXml(QTreeWidget* tree, const QString& path, bool translate);
+    // Writes the first top-level item and everything below it; false when there is none or the
+    // file cannot be written (the file is then left as it was).
+    bool saveXml(QTreeWidget* tree, const QString& path);
+
+    // An element name as shown in the user interface's language (read once per run from "Lang").
+    static QString translate(const QString& name);
+    static QString translateText(const QString& name, bool english);
+    // "1".."8" for the numerals 一 .. 八, the character itself for 1-9, A, B, C; else empty.
+    static QString numeralSuffix(const QString& rest);
+
+    void setItemText(const QDomNode& node, QTreeWidgetItem* item);
+
+private:
+    void buildTree(QTreeWidget* tree, const QDomElement& root);
+    void addCategoryItems(QTreeWidgetItem* root, const QDomNode& rootNode);
+    void addGroupItems(QTreeWidgetItem* category, const QDomNode& categoryNode);
+    void addParameterItems(QTreeWidgetItem* group, const QDomNode& groupNode);
+    void writeChildren(QTreeWidgetItem* item, QDomElement& parent);
+    QColor nextDefaultColour();
+
+    int m_colourCount = 0;
+    bool m_translate = false;
+};
