@@ -92,7 +92,7 @@ bool FastExtraction::dipCurvesReady()
     for (int index : {kVoltageCurve, kCurrentCurve}) {
         if (plot->graph(index)->data()->isEmpty()) {
             QMessageBox::warning(this, tr("Prompt"),
-                                 tr("The curve %1 holds no points: tick it in the tree before the capture.")
+                                 tr("The curve %1 holds no points: only curves ticked during the capture get them.")
                                      .arg(plot->graph(index)->name()));
             return false;
         }
