@@ -56,7 +56,7 @@ bool englishInterface()
     static const bool english = [] {
         const QString lang = Registry::value(QStringLiteral("Lang"), QString()).toString();
         if (lang.isEmpty())
-            return QLocale::system().language() == QLocale::English;
+            return QLocale::system().language() == QLocale::English || QLocale::system().language() == QLocale::C;
         return lang != QLatin1String("cn");
     }();
     return english;

@@ -106,6 +106,7 @@ void TstFastExtractionFiles::capturedDipIsReportedExportedAndImportedAgain()
     // the values of the ticked curves.
     // Kept in the working folder (the output folder is emptied by every test).
     const QString pdf = QDir::current().absoluteFilePath("dip-capture-report.pdf");
+    QFile::remove(pdf); // a file left by an earlier run would make the dialog ask before replacing it
     ExtractionPageFixture::answerFileDialog(pdf);
     f.trigger("PDF");
     QTRY_VERIFY(QFileInfo(pdf).size() > 0);

@@ -1,0 +1,256 @@
+#include "platform/Registry.h"
+#include "views/paramtree/DialogPara.h"
+#include "views/paramtree/ParamTreeXml.h"
+
+#include <QDialogButtonBox>
+#include <QDomDocument>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+// Parameter trees in their XML files (loaded, saved, translated, default colours, damaged files)
+// and the dialog that edits one parameter.
+class TstParamTree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void loadAndSaveKeepTheTree();
+    void translatedNamesAreSavedAsTheMakersNames();
+    void namesAreTranslated_data();
+    void namesAreTranslated();
+    void parametersWithoutColourTakeThePalette();
+    void failedLoadLeavesTheTreeAsItWas_data();
+    void failedLoadLeavesTheTreeAsItWas();
+    void dialogAcceptsOnlyNames_data();
+    void dialogAcceptsOnlyNames();
+    void dialogColours_data();
+    void dialogColours();
+};
+
+namespace {
+QString writeXml(const QString& name, const QByteArray& text)
+{
+    QFile file(name);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(text);
+    return name;
+}
+
+QTreeWidgetItem* find(QTreeWidget* tree, const QString& text)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0) == text)
+            return *it;
+    return nullptr;
+}
+
+const QByteArray kFile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<Device>\n"
+                         " <General>\n"
+                         "  <Channel>\n"
+                         "   <U1 Name=\"URMS,1\" Color=\"ff1e90ff\" Checked=\"1\"/>\n"
+                         "   <U2 Name=\"URMS,2\" Color=\"800000ff\" Checked=\"2\"/>\n"
+                         "   <U3 Name=\"URMS,3\" Color=\"#ff0000\" Checked=\"0\"/>\n"
+                         "  </Channel>\n"
+                         " </General>\n"
+                         "</Device>\n";
+}
+
+void TstParamTree::initTestCase()
+{
+    // The user interface's language is read once per run: English here.
+    Registry::setValue(QStringLiteral("Lang"), QStringLiteral("en"));
+}
+
+void TstParamTree::loadAndSaveKeepTheTree()
+{
+    QTreeWidget tree;
+    tree.setColumnCount(2);
+    QVERIFY(ParamTreeXml().loadXml(&tree, writeXml("tree.xml", kFile), false));
+    QTreeWidgetItem* root = tree.topLevelItem(0);
+    QCOMPARE(root->text(0), QStringLiteral("Device"));
+    QCOMPARE(root->type(), -1);
+    QCOMPARE(root->child(0)->type(), 0);
+    QCOMPARE(root->child(0)->child(0)->type(), 1);
+    QTreeWidgetItem* u1 = find(&tree, "U1");
+    QCOMPARE(u1->type(), 2);
+    QCOMPARE(u1->text(1), QStringLiteral("URMS,1"));
+    QCOMPARE(u1->checkState(0), Qt::Checked);
+    QCOMPARE(u1->foreground(1).color(), QColor(0x1e90ff));
+    // Checked only for 1; the colour's alpha is not read; a "#" colour counts as none.
+    QCOMPARE(find(&tree, "U2")->checkState(0), Qt::Unchecked);
+    QCOMPARE(find(&tree, "U2")->foreground(1).color(), QColor(0, 0, 255));
+    QCOMPARE(find(&tree, "U3")->foreground(1).color(), QColor("#fb4934"));
+    QVERIFY(tree.isExpanded(tree.model()->index(0, 0)));
+
+    QVERIFY(ParamTreeXml().saveXml(&tree, "saved.xml"));
+    QFile saved("saved.xml");
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    QDomDocument document;
+    QVERIFY(document.setContent(bytes));
+    const QDomElement channel = document.documentElement().firstChildElement("General").firstChildElement("Channel");
+    QCOMPARE(channel.attribute("Color"), QStringLiteral("ff000000"));
+    QCOMPARE(channel.attribute("Checked"), QStringLiteral("0"));
+    QCOMPARE(channel.firstChildElement("U1").attribute("Checked"), QStringLiteral("1"));
+    QCOMPARE(channel.firstChildElement("U1").attribute("Name"), QStringLiteral("URMS,1"));
+    QCOMPARE(channel.firstChildElement("U2").attribute("Color"), QStringLiteral("ff0000ff"));
+    QCOMPARE(channel.firstChildElement("U3").attribute("Color"), QStringLiteral("fffb4934"));
+
+    // Loaded again, the same tree.
+    QTreeWidget again;
+    QVERIFY(ParamTreeXml().loadXml(&again, "saved.xml", false));
+    QCOMPARE(find(&again, "U2")->foreground(1).color(), QColor(0, 0, 255));
+    QCOMPARE(find(&again, "U1")->checkState(0), Qt::Checked);
+}
+
+void TstParamTree::translatedNamesAreSavedAsTheMakersNames()
+{
+    const QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<设备><常规数据><通道一>"
+                            "<电压一 Name=\"U,1\" Color=\"ffff0000\" Checked=\"1\"/><电流二 Name=\"I,2\" Checked=\"0\"/>"
+                            "</通道一></常规数据></设备>";
+    QTreeWidget tree;
+    QVERIFY(ParamTreeXml().loadXml(&tree, writeXml("maker.xml", text), true));
+    QVERIFY(find(&tree, "Conventional"));
+    QTreeWidgetItem* voltage = find(&tree, "Voltage 1");
+    QVERIFY(voltage);
+    QCOMPARE(voltage->data(0, ParamTreeXml::RawNameRole).toString(), QStringLiteral("电压一"));
+    // A name the user changed is saved as changed.
+    find(&tree, "Current 2")->setText(0, QStringLiteral("Iq-A"));
+    QVERIFY(ParamTreeXml().saveXml(&tree, "maker-saved.xml"));
+    QFile saved("maker-saved.xml");
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString back = QString::fromUtf8(saved.readAll());
+    QVERIFY2(back.contains("<常规数据 ") && back.contains("<电压一 ") && back.contains("<Iq-A "), qPrintable(back));
+}
+
+void TstParamTree::namesAreTranslated_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("numeral one") << "电压一" << "Voltage 1";
+    QTest::newRow("digit 9") << "电压9" << "Voltage 9";
+    QTest::newRow("letter A") << "电压A" << "Voltage A";
+    QTest::newRow("digit 0") << "电压0" << "电压0";
+    QTest::newRow("ten") << "电压十" << "电压十";
+    QTest::newRow("two numerals") << "电压一二" << "电压一二";
+    QTest::newRow("no suffix") << "电压" << "电压";
+    QTest::newRow("longer name first") << "有功功率二" << "Active power 2";
+    QTest::newRow("category") << "谐波" << "Harmonics";
+    QTest::newRow("category with numeral") << "谐波三" << "Harmonics 3";
+    QTest::newRow("unknown") << "Urms1" << "Urms1";
+}
+
+void TstParamTree::namesAreTranslated()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, english);
+    QCOMPARE(ParamTreeXml::translateText(name, true), english);
+    QCOMPARE(ParamTreeXml::translateText(name, false), name);
+}
+
+void TstParamTree::parametersWithoutColourTakeThePalette()
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<D><C><G>";
+    for (int i = 0; i < 16; ++i)
+        text += "<P" + QByteArray::number(i) + " Checked=\"0\"/>";
+    text += "</G></C></D>";
+    QTreeWidget tree;
+    QVERIFY(ParamTreeXml().loadXml(&tree, writeXml("colours.xml", text), false));
+    QCOMPARE(find(&tree, "P0")->foreground(1).color(), QColor("#fb4934"));
+    QCOMPARE(find(&tree, "P13")->foreground(1).color(), QColor("#d65d0e"));
+    QCOMPARE(find(&tree, "P14")->foreground(1).color(), QColor::fromHsv(15, 170, 225));
+    QCOMPARE(find(&tree, "P15")->foreground(1).color(), QColor::fromHsv(152, 170, 225));
+    // Each file starts the palette again.
+    QTreeWidget other;
+    QVERIFY(ParamTreeXml().loadXml(&other, "colours.xml", false));
+    QCOMPARE(find(&other, "P0")->foreground(1).color(), QColor("#fb4934"));
+}
+
+void TstParamTree::failedLoadLeavesTheTreeAsItWas_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("empty path") << QString();
+    QTest::newRow("missing file") << "no-such.xml";
+    QTest::newRow("damaged file") << writeXml("damaged.xml", "<?xml version=\"1.0\"?><D><C><G><P1 Checked=\"1\"");
+}
+
+void TstParamTree::failedLoadLeavesTheTreeAsItWas()
+{
+    QFETCH(QString, path);
+    QTreeWidget tree;
+    QVERIFY(ParamTreeXml().loadXml(&tree, writeXml("tree.xml", kFile), false));
+    QVERIFY(!ParamTreeXml().loadXml(&tree, path, false));
+    QVERIFY(find(&tree, "U1"));
+    QCOMPARE(tree.topLevelItemCount(), 1);
+    // Nothing to save, nothing written.
+    QTreeWidget empty;
+    QVERIFY(!ParamTreeXml().saveXml(&empty, "empty.xml"));
+    QVERIFY(!QFileInfo::exists("empty.xml"));
+}
+
+void TstParamTree::dialogAcceptsOnlyNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("Chinese and digit") << "电压1" << "电压1" << true;
+    QTest::newRow("hyphen") << "Channel-2" << "Channel-2" << true;
+    QTest::newRow("leading digit") << "1abc" << "abc" << true;
+    QTest::newRow("leading hyphen") << "-a" << "a" << true;
+    QTest::newRow("blank") << "a b" << "ab" << true;
+    QTest::newRow("thirteen characters") << "abcdefghijklm" << "abcdefghijkl" << true;
+    QTest::newRow("nothing") << "" << "" << false;
+}
+
+void TstParamTree::dialogAcceptsOnlyNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(bool, ok);
+    DialogPara dialog;
+    dialog.show();
+    // Latin keys are typed, Chinese characters come committed by the input method.
+    for (const QChar c : typed) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(dialog.lineEdit, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(dialog.lineEdit, &commit);
+        }
+    }
+    QCOMPARE(dialog.lineEdit->text(), kept);
+    QCOMPARE(dialog.buttonBox->button(QDialogButtonBox::Ok)->isEnabled(), ok);
+}
+
+void TstParamTree::dialogColours_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("returned");
+    QTest::newRow("untouched") << QString("-") << "ff00ff00";
+    QTest::newRow("a colour") << "ff1e90ff" << "ff1e90ff";
+    QTest::newRow("alpha dropped") << "801e90ff" << "ff1e90ff";
+    QTest::newRow("with #") << "#ff1e90ff" << "ff000000";
+    QTest::newRow("empty") << "" << "ff000000";
+    QTest::newRow("beyond 32 bits") << "1ff1e90ff" << "ff000000";
+}
+
+void TstParamTree::dialogColours()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, returned);
+    DialogPara dialog;
+    if (given != QLatin1String("-"))
+        dialog.setPara({"U1", "URMS,1", given});
+    QCOMPARE(dialog.getPara().value(2), returned);
+    QVERIFY(dialog.btnColor->styleSheet().startsWith("background-color:rgb("));
+}
+
+QTEST_MAIN(TstParamTree)
+#include "tst_ParamTree.moc"
