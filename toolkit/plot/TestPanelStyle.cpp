@@ -105,6 +105,17 @@ void styleTimeStrip(QCustomPlot* strip, QCPHighChart* chart)
         chart->removeRow(row);
 }
 
+void showGreyAxis(QCPAxis* axis)
+{
+    axis->setVisible(true);
+    const QPen grey(axisGrey());
+    axis->setBasePen(grey);
+    axis->setTickPen(grey);
+    axis->setSubTickPen(grey);
+    axis->setLabelColor(axisGrey());
+    axis->setTickLabelColor(axisGrey());
+}
+
 void addStripSwitches(QCustomPlot* strip, QCheckBox*& tick, QCheckBox*& track)
 {
     tick = new QCheckBox(tr("scale"), strip);

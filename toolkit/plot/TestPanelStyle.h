@@ -29,6 +29,8 @@ void styleComparisonPlot(QCustomPlot* plot, QCP::Interactions interactions);
 // The strip carries the common time axis under the chart: dark, the chart's key axis style in
 // grey, a right axis without labels. Every row of the chart is removed; pages add their own.
 void styleTimeStrip(QCustomPlot* strip, QCPHighChart* chart);
+// The chart's top time axis: shown, drawn in the panels' grey.
+void showGreyAxis(QCPAxis* axis);
 // The strip's hidden, checked "scale" (tick) and "Cursor" (track) switches.
 void addStripSwitches(QCustomPlot* strip, QCheckBox*& tick, QCheckBox*& track);
 // "delALL", the icon button that empties the comparison plot.

@@ -12,6 +12,7 @@
 #include "ui/test/extraction/dip/ExtractionParameters.h"
 #include "ui/test/extraction/dip/ExtractionSettings.h"
 #include "ui/test/fft/TestPageLink.h"
+#include "ui/test/fft/TestPageLinkControls.h"
 #include "views/paramtree/ParamTreeXml.h"
 
 #include <QAction>
@@ -103,6 +104,7 @@ FastExtraction::FastExtraction(const QString& id, const QString& ip, const QStri
     timeTicker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
     timeTicker->setTickStepStrategy(QCPAxisTicker::tssReadability);
     m_panel->btnReallocate->setText(tr("Y-Reset"));
+    linkControls = new TestPageLinkControls(this, link, connectAction, startAction, stopAction, &timer);
     connectControls();
     loadTreeFile();
 }
@@ -114,8 +116,7 @@ FastExtraction::~FastExtraction()
     Registry::setValue(kSettingsName, ExtractionSettings::format(timingSpin->text(), samplingCombo->currentIndex()));
     if (link->isOpen()) {
         timer.stop();
-        link->write(":WAV:DTXE OFF;\n");
-        link->flush();
+        linkControls->stopStream();
     }
     closeProcessingMessage();
 }

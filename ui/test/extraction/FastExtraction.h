@@ -26,6 +26,7 @@ class QSpinBox;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class TestPageLink;
+class TestPageLinkControls;
 class x1Ticker;
 
 // The dip-extraction page: captures the twelve channels of one analyser (U1, I1 ... U6, I6) over a
@@ -141,6 +142,7 @@ private:
     FastExtractiondrop* m_panel = nullptr;
     ExtractionCurveList* m_curves = nullptr;
     TestPageLink* link = nullptr;
+    TestPageLinkControls* linkControls = nullptr;
 
     QAction* connectAction = nullptr;
     QAction* startAction = nullptr;

@@ -7,6 +7,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighTitle.h"
+#include "toolkit/plot/TestPanelStyle.h"
 #include "toolkit/plot/XyTraceLine.h"
 #include "toolkit/plot/x2Ticker.h"
 #include "toolkit/widgets/DragTreeWidget.h"
@@ -142,13 +143,7 @@ void FastExtraction::styleChart()
     connect(first->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::rangeChanged), stripKey,
             [this](const QCPRange& range) { onChartRangeChanged(range); });
     QCPAxis* top = first->axis(QCPAxis::atTop);
-    top->setVisible(true);
-    const QColor grey(170, 170, 170);
-    top->setBasePen(QPen(grey));
-    top->setTickPen(QPen(grey));
-    top->setSubTickPen(QPen(grey));
-    top->setTickLabelColor(grey);
-    top->setLabelColor(grey);
+    TestPanelStyle::showGreyAxis(top);
     auto topTicker = QSharedPointer<x2Ticker>::create();
     topTicker->setTickStep(1);
     top->setTicker(topTicker);

@@ -10,6 +10,7 @@
 #include "ui/test/extraction/FastExtractiondrop.h"
 #include "ui/test/extraction/dip/CrossingScan.h"
 #include "ui/test/fft/TestPageLink.h"
+#include "ui/test/fft/TestPageLinkControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,7 +24,6 @@
 
 namespace {
 const QByteArray kStreamOn = QByteArrayLiteral(":WAV:DTXE ON;\n");
-const QByteArray kStreamOff = QByteArrayLiteral(":WAV:DTXE OFF;\n");
 constexpr quint64 kFollowEvery = 3200; // 250 ms of signal
 constexpr quint64 kFitAt = 9600;
 constexpr int kRowsPerFrame = 64;
@@ -31,43 +31,12 @@ constexpr int kRowsPerFrame = 64;
 
 void FastExtraction::connectDevice(bool on)
 {
-    if (!on) {
-        if (!link->isOpen())
-            return;
-        timer.stop();
-        link->close();
-        connectAction->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
-        connectAction->setText(tr("Connect"));
-        startAction->setEnabled(false);
-        return;
-    }
-    switch (link->open(ipAddress, port)) {
-    case TestPageLink::OpenResult::AlreadyOpen:
-        return;
-    case TestPageLink::OpenResult::BadPort:
-        QMessageBox::warning(this, tr("Error"), tr("Remote port setting error, please re-enter"));
-        return;
-    case TestPageLink::OpenResult::BadAddress:
-        QMessageBox::warning(this, tr("Error"), tr("The remote IP setting is incorrect, please re-enter."));
-        return;
-    case TestPageLink::OpenResult::TimedOut:
-        QMessageBox::warning(this, tr("Error"), tr("Connection timed out or server not started!"));
-        connectAction->setChecked(false);
-        return;
-    case TestPageLink::OpenResult::Connected:
-        connectAction->setIcon(QIcon("./res/icon/widget/All-connect.png"));
-        connectAction->setText(tr("Connected"));
-        startAction->setEnabled(true);
-        stopAction->setEnabled(false);
-        return;
-    }
+    linkControls->connectDevice(on, ipAddress, port);
 }
 
 void FastExtraction::commDeConnect()
 {
-    connectAction->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
-    connectAction->setText(tr("Connect"));
-    QMessageBox::warning(this, tr("Error"), tr("The server is disconnected, please check!"));
+    linkControls->peerClosed();
 }
 
 void FastExtraction::ClientReadError(QAbstractSocket::SocketError)
@@ -77,11 +46,8 @@ void FastExtraction::ClientReadError(QAbstractSocket::SocketError)
 
 void FastExtraction::start()
 {
-    if (!link->isOpen()) {
-        QMessageBox::warning(this, tr("Error"), tr("Connection timed out or server not started, please reconnect!"));
-        link->forget();
+    if (!linkControls->startAllowed())
         return;
-    }
     if (startAction->text() != tr("Start") || link->isStarting())
         return;
     samplingIndex = samplingCombo->currentIndex();
@@ -185,15 +151,7 @@ void FastExtraction::followNewestSamples()
 
 void FastExtraction::timeOut()
 {
-    remainingSeconds -= 1;
-    startAction->setText(QStringLiteral("%0s").arg(remainingSeconds));
-    if (remainingSeconds < 1)
-        stop();
-    if (m_curves->sampleCount == 0) {
-        qDebug() << "err" << link->bytesAvailable();
-        stop();
-        QMessageBox::warning(this, tr("Prompt"), tr("Collection failed, please closing other connections"));
-    }
+    linkControls->tick(remainingSeconds, m_curves->sampleCount, [this] { stop(); });
 }
 
 void FastExtraction::stop()
@@ -202,16 +160,10 @@ void FastExtraction::stop()
     startAction->setText(tr("Start"));
     stopAction->setEnabled(false);
     if (link->isOpen()) {
-        link->write(kStreamOff);
-        link->flush();
+        linkControls->stopStream();
         rescaleCurves();
         m_curves->idle = true;
-        // Only a mode recognised at the start goes back, in the command form the set-up line uses.
-        const QByteArray restore = link->restoreModeCommand();
-        if (!restore.isEmpty()) {
-            link->write(restore);
-            link->flush();
-        }
+        linkControls->restoreMode();
     }
     if (m_curves->sampleCount > 0 && !testId.isEmpty()) {
         if (PageShell* shell = PageShell::instance())

@@ -1,13 +1,13 @@
 // The dip report of the dip-extraction page: the print preview, the PDF and the ".doc" file.
 #include "ui/test/extraction/FastExtraction.h"
 
+#include "toolkit/plot/ChartReportPrinter.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
 #include "ui/test/fast/report/DipReport.h"
 #include "ui/test/fast/report/DipReportFiles.h"
-#include "ui/test/fast/report/DipReportPrinter.h"
 
 QString FastExtraction::dipReportHtml() const
 {
@@ -19,7 +19,7 @@ QString FastExtraction::dipReportHtml() const
 
 void FastExtraction::printPreview(QPrinter* printer)
 {
-    DipReportPrinter::print(printer, tr("FastExtraction Report"), m_panel->plotQh, m_panel->plotM, dipReportHtml());
+    ChartReportPrinter::print(printer, tr("FastExtraction Report"), m_panel->plotQh, m_panel->plotM, dipReportHtml());
 }
 
 void FastExtraction::onPrintTriggered()

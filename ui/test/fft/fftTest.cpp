@@ -7,6 +7,7 @@
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/ProcessingMessage.h"
 #include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/fft/TestPageLinkControls.h"
 #include "ui/test/fft/fftTestdrop.h"
 
 #include <QAction>
@@ -86,6 +87,7 @@ fftTest::fftTest(const QString& id, const QString& ip, const QString& port, QWid
     pageLayout->addLayout(grid, 1);
     pageLayout->setSpacing(0);
 
+    linkControls = new TestPageLinkControls(this, link, connectAction, startAction, stopAction, &timer);
     connectControls();
     timer.setTimerType(Qt::PreciseTimer);
     connect(&analysisWatcher, &QFutureWatcher<FftSpectrum>::finished, this, [this] {
@@ -105,8 +107,7 @@ fftTest::~fftTest()
     Registry::setValue(QStringLiteral("fftTest"), timingSpin->text() + QLatin1Char(',') + refFrequencyEdit->text());
     if (link->isOpen()) {
         timer.stop();
-        link->write(":WAV:DTXE OFF;\n");
-        link->flush();
+        linkControls->stopStream();
     }
     // The transform works on its own copy of the samples; it only has to end before the page.
     analysisWatcher.waitForFinished();

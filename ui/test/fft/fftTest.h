@@ -24,6 +24,7 @@ class QTreeWidgetItem;
 class QVBoxLayout;
 class QCPHighSelectRange;
 class TestPageCurveList;
+class TestPageLinkControls;
 class fftTestdrop;
 
 // The FFT test page: captures the analyser's waveform stream over a link of its own for a set
@@ -134,6 +135,7 @@ private:
 
     QTimer timer;
     TestPageLink* link = nullptr;
+    TestPageLinkControls* linkControls = nullptr;
 
     QFutureWatcher<FftSpectrum> analysisWatcher;
     int analysisGeneration = 0;

@@ -8,7 +8,9 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighTitle.h"
+#include "toolkit/plot/TestPanelStyle.h"
 #include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/fft/TestPageLinkControls.h"
 #include "ui/test/fft/fftTestdrop.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 
@@ -21,7 +23,6 @@
 
 namespace {
 const QByteArray kStreamOn = QByteArrayLiteral(":WAV:DTXE ON;\n");
-const QByteArray kStreamOff = QByteArrayLiteral(":WAV:DTXE OFF;\n");
 constexpr int kScrollEvery = 3200;  // 250 ms of signal
 constexpr quint64 kFitAt = 9600;
 constexpr int kChannelItemType = 2;
@@ -44,43 +45,12 @@ void fftTest::onStopTriggered()
 
 void fftTest::connectDevice(bool on)
 {
-    if (!on) {
-        if (!link->isOpen())
-            return;
-        timer.stop();
-        link->close();
-        connectAction->setText(tr("Connect"));
-        connectAction->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
-        startAction->setEnabled(false);
-        return;
-    }
-    switch (link->open(ipAddress, port)) {
-    case TestPageLink::OpenResult::AlreadyOpen:
-        return;
-    case TestPageLink::OpenResult::BadPort:
-        QMessageBox::warning(this, tr("Error"), tr("Remote port setting error, please re-enter"));
-        return;
-    case TestPageLink::OpenResult::BadAddress:
-        QMessageBox::warning(this, tr("Error"), tr("The remote IP setting is incorrect, please re-enter."));
-        return;
-    case TestPageLink::OpenResult::TimedOut:
-        QMessageBox::warning(this, tr("Error"), tr("Connection timed out or server not started!"));
-        connectAction->setChecked(false);
-        return;
-    case TestPageLink::OpenResult::Connected:
-        connectAction->setText(tr("Connected"));
-        connectAction->setIcon(QIcon("./res/icon/widget/All-connect.png"));
-        startAction->setEnabled(true);
-        stopAction->setEnabled(false);
-        return;
-    }
+    linkControls->connectDevice(on, ipAddress, port);
 }
 
 void fftTest::commDeConnect()
 {
-    connectAction->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
-    connectAction->setText(tr("Connect"));
-    QMessageBox::warning(this, tr("Error"), tr("The server is disconnected, please check!"));
+    linkControls->peerClosed();
 }
 
 void fftTest::ClientReadError(QAbstractSocket::SocketError)
@@ -90,11 +60,8 @@ void fftTest::ClientReadError(QAbstractSocket::SocketError)
 
 void fftTest::comm_start()
 {
-    if (!link->isOpen()) {
-        QMessageBox::warning(this, tr("Error"), tr("Connection timed out or server not started, please reconnect!"));
-        link->forget();
+    if (!linkControls->startAllowed())
         return;
-    }
     if (startAction->text() != tr("Start") || link->isStarting())
         return;
     replyFields.clear();
@@ -161,13 +128,7 @@ void fftTest::buildChart()
     connect(first->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             &fftTest::onChartRangeChanged);
     QCPAxis* top = first->axis(QCPAxis::atTop);
-    top->setVisible(true);
-    const QColor grey(170, 170, 170);
-    top->setBasePen(QPen(grey));
-    top->setTickPen(QPen(grey));
-    top->setSubTickPen(QPen(grey));
-    top->setLabelColor(grey);
-    top->setTickLabelColor(grey);
+    TestPanelStyle::showGreyAxis(top);
     top->setUpperEnding(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10, false));
     QFont tickFont = top->tickLabelFont();
     tickFont.setStyleStrategy(QFont::NoAntialias);
@@ -246,15 +207,7 @@ void fftTest::appendRows(const QList<TestLinkReader::Row>& rows)
 
 void fftTest::timeOut()
 {
-    remainingSeconds -= 1;
-    startAction->setText(QStringLiteral("%0s").arg(remainingSeconds));
-    if (remainingSeconds < 1)
-        comm_stop();
-    if (m_curves->sampleCount == 0) {
-        qDebug() << "err" << link->bytesAvailable();
-        comm_stop();
-        QMessageBox::warning(this, tr("Prompt"), tr("Collection failed, please closing other connections"));
-    }
+    linkControls->tick(remainingSeconds, m_curves->sampleCount, [this] { comm_stop(); });
 }
 
 void fftTest::comm_stop()
@@ -262,17 +215,9 @@ void fftTest::comm_stop()
     timer.stop();
     startAction->setText(tr("Start"));
     stopAction->setEnabled(false);
-    if (link->isOpen()) {
-        link->write(kStreamOff);
-        link->flush();
-    }
+    linkControls->stopStream();
     fftAnalysis();
-    // Only a mode recognised at start goes back, in the command form the set-up line uses.
-    const QByteArray restore = link->restoreModeCommand();
-    if (!restore.isEmpty() && link->isOpen()) {
-        link->write(restore);
-        link->flush();
-    }
+    linkControls->restoreMode();
     m_curves->idle = true;
     m_panel->plotQh->plot()->rescaleAxes();
     if (!testId.isEmpty()) {

@@ -4,21 +4,16 @@
 
 #include "app/services/OutputDirectory.h"
 #include "libs/report/DesktopFileOpener.h"
-#include "toolkit/plot/QCPDocumentObject.h"
+#include "toolkit/plot/ChartReportPrinter.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "ui/test/fft/TestPageCurveList.h"
 #include "ui/test/fft/fftTestdrop.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFileDialog>
-#include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
 
 QString fftTest::reportHtml() const
 {
@@ -33,42 +28,7 @@ QString fftTest::reportHtml() const
 
 void fftTest::printPreview(QPrinter* printer)
 {
-    const QString html = reportHtml();
-    QTextEdit edit;
-    QTextDocument* document = edit.document();
-    document->documentLayout()->registerHandler(QCPDocumentObject::PlotTextFormat, new QCPDocumentObject(&edit));
-    QTextCursor cursor(document);
-
-    QTextCharFormat title;
-    title.setFontPointSize(13);
-    title.setFontWeight(QFont::Normal);
-    title.setForeground(Qt::black);
-    cursor.insertText(tr("fftTest Report"), title);
-    cursor.insertBlock();
-
-    QCustomPlot* chart = m_panel->plotQh->plot();
-    selectBand()->setVisible(false);
-    chart->setBackground(Qt::transparent);
-    m_panel->plotM->setBackground(Qt::transparent);
-    const QString object(QChar::ObjectReplacementCharacter);
-    const int chartHeight = m_panel->plotQh->rowCount() > 3 ? 430 : 360;
-    cursor.insertText(object, QCPDocumentObject::makePlotFormat(chart, 600, chartHeight));
-    cursor.insertBlock();
-    if (m_panel->plotM->graphCount() >= 1) {
-        cursor.insertText(object, QCPDocumentObject::makePlotFormat(m_panel->plotM, 600, 200));
-        cursor.insertBlock();
-    }
-    cursor.insertHtml(html);
-
-    const QPageLayout layout(QPageSize(QPageSize::A2), QPageLayout::Portrait, QMarginsF(1, 1, 1, 1),
-                             QPageLayout::Millimeter);
-    printer->setPageLayout(layout);
-    document->setPageSize(printer->pageLayout().paintRectPixels(printer->resolution()).size());
-    document->print(printer);
-
-    if (m_curves->bandVisible)
-        selectBand()->setVisible(true);
-    chart->replot(QCustomPlot::rpQueuedReplot);
+    ChartReportPrinter::print(printer, tr("fftTest Report"), m_panel->plotQh, m_panel->plotM, reportHtml());
 }
 
 void fftTest::onPrintTriggered()

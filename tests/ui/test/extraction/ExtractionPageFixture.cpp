@@ -58,11 +58,7 @@ QAction* ExtractionPageFixture::action(const QString& name) const
 
 void ExtractionPageFixture::trigger(const QString& name) const
 {
-    QAction* a = action(name);
-    QVERIFY2(a, qPrintable(name));
-    // A hidden action counts as disabled, yet triggers: the page hides some of its own.
-    QVERIFY2(a->isEnabled() || !a->isVisible(), qPrintable(name + QStringLiteral(" is disabled")));
-    a->trigger();
+    PageTestSupport::trigger(page.get(), name);
 }
 
 QCustomPlot* ExtractionPageFixture::chart() const
@@ -103,21 +99,12 @@ void ExtractionPageFixture::scriptDip(const FakeAnalyser::RideThroughDip& dip)
 
 bool ExtractionPageFixture::connectPage()
 {
-    trigger(QStringLiteral("Connect"));
-    return action(QStringLiteral("Connect"))->text() == QLatin1String("Connected")
-        && action(QStringLiteral("Start"))->isEnabled();
+    return PageTestSupport::connectPage(page.get());
 }
 
 bool ExtractionPageFixture::capture(int seconds)
 {
-    page->findChild<QSpinBox*>(QStringLiteral("timingSpin"))->setValue(seconds);
-    trigger(QStringLiteral("Start"));
-    QAction* start = action(QStringLiteral("Start"));
-    QAction* stop = action(QStringLiteral("Stop"));
-    if (!QTest::qWaitFor([stop] { return stop->isEnabled(); }, 5000))
-        return false;
-    const auto ended = [start, stop] { return !stop->isEnabled() && start->text() == QLatin1String("Start"); };
-    return QTest::qWaitFor(ended, (seconds + 5) * 1000);
+    return PageTestSupport::capture(page.get(), seconds);
 }
 
 void ExtractionPageFixture::clickCheckBox(QTreeWidgetItem* item)

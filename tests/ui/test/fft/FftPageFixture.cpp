@@ -50,10 +50,7 @@ QAction* FftPageFixture::action(const QString& name) const
 
 void FftPageFixture::trigger(const QString& name) const
 {
-    QAction* a = action(name);
-    QVERIFY2(a, qPrintable(name));
-    QVERIFY2(a->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
-    a->trigger();
+    PageTestSupport::trigger(page.get(), name);
 }
 
 QCPHighChart* FftPageFixture::chart() const
@@ -68,24 +65,12 @@ QCustomPlot* FftPageFixture::spectrumPlot() const
 
 bool FftPageFixture::connectPage()
 {
-    trigger(QStringLiteral("Connect"));
-    return action(QStringLiteral("Connect"))->text() == QLatin1String("Connected")
-        && action(QStringLiteral("Start"))->isEnabled();
+    return PageTestSupport::connectPage(page.get());
 }
 
 bool FftPageFixture::capture(int seconds)
 {
-    page->findChild<QSpinBox*>(QStringLiteral("timingSpin"))->setValue(seconds);
-    trigger(QStringLiteral("Start"));
-    QAction* start = action(QStringLiteral("Start"));
-    QAction* stop = action(QStringLiteral("Stop"));
-    // Stop is enabled while the capture runs; the Start action counts down meanwhile.
-    if (!QTest::qWaitFor([stop] { return stop->isEnabled(); }, 5000))
-        return false;
-    const auto ended = [start, stop] { return !stop->isEnabled() && start->text() == QLatin1String("Start"); };
-    if (!QTest::qWaitFor(ended, (seconds + 5) * 1000))
-        return false;
-    return waitForSpectrum();
+    return PageTestSupport::capture(page.get(), seconds) && waitForSpectrum();
 }
 
 bool FftPageFixture::waitForSpectrum(int timeoutMs)

@@ -2,7 +2,10 @@
 
 #include "tests/support/TestPaths.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QSpinBox>
+#include <QtTest>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +13,34 @@
 #include <QTimer>
 
 namespace PageTestSupport {
+
+void trigger(QWidget* page, const QString& name)
+{
+    QAction* a = page->findChild<QAction*>(name);
+    QVERIFY2(a, qPrintable(name));
+    QVERIFY2(a->isEnabled() || !a->isVisible(), qPrintable(name + QStringLiteral(" is disabled")));
+    a->trigger();
+}
+
+bool connectPage(QWidget* page)
+{
+    trigger(page, QStringLiteral("Connect"));
+    return page->findChild<QAction*>(QStringLiteral("Connect"))->text() == QLatin1String("Connected")
+        && page->findChild<QAction*>(QStringLiteral("Start"))->isEnabled();
+}
+
+bool capture(QWidget* page, int seconds)
+{
+    page->findChild<QSpinBox*>(QStringLiteral("timingSpin"))->setValue(seconds);
+    trigger(page, QStringLiteral("Start"));
+    QAction* start = page->findChild<QAction*>(QStringLiteral("Start"));
+    QAction* stop = page->findChild<QAction*>(QStringLiteral("Stop"));
+    // Stop is enabled while the capture runs; the Start action counts down meanwhile.
+    if (!QTest::qWaitFor([stop] { return stop->isEnabled(); }, 5000))
+        return false;
+    const auto ended = [start, stop] { return !stop->isEnabled() && start->text() == QLatin1String("Start"); };
+    return QTest::qWaitFor(ended, (seconds + 5) * 1000);
+}
 
 void answerFileDialog(const QString& path)
 {

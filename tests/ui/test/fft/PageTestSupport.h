@@ -32,7 +32,17 @@ private:
     QStringList& m_addresses;
 };
 
+class QAction;
+class QWidget;
+
 namespace PageTestSupport {
+// Triggers the page's action of that object name: an enabled one, or one the page keeps hidden
+// (a hidden action counts as disabled, yet triggers).
+void trigger(QWidget* page, const QString& name);
+// Clicks "Connect"; true once the page shows "Connected" and Start is enabled.
+bool connectPage(QWidget* page);
+// Sets "timingSpin", clicks "Start" and waits until the capture has run and ended.
+bool capture(QWidget* page, int seconds);
 // Answers the next file dialog with path typed into its name field (empty: cancel).
 void answerFileDialog(const QString& path);
 // Links the program's run-time "res" folder into the working folder: pages name "./res/...".

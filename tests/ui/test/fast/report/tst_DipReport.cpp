@@ -3,12 +3,12 @@
 #include "tests/ui/test/fft/PageTestSupport.h"
 
 #include "app/services/OutputDirectory.h"
+#include "toolkit/plot/ChartReportPrinter.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/extraction/dip/DipScan.h"
 #include "ui/test/fast/report/DipReport.h"
 #include "ui/test/fast/report/DipReportFiles.h"
-#include "ui/test/fast/report/DipReportPrinter.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/WriterThread.h"
 
@@ -263,7 +263,7 @@ void TstDipReport::reportOfAFastSamplingRecording()
     QFile::remove("fast-sampling-report.pdf");
     PageTestSupport::answerFileDialog(QDir::current().absoluteFilePath("fast-sampling-report.pdf"));
     const QString pdf = DipReportFiles::savePdf(nullptr, [&](QPrinter* printer) {
-        DipReportPrinter::print(printer, QStringLiteral("FastSampling Report"), &chart, nullptr, html);
+        ChartReportPrinter::print(printer, QStringLiteral("FastSampling Report"), &chart, nullptr, html);
     });
     QVERIFY(!pdf.isEmpty());
     QString error;

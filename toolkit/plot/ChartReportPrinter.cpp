@@ -1,4 +1,4 @@
-#include "ui/test/fast/report/DipReportPrinter.h"
+#include "toolkit/plot/ChartReportPrinter.h"
 
 #include "toolkit/plot/QCPDocumentObject.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -12,7 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-namespace DipReportPrinter {
+namespace ChartReportPrinter {
 
 void print(QPrinter* printer, const QString& title, QCPHighChart* chart, QCustomPlot* zoomPlot, const QString& html)
 {
