@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyleOptionViewItem>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -142,18 +141,4 @@ void ExtractionPageFixture::analyse(const QString& injection, const QString& dro
 void ExtractionPageFixture::answerFileDialog(const QString& path)
 {
     PageTestSupport::answerFileDialog(path);
-}
-
-void ExtractionPageFixture::pollForDialog(std::function<bool(QWidget*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !answer(modal))
-            return;
-        timer->stop();
-        timer->deleteLater();
-    });
-    timer->start();
 }

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class FastExtraction;
@@ -53,9 +52,6 @@ public:
     void typeInputs(const QString& injection, const QString& dropTo, const QString& rated,
                     const QString& power = QStringLiteral("10"), const QString& frequency = QStringLiteral("50"));
 
-    // Runs answer on the next modal dialog of type T the page opens.
-    template <class T>
-    static void answerDialog(std::function<void(T*)> answer);
     static void answerFileDialog(const QString& path);
 
     QString outputDir() const { return m_outputDir; }
@@ -66,21 +62,7 @@ public:
     std::unique_ptr<FastExtraction> page;
 
 private:
-    static void pollForDialog(std::function<bool(QWidget*)> answer);
-
     std::unique_ptr<PageShell> m_shell;
     QString m_testId;
     QString m_outputDir;
 };
-
-template <class T>
-void ExtractionPageFixture::answerDialog(std::function<void(T*)> answer)
-{
-    pollForDialog([answer](QWidget* widget) {
-        T* dialog = qobject_cast<T*>(widget);
-        if (!dialog)
-            return false;
-        answer(dialog);
-        return true;
-    });
-}

@@ -1,5 +1,6 @@
 #include "tests/libs/report/PdfText.h"
 #include "tests/support/FakeFrameBuilder.h"
+#include "tests/support/WhenModal.h"
 #include "tests/ui/test/extraction/ExtractionPageFixture.h"
 
 #include "platform/Registry.h"
@@ -68,7 +69,7 @@ qint64 keyOfLine(const QString& line, qint64 origin)
 // Accepts the export dialog with the given thinning item (and path, when one is given).
 void answerExport(int extraction, const QString& path = QString())
 {
-    ExtractionPageFixture::answerDialog<DlgExport>([extraction, path](DlgExport* dialog) {
+    whenModal<DlgExport>([extraction, path](DlgExport* dialog) {
         dialog->extraction->setCurrentIndex(extraction);
         if (!path.isEmpty())
             dialog->pathEdit->setText(path);
@@ -168,8 +169,8 @@ void TstFastExtractionFiles::fileOfRawChannelsIsEvaluated()
     signal.setAllChannels(230.0 * std::sqrt(2.0), 10.0, 50.0, 30.0);
     FakeAnalyser::RideThroughDip dip;
     signal.setDip(dip.startRow, dip.recoveryRow(), dip.fraction, 0x555);
-    signal.addAmplitudeWindow(dip.injectionRow(), dip.recoveryRow() + FakeAnalyser::RideThroughDip::rowsOf(100),
-                              dip.injectionFactor, 1u << 3);
+    signal.addDip(dip.injectionRow(), dip.recoveryRow() + FakeAnalyser::RideThroughDip::rowsOf(100), dip.injectionFactor,
+                  1u << 3);
     QDir().mkpath("in");
     const QString path = QDir::current().absoluteFilePath("in/FastExtraction-raw.csv");
     QFile file(path);

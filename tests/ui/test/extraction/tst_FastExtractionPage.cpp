@@ -1,3 +1,4 @@
+#include "tests/support/WhenModal.h"
 #include "tests/ui/test/extraction/ExtractionPageFixture.h"
 
 #include "platform/Registry.h"
@@ -138,7 +139,7 @@ void TstFastExtractionPage::settingsAndTreeOutliveThePage()
         // Double-click "Irms2" and give it a name and colour of the user's.
         QTreeWidgetItem* irms2 = f.item("Irms2");
         f.tree()->scrollToItem(irms2);
-        ExtractionPageFixture::answerDialog<DialogPara>([](DialogPara* dialog) {
+        whenModal<DialogPara>([](DialogPara* dialog) {
             QVERIFY(!dialog->lineEdit_2->isVisible());
             QCOMPARE(dialog->getPara().value(0), QStringLiteral("Irms2"));
             dialog->lineEdit->clear();
@@ -208,7 +209,7 @@ void TstFastExtractionPage::parameterDialogSetsTheRunParameters()
     QFETCH(int, sampling);
     ExtractionPageFixture f;
     FastExtraction* page = f.makePage();
-    ExtractionPageFixture::answerDialog<DlgSet>([=](DlgSet* dialog) {
+    whenModal<DlgSet>([=](DlgSet* dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Parameter Set"));
         QCOMPARE(dialog->ratedVoltage->text(), QStringLiteral("220"));
         QCOMPARE(dialog->sampling->currentIndex(), 4);

@@ -1,6 +1,7 @@
 #include "tests/ui/test/fft/PageTestSupport.h"
 
 #include "tests/support/TestPaths.h"
+#include "tests/support/WhenModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace PageTestSupport {
 
@@ -44,14 +44,7 @@ bool capture(QWidget* page, int seconds)
 
 void answerFileDialog(const QString& path)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
+    whenModal<QFileDialog>([path](QFileDialog* dialog) {
         if (path.isEmpty()) {
             dialog->reject();
             return;
@@ -63,7 +56,6 @@ void answerFileDialog(const QString& path)
             dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
-    timer->start();
 }
 
 void linkRuntimeResources()
