@@ -1,6 +1,6 @@
 #include "analysis/HannSpectrum.h"
 
-#include "analysis/RadixTwoFft.h"
+#include "analysis/transform/RadixTwoFft.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 // The FFT test page's transform on the largest block it is given (2^22 points, a 600 s capture):
-// its time beside a plain in-place iterative radix-2 written here, and beside the naive DFT,
-// timed on small sizes and extrapolated by n^2.
+// its time beside the shared in-place radix-2 it runs on (without the page's list copies), and
+// beside the naive DFT, timed on small sizes and extrapolated by n^2.
+#include "analysis/transform/RadixTwoFft.h"
 #include "ui/test/fft/spectrum/fft.h"
 
 #include <QCoreApplication>
@@ -17,37 +18,6 @@ using Complex = std::complex<double>;
 constexpr double kPi = 3.14159265358979323846;
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-// The textbook form: bit-reversal permutation in place, then log2 n stages of butterflies in
-// place with a twiddle table computed once.
-void plainRadix2(std::vector<Complex>& a)
-{
-    const size_t n = a.size();
-    for (size_t i = 1, j = 0; i < n; ++i) {
-        size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
-        j ^= bit;
-        if (i < j)
-            std::swap(a[i], a[j]);
-    }
-    std::vector<Complex> w(n / 2);
-    for (size_t k = 0; k < n / 2; ++k)
-        w[k] = Complex(std::cos(-2 * kPi * double(k) / double(n)), std::sin(-2 * kPi * double(k) / double(n)));
-    for (size_t len = 2; len <= n; len <<= 1) {
-        const size_t step = n / len;
-        for (size_t i = 0; i < n; i += len) {
-            for (size_t k = 0; k < len / 2; ++k) {
-                const Complex& t = w[k * step];
-                const Complex& b = a[i + k + len / 2];
-                const Complex v(t.real() * b.real() - t.imag() * b.imag(), t.real() * b.imag() + t.imag() * b.real());
-                const Complex u = a[i + k];
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-            }
-        }
-    }
-}
 
 void naiveDft(const std::vector<Complex>& x, std::vector<Complex>& out)
 {
@@ -98,7 +68,7 @@ int main(int argc, char** argv)
     double plainMs = 1e300;
     for (int r = 0; r < 3; ++r) {
         std::vector<Complex> work = plain;
-        plainMs = std::min(plainMs, bestOfMs(1, [&] { plainRadix2(work); }));
+        plainMs = std::min(plainMs, bestOfMs(1, [&] { radixTwoFft(work, -2 * kPi); }));
         if (r == 0)
             plain = work;
     }
@@ -108,7 +78,7 @@ int main(int argc, char** argv)
 
     std::printf("FFT of %d points (2^22, a 600 s capture at 12800 samples/s)\n", n);
     std::printf("  page transform (fft::forward):        %9.1f ms\n", pageMs);
-    std::printf("  plain in-place iterative radix-2:     %9.1f ms\n", plainMs);
+    std::printf("  shared radix-2 in place (radixTwoFft): %9.1f ms\n", plainMs);
     std::printf("  largest difference between the two:   %.3g (values in [-1, 1])\n", worst);
     std::printf("naive DFT, timed and extrapolated by n^2 to 2^22 points:\n");
     for (int bits : {10, 11, 12}) {
