@@ -71,13 +71,7 @@ void FastExtraction::prepareChart()
             if (plot->graphCount() > before)
                 graph = plot->graph(plot->graphCount() - 1);
         } else if (chart->rowCount() > entry % 2) {
-            graph = chart->addGraph(entry % 2);
-            QPen decorator = graph->selectionDecorator()->pen();
-            decorator.setWidth(1);
-            decorator.setColor(Qt::blue);
-            graph->selectionDecorator()->setPen(decorator);
-            graph->setPen(QPen(item->foreground(0).color()));
-            graph->setName(item->text(0));
+            graph = m_curves->addChannelCurve(item, entry % 2);
         }
         if (graph)
             graph->setVisible(checked);

@@ -113,18 +113,30 @@ bool TestPageCurveList::hasCurveNamed(const QString& name) const
     return false;
 }
 
-QCPGraph* TestPageCurveList::appendCurveRow(const QString& name, const QColor& colour)
+void TestPageCurveList::styleCurve(QCPGraph* graph, const QString& name, const QColor& colour)
 {
-    QCPHighChart* chart = m_panel->plotQh;
-    QCustomPlot* plot = chart->plot();
-    chart->insertRow(chart->rowCount(), true);
-    QCPGraph* graph = plot->graph(plot->graphCount() - 1);
     QPen decorator = graph->selectionDecorator()->pen();
     decorator.setWidth(1);
     decorator.setColor(Qt::blue);
     graph->selectionDecorator()->setPen(decorator);
     graph->setPen(QPen(colour));
     graph->setName(name);
+}
+
+QCPGraph* TestPageCurveList::addChannelCurve(QTreeWidgetItem* item, int row)
+{
+    QCPGraph* graph = m_panel->plotQh->addGraph(row);
+    styleCurve(graph, item->text(0), item->foreground(0).color());
+    return graph;
+}
+
+QCPGraph* TestPageCurveList::appendCurveRow(const QString& name, const QColor& colour)
+{
+    QCPHighChart* chart = m_panel->plotQh;
+    QCustomPlot* plot = chart->plot();
+    chart->insertRow(chart->rowCount(), true);
+    QCPGraph* graph = plot->graph(plot->graphCount() - 1);
+    styleCurve(graph, name, colour);
     addedCurves << name;
     chart->title()->refresh();
 

@@ -62,6 +62,11 @@ public:
     void widenValueRanges();
     void fitValueRanges();
 
+    // A curve of a channel item on chart row `row`: the item's name and colour, selected in blue.
+    QCPGraph* addChannelCurve(QTreeWidgetItem* item, int row);
+    // A curve's name and pen, and its selection drawn blue and one pixel wide.
+    static void styleCurve(QCPGraph* graph, const QString& name, const QColor& colour);
+
     // "ff" followed by the six hex digits of the colour's RGB value.
     static QString colourText(const QColor& colour);
 

@@ -105,17 +105,10 @@ void fftTest::buildChart()
         QTreeWidgetItem* item = *it;
         if (item->type() != kChannelItemType)
             continue;
-        if (i < 2) {
+        if (i < 2)
             m_curves->addGraph(item->text(0) + QStringLiteral("  ") + item->whatsThis(0));
-        } else {
-            QCPGraph* graph = chart->addGraph(i % 2);
-            QPen decorator = graph->selectionDecorator()->pen();
-            decorator.setWidth(1);
-            decorator.setColor(Qt::blue);
-            graph->selectionDecorator()->setPen(decorator);
-            graph->setPen(QPen(item->foreground(0).color()));
-            graph->setName(item->text(0));
-        }
+        else
+            m_curves->addChannelCurve(item, i % 2);
         item->setCheckState(0, Qt::Checked);
         if (++i == TestLinkReader::kChannels)
             break;
