@@ -39,6 +39,7 @@ private slots:
     void parameterDialogSetsTheRunParameters_data();
     void parameterDialogSetsTheRunParameters();
     void captureEvaluatesTheDip();
+    void energyOfACaptureAccrues();
     void analysisRefusesWhatItCannotRead_data();
     void analysisRefusesWhatItCannotRead();
     void silentStreamEndsTheCapture();
@@ -301,6 +302,45 @@ void TstFastExtractionPage::captureEvaluatesTheDip()
     // The band ends six seconds after t2, or with the record: the voltage is back there.
     QVERIFY(std::abs(panel->ABdata->item(1, 2)->text().toDouble() - 230.0) < 1.0);
     f.page->grab().save(QStringLiteral("dip-capture.png"));
+}
+
+void TstFastExtractionPage::energyOfACaptureAccrues()
+{
+    // 230 V and 1000 A (peak) lagging 30 degrees on all six pairs: 845 kW together, so the energy
+    // passes 0.1 kWh, below which its curve shows 0, after 0.43 s of the capture.
+    ExtractionPageFixture f;
+    f.fake.run([](FakeAnalyser& a) {
+        a.speakWaveformPage(230.0, 50.0);
+        a.frames().setAllChannels(230.0 * std::sqrt(2.0), 1000.0, 50.0, 30.0);
+    });
+    f.makePage();
+    f.clickCheckBox(f.item("kWh"));
+    QVERIFY(f.connectPage());
+    QVERIFY(f.capture(2));
+    QVERIFY2(f.boxes.texts.isEmpty(), qPrintable(f.boxes.texts.join('|')));
+
+    const double pairKw = 230.0 * 1000.0 / std::sqrt(2.0) * std::cos(M_PI / 6) / 1000;
+    QVERIFY(std::abs(meanOf(f.curve("P1"), 2560, 5120) - pairKw) < 0.005 * pairKw);
+    const QCPGraph* energy = f.curve("kWh");
+    QVERIFY(energy && energy->data()->size() > 100);
+    // Sample s = key + 128 has accrued 6 P s / 12800 / 3600 kWh.
+    const auto expectedAt = [&](double key) { return 6 * pairKw * (key + 128) / 12800 / 3600; };
+    double previous = 0;
+    int shown = 0;
+    for (auto it = energy->data()->constBegin(); it != energy->data()->constEnd(); ++it) {
+        const double expected = expectedAt(it->key);
+        QVERIFY2(it->value >= previous, qPrintable(QString("falls at key %1").arg(it->key)));
+        if (expected < 0.099) {
+            QCOMPARE(it->value, 0.0);
+        } else if (expected > 0.101) {
+            QVERIFY2(std::abs(it->value - expected) < 0.01 * expected,
+                     qPrintable(QString("key %1: %2 kWh, expected %3").arg(it->key).arg(it->value).arg(expected)));
+            ++shown;
+        }
+        previous = it->value;
+    }
+    QVERIFY(shown > 50);
+    QVERIFY(energy->data()->at(energy->data()->size() - 1)->value > 0.4);
 }
 
 void TstFastExtractionPage::analysisRefusesWhatItCannotRead_data()
