@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -59,6 +60,15 @@ void print(QPrinter* printer, const QString& title, QCPHighChart* chart, QCustom
     if (band)
         band->setVisible(bandShown);
     plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void preview(QObject* receiver)
+{
+    QPrintPreviewDialog dialog;
+    QObject::connect(&dialog, SIGNAL(paintRequested(QPrinter*)), receiver, SLOT(printPreview(QPrinter*)));
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowMinMaxButtonsHint);
+    dialog.setWindowState(Qt::WindowMaximized);
+    dialog.exec();
 }
 
 }

@@ -4,6 +4,7 @@
 
 class QCPHighChart;
 class QCustomPlot;
+class QObject;
 class QPrinter;
 
 // The printed report of a test page with a stacked chart (FFT test, dip extraction, fast sampling):
@@ -14,5 +15,7 @@ class QPrinter;
 namespace ChartReportPrinter {
 
 void print(QPrinter* printer, const QString& title, QCPHighChart* chart, QCustomPlot* zoomPlot, const QString& html);
+// The maximized, modal print preview of a page; receiver must have the slot printPreview(QPrinter*).
+void preview(QObject* receiver);
 
 }

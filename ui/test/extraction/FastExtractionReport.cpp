@@ -24,7 +24,7 @@ void FastExtraction::printPreview(QPrinter* printer)
 
 void FastExtraction::onPrintTriggered()
 {
-    DipReportFiles::preview(this);
+    ChartReportPrinter::preview(this);
 }
 
 void FastExtraction::onReportPdfTriggered()

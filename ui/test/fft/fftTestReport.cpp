@@ -12,7 +12,6 @@
 #include "ui/test/fft/fftTestdrop.h"
 
 #include <QFileDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 QString fftTest::reportHtml() const
@@ -33,11 +32,7 @@ void fftTest::printPreview(QPrinter* printer)
 
 void fftTest::onPrintTriggered()
 {
-    QPrintPreviewDialog preview;
-    connect(&preview, SIGNAL(paintRequested(QPrinter*)), this, SLOT(printPreview(QPrinter*)));
-    preview.setWindowFlags(preview.windowFlags() | Qt::WindowMinMaxButtonsHint);
-    preview.setWindowState(Qt::WindowMaximized);
-    preview.exec();
+    ChartReportPrinter::preview(this);
 }
 
 void fftTest::onPdfTriggered()

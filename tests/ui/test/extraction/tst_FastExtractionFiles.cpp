@@ -20,6 +20,10 @@
 #include <QPushButton>
 #include <QDir>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QtTest>
 
 #include <cmath>
@@ -39,6 +43,7 @@ private slots:
     void bandExportCoversTheBand();
     void exportToAnUnwritablePlaceSaysSo();
     void documentReportHoldsTheTable();
+    void printShowsTheReportOnA2();
     void analysisViewerGetsTheRecord();
 };
 
@@ -280,6 +285,30 @@ void TstFastExtractionFiles::documentReportHoldsTheTable()
     // Before any analysis every time is 0.0 ms and the mean below the threshold.
     QVERIFY(text.contains("<tr><td>Occurrence time (t0)</td><td>0.0ms</td></tr>"));
     QVERIFY(text.contains("<tr><td>Keep connected?</td><td>0.0ms</td><td>&gt;625ms</td></tr>"));
+}
+
+void TstFastExtractionFiles::printShowsTheReportOnA2()
+{
+    ExtractionPageFixture f;
+    f.makePage();
+    f.trigger("Demo");
+    bool maximized = false;
+    int pages = 0;
+    QPageLayout layout;
+    whenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
+        maximized = preview->windowState().testFlag(Qt::WindowMaximized);
+        auto* view = preview->findChild<QPrintPreviewWidget*>();
+        QTRY_VERIFY(view && view->pageCount() > 0);
+        pages = view->pageCount();
+        layout = preview->printer()->pageLayout();
+        preview->reject();
+    });
+    f.trigger("Print");
+    QVERIFY(maximized);
+    QCOMPARE(pages, 1);
+    QCOMPARE(layout.pageSize().id(), QPageSize::A2);
+    QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+    QCOMPARE(layout.margins(QPageLayout::Millimeter), QMarginsF(1, 1, 1, 1));
 }
 
 void TstFastExtractionFiles::analysisViewerGetsTheRecord()

@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextStream>
 
@@ -29,15 +28,6 @@ void refuse(QWidget* parent, const QString& path, const QString& why)
 {
     QMessageBox::warning(parent, tr("Error"), tr("The report could not be written to %1: %2").arg(path, why));
 }
-}
-
-void preview(QObject* receiver)
-{
-    QPrintPreviewDialog dialog;
-    QObject::connect(&dialog, SIGNAL(paintRequested(QPrinter*)), receiver, SLOT(printPreview(QPrinter*)));
-    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowMinMaxButtonsHint);
-    dialog.setWindowState(Qt::WindowMaximized);
-    dialog.exec();
 }
 
 QString savePdf(QWidget* parent, const std::function<void(QPrinter*)>& print)
