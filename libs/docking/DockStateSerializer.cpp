@@ -10,6 +10,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <zlib.h>
+
 #include <vector>
 
 namespace ads {
@@ -18,6 +20,10 @@ namespace {
 
 const char* const rootTag = "DockingState";
 constexpr int formatVersion = 1;
+// A real arrangement nests splitters a few levels deep and takes a few kilobytes of XML; the
+// limits keep a damaged or hostile state from exhausting the stack or the memory.
+constexpr int maxDepth = 32;
+constexpr qsizetype maxXmlBytes = 1 << 20;
 
 struct DockEntry {
     QString name;
@@ -103,10 +109,14 @@ bool readDock(QXmlStreamReader& xml, DockEntry* entry)
     return !entry->name.isEmpty();
 }
 
-bool readNode(QXmlStreamReader& xml, Node* node);
+bool readNode(QXmlStreamReader& xml, Node* node, int depth, QString* error);
 
-bool readSplitter(QXmlStreamReader& xml, Node* node)
+bool readSplitter(QXmlStreamReader& xml, Node* node, int depth, QString* error)
 {
+    if (depth > maxDepth) {
+        *error = QStringLiteral("the dock layout nests deeper than %1 levels").arg(maxDepth);
+        return false;
+    }
     node->isSplitter = true;
     const QStringView o = xml.attributes().value(QStringLiteral("orientation"));
     if (o != QLatin1String("h") && o != QLatin1String("v"))
@@ -122,7 +132,7 @@ bool readSplitter(QXmlStreamReader& xml, Node* node)
     }
     while (xml.readNextStartElement()) {
         Node child;
-        if (!readNode(xml, &child))
+        if (!readNode(xml, &child, depth + 1, error))
             return false;
         node->children.push_back(std::move(child));
     }
@@ -143,10 +153,10 @@ bool readArea(QXmlStreamReader& xml, Node* node)
     return !xml.hasError();
 }
 
-bool readNode(QXmlStreamReader& xml, Node* node)
+bool readNode(QXmlStreamReader& xml, Node* node, int depth, QString* error)
 {
     if (xml.name() == QLatin1String("Splitter"))
-        return readSplitter(xml, node);
+        return readSplitter(xml, node, depth, error);
     if (xml.name() == QLatin1String("Area"))
         return readArea(xml, node);
     return false;
@@ -158,7 +168,46 @@ struct Parsed {
     QList<AutoHideEntry> autoHide;
 };
 
-bool parse(const QByteArray& data, int version, Parsed* out)
+// The XML of a state: as it stands, or expanded from the compressed form (qCompress's: the
+// expected size in four big-endian bytes, then a zlib stream). Expanding stops at maxXmlBytes.
+bool stateXml(const QByteArray& state, QByteArray* xml, QString* error)
+{
+    if (state.trimmed().startsWith('<')) {
+        *xml = state;
+        return true;
+    }
+    if (state.size() <= 4)
+        return false;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(state.constData() + 4));
+    stream.avail_in = uInt(state.size() - 4);
+    QByteArray out;
+    char chunk[16384];
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        result = inflate(&stream, Z_NO_FLUSH);
+        const qsizetype produced = qsizetype(sizeof chunk - stream.avail_out);
+        if (out.size() + produced > maxXmlBytes) {
+            *error = QStringLiteral("the dock layout expands to more than %1 bytes").arg(maxXmlBytes);
+            inflateEnd(&stream);
+            return false;
+        }
+        out.append(chunk, produced);
+        if (result == Z_BUF_ERROR && stream.avail_in == 0)
+            break;  // the stream ends early
+    }
+    inflateEnd(&stream);
+    if (result != Z_STREAM_END || out.isEmpty())
+        return false;
+    *xml = out;
+    return true;
+}
+
+bool parse(const QByteArray& data, int version, Parsed* out, QString* error)
 {
     QXmlStreamReader xml(data);
     if (!xml.readNextStartElement() || xml.name() != QLatin1String(rootTag))
@@ -170,7 +219,7 @@ bool parse(const QByteArray& data, int version, Parsed* out)
         return false;
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("Splitter") && !out->hasRoot) {
-            if (!readSplitter(xml, &out->root))
+            if (!readSplitter(xml, &out->root, 1, error))
                 return false;
             out->hasRoot = true;
         } else if (xml.name() == QLatin1String("AutoHide")) {
@@ -245,7 +294,8 @@ public:
             if (built)
                 sizes.append(node.sizes.value(int(i), -1));
         }
-        if (!sizes.contains(-1) && sizes.size() == splitter->count())
+        // An empty splitter is deleted by the caller, so it must not wait for its sizes.
+        if (splitter->count() > 0 && !sizes.contains(-1) && sizes.size() == splitter->count())
             pendingSizes.append({splitter, sizes});
         return splitter->count() > 0;
     }
@@ -310,18 +360,43 @@ QByteArray CDockStateSerializer::save(const CDockManager* manager, int version)
     return data;
 }
 
+bool CDockStateSerializer::checkLimits(const QByteArray& state, QString* error)
+{
+    QString reason;
+    QByteArray xmlData;
+    if (!state.isEmpty() && stateXml(state, &xmlData, &reason)) {
+        QXmlStreamReader xml(xmlData);
+        std::vector<bool> splitterAt;
+        int splitters = 0;
+        while (!xml.atEnd() && reason.isEmpty()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                splitterAt.push_back(xml.name() == QLatin1String("Splitter"));
+                if (splitterAt.back() && ++splitters > maxDepth)
+                    reason = QStringLiteral("the dock layout nests deeper than %1 levels").arg(maxDepth);
+            } else if (token == QXmlStreamReader::EndElement && !splitterAt.empty()) {
+                splitters -= splitterAt.back() ? 1 : 0;
+                splitterAt.pop_back();
+            }
+        }
+    }
+    if (reason.isEmpty())
+        return true;
+    if (error)
+        *error = reason;
+    return false;
+}
+
 bool CDockStateSerializer::restore(CDockManager* manager, const QByteArray& state, int version)
 {
     if (state.isEmpty())
         return false;
-    QByteArray xmlData = state;
-    if (!state.trimmed().startsWith('<')) {
-        xmlData = qUncompress(state);
-        if (xmlData.isEmpty())
-            return false;
-    }
+    QString error;
+    QByteArray xmlData;
+    if (!stateXml(state, &xmlData, &error))
+        return false;
     Parsed parsed;
-    if (!parse(xmlData, version, &parsed))
+    if (!parse(xmlData, version, &parsed, &error))
         return false;
 
     // Take every dock out of the old arrangement, then throw the old tree away.

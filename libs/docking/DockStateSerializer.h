@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+class QString;
+
 namespace ads {
 
 class CDockAreaWidget;
@@ -18,6 +20,10 @@ public:
     static QByteArray save(const CDockManager* manager, int version);
     // Reads everything before it changes anything: false leaves the layout as it was.
     static bool restore(CDockManager* manager, const QByteArray& state, int version);
+    // False, with the reason, for a state past the limits a real layout keeps to (splitters nested
+    // too deep, compressed XML that expands too far); restore refuses such a state too. Any other
+    // state passes, also one that restore cannot read.
+    static bool checkLimits(const QByteArray& state, QString* error = nullptr);
 
 private:
     class Builder;

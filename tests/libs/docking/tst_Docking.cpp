@@ -6,6 +6,7 @@
 #include "libs/docking/DockManager.h"
 #include "libs/docking/DockOverlay.h"
 #include "libs/docking/DockSplitter.h"
+#include "libs/docking/DockStateSerializer.h"
 #include "libs/docking/DockWidget.h"
 #include "libs/docking/DockWidgetTab.h"
 
@@ -145,9 +146,12 @@ private slots:
     {
         Window w;
         buildSample(w);
-        w.manager->removeDockWidget(w.dock("C"));
+        // A removed dock belongs to the caller.
+        const std::unique_ptr<CDockWidget> c(w.dock("C"));
+        w.manager->removeDockWidget(c.get());
         QCOMPARE(layoutOf(w.manager), QStringLiteral("H[A(A,D*)|A(B*)]"));
-        w.manager->removeDockWidget(w.dock("B"));
+        const std::unique_ptr<CDockWidget> oldB(w.dock("B"));
+        w.manager->removeDockWidget(oldB.get());
         QCOMPARE(layoutOf(w.manager), QStringLiteral("H[A(A,D*)]"));
         QVERIFY(!w.manager->dockWidgetsMap().contains("B"));
 
@@ -357,19 +361,77 @@ private slots:
         QCOMPARE(layoutOf(w.manager), before);
     }
 
+    void restoreSkipsDocksThatNoLongerExist_data()
+    {
+        QTest::addColumn<QStringList>("docks");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("one of the nested area left") << QStringList{"A", "C"} << "H[A(A*)|V[A(C*)]]";
+        // The nested splitter loses all its areas and goes; its saved sizes go with it.
+        QTest::newRow("nested splitter emptied") << QStringList{"A", "D"} << "H[A(A,D*)]";
+        QTest::newRow("only the nested docks left") << QStringList{"C", "B"} << "H[V[A(B*)|A(C*)]]";
+    }
+
     void restoreSkipsDocksThatNoLongerExist()
     {
+        QFETCH(QStringList, docks);
+        QFETCH(QString, layout);
         QByteArray state;
         {
             Window w;
             buildSample(w);
+            w.show();
             state = w.manager->saveState(0);
         }
         Window w;
-        for (const QString& name : {"A", "C"})
+        for (const QString& name : docks)
             w.manager->addDockWidgetTab(CenterDockWidgetArea, makeDock(name));
         QVERIFY(w.manager->restoreState(state, 0));
-        QCOMPARE(layoutOf(w.manager), QStringLiteral("H[A(A*)|V[A(C*)]]"));
+        QCOMPARE(layoutOf(w.manager), layout);
+        w.show();
+        QCoreApplication::processEvents();
+    }
+
+    void restoreRefusesLayoutsPastTheLimits_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<int>("blanks");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("deepest allowed") << 32 << 0 << QString();
+        QTest::newRow("one level deeper") << 33 << 0 << "the dock layout nests deeper than 32 levels";
+        QTest::newRow("20000 levels") << 20000 << 0 << "the dock layout nests deeper than 32 levels";
+        QTest::newRow("4 MB of blanks") << 1 << (4 << 20) << "the dock layout expands to more than 1048576 bytes";
+    }
+
+    void restoreRefusesLayoutsPastTheLimits()
+    {
+        QFETCH(int, levels);
+        QFETCH(int, blanks);
+        QFETCH(QString, reason);
+        QByteArray xml = "<DockingState version=\"0\" format=\"1\">" + QByteArray(blanks, ' ');
+        for (int i = 0; i < levels; ++i)
+            xml += "<Splitter orientation=\"v\" sizes=\"\">";
+        xml += "<Area current=\"B\"><Dock name=\"B\" closed=\"0\"/></Area>";
+        for (int i = 0; i < levels; ++i)
+            xml += "</Splitter>";
+        xml += "</DockingState>";
+
+        // Only the compressed form expands: the plain one is as large as the file that holds it.
+        for (const bool compressed : {false, true}) {
+            const QByteArray state = compressed ? qCompress(xml, 9) : xml;
+            const QString expected = blanks > 0 && !compressed ? QString() : reason;
+            Window w;
+            buildSample(w);
+            const QString before = layoutOf(w.manager);
+            QString error;
+            QCOMPARE(CDockStateSerializer::checkLimits(state, &error), expected.isEmpty());
+            QCOMPARE(error, expected);
+            QCOMPARE(w.manager->restoreState(state, 0), expected.isEmpty());
+            if (expected.isEmpty())
+                QVERIFY2(layoutOf(w.manager).startsWith(QString("V[").repeated(levels) + "A(B*"),
+                         qPrintable(layoutOf(w.manager)));
+            else
+                QCOMPARE(layoutOf(w.manager), before);
+        }
     }
 
     void focusedDockFollowsTabClicks()
