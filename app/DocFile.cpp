@@ -1,5 +1,7 @@
 #include "app/DocFile.h"
 
+#include "libs/docking/DockStateSerializer.h"
+
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
@@ -38,6 +40,10 @@ void checkId(const QString& key, const QString& id, const char* what)
 {
     if (!DocFile::isValidId(key) || !DocFile::isValidId(id))
         throw std::runtime_error(std::string("invalid ") + what + " id");
+    // Pages find their record, and deletion removes it, by the id: a record filed under another
+    // key could never be removed.
+    if (key != id)
+        throw std::runtime_error(std::string("a ") + what + " record is filed under another id");
 }
 
 } // namespace
@@ -178,6 +184,11 @@ void DocFile::readFrom(QDataStream& in)
 
     in >> mainWindowState >> dockState >> centralDockState;
     checkStream(in, "the window layouts");
+    for (const QByteArray* layout : {&dockState, &centralDockState}) {
+        QString reason;
+        if (!ads::CDockStateSerializer::checkLimits(*layout, &reason))
+            throw std::runtime_error(reason.toStdString());
+    }
 }
 
 bool DocFile::save(const QString& path)

@@ -24,6 +24,26 @@ void writeAll(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// A layout of splitters nested levels deep, compressed the way the docking layer stores it.
+QByteArray nestedLayout(int levels)
+{
+    QByteArray xml = "<DockingState version=\"0\" format=\"1\">";
+    for (int i = 0; i < levels; ++i)
+        xml += "<Splitter orientation=\"h\" sizes=\"\">";
+    for (int i = 0; i < levels; ++i)
+        xml += "</Splitter>";
+    xml += "</DockingState>";
+    return qCompress(xml, 9);
+}
+
+QByteArray documentWithLayout(const QByteArray& layout)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(2) << qint64(0) << qint64(0) << QByteArray() << layout << QByteArray();
+    return bytes;
+}
+
 void fillSample(DocFile& doc)
 {
     doc.addEquipment(idA, 4, "Bench-192.168.1.10", "192.168.1.10", "30000", 12.5);
@@ -132,6 +152,7 @@ private slots:
     void damagedFilesAreRefusedAndLeaveTheDocument_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
         DocFile sample;
         fillSample(sample);
         const QString path = QDir::current().absoluteFilePath("sample.ini");
@@ -154,18 +175,41 @@ private slots:
         d << qint32(2) << qint64(0) << qint64(1) << QString(32, 'A') << qint32(1) << QString(32, 'A') << qint32(0)
           << QString("t") << QString("i") << QString("p") << QByteArray() << QByteArray() << QByteArray();
 
-        QTest::newRow("truncated in a record") << good.left(good.size() / 2);
-        QTest::newRow("truncated layouts") << good.left(good.size() - 3);
-        QTest::newRow("count larger than the file") << hugeCount;
-        QTest::newRow("negative count") << negativeCount;
-        QTest::newRow("path as device id") << pathId;
-        QTest::newRow("upper-case test id") << upperId;
-        QTest::newRow("empty file") << QByteArray();
+        QByteArray otherKey;
+        QDataStream e(&otherKey, QIODevice::WriteOnly);
+        e << qint32(2) << qint64(1) << idA << qint32(2) << idB << qint32(0) << QString("n") << QString("i")
+          << QString("p") << 1.0 << qint64(0) << QByteArray() << QByteArray() << QByteArray();
+        QByteArray otherTestKey;
+        QDataStream f(&otherTestKey, QIODevice::WriteOnly);
+        f << qint32(2) << qint64(0) << qint64(1) << idC << qint32(1) << idA << qint32(0) << QString("t")
+          << QString("i") << QString("p") << QByteArray() << QByteArray() << QByteArray();
+        // A few kilobytes each: a layout nested 20 000 deep, and one that expands to 4 MB of blanks.
+        const QByteArray deep = nestedLayout(20000);
+        const QByteArray blanks = qCompress("<DockingState version=\"0\" format=\"1\">" +
+                                                QByteArray(4 << 20, ' ') + "</DockingState>",
+                                            9);
+        QVERIFY(deep.size() < 10000 && blanks.size() < 10000);
+
+        QTest::newRow("truncated in a record") << good.left(good.size() / 2) << QString();
+        QTest::newRow("truncated layouts") << good.left(good.size() - 3) << QString();
+        QTest::newRow("count larger than the file") << hugeCount << QString();
+        QTest::newRow("negative count") << negativeCount << QString();
+        QTest::newRow("path as device id") << pathId << QString();
+        QTest::newRow("upper-case test id") << upperId << QString();
+        QTest::newRow("empty file") << QByteArray() << QString();
+        QTest::newRow("device filed under another id")
+            << otherKey << QString("a device record is filed under another id");
+        QTest::newRow("test filed under another id") << otherTestKey << QString("a test record is filed under another id");
+        QTest::newRow("layout nested too deep")
+            << documentWithLayout(deep) << QString("the dock layout nests deeper than 32 levels");
+        QTest::newRow("layout expanding too far")
+            << documentWithLayout(blanks) << QString("the dock layout expands to more than 1048576 bytes");
     }
 
     void damagedFilesAreRefusedAndLeaveTheDocument()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         const QString bad = QDir::current().absoluteFilePath("bad.ini");
         writeAll(bad, bytes);
 
@@ -175,10 +219,27 @@ private slots:
         QVERIFY(doc.save(before));
         QVERIFY(!doc.load(bad));
         QVERIFY(doc.lastError().startsWith("file load failed"));
+        if (!reason.isEmpty())
+            QCOMPARE(doc.lastError(), "file load failed: " + reason);
         const QString after = QDir::current().absoluteFilePath("after.ini");
         QVERIFY(doc.save(after));
         QCOMPARE(readAll(after), readAll(before));
         QVERIFY(doc.projectPath.isEmpty());
+    }
+
+    void layoutsWithinTheLimitsLoad()
+    {
+        // The deepest layout allowed, and a saved one of the usual kind, plain or compressed.
+        const QByteArray plain = "<DockingState version=\"0\" format=\"1\"><Splitter orientation=\"h\" "
+                                 "sizes=\"10,20\"><Area><Dock name=\"a\" closed=\"0\"/></Area></Splitter>"
+                                 "</DockingState>";
+        for (const QByteArray& layout : {nestedLayout(32), plain, qCompress(plain)}) {
+            const QString path = QDir::current().absoluteFilePath("layout.ini");
+            writeAll(path, documentWithLayout(layout));
+            DocFile doc;
+            QVERIFY2(doc.load(path), qPrintable(doc.lastError()));
+            QCOMPARE(doc.dockState, layout);
+        }
     }
 
     void missingFileAndUnwritablePath()
