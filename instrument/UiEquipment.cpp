@@ -98,6 +98,10 @@ UiEquipment::~UiEquipment()
         m_socket = nullptr;
     }
     delete m_recallWindow;
+    // The data view's table would report its own destruction to eventFilter, which asks the
+    // half-destroyed view for the table.
+    if (m_data && m_data->qdata && m_data->qdata->tablegrid)
+        m_data->qdata->tablegrid->removeEventFilter(this);
     delete m_data;
     delete m_wave;
     delete m_status;

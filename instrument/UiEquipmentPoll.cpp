@@ -153,8 +153,6 @@ void UiEquipment::onNumericReply(const QStringList& values)
         }
         const QString intervalText = QString::number((now - previous) / 1000.0, 'f', 3);
         grid->setItem(row, 1, new QTableWidgetItem(intervalText));
-        emit writeCsv(timeText + QLatin1Char(',') + intervalText + QLatin1Char(',')
-                      + recorded.join(QLatin1Char(',')) + QLatin1Char('\n'));
         for (int i = 0; i < cells.size(); ++i) {
             if (2 + i >= grid->columnCount())
                 break;
@@ -163,6 +161,9 @@ void UiEquipment::onNumericReply(const QStringList& values)
         }
         if (m_autoScroll)
             grid->verticalScrollBar()->setValue(row);
+        // Last: starting a new part of the recording clears the table, this row included.
+        emit writeCsv(timeText + QLatin1Char(',') + intervalText + QLatin1Char(',')
+                      + recorded.join(QLatin1Char(',')) + QLatin1Char('\n'));
     }
 
     const double r = data->spinB->value();

@@ -37,13 +37,13 @@ void ThemeEditor::save()
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        Toast::showMessage(tr("Save failed"), 1000);
+        Toast::showMessage(tr("Save failed"), 1);
         return;
     }
     file.write(textEditor->toPlainText().toUtf8());
     file.flush();
     file.close();
-    Toast::showMessage(tr("Saved successfully"), 1000);
+    Toast::showMessage(tr("Saved successfully"), 1);
 }
 
 void ThemeEditor::preview()

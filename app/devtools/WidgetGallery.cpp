@@ -208,7 +208,7 @@ QWidget* WidgetGallery::buttonsGroup()
         QMessageBox::warning(this, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                              QMessageBox::Save);
     });
-    addDemo(tr("Message box - notice"), [] { Toast::showMessage(tr("Saved successfully"), 1000); });
+    addDemo(tr("Message box - notice"), [] { Toast::showMessage(tr("Saved successfully"), 1); });
 
     row->addLayout(first);
     row->addLayout(second);

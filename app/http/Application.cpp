@@ -65,13 +65,22 @@ void Application::onReadyRead(const std::shared_ptr<Exchange>& exchange)
         return;
 
     exchange->started = true;
-    exchange->ctx.response.end = [this, exchange] { startUpstream(exchange); };
+    // The closures an exchange keeps (its response's end, the upstream chain) hold it weakly: a
+    // strong hold would make it own itself and never be freed. Its connection holds it.
+    const std::weak_ptr<Exchange> weak = exchange;
+    exchange->ctx.response.end = [this, weak] {
+        if (const auto alive = weak.lock())
+            startUpstream(alive);
+    };
     if (middlewares.isEmpty()) {
         exchange->ctx.response.status = 404;
         endUpstream(exchange);
         return;
     }
-    callMiddleware(exchange, 0, [this, exchange] { endUpstream(exchange); });
+    callMiddleware(exchange, 0, [this, weak] {
+        if (const auto alive = weak.lock())
+            endUpstream(alive);
+    });
 }
 
 void Application::callMiddleware(const std::shared_ptr<Exchange>& exchange, int index, const Prev& prev)
@@ -81,7 +90,11 @@ void Application::callMiddleware(const std::shared_ptr<Exchange>& exchange, int 
 
 Next Application::nextFor(const std::shared_ptr<Exchange>& exchange, int index)
 {
-    return [this, exchange, index](Prev upstream) {
+    const std::weak_ptr<Exchange> weak = exchange;
+    return [this, weak, index](Prev upstream) {
+        const auto exchange = weak.lock();
+        if (!exchange)
+            return;
         trace(QStringLiteral("calling next: %1 num: %2").arg(index).arg(middlewares.size()));
         exchange->upstreams.append(upstream);
         if (index + 1 < middlewares.size())

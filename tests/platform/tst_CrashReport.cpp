@@ -14,7 +14,8 @@ namespace {
 
 volatile int* volatile nullTarget = nullptr;
 
-[[noreturn]] void crashInChild(const QByteArray& folder, bool write, int* protectedPage)
+// The faults are meant: the sanitizers must let them reach the crash handler.
+[[noreturn]] __attribute__((noinline, no_sanitize("undefined"))) void crashInChild(const QByteArray& folder, bool write, int* protectedPage)
 {
     if (chdir(folder.constData()) != 0)
         _exit(3);

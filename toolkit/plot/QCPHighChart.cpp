@@ -138,14 +138,14 @@ void QCPHighChart::forgetLegendItems(QCPGraph* graph)
 {
     QCPHighPlot* plot = m_plot;
     connect(graph, &QObject::destroyed, plot, [plot](QObject* gone) {
-        auto* plottable = static_cast<QCPAbstractPlottable*>(gone);
+        // Only the address is compared: by now the graph is a plain QObject being destroyed.
         for (QCPAxisRect* rect : plot->axisRects()) {
             QCPLegend* legend = rowLegend(rect);
             if (!legend)
                 continue;
             for (int i = legend->itemCount() - 1; i >= 0; --i) {
                 auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->item(i));
-                if (item && item->plottable() == plottable)
+                if (item && static_cast<QObject*>(item->plottable()) == gone)
                     legend->removeItem(i);
             }
         }

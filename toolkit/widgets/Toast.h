@@ -13,7 +13,7 @@ class ToastTime
 
 public:
     // The value is the display time in whole seconds.
-    enum Time { Short = 1, Medium = 2, Long = 3 };
+    enum Time : int { Short = 1, Medium = 2, Long = 3 };
     Q_ENUM(Time)
 };
 

@@ -19,6 +19,10 @@
 #include <time.h>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -75,6 +79,12 @@ private slots:
 
     void exceptionInAHandlerIsLoggedAndTheLoopGoesOn()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // What Qt holds for a delivery that an exception cut short stays behind, also what it had
+        // set up before (the button's guard data): Qt is not written for exceptions, which is why
+        // the application catches them at its edge.
+        __lsan::ScopedDisabler unwoundDeliveries;
+#endif
         std::ostringstream captured;
         auto logger = std::make_shared<spdlog::logger>(
             "capture", std::make_shared<spdlog::sinks::ostream_sink_mt>(captured));

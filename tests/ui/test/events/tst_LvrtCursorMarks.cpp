@@ -15,7 +15,9 @@ class ReceiverCount : public QCustomPlot
 public:
     static int of(QCustomPlot* plot, const char* signal)
     {
-        return static_cast<ReceiverCount*>(plot)->receivers(signal);
+        // Called through a member pointer: the plot is no ReceiverCount, so no cast to one.
+        int (QObject::*count)(const char*) const = &ReceiverCount::receivers;
+        return (plot->*count)(signal);
     }
 };
 
