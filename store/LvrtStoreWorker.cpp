@@ -118,6 +118,9 @@ bool LvrtStoreWorker::StoreInit(const QString& path, int channels, int sampleRat
         const QDateTime now = QDateTime::currentDateTime();
         const QString testId = QStringLiteral("LVRT_%1").arg(now.toString(QStringLiteral("yyyyMMddHHmmss")));
         m_writer->writeStartAttributes(now.toString(Qt::ISODate), testId);
+        // Until its metadata reaches the disk the file cannot be opened at all: a run killed
+        // before the first periodic flush would leave nothing.
+        m_writer->flush();
     } else {
         qWarning() << "StoreThread: Failed to open HDF5 file, disk storage disabled";
         m_writer.reset();
@@ -358,6 +361,9 @@ void LvrtStoreWorker::flushBatch()
         ok = appendBatchOnce(n);
     }
     if (ok) {
+        // The first samples go to the disk at once; after them the periodic flush takes over.
+        if (m_fileColumns == 0)
+            m_writer->flush();
         m_fileColumns = expected;
         m_batchBlocks = 0;
         return;

@@ -1,9 +1,11 @@
 // A writer process killed in the middle of a recording, and the repair of what it left.
 #include "SyntheticRecording.h"
+#include "../worker/SyntheticBlocks.h"
 
 #include "store/H5BusyRegister.h"
 #include "store/Hdf5Reader.h"
 #include "store/Hdf5Writer.h"
+#include "store/LvrtStoreWorker.h"
 #include "store/RecordingFileLock.h"
 #include "store/SamplePyramid.h"
 #include "tests/support/TestPaths.h"
@@ -49,6 +51,25 @@ int runChildWriter(const QString& path)
     }
 }
 
+// The child of a live run: a store worker records `blocks` blocks of 64 samples as it does
+// during a test (its own batches and flushes), reports them on stdout and waits to be killed.
+int runChildStore(const QString& path, qint64 blocks)
+{
+    LvrtStoreWorker store;
+    if (!store.StoreInit(path, 6, 12800))
+        return 2;
+    SyntheticBlocks source;
+    PowerResult block;
+    for (qint64 b = 0; b < blocks; ++b) {
+        source.fill(block, b);
+        store.onStoreBlock(block);
+    }
+    std::printf("fed %lld\n", static_cast<long long>(blocks * 64));
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(1);
+}
+
 quint8 consistencyFlags(const QString& path)
 {
     QFile file(path);
@@ -77,6 +98,42 @@ class TestCrashRepair : public QObject
     Q_OBJECT
 
 private slots:
+    void runKilledInItsFirstSecondStillOpens()
+    {
+        // One second of a run (200 blocks), far before the first periodic flush, then a kill.
+        const QString path = TestPaths::freshDir("early-kill") + "/LVRT.h5";
+        QProcess child;
+        child.setStandardErrorFile(QProcess::nullDevice());
+        child.start(QCoreApplication::applicationFilePath(), {"--child-store", path, "200"});
+        QVERIFY(child.waitForStarted(10000));
+        QByteArray out;
+        QElapsedTimer timer;
+        timer.start();
+        while (!out.contains('\n') && timer.elapsed() < 30000 && child.state() == QProcess::Running) {
+            child.waitForReadyRead(1000);
+            out += child.readAllStandardOutput();
+        }
+        QCOMPARE(out.trimmed(), QByteArray("fed 12800"));
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+
+        // The file opens, and holds at least the first batch, sample for sample.
+        Hdf5Reader reader;
+        QVERIFY(reader.open(path));
+        QVERIFY2(reader.rawSamples() >= 640, qPrintable(QString::number(reader.rawSamples())));
+        QList<float> raw;
+        QVERIFY(reader.readRawRange(0, 640, raw));
+        SyntheticBlocks source;
+        PowerResult block;
+        for (qint64 k = 0; k < 640; k += 64) {
+            source.fill(block, k / 64);
+            for (int j = 0; j < 64; ++j)
+                QVERIFY(std::fabs(raw[(k + j) * 12] - float(block.u[0][j])) < 1e-3);
+        }
+        QString start;
+        QVERIFY(reader.readStartTime(start));
+    }
+
     void killedWriterLeavesARepairableFile()
     {
         const QString path = TestPaths::freshDir("crash") + "/LVRT.h5";
@@ -202,6 +259,8 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--child-writer") == 0)
         return runChildWriter(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && qstrcmp(argv[1], "--child-store") == 0)
+        return runChildStore(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong());
     QCoreApplication app(argc, argv);
     TestCrashRepair test;
     return QTest::qExec(&test, argc, argv);
