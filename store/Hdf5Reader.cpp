@@ -1,7 +1,9 @@
 #include "store/Hdf5Reader.h"
 
+#include "store/H5DatasetBounds.h"
 #include "store/Hdf5RangeReads.h"
 #include "store/PqEvent.h"
+#include "store/RecordingFileLock.h"
 #include "store/RecordingFileMutex.h"
 #include "store/RecordingLayout.h"
 
@@ -11,8 +13,47 @@
 #include <hdf5.h>
 
 #include <cmath>
+#include <limits>
+#include <new>
 
 namespace {
+
+// Sane limits on what a recording holds, above the bounds its file size sets: a year of samples
+// in each of the six rows of a sample dataset; a pyramid cache level within the 4 GiB the import
+// keeps in memory; the frequency curve and the event table far beyond any real run.
+constexpr qint64 kMaxSampleElements = 6LL * 366 * 24 * 3600 * 12800;
+constexpr qint64 kMaxCacheElements = qint64(1) << 30;
+constexpr qint64 kMaxFrequencyElements = qint64(1) << 28;
+constexpr qint64 kMaxEventElements = qint64(1) << 24;
+constexpr size_t kMaxStartTimeBytes = 256;
+
+// A stored number as an integer field, cut towards zero; NaN gives 0 and values past the type's
+// range its nearest end (the file is not trusted to hold integers that fit).
+template <typename I>
+I truncated(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    const double t = std::trunc(v);
+    if (t <= double(std::numeric_limits<I>::min()))
+        return std::numeric_limits<I>::min();
+    if (t >= double(std::numeric_limits<I>::max()))
+        return std::numeric_limits<I>::max();
+    return I(t);
+}
+
+// Sizes out for n elements; false, with out empty, when the memory is not there.
+template <typename T>
+bool tryResize(QList<T>& out, qint64 n)
+{
+    try {
+        out.resize(qsizetype(n));
+        return true;
+    } catch (const std::bad_alloc&) {
+        out = QList<T>();
+        return false;
+    }
+}
 
 const char* const kSampleNames[] = {RecordingLayout::kRawVoltage,  RecordingLayout::kRawCurrent,
                                     RecordingLayout::kRmsVoltage,  RecordingLayout::kRmsCurrent,
@@ -41,10 +82,14 @@ bool readWhole(hid_t location, const char* name, hid_t memType, QList<T>& out, q
     const hid_t dataset = H5Dopen2(location, name, H5P_DEFAULT);
     hsize_t dims[2] = {0, 0};
     bool ok = datasetDims(dataset, dims, 2) && dims[0] > 0 && dims[1] > 0;
-    if (ok) {
-        out.resize(qsizetype(dims[0] * dims[1]));
+    const qint64 elements =
+        ok ? H5DatasetBounds::plausibleElements(dataset, H5DatasetBounds::fileBytes(location), kMaxCacheElements) : -1;
+    if (ok && elements < 0)
+        qWarning() << "[Cache]" << name << "declares more than the file holds:" << qulonglong(dims[0]) << "x"
+                   << qulonglong(dims[1]);
+    ok = ok && elements > 0 && tryResize(out, elements);
+    if (ok)
         ok = H5Dread(dataset, memType, H5S_ALL, H5S_ALL, H5P_DEFAULT, out.data()) >= 0;
-    }
     if (dataset >= 0)
         H5Dclose(dataset);
     if (!ok) {
@@ -86,9 +131,17 @@ bool Hdf5Reader::open(const QString& path)
     QMutexLocker fileLocker(m_fileMutex.get());
 
     const QByteArray name = path.toLocal8Bit();
-    m_file = H5Fopen(name.constData(), H5F_ACC_RDONLY | H5F_ACC_SWMR_READ, H5P_DEFAULT);
+    // A file that a live writer holds is read with single-writer/multiple-reader access, whose
+    // metadata reads retry checksum failures with growing pauses while the writer may be in the
+    // middle of a flush. Any other file is finished (or its writer died): one attempt, so a
+    // damaged file fails at once instead of after minutes of retries.
+    const hid_t access = H5Pcreate(H5P_FILE_ACCESS);
+    if (!RecordingFileLock::isLockedByWriter(path))
+        H5Pset_metadata_read_attempts(access, 1);
+    m_file = H5Fopen(name.constData(), H5F_ACC_RDONLY | H5F_ACC_SWMR_READ, access);
     if (m_file < 0)
-        m_file = H5Fopen(name.constData(), H5F_ACC_RDONLY, H5P_DEFAULT);
+        m_file = H5Fopen(name.constData(), H5F_ACC_RDONLY, access);
+    H5Pclose(access);
     if (m_file < 0) {
         qWarning() << "[Hdf5Reader] H5Fopen 失败:" << path;
         fileLocker.unlock();
@@ -113,6 +166,25 @@ bool Hdf5Reader::open(const QString& path)
 
     if (!allOpen) {
         qWarning() << "[Hdf5Reader] 部分数据集打开失败";
+        closeLocked();
+        fileLocker.unlock();
+        m_fileMutex.reset();
+        return false;
+    }
+    // Every read below sizes its buffers and its loops by these extents: a sample dataset that
+    // declares more than the file holds refuses the file, a frequency curve that does is left out.
+    const qint64 fileBytes = H5DatasetBounds::fileBytes(m_file);
+    for (int d = RawVoltage; d <= Frequency; ++d) {
+        const qint64 limit = d == Frequency ? kMaxFrequencyElements : kMaxSampleElements;
+        if (m_datasets[d] < 0 || H5DatasetBounds::plausibleElements(m_datasets[d], fileBytes, limit) >= 0)
+            continue;
+        qWarning() << "[Hdf5Reader]" << (d == Frequency ? RecordingLayout::kFrequency : kSampleNames[d])
+                   << "declares more than the file of" << fileBytes << "bytes holds";
+        if (d == Frequency) {
+            H5Dclose(m_datasets[d]);
+            m_datasets[d] = -1;
+            continue;
+        }
         closeLocked();
         fileLocker.unlock();
         m_fileMutex.reset();
@@ -185,7 +257,7 @@ bool Hdf5Reader::readStartTime(QString& out)
         return false;
     const hid_t type = H5Aget_type(attribute);
     const size_t size = type >= 0 ? H5Tget_size(type) : 0;
-    bool ok = size > 0 && H5Tget_class(type) == H5T_STRING && !H5Tis_variable_str(type);
+    bool ok = size > 0 && size <= kMaxStartTimeBytes && H5Tget_class(type) == H5T_STRING && !H5Tis_variable_str(type);
     QByteArray buffer(qsizetype(size) + 1, '\0');
     if (ok)
         ok = H5Aread(attribute, type, buffer.data()) >= 0;
@@ -206,9 +278,9 @@ bool Hdf5Reader::readFrequency(QList<float>& out, int& count)
         return false;
     QMutexLocker fileLocker(m_fileMutex.get());
     hsize_t dims[2] = {0, 0};
-    if (!datasetDims(m_datasets[Frequency], dims, 2) || dims[0] == 0 || dims[1] == 0)
+    if (!datasetDims(m_datasets[Frequency], dims, 2) || dims[0] == 0 || dims[1] == 0
+        || !tryResize(out, qint64(dims[0] * dims[1])))
         return false;
-    out.resize(qsizetype(dims[0] * dims[1]));
     if (H5Dread(m_datasets[Frequency], H5T_NATIVE_FLOAT, H5S_ALL, H5S_ALL, H5P_DEFAULT, out.data()) < 0) {
         out.clear();
         return false;
@@ -324,8 +396,11 @@ bool Hdf5Reader::readEvents(QList<PqEvent>& out)
     }
     const qint64 n = qint64(dims[0]);
     const qint64 m = qint64(dims[1]);
-    QList<double> values(n * m);
-    const bool ok = H5Dread(dataset, H5T_NATIVE_DOUBLE, H5S_ALL, H5S_ALL, H5P_DEFAULT, values.data()) >= 0;
+    QList<double> values;
+    const bool ok =
+        H5DatasetBounds::plausibleElements(dataset, H5DatasetBounds::fileBytes(m_file), kMaxEventElements) >= 0
+        && tryResize(values, n * m)
+        && H5Dread(dataset, H5T_NATIVE_DOUBLE, H5S_ALL, H5S_ALL, H5P_DEFAULT, values.data()) >= 0;
     H5Dclose(dataset);
     H5Gclose(group);
     if (!ok || m < RecordingLayout::kEventColumns) {
@@ -337,17 +412,17 @@ bool Hdf5Reader::readEvents(QList<PqEvent>& out)
         // Extra columns beyond the twelve known ones are skipped.
         const double* row = values.constData() + i * m;
         PqEvent e;
-        e.type = qint32(std::trunc(row[0]));
-        e.channelMask = qint32(std::trunc(row[1]));
-        e.startEpochMs = qint64(std::trunc(row[2]));
+        e.type = truncated<qint32>(row[0]);
+        e.channelMask = truncated<qint32>(row[1]);
+        e.startEpochMs = truncated<qint64>(row[2]);
         e.startMs = row[3];
-        e.startSample = qint64(std::trunc(row[4]));
-        e.endSample = qint64(std::trunc(row[5]));
+        e.startSample = truncated<qint64>(row[4]);
+        e.endSample = truncated<qint64>(row[5]);
         e.durationMs = row[6];
         e.magnitude = row[7];
         e.deviationPct = row[8];
         e.reserved = row[9];
-        e.severity = qint32(std::trunc(row[10]));
+        e.severity = truncated<qint32>(row[10]);
         out.append(e);
     }
     qDebug() << "[Events] 读取" << n << "条";

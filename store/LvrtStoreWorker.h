@@ -111,6 +111,7 @@ private:
 
     // Import and repair helpers.
     bool importFail(const QString& logLine);
+    bool importFile(const QString& h5FilePath);
     void loadFileEvents(class Hdf5Reader& reader);
 
     // Live scan.

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 constexpr quint64 kMaxSamples = 404766720000ULL;  // 366 days at 12800 samples per second
@@ -39,6 +40,21 @@ void LvrtStoreWorker::loadFileEvents(Hdf5Reader& reader)
 bool LvrtStoreWorker::importFromH5(const QString& h5FilePath)
 {
     QWriteLocker replacing(&m_replaceLock);
+    // The reader bounds every size by what the file holds; a recording that is real but larger
+    // than the memory left still ends in a message, not in an abort.
+    try {
+        return importFile(h5FilePath);
+    } catch (const std::bad_alloc&) {
+        PyramidsOnly(kImportRate);
+        qWarning() << "[H5Import] out of memory:" << h5FilePath;
+        emit importFinished(false, tr("Not enough memory to import %1").arg(h5FilePath));
+        return false;
+    }
+}
+
+// The import itself; the caller holds the replace lock.
+bool LvrtStoreWorker::importFile(const QString& h5FilePath)
+{
     qDebug() << "[H5Import] BEGIN file=" << h5FilePath;
     QElapsedTimer clock;
     clock.start();

@@ -59,7 +59,8 @@ QList<hsize_t> dimsOf(const QString& path, const char* name)
     return dims;
 }
 
-// A file with the six sample datasets in the given shapes, for the layout checks.
+// A file with the six sample datasets in the given shapes, for the layout checks. The samples
+// are written (zeros): a reader refuses a dataset larger than its file.
 void makeShapedFile(const QString& path, hsize_t rawRows, hsize_t rawCols, hsize_t rmsCols, bool withRmsCurrent = true)
 {
     const hid_t file = H5Fcreate(QFile::encodeName(path).constData(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT);
@@ -68,7 +69,11 @@ void makeShapedFile(const QString& path, hsize_t rawRows, hsize_t rawCols, hsize
     const auto make = [&](const char* name, hsize_t rows, hsize_t cols) {
         const hsize_t dims[2] = {rows, cols};
         const hid_t space = H5Screate_simple(2, dims, nullptr);
-        H5Dclose(H5Dcreate2(file, name, H5T_NATIVE_FLOAT, space, H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT));
+        const hid_t dataset = H5Dcreate2(file, name, H5T_NATIVE_FLOAT, space, H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+        const QList<float> zeros(qsizetype(rows * cols), 0.0f);
+        if (!zeros.isEmpty())
+            H5Dwrite(dataset, H5T_NATIVE_FLOAT, H5S_ALL, H5S_ALL, H5P_DEFAULT, zeros.constData());
+        H5Dclose(dataset);
         H5Sclose(space);
     };
     make("raw/voltage", rawRows, rawCols);

@@ -10,6 +10,8 @@
 #include "store/SamplePyramid.h"
 #include "tests/support/TestPaths.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <hdf5.h>
@@ -123,6 +125,60 @@ bool breakDataset(const char* name)
     return false;
 }
 
+// Replaces (or adds) the 2-D float dataset `name` of the file at path by one that declares
+// rows x cols, chunked chunkRows x chunkCols, and holds nothing: a few hundred bytes of metadata
+// that claim any size.
+bool declareDataset(const QString& path, const char* name, hsize_t rows, hsize_t cols, hsize_t chunkRows,
+                    hsize_t chunkCols)
+{
+    const hid_t file = H5Fopen(QFile::encodeName(path).constData(), H5F_ACC_RDWR, H5P_DEFAULT);
+    if (file < 0)
+        return false;
+    const QByteArray full(name);
+    const QByteArray group = full.contains('/') ? full.left(full.lastIndexOf('/')) : QByteArray();
+    if (!group.isEmpty() && H5Lexists(file, group.constData(), H5P_DEFAULT) <= 0)
+        H5Gclose(H5Gcreate2(file, group.constData(), H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT));
+    if (H5Lexists(file, name, H5P_DEFAULT) > 0)
+        H5Ldelete(file, name, H5P_DEFAULT);
+    const hsize_t dims[2] = {rows, cols};
+    const hsize_t maxDims[2] = {H5S_UNLIMITED, H5S_UNLIMITED};
+    const hsize_t chunk[2] = {chunkRows, chunkCols};
+    const hid_t space = H5Screate_simple(2, dims, maxDims);
+    const hid_t dcpl = H5Pcreate(H5P_DATASET_CREATE);
+    H5Pset_chunk(dcpl, 2, chunk);
+    const hid_t dataset = H5Dcreate2(file, name, H5T_NATIVE_FLOAT, space, H5P_DEFAULT, dcpl, H5P_DEFAULT);
+    const bool ok = dataset >= 0;
+    if (ok)
+        H5Dclose(dataset);
+    H5Pclose(dcpl);
+    H5Sclose(space);
+    return H5Fclose(file) >= 0 && ok;
+}
+
+// Flips the bits of the byte at offset.
+bool flipByte(const QString& path, qint64 offset)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(offset))
+        return false;
+    char byte = 0;
+    if (!file.getChar(&byte) || !file.seek(offset))
+        return false;
+    return file.putChar(char(~byte));
+}
+
+// Where the object header of `name` starts in the file.
+qint64 objectHeaderAddress(const QString& path, const char* name)
+{
+    const hid_t file = H5Fopen(QFile::encodeName(path).constData(), H5F_ACC_RDONLY, H5P_DEFAULT);
+    if (file < 0)
+        return -1;
+    H5O_info_t info;
+    const bool ok = H5Oget_info_by_name2(file, name, &info, H5O_INFO_BASIC, H5P_DEFAULT) >= 0;
+    H5Fclose(file);
+    return ok ? qint64(info.addr) : -1;
+}
+
 } // namespace
 
 class TestLvrtStoreWorker : public QObject
@@ -138,6 +194,10 @@ private slots:
     void importByCacheAndByRebuildGiveSamePyramid();
     void perBlockRmsFileIsRefused();
     void importFailures();
+    void damagedMetadataFailsAtOnce_data();
+    void damagedMetadataFailsAtOnce();
+    void sizesTheFileCannotHoldAreRefused_data();
+    void sizesTheFileCannotHoldAreRefused();
     void repairWithoutData();
     void frequencySlice();
     void checkFile_data();
@@ -152,7 +212,10 @@ private slots:
     void storeThreadRunsWorker();
 
 private:
+    QString recording();
+
     QString m_dir;
+    QString m_recording;
 };
 
 void TestLvrtStoreWorker::initTestCase()
@@ -410,6 +473,122 @@ void TestLvrtStoreWorker::importFailures()
         QVERIFY(!args.at(0).toBool());
         QCOMPARE(args.at(1).toString(), QStringLiteral("The file is corrupted or is not a valid H5 file"));
     }
+}
+
+// A closed recording of 1000 blocks (64000 samples) with its cache, events and frequency curve,
+// made once; tests damage copies of it.
+QString TestLvrtStoreWorker::recording()
+{
+    if (m_recording.isEmpty()) {
+        const QString path = m_dir + "/whole.h5";
+        LvrtStoreWorker rec;
+        if (!rec.StoreInit(path, 6, 12800))
+            return {};
+        SyntheticBlocks gen;
+        gen.dips = {{25600, 28160}};
+        feed(rec, gen, 0, 1000);
+        rec.stopRecording();
+        m_recording = path;
+    }
+    return m_recording;
+}
+
+void TestLvrtStoreWorker::damagedMetadataFailsAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("superblock") << QByteArray() << 20;
+    QTest::newRow("header of a sample dataset") << QByteArray("raw/voltage") << 6;
+    QTest::newRow("header of the RMS group") << QByteArray("rms") << 6;
+}
+
+void TestLvrtStoreWorker::damagedMetadataFailsAtOnce()
+{
+    QFETCH(QByteArray, object);
+    QFETCH(int, offset);
+    const QString source = recording();
+    QVERIFY(!source.isEmpty());
+    const QString path = m_dir + "/damaged-metadata.h5";
+    QFile::remove(path);
+    QVERIFY(QFile::copy(source, path));
+    const qint64 base = object.isEmpty() ? 0 : objectHeaderAddress(path, object.constData());
+    QVERIFY(base >= 0);
+    QVERIFY(flipByte(path, base + offset));
+
+    // A finished file's metadata is read once: a checksum that does not match ends the import at
+    // once. The library used to retry it for minutes with growing pauses, holding the store thread.
+    LvrtStoreWorker w;
+    QSignalSpy finished(&w, &LvrtStoreWorker::importFinished);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!w.importFromH5(path));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(1).toString(), QStringLiteral("The file is corrupted or is not a valid H5 file"));
+
+    // The worker is free for the next import.
+    QVERIFY(w.importFromH5(source));
+    QVERIFY(finished.last().at(0).toBool());
+}
+
+void TestLvrtStoreWorker::sizesTheFileCannotHoldAreRefused_data()
+{
+    // A dataset declared far larger than its file, with nothing written: the reads used to size
+    // their buffers (gigabytes) or the rebuild loop (days) by the declaration.
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<qulonglong>("rows");
+    QTest::addColumn<qulonglong>("cols");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("sample datasets of 10 days") << QByteArray("raw/voltage") << 6ULL << 11059200000ULL
+                                                << "The file is corrupted or is not a valid H5 file";
+    QTest::newRow("sample datasets of 10 days, no cache")
+        << QByteArray("raw/voltage without cache") << 6ULL << 11059200000ULL
+        << "The file is corrupted or is not a valid H5 file";
+    QTest::newRow("pyramid cache level of 12 G values")
+        << QByteArray("cache/raw_l1") << 1000000000ULL << 12ULL << "rebuilt";
+    QTest::newRow("event table of 100 million events") << QByteArray("events/events") << 100000000ULL << 12ULL
+                                                        << "cache, no events";
+    QTest::newRow("frequency curve of a billion points") << QByteArray("freq/f1") << 1000000000ULL << 1ULL
+                                                         << "cache";
+}
+
+void TestLvrtStoreWorker::sizesTheFileCannotHoldAreRefused()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(qulonglong, rows);
+    QFETCH(qulonglong, cols);
+    QFETCH(QString, outcome);
+    const QString source = recording();
+    QVERIFY(!source.isEmpty());
+    const QString path = m_dir + "/declared.h5";
+    QFile::remove(path);
+    QVERIFY(QFile::copy(source, path));
+    if (name.startsWith("raw/")) {
+        for (const char* sample :
+             {"raw/voltage", "raw/current", "rms/voltage", "rms/current", "rms/activePower", "rms/reactivecurrent"})
+            QVERIFY(declareDataset(path, sample, rows, cols, 6, 64));
+        if (name.endsWith("without cache"))
+            QVERIFY(deleteLink(path, "cache"));
+    } else {
+        QVERIFY(declareDataset(path, name.constData(), rows, cols, 1000, cols));
+    }
+    QVERIFY(QFileInfo(path).size() < 4 << 20);
+
+    LvrtStoreWorker w;
+    QSignalSpy finished(&w, &LvrtStoreWorker::importFinished);
+    QSignalSpy progress(&w, &LvrtStoreWorker::importProgress);
+    const bool ok = w.importFromH5(path);
+    QCOMPARE(finished.size(), 1);
+    if (!outcome.startsWith("cache") && outcome != "rebuilt") {
+        QVERIFY(!ok);
+        QCOMPARE(finished.first().at(1).toString(), outcome);
+        return;
+    }
+    QVERIFY2(ok, qPrintable(finished.first().at(1).toString()));
+    QCOMPARE(w.rawPyramid()->totalRows(), quint64(64000));
+    QCOMPARE(progress.isEmpty(), outcome.startsWith("cache"));
+    if (outcome.endsWith("no events"))
+        QVERIFY(w.events().isEmpty());
 }
 
 void TestLvrtStoreWorker::repairWithoutData()
