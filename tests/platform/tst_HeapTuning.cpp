@@ -38,6 +38,9 @@ long long TestHeapTuning::heapGivenBack()
 
 void TestHeapTuning::freedBuffersStayInTheHeapOnceTuned()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("The address sanitizer replaces the C library's heap that this tunes.");
+#endif
     // Untuned, the freed top of the heap goes back at once: the cost a recording paid per chunk.
     QVERIFY(heapGivenBack() >= 1024 * 1024);
     tuneHeapTrimming();
