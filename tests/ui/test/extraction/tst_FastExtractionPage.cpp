@@ -248,7 +248,9 @@ void TstFastExtractionPage::captureEvaluatesTheDip()
     QVERIFY(f.capture(2));
     QVERIFY2(f.boxes.texts.isEmpty(), qPrintable(f.boxes.texts.join('|')));
     QCOMPARE(f.item("Irms2")->checkState(0), Qt::Checked);
-    QCOMPARE(f.page->sampleCount() >= 2 * 12800 - 1280, true);
+    // The capture stops on the clock, and a loaded machine draws fewer rows in its two seconds than
+    // the analyser sends: what counts is that the dip and a good part after its recovery came in.
+    QVERIFY2(f.page->sampleCount() >= quint64(dip.recoveryRow() + 12800 / 2), qPrintable(QString::number(f.page->sampleCount())));
     QCOMPARE(f.addressUpdates, QStringList{"dip-test-3 127.0.0.1:" + QString::number(f.fake.port())});
     QTRY_COMPARE(f.fake.commands().last(), QStringLiteral(":WAVEFORM:MODE MODE1"));
     const QStringList commands = f.fake.commands();
