@@ -100,11 +100,7 @@ void ExtractionCurveList::writeCurveRows(double lower, double upper, bool insert
         } else if (row >= table->rowCount()) {
             return;
         }
-        const double from = startAt(graph, lower).y();
-        const double to = endAt(graph, upper).y();
-        setCell(table, row, 1, QString::number(from, 'f', 3));
-        setCell(table, row, 2, QString::number(to, 'f', 3));
-        setCell(table, row, 3, QString::number(to - from, 'f', 3));
+        writeValueRow(table, row, graph, lower, upper);
         ++row;
     }
 }

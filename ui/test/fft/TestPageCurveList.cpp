@@ -311,12 +311,17 @@ void TestPageCurveList::rangDis(bool on, double lower, double upper)
         table->setItem(i + 1, 0, nameItem);
         if (graph->data()->isEmpty())
             continue;
-        const double from = startAt(graph, lower).y();
-        const double to = endAt(graph, upper).y();
-        setCell(table, i + 1, 1, QString::number(from, 'f', 3));
-        setCell(table, i + 1, 2, QString::number(to, 'f', 3));
-        setCell(table, i + 1, 3, QString::number(to - from, 'f', 3));
+        writeValueRow(table, i + 1, graph, lower, upper);
     }
+}
+
+void TestPageCurveList::writeValueRow(QTableWidget* table, int row, const QCPGraph* graph, double lower, double upper)
+{
+    const double from = startAt(graph, lower).y();
+    const double to = endAt(graph, upper).y();
+    setCell(table, row, 1, QString::number(from, 'f', 3));
+    setCell(table, row, 2, QString::number(to, 'f', 3));
+    setCell(table, row, 3, QString::number(to - from, 'f', 3));
 }
 
 void TestPageCurveList::reSizer()
@@ -338,11 +343,7 @@ void TestPageCurveList::reSizer()
         QCPGraph* graph = plot->graph(i);
         if (graph->data()->isEmpty())
             continue;
-        const double from = startAt(graph, range->leftKey).y();
-        const double to = endAt(graph, range->rightKey - 2).y();
-        setCell(table, i + 1, 1, QString::number(from, 'f', 3));
-        setCell(table, i + 1, 2, QString::number(to, 'f', 3));
-        setCell(table, i + 1, 3, QString::number(to - from, 'f', 3));
+        writeValueRow(table, i + 1, graph, range->leftKey, range->rightKey - 2);
     }
 }
 

@@ -93,6 +93,9 @@ protected:
     static QPointF startAt(const QCPGraph* graph, double key);
     static QPointF endAt(const QCPGraph* graph, double key);
     static void setCell(QTableWidget* table, int row, int column, const QString& text);
+    // A curve's row of a value table: its values at lower (startAt) and upper (endAt) and their
+    // difference, three decimals.
+    static void writeValueRow(QTableWidget* table, int row, const QCPGraph* graph, double lower, double upper);
     // Row 0 of a value table: a, b and b - a in ms.
     static void writeTimeRow(QTableWidget* table, double a, double b);
     // The band's start and end labels at a and b (with their times when asked), its span between.
