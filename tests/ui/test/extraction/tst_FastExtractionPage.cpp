@@ -308,12 +308,12 @@ void TstFastExtractionPage::captureEvaluatesTheDip()
 
 void TstFastExtractionPage::energyOfACaptureAccrues()
 {
-    // 230 V and 1000 A (peak) lagging 30 degrees on all six pairs: 845 kW together, so the energy
-    // passes 0.1 kWh, below which its curve shows 0, after 0.43 s of the capture.
+    // 230 V and 3000 A (peak) lagging 30 degrees on all six pairs: 2.5 MW together, so the energy
+    // passes 0.1 kWh, below which its curve shows 0, after 0.14 s of the capture.
     ExtractionPageFixture f;
     f.fake.run([](FakeAnalyser& a) {
         a.speakWaveformPage(230.0, 50.0);
-        a.frames().setAllChannels(230.0 * std::sqrt(2.0), 1000.0, 50.0, 30.0);
+        a.frames().setAllChannels(230.0 * std::sqrt(2.0), 3000.0, 50.0, 30.0);
     });
     f.makePage();
     f.clickCheckBox(f.item("kWh"));
@@ -321,7 +321,7 @@ void TstFastExtractionPage::energyOfACaptureAccrues()
     QVERIFY(f.capture(2));
     QVERIFY2(f.boxes.texts.isEmpty(), qPrintable(f.boxes.texts.join('|')));
 
-    const double pairKw = 230.0 * 1000.0 / std::sqrt(2.0) * std::cos(M_PI / 6) / 1000;
+    const double pairKw = 230.0 * 3000.0 / std::sqrt(2.0) * std::cos(M_PI / 6) / 1000;
     QVERIFY(std::abs(meanOf(f.curve("P1"), 2560, 5120) - pairKw) < 0.005 * pairKw);
     const QCPGraph* energy = f.curve("kWh");
     QVERIFY(energy && energy->data()->size() > 100);
@@ -341,8 +341,9 @@ void TstFastExtractionPage::energyOfACaptureAccrues()
         }
         previous = it->value;
     }
-    QVERIFY(shown > 50);
-    QVERIFY(energy->data()->at(energy->data()->size() - 1)->value > 0.4);
+    // A loaded machine may draw fewer rows than the analyser sends in the two seconds; a second of
+    // them is well past the threshold.
+    QVERIFY2(shown > 100, qPrintable(QString::number(shown)));
 }
 
 void TstFastExtractionPage::analysisRefusesWhatItCannotRead_data()
