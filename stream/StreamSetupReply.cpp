@@ -36,21 +36,16 @@ void finish(qint64 pairs, qint64 maxPairs, StreamSetupReply& out)
     out.pairs = out.assumedPairs ? StreamSetupReply::DefaultPairs : int(pairs);
 }
 
-} // namespace
-
-StreamSetupReply StreamSetupReply::parse(const QByteArray& reply, const QString& previousModeLine)
+// Channel pairs named by the current-input tokens of a model field ("T537C1-50A3-5A3" gives 6).
+qint64 countInputPairs(const QString& optionPart, Qt::CaseSensitivity modelCase)
 {
-    StreamSetupReply out;
-    if (!parseCommon(reply, previousModeLine, out))
-        return out;
-
     static const QRegularExpression input(QStringLiteral("(\\d+(?:\\.\\d+)?)\\s*([munpf]?A)(\\d*)"),
                                           QRegularExpression::CaseInsensitiveOption);
     qint64 pairs = 0;
-    const QStringList tokens = out.optionPart.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    const QStringList tokens = optionPart.split(QLatin1Char('-'), Qt::SkipEmptyParts);
     for (const QString& raw : tokens) {
         const QString token = raw.trimmed();
-        if (token.isEmpty() || token.contains(ModelPrefix))
+        if (token.isEmpty() || token.contains(ModelPrefix, modelCase))
             continue;
         const QRegularExpressionMatch m = input.match(token);
         if (!m.hasMatch())
@@ -66,6 +61,41 @@ StreamSetupReply StreamSetupReply::parse(const QByteArray& reply, const QString&
         if (rating >= 1.0 && count > 0)
             pairs += count;
     }
+    return pairs;
+}
+
+} // namespace
+
+StreamSetupReply StreamSetupReply::parse(const QByteArray& reply, const QString& previousModeLine)
+{
+    StreamSetupReply out;
+    if (!parseCommon(reply, previousModeLine, out))
+        return out;
+    finish(countInputPairs(out.optionPart, Qt::CaseSensitive), MaxPairs, out);
+    return out;
+}
+
+StreamSetupReply StreamSetupReply::parseIdentification(const QByteArray& reply, const QString& previousModeLine)
+{
+    StreamSetupReply out;
+    if (parseCommon(reply, previousModeLine, out)) {
+        finish(countInputPairs(out.optionPart, Qt::CaseInsensitive), MaxPairs, out);
+        return out;
+    }
+    if (out.status != MissingModelPrefix)
+        return out;
+    // No "T5" as written: an identification all the same when the model field names its inputs.
+    const QStringList parts = out.text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const qint64 pairs = parts.size() >= 2 ? countInputPairs(parts.at(1), Qt::CaseInsensitive) : 0;
+    const bool lowerCasePrefix = out.text.contains(ModelPrefix, Qt::CaseInsensitive);
+    if (parts.size() < 2) {
+        if (lowerCasePrefix)
+            out.status = MissingCommaParts;
+        return out;
+    }
+    if (pairs < 1 && !lowerCasePrefix)
+        return out;
+    out.optionPart = parts.at(1);
     finish(pairs, MaxPairs, out);
     return out;
 }

@@ -36,6 +36,10 @@ struct StreamSetupReply
     // Ride-through links: every "<rating>[munpf]A<count>" token with rating >= 1 adds count pairs;
     // a total outside 1..MaxPairs gives DefaultPairs.
     static StreamSetupReply parse(const QByteArray& reply, const QString& previousModeLine);
+    // As parse, for links whose analysers do not all carry "T5" in their identification: the model
+    // check passes when the reply holds "T5" in any case, or when its model field names at least
+    // one current input ("Z512H-20A3-5A3"). Only a reply that is no identification is refused.
+    static StreamSetupReply parseIdentification(const QByteArray& reply, const QString& previousModeLine);
     // Fast-sampling link: the last "5A<n>" and the last "50A<n>" token add up to the pair count;
     // none gives DefaultPairs.
     static StreamSetupReply parseFast(const QByteArray& reply, const QString& previousModeLine);

@@ -95,7 +95,7 @@ bool StreamTcpWorker::readDeviceParams()
         return false;
 
     const QByteArray reply = collectReply();
-    const StreamSetupReply parsed = StreamSetupReply::parse(reply, m_savedModeLine);
+    const StreamSetupReply parsed = parseSetupReply(reply, m_savedModeLine);
     m_savedModeLine = parsed.modeLine;
     // Some other server at the address: it closed the link or answered, but not as an analyser.
     // A silent peer still connected may be an analyser busy with another client.
@@ -130,6 +130,11 @@ bool StreamTcpWorker::readDeviceParams()
     m_channelCount = parsed.channels();
     m_parser.setChannelCount(parsed.channels());
     return true;
+}
+
+StreamSetupReply StreamTcpWorker::parseSetupReply(const QByteArray& reply, const QString& previousModeLine) const
+{
+    return StreamSetupReply::parse(reply, previousModeLine);
 }
 
 // Waits for data with the socket's own blocking wait rather than a plain sleep: a buffered socket

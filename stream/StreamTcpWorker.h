@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+struct StreamSetupReply;
+
 // The stream worker of the ride-through pages. Besides the shared connection handling it keeps the
 // process-wide register of streaming devices up to date from the commands it sends, refuses to
 // set up an analyser that another worker of this process is streaming from, learns the channel
@@ -42,6 +44,8 @@ protected:
     void handleDisconnected() override;
     QString connectTimeoutText() const override;
     QString setupFailureText() const override;
+    // How the identification reply is read; the fault recorder's link accepts more analysers.
+    virtual StreamSetupReply parseSetupReply(const QByteArray& reply, const QString& previousModeLine) const;
 
 private:
     QByteArray collectReply();

@@ -1,0 +1,142 @@
+#include "ui/test/vodevu/core/PqCaptureConfigText.h"
+#include "ui/test/vodevu/core/PqEventNames.h"
+#include "ui/test/vodevu/core/RawAnomalyAlerts.h"
+
+#include <QDateTime>
+#include <QtTest>
+
+// The fault recorder's texts without a window: the registry forms of the capture options and
+// rules, the names of event types and channels, and the rate-limited raw-sample alert lines.
+class TestVodEvuTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void optionsText_data();
+    void optionsText();
+    void defaultsRoundTrip();
+    void rulesText_data();
+    void rulesText();
+    void namesOfTypesAndChannels();
+    void rawAnomalyLines();
+};
+
+void TestVodEvuTexts::optionsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fallback");
+    QTest::addColumn<int>("windowMode");
+    QTest::addColumn<double>("band");
+    QTest::addColumn<double>("reserved");
+    QTest::addColumn<bool>("overcurrentOn");
+
+    QTest::newRow("twelve fields") << "1,1,1,1,0,1,90,110,10,150,1.5,10" << false << 0 << 2.0 << 5.0 << false;
+    QTest::newRow("thirteen fields: the mode is not read") << "1,1,1,1,0,1,90,110,10,150,1.5,10,1" << false << 0 << 2.0
+                                                           << 5.0 << false;
+    QTest::newRow("fifteen fields") << "1,1,1,1,1,1,90,110,10,150,1.5,10,1,3,7" << false << 1 << 3.0 << 7.0 << true;
+    QTest::newRow("band 0 and mode 2") << "1,1,1,1,0,1,90,110,10,150,1.5,10,2,0,5" << false << 1 << 2.0 << 5.0 << false;
+    QTest::newRow("band -2 and mode -1") << "1,1,1,1,0,1,90,110,10,150,1.5,10,-1,-2,5" << false << 0 << 2.0 << 5.0
+                                         << false;
+    QTest::newRow("not a flag") << "1,1,1,1,x,1,90,110,10,150,1.5,10" << false << 0 << 2.0 << 5.0 << false;
+    QTest::newRow("eleven fields: the fallback") << "1,1,1,1,1,1,90,110,10,150,1.5" << true << 1 << 9.0 << 5.0 << true;
+}
+
+void TestVodEvuTexts::optionsText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fallback);
+    QFETCH(int, windowMode);
+    QFETCH(double, band);
+    QFETCH(double, reserved);
+    QFETCH(bool, overcurrentOn);
+
+    PqCaptureConfig previous;
+    previous.windowMode = 1;
+    previous.deviationBandPct = 9.0;
+    previous.overcurrentOn = true;
+    previous.rules = {PqEventRule{2, 115.0, 20.0}};
+    const PqCaptureConfig c = parsePqCaptureConfig(text, previous);
+    QCOMPARE(c.windowMode, windowMode);
+    QCOMPARE(c.deviationBandPct, band);
+    QCOMPARE(c.reservedOption, reserved);
+    QCOMPARE(c.overcurrentOn, overcurrentOn);
+    QCOMPARE(c.rules.size(), fallback ? 1 : 0);
+    if (!fallback)
+        QCOMPARE(c.sagPct, 90.0);
+}
+
+void TestVodEvuTexts::defaultsRoundTrip()
+{
+    PqCaptureConfig c;
+    QCOMPARE(serializePqCaptureConfig(c), QStringLiteral("1,1,1,1,0,1,90,110,10,150,1.5,10,0,2,5"));
+    c.sagPct = 1234567.0;
+    c.swellPct = 0.1;
+    c.transientFactor = 0.00001;
+    c.windowMode = 1;
+    const QString text = serializePqCaptureConfig(c);
+    QCOMPARE(text, QStringLiteral("1,1,1,1,0,1,1.23457e+06,0.1,10,150,1e-05,10,1,2,5"));
+    const PqCaptureConfig back = parsePqCaptureConfig(text, PqCaptureConfig());
+    QCOMPARE(back.swellPct, 0.1);
+    QCOMPARE(back.windowMode, 1);
+    QCOMPARE(serializePqCaptureConfig(back), text);
+}
+
+void TestVodEvuTexts::rulesText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("canonical");
+
+    QTest::newRow("empty part skipped") << "1,85,20;;4,200,50" << "1,85,20;4,200,50";
+    QTest::newRow("too few fields") << "1,85" << "";
+    QTest::newRow("transient factor") << "5,2,0.5" << "5,2,0.5";
+    QTest::newRow("not numbers") << "x,y,z;3,5,1,extra" << "0,0,0;3,5,1";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestVodEvuTexts::rulesText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, canonical);
+    QCOMPARE(serializePqEventRules(parsePqEventRules(text)), canonical);
+}
+
+void TestVodEvuTexts::namesOfTypesAndChannels()
+{
+    QCOMPARE(pqEventTypeName(1), QStringLiteral("Voltage sag"));
+    QCOMPARE(pqEventTypeName(5), QStringLiteral("Voltage transient"));
+    QCOMPARE(pqEventTypeName(0), QStringLiteral("-"));
+    QCOMPARE(pqEventTypeName(6), QStringLiteral("-"));
+    QCOMPARE(channelMaskText(0), QStringLiteral("-"));
+    QCOMPARE(channelMaskText((1u << 0) | (1u << 2) | (1u << 7)), QStringLiteral("U1,U3,I2"));
+    QCOMPARE(channelMaskText(1u << 12), QStringLiteral("-"));
+    QStringList names, units;
+    names << "stale";
+    exportChannelNamesAndUnits(names, units);
+    QCOMPARE(names.size(), 36);
+    QCOMPARE(units.size(), 36);
+    QCOMPARE(names.mid(0, 3), QStringList({"U1", "I1", "U2"}));
+    QCOMPARE(names.at(12), QStringLiteral("Urms1"));
+    QCOMPARE(names.at(24), QStringLiteral("P1"));
+    QCOMPARE(names.at(35), QStringLiteral("Iq6"));
+}
+
+void TestVodEvuTexts::rawAnomalyLines()
+{
+    RawAnomalyAlerts alerts;
+    const qint64 start = QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)).toMSecsSinceEpoch();
+    const qint64 t = 5000000;
+
+    QCOMPARE(alerts.accept(0, 12800, 412.34, 95.06, "spike", start, t),
+             QStringLiteral("[RawAnomaly] V1 突变尖峰 abs=12800 value=412.3V maxRes=95.1V 采集时刻=10:00:01.000"));
+    QVERIFY(alerts.accept(0, 13000, 400.0, 90.0, "spike", start, t + 800).isEmpty());
+    // Another kind on the same channel has its own limit.
+    QCOMPARE(alerts.accept(0, 13000, 230.0, 16.0, "flat", 0, t + 800),
+             QStringLiteral("[RawAnomaly] V1 平线卡死 abs=13000 value=230.0V 连续同值≥16点 采集时刻=n/a"));
+    QCOMPARE(alerts.suppressed("V1-spike"), 1);
+    QVERIFY(alerts.accept(0, 14000, 401.0, 88.0, "spike", start, t + 1000).startsWith(
+             QStringLiteral("[RawAnomaly] (+1被压) V1 突变尖峰 abs=14000 ")));
+    QCOMPARE(alerts.accept(2, 14000, 0.0, 40.0, "flat-end", 0, t + 1000),
+             QStringLiteral("[RawAnomaly] V3 平线结束 abs=14000 value=0.0V 连续同值40点 采集时刻=n/a"));
+}
+
+QTEST_GUILESS_MAIN(TestVodEvuTexts)
+#include "tst_VodEvuTexts.moc"
