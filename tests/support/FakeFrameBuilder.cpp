@@ -85,7 +85,16 @@ double FakeFrameBuilder::value(int channel, qint64 row) const
         if (((dip.mask >> channel) & 1u) && dip.start >= 0 && row >= dip.start && (dip.end < 0 || row < dip.end))
             amplitude *= dip.factor;
     }
-    return amplitude * std::sin(2.0 * Pi * c.frequency * double(row) / m_sampleRate + c.phase);
+    double added = 0.0;
+    for (const Spike& e : m_spikes)
+        if (((e.mask >> channel) & 1u) && row >= e.start && row < e.end)
+            added += e.add;
+    return amplitude * std::sin(2.0 * Pi * c.frequency * double(row) / m_sampleRate + c.phase) + added;
+}
+
+void FakeFrameBuilder::addSpike(qint64 startRow, int rows, double value, quint32 channelMask)
+{
+    m_spikes.append(Spike{startRow, startRow + rows, value, channelMask});
 }
 
 qint16 FakeFrameBuilder::sample(int channel, qint64 row) const

@@ -44,6 +44,9 @@ public:
     QByteArray next();
     // Frames that are lost on the way: counters and signal move on, nothing is built.
     void skip(int frames);
+    // value added to the masked channels' signal for `rows` sample rows from startRow.
+    void addSpike(qint64 startRow, int rows, double value, quint32 channelMask);
+
     // A frame with explicit content.
     static QByteArray frame(int channels, quint32 ll, quint16 pp, const QVector<float>& scales,
                             const QVector<qint16>& samples);
@@ -67,6 +70,14 @@ private:
         quint32 mask;
     };
     QVector<Dip> m_dips;
+    struct Spike
+    {
+        qint64 start;
+        qint64 end;
+        double add;  // value added to the signal
+        quint32 mask;
+    };
+    QVector<Spike> m_spikes;
     quint32 m_ll = 0;
     quint16 m_pp = 0;
     quint32 m_stride = 1;

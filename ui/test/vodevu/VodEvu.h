@@ -1,0 +1,227 @@
+#pragma once
+
+#include "store/PqCaptureConfig.h"
+#include "store/PqEvent.h"
+#include "ui/test/vodevu/core/PqEventNames.h"
+#include "ui/test/vodevu/core/RawAnomalyAlerts.h"
+#include "ui/test/vodevu/core/VodEvuReportRow.h"
+#include "ui/test/vodevu/core/VodEvuSession.h"
+
+#include <QHash>
+#include <QList>
+#include <QSharedPointer>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class DragTreeWidget;
+class FixEdit;
+class LvrtStoreThread;
+class PowerThread;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QCPAxis;
+class QCPHighSelectRange;
+class QCPRange;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
+class QTreeWidgetItem;
+class VodEvuTcpThread;
+class VodEvuTimeTicker;
+class VodEvudrop;
+
+// The fault recorder test page. It records the analyser's waveform stream into "VodEvu.h5" through
+// its session (stream, power and store threads), shows it live and while browsing on the stacked
+// chart of its plot panel at the level of detail the zoom needs, lists the power-quality events that
+// the store finds, exports data and events, hands a range to the capture window and prints its
+// report. The page builds widgets, forwards the user's actions to the session and draws.
+class VodEvu : public QWidget
+{
+    Q_OBJECT
+
+public:
+    VodEvu(const QString& id, QString& ip, QString& port, QWidget* parent = nullptr);
+    ~VodEvu() override;
+
+    VodEvuSession* session() const { return m_session; }
+
+    // Link (toolbar "Connect").
+    bool connectDevice(bool connect);
+    void onConnectTriggered();
+    void onWorkerConnected();
+    void onWorkerDisconnected();
+    void onWorkerError(const QString& error);
+    void onLlppAnomaly(const QString& msg);
+    void updateTimingButtonText();
+    static QIcon clockIcon(bool on);
+
+    // Run ("Start", "Stop", the clock).
+    void startAcquisition();
+    void stopAcquisition();
+    void initVodEvu();
+    void zoomXIn();
+    void zoomXOut();
+    void growRows();
+    void shrinkRows();
+    void autoRangeYOnce();
+
+    void onSessionStopped(quint64 samples);
+
+    // Events.
+    static constexpr int MaxEventRows = 3000;
+    void onEventsReady();
+    void onLiveEventsAppended(QList<PqEvent> evs);
+    void rebuildEventList();
+    void scanEvents();
+    void locateEvent(int row);
+    void showEventCaptureOptions();
+
+    // Chart.
+    void buildChart();
+    void refreshPlotFromPyramid();
+    void layoutRows();
+    void connectRowRanges();
+    void toggleZoomWindow();
+    void clearChart();
+    bool plotFrequencyFromStore(int graphIndex);
+    void plotFrequencyFromWaveform(int graphIndex, double sampleRate);
+    void setFrequencyCurve(int graphIndex, const QVector<double>& keys, const QVector<double>& values);
+    int graphCount() const;
+
+    // Curve tree.
+    QList<QTreeWidgetItem*> curveItems() const;
+    static QColor paletteColour(int index);
+    static QString colourToken(const QColor& colour);
+
+    // Settings kept in the registry ("VodEvu", "VodEvuEvents", "VodEvuEventRules").
+    void applySettings();
+    void writeSettings() const;
+
+    // Toolbar hooks.
+    void exportCurveImage();
+    void onExportCurveTriggered();
+    void onDataButtonClicked();
+    void onIpEdited(const QString& text);
+    void onPortEdited(const QString& text);
+
+    // Tree and widgets the Parts name.
+    DragTreeWidget* channelTree = nullptr;
+    VodEvudrop* plotPanel = nullptr;
+    QList<QString> graphKeys;
+    QAction* startAction = nullptr;
+    QAction* connectAction = nullptr;
+    QAction* stopAction = nullptr;
+    QString testId;
+    QList<QString> channelNames;
+    QWidget* eventPage = nullptr;
+    QTableWidget* eventTable = nullptr;
+    bool eventListDirty = true;
+    PqCaptureConfig captureConfig;
+    int eventTypeFilter = -1;
+    QList<int> eventRowIndex;
+    QAction* exportDataAction = nullptr;
+    QAction* exportCurveAction = nullptr;
+    bool zoomWindowOn = false;
+    QCPHighSelectRange* selectRange = nullptr;
+    QAction* captureAction = nullptr;
+    QTimer clockTimer;
+    QTimer redrawTimer;
+    QTimer liveTimer;
+    int viewLevel = -1;
+    bool viewLevelFlag = false;
+    bool connecting = false;
+    bool connected = false;
+    QString ip;
+    QString port;
+    qint64 fileSamples = 0;
+    quint64 liveSamples = 0;
+    QSpinBox* timingSeconds = nullptr;
+    QToolButton* timingButton = nullptr;
+    QMenu* timingMenu = nullptr;
+    QCheckBox* timingEnabled = nullptr;
+    qint64 timingStartMs = 0;
+    int elementCount = 6;
+    double liveWindowSamples = 9600.0;
+    bool hasData = false;
+    FixEdit* injectionCurrentEdit = nullptr;
+    FixEdit* dropVoltageEdit = nullptr;
+    FixEdit* ratedVoltageEdit = nullptr;
+    FixEdit* ratedPowerEdit = nullptr;
+    FixEdit* refFrequencyEdit = nullptr;
+    double analysisTimes[4] = {0, 0, 0, 0};
+    double refFrequency = 50.0;
+    double frequencyValue = 50.0;
+    double nominalFrequency = 50.0;
+    double lastFrequency = 50.0;
+    QVector<double> v1Keys;
+    QVector<double> v1Values;
+    double v1SampleRate = 0.0;
+    double analysisResults[4] = {0, 0, 0, 0};
+    qint64 startMs = 0;
+    RawAnomalyAlerts anomalyState;
+    QSharedPointer<VodEvuTimeTicker> timeTicker;
+    int samplesPerCycle = 256;
+    bool liveRefresh = false;
+    bool yAdaptive = false;
+    bool closing = false;
+    bool importBusy = false;
+    QString recordingPath;
+    QString currentFile;
+    QList<VodEvuReportRow*> reportRows;
+    QHash<QString, QSize> reportLookup;
+
+    QComboBox* eventTypeCombo = nullptr;
+    QLabel* eventCapNote = nullptr;
+    QComboBox* exportFormatCombo = nullptr;
+    QPushButton* reportButton = nullptr;
+    QPushButton* dataButton = nullptr;
+    QLineEdit* ipEdit = nullptr;
+    QLineEdit* portEdit = nullptr;
+    QAction* loadDataAction = nullptr;
+    QAction* saveDataAsAction = nullptr;
+    QAction* exportAction = nullptr;
+
+
+public slots:
+    void ItemCheckChanged(QTreeWidgetItem* item, int column);
+    void timeOut();
+    void reSizer(QString text);
+    void rangDis(bool show, double lower, double upper);
+    void onTcpDataReceived(QList<float> packet);
+    void onBlockReady();
+    void onRawAnomaly(int channel, qlonglong absIndex, double value, double metric, QString type);
+    void onStoreProgress(qlonglong totalSamples);
+    void addGraph(QString text);
+    void selectColor(QTreeWidgetItem* item, int column);
+
+private:
+    void buildToolBar(QToolBar* bar);
+    void buildEventPage();
+    void buildParameterGroup();
+    void buildChannelTree();
+    void wireSession();
+    void wireEventPage();
+    void showCapNote(int listed, int total);
+    void onSessionFailed(VodEvuSession::Failure failure, const QString& detail);
+    void onRedrawDue(quint64 samples);
+    void onAxisRangeChanged();
+    void showWarning(const QString& title, const QString& text);
+    void showInformation(const QString& title, const QString& text);
+
+    VodEvuSession* m_session = nullptr;
+    QGroupBox* m_parameterGroup = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QList<QCPAxis*> m_rangeAxes;
+};

@@ -1,0 +1,10 @@
+#include "app/services/TestPageRegistry.h"
+#include "ui/test/vodevu/VodEvu.h"
+
+// The workspace builds a fault recorder page for every test whose name holds "FastExtraction".
+namespace {
+const bool registered = TestPageRegistry::registerPage(
+    QStringLiteral("VodEvu"), [](const QString& id, QString& ip, QString& port) -> QWidget* {
+        return new VodEvu(id, ip, port, nullptr);
+    });
+}
