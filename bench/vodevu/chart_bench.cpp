@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -71,6 +72,14 @@ int main(int argc, char** argv)
                     QFileInfo(file).size() / 1048576.0);
     }
 
+    // The page's notices (import finished) would wait for a click.
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    dismiss.start(50);
+
     QString ip = QStringLiteral("127.0.0.1");
     QString port = QStringLiteral("1");
     VodEvu page(QString(), ip, port);
@@ -84,11 +93,13 @@ int main(int argc, char** argv)
         std::printf("import failed\n");
         return 1;
     }
-    const qint64 total = qint64(page.session()->view()->sampleCount());
+    QElapsedTimer settle;
+    settle.start();
+    while (!page.hasData && settle.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const qint64 total = qint64(page.liveSamples);
     std::printf("imported %lld samples in %.1f s\n", total, importTime.elapsed() / 1000.0);
-    page.liveSamples = quint64(total);
-    page.buildChart();
-    page.hasData = true;
+    // The import's closing notice is not waited for.
     QCoreApplication::processEvents();
 
     QCustomPlot* plot = page.plotPanel->plotQh->plot();

@@ -7,6 +7,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/plot/TimeAxisForPicture.h"
 #include "ui/test/DlgExport.h"
 #include "ui/test/LVRTdrop.h"
 #include "ui/test/LvrtDataExport.h"
@@ -19,63 +20,6 @@
 #include <cmath>
 
 namespace {
-
-// The bottom axis of the lowest visible chart row that holds a plottable, shown with the time
-// strip's ticker for a picture, and given back its looks afterwards.
-class TimeAxisForPicture
-{
-public:
-    TimeAxisForPicture(QCustomPlot* plot, QCustomPlot* strip)
-    {
-        for (int r = plot->axisRectCount() - 1; r >= 0 && !m_axis; --r) {
-            QCPAxisRect* rect = plot->axisRect(r);
-            if (!rect->visible() || rect->plottables().isEmpty())
-                continue;
-            m_axis = rect->axis(QCPAxis::atBottom);
-        }
-        if (!m_axis)
-            return;
-        m_visible = m_axis->visible();
-        m_tickLabels = m_axis->tickLabels();
-        m_ticks = m_axis->ticks();
-        m_padding = m_axis->padding();
-        m_ticker = m_axis->ticker();
-        const QColor grey(0xaa, 0xaa, 0xaa);
-        m_axis->setVisible(true);
-        m_axis->setTickLabels(true);
-        m_axis->setTicks(true);
-        m_axis->setPadding(3);
-        if (strip && strip->xAxis && strip->xAxis->ticker())
-            m_axis->setTicker(strip->xAxis->ticker());
-        m_axis->setBasePen(QPen(grey));
-        m_axis->setTickPen(QPen(grey));
-        m_axis->setSubTickPen(QPen(grey));
-        m_axis->setTickLabelColor(grey);
-    }
-    ~TimeAxisForPicture()
-    {
-        if (!m_axis)
-            return;
-        m_axis->setVisible(m_visible);
-        m_axis->setTickLabels(m_tickLabels);
-        m_axis->setTicks(m_ticks);
-        m_axis->setPadding(m_padding);
-        m_axis->setBasePen(Qt::NoPen);
-        m_axis->setTickPen(Qt::NoPen);
-        m_axis->setSubTickPen(Qt::NoPen);
-        m_axis->setTickLabelColor(Qt::transparent);
-        if (m_ticker)
-            m_axis->setTicker(m_ticker);
-    }
-
-private:
-    QCPAxis* m_axis = nullptr;
-    bool m_visible = false;
-    bool m_tickLabels = false;
-    bool m_ticks = false;
-    int m_padding = 0;
-    QSharedPointer<QCPAxisTicker> m_ticker;
-};
 
 QString nowStamp()
 {

@@ -1,6 +1,7 @@
 #include "ui/test/LvrtDataExport.h"
 
 #include "store/Hdf5Reader.h"
+#include "stream/FreqDetector.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -88,6 +89,19 @@ LvrtDataExport::Result LvrtDataExport::run() const
         return true;
     };
 
+    QList<float> storedFrequency;
+    int storedCount = 0;
+    FreqDetector detector;
+    double frequency = initialFrequency;
+    qint64 lastBlock = -1;
+    if (frequencyGraph >= 0) {
+        if (!reader.readFrequency(storedFrequency, storedCount))
+            storedCount = 0;
+        spdlog::debug("[ExportCsv] 频率列数据源={} storedPoints={}", storedCount > 0 ? "文件内 /freq" : "现场重算(老文件)",
+                      storedCount);
+        detector.reset(12800);
+    }
+
     QList<float> raw, rms;
     for (qint64 m = start; m < last; m += blockSamples) {
         const qint64 blockEnd = qMin(m + blockSamples, last);
@@ -105,8 +119,28 @@ LvrtDataExport::Result LvrtDataExport::run() const
             result.stoppedAt = m;
             break;
         }
+        // The frequency in force follows every sample, written or not.
+        auto followFrequency = [&](qint64 sample) {
+            if (frequencyGraph < 0)
+                return;
+            if (storedCount == 0)
+                detector.push(raw[(sample - m) * 12]);
+            const qint64 block = sample / 256;
+            if (block == lastBlock)
+                return;
+            lastBlock = block;
+            const double f = storedCount > 0 ? (block < storedCount ? double(storedFrequency[block]) : 0.0) : detector.frequency();
+            if (f > 40.0 && f < 70.0)
+                frequency = f;
+        };
+        qint64 followed = m;
+        auto followUpTo = [&](qint64 inclusive) {
+            for (; followed <= inclusive && followed < blockEnd; ++followed)
+                followFrequency(followed);
+        };
         qint64 s = (m + safeStep - 1) / safeStep * safeStep;
         for (; s < blockEnd; s += safeStep) {
+            followUpTo(s);
             if (rowsPerFile > 0 && rowsInFile >= rowsPerFile) {
                 if (!flushBuffer() || !openPart(++part))
                     break;
@@ -121,6 +155,8 @@ LvrtDataExport::Result LvrtDataExport::run() const
                     v = raw[r * 12 + g];
                 else if (g < 36)
                     v = rms[r * 24 + g - 12];
+                else if (g == frequencyGraph)
+                    v = frequency;
                 buffer += QLatin1Char(',') + QString::number(v);
             }
             buffer += QLatin1Char('\n');
@@ -133,6 +169,7 @@ LvrtDataExport::Result LvrtDataExport::run() const
         }
         if (result.status == Status::CreateFailed || result.status == Status::WriteFailed)
             break;
+        followUpTo(blockEnd - 1);
     }
     if (file.isOpen()) {
         if (result.status != Status::CreateFailed)

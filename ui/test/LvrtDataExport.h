@@ -20,6 +20,11 @@ public:
     int step = 1;              // samples whose index is a multiple of step are written
     qint64 rowsPerFile = 0;    // 0: one file
     qint64 blockSamples = 500000;
+    // The graph that shows the frequency (the fault recorder's "F"), -1 for none. Its column holds the
+    // frequency in force at each sample: the file's stored points (one per 256 samples), or, in files
+    // without them, the zero-crossing estimate of raw U1; values outside 40..70 Hz keep the previous one.
+    int frequencyGraph = -1;
+    double initialFrequency = 50.0;
 
     enum class Status { Done, OpenFailed, NoData, CreateFailed, ReadFailed, WriteFailed };
     struct Result

@@ -10,6 +10,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
+#include "toolkit/plot/TimeAxisForPicture.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/ProcessingMessage.h"
@@ -160,6 +161,11 @@ VodEvu::~VodEvu()
     m_session = nullptr;
     delete m_parameterGroup;
     qDeleteAll(reportRows);
+    // The chart's axes go with the child widgets, after this page's members: they must not reach
+    // the list of watched axes then.
+    for (QCPAxis* axis : qAsConst(m_rangeAxes))
+        disconnect(axis, nullptr, this, nullptr);
+    m_rangeAxes.clear();
 }
 
 void VodEvu::buildToolBar(QToolBar* bar)
@@ -595,6 +601,13 @@ void VodEvu::wireSession()
     connect(m_session, &VodEvuSession::rawAnomaly, this, &VodEvu::onRawAnomaly);
     connect(m_session, &VodEvuSession::redrawDue, this, &VodEvu::onRedrawDue);
     connect(m_session, &VodEvuSession::stopped, this, &VodEvu::onSessionStopped);
+    connect(m_session, &VodEvuSession::importProgress, this, &VodEvu::onImportProgress);
+    connect(m_session, &VodEvuSession::importFinished, this, &VodEvu::onImportFinished);
+    connect(m_session, &VodEvuSession::repairFinished, this, &VodEvu::onRepairFinished);
+    connect(loadDataAction, &QAction::triggered, this, &VodEvu::onLoadDataTriggered);
+    connect(saveDataAsAction, &QAction::triggered, this, &VodEvu::saveDataAs);
+    connect(exportAction, &QAction::triggered, this, [this] { exportCsvData(false); });
+    connect(exportDataAction, &QAction::triggered, this, [this] { exportCsvData(true); });
     connect(m_session, &VodEvuSession::keptRecording, this, [](const QString& path) {
         showAutoCloseMessage(tr("Start"), tr("The previous recording was kept as %1").arg(path));
     });
@@ -815,42 +828,16 @@ void VodEvu::exportCurveImage()
         QMessageBox::information(nullptr, tr("Export out curve"), tr("Nothing to export."));
         return;
     }
-    QCPAxis* axis = nullptr;
-    for (int row = plot->axisRectCount() - 1; row >= 0 && !axis; --row) {
-        QCPAxisRect* rect = plot->axisRect(row);
-        if (!rect->visible() || rect->graphs().isEmpty())
-            continue;
-        axis = rect->axis(QCPAxis::atBottom, 0);
-        break;
-    }
-    struct Saved { bool visible, ticks, labels; int padding; QSharedPointer<QCPAxisTicker> ticker; } saved{};
-    const QColor grey(170, 170, 170);
-    if (axis) {
-        saved = {axis->visible(), axis->ticks(), axis->tickLabels(), axis->padding(), axis->ticker()};
-        axis->setVisible(true);
-        axis->setTickLabels(true);
-        axis->setTicks(true);
-        axis->setPadding(3);
-        axis->setTicker(plotPanel->widget_axis->xAxis->ticker());
-        axis->setBasePen(QPen(grey));
-        axis->setTickPen(QPen(grey));
-        axis->setSubTickPen(QPen(grey));
-        axis->setTickLabelColor(grey);
-    }
     const QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".png");
     const QString path = OutputDirectory::instance().filePath(name);
-    plot->savePng(path, 1920, 1080, 1.0, 50, 96);
-    if (axis) {
-        axis->setVisible(saved.visible);
-        axis->setTicks(saved.ticks);
-        axis->setTickLabels(saved.labels);
-        axis->setPadding(saved.padding);
-        axis->setBasePen(Qt::NoPen);
-        axis->setTickPen(Qt::NoPen);
-        axis->setSubTickPen(Qt::NoPen);
-        axis->setTickLabelColor(Qt::transparent);
-        if (saved.ticker)
-            axis->setTicker(saved.ticker);
+    bool saved = false;
+    {
+        TimeAxisForPicture axis(plot, plotPanel->widget_axis);
+        saved = plot->savePng(path, 1920, 1080, 1.0, 50, 96);
+    }
+    if (!saved) {
+        QMessageBox::warning(nullptr, tr("Export out curve"), tr("Cannot write the image:\n%1").arg(path));
+        return;
     }
     QMessageBox::information(nullptr, tr("Export out curve"), path + tr(" Export succeeded!"));
 }

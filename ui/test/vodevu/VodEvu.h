@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class DragTreeWidget;
@@ -87,6 +88,28 @@ public:
     void scanEvents();
     void locateEvent(int row);
     void showEventCaptureOptions();
+
+    // Recordings made earlier.
+    void onLoadDataTriggered();
+    void importFile(const QString& path);
+    void startH5Import(const QString& path);
+    void onImportProgress(int percent, qlonglong samples);
+    void onImportFinished(bool success, QString message);
+    void offerPyramidCacheSave(const QString& message);
+    void onRepairFinished(bool ok, QString msg, QString originalPath, bool canSaveAs);
+    void saveDataAs();
+    bool importCsvData(const QString& path);
+    // The chart holds a CSV table, not the store's recording: exports refuse to run on it.
+    bool chartFromCsv = false;
+    QString lastSavedCopy;
+    // Where a repaired copy goes; empty: the save dialog asks.
+    std::function<QString(const QString& proposal)> chooseRepairTarget;
+
+    // Exports.
+    void exportCsvData(bool useRangeBand);
+    // Exports refuse (with a message) while the chart holds a CSV table.
+    bool refuseExportOfCsvTable(const QString& title);
+    QStringList lastExportFiles;
 
     // Chart.
     void buildChart();

@@ -80,6 +80,7 @@ void VodEvu::startAcquisition()
         startAction->setChecked(false);
         return;
     }
+    chartFromCsv = false;
     startMs = m_session->startMs();
     timingStartMs = timingEnabled && timingEnabled->isChecked() ? startMs : 0;
     if (!timeTicker)

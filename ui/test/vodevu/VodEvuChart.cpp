@@ -247,7 +247,7 @@ void VodEvu::refreshPlotFromPyramid()
 {
     LvrtStoreWorker* store = m_session ? m_session->store() : nullptr;
     RecordingView* view = m_session ? m_session->view() : nullptr;
-    if (!store || !view || !store->rawPyramid() || !store->rmsPyramid())
+    if (!store || !view || !store->rawPyramid() || !store->rmsPyramid() || chartFromCsv)
         return;
     viewLevelFlag = false;
     QCustomPlot* plot = plotPanel->plotQh->plot();

@@ -7,6 +7,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/vodevu/VodEvuCaptureOptionsDialog.h"
 #include "ui/test/vodevu/VodEvudrop.h"
+#include "ui/test/vodevu/core/EventRowPlan.h"
 #include "ui/test/vodevu/core/PqCaptureConfigText.h"
 
 #include <QComboBox>
@@ -73,21 +74,14 @@ void VodEvu::rebuildEventList()
     QElapsedTimer elapsed;
     elapsed.start();
     const QList<PqEvent> events = m_session->events();
-    eventRowIndex.clear();
-    int matching = 0;
-    for (int i = 0; i < events.size(); ++i) {
-        if (eventTypeFilter >= 0 && events[i].type != eventTypeFilter)
-            continue;
-        ++matching;
-        if (eventRowIndex.size() < MaxEventRows)
-            eventRowIndex.append(i);
-    }
+    const EventRowPlan plan = planEventRows(events, eventTypeFilter, MaxEventRows);
+    eventRowIndex = plan.rows;
     eventTable->setUpdatesEnabled(false);
     eventTable->setRowCount(int(eventRowIndex.size()));
     for (int r = 0; r < eventRowIndex.size(); ++r)
         fillRow(eventTable, r, events[eventRowIndex[r]]);
     eventTable->setUpdatesEnabled(true);
-    showCapNote(int(eventRowIndex.size()), matching);
+    showCapNote(int(eventRowIndex.size()), plan.matching);
     auto log = qDebug().noquote();
     log << "[Events] 事件列表刷新" << events.size() << "条 建表耗时=" << elapsed.elapsed() << "ms";
     if (events.size() > MaxEventRows)
@@ -114,30 +108,22 @@ void VodEvu::onLiveEventsAppended(QList<PqEvent> evs)
         return;
     }
     const QList<PqEvent> events = m_session->store() ? m_session->events() : evs;
-    const int n = int(events.size());
-    const int first = qMax(0, n - int(evs.size()));
-    QList<int> collected;
-    for (int k = first; k < n && k - first < evs.size(); ++k)
-        if (eventTypeFilter < 0 || events[k].type == eventTypeFilter)
-            collected.append(k);
-    if (collected.isEmpty())
-        return;
-    // The list keeps the cap of the full rebuild; what is left out is counted in the note.
-    const int room = qMax(0, MaxEventRows - eventTable->rowCount());
-    const int added = qMin(room, int(collected.size()));
-    const int old = eventTable->rowCount();
-    eventTable->setUpdatesEnabled(false);
-    eventTable->setRowCount(old + added);
-    for (int j = 0; j < added; ++j) {
-        eventRowIndex.append(collected[j]);
-        fillRow(eventTable, old + j, events[collected[j]]);
+    // The list keeps the cap of the full rebuild; what is left out is counted in the note. Rows and
+    // their event indexes stay aligned.
+    const EventRowPlan plan = planAppendedRows(events, int(evs.size()), eventTypeFilter, eventTable->rowCount(),
+                                               MaxEventRows);
+    if (!plan.rows.isEmpty()) {
+        const int old = eventTable->rowCount();
+        eventTable->setUpdatesEnabled(false);
+        eventTable->setRowCount(old + int(plan.rows.size()));
+        for (int j = 0; j < plan.rows.size(); ++j) {
+            eventRowIndex.append(plan.rows[j]);
+            fillRow(eventTable, old + j, events[plan.rows[j]]);
+        }
+        eventTable->setUpdatesEnabled(true);
     }
-    eventTable->setUpdatesEnabled(true);
     eventListDirty = false;
-    int matching = 0;
-    for (const PqEvent& e : events)
-        matching += eventTypeFilter < 0 || e.type == eventTypeFilter ? 1 : 0;
-    showCapNote(eventTable->rowCount(), matching);
+    showCapNote(eventTable->rowCount(), plan.matching);
     QScrollBar* bar = eventTable->verticalScrollBar();
     if (bar->value() >= bar->maximum() - 4)
         eventTable->scrollToBottom();

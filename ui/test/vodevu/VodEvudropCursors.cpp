@@ -164,7 +164,8 @@ void VodEvudrop::mydbClicked(QMouseEvent* event, QCustomPlot* plot)
     line->setLayer(QStringLiteral("axes"));
     line->setClipToAxisRect(false);
     line->setPen(QPen(Qt::yellow, 1));
-    line->setParent(mark);
+    // Items belong to their plot; the mark only knows its line (a QObject parent would delete it twice).
+    mark->setProperty("markLine", QVariant::fromValue<QObject*>(line));
     line->start->setParentAnchor(mark->top);
     line->end->setCoords(key, widget_axis->yAxis->range().upper);
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
@@ -204,10 +205,8 @@ void VodEvudrop::clsitem()
 {
     if (!selectedMark)
         return;
-    const QObjectList children = selectedMark->children();
-    if (!children.isEmpty())
-        if (auto* line = qobject_cast<QCPAbstractItem*>(children.first()))
-            line->setVisible(false);
+    if (auto* line = qobject_cast<QCPAbstractItem*>(selectedMark->property("markLine").value<QObject*>()))
+        line->setVisible(false);
     selectedMark->setVisible(false);
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
     selectedMark = nullptr;
@@ -243,7 +242,6 @@ void VodEvudrop::createAnalysisCursors(QCustomPlot* plot)
         line->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10));
         line->start->setParentAnchor(from->bottom);
         line->end->setParentAnchor(to->bottom);
-        line->setParent(from);
         return line;
     };
     t0t1Arrow = arrow(t0Label, t1Label);

@@ -1,5 +1,6 @@
 #include "tests/ui/test/compare/BoxAnswerer.h"
 
+#include "app/UiTest.h"
 #include "platform/Registry.h"
 #include "store/Hdf5Reader.h"
 #include "store/RecordingView.h"
@@ -13,6 +14,7 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/vodevu/VodEvu.h"
+#include "ui/test/vodevu/VodEvuRegistration.h"
 #include "ui/test/vodevu/VodEvudrop.h"
 
 #include <QAction>
@@ -48,6 +50,7 @@ private slots:
     void curveTreeColoursAndChecks();
     void curveImageExport();
     void startKeepsTheEarlierRecording();
+    void workspaceOpensThePage();
 
 private:
     QString m_ip = QStringLiteral("127.0.0.1");
@@ -385,6 +388,19 @@ void TestVodEvuPage::startKeepsTheEarlierRecording()
     QCOMPARE(copy.readAll(), QByteArray("an earlier recording"));
     page->stopAction->trigger();
     QVERIFY(!page->session()->isAcquiring());
+}
+
+void TestVodEvuPage::workspaceOpensThePage()
+{
+    QVERIFY(registerVodEvuPage());
+    UiTest ws(QStringLiteral("0123"), QStringLiteral("Sampling-FastExtraction"), QStringLiteral("10.0.0.9"),
+              QStringLiteral("30000"));
+    QCOMPARE(ws.tabs()->count(), 1);
+    auto* page = qobject_cast<VodEvu*>(ws.tabs()->widget(0));
+    QVERIFY(page);
+    QCOMPARE(page->ip, QStringLiteral("10.0.0.9"));
+    QCOMPARE(page->port, QStringLiteral("30000"));
+    QCOMPARE(page->testId, QStringLiteral("0123"));
 }
 
 QTEST_MAIN(TestVodEvuPage)

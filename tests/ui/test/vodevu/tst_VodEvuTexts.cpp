@@ -1,3 +1,4 @@
+#include "ui/test/vodevu/core/EventRowPlan.h"
 #include "ui/test/vodevu/core/PqCaptureConfigText.h"
 #include "ui/test/vodevu/core/PqEventNames.h"
 #include "ui/test/vodevu/core/RawAnomalyAlerts.h"
@@ -18,6 +19,8 @@ private slots:
     void rulesText();
     void namesOfTypesAndChannels();
     void rawAnomalyLines();
+    void eventRowsKeepOneCap_data();
+    void eventRowsKeepOneCap();
 };
 
 void TestVodEvuTexts::optionsText_data()
@@ -136,6 +139,54 @@ void TestVodEvuTexts::rawAnomalyLines()
              QStringLiteral("[RawAnomaly] (+1被压) V1 突变尖峰 abs=14000 ")));
     QCOMPARE(alerts.accept(2, 14000, 0.0, 40.0, "flat-end", 0, t + 1000),
              QStringLiteral("[RawAnomaly] V3 平线结束 abs=14000 value=0.0V 连续同值40点 采集时刻=n/a"));
+}
+
+void TestVodEvuTexts::eventRowsKeepOneCap_data()
+{
+    QTest::addColumn<int>("events");     // in the store, every tenth a sag, the others swells
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<int>("rows");       // full list
+    QTest::addColumn<int>("matching");
+    QTest::addColumn<int>("appended");   // then this many more events arrive live
+    QTest::addColumn<int>("addedRows");
+
+    QTest::newRow("all, under the cap") << 100 << -1 << 100 << 100 << 10 << 10;
+    QTest::newRow("all, over the cap") << 4000 << -1 << 3000 << 4000 << 10 << 0;
+    QTest::newRow("sags of many") << 4000 << 1 << 400 << 400 << 20 << 2;
+    QTest::newRow("live appends up to the cap") << 2995 << -1 << 2995 << 2995 << 10 << 5;
+}
+
+void TestVodEvuTexts::eventRowsKeepOneCap()
+{
+    QFETCH(int, events);
+    QFETCH(int, filter);
+    QFETCH(int, rows);
+    QFETCH(int, matching);
+    QFETCH(int, appended);
+    QFETCH(int, addedRows);
+    QList<PqEvent> list;
+    for (int i = 0; i < events; ++i) {
+        PqEvent e;
+        e.type = i % 10 == 0 ? 1 : 2;
+        e.startSample = i;
+        list.append(e);
+    }
+    const EventRowPlan full = planEventRows(list, filter, 3000);
+    QCOMPARE(full.rows.size(), rows);
+    QCOMPARE(full.matching, matching);
+    for (int i = 0; i < appended; ++i) {
+        PqEvent e;
+        e.type = (events + i) % 10 == 0 ? 1 : 2;
+        list.append(e);
+    }
+    const EventRowPlan live = planAppendedRows(list, appended, filter, int(full.rows.size()), 3000);
+    QCOMPARE(live.rows.size(), addedRows);
+    QVERIFY(full.rows.size() + live.rows.size() <= 3000);
+    for (int index : live.rows)
+        QVERIFY(index >= events && (filter < 0 || list[index].type == filter));
+    QCOMPARE(live.matching, matching + int(std::count_if(list.begin() + events, list.end(), [filter](const PqEvent& e) {
+                                              return filter < 0 || e.type == filter;
+                                          })));
 }
 
 QTEST_GUILESS_MAIN(TestVodEvuTexts)

@@ -17,10 +17,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QSemaphore>
 #include <QTime>
 #include <QTimer>
 
 #include <spdlog/spdlog.h>
+
+#include <memory>
 
 namespace {
 
@@ -96,8 +99,12 @@ VodEvuSession::~VodEvuSession()
     }
     if (m_streamThread) {
         if (stream) {
+            // Up to 100 ms for the stream thread to close the link. The page is being destroyed: its
+            // own events are not processed here (a widget half torn down would receive them).
             emit stream->requestDisconnect();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            auto handled = std::make_shared<QSemaphore>(0);
+            QMetaObject::invokeMethod(stream, [handled] { handled->release(); }, Qt::QueuedConnection);
+            handled->tryAcquire(1, 100);
         }
         m_streamThread->quit();
         m_streamThread->wait(QDeadlineTimer(StreamStopWaitMs, Qt::CoarseTimer));

@@ -53,7 +53,7 @@ public:
     explicit VodEvuSession(QObject* parent = nullptr);
     // Ends the threads in the page's order: stream off (when connected), the store (its thread's
     // destructor closes an open recording), the power thread (2000 ms), the stream after a
-    // disconnect request and 100 ms of event processing (3000 ms).
+    // disconnect request that it gets up to 100 ms to handle (3000 ms).
     ~VodEvuSession() override;
 
     // Link. connectDevice: false (with failed()) when the port, address or stream thread is wrong,
