@@ -199,6 +199,7 @@ void LvrtStoreWorker::appendToPyramids(const PowerResult& result)
 
 qint64 LvrtStoreWorker::loadRawRows(const QList<float>& rows, qint64 firstRow, int sampleRate)
 {
+    QWriteLocker replacing(&m_replaceLock);
     PyramidsOnly(sampleRate);
     m_filePath.clear();
     m_recordingStartMs = QDateTime::currentMSecsSinceEpoch();

@@ -35,3 +35,13 @@ StreamLinkThread::~StreamLinkThread()
     }
     delete m_worker.data();
 }
+
+StreamLinkWorker* StreamLinkThread::streamWorker() const
+{
+    return m_worker;
+}
+
+StreamLinkWorker* StreamLinkThread::linkWorker() const
+{
+    return m_worker;
+}

@@ -19,12 +19,15 @@ public:
 
     ~StreamLinkThread() override;
 
+    // The worker this thread runs (null once it is gone).
+    StreamLinkWorker* streamWorker() const;
+
 signals:
     void workerReady();
 
 protected:
     StreamLinkThread(StreamLinkWorker* worker, QObject* parent);
-    StreamLinkWorker* linkWorker() const { return m_worker; }
+    StreamLinkWorker* linkWorker() const;
 
 private:
     QPointer<StreamLinkWorker> m_worker;

@@ -5,6 +5,7 @@
 #include "store/LvrtStoreWorker.h"
 #include "tests/support/FakeAnalyser.h"
 #include "ui/test/LVRT.h"
+#include "ui/test/lvrt/LvrtSession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
     page.resize(1600, 1000);
     page.show();
     page.m_connectAction->trigger();
-    if (!waitFor([&] { return page.m_connected; }, 10000)) {
+    if (!waitFor([&] { return page.session()->isConnected(); }, 10000)) {
         std::printf("no connection\n");
         return 1;
     }
@@ -64,14 +65,14 @@ int main(int argc, char** argv)
     for (int run = 1; run <= runs; ++run) {
         page.m_timingSpin->setValue(seconds);
         const double start = msOf([&] { page.m_startAction->trigger(); });
-        waitFor([&] { return !page.m_acquiring; }, (seconds + 5) * 1000);
+        waitFor([&] { return !page.session()->isAcquiring(); }, (seconds + 5) * 1000);
         std::printf("  run %d: Start %.1f ms, %llu samples recorded\n", run, start,
-                    static_cast<unsigned long long>(page.lID));
+                    static_cast<unsigned long long>(page.session()->sampleCount()));
         std::fflush(stdout);
     }
 
     std::printf("Steps of a Start on their own:\n");
-    LvrtStoreWorker* store = page.m_storeThread->worker();
+    LvrtStoreWorker* store = page.store();
     const QString path = QDir::current().filePath(QStringLiteral("LVRT.h5"));
     const double storeInit = msOf([&] {
         QMetaObject::invokeMethod(store, [store, path] { store->StoreInit(path, 6, 12800); },

@@ -111,7 +111,7 @@ void FakeAnalyser::handleLine(QTcpSocket* client, const QString& line)
     }
     emit commandReceived(line);
 
-    if (line.contains(QLatin1String("DTXE ON"), Qt::CaseInsensitive)) {
+    if (line.contains(QLatin1String("DTXE ON"), Qt::CaseInsensitive) && !m_streamMuted) {
         if (!m_streaming.contains(client))
             m_streaming.append(client);
         m_streamClock.start();

@@ -54,6 +54,8 @@ public:
     void setFrames(const FakeFrameBuilder& builder) { m_frames = builder; }
     void setPacing(Pacing pacing) { m_pacing = pacing; }
     void setFrameLimit(int frames) { m_frameLimit = frames; }
+    // Takes ":WAV:DTXE ON;" like any line but streams nothing (an analyser held by another client).
+    void setStreamMuted(bool muted) { m_streamMuted = muted; }
 
     void injectGarbage(int beforeFrame, const QByteArray& bytes) { m_garbage[beforeFrame] = bytes; }
     void loseFrames(int atFrame, int count) { m_lose[atFrame] = count; }
@@ -172,6 +174,7 @@ private:
 
     FakeFrameBuilder m_frames;
     Pacing m_pacing = RealTime;
+    bool m_streamMuted = false;
     int m_frameLimit = 0;
     int m_frameIndex = 0;
     int m_framesSent = 0;

@@ -2,14 +2,8 @@
 // group, Events tab, the three worker threads and the wiring between them.
 #include "ui/test/LVRT.h"
 
-#include "stream/LvrtTcpThread.h"
-#include "stream/LvrtTcpWorker.h"
-#include "stream/PowerResult.h"
-#include "stream/PowerThread.h"
-#include "stream/PowerWorker.h"
 #include "platform/Registry.h"
 #include "store/LvrtStoreThread.h"
-#include "store/LvrtStoreWorker.h"
 #include "toolkit/plot/CurveColorStore.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -17,9 +11,11 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/LVRTdrop.h"
+#include "ui/test/LvrtEventList.h"
 #include "ui/test/LvrtEventTree.h"
 #include "ui/test/LvrtPageSettings.h"
 #include "ui/test/ProcessingMessage.h"
+#include "ui/test/lvrt/LvrtSession.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -69,9 +65,9 @@ const char* const kMenuButtonSheet =
 
 LVRT::LVRT(const QString& id, QString& ip, QString& port, QWidget* parent)
     : QWidget(parent)
+    , m_port(port)
     , m_testId(id)
     , m_ip(ip)
-    , m_port(port)
 {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -103,13 +99,10 @@ LVRT::LVRT(const QString& id, QString& ip, QString& port, QWidget* parent)
     page->addLayout(grid, 1);
 
     m_zoomBand = m_drop->plotQh->selectRange();
-    m_acquisitionTimer = new QTimer(this);
-    m_acquisitionTimer->setTimerType(Qt::PreciseTimer);
     connect(m_drop, SIGNAL(seleGraph(QString)), this, SLOT(addGraph(QString)));
     connect(m_zoomBand, SIGNAL(reSizer(QString)), this, SLOT(reSizer(QString)));
     connect(m_channelTree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this,
             SLOT(selectColor(QTreeWidgetItem*,int)));
-    connect(m_acquisitionTimer, SIGNAL(timeout()), this, SLOT(timeOut()));
 
     m_drop->tabpg->setTabText(0, tr("Data"));
     m_drop->tabpg->setTabText(1, tr("Zoom"));
@@ -121,15 +114,9 @@ LVRT::LVRT(const QString& id, QString& ip, QString& port, QWidget* parent)
     connect(m_selectionTimer, &QTimer::timeout, this, &LVRT::onSelectionTimer);
     connect(m_drop, &LVRTdrop::eventMarkMoved, this, &LVRT::onEventMarkMoved);
 
+    createSession();
     loadCaptureConditions();
-    createThreads();
 
-    m_refreshTimer = new QTimer(this);
-    m_refreshTimer->setInterval(1000);
-    connect(m_refreshTimer, &QTimer::timeout, this, &LVRT::onRefreshTimer);
-    m_liveScanTimer = new QTimer(this);
-    m_liveScanTimer->setInterval(1000);
-    connect(m_liveScanTimer, &QTimer::timeout, this, &LVRT::onLiveScanTick);
     m_redrawTimer = new QTimer(this);
     m_redrawTimer->setSingleShot(true);
     connect(m_redrawTimer, &QTimer::timeout, this, &LVRT::refreshPlotFromPyramid);
@@ -458,90 +445,52 @@ void LVRT::buildEventsTab()
     connect(scan, &QPushButton::clicked, this, &LVRT::onScanEventsClicked);
 }
 
-void LVRT::createThreads()
+void LVRT::createSession()
 {
-    m_tcpThread = new LvrtTcpThread(this);
-    if (LvrtTcpWorker* worker = m_tcpThread->worker()) {
-        connect(worker, &StreamLinkWorker::connected, this, &LVRT::onWorkerConnected, Qt::QueuedConnection);
-        connect(worker, &StreamLinkWorker::disconnected, this, &LVRT::onWorkerDisconnected, Qt::QueuedConnection);
-        connect(worker, &StreamLinkWorker::errorOccurred, this, &LVRT::onWorkerError, Qt::QueuedConnection);
-    }
+    m_session = new LvrtSession(this);
+    m_drop->storeThread = m_session->storeThread();
+    LvrtSession::Hooks hooks;
+    hooks.watchedChannels = [this] { return watchedChannels(); };
+    hooks.defaultConditions = [this] { return QList<LvrtCaptureCondition>{defaultCondition()}; };
+    hooks.rowAdded = [this](int i) { eventList()->onLiveRowAdded(i); };
+    hooks.rowChanged = [this](int i) { eventList()->onLiveRowChanged(i); };
+    hooks.titleChanged = [this](int i) { eventList()->onLiveTitleChanged(i); };
+    m_session->setHooks(hooks);
+    connect(m_session, &RecordingSession::connected, this, &LVRT::onWorkerConnected);
+    connect(m_session, &RecordingSession::failed, this,
+            [this](RecordingSession::Failure failure, const QString& detail) { onSessionFailed(int(failure), detail); });
+    connect(m_session, &RecordingSession::countdownTick, this, &LVRT::timeOut);
+    connect(m_session, &RecordingSession::stopped, this, &LVRT::onSessionStopped);
+    connect(m_session, &RecordingSession::redrawDue, this, &LVRT::onBlockReady);
+    connect(m_session, &RecordingSession::importProgress, this, &LVRT::onImportProgress);
+    connect(m_session, &RecordingSession::importFinished, this, &LVRT::onImportFinished);
+    connect(m_session, &RecordingSession::repairFinished, this, &LVRT::onRepairFinished);
+}
 
-    qRegisterMetaType<QVector<float>>("QVector<float>");
-    PowerResult::registerMetaType();
-
-    // The power thread makes its worker, binds requestInit to PowerWorker::configure and starts.
-    m_powerThread = new PowerThread(this);
-
-    m_storeThread = new LvrtStoreThread(this);
-    m_drop->storeThread = m_storeThread;
-
-    LvrtTcpWorker* stream = m_tcpThread->worker();
-    PowerWorker* power = m_powerThread->worker;
-    LvrtStoreWorker* store = m_storeThread->worker();
-    if (stream)
-        connect(stream, &StreamLinkWorker::dataReceived, power, &PowerWorker::processPacket, Qt::QueuedConnection);
-    connect(power, &PowerWorker::blockReadyForUI, this, &LVRT::onBlockReady, Qt::QueuedConnection);
-    if (store) {
-        connect(power, &PowerWorker::blockReady, store, &LvrtStoreWorker::onStoreBlock, Qt::QueuedConnection);
-        connect(store, &LvrtStoreWorker::importProgress, this, &LVRT::onImportProgress, Qt::QueuedConnection);
-        connect(store, &LvrtStoreWorker::importFinished, this, &LVRT::onImportFinished, Qt::QueuedConnection);
-        connect(store, &LvrtStoreWorker::repairFinished, this, &LVRT::onRepairFinished, Qt::QueuedConnection);
-    }
+LvrtStoreWorker* LVRT::store() const
+{
+    return m_session ? m_session->store() : nullptr;
 }
 
 LVRT::~LVRT()
 {
     // Events are processed below while the threads end; a report of the link or the store that
     // arrives then must not open a box over a window that is going away.
-    m_closing = true;
-    if (m_tcpThread && m_tcpThread->worker())
-        m_tcpThread->worker()->disconnect(this);
-    if (m_storeThread && m_storeThread->worker())
-        m_storeThread->worker()->disconnect(this);
-    if (m_powerThread && m_powerThread->worker)
-        m_powerThread->worker->disconnect(this);
+    if (m_session)
+        m_session->disconnect(this);
     Registry::setValue(LvrtPageSettings::registryName(),
                        QStringList{m_timingSpin->text(), m_reactiveCurrentEdit->text(), m_dropToEdit->text(),
                                    m_ratedVoltageEdit->text(), m_ratedPowerEdit->text(), m_refFrequencyEdit->text()}
                            .join(QLatin1Char(',')));
 
-    LvrtTcpWorker* stream = m_tcpThread ? m_tcpThread->worker() : nullptr;
-    if (m_connected) {
-        m_acquisitionTimer->stop();
-        m_refreshTimer->stop();
-        if (stream)
-            emit stream->requestSendCommand(QStringLiteral(":WAV:DTXE OFF;\n"));
-    }
-    // The page's own timers must not fire into a half-destroyed page while events are processed below.
-    m_liveScanTimer->stop();
+    // The page's own timer must not fire into a half-destroyed page while the session ends its
+    // threads below.
     m_redrawTimer->stop();
-    m_refreshTimer->stop();
-    m_acquisitionTimer->stop();
-
     if (g_processingWindow)
         closeProcessingMessage();
-
-    delete m_storeThread;
-    m_storeThread = nullptr;
     if (m_drop)
         m_drop->storeThread = nullptr;
-
-    if (m_powerThread) {
-        m_powerThread->quit();
-        m_powerThread->wait(QDeadlineTimer(2000, Qt::CoarseTimer));
-        delete m_powerThread;
-        m_powerThread = nullptr;
-    }
-
-    if (m_tcpThread) {
-        if (stream) {
-            emit stream->requestDisconnect();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        }
-        m_tcpThread->quit();
-        m_tcpThread->wait(QDeadlineTimer(3000, Qt::CoarseTimer));
-        delete m_tcpThread;
-        m_tcpThread = nullptr;
-    }
+    // The session switches a running stream off and ends the store, power and stream threads.
+    delete m_session;
+    m_session = nullptr;
 }

@@ -11,17 +11,14 @@
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-
 class DragTreeWidget;
 class FixEdit;
 class LVRTdrop;
 class LvrtEventExport;
 class LvrtEventList;
 class LvrtLiveEventScan;
-class LvrtStoreThread;
-class LvrtTcpThread;
-class PowerThread;
+class LvrtSession;
+class LvrtStoreWorker;
 class QAction;
 class QComboBox;
 class QCPAxis;
@@ -40,13 +37,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 struct LvrtSequenceValues;
 
-// The low-voltage ride-through test page. It connects to an analyser through the stream worker,
-// records the stream into "LVRT.h5" through the power and store workers (each in its own thread),
-// draws the running recording from the store's sample pyramid on the stacked chart of its plot
-// panel, and lists the dips found in it.
-//
-// Members other parts of the page read stay public, as the event scans, reports and exports work
-// on them directly.
+// The low-voltage ride-through test page: the widgets on an LvrtSession, which owns the threads,
+// the link, the run state, the recording and the dip events. The page forwards its tool bar and
+// Events tab to the session, draws the recording on the stacked chart of its plot panel when the
+// session asks for a redraw, and tells the user what the session reports.
 class LVRT : public QWidget
 {
     Q_OBJECT
@@ -55,7 +49,11 @@ public:
     LVRT(const QString& id, QString& ip, QString& port, QWidget* parent = nullptr);
     ~LVRT() override;
 
-    // Link and acquisition cycle.
+    LvrtSession* session() const { return m_session; }
+    // The session's store worker (null without one).
+    LvrtStoreWorker* store() const;
+
+    // Link and acquisition cycle (forwarded to the session).
     bool connectDevice(bool connect);
     void comm_start();
     void comm_stop();
@@ -80,8 +78,12 @@ public:
 
     // The 36 channel entries of the channel tree in graph order.
     QList<QTreeWidgetItem*> channelEntries() const;
-    // The same entries as the dip scans see them (what's-this text, ticked).
+    // The same entries as the dip scans see them (what's-this text, ticked), and the RMS voltage
+    // graphs the scans watch.
     QList<LvrtWatchedChannels::Entry> channelTicks() const;
+    QList<int> watchedChannels() const;
+    // The live scan's condition when the page has none: the test parameters as the edits hold them.
+    LvrtCaptureCondition defaultCondition() const;
 
     // Recordings made earlier: HDF5 import with the cache repair offer, CSV load, save-as copy.
     void startH5Import(const QString& path);
@@ -97,85 +99,40 @@ public:
     double chartGraphValueAt(int graphIndex, double key) const;
 
     // Link.
-    QString m_testId;
-    QString m_ip;
     QString m_port;
-    bool m_connected = false;
-    bool m_connecting = false;
-    // Set when the page's destruction begins: the link's late reports open no box then.
-    bool m_closing = false;
-    int m_channelCount = 6;
-    double m_refFrequency = 50.0;
 
     // Tool bar.
-    QToolBar* m_toolBar = nullptr;
     QLineEdit* m_ipEdit = nullptr;
     QLineEdit* m_portEdit = nullptr;
     QAction* m_connectAction = nullptr;
     QAction* m_startAction = nullptr;
     QAction* m_stopAction = nullptr;
     QSpinBox* m_timingSpin = nullptr;
-    QAction* m_exportDataAction = nullptr;
-    QAction* m_exportCurveAction = nullptr;
-    QPushButton* m_reportButton = nullptr;
-    QPushButton* m_dataButton = nullptr;
     QMenu* m_reportMenu = nullptr;
     QMenu* m_dataMenu = nullptr;
 
     // Test parameters (kept in the registry value "LVRT").
-    QGroupBox* m_paramGroup = nullptr;
     FixEdit* m_reactiveCurrentEdit = nullptr;
     FixEdit* m_dropToEdit = nullptr;
     FixEdit* m_ratedVoltageEdit = nullptr;
     FixEdit* m_ratedPowerEdit = nullptr;
     FixEdit* m_refFrequencyEdit = nullptr;
 
-    // Acquisition.
-    double m_remainingSeconds = 0.0;
-    QTimer* m_acquisitionTimer = nullptr;
-    LvrtTcpThread* m_tcpThread = nullptr;
-    PowerThread* m_powerThread = nullptr;
-    LvrtStoreThread* m_storeThread = nullptr;
-    QString m_h5Path;
-
     // Chart.
     DragTreeWidget* m_channelTree = nullptr;
     LVRTdrop* m_drop = nullptr;
-    QCPHighSelectRange* m_zoomBand = nullptr;
-    bool m_zoomWindowShown = false;
     QTimer* m_redrawTimer = nullptr;
-    QTimer* m_refreshTimer = nullptr;
     int m_plotLevel = -1;
-    QSet<QCPAxis*> m_connectedKeyAxes;
-    quint64 lID = 0;
     qint64 m_firstKey = 0;
     double m_followWidth = 9600.0;
-    int m_samplesPerCycle = 256;
-    bool m_acquiring = false;
     bool m_chartReady = false;
-    bool m_zoomPlotFollows = false;
-    bool m_stripDrivesChart = false;
 
     // Events tab.
-    QWidget* m_eventsTab = nullptr;
-    QComboBox* m_filterCombo = nullptr;
     QComboBox* m_exportTypeCombo = nullptr;
     QTreeWidget* m_eventTree = nullptr;
-    QTimer* m_selectionTimer = nullptr;
-    QTimer* m_liveScanTimer = nullptr;
-    int m_currentEvent = -1;
-    double m_eventTimes[4] = {0.0, 0.0, 0.0, 0.0};
-    double m_editMarks[4] = {0.0, 0.0, 0.0, 0.0};
 
-    // Dip events: the list the scans fill and the reports and exports read, the capture
-    // conditions, and the list's ticks and filter (LVRTEvents.cpp).
-    QList<LvrtEvent> m_events;
-    QList<LvrtCaptureCondition> m_conditions;
-    QSet<int> m_tickedEvents;
-    int m_filterCondition = -1;
-    bool m_editMarkMoved[4] = {false, false, false, false};
-    LvrtEventList* m_eventList = nullptr;
-    std::shared_ptr<LvrtLiveEventScan> m_liveScan;
+    // Dip events: the session keeps them (LvrtSession::eventState); the page's list shows them
+    // (LVRTEvents.cpp).
     LvrtEventList* eventList();
     LvrtLiveEventScan* liveScan();
     QList<int> tickedEventIndexes() const;
@@ -216,6 +173,8 @@ public slots:
     void reSizer(QString text);
     void rangDis(bool show, double from, double to);
     void onBlockReady();
+    void onSessionFailed(int failure, const QString& detail);
+    void onSessionStopped(quint64 samples);
     void onImportProgress(int percent, qulonglong samples);
     void onImportFinished(bool success, QString message);
     void addGraph(QString text);
@@ -228,7 +187,7 @@ private:
     void buildParameterGroup();
     void buildEventsTab();
     void readRegistryValue();
-    void createThreads();
+    void createSession();
     QWidget* buildRightPanel();
 
     // Handlers of the tool bar and the link.
@@ -252,7 +211,6 @@ private:
     void onYZoomInTriggered();
     void onYAdaptiveTriggered();
     void onZoomWindowTriggered();
-    void onRefreshTimer();
     void onAxisRangeChanged();
     void setRowHeights(double h);
     void fillCursorTables(double from, double to, bool writeNames);
@@ -280,9 +238,32 @@ private:
     void onScanEventsClicked();
     void onRepairFinished(bool ok, QString msg, QString originalPath, bool canSaveAs);
     void onLiveScanTick();
+    // Action states after the session's link changed.
+    void showLinkState(bool connected);
 
     // Shared steps of the event exports and the report images.
     bool prepareEventExport(LvrtEventExport& exporter);
     void exportEventsOneFile(bool mat);
     void renderReportImage(LvrtReportBlock& block);
+
+    // Widgets and chart state only the page itself uses.
+    QString m_testId;
+    QString m_ip;
+    QToolBar* m_toolBar = nullptr;
+    QAction* m_exportDataAction = nullptr;
+    QAction* m_exportCurveAction = nullptr;
+    QPushButton* m_reportButton = nullptr;
+    QPushButton* m_dataButton = nullptr;
+    QGroupBox* m_paramGroup = nullptr;
+    QCPHighSelectRange* m_zoomBand = nullptr;
+    bool m_zoomWindowShown = false;
+    QSet<QCPAxis*> m_connectedKeyAxes;
+    bool m_zoomPlotFollows = false;
+    bool m_stripDrivesChart = false;
+    QWidget* m_eventsTab = nullptr;
+    QComboBox* m_filterCombo = nullptr;
+    QTimer* m_selectionTimer = nullptr;
+    LvrtEventList* m_eventList = nullptr;
+
+    LvrtSession* m_session = nullptr;
 };

@@ -2,7 +2,6 @@
 // three levels of detail, following the newest data while the page acquires.
 #include "ui/test/LVRT.h"
 
-#include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/RecordingLayout.h"
 #include "store/RecordingRequest.h"
@@ -17,6 +16,7 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/LVRTdrop.h"
 #include "ui/test/ProcessingMessage.h"
+#include "ui/test/lvrt/LvrtSession.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -96,7 +96,7 @@ private:
 
 void LVRT::refreshPlotFromPyramid()
 {
-    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    LvrtStoreWorker* store = m_session->store();
     if (!store || !m_drop || !m_drop->plotQh || !m_drop->plotQh->plot())
         return;
     QCustomPlot* plot = m_drop->plotQh->plot();
@@ -125,7 +125,7 @@ void LVRT::refreshPlotFromPyramid()
     if (width <= 0)
         return;
     RecordingView* view = store->view();
-    if (qint64(view->sampleCount()) <= m_samplesPerCycle)
+    if (qint64(view->sampleCount()) <= m_session->samplesPerCycle())
         return;
 
     // The store picks the level of detail for the chart's pixel width; the file is not read for
@@ -136,7 +136,7 @@ void LVRT::refreshPlotFromPyramid()
     request.from = qint64(range.lower);
     request.to = qint64(range.upper);
     request.pixels = std::max(keyAxis->axisRect()->width(), 1);
-    request.rowsFromFile = !m_acquiring;
+    request.rowsFromFile = !m_session->isAcquiring();
     RecordingWindow window;
     if (!view->fetch(request, window))
         return;
@@ -325,7 +325,8 @@ void LVRT::initLVRT()
     QCPHighChart* chart = m_drop->plotQh;
     QCustomPlot* plot = chart->plot();
     showProcessingMessage(tr("Data processing..."));
-    if (lID < 10000000)
+    const quint64 samples = m_session->sampleCount();
+    if (samples < 10000000)
         plot->rescaleAxes(false);
     plot->clearItems();
     spdlog::info("LVRT初始曲线");
@@ -339,7 +340,7 @@ void LVRT::initLVRT()
 
     closeProcessingMessage();
     if (QCPAxis* key = keyAxisOfRow0(plot))
-        key->setRange(double(m_firstKey), double(lID));
+        key->setRange(double(m_firstKey), double(samples));
     spdlog::info("LVRT计算,完成");
     spdlog::info("LVRT绘图,开始");
 
@@ -382,7 +383,7 @@ void LVRT::initLVRT()
         // The chart's rows are rebuilt at every Start; the follow goes through row 0 at call time.
         connect(m_drop->widget_axis->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
                 [this](const QCPRange& range) {
-                    if (!m_drop || !m_drop->plotM || m_acquiring)
+                    if (!m_drop || !m_drop->plotM || m_session->isAcquiring())
                         return;
                     m_drop->plotM->xAxis->setRange(range);
                     m_drop->plotM->replot(QCustomPlot::rpQueuedReplot);
@@ -392,24 +393,20 @@ void LVRT::initLVRT()
 
 void LVRT::onBlockReady()
 {
-    if (!m_acquiring)
+    // The session asks for this at most once per 40 ms while samples arrive: follow the newest
+    // samples when "Scroll" is checked, then redraw.
+    if (!m_session->isAcquiring())
         return;
-    lID += 64;
-    if (!(lID > quint64(m_samplesPerCycle) && lID % 2560 == 0))
+    const quint64 samples = m_session->sampleCount();
+    if (samples <= quint64(m_session->samplesPerCycle()))
         return;
     QCustomPlot* plot = m_drop->plotQh->plot();
     if (!m_drop->m_autoScroll || m_drop->m_autoScroll->isChecked()) {
         if (QCPAxis* key = keyAxisOfRow0(plot))
-            key->setRange(double(lID) - m_followWidth, double(lID));
+            key->setRange(double(samples) - m_followWidth, double(samples));
     }
     m_redrawTimer->stop();
     refreshPlotFromPyramid();
-}
-
-void LVRT::onRefreshTimer()
-{
-    if (m_acquiring)
-        refreshPlotFromPyramid();
 }
 
 void LVRT::onAxisRangeChanged()

@@ -9,6 +9,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/LVRTdrop.h"
 #include "ui/test/ProcessingMessage.h"
+#include "ui/test/lvrt/LvrtSession.h"
 
 #include <qcustomplot.h>
 
@@ -91,7 +92,7 @@ struct StoreCopy
 bool LVRT::loadCsvData(const QString& path)
 {
     // The acquisition draws into the same graphs every second.
-    if (m_acquiring) {
+    if (m_session->isAcquiring()) {
         QMessageBox::warning(this, tr("Cannot load"),
                              tr("Data acquisition is in progress. Please stop the running acquisition before "
                                 "loading a file."),
@@ -107,9 +108,9 @@ bool LVRT::loadCsvData(const QString& path)
     m_drop->clearZoomPlot();
     m_drop->tablegrid->setRowCount(100);
     rebuildChartForRecording();
-    lID = 0;
+    m_session->setSampleCount(0);
     m_firstKey = 0;
-    m_channelCount = 12;
+    m_session->setChannelCount(12);
     m_chartReady = false;
 
     QCustomPlot* plot = m_drop->plotQh->plot();
@@ -138,7 +139,7 @@ bool LVRT::loadCsvData(const QString& path)
                     firstBadTimeLine = lines + 1;  // the header is line 1
                 continue;
             }
-            lID = quint64(key);
+            m_session->setSampleCount(quint64(key));
             if (first) {
                 m_firstKey = key;
                 first = false;
@@ -153,13 +154,13 @@ bool LVRT::loadCsvData(const QString& path)
     file.close();
 
     bool stored = false;
-    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    LvrtStoreWorker* store = this->store();
     if (store && !copy.rows.isEmpty() && copy.firstKey >= 0 && copy.firstKey <= kMaxLeadingKey) {
         qint64 rows = 0;
         QMetaObject::invokeMethod(
             store, [store, &copy, &rows] { rows = store->loadRawRows(copy.rows, copy.firstKey, 12800); },
             Qt::BlockingQueuedConnection);
-        m_h5Path.clear();
+        m_session->setRecordingPath(QString());
         stored = rows > 0;
     } else if (store && !copy.rows.isEmpty()) {
         spdlog::warn("[CSV] the table starts at sample {}: not copied to the store, it is not scanned", copy.firstKey);

@@ -12,6 +12,7 @@
 #include "ui/test/LVRTdrop.h"
 #include "ui/test/LvrtDataExport.h"
 #include "ui/test/ProcessingMessage.h"
+#include "ui/test/lvrt/LvrtSession.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -49,7 +50,7 @@ void LVRT::exportData(bool selectedRange)
     if (plot->graphCount() == 0)
         return;
     const QString title = tr("Export Csv");
-    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    LvrtStoreWorker* store = this->store();
     const QString h5 = store ? store->filePath() : QString();
     if (h5.isEmpty()) {
         QMessageBox::warning(this, title,
@@ -70,7 +71,7 @@ void LVRT::exportData(bool selectedRange)
     job.basePath = LvrtDataExport::baseOf(dialog.path);
     job.step = DlgExport::stepOfIndex(dialog.extraction->currentIndex());
     job.rowsPerFile = DlgExport::rowsPerFileOfIndex(dialog.split->currentIndex());
-    const qint64 n = qint64(lID);
+    const qint64 n = qint64(m_session->sampleCount());
     if (selectedRange) {
         const double left = m_zoomBand->leftKey;
         const double right = std::min(double(n), m_zoomBand->rightKey);

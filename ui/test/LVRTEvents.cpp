@@ -2,8 +2,6 @@
 // the live scan while acquiring and the event settings dialog, wired to the page's members.
 #include "ui/test/LVRT.h"
 
-#include "store/LvrtStoreThread.h"
-#include "store/LvrtStoreWorker.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
@@ -14,6 +12,7 @@
 #include "ui/test/LvrtEventTree.h"
 #include "ui/test/lvrt/LvrtLiveEventScan.h"
 #include "ui/test/lvrt/LvrtScanParameters.h"
+#include "ui/test/lvrt/LvrtSession.h"
 #include "ui/test/lvrt/LvrtWatchedChannels.h"
 
 #include <QTimer>
@@ -48,21 +47,22 @@ LvrtEventList* LVRT::eventList()
     auto* tree = dynamic_cast<LvrtEventTree*>(m_eventTree);
     if (tree && tree->deleteColumn < 0)
         LvrtEventList::setupTree(tree);
+    LvrtEventState& state = m_session->eventState();
     LvrtEventList::Page page;
-    page.events = &m_events;
-    page.conditions = &m_conditions;
-    page.currentEvent = &m_currentEvent;
-    page.eventTimes = m_eventTimes;
-    page.editMarks = m_editMarks;
-    page.editMarkMoved = m_editMarkMoved;
-    page.tickedEvents = &m_tickedEvents;
-    page.filterCondition = &m_filterCondition;
+    page.events = &state.events;
+    page.conditions = &state.conditions;
+    page.currentEvent = &state.currentEvent;
+    page.eventTimes = state.eventTimes;
+    page.editMarks = state.editMarks;
+    page.editMarkMoved = state.editMarkMoved;
+    page.tickedEvents = &state.tickedEvents;
+    page.filterCondition = &state.filterCondition;
     page.tree = tree;
     page.filterCombo = m_filterCombo;
     page.drop = m_drop;
     page.channelTree = m_channelTree;
-    page.store = [this] { return m_storeThread ? m_storeThread->worker() : nullptr; };
-    page.refFrequency = [this] { return m_refFrequency; };
+    page.store = [this] { return store(); };
+    page.refFrequency = [this] { return m_session->refFrequency(); };
     page.channelNames = [this] {
         QCustomPlot* plot = (m_drop && m_drop->plotQh) ? m_drop->plotQh->plot() : nullptr;
         return channelNameOfGraph(m_channelTree, plot);
@@ -71,40 +71,33 @@ LvrtEventList* LVRT::eventList()
     return m_eventList;
 }
 
+QList<int> LVRT::watchedChannels() const
+{
+    QCustomPlot* plot = (m_drop && m_drop->plotQh) ? m_drop->plotQh->plot() : nullptr;
+    return LvrtWatchedChannels::fromChannels(channelTicks(), plot ? plot->graphCount() : 0);
+}
+
+LvrtCaptureCondition LVRT::defaultCondition() const
+{
+    return liveDefaultCondition(m_dropToEdit, m_ratedVoltageEdit, m_reactiveCurrentEdit, m_ratedPowerEdit,
+                                m_session->refFrequency());
+}
+
 LvrtLiveEventScan* LVRT::liveScan()
 {
-    if (m_liveScan)
-        return m_liveScan.get();
-    LvrtLiveEventScan::Page page;
-    page.store = [this] { return m_storeThread ? m_storeThread->worker() : nullptr; };
-    page.watchedChannels = [this] {
-        QCustomPlot* plot = (m_drop && m_drop->plotQh) ? m_drop->plotQh->plot() : nullptr;
-        return LvrtWatchedChannels::fromChannels(channelTicks(), plot ? plot->graphCount() : 0);
-    };
-    page.conditions = [this] { return m_conditions; };
-    page.defaultConditions = [this] {
-        return QList<LvrtCaptureCondition>{liveDefaultCondition(m_dropToEdit, m_ratedVoltageEdit,
-                                                                m_reactiveCurrentEdit, m_ratedPowerEdit,
-                                                                m_refFrequency)};
-    };
-    page.running = [this] { return m_acquiring && m_liveScanTimer && m_liveScanTimer->isActive(); };
-    page.rowAdded = [this](int i) { eventList()->onLiveRowAdded(i); };
-    page.rowChanged = [this](int i) { eventList()->onLiveRowChanged(i); };
-    page.titleChanged = [this](int i) { eventList()->onLiveTitleChanged(i); };
-    m_liveScan = std::make_shared<LvrtLiveEventScan>(m_events, page);
-    return m_liveScan.get();
+    return m_session->liveScan();
 }
 
 void LVRT::loadCaptureConditions()
 {
-    LvrtCaptureCondition::load(m_conditions);
+    m_session->loadCaptureConditions();
     // Built with the Events tab, so the delete cells work from the first row on.
     eventList();
 }
 
 void LVRT::saveCaptureConditions()
 {
-    LvrtCaptureCondition::save(m_conditions);
+    m_session->saveCaptureConditions();
 }
 
 QString LVRT::conditionDisplayName(const QString& name)
@@ -119,17 +112,17 @@ void LVRT::rebuildEventList()
 
 void LVRT::initLiveEventScan(bool fromNow)
 {
-    liveScan()->initLiveEventScan(fromNow);
+    m_session->initLiveEventScan(fromNow);
 }
 
 void LVRT::resetLiveEventScan()
 {
-    liveScan()->resetLiveEventScan();
+    m_session->resetLiveEventScan();
 }
 
 void LVRT::onLiveScanTick()
 {
-    liveScan()->onLiveScanTick();
+    m_session->onLiveScanTick();
 }
 
 QList<int> LVRT::tickedEventIndexes() const
@@ -190,10 +183,10 @@ void LVRT::onEventMarkMoved(int idx, double key)
 void LVRT::showEventSettings()
 {
     LvrtEventSettingsDialog dialog(
-        m_conditions,
+        m_session->eventState().conditions,
         [this] {
             rebuildEventList();
-            if (m_acquiring && m_liveScanTimer && m_liveScanTimer->isActive())
+            if (m_session->isLiveScanRunning())
                 initLiveEventScan(true);
         },
         this);

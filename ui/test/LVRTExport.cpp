@@ -8,6 +8,7 @@
 #include "store/LvrtStoreWorker.h"
 #include "store/RecordingView.h"
 #include "ui/test/LvrtEventExport.h"
+#include "ui/test/lvrt/LvrtSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,7 +87,7 @@ void LVRT::onExportEventsClicked()
 bool LVRT::prepareEventExport(LvrtEventExport& exporter)
 {
     const QString title = tr("Export events");
-    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    LvrtStoreWorker* store = this->store();
     if (!store) {
         QMessageBox::information(this, title, tr("Please finish a test or load data first."));
         return false;
@@ -97,7 +98,7 @@ bool LVRT::prepareEventExport(LvrtEventExport& exporter)
                              tr("Acquisition is in progress.\nPlease stop the test before exporting events."));
         return false;
     }
-    if (m_events.isEmpty()) {
+    if (m_session->eventState().events.isEmpty()) {
         QMessageBox::information(this, title,
                                  tr("No events to export.\nClick \"Scan events\" first to detect LVRT drop events."));
         return false;
@@ -123,9 +124,9 @@ bool LVRT::prepareEventExport(LvrtEventExport& exporter)
     exporter.store = store;
     exporter.totalRows = qint64(store->view()->sampleCount());
     exporter.timeBaseMs = store->recordingStartMs();
-    exporter.lineFrequency = m_refFrequency;
-    exporter.events = m_events;
-    exporter.conditions = m_conditions;
+    exporter.lineFrequency = m_session->refFrequency();
+    exporter.events = m_session->eventState().events;
+    exporter.conditions = m_session->eventState().conditions;
     exporter.ticked = tickedEventIndexes();
     if (exporter.ticked.isEmpty()) {
         QMessageBox::information(this, title,
@@ -157,7 +158,7 @@ void LVRT::exportEventsCsv()
     const QString title = tr("Export CSV");
     qint64 total = 0;
     for (int i : exporter.ticked)
-        total += exporter.windowOf(m_events[i], preMs, postMs).length();
+        total += exporter.windowOf(m_session->eventState().events[i], preMs, postMs).length();
     if (total == 0) {
         QMessageBox::warning(this, title,
                              tr("With the current before/after settings every event window is empty; nothing to "
@@ -294,7 +295,7 @@ void LVRT::exportEventsOneFile(bool mat)
     qint64 total = 0;
     qint64 maxLen = 0;
     for (int i : exporter.ticked) {
-        const qint64 length = exporter.windowOf(m_events[i], preMs, postMs).length();
+        const qint64 length = exporter.windowOf(m_session->eventState().events[i], preMs, postMs).length();
         total += length;
         maxLen = qMax(maxLen, length);
     }

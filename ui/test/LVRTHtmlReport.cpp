@@ -20,6 +20,7 @@
 #include "ui/test/lvrt/LvrtScanParameters.h"
 #include "ui/test/lvrt/LvrtSequenceValues.h"
 #include "ui/test/lvrt/NormalizeEventTimes.h"
+#include "ui/test/lvrt/LvrtSession.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -135,11 +136,11 @@ void LVRT::renderReportImage(LvrtReportBlock& block)
         oldMarks[i] = m_drop->eventMarkKey(i);
 
     double a[4];
-    normalizeEventTimes(m_eventTimes[0], m_eventTimes[1], m_eventTimes[2], m_eventTimes[3], a[0], a[1], a[2], a[3]);
+    normalizeEventTimes(m_session->eventState().eventTimes[0], m_session->eventState().eventTimes[1], m_session->eventState().eventTimes[2], m_session->eventState().eventTimes[3], a[0], a[1], a[2], a[3]);
     m_drop->setEventMarks(a[0], a[1], a[2], a[3]);
     // An incomplete event is shown up to where its record ends, as its export takes it.
-    const double end = std::max(a[3], LvrtEvent::recordEnd(m_eventTimes[0], m_eventTimes[1], m_eventTimes[2],
-                                                            m_eventTimes[3]));
+    const double end = std::max(a[3], LvrtEvent::recordEnd(m_session->eventState().eventTimes[0], m_session->eventState().eventTimes[1], m_session->eventState().eventTimes[2],
+                                                            m_session->eventState().eventTimes[3]));
     const double margin = end - a[0] > 1 ? std::max(2560.0, 0.4 * (end - a[0])) : 2560.0;
     for (auto& entry : ranges)
         entry.first->setRange(a[0] - margin, end + margin);
@@ -221,7 +222,7 @@ void LVRT::buildReportBlocks()
 
     QList<int> reported = tickedEventIndexes();
     if (reported.isEmpty())
-        for (int i = 0; i < m_events.size(); ++i)
+        for (int i = 0; i < m_session->eventState().events.size(); ++i)
             reported.append(i);
 
     LvrtScanParameters parameters;
@@ -234,24 +235,24 @@ void LVRT::buildReportBlocks()
         if (read.readEdits(texts))
             parameters = read;
     }
-    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    LvrtStoreWorker* store = this->store();
     const LvrtRecordingReads reads(store);
-    const double refFrequency = m_refFrequency;
+    const double refFrequency = m_session->refFrequency();
     const qint64 n = LvrtSequenceValues::windowLength(refFrequency);
     qint64 totalRows = 0;
     if (store)
         totalRows = qint64(store->view()->sampleCount());
 
     double remembered[4];
-    std::copy_n(m_eventTimes, 4, remembered);
+    std::copy_n(m_session->eventState().eventTimes, 4, remembered);
     for (int x : reported) {
-        if (x < 0 || x >= m_events.size())
+        if (x < 0 || x >= m_session->eventState().events.size())
             continue;
-        const LvrtEvent& e = m_events[x];
+        const LvrtEvent& e = m_session->eventState().events[x];
         const double t[4] = {e.t0, e.t1, e.t2, e.t3};
-        std::copy_n(t, 4, m_eventTimes);
+        std::copy_n(t, 4, m_session->eventState().eventTimes);
         const LvrtCaptureCondition* c =
-            e.conditionIndex >= 0 && e.conditionIndex < m_conditions.size() ? &m_conditions[e.conditionIndex] : nullptr;
+            e.conditionIndex >= 0 && e.conditionIndex < m_session->eventState().conditions.size() ? &m_session->eventState().conditions[e.conditionIndex] : nullptr;
 
         // Sequence components at the marks, group 2 only where channels 4 to 6 carry a signal.
         LvrtSequenceValues g1[4], g2[4], p1, p2;
@@ -370,7 +371,7 @@ void LVRT::buildReportBlocks()
             sequenceComponentRows(block, tr("Sequence components — Group 2 (Ch 4-6)"), g2, valid2);
         m_reportBlocks.append(block);
     }
-    std::copy_n(remembered, 4, m_eventTimes);
+    std::copy_n(remembered, 4, m_session->eventState().eventTimes);
 }
 
 QString LVRT::reportBlocksToHtml(const LvrtReportBlock& block, int columns) const
@@ -616,7 +617,7 @@ void LVRT::onEventSummaryClicked()
 
 void LVRT::showEventSummary()
 {
-    if (m_events.isEmpty()) {
+    if (m_session->eventState().events.isEmpty()) {
         QMessageBox::information(this, tr("Event Summary"),
                                  tr("No LVRT events detected.\nClick \"Scan events\" first to detect drop events."));
         return;

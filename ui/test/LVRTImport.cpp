@@ -14,6 +14,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/LVRTdrop.h"
 #include "ui/test/ProcessingMessage.h"
+#include "ui/test/lvrt/LvrtSession.h"
 
 #include <qcustomplot.h>
 
@@ -85,7 +86,7 @@ void LVRT::onLoadDataTriggered()
 
 void LVRT::startH5Import(const QString& path)
 {
-    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    LvrtStoreWorker* store = this->store();
     if (!store) {
         qWarning() << "[H5Import] storeThread 未初始化";
         QMessageBox::warning(this, tr("Import failed"), tr("Store thread is not initialized"), QMessageBox::Ok);
@@ -93,7 +94,7 @@ void LVRT::startH5Import(const QString& path)
     }
     // A live acquisition whose file could not be created still fills the pyramids that the import
     // would replace, so it is refused as well.
-    if (m_acquiring || store->isWritingFile() || isH5FileBusy(path)) {
+    if (m_session->isAcquiring() || store->isWritingFile() || isH5FileBusy(path)) {
         QMessageBox::warning(this, tr("Cannot load"),
                              tr("Data acquisition is in progress. Please stop the running acquisition before "
                                 "loading a file."),
@@ -108,12 +109,10 @@ void LVRT::startH5Import(const QString& path)
     }
 
     qDebug() << "[H5Import] 开始导入H5文件:" << path;
-    m_h5Path = path;
+    m_session->setRecordingPath(path);
     m_pyramidRebuilt = false;
     m_chartReady = false;
     m_redrawTimer->stop();
-    m_refreshTimer->stop();
-    m_acquisitionTimer->stop();
     if (g_processingWindow) {
         dropBusyWindow();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -122,7 +121,7 @@ void LVRT::startH5Import(const QString& path)
 
     QMetaObject::invokeMethod(store, [store] { store->stopRecording(); }, Qt::BlockingQueuedConnection);
     store->PyramidsOnly(12800);
-    lID = 0;
+    m_session->setSampleCount(0);
     m_firstKey = 0;
     QMetaObject::invokeMethod(store, "importFromH5", Qt::QueuedConnection, Q_ARG(QString, path));
 
@@ -184,21 +183,20 @@ void LVRT::onImportFinished(bool success, QString message)
     }
     qDebug() << "[H5Import] 完成 success=" << success << "msg=" << message;
     m_redrawTimer->stop();
-    m_refreshTimer->stop();
     if (g_processingWindow && g_processingWindow->progressBar) {
         showBusyBarPercent(success ? 100 : 0);
         g_processingWindow->label->setText(message);
     }
 
     if (!success) {
-        m_h5Path = QDir::currentPath() + "/LVRT.h5";
+        m_session->setRecordingPath(m_session->defaultRecordingPath());
         dropBusyWindow();
         QMessageBox::critical(this, tr("Import failed"), message, QMessageBox::Ok);
         return;
     }
 
     m_plotLevel = -1;
-    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    LvrtStoreWorker* store = this->store();
     SamplePyramid* raw = store ? store->rawPyramid() : nullptr;
     if (!raw) {
         qWarning() << "[H5Import] 金字塔数据无效";
@@ -213,9 +211,9 @@ void LVRT::onImportFinished(bool success, QString message)
         QMessageBox::warning(this, tr("Import error"), tr("No pyramid data"), QMessageBox::Ok);
         return;
     }
-    lID = total;
+    m_session->setSampleCount(total);
     m_firstKey = 0;
-    qDebug() << "[H5Import] totalSamples=" << total << "lID=" << lID;
+    qDebug() << "[H5Import] totalSamples=" << total << "lID=" << m_session->sampleCount();
 
     QCustomPlot* plot = (m_drop && m_drop->plotQh) ? m_drop->plotQh->plot() : nullptr;
     if (plot) {
@@ -254,7 +252,7 @@ void LVRT::offerPyramidCacheSave(const QString& message)
                         QMessageBox::Yes | QMessageBox::No, this);
         box.setDefaultButton(static_cast<QPushButton*>(nullptr));
         const int answer = box.exec();
-        LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+        LvrtStoreWorker* store = this->store();
         if (answer == QMessageBox::Yes && store && !store->filePath().isEmpty()) {
             const QString path = store->filePath();
             QMetaObject::invokeMethod(store, [store, path] { store->repairCacheToH5(path, true); }, Qt::QueuedConnection);
@@ -294,7 +292,7 @@ void LVRT::onRepairFinished(bool ok, QString msg, QString originalPath, bool can
                              QMessageBox::Ok);
         return;
     }
-    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    LvrtStoreWorker* store = this->store();
     if (!store)
         return;
     QMetaObject::invokeMethod(store, [store, chosen] { store->repairCacheToH5(chosen, false); }, Qt::QueuedConnection);

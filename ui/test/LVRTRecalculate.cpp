@@ -3,7 +3,6 @@
 // event is selected and the chart's band and marks are put on it.
 #include "ui/test/LVRT.h"
 
-#include "store/LvrtStoreThread.h"
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -12,6 +11,7 @@
 #include "ui/test/LVRTdrop.h"
 #include "ui/test/ProcessingMessage.h"
 #include "ui/test/lvrt/LvrtRecalculation.h"
+#include "ui/test/lvrt/LvrtSession.h"
 #include "ui/test/lvrt/LvrtWatchedChannels.h"
 #include "ui/test/lvrt/NormalizeEventTimes.h"
 
@@ -29,7 +29,8 @@ void LVRT::onScanEventsClicked()
 
 void LVRT::recalculate()
 {
-    for (double& t : m_eventTimes)
+    LvrtEventState& state = m_session->eventState();
+    for (double& t : state.eventTimes)
         t = 0.0;
     QCustomPlot* plot = (m_drop && m_drop->plotQh) ? m_drop->plotQh->plot() : nullptr;
     const int graphCount = plot ? plot->graphCount() : 0;
@@ -37,14 +38,14 @@ void LVRT::recalculate()
                                m_ratedPowerEdit->text(), m_refFrequencyEdit->text()};
     const QList<int> watched = LvrtWatchedChannels::fromChannels(channelTicks(), graphCount);
     const LvrtRecalculation::Result r =
-        LvrtRecalculation::run(graphCount, texts, m_conditions, m_storeThread ? m_storeThread->worker() : nullptr,
-                               watched, qint64(lID));
+        LvrtRecalculation::run(graphCount, texts, state.conditions, store(),
+                               watched, qint64(m_session->sampleCount()));
 
     // The values read before a bad edit are the page's from now on, as the scans read them.
     if (r.editsRead >= 3 && r.parameters.ratedVoltage > 0 && m_drop)
         m_drop->puBaseVoltage = r.parameters.ratedVoltage;
     if (r.editsRead >= 5)
-        m_refFrequency = r.parameters.refFrequency;
+        m_session->setRefFrequency(r.parameters.refFrequency);
 
     if (r.outcome == LvrtRecalculation::NoTestData) {
         QMessageBox::warning(this, tr("Prompt"), tr("Please do the LVRT-test and try again"), QMessageBox::Ok);
@@ -56,11 +57,11 @@ void LVRT::recalculate()
     }
 
     // The first event is chosen before the list is built, so that its row shows selected.
-    m_events = r.events;
-    m_currentEvent = r.currentEvent;
+    state.events = r.events;
+    state.currentEvent = r.currentEvent;
     for (int k = 0; k < 4; ++k) {
-        m_eventTimes[k] = r.eventTimes[k];
-        m_editMarks[k] = r.editMarks[k];
+        state.eventTimes[k] = r.eventTimes[k];
+        state.editMarks[k] = r.editMarks[k];
     }
     rebuildEventList();
 
@@ -83,13 +84,13 @@ void LVRT::recalculate()
             }
             spdlog::info("LVRT计算,标签初始化");
             m_drop->createZoomMarkItems(m_drop->plotM);
-            m_drop->updateZoomMarks(m_drop->plotM, m_eventTimes[0], m_eventTimes[1], m_eventTimes[2],
-                                    m_eventTimes[3]);
+            m_drop->updateZoomMarks(m_drop->plotM, state.eventTimes[0], state.eventTimes[1], state.eventTimes[2],
+                                    state.eventTimes[3]);
         }
         if (m_drop) {
-            if (!m_events.isEmpty()) {
+            if (!state.events.isEmpty()) {
                 double a[4];
-                normalizeEventTimes(m_eventTimes[0], m_eventTimes[1], m_eventTimes[2], m_eventTimes[3], a[0], a[1],
+                normalizeEventTimes(state.eventTimes[0], state.eventTimes[1], state.eventTimes[2], state.eventTimes[3], a[0], a[1],
                                     a[2], a[3]);
                 m_drop->setEventMarks(a[0], a[1], a[2], a[3]);
             } else {
@@ -107,8 +108,8 @@ void LVRT::recalculate()
     }
     if (plot)
         plot->replot(QCustomPlot::rpQueuedReplot);
-    if (m_events.isEmpty())
+    if (state.events.isEmpty())
         showAutoCloseMessage(tr("Prompt"), tr("No LVRT event detected"));
-    if (m_acquiring && m_liveScanTimer && m_liveScanTimer->isActive())
+    if (m_session->isLiveScanRunning())
         initLiveEventScan(true);
 }

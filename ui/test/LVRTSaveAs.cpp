@@ -1,6 +1,7 @@
 // "Save data as": a copy of the recording into the data directory under a time-stamped name, made
 // in a thread of its own so that the page stays usable; several copies may run at once.
 #include "ui/test/LVRT.h"
+#include "ui/test/lvrt/LvrtSession.h"
 
 #include "app/services/messgeWindow.h"
 #include "store/H5BusyRegister.h"
@@ -52,15 +53,16 @@ void LVRT::onSaveDataAsTriggered()
 
 void LVRT::saveDataAs()
 {
-    const QString source = m_h5Path.isEmpty() ? QDir::currentPath() + "/LVRT.h5" : m_h5Path;
+    const QString source =
+        m_session->recordingPath().isEmpty() ? m_session->defaultRecordingPath() : m_session->recordingPath();
     if (!QFile::exists(source)) {
         QMessageBox::warning(this, tr("Save data as"), tr("Source H5 file not found."), QMessageBox::Ok);
         return;
     }
     // A copy of a file that is still being appended to would be cut at an arbitrary point.
-    LvrtStoreWorker* store = m_storeThread ? m_storeThread->worker() : nullptr;
+    LvrtStoreWorker* store = this->store();
     const bool writing = isH5FileBusy(source)
-        || (m_acquiring && store && store->isWritingFile()
+        || (m_session->isAcquiring() && store && store->isWritingFile()
             && normaliseH5Path(store->filePath()) == normaliseH5Path(source));
     if (writing) {
         QMessageBox::warning(this, tr("Save data as"),

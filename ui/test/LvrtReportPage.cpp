@@ -1,6 +1,5 @@
 #include "ui/test/LvrtReportPage.h"
 
-#include "store/LvrtStoreThread.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/FixEdit.h"
@@ -8,6 +7,7 @@
 #include "ui/test/LVRTdrop.h"
 #include "ui/test/LvrtReportSource.h"
 #include "ui/test/lvrt/LvrtScanParameters.h"
+#include "ui/test/lvrt/LvrtSession.h"
 
 #include <QTimer>
 
@@ -15,12 +15,13 @@ namespace LvrtReportPage {
 
 LvrtReportSource sourceOf(LVRT* page)
 {
+    const LvrtEventState& state = page->session()->eventState();
     LvrtReportSource source;
-    source.events = page->m_events;
-    source.conditions = page->m_conditions;
+    source.events = state.events;
+    source.conditions = state.conditions;
     source.reportedEvents = page->tickedEventIndexes();
     for (int i = 0; i < 4; ++i)
-        source.eventTimes[i] = page->m_eventTimes[i];
+        source.eventTimes[i] = state.eventTimes[i];
 
     // The parameters as the edits hold them; an edit that is no number leaves its default.
     LvrtScanParameters parameters;
@@ -36,8 +37,8 @@ LvrtReportSource sourceOf(LVRT* page)
     source.dropTo = parameters.dropTo;
     source.ratedVoltage = parameters.ratedVoltage;
     source.ratedPower = parameters.ratedPower;
-    source.refFrequency = page->m_refFrequency;
-    source.store = page->m_storeThread ? page->m_storeThread->worker() : nullptr;
+    source.refFrequency = page->session()->refFrequency();
+    source.store = page->store();
     return source;
 }
 
@@ -50,8 +51,9 @@ void run(LVRT* page, LvrtReportOutput output)
         if (page->m_drop && page->m_drop->plotQh && page->m_drop->plotQh->plot())
             page->m_drop->plotQh->plot()->replot(QCustomPlot::rpImmediateRefresh);
     };
-    const bool selected = page->m_currentEvent >= 0 && page->m_currentEvent < page->m_events.size();
-    LvrtReportActions::run(page, page->m_drop, output, sourceOf(page), redraw, selected ? page->m_editMarks : nullptr);
+    LvrtEventState& state = page->session()->eventState();
+    const bool selected = state.currentEvent >= 0 && state.currentEvent < state.events.size();
+    LvrtReportActions::run(page, page->m_drop, output, sourceOf(page), redraw, selected ? state.editMarks : nullptr);
 }
 
 } // namespace LvrtReportPage

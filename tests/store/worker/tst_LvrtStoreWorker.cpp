@@ -8,6 +8,7 @@
 #include "store/PyramidBucket.h"
 #include "store/RecordingExtents.h"
 #include "store/SamplePyramid.h"
+#include "tests/support/H5Faults.h"
 #include "tests/support/TestPaths.h"
 
 #include <QElapsedTimer>
@@ -109,21 +110,6 @@ bool sameValues(const QList<float>& a, const QList<float>& b, QString* where)
     return true;
 }
 
-// Closes the writer's own handle of one dataset behind its back, so that every later append to
-// that dataset fails while the others go on.
-bool breakDataset(const char* name)
-{
-    const ssize_t count = H5Fget_obj_count(H5F_OBJ_ALL, H5F_OBJ_DATASET);
-    std::vector<hid_t> ids(static_cast<size_t>(std::max<ssize_t>(count, 0)));
-    const ssize_t got = H5Fget_obj_ids(H5F_OBJ_ALL, H5F_OBJ_DATASET, ids.size(), ids.data());
-    for (ssize_t k = 0; k < got; ++k) {
-        char buffer[256] = {};
-        H5Iget_name(ids[size_t(k)], buffer, sizeof buffer);
-        if (QByteArray(buffer) == QByteArray(name))
-            return H5Dclose(ids[size_t(k)]) >= 0;
-    }
-    return false;
-}
 
 // Replaces (or adds) the 2-D float dataset `name` of the file at path by one that declares
 // rows x cols, chunked chunkRows x chunkCols, and holds nothing: a few hundred bytes of metadata
@@ -701,7 +687,7 @@ void TestLvrtStoreWorker::failedDatasetIsPaddedAndReported()
     QSignalSpy failed(&w, &LvrtStoreWorker::storeFailed);
     QVERIFY(w.StoreInit(path, 6, 12800));
     feed(w, gen, 0, 10);
-    QVERIFY(breakDataset("/rms/voltage"));
+    QVERIFY(H5Faults::breakOpenDataset("/rms/voltage"));
     feed(w, gen, 10, 35);  // two more full batches and a partial one at the stop
     w.stopRecording();
     QCOMPARE(failed.size(), 1);  // reported once per recording
@@ -727,7 +713,7 @@ void TestLvrtStoreWorker::failedCacheIncrementWritesNoRowTwice()
     LvrtStoreWorker w;
     QVERIFY(w.StoreInit(path, 6, 12800));
     feed(w, gen, 0, 2000);  // the first cache increment creates the cache datasets
-    QVERIFY(breakDataset("/cache/raw_l2"));
+    QVERIFY(H5Faults::breakOpenDataset("/cache/raw_l2"));
     feed(w, gen, 2000, 6000);  // two more increments fail on raw_l2 only
     const qint64 rawL1 = w.rawPyramid()->l1Count();
     const qint64 rmsL1 = w.rmsPyramid()->l1Count();

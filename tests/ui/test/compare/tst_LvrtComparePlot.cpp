@@ -4,6 +4,7 @@
 #include "store/LvrtStoreWorker.h"
 #include "store/PqCaptureConfig.h"
 #include "store/SamplePyramid.h"
+#include "tests/ui/test/fixture/LvrtPageFixture.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
 #include "toolkit/plot/PuTicker.h"
@@ -12,6 +13,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/GbStandardCurve.h"
 #include "ui/test/LVRT.h"
+#include "ui/test/lvrt/LvrtSession.h"
 #include "ui/test/LVRTdrop.h"
 
 #include <QCheckBox>
@@ -63,12 +65,7 @@ private:
 void TestLvrtComparePlot::initTestCase()
 {
     const QString dir = TestPaths::freshDir(QStringLiteral("compare"));
-    QString ip = QStringLiteral("127.0.0.1");
-    QString port = QStringLiteral("30000");
-    m_page = std::make_unique<LVRT>(QString(), ip, port, nullptr);
-    m_page->resize(1600, 1000);
-
-    SyntheticRecording recording;
+    m_page = LvrtPageFixture::makePage(QSize(1600, 1000));
     SyntheticRecording::Dip dip;
     dip.start = kDipStart;
     dip.end = dip.start + 6400;
@@ -76,23 +73,8 @@ void TestLvrtComparePlot::initTestCase()
     dip.reactiveCurrent = 20.0;
     dip.responseDelay = 384;
     dip.powerRecovery = 2560;
-    recording.dips << dip;
-    // The page's events come from its own scan; the store's event table stays off here (writing it
-    // currently leaves the file open, see the notes of this change).
-    LvrtStoreWorker* store = m_page->m_storeThread->worker();
-    QMetaObject::invokeMethod(store, [store] {
-        PqCaptureConfig config = store->captureConfig();
-        config.enabled = false;
-        store->setCaptureConfig(config);
-    }, Qt::BlockingQueuedConnection);
-    QVERIFY(recording.recordInto(store, dir + "/LVRT.h5", kSamples));
-
-    m_page->clearChart();
-    m_page->rebuildChartForRecording();
-    m_page->m_chartReady = true;
-    m_page->lID = quint64(kSamples);
-    m_page->initLVRT();
-    QCOMPARE(chart()->graphCount(), 36);
+    // The page's events come from its own scan; the store's event table stays off here.
+    QVERIFY(LvrtPageFixture::recordAndDraw(m_page.get(), dir + "/LVRT.h5", kSamples, {dip}, false));
     m_boxes = std::make_unique<BoxAnswerer>();
     // Shown only now: a redraw while the store thread still writes would read the file alongside.
     m_page->show();

@@ -5,11 +5,14 @@
 #include "store/LvrtStoreWorker.h"
 #include "store/PqCaptureConfig.h"
 #include "store/SamplePyramid.h"
+#include "tests/ui/test/fixture/LvrtPageFixture.h"
+#include "tests/support/FakeAnalyser.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/LVRT.h"
+#include "ui/test/lvrt/LvrtSession.h"
 #include "ui/test/LVRTdrop.h"
 #include "ui/test/ProcessingMessage.h"
 #include "ui/test/lvrt/LvrtCaptureCondition.h"
@@ -131,12 +134,7 @@ void TestLvrtRecordingImport::initTestCase()
     QVERIFY(QDir::setCurrent(m_dir));
     QVERIFY(QDir().mkpath("data"));
     m_boxes = std::make_unique<BoxAnswerer>();
-    QString ip = QStringLiteral("127.0.0.1");
-    QString port = QStringLiteral("30000");
-    m_page = std::make_unique<LVRT>(QString(), ip, port, nullptr);
-    m_page->resize(1400, 900);
-
-    SyntheticRecording recording;
+    m_page = LvrtPageFixture::makePage();
     SyntheticRecording::Dip dip;
     dip.start = kDipStart;
     dip.end = dip.start + 6400;
@@ -144,25 +142,10 @@ void TestLvrtRecordingImport::initTestCase()
     dip.reactiveCurrent = 20.0;
     dip.responseDelay = 384;
     dip.powerRecovery = 2560;
-    recording.dips << dip;
     m_live = m_dir + "/LVRT.h5";
-    // The page's events come from its own scan; the store's event table stays off here (writing it
-    // currently leaves the file open, see the notes of this change).
-    LvrtStoreWorker* store = m_page->m_storeThread->worker();
-    QMetaObject::invokeMethod(store, [store] {
-        PqCaptureConfig config = store->captureConfig();
-        config.enabled = false;
-        store->setCaptureConfig(config);
-    }, Qt::BlockingQueuedConnection);
-    QVERIFY(recording.recordInto(store, m_live, kSamples));
-
-    // The page as after the Stop of the acquisition that made the recording.
-    m_page->m_h5Path = m_live;
-    m_page->clearChart();
-    m_page->rebuildChartForRecording();
-    m_page->m_chartReady = true;
-    m_page->lID = quint64(kSamples);
-    m_page->initLVRT();
+    // The page's events come from its own scan; the store's event table stays off here. The page
+    // is then as after the Stop of the acquisition that made the recording.
+    QVERIFY(LvrtPageFixture::recordAndDraw(m_page.get(), m_live, kSamples, {dip}, false));
     m_wholeView = snapshot(0, double(kSamples));
     m_dipView = snapshot(kDipStart - 12800, kDipStart + 12800);
     m_events = scanEvents();
@@ -241,7 +224,7 @@ QStringList TestLvrtRecordingImport::scanEvents()
 {
     QList<LvrtCaptureCondition> conditions;
     const auto result = LvrtRecalculation::run(36, {"50", "50", "230", "25", "50"}, conditions,
-                                               m_page->m_storeThread->worker(), {12}, qint64(m_page->lID));
+                                               m_page->store(), {12}, qint64(m_page->session()->sampleCount()));
     return describe(result.events);
 }
 
@@ -256,7 +239,7 @@ void TestLvrtRecordingImport::importGivesTheSameChartAndEvents()
 {
     const QString fixture = m_dir + "/data/LVRT_fixture.h5";
     QVERIFY(QFile::copy(m_live, fixture));
-    m_page->lID = 0;
+    m_page->session()->setSampleCount(0);
     importAndWait(fixture, "Import finished", 1);
 
     QCOMPARE(m_boxes->titles, QStringList{"Import finished"});
@@ -264,9 +247,9 @@ void TestLvrtRecordingImport::importGivesTheSameChartAndEvents()
              qPrintable(m_boxes->texts.first()));
     QVERIFY(!m_page->m_pyramidRebuilt);
     QVERIFY(m_page->m_chartReady);
-    QCOMPARE(m_page->lID, quint64(kSamples));
-    QCOMPARE(m_page->m_h5Path, fixture);
-    QCOMPARE(m_page->m_storeThread->worker()->filePath(), fixture);
+    QCOMPARE(m_page->session()->sampleCount(), quint64(kSamples));
+    QCOMPARE(m_page->session()->recordingPath(), fixture);
+    QCOMPARE(m_page->store()->filePath(), fixture);
     QVERIFY(!m_page->findChild<QTimer*>("h5ImportWatchdog", Qt::FindDirectChildrenOnly));
     QVERIFY(!g_processingWindow);
     const QCPRange view = m_page->m_drop->plotQh->plot()->axisRect(0)->axis(QCPAxis::atBottom)->range();
@@ -295,7 +278,7 @@ void TestLvrtRecordingImport::removedCacheOffersTheRepair()
     QCOMPARE(m_boxes->texts[1], QStringLiteral("Cache repaired and written to H5: %1").arg(copy));
     QVERIFY(hasCache(copy));
     QVERIFY(m_page->m_chartReady);
-    QCOMPARE(m_page->lID, quint64(kSamples));
+    QCOMPARE(m_page->session()->sampleCount(), quint64(kSamples));
     // Rebuilt from the stored rows, which keep four decimals of a voltage (two of a power): the
     // same curves, with the envelope's extremes possibly found on another sample of the bucket.
     compareCharts(snapshot(0, double(kSamples)), m_wholeView, 1, 0.01);
@@ -355,13 +338,13 @@ void TestLvrtRecordingImport::importRefusals()
     } else if (kind == "busy") {
         QVERIFY(writer.StoreInit(path, 6, 12800));
     }
-    const QString shownBefore = m_page->m_h5Path;
-    const quint64 samplesBefore = m_page->lID;
+    const QString shownBefore = m_page->session()->recordingPath();
+    const quint64 samplesBefore = m_page->session()->sampleCount();
     m_page->startH5Import(path);
     QCOMPARE(m_boxes->titles, QStringList{title});
     QCOMPARE(m_boxes->texts.first(), text.contains("%1") ? text.arg(path) : text);
-    QCOMPARE(m_page->m_h5Path, shownBefore);
-    QCOMPARE(m_page->lID, samplesBefore);
+    QCOMPARE(m_page->session()->recordingPath(), shownBefore);
+    QCOMPARE(m_page->session()->sampleCount(), samplesBefore);
     QVERIFY(m_page->m_chartReady);
     if (kind == "busy")
         writer.stopRecording();
@@ -390,7 +373,7 @@ void TestLvrtRecordingImport::watchdogClosesTheBusyWindow()
 void TestLvrtRecordingImport::repairResults()
 {
     // The store's reports reach the page queued, as from the store thread.
-    LvrtStoreWorker* store = m_page->m_storeThread->worker();
+    LvrtStoreWorker* store = m_page->store();
     emit store->repairFinished(true, "Cache repaired and written to H5: x.h5", QString(), false);
     QTRY_COMPARE(m_boxes->count("Repair cache"), 1);
     emit store->repairFinished(false, "No data loaded", QString(), false);
@@ -413,7 +396,7 @@ void TestLvrtRecordingImport::repairResults()
 void TestLvrtRecordingImport::csvLoadSkipsShortLines()
 {
     // With a recording in the store, the next redraw would put it back over the table's values.
-    m_page->m_storeThread->worker()->PyramidsOnly(12800);
+    m_page->store()->PyramidsOnly(12800);
     const QString path = m_dir + "/data/LVRT_table.csv";
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
@@ -437,7 +420,7 @@ void TestLvrtRecordingImport::csvLoadSkipsShortLines()
         QCOMPARE((plot->graph(g)->data()->constBegin() + 2)->key, 5.0);
     }
     QCOMPARE(m_page->m_firstKey, qint64(1));
-    QCOMPARE(m_page->lID, quint64(5));
+    QCOMPARE(m_page->session()->sampleCount(), quint64(5));
     QVERIFY(m_page->m_chartReady);
     QCOMPARE(m_boxes->count("Load data"), 1);
     QCOMPARE(m_boxes->lastText("Load data"), QStringLiteral("2 line(s) with fewer than 13 numeric fields were skipped."));
@@ -463,7 +446,7 @@ void TestLvrtRecordingImport::csvLoadSkipsTimesOutOfRange()
 {
     QFETCH(QByteArray, time);
     QFETCH(bool, loaded);
-    m_page->m_storeThread->worker()->PyramidsOnly(12800);
+    m_page->store()->PyramidsOnly(12800);
     const QString path = m_dir + "/data/LVRT_times.csv";
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
@@ -479,7 +462,7 @@ void TestLvrtRecordingImport::csvLoadSkipsTimesOutOfRange()
     for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
         keys << it->key;
     QCOMPARE(m_page->m_firstKey, qint64(0));
-    QCOMPARE(m_page->lID, quint64(5));
+    QCOMPARE(m_page->session()->sampleCount(), quint64(5));
     if (loaded) {
         QCOMPARE(keys, (QList<double>{0.0, 5.0, double(std::numeric_limits<int>::max())}));
         QCOMPARE(m_boxes->count("Load data"), 0);
@@ -498,18 +481,29 @@ void TestLvrtRecordingImport::csvLoadRefusedWhileAcquiring()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
     file.write("Time,U1\n0,1,2,3,4,5,6,7,8,9,10,11,12\n");
     file.close();
-    QCustomPlot* plot = m_page->m_drop->plotQh->plot();
-    const int points = plot->graph(0)->dataCount();
-    m_page->m_acquiring = true;
-    QVERIFY(!m_page->loadCsvData(path));
-    m_page->m_acquiring = false;
+    // A second page that acquires from the fake analyser, recording in a folder of its own.
+    FakeAnalyser fake;
+    QVERIFY(fake.listen());
+    QVERIFY(QDir().mkpath(m_dir + "/acquiring"));
+    QVERIFY(QDir::setCurrent(m_dir + "/acquiring"));
+    auto page = LvrtPageFixture::makePage();
+    QVERIFY(LvrtPageFixture::connect(page.get(), fake));
+    page->comm_start();
+    QVERIFY(page->session()->isAcquiring());
+    QTRY_VERIFY(page->session()->sampleCount() > 0);
+    const quint64 samples = page->session()->sampleCount();
+    QVERIFY(!page->loadCsvData(path));
     QCOMPARE(m_boxes->titles, QStringList{"Cannot load"});
-    QCOMPARE(plot->graph(0)->dataCount(), points);
+    QVERIFY(page->session()->isAcquiring());
+    QVERIFY(page->session()->sampleCount() >= samples);
+    page->comm_stop();
+    page.reset();
+    QVERIFY(QDir::setCurrent(m_dir));
 }
 
 void TestLvrtRecordingImport::saveAsMakesUniqueCopies()
 {
-    m_page->m_h5Path = m_live;
+    m_page->session()->setRecordingPath(m_live);
     const QStringList before = QDir(m_dir + "/data").entryList({"LVRT_2*.h5"}, QDir::Files);
     m_page->saveDataAs();
     m_page->saveDataAs();
@@ -529,7 +523,7 @@ void TestLvrtRecordingImport::saveAsMakesUniqueCopies()
 void TestLvrtRecordingImport::saveAsRefusals()
 {
     // Missing source.
-    m_page->m_h5Path = m_dir + "/gone.h5";
+    m_page->session()->setRecordingPath(m_dir + "/gone.h5");
     m_page->saveDataAs();
     QCOMPARE(m_boxes->lastText("Save data as"), QStringLiteral("Source H5 file not found."));
 
@@ -539,7 +533,7 @@ void TestLvrtRecordingImport::saveAsRefusals()
     {
         LvrtStoreWorker writer;
         QVERIFY(writer.StoreInit(writing, 6, 12800));
-        m_page->m_h5Path = writing;
+        m_page->session()->setRecordingPath(writing);
         m_page->saveDataAs();
         writer.stopRecording();
     }
@@ -554,7 +548,7 @@ void TestLvrtRecordingImport::saveAsRefusals()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     QVERIFY(QDir::setCurrent(other));
-    m_page->m_h5Path = m_live;
+    m_page->session()->setRecordingPath(m_live);
     m_page->saveDataAs();
     QTRY_COMPARE_WITH_TIMEOUT(m_boxes->count("Save data as"), 1, 30000);
     QVERIFY(QDir::setCurrent(m_dir));

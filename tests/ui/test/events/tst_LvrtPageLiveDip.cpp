@@ -8,6 +8,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/LVRT.h"
+#include "ui/test/lvrt/LvrtSession.h"
 #include "ui/test/LVRTdrop.h"
 #include "ui/test/lvrt/LvrtFullScan.h"
 #include "ui/test/lvrt/LvrtWatchedChannels.h"
@@ -51,29 +52,29 @@ void TestLvrtPageLiveDip::dipListedBeforeStop()
     page->resize(1600, 1000);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-    QCOMPARE(page->m_conditions.size(), 1);
+    QCOMPARE(page->session()->eventState().conditions.size(), 1);
 
     page->m_connectAction->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(page->m_connected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->session()->isConnected(), 10000);
     page->m_timingSpin->setValue(6);
     page->m_startAction->trigger();
-    QVERIFY(page->m_acquiring);
+    QVERIFY(page->session()->isAcquiring());
 
     QTRY_VERIFY_WITH_TIMEOUT(log.count("[LVRTEvt] LIVE-FINALIZE") >= 1, 15000);
-    QVERIFY(page->m_acquiring);
+    QVERIFY(page->session()->isAcquiring());
     QVERIFY(fake.isStreaming());
-    QCOMPARE(page->m_events.size(), 1);
-    const LvrtEvent live = page->m_events[0];
+    QCOMPARE(page->session()->eventState().events.size(), 1);
+    const LvrtEvent live = page->session()->eventState().events[0];
     QVERIFY(live.complete);
     QCOMPARE(page->m_eventTree->topLevelItemCount(), 1);
     // The dropped channel by its name in the channel list.
     QCOMPARE(page->m_eventTree->topLevelItem(0)->text(1), QStringLiteral("[Live] Event 1  [Urms1]"));
-    QCOMPARE(page->m_currentEvent, 0);
+    QCOMPARE(page->session()->eventState().currentEvent, 0);
     // The selected row shows the finished event's marks, not the onset's stand-ins.
     double T[4];
     normalizeEventTimes(live.t0, live.t1, live.t2, live.t3, T[0], T[1], T[2], T[3]);
     for (int k = 0; k < 4; ++k) {
-        QCOMPARE(page->m_editMarks[k], T[k]);
+        QCOMPARE(page->session()->eventState().editMarks[k], T[k]);
         QCOMPARE(page->m_eventTree->topLevelItem(0)->text(2 + k),
                  QStringLiteral("t%1 %2s").arg(k).arg(T[k] / 12800.0, 0, 'f', 3));
     }
@@ -86,12 +87,12 @@ void TestLvrtPageLiveDip::dipListedBeforeStop()
         page->grab().save(QStringLiteral("/work/notes/lvrt-events-live.png"));
 
     page->m_stopAction->trigger();
-    QVERIFY(!page->m_acquiring);
+    QVERIFY(!page->session()->isAcquiring());
     QTRY_VERIFY(!fake.isStreaming());
     QCustomPlot* plot = page->m_drop->plotQh->plot();
     const QList<int> watched = LvrtWatchedChannels::fromChannels(page->channelTicks(), plot->graphCount());
     const QList<LvrtEvent> full =
-        LvrtFullScan::scanRecording(page->m_storeThread->worker(), page->m_conditions, watched);
+        LvrtFullScan::scanRecording(page->store(), page->session()->eventState().conditions, watched);
     QCOMPARE(full.size(), 1);
     QCOMPARE(full[0].t0, live.t0);
     QCOMPARE(full[0].t1, live.t1);
@@ -100,9 +101,9 @@ void TestLvrtPageLiveDip::dipListedBeforeStop()
     QCOMPARE(full[0].droppedMask, live.droppedMask);
     QCOMPARE(full[0].conditionIndex, live.conditionIndex);
     // The page's own recalculation after Stop put the same event in its list.
-    QCOMPARE(page->m_events.size(), 1);
-    QCOMPARE(page->m_events[0].t0, live.t0);
-    QCOMPARE(page->m_events[0].t3, live.t3);
+    QCOMPARE(page->session()->eventState().events.size(), 1);
+    QCOMPARE(page->session()->eventState().events[0].t0, live.t0);
+    QCOMPARE(page->session()->eventState().events[0].t3, live.t3);
     page.reset();
 }
 

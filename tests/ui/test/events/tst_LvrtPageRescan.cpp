@@ -5,6 +5,7 @@
 
 #include "platform/Registry.h"
 #include "ui/test/LVRT.h"
+#include "ui/test/lvrt/LvrtSession.h"
 #include "ui/test/LVRTdrop.h"
 #include "ui/test/LvrtEventSettingsDialog.h"
 
@@ -121,14 +122,14 @@ void TestLvrtPageRescan::stopListsTheDipsAgainAndScanFollowsTheCondition()
     auto page = makePage(fake.address(), QString::number(fake.port()));
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     page->m_connectAction->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(page->m_connected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->session()->isConnected(), 10000);
     page->m_timingSpin->setValue(10);
     page->m_startAction->trigger();
-    QVERIFY(page->m_acquiring);
+    QVERIFY(page->session()->isAcquiring());
 
     // The live scan lists both dips while the run goes on; the user deletes them from the list.
     QTRY_COMPARE_WITH_TIMEOUT(listedOnsets(page.get()).size(), 2, 15000);
-    QVERIFY(page->m_acquiring);
+    QVERIFY(page->session()->isAcquiring());
     QTreeWidget* tree = page->m_eventTree;
     for (int i = 0; i < 2; ++i) {
         const QRect cell = tree->visualRect(tree->model()->index(0, 6));
@@ -137,7 +138,7 @@ void TestLvrtPageRescan::stopListsTheDipsAgainAndScanFollowsTheCondition()
     QVERIFY(listedOnsets(page.get()).isEmpty());
 
     // The run ends with its countdown; the recalculation lists both dips again.
-    QTRY_VERIFY_WITH_TIMEOUT(!page->m_acquiring, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->session()->isAcquiring(), 20000);
     const QList<double> onsets = listedOnsets(page.get());
     QCOMPARE(onsets.size(), 2);
     QVERIFY2(near(onsets[0], dip1, kCycle), qPrintable(QString::number(onsets[0])));
@@ -153,7 +154,7 @@ void TestLvrtPageRescan::stopListsTheDipsAgainAndScanFollowsTheCondition()
         button(dialog, QStringLiteral("OK"))->click();
     });
     QTest::mouseClick(button(page.get(), QStringLiteral("Event settings")), Qt::LeftButton);
-    QCOMPARE(page->m_conditions.first().Edy, 100.0);
+    QCOMPARE(page->session()->eventState().conditions.first().Edy, 100.0);
     QTest::mouseClick(button(page.get(), QStringLiteral("Scan events")), Qt::LeftButton);
     const QList<double> deep = listedOnsets(page.get());
     QCOMPARE(deep.size(), 1);

@@ -1,3 +1,4 @@
+#include "tests/ui/test/fixture/LvrtPageFixture.h"
 #include "tests/libs/report/PdfText.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
@@ -7,6 +8,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/LVRT.h"
+#include "ui/test/lvrt/LvrtSession.h"
 #include "ui/test/LVRTdrop.h"
 
 #include <QClipboard>
@@ -47,32 +49,10 @@ private:
 void TstLvrtHtmlReport::initTestCase()
 {
     m_dir = TestPaths::freshDir(QStringLiteral("html-report"));
-    QString ip = QStringLiteral("127.0.0.1");
-    QString port = QStringLiteral("30000");
-    m_page = std::make_unique<LVRT>(QString(), ip, port, nullptr);
-    m_page->resize(1400, 900);
-
-    SyntheticRecording recording;
-    SyntheticRecording::Dip a;
-    a.start = 12800;
-    a.end = 12800 + 2560;
-    a.residual = 0.2;
-    a.reactiveCurrent = 30.0;
-    a.responseDelay = 256;
-    a.powerRecovery = 1280;
-    SyntheticRecording::Dip b = a;
-    b.start = 38400;
-    b.end = 38400 + 3840;
-    b.residual = 0.5;
-    recording.dips = {a, b};
-    QVERIFY(recording.recordInto(m_page->m_storeThread->worker(), m_dir + QStringLiteral("/LVRT.h5"), kSamples));
-
-    m_page->clearChart();
-    m_page->rebuildChartForRecording();
-    m_page->m_chartReady = true;
-    m_page->lID = quint64(kSamples);
-    m_page->initLVRT();
-    QCOMPARE(m_page->m_drop->plotQh->plot()->graphCount(), 36);
+    m_page = LvrtPageFixture::makePage();
+    QList<SyntheticRecording::Dip> dips = LvrtPageFixture::twoDips();
+    dips[1].reactiveCurrent = 30.0;
+    QVERIFY(LvrtPageFixture::recordAndDraw(m_page.get(), m_dir + QStringLiteral("/LVRT.h5"), kSamples, dips));
 
     LvrtEvent first;
     first.t0 = 12800;
@@ -89,8 +69,8 @@ void TstLvrtHtmlReport::initTestCase()
     second.conditionIndex = 0;
     LvrtCaptureCondition condition;
     condition.name = QStringLiteral("Half <50%>");
-    m_page->m_conditions = {condition};
-    m_page->m_events = {first, second};
+    m_page->session()->eventState().conditions = {condition};
+    m_page->session()->eventState().events = {first, second};
     m_page->eventList();
 }
 
@@ -101,8 +81,8 @@ void TstLvrtHtmlReport::cleanupTestCase()
 
 void TstLvrtHtmlReport::init()
 {
-    m_page->m_tickedEvents = {0, 1};
-    m_page->m_filterCondition = -1;
+    m_page->session()->eventState().tickedEvents = {0, 1};
+    m_page->session()->eventState().filterCondition = -1;
 }
 
 void TstLvrtHtmlReport::answerMessageBox(QString* text)
@@ -127,7 +107,7 @@ void TstLvrtHtmlReport::previewHasOnePagePerTickedEvent()
 {
     QFETCH(QList<int>, ticked);
     QFETCH(QStringList, titles);
-    m_page->m_tickedEvents = QSet<int>(ticked.begin(), ticked.end());
+    m_page->session()->eventState().tickedEvents = QSet<int>(ticked.begin(), ticked.end());
     QCustomPlot* plot = m_page->m_drop->plotQh->plot();
     plot->xAxis->setRange(0, 6400);
     m_page->refreshPlotFromPyramid();
@@ -229,8 +209,8 @@ void TstLvrtHtmlReport::ctrlCCopiesTheReport()
 void TstLvrtHtmlReport::summaryWithEveryTickFilteredOut()
 {
     // Both ticked events belong to other conditions than the filter's.
-    m_page->m_tickedEvents = {0, 1};
-    m_page->m_filterCondition = 5;
+    m_page->session()->eventState().tickedEvents = {0, 1};
+    m_page->session()->eventState().filterCondition = 5;
     QString text;
     answerMessageBox(&text);
     m_page->showEventSummary();

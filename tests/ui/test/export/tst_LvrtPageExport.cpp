@@ -1,3 +1,4 @@
+#include "tests/ui/test/fixture/LvrtPageFixture.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
 
@@ -8,6 +9,7 @@
 #include "toolkit/widgets/ButtonEdit.h"
 #include "ui/test/DlgExport.h"
 #include "ui/test/LVRT.h"
+#include "ui/test/lvrt/LvrtSession.h"
 #include "ui/test/LVRTdrop.h"
 
 #include <QComboBox>
@@ -57,27 +59,15 @@ void TstLvrtPageExport::initTestCase()
 {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     m_dir = TestPaths::freshDir(QStringLiteral("page-export"));
-    QString ip = QStringLiteral("127.0.0.1");
-    QString port = QStringLiteral("30000");
-    m_page = std::make_unique<LVRT>(QString(), ip, port, nullptr);
-    m_page->resize(1400, 900);
-
-    SyntheticRecording recording;
-    SyntheticRecording::Dip a;
-    a.start = 12800;
-    a.end = 12800 + 2560;
-    a.reactiveCurrent = 30.0;
-    a.responseDelay = 256;
-    SyntheticRecording::Dip b = a;
-    b.start = 38400;
-    b.end = 38400 + 3840;
-    recording.dips = {a, b};
-    QVERIFY(recording.recordInto(m_page->m_storeThread->worker(), m_dir + QStringLiteral("/LVRT.h5"), kSamples));
-    m_page->clearChart();
-    m_page->rebuildChartForRecording();
-    m_page->m_chartReady = true;
-    m_page->lID = quint64(kSamples);
-    m_page->initLVRT();
+    m_page = LvrtPageFixture::makePage();
+    QList<SyntheticRecording::Dip> dips = LvrtPageFixture::twoDips();
+    // The export checks the windows, not the depths: both dips to the default 20 %, no recovery ramp.
+    for (SyntheticRecording::Dip& dip : dips) {
+        dip.residual = 0.2;
+        dip.reactiveCurrent = 30.0;
+        dip.powerRecovery = 0;
+    }
+    QVERIFY(LvrtPageFixture::recordAndDraw(m_page.get(), m_dir + QStringLiteral("/LVRT.h5"), kSamples, dips));
 
     LvrtEvent first;
     first.t0 = 12800;
@@ -90,7 +80,7 @@ void TstLvrtPageExport::initTestCase()
     second.t1 = 38400 + 256;
     second.t2 = 38400 + 3840;
     second.t3 = 38400 + 3840 + 640;
-    m_page->m_events = {first, second};
+    m_page->session()->eventState().events = {first, second};
     m_page->eventList();
 }
 
@@ -104,7 +94,7 @@ void TstLvrtPageExport::init()
     m_boxTitles.clear();
     m_boxTexts.clear();
     m_dialogs = 0;
-    m_page->m_tickedEvents = {0, 1};
+    m_page->session()->eventState().tickedEvents = {0, 1};
 }
 
 void TstLvrtPageExport::runAnswering(const std::function<void()>& call, const QString& target,
@@ -141,7 +131,7 @@ void TstLvrtPageExport::runAnswering(const std::function<void()>& call, const QS
 
 void TstLvrtPageExport::nothingTickedStopsBeforeAnyDialog()
 {
-    m_page->m_tickedEvents.clear();
+    m_page->session()->eventState().tickedEvents.clear();
     runAnswering([this] { m_page->exportEventsHdf5(); }, QString());
     QCOMPARE(m_dialogs, 0);
     QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export events")});
@@ -172,8 +162,8 @@ void TstLvrtPageExport::csvWithEveryWindowEmpty()
 {
     // Events past the end of the recording and no time before them: nothing to write, said before
     // the folder dialog.
-    const QList<LvrtEvent> kept = m_page->m_events;
-    for (LvrtEvent& e : m_page->m_events) {
+    const QList<LvrtEvent> kept = m_page->session()->eventState().events;
+    for (LvrtEvent& e : m_page->session()->eventState().events) {
         e.t0 += kSamples;
         e.t1 += kSamples;
         e.t2 += kSamples;
@@ -184,7 +174,7 @@ void TstLvrtPageExport::csvWithEveryWindowEmpty()
         for (QSpinBox* spin : dialog->findChildren<QSpinBox*>())
             spin->setValue(0);
     });
-    m_page->m_events = kept;
+    m_page->session()->eventState().events = kept;
     QCOMPARE(m_dialogs, 1);
     QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export CSV")});
     QCOMPARE(m_boxTexts.value(0),
@@ -207,13 +197,13 @@ void TstLvrtPageExport::incompleteEventIsExportedToItsLastMark()
     QFETCH(double, t1);
     QFETCH(double, t2);
     QFETCH(qint64, recordEnd);
-    const QList<LvrtEvent> kept = m_page->m_events;
-    LvrtEvent& e = m_page->m_events[0];
+    const QList<LvrtEvent> kept = m_page->session()->eventState().events;
+    LvrtEvent& e = m_page->session()->eventState().events[0];
     e.t1 = t1;
     e.t2 = t2;
     e.t3 = 0;
     e.complete = false;
-    m_page->m_tickedEvents = {0};
+    m_page->session()->eventState().tickedEvents = {0};
     m_page->m_exportTypeCombo->setCurrentIndex(0);
     const QString folder = TestPaths::freshDir(QStringLiteral("page-export-incomplete"));
     QPushButton* exportButton = nullptr;
@@ -222,7 +212,7 @@ void TstLvrtPageExport::incompleteEventIsExportedToItsLastMark()
             exportButton = b;
     QVERIFY(exportButton);
     runAnswering([exportButton] { QTest::mouseClick(exportButton, Qt::LeftButton); }, folder);
-    m_page->m_events = kept;
+    m_page->session()->eventState().events = kept;
 
     QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export CSV")});
     const QString summary = m_boxTexts.value(0);

@@ -4,14 +4,19 @@
 #include "store/LvrtStoreWorker.h"
 #include "store/PqCaptureConfig.h"
 #include "store/SamplePyramid.h"
+#include "tests/ui/test/fixture/LvrtPageFixture.h"
+#include "tests/support/FakeAnalyser.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/LVRT.h"
+#include "ui/test/lvrt/LvrtSession.h"
 #include "ui/test/LVRTdrop.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <cmath>
@@ -41,12 +46,7 @@ private:
 void TestLvrtChartLevels::initTestCase()
 {
     m_dir = TestPaths::freshDir(QStringLiteral("levels"));
-    QString ip = QStringLiteral("127.0.0.1");
-    QString port = QStringLiteral("30000");
-    m_page = std::make_unique<LVRT>(QString(), ip, port, nullptr);
-    m_page->resize(1400, 900);
-
-    SyntheticRecording recording;
+    m_page = LvrtPageFixture::makePage();
     SyntheticRecording::Dip dip;
     dip.start = 30 * 12800;
     dip.end = dip.start + 6400;
@@ -54,24 +54,9 @@ void TestLvrtChartLevels::initTestCase()
     dip.reactiveCurrent = 20.0;
     dip.responseDelay = 384;
     dip.powerRecovery = 2560;
-    recording.dips << dip;
     // The chart needs no event table in the file; the store's own detection stays off here.
-    LvrtStoreWorker* store = m_page->m_storeThread->worker();
-    QMetaObject::invokeMethod(store, [store] {
-        PqCaptureConfig config = store->captureConfig();
-        config.enabled = false;
-        store->setCaptureConfig(config);
-    }, Qt::BlockingQueuedConnection);
-    QVERIFY(recording.recordInto(store, m_dir + "/LVRT.h5", kSamples));
-    QCOMPARE(qint64(m_page->m_storeThread->worker()->rawPyramid()->totalRows()), kSamples);
-
-    // The page as after the Stop of a 60-second acquisition.
-    m_page->clearChart();
-    m_page->rebuildChartForRecording();
-    m_page->m_chartReady = true;
-    m_page->lID = quint64(kSamples);
-    m_page->initLVRT();
-    QCOMPARE(m_page->m_drop->plotQh->plot()->graphCount(), 36);
+    QVERIFY(LvrtPageFixture::recordAndDraw(m_page.get(), m_dir + "/LVRT.h5", kSamples, {dip}, false));
+    QCOMPARE(qint64(m_page->store()->rawPyramid()->totalRows()), kSamples);
 }
 
 void TestLvrtChartLevels::cleanupTestCase()
@@ -86,21 +71,19 @@ void TestLvrtChartLevels::levelForWindow_data()
     // buckets) from 1280, and never more than two points a column.
     QTest::addColumn<QString>("where");
     QTest::addColumn<double>("perColumn");
-    QTest::addColumn<bool>("acquiring");
+    // (While acquiring the file is not read: the store's view test covers that request.)
     QTest::addColumn<int>("level");
-    QTest::newRow("5 a column in the ring") << "end" << 5.0 << false << 0;
-    QTest::newRow("5 a column before the ring, stopped: the file") << "10 s" << 5.0 << false << 0;
-    QTest::newRow("5 a column before the ring, acquiring: no file") << "10 s" << 5.0 << true << 1;
-    QTest::newRow("100 a column around the dip") << "dip" << 100.0 << false << 1;
-    QTest::newRow("1279 a column") << "start" << 1279.0 << false << 1;
-    QTest::newRow("1280 a column") << "start" << 1280.0 << false << 2;
+    QTest::newRow("5 a column in the ring") << "end" << 5.0 << 0;
+    QTest::newRow("5 a column before the ring, stopped: the file") << "10 s" << 5.0 << 0;
+    QTest::newRow("100 a column around the dip") << "dip" << 100.0 << 1;
+    QTest::newRow("1279 a column") << "start" << 1279.0 << 1;
+    QTest::newRow("1280 a column") << "start" << 1280.0 << 2;
 }
 
 void TestLvrtChartLevels::levelForWindow()
 {
     QFETCH(QString, where);
     QFETCH(double, perColumn);
-    QFETCH(bool, acquiring);
     QFETCH(int, level);
     QCustomPlot* plot = m_page->m_drop->plotQh->plot();
     const int pixels = plot->axisRect(0)->width();
@@ -113,12 +96,10 @@ void TestLvrtChartLevels::levelForWindow()
         lower = 10 * 12800.0;
     else if (where == "dip")
         lower = 30 * 12800.0 - width / 2;
-    m_page->m_acquiring = acquiring;
     m_page->m_plotLevel = -1;
     plot->axisRect(0)->axis(QCPAxis::atBottom)->setRange(lower, lower + width);
     m_page->m_redrawTimer->stop();
     m_page->refreshPlotFromPyramid();
-    m_page->m_acquiring = false;
     qInfo().noquote() << QString("window %1 s wide on %2 columns -> level %3, %4 points on U1, %5 on Urms1")
                              .arg(width / 12800.0, 0, 'f', 3)
                              .arg(pixels)
@@ -157,32 +138,42 @@ void TestLvrtChartLevels::narrowWindowDrawsNothing()
 
 void TestLvrtChartLevels::followsTheNewestSamples()
 {
-    QString ip = QStringLiteral("127.0.0.1");
-    QString port = QStringLiteral("30000");
-    LVRT page(QString(), ip, port, nullptr);
-    page.rebuildChartForRecording();
-    page.m_acquiring = true;
-    page.m_followWidth = 9600.0;
-    QCPAxis* key = page.m_drop->plotQh->plot()->axisRect(0)->axis(QCPAxis::atBottom);
-    key->setRange(0, 9600);
-    for (int i = 0; i < 40; ++i)
-        page.onBlockReady();
-    QCOMPARE(page.lID, quint64(2560));
-    QCOMPARE(key->range().lower, -7040.0);
-    QCOMPARE(key->range().upper, 2560.0);
+    // A real acquisition from the fake analyser: with "Scroll" checked every redraw shows the
+    // newest samples in a window of the width the user chose; unchecked, the window stays.
+    MessageBoxCatcher boxes;
+    FakeAnalyser fake;
+    QVERIFY(fake.listen());
+    fake.frames().setAllChannels(325.0, 14.0, 50.0, 20.0);
+    const QString here = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(TestPaths::freshDir(QStringLiteral("follow"))));
+    auto page = LvrtPageFixture::makePage();
+    QVERIFY(LvrtPageFixture::connect(page.get(), fake));
+    page->m_timingSpin->setValue(30);
+    page->comm_start();
+    QVERIFY(page->session()->isAcquiring());
+    QCPAxis* key = page->m_drop->plotQh->plot()->axisRect(0)->axis(QCPAxis::atBottom);
+    key->setRange(0, 6400);  // the user's width; the follow keeps it
+    QTRY_VERIFY_WITH_TIMEOUT(page->session()->sampleCount() > 12800, 5000);
+    QTRY_VERIFY(key->range().lower > 0);
+    QCOMPARE(key->range().size(), 6400.0);
+    QVERIFY(key->range().upper <= double(page->session()->sampleCount()));
+    QVERIFY(double(page->session()->sampleCount()) - key->range().upper < 12800);
 
-    // Unchecking "Scroll" freezes the window; checking it again jumps at the next 2560 samples.
-    page.m_drop->m_autoScroll->setChecked(false);
-    for (int i = 0; i < 40; ++i)
-        page.onBlockReady();
-    QCOMPARE(key->range().upper, 2560.0);
-    page.m_drop->m_autoScroll->setChecked(true);
-    for (int i = 0; i < 39; ++i)
-        page.onBlockReady();
-    QCOMPARE(key->range().upper, 2560.0);
-    page.onBlockReady();
-    QCOMPARE(key->range().upper, 7680.0);
-    page.m_acquiring = false;
+    page->m_drop->m_autoScroll->setChecked(false);
+    QTest::qWait(100);
+    const QCPRange frozen = key->range();
+    const quint64 before = page->session()->sampleCount();
+    QTRY_VERIFY(page->session()->sampleCount() > before + 2560);
+    QCOMPARE(key->range(), frozen);
+    page->m_drop->m_autoScroll->setChecked(true);
+    QTRY_VERIFY(key->range().upper > frozen.upper);
+    QCOMPARE(key->range().size(), 6400.0);
+
+    page->comm_stop();
+    QVERIFY(!page->session()->isAcquiring());
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+    page.reset();
+    QDir::setCurrent(here);
 }
 
 void TestLvrtChartLevels::rowFitOfConstantValues()

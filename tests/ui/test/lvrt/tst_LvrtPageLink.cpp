@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "store/Hdf5Reader.h"
 #include "ui/test/LVRT.h"
+#include "ui/test/lvrt/LvrtSession.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -97,10 +98,10 @@ void TestLvrtPageLink::closingWhileRecordingOpensNoBox()
     QVERIFY(QTest::qWaitForWindowExposed(shown.window));
 
     shown.page->m_connectAction->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shown.page->m_connected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.page->session()->isConnected(), 10000);
     shown.page->m_timingSpin->setValue(30);
     shown.page->m_startAction->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shown.page->lID >= 4 * 12800, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.page->session()->sampleCount() >= 4 * 12800, 15000);
 
     QElapsedTimer closing;
     closing.start();
@@ -125,21 +126,21 @@ void TestLvrtPageLink::lostLinkReadsConnectAgain()
     MessageBoxCatcher boxes;
     PageWindow shown(fake.address(), QString::number(fake.port()));
     shown.page->m_connectAction->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shown.page->m_connected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.page->session()->isConnected(), 10000);
     QCOMPARE(shown.page->m_connectAction->text(), QStringLiteral("Connected"));
     shown.page->m_timingSpin->setValue(30);
     shown.page->m_startAction->trigger();
 
     QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 15000);
     QCOMPARE(boxes.titles.first(), QStringLiteral("Error"));
-    QVERIFY(!shown.page->m_connected);
+    QVERIFY(!shown.page->session()->isConnected());
     QCOMPARE(shown.page->m_connectAction->text(), QStringLiteral("Connect"));
     QVERIFY(!shown.page->m_connectAction->isChecked());
     QVERIFY(!shown.page->m_startAction->isEnabled());
     QVERIFY(!shown.page->m_stopAction->isEnabled());
     // Connect works again from there.
     shown.page->m_connectAction->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shown.page->m_connected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.page->session()->isConnected(), 10000);
     QVERIFY(shown.page->m_startAction->isEnabled());
 }
 
@@ -160,12 +161,12 @@ void TestLvrtPageLink::otherServerGivesOneBox()
     PageWindow shown(QStringLiteral("127.0.0.1"), port);
     shown.page->m_connectAction->trigger();
     // The set-up's answer is the link's last report: every box the attempt opens is there by then.
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.page->m_connecting, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.page->session()->isConnecting(), 10000);
     QTRY_VERIFY(!boxes.texts.isEmpty());
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("The device at 127.0.0.1:%1 did not answer as a power analyser.\n"
                                                      "Please check the IP address and the port.")
                                           .arg(port)});
-    QVERIFY(!shown.page->m_connected);
+    QVERIFY(!shown.page->session()->isConnected());
     QCOMPARE(shown.page->m_connectAction->text(), QStringLiteral("Connect"));
 }
 

@@ -1,3 +1,4 @@
+#include "tests/ui/test/fixture/LvrtPageFixture.h"
 #include "tests/libs/report/PdfText.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
@@ -7,6 +8,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/LVRT.h"
+#include "ui/test/lvrt/LvrtSession.h"
 #include "ui/test/LVRTdrop.h"
 
 #include <QAction>
@@ -50,33 +52,9 @@ void TstLvrtPageReport::initTestCase()
     QFile::remove(QStringLiteral("rpt/lvrt.xml"));
     QVERIFY(QFile::copy(TestPaths::sourceDir() + QStringLiteral("/rpt/lvrt.xml"), QStringLiteral("rpt/lvrt.xml")));
 
-    QString ip = QStringLiteral("127.0.0.1");
-    QString port = QStringLiteral("30000");
-    m_page = std::make_unique<LVRT>(QString(), ip, port, nullptr);
-    m_page->resize(1400, 900);
-
-    SyntheticRecording recording;
-    SyntheticRecording::Dip a;
-    a.start = 12800;
-    a.end = 12800 + 2560;
-    a.residual = 0.2;
-    a.reactiveCurrent = 30.0;
-    a.responseDelay = 256;
-    a.powerRecovery = 1280;
-    SyntheticRecording::Dip b = a;
-    b.start = 38400;
-    b.end = 38400 + 3840;
-    b.residual = 0.5;
-    b.reactiveCurrent = 20.0;
-    recording.dips = {a, b};
-    QVERIFY(recording.recordInto(m_page->m_storeThread->worker(), m_dir + QStringLiteral("/LVRT.h5"), kSamples));
-
-    m_page->clearChart();
-    m_page->rebuildChartForRecording();
-    m_page->m_chartReady = true;
-    m_page->lID = quint64(kSamples);
-    m_page->initLVRT();
-    QCOMPARE(m_page->m_drop->plotQh->plot()->graphCount(), 36);
+    m_page = LvrtPageFixture::makePage();
+    QVERIFY(LvrtPageFixture::recordAndDraw(m_page.get(), m_dir + QStringLiteral("/LVRT.h5"), kSamples,
+                                           LvrtPageFixture::twoDips()));
 
     LvrtEvent first;
     first.t0 = 12800;
@@ -89,9 +67,9 @@ void TstLvrtPageReport::initTestCase()
     second.t1 = 38400 + 256;
     second.t2 = 38400 + 3840;
     second.complete = true;
-    m_page->m_events = {first, second};
+    m_page->session()->eventState().events = {first, second};
     m_page->eventList();
-    m_page->m_tickedEvents = {0, 1};
+    m_page->session()->eventState().tickedEvents = {0, 1};
     QCOMPARE(m_page->tickedEventIndexes(), (QList<int>{0, 1}));
 }
 
