@@ -33,6 +33,23 @@ struct SyntheticRecording::Channel
 SyntheticRecording::SyntheticRecording() = default;
 SyntheticRecording::~SyntheticRecording() = default;
 
+QList<SyntheticRecording::Dip> SyntheticRecording::reportDips()
+{
+    Dip a;
+    a.start = 12800;
+    a.end = 12800 + 2560;
+    a.residual = 0.2;
+    a.reactiveCurrent = 30.0;
+    a.responseDelay = 256;
+    a.powerRecovery = 1280;
+    Dip b = a;
+    b.start = 38400;
+    b.end = 38400 + 3840;
+    b.residual = 0.5;
+    b.reactiveCurrent = 20.0;
+    return {a, b};
+}
+
 int SyntheticRecording::samplesPerCycle() const
 {
     return qMax(4, int(std::lround(SampleRate / frequency)));

@@ -55,6 +55,11 @@ public:
 
     SyntheticRecording();
     ~SyntheticRecording();
+
+    // The two dips the report and export tests share: 200 ms to 20 % at 1 s, 300 ms to 50 % at
+    // 3 s, reactive current (30 A, then 20 A) 20 ms after the onset, power back 100 ms after the
+    // voltage.
+    static QList<Dip> reportDips();
     SyntheticRecording(const SyntheticRecording&) = delete;
     SyntheticRecording& operator=(const SyntheticRecording&) = delete;
 

@@ -83,8 +83,7 @@ void TestLvrtPageLiveDip::dipListedBeforeStop()
     QCOMPARE(page->m_drop->eventMarkKey(0), live.t0);
     QCOMPARE(page->tickedEventIndexes(), QList<int>{0});
     QTest::qWait(300);
-    if (QDir(QStringLiteral("/work/notes")).exists())
-        page->grab().save(QStringLiteral("/work/notes/lvrt-events-live.png"));
+    page->grab().save(QDir::currentPath() + QStringLiteral("/lvrt-events-live.png"));
 
     page->m_stopAction->trigger();
     QVERIFY(!page->session()->isAcquiring());

@@ -50,7 +50,7 @@ void TstLvrtHtmlReport::initTestCase()
 {
     m_dir = TestPaths::freshDir(QStringLiteral("html-report"));
     m_page = LvrtPageFixture::makePage();
-    QList<SyntheticRecording::Dip> dips = LvrtPageFixture::twoDips();
+    QList<SyntheticRecording::Dip> dips = SyntheticRecording::reportDips();
     dips[1].reactiveCurrent = 30.0;
     QVERIFY(LvrtPageFixture::recordAndDraw(m_page.get(), m_dir + QStringLiteral("/LVRT.h5"), kSamples, dips));
 

@@ -60,7 +60,7 @@ void TstLvrtPageExport::initTestCase()
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     m_dir = TestPaths::freshDir(QStringLiteral("page-export"));
     m_page = LvrtPageFixture::makePage();
-    QList<SyntheticRecording::Dip> dips = LvrtPageFixture::twoDips();
+    QList<SyntheticRecording::Dip> dips = SyntheticRecording::reportDips();
     // The export checks the windows, not the depths: both dips to the default 20 %, no recovery ramp.
     for (SyntheticRecording::Dip& dip : dips) {
         dip.residual = 0.2;

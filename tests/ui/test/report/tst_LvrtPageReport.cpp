@@ -54,7 +54,7 @@ void TstLvrtPageReport::initTestCase()
 
     m_page = LvrtPageFixture::makePage();
     QVERIFY(LvrtPageFixture::recordAndDraw(m_page.get(), m_dir + QStringLiteral("/LVRT.h5"), kSamples,
-                                           LvrtPageFixture::twoDips()));
+                                           SyntheticRecording::reportDips()));
 
     LvrtEvent first;
     first.t0 = 12800;

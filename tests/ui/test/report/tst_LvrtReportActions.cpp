@@ -41,16 +41,13 @@ private:
 void TstLvrtReportActions::initTestCase()
 {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    SyntheticRecording::Dip a;
-    a.start = 12800;
-    a.end = 12800 + 2560;
-    a.residual = 0.2;
-    a.reactiveCurrent = 30.0;
-    a.responseDelay = 256;
-    SyntheticRecording::Dip b = a;
-    b.start = 38400;
-    b.end = 38400 + 3840;
-    m_recording.dips = {a, b};
+    // The report dips, both to 20 % with 30 A and no power ramp.
+    m_recording.dips = SyntheticRecording::reportDips();
+    for (SyntheticRecording::Dip& dip : m_recording.dips) {
+        dip.residual = 0.2;
+        dip.reactiveCurrent = 30.0;
+        dip.powerRecovery = 0;
+    }
     m_dir = TestPaths::freshDir(QStringLiteral("actions"));
     m_store = new LvrtStoreWorker;
     QVERIFY(m_recording.recordInto(m_store, m_dir + QStringLiteral("/LVRT.h5"), 64000));

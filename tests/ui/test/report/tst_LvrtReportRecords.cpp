@@ -31,19 +31,7 @@ private:
 
 void TstLvrtReportRecords::initTestCase()
 {
-    SyntheticRecording::Dip a;
-    a.start = 12800;
-    a.end = 12800 + 2560;
-    a.residual = 0.2;
-    a.reactiveCurrent = 30.0;
-    a.responseDelay = 256;
-    a.powerRecovery = 1280;
-    SyntheticRecording::Dip b = a;
-    b.start = 38400;
-    b.end = 38400 + 3840;
-    b.residual = 0.5;
-    b.reactiveCurrent = 20.0;
-    m_recording.dips = {a, b};
+    m_recording.dips = SyntheticRecording::reportDips();
     m_store = new LvrtStoreWorker;
     const QString dir = TestPaths::freshDir(QStringLiteral("records"));
     QVERIFY(m_recording.recordInto(m_store, dir + QStringLiteral("/LVRT.h5"), 64000));
