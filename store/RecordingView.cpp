@@ -1,5 +1,6 @@
 #include "store/RecordingView.h"
 
+#include "store/ColumnEnvelope.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/RecordingLayout.h"
 #include "store/RecordingRequest.h"
@@ -41,8 +42,6 @@ private:
     bool m_locked;
 };
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 // The rms level 1 keeps the row of each extreme, so its buckets may span a few pixel columns
 // without moving anything sideways; the other levels place a point at its bucket's start.
 constexpr double kPositionedBucketColumns = 4.0;
@@ -50,54 +49,6 @@ constexpr double kPositionedBucketColumns = 4.0;
 int rowWidth(RecordingView::RowKind kind)
 {
     return kind == RecordingView::RawRows ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsRowWidth;
-}
-
-// Keeps, per pixel column of [from, to), the column's minimum and maximum at their own keys (in
-// key order); a column without a finite value keeps one NaN point, so a gap stays a gap.
-void reduceToColumns(RecordingCurve& curve, double from, double to, int pixels)
-{
-    const qsizetype n = curve.keys.size();
-    if (n <= 2 * qsizetype(pixels) || to <= from)
-        return;
-    const double scale = pixels / (to - from);
-    QVector<double> keys;
-    QVector<double> values;
-    keys.reserve(2 * pixels);
-    values.reserve(2 * pixels);
-    qsizetype i = 0;
-    while (i < n) {
-        const int column = std::clamp(int(std::floor((curve.keys[i] - from) * scale)), 0, pixels - 1);
-        qsizetype lo = -1;
-        qsizetype hi = -1;
-        qsizetype j = i;
-        for (; j < n; ++j) {
-            if (j > i && std::clamp(int(std::floor((curve.keys[j] - from) * scale)), 0, pixels - 1) != column)
-                break;
-            const double v = curve.values[j];
-            if (!std::isfinite(v))
-                continue;
-            if (lo < 0 || v < curve.values[lo])
-                lo = j;
-            if (hi < 0 || v > curve.values[hi])
-                hi = j;
-        }
-        if (lo < 0) {
-            keys.append(curve.keys[i]);
-            values.append(kNaN);
-        } else {
-            const qsizetype first = std::min(lo, hi);
-            const qsizetype second = std::max(lo, hi);
-            keys.append(curve.keys[first]);
-            values.append(curve.values[first]);
-            if (second != first) {
-                keys.append(curve.keys[second]);
-                values.append(curve.values[second]);
-            }
-        }
-        i = j;
-    }
-    curve.keys = std::move(keys);
-    curve.values = std::move(values);
 }
 
 } // namespace
@@ -215,32 +166,30 @@ bool RecordingView::fetchKind(RowKind kind, const QList<int>& columns, const Rec
 
     bool ok = false;
     if (level == 0) {
-        ok = fetchRows(kind, columns, from, to, request.rowsFromFile, curves);
+        ok = fetchRows(kind, columns, request, from, to, curves);
         level = ok ? 0 : 1;
     }
     if (!ok && level == 1) {
-        ok = fetchLevel(kind, 1, columns, from, to, curves);
+        ok = fetchLevel(kind, 1, columns, request, from, to, curves);
         level = ok ? 1 : 2;
     }
     if (!ok)
-        ok = fetchLevel(kind, 2, columns, from, to, curves);
+        ok = fetchLevel(kind, 2, columns, request, from, to, curves);
     if (!ok)
         return false;
-    for (RecordingCurve& curve : curves) {
+    for (RecordingCurve& curve : curves)
         curve.level = level;
-        reduceToColumns(curve, double(request.from), double(request.to), request.pixels);
-    }
     return true;
 }
 
-bool RecordingView::fetchRows(RowKind kind, const QList<int>& columns, qint64 from, qint64 to, bool fromFile,
-                              QList<RecordingCurve>& curves) const
+bool RecordingView::fetchRows(RowKind kind, const QList<int>& columns, const RecordingRequest& request, qint64 from,
+                              qint64 to, QList<RecordingCurve>& curves) const
 {
     const SamplePyramid* pyr = pyramid(kind);
     const int width = rowWidth(kind);
     QList<float> rows;
     if (!pyr->readRecentRows(from, to, rows)) {
-        if (!fromFile)
+        if (!request.rowsFromFile)
             return false;
         const bool read = kind == RawRows ? m_store->readRawFromHdf5(quint64(from), quint64(to), rows)
                                           : m_store->readRmsFromHdf5(quint64(from), quint64(to), rows);
@@ -255,13 +204,11 @@ bool RecordingView::fetchRows(RowKind kind, const QList<int>& columns, qint64 fr
     const qint64 n = to - from;
     curves.clear();
     for (int c : columns) {
+        ColumnEnvelope envelope(double(request.from), double(request.to), request.pixels, n);
+        for (qint64 j = 0; j < n; ++j)
+            envelope.add(double(from + j), rows[j * width + c]);
         RecordingCurve curve;
-        curve.keys.resize(n);
-        curve.values.resize(n);
-        for (qint64 j = 0; j < n; ++j) {
-            curve.keys[j] = double(from + j);
-            curve.values[j] = rows[j * width + c];
-        }
+        envelope.take(curve.keys, curve.values);
         curves.append(curve);
     }
     return true;
@@ -290,8 +237,8 @@ bool RecordingView::readLevel1FromFile(RowKind kind, const QList<int>& columns, 
     return true;
 }
 
-bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& columns, qint64 from, qint64 to,
-                               QList<RecordingCurve>& curves) const
+bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& columns, const RecordingRequest& request,
+                               qint64 from, qint64 to, QList<RecordingCurve>& curves) const
 {
     const SamplePyramid* pyr = pyramid(kind);
     const qint64 factor = level == 1 ? pyr->l1Factor() : pyr->l2Factor();
@@ -318,19 +265,16 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
     const bool withPositions = positioned && positions.size() == values.size();
 
     curves.clear();
+    const bool means = level == 1 && kind == RawRows;
     for (qsizetype k = 0; k < nc; ++k) {
-        RecordingCurve curve;
-        const qsizetype points = (level == 1 && kind == RawRows) ? n : 2 * n;
-        curve.keys.reserve(points);
-        curve.values.reserve(points);
+        ColumnEnvelope envelope(double(request.from), double(request.to), request.pixels, means ? n : 2 * n);
         for (qint64 p = 0; p < n; ++p) {
             const qint64 start = (first + i0 + p) * factor;
             const double lo = values[(p * nc + k) * 2];
             const double hi = values[(p * nc + k) * 2 + 1];
-            if (level == 1 && kind == RawRows) {
+            if (means) {
                 // A raw level-1 point is the mean of its rows.
-                curve.keys.append(double(start));
-                curve.values.append(lo);
+                envelope.add(double(start), lo);
                 continue;
             }
             double loKey = double(start);
@@ -345,17 +289,15 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
                     hiKey = double(hiAt);
             }
             if (hiKey < loKey) {
-                curve.keys.append(hiKey);
-                curve.values.append(hi);
-                curve.keys.append(loKey);
-                curve.values.append(lo);
+                envelope.add(hiKey, hi);
+                envelope.add(loKey, lo);
             } else {
-                curve.keys.append(loKey);
-                curve.values.append(lo);
-                curve.keys.append(hiKey);
-                curve.values.append(hi);
+                envelope.add(loKey, lo);
+                envelope.add(hiKey, hi);
             }
         }
+        RecordingCurve curve;
+        envelope.take(curve.keys, curve.values);
         curves.append(curve);
     }
     return true;

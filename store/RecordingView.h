@@ -59,10 +59,10 @@ signals:
 private:
     bool fetchKind(RowKind kind, const QList<int>& columns, const RecordingRequest& request, qint64 from, qint64 to,
                    QList<RecordingCurve>& curves) const;
-    bool fetchRows(RowKind kind, const QList<int>& columns, qint64 from, qint64 to, bool fromFile,
+    bool fetchRows(RowKind kind, const QList<int>& columns, const RecordingRequest& request, qint64 from, qint64 to,
                    QList<RecordingCurve>& curves) const;
-    bool fetchLevel(RowKind kind, int level, const QList<int>& columns, qint64 from, qint64 to,
-                    QList<RecordingCurve>& curves) const;
+    bool fetchLevel(RowKind kind, int level, const QList<int>& columns, const RecordingRequest& request,
+                    qint64 from, qint64 to, QList<RecordingCurve>& curves) const;
     bool readLevel1FromFile(RowKind kind, const QList<int>& columns, qint64 from, qint64 to, QList<float>& values) const;
     SamplePyramid* pyramid(RowKind kind) const;
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QVector>
+
+// Reduces points in key order to what a chart of `pixels` pixel columns over [from, to) can show:
+// per column its lowest and its highest finite value, each at its own key and in key order (one
+// point when they are the same, one NaN point for a column without a finite value, so a gap stays
+// a gap). When no more than two points a column come, every point is kept as it is. Keys before
+// from count to the first column, keys at or after to to the last.
+class ColumnEnvelope
+{
+public:
+    // expectedPoints: how many points add() will receive (decides whether they are reduced).
+    ColumnEnvelope(double from, double to, int pixels, qsizetype expectedPoints);
+
+    void add(double key, double value);
+    // The points so far, ending the last column; the envelope starts empty again.
+    void take(QVector<double>& keys, QVector<double>& values);
+
+private:
+    void closeColumn();
+
+    double m_from;
+    double m_scale;
+    int m_last;
+    bool m_reduce;
+    int m_column = -1;
+    double m_firstKey = 0.0;
+    double m_lowKey = 0.0;
+    double m_low = 0.0;
+    double m_highKey = 0.0;
+    double m_high = 0.0;
+    bool m_finite = false;
+    QVector<double> m_keys;
+    QVector<double> m_values;
+};
