@@ -38,4 +38,21 @@ int longestText(const QStringList& texts)
     return width;
 }
 
+bool writeChannelTexts(const QStringList& names, const QStringList& units, const TextTableWriter& write,
+                       QString* failedDataset)
+{
+    if (!write("chNames", names, longestText(names))) {
+        *failedDataset = QStringLiteral("chNames");
+        return false;
+    }
+    if (units.isEmpty() || longestText(units) <= 0)
+        return true;
+    const QStringList padded = unitsPerChannel(units, names.size());
+    if (!write("chUnits", padded, longestText(padded))) {
+        *failedDataset = QStringLiteral("chUnits");
+        return false;
+    }
+    return true;
+}
+
 } // namespace EventExportChecks

@@ -90,13 +90,11 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
                             const QStringList& channelUnits, int preMs, int postMs,
                             const QList<Hdf5EventRecord>& events, bool compress, QString* error)
 {
-    const int maxSamples = EventExportChecks::longestEvent(events);
-    if (!EventExportChecks::accept("Hdf5EventWriter", channelNames.size(), events.size(), maxSamples, error))
+    EventExportChecks::ExportShape shape;
+    if (!EventExportChecks::accept("Hdf5EventWriter", channelNames, events, error, shape))
         return false;
     const auto fail = [error](const QString& message) { return EventExportChecks::fail(error, message); };
-
-    const int n = int(events.size());
-    const int channels = int(channelNames.size());
+    const auto [n, channels, maxSamples] = shape;
     const hsize_t M = hsize_t(maxSamples);
 
     // The earlier export at path stays untouched until this one is complete.
@@ -116,14 +114,12 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
         || !H5ExportFile::writeStringAttribute(root, "tool", QByteArray("VodEvu event export")))
         return fail(Hdf5EventWriter::tr("HDF5: failed to write root attributes"));
 
-    if (!writeStringList(root, "chNames", channelNames, EventExportChecks::longestText(channelNames)))
-        return fail(Hdf5EventWriter::tr("HDF5: failed to write chNames"));
-
-    if (!channelUnits.isEmpty() && EventExportChecks::longestText(channelUnits) > 0) {
-        const QStringList units = EventExportChecks::unitsPerChannel(channelUnits, channels);
-        if (!writeStringList(root, "chUnits", units, EventExportChecks::longestText(units)))
-            return fail(Hdf5EventWriter::tr("HDF5: failed to write chUnits"));
-    }
+    QString failedTexts;
+    const auto writeTexts = [root](const char* name, const QStringList& texts, int width) {
+        return writeStringList(root, name, texts, width);
+    };
+    if (!EventExportChecks::writeChannelTexts(channelNames, channelUnits, writeTexts, &failedTexts))
+        return fail(Hdf5EventWriter::tr("HDF5: failed to write %1").arg(failedTexts));
 
     std::vector<int32_t> seq, severity, mask, count, valid;
     std::vector<int64_t> start, end, windowStart;

@@ -142,8 +142,8 @@ bool readInterleavedSamples(const H5Handle* datasets, int count, qint64 from, qi
     return true;
 }
 
-bool readFileSamples(H5Handle file, QMutex* fileMutex, const H5Handle* datasets, int count, qint64 from, qint64 to,
-                     QList<float>& out)
+bool readFileSamples(H5Handle file, QMutex* fileMutex, const H5Handle* table, const int* sets, int count, qint64 from,
+                     qint64 to, QList<float>& out)
 {
     if (file < 0)
         return false;
@@ -151,6 +151,9 @@ bool readFileSamples(H5Handle file, QMutex* fileMutex, const H5Handle* datasets,
         out.clear();
         return false;
     }
+    H5Handle datasets[4];
+    for (int s = 0; s < count && s < 4; ++s)
+        datasets[s] = table[sets[s]];
     QMutexLocker fileLocker(fileMutex);
     return readInterleavedSamples(datasets, count, from, to, out);
 }

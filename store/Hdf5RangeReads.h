@@ -25,10 +25,10 @@ bool readRowRange(H5Handle location, const char* name, H5Handle memType, qint64 
 // 2c + 1, then active power at 12 + c and reactive current at 18 + c. Samples past the end stay 0.
 bool readInterleavedSamples(const H5Handle* datasets, int count, qint64 from, qint64 to, QList<float>& out);
 
-// readInterleavedSamples on an open file (false when file < 0), taking the file's mutex; from >= to
-// empties out and gives false.
-bool readFileSamples(H5Handle file, QMutex* fileMutex, const H5Handle* datasets, int count, qint64 from, qint64 to,
-                     QList<float>& out);
+// readInterleavedSamples of the datasets table[sets[0]], ..., table[sets[count - 1]] of an open
+// file (false when file < 0), taking the file's mutex; from >= to empties out and gives false.
+bool readFileSamples(H5Handle file, QMutex* fileMutex, const H5Handle* table, const int* sets, int count, qint64 from,
+                     qint64 to, QList<float>& out);
 
 // Reads rows [from, to) of the pyramid-cache dataset `name` ("raw_l1", "rms_l1") with cols
 // columns; false when the file has no cache or the range is empty.

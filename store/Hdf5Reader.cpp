@@ -289,24 +289,16 @@ bool Hdf5Reader::readFrequency(QList<float>& out, int& count)
     return true;
 }
 
-bool Hdf5Reader::readSampleRange(const Dataset* sets, int setCount, qint64 from, qint64 to, QList<float>& out)
-{
-    H5Handle handles[4];
-    for (int s = 0; s < setCount; ++s)
-        handles[s] = m_datasets[sets[s]];
-    return readFileSamples(m_file, m_fileMutex.get(), handles, setCount, from, to, out);
-}
-
 bool Hdf5Reader::readRawRange(qint64 from, qint64 to, QList<float>& out)
 {
-    const Dataset sets[2] = {RawVoltage, RawCurrent};
-    return readSampleRange(sets, 2, from, to, out);
+    static const int sets[2] = {RawVoltage, RawCurrent};
+    return readFileSamples(m_file, m_fileMutex.get(), m_datasets.data(), sets, 2, from, to, out);
 }
 
 bool Hdf5Reader::readRmsRange(qint64 from, qint64 to, QList<float>& out)
 {
-    const Dataset sets[4] = {RmsVoltage, RmsCurrent, RmsActivePower, RmsReactiveCurrent};
-    return readSampleRange(sets, 4, from, to, out);
+    static const int sets[4] = {RmsVoltage, RmsCurrent, RmsActivePower, RmsReactiveCurrent};
+    return readFileSamples(m_file, m_fileMutex.get(), m_datasets.data(), sets, 4, from, to, out);
 }
 
 bool Hdf5Reader::readRawL1Rows(qint64 from, qint64 to, QList<float>& out)

@@ -49,7 +49,6 @@ private:
     enum Dataset { RawVoltage, RawCurrent, RmsVoltage, RmsCurrent, RmsActivePower, RmsReactiveCurrent, Frequency, DatasetCount };
 
     void closeLocked();
-    bool readSampleRange(const Dataset* sets, int setCount, qint64 from, qint64 to, QList<float>& out);
 
     H5Handle m_file = -1;
     std::array<H5Handle, DatasetCount> m_datasets;

@@ -78,7 +78,7 @@ private:
     bool appendInt64(H5Handle dataset, const qint64* data, int count);
     bool ensureCacheDatasets();
     bool writeCacheLocked(const SamplePyramid* rawPyr, const SamplePyramid* rmsPyr);
-    bool readSampleRange(const Dataset* sets, int setCount, qint64 from, qint64 to, QList<float>& out);
+    bool readSampleRange(const int* sets, int setCount, qint64 from, qint64 to, QList<float>& out);
 
     friend void markH5FileBusy(Hdf5Writer& writer);
     friend void unmarkH5FileBusy(Hdf5Writer& writer);

@@ -273,18 +273,15 @@ bool Hdf5Writer::writeEvents(const QList<PqEvent>& events)
     return ok;
 }
 
-bool Hdf5Writer::readSampleRange(const Dataset* sets, int setCount, qint64 from, qint64 to, QList<float>& out)
+bool Hdf5Writer::readSampleRange(const int* sets, int setCount, qint64 from, qint64 to, QList<float>& out)
 {
     QMutexLocker locker(&m_lock);
-    H5Handle handles[4];
-    for (int s = 0; s < setCount; ++s)
-        handles[s] = m_datasets[sets[s]];
-    return readFileSamples(m_file, m_fileMutex.get(), handles, setCount, from, to, out);
+    return readFileSamples(m_file, m_fileMutex.get(), m_datasets.data(), sets, setCount, from, to, out);
 }
 
 bool Hdf5Writer::readRawRange(qint64 from, qint64 to, QList<float>& out)
 {
-    const Dataset sets[2] = {RawVoltage, RawCurrent};
+    static const int sets[2] = {RawVoltage, RawCurrent};
     if (!readSampleRange(sets, 2, from, to, out))
         return false;
     if (g_readRawRangeDiagnostics.fetch_add(1) < 3) {
@@ -308,7 +305,7 @@ bool Hdf5Writer::readRawRange(qint64 from, qint64 to, QList<float>& out)
 
 bool Hdf5Writer::readRmsRange(qint64 from, qint64 to, QList<float>& out)
 {
-    const Dataset sets[4] = {RmsVoltage, RmsCurrent, RmsActivePower, RmsReactiveCurrent};
+    static const int sets[4] = {RmsVoltage, RmsCurrent, RmsActivePower, RmsReactiveCurrent};
     return readSampleRange(sets, 4, from, to, out);
 }
 

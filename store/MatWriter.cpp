@@ -113,18 +113,16 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
                       const QStringList& channelUnits, const QList<MatEventRecord>& events,
                       bool compress, QString* error)
 {
-    const int maxSamples = EventExportChecks::longestEvent(events);
-    if (!EventExportChecks::accept("MatWriter", channelNames.size(), events.size(), maxSamples, error))
+    EventExportChecks::ExportShape shape;
+    if (!EventExportChecks::accept("MatWriter", channelNames, events, error, shape))
         return false;
-    const auto fail = [error](const QString& message) { return EventExportChecks::fail(error, message); };
-
-    const int n = int(events.size());
-    const int channels = int(channelNames.size());
+    const auto [n, channels, maxSamples] = shape;
     const hsize_t M = hsize_t(maxSamples);
     const QString sizeText = QString::number(double(M) * channels * n * 4.0 / 1048576.0, 'f', 1);
     const QString dataFailed =
         MatWriter::tr("HDF5: failed to write data (possibly out of disk space; this file needs about %1 MB)")
             .arg(sizeText);
+    const auto fail = [error](const QString& message) { return EventExportChecks::fail(error, message); };
 
     // Written beside the target and put into place only when complete with its header, so an
     // earlier export at path survives a failure.
@@ -137,13 +135,12 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
         || !writeScalar(root, "nChannels", channels) || !writeScalar(root, "maxSamples", double(M)))
         return fail(MatWriter::tr("HDF5: failed to write scalar variables"));
 
-    if (!writeCharMatrix(root, "chNames", channelNames, EventExportChecks::longestText(channelNames)))
-        return fail(MatWriter::tr("HDF5: failed to write chNames"));
-    if (!channelUnits.isEmpty() && EventExportChecks::longestText(channelUnits) > 0) {
-        const QStringList units = EventExportChecks::unitsPerChannel(channelUnits, channels);
-        if (!writeCharMatrix(root, "chUnits", units, EventExportChecks::longestText(units)))
-            return fail(MatWriter::tr("HDF5: failed to write chUnits"));
-    }
+    QString failedTexts;
+    const auto writeTexts = [root](const char* name, const QStringList& texts, int width) {
+        return writeCharMatrix(root, name, texts, width);
+    };
+    if (!EventExportChecks::writeChannelTexts(channelNames, channelUnits, writeTexts, &failedTexts))
+        return fail(MatWriter::tr("HDF5: failed to write %1").arg(failedTexts));
 
     std::vector<double> seq, severity, start, durMs, f1, f2, count, valid;
     QStringList types, times;
