@@ -1,7 +1,7 @@
 #include "store/RecordingView.h"
 
-#include "store/ColumnEnvelope.h"
 #include "store/LvrtStoreWorker.h"
+#include "store/PixelEnvelope.h"
 #include "store/RecordingLayout.h"
 #include "store/RecordingRequest.h"
 #include "store/RecordingWindow.h"
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -203,10 +204,16 @@ bool RecordingView::fetchRows(RowKind kind, const QList<int>& columns, const Rec
     }
     const qint64 n = to - from;
     curves.clear();
-    for (int c : columns) {
-        ColumnEnvelope envelope(double(request.from), double(request.to), request.pixels, n);
-        for (qint64 j = 0; j < n; ++j)
-            envelope.add(double(from + j), rows[j * width + c]);
+    // Row by row over every column at once: the rows are read in the order they lie in memory.
+    std::vector<PixelEnvelope> envelopes(size_t(columns.size()),
+                                          PixelEnvelope(double(request.from), double(request.to), request.pixels, n));
+    for (qint64 j = 0; j < n; ++j) {
+        const float* row = rows.constData() + j * width;
+        const double key = double(from + j);
+        for (qsizetype k = 0; k < columns.size(); ++k)
+            envelopes[size_t(k)].add(key, row[columns[k]]);
+    }
+    for (PixelEnvelope& envelope : envelopes) {
         RecordingCurve curve;
         envelope.take(curve.keys, curve.values);
         curves.append(curve);
@@ -264,12 +271,14 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
     const qint64 n = values.size() / (2 * nc);
     const bool withPositions = positioned && positions.size() == values.size();
 
-    curves.clear();
     const bool means = level == 1 && kind == RawRows;
-    for (qsizetype k = 0; k < nc; ++k) {
-        ColumnEnvelope envelope(double(request.from), double(request.to), request.pixels, means ? n : 2 * n);
-        for (qint64 p = 0; p < n; ++p) {
-            const qint64 start = (first + i0 + p) * factor;
+    // Point by point over every column at once, in the order the points were copied.
+    std::vector<PixelEnvelope> envelopes(
+        size_t(nc), PixelEnvelope(double(request.from), double(request.to), request.pixels, means ? n : 2 * n));
+    for (qint64 p = 0; p < n; ++p) {
+        const qint64 start = (first + i0 + p) * factor;
+        for (qsizetype k = 0; k < nc; ++k) {
+            PixelEnvelope& envelope = envelopes[size_t(k)];
             const double lo = values[(p * nc + k) * 2];
             const double hi = values[(p * nc + k) * 2 + 1];
             if (means) {
@@ -277,17 +286,25 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
                 envelope.add(double(start), lo);
                 continue;
             }
-            double loKey = double(start);
-            double hiKey = level == 1 ? double(start + factor / 2) : double(start);
-            if (withPositions) {
-                const qint64 loAt = positions[(p * nc + k) * 2];
-                const qint64 hiAt = positions[(p * nc + k) * 2 + 1];
-                // A position outside its bucket (none recorded, or an old cache) is not used.
-                if (loAt >= start && loAt < start + factor)
-                    loKey = double(loAt);
-                if (hiAt >= start && hiAt < start + factor)
-                    hiKey = double(hiAt);
+            if (!withPositions) {
+                // Both extremes of a bucket stand at its start (level 2) or at its start and middle.
+                if (level == 2) {
+                    envelope.addBucket(double(start), lo, hi);
+                } else {
+                    envelope.add(double(start), lo);
+                    envelope.add(double(start + factor / 2), hi);
+                }
+                continue;
             }
+            double loKey = double(start);
+            double hiKey = double(start + factor / 2);
+            const qint64 loAt = positions[(p * nc + k) * 2];
+            const qint64 hiAt = positions[(p * nc + k) * 2 + 1];
+            // A position outside its bucket (none recorded, or an old cache) is not used.
+            if (loAt >= start && loAt < start + factor)
+                loKey = double(loAt);
+            if (hiAt >= start && hiAt < start + factor)
+                hiKey = double(hiAt);
             if (hiKey < loKey) {
                 envelope.add(hiKey, hi);
                 envelope.add(loKey, lo);
@@ -296,6 +313,9 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
                 envelope.add(hiKey, hi);
             }
         }
+    }
+    curves.clear();
+    for (PixelEnvelope& envelope : envelopes) {
         RecordingCurve curve;
         envelope.take(curve.keys, curve.values);
         curves.append(curve);

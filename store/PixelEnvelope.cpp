@@ -1,10 +1,10 @@
-#include "store/ColumnEnvelope.h"
+#include "store/PixelEnvelope.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-ColumnEnvelope::ColumnEnvelope(double from, double to, int pixels, qsizetype expectedPoints)
+PixelEnvelope::PixelEnvelope(double from, double to, int pixels, qsizetype expectedPoints)
     : m_from(from)
     , m_scale(to > from && pixels > 0 ? pixels / (to - from) : 0.0)
     , m_last(std::max(pixels, 1) - 1)
@@ -15,11 +15,21 @@ ColumnEnvelope::ColumnEnvelope(double from, double to, int pixels, qsizetype exp
     m_values.reserve(reserve);
 }
 
-void ColumnEnvelope::add(double key, double value)
+void PixelEnvelope::add(double key, double value)
 {
     if (!m_reduce) {
         m_keys.append(key);
         m_values.append(value);
+        return;
+    }
+    addBucket(key, value, value);
+}
+
+void PixelEnvelope::addBucket(double key, double low, double high)
+{
+    if (!m_reduce) {
+        add(key, low);
+        add(key, high);
         return;
     }
     const double at = (key - m_from) * m_scale;
@@ -30,25 +40,28 @@ void ColumnEnvelope::add(double key, double value)
         m_firstKey = key;
         m_finite = false;
     }
-    if (!std::isfinite(value))
+    const bool lowFinite = std::isfinite(low);
+    const bool highFinite = std::isfinite(high);
+    if (!lowFinite && !highFinite)
         return;
     if (!m_finite) {
         m_finite = true;
         m_lowKey = m_highKey = key;
-        m_low = m_high = value;
+        m_low = lowFinite ? low : high;
+        m_high = highFinite ? high : low;
         return;
     }
-    if (value < m_low) {
-        m_low = value;
+    if (lowFinite && low < m_low) {
+        m_low = low;
         m_lowKey = key;
     }
-    if (value > m_high) {
-        m_high = value;
+    if (highFinite && high > m_high) {
+        m_high = high;
         m_highKey = key;
     }
 }
 
-void ColumnEnvelope::closeColumn()
+void PixelEnvelope::closeColumn()
 {
     if (m_column < 0)
         return;
@@ -72,7 +85,7 @@ void ColumnEnvelope::closeColumn()
     m_column = -1;
 }
 
-void ColumnEnvelope::take(QVector<double>& keys, QVector<double>& values)
+void PixelEnvelope::take(QVector<double>& keys, QVector<double>& values)
 {
     closeColumn();
     keys = std::move(m_keys);

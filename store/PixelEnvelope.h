@@ -7,13 +7,16 @@
 // point when they are the same, one NaN point for a column without a finite value, so a gap stays
 // a gap). When no more than two points a column come, every point is kept as it is. Keys before
 // from count to the first column, keys at or after to to the last.
-class ColumnEnvelope
+class PixelEnvelope
 {
 public:
     // expectedPoints: how many points add() will receive (decides whether they are reduced).
-    ColumnEnvelope(double from, double to, int pixels, qsizetype expectedPoints);
+    PixelEnvelope(double from, double to, int pixels, qsizetype expectedPoints);
 
     void add(double key, double value);
+    // A bucket whose lowest and highest value stand at one key (the pair, or the one value, when
+    // every point is kept).
+    void addBucket(double key, double low, double high);
     // The points so far, ending the last column; the envelope starts empty again.
     void take(QVector<double>& keys, QVector<double>& values);
 
