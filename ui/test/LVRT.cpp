@@ -15,6 +15,7 @@
 #include "ui/test/LvrtEventTree.h"
 #include "ui/test/LvrtPageSettings.h"
 #include "ui/test/ProcessingMessage.h"
+#include "ui/test/RideThroughEventExport.h"
 #include "ui/test/lvrt/LvrtSession.h"
 
 #include <QAction>
@@ -40,19 +41,6 @@
 #include <cmath>
 
 namespace {
-const QStringList kRawNames{"U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4", "U5", "I5", "U6", "I6"};
-
-QStringList rmsNames()
-{
-    QStringList names;
-    for (int c = 1; c <= 6; ++c)
-        names << QStringLiteral("Urms%1").arg(c) << QStringLiteral("Irms%1").arg(c);
-    for (int c = 1; c <= 6; ++c)
-        names << QStringLiteral("P%1").arg(c);
-    for (int c = 1; c <= 6; ++c)
-        names << QStringLiteral("Iq%1").arg(c);
-    return names;
-}
 
 QString argbHex(const QColor& colour)
 {
@@ -252,10 +240,11 @@ void LVRT::buildChannelTree()
     auto* rms = new QTreeWidgetItem(root, QStringList{"RMS"}, 1);
     rms->setCheckState(0, Qt::Checked);
 
-    const QStringList rmsList = rmsNames();
+    const QStringList& rawList = lvrtRawChannelNames();
+    const QStringList& rmsList = lvrtRmsChannelNames();
     for (int k = 0; k < 36; ++k) {
         const int n = k + 1;
-        const QString name = k < 12 ? kRawNames.at(k) : rmsList.at(k - 12);
+        const QString name = k < 12 ? rawList.at(k) : rmsList.at(k - 12);
         auto* item = new QTreeWidgetItem(k < 12 ? base : rms, QStringList{name}, 2);
         bool checked = k < 12 || name.endsWith(QLatin1Char('1'));
         if (visibility.contains(name))
