@@ -1,5 +1,7 @@
 #include "ModalAnswerer.h"
 
+#include "tests/support/AnswerFileDialog.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -29,7 +31,7 @@ void ModalAnswerer::answer()
             QMetaObject::invokeMethod(files, "reject", Qt::QueuedConnection);
             return;
         }
-        files->selectFile(fileName);
+        answerFileDialog(files, fileName);
         QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         boxTitles << box->windowTitle();

@@ -4,6 +4,7 @@
 #include "app/UiProject.h"
 #include "app/UiRecentFiles.h"
 #include "app/uiWelcome.h"
+#include "tests/support/AnswerFileDialog.h"
 #include "tests/support/TestPaths.h"
 #include "toolkit/widgets/QNavigationWidget.h"
 #include "libs/docking/DockWidget.h"
@@ -54,7 +55,7 @@ void answerOpenDialog(const QString& path)
     QTimer::singleShot(0, [path] {
         QFileDialog* dialog = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())), 10000);
-        dialog->selectFile(path);
+        answerFileDialog(dialog, path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
 }

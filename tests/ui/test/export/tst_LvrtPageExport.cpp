@@ -1,4 +1,5 @@
 #include "tests/ui/test/fixture/LvrtPageFixture.h"
+#include "tests/support/AnswerFileDialog.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
 
@@ -115,7 +116,7 @@ void TstLvrtPageExport::runAnswering(const std::function<void()>& call, const QS
             if (files->fileMode() == QFileDialog::Directory)
                 files->setDirectory(target);
             else
-                files->selectFile(target);
+                answerFileDialog(files, target);
             QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             ++m_dialogs;

@@ -1,4 +1,5 @@
 #include "tests/libs/report/PdfText.h"
+#include "tests/support/AnswerFileDialog.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
 
@@ -88,7 +89,7 @@ void TstLvrtReportActions::answerSaveDialog(const QString& fileName)
             dialog->reject();
             return;
         }
-        dialog->selectFile(fileName);
+        answerFileDialog(dialog, fileName);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
 }
