@@ -1,47 +1,19 @@
 #pragma once
 
-#include "ui/test/lvrt/LvrtCaptureCondition.h"
-#include "ui/test/lvrt/LvrtEvent.h"
-#include "ui/test/lvrt/LvrtWatchedChannels.h"
 #include "ui/test/LvrtReportBlock.h"
+#include "ui/test/RideThroughPage.h"
 
 #include <QImage>
-#include <QMap>
-#include <QSet>
-#include <QString>
-#include <QWidget>
+#include <QList>
 
-class DragTreeWidget;
-class FixEdit;
-class LVRTdrop;
-class LvrtEventExport;
-class LvrtEventList;
-class LvrtLiveEventScan;
 class LvrtSession;
-class LvrtStoreWorker;
-class QAction;
-class QComboBox;
-class QCPAxis;
-class QCPHighSelectRange;
-class QCustomPlot;
-class QGroupBox;
-class QLineEdit;
-class QMenu;
 class QPrinter;
-class QPushButton;
-class QSpinBox;
 class QTextDocument;
-class QTimer;
-class QToolBar;
-class QTreeWidget;
-class QTreeWidgetItem;
 struct LvrtSequenceValues;
 
-// The low-voltage ride-through test page: the widgets on an LvrtSession, which owns the threads,
-// the link, the run state, the recording and the dip events. The page forwards its tool bar and
-// Events tab to the session, draws the recording on the stacked chart of its plot panel when the
-// session asks for a redraw, and tells the user what the session reports.
-class LVRT : public QWidget
+// The low-voltage ride-through test page: the ride-through page on an LvrtSession (recording
+// "LVRT.h5", dips, "LVRTEvents"), with its own report and event summary.
+class LVRT : public RideThroughPage
 {
     Q_OBJECT
 
@@ -49,107 +21,10 @@ public:
     LVRT(const QString& id, QString& ip, QString& port, QWidget* parent = nullptr);
     ~LVRT() override;
 
-    LvrtSession* session() const { return m_session; }
-    // The session's store worker (null without one).
-    LvrtStoreWorker* store() const;
+    static RideThroughPageKind lvrtKind();
 
-    // Link and acquisition cycle (forwarded to the session).
-    bool connectDevice(bool connect);
-    void comm_start();
-    void comm_stop();
-    void resetEventsForStart();
-
-    // The chart drawn from the recording store.
-    void refreshPlotFromPyramid();
-    void rebuildChartForRecording();
-    void clearChart();
-    void relayoutChartRows();
-    void initLVRT();
-    void toggleZoomWindow();
-    static void applyAxisStyle(QCustomPlot* plot);
-    static QMap<int, QString> channelNameOfGraph(QTreeWidget* tree, QCustomPlot* plot);
-
-    // Dip analysis entry points used by the acquisition cycle.
-    void loadCaptureConditions();
-    void rebuildEventList();
-    void initLiveEventScan(bool resume);
-    void resetLiveEventScan();
-    void recalculate();
-
-    // The 36 channel entries of the channel tree in graph order.
-    QList<QTreeWidgetItem*> channelEntries() const;
-    // The same entries as the dip scans see them (what's-this text, ticked), and the RMS voltage
-    // graphs the scans watch.
-    QList<LvrtWatchedChannels::Entry> channelTicks() const;
-    QList<int> watchedChannels() const;
-    // The live scan's condition when the page has none: the test parameters as the edits hold them.
-    LvrtCaptureCondition defaultCondition() const;
-
-    // Recordings made earlier: HDF5 import with the cache repair offer, CSV load, save-as copy.
-    void startH5Import(const QString& path);
-    void onImportWatchdogTimeout(QTimer* watchdog);
-    void offerPyramidCacheSave(const QString& message);
-    bool loadCsvData(const QString& path);
-    void saveDataAs();
-    void onSaveDataAsDone(bool ok, const QString& target, const QString& error);
-    bool m_pyramidRebuilt = false;
-
-    // Value of main-chart graph g at key: the last point before it (the first point when none
-    // lies before it); NaN without the graph or its data.
-    double chartGraphValueAt(int graphIndex, double key) const;
-
-    // Link.
-    QString m_port;
-
-    // Tool bar.
-    QLineEdit* m_ipEdit = nullptr;
-    QLineEdit* m_portEdit = nullptr;
-    QAction* m_connectAction = nullptr;
-    QAction* m_startAction = nullptr;
-    QAction* m_stopAction = nullptr;
-    QSpinBox* m_timingSpin = nullptr;
-    QMenu* m_reportMenu = nullptr;
-    QMenu* m_dataMenu = nullptr;
-
-    // Test parameters (kept in the registry value "LVRT").
-    FixEdit* m_reactiveCurrentEdit = nullptr;
-    FixEdit* m_dropToEdit = nullptr;
-    FixEdit* m_ratedVoltageEdit = nullptr;
-    FixEdit* m_ratedPowerEdit = nullptr;
-    FixEdit* m_refFrequencyEdit = nullptr;
-
-    // Chart.
-    DragTreeWidget* m_channelTree = nullptr;
-    LVRTdrop* m_drop = nullptr;
-    QTimer* m_redrawTimer = nullptr;
-    int m_plotLevel = -1;
-    qint64 m_firstKey = 0;
-    double m_followWidth = 9600.0;
-    bool m_chartReady = false;
-
-    // Events tab.
-    QComboBox* m_exportTypeCombo = nullptr;
-    QTreeWidget* m_eventTree = nullptr;
-
-    // Dip events: the session keeps them (LvrtSession::eventState); the page's list shows them
-    // (LVRTEvents.cpp).
-    LvrtEventList* eventList();
-    LvrtLiveEventScan* liveScan();
-    QList<int> tickedEventIndexes() const;
-    void selectEvent(int index);
-    void deleteEvent(int index);
-    void saveCaptureConditions();
-    static QString conditionDisplayName(const QString& name);
-
-    // Event exports, data export and curve image (LVRTExport.cpp, LVRTDataExport.cpp).
-    void exportEventsCsv();
-    void exportEventsComtrade();
-    void exportEventsMat();
-    void exportEventsHdf5();
-    static void exportChannelNames(QStringList& names, QStringList& units);
-    void exportData(bool selectedRange);
-    void exportCurveImage();
-    bool saveCurveImage(const QString& path);
+    LvrtSession* session() const;
+    void initLVRT() { initRecordingChart(); }
 
     // The page's own HTML report with print preview and clipboard copy (LVRTHtmlReport.cpp).
     QList<LvrtReportBlock> m_reportBlocks;
@@ -168,102 +43,15 @@ public:
 public slots:
     void printPreview(QPrinter* printer);
     QString reportToClipboardHtml();
-    void ItemCheckChanged(QTreeWidgetItem* item, int column);
-    void timeOut();
-    void reSizer(QString text);
-    void rangDis(bool show, double from, double to);
-    void onBlockReady();
-    void onSessionFailed(int failure, const QString& detail);
-    void onSessionStopped(quint64 samples);
-    void onImportProgress(int percent, qulonglong samples);
-    void onImportFinished(bool success, QString message);
-    void addGraph(QString text);
-    void selectColor(QTreeWidgetItem* item, int column);
+
+protected:
+    void showEventSettings() override;
+    void onPrintViewTriggered() override;
+    void onReportPdfTriggered() override;
+    void onReportHtmlTriggered() override;
+    void onEventSummaryClicked() override;
 
 private:
-    // Construction.
-    void buildToolBar();
-    void buildChannelTree();
-    void buildParameterGroup();
-    void buildEventsTab();
-    void readRegistryValue();
-    void createSession();
-    QWidget* buildRightPanel();
-
-    // Handlers of the tool bar and the link.
-    void onIpEdited(const QString& text);
-    void onPortEdited(const QString& text);
-    void onConnectTriggered();
-    void onWorkerConnected();
-    void onWorkerDisconnected();
-    void onWorkerError(QString error);
-    void showLinkDown();
-    void onStartTriggered();
-    void onStopTriggered();
-    void showReportMenu();
-    void showDataMenu();
-    void recordTestAddress();
-
-    // View handlers.
-    void onXZoomInTriggered();
-    void onXZoomOutTriggered();
-    void onYZoomOutTriggered();
-    void onYZoomInTriggered();
-    void onYAdaptiveTriggered();
-    void onZoomWindowTriggered();
-    void onAxisRangeChanged();
-    void setRowHeights(double h);
-    void fillCursorTables(double from, double to, bool writeNames);
-
-    // Features of the page built elsewhere; wired here so the tool bar and tabs are complete.
-    void onExportDataTriggered();
-    void onExportCurveTriggered();
-    void onPrintViewTriggered();
-    void onReportPdfTriggered();
-    void onReportHtmlTriggered();
-    void onExportMenuTriggered();
-    void onLoadDataTriggered();
-    void onSaveDataAsTriggered();
-    void onFilterChanged(int index);
-    void onSelectAllClicked();
-    void onSelectNoneClicked();
-    void onEventSummaryClicked();
-    void onExportEventsClicked();
-    void onEventItemClicked(QTreeWidgetItem* item, int column);
-    void onEventItemChanged(QTreeWidgetItem* item, int column);
-    void onEventItemExpanded(QTreeWidgetItem* item);
-    void onSelectionTimer();
-    void onEventMarkMoved(int idx, double key);
-    void showEventSettings();
-    void onScanEventsClicked();
-    void onRepairFinished(bool ok, QString msg, QString originalPath, bool canSaveAs);
-    void onLiveScanTick();
-    // Action states after the session's link changed.
-    void showLinkState(bool connected);
-
-    // Shared steps of the event exports and the report images.
-    bool prepareEventExport(LvrtEventExport& exporter);
-    void exportEventsOneFile(bool mat);
+    // One picture of the report.
     void renderReportImage(LvrtReportBlock& block);
-
-    // Widgets and chart state only the page itself uses.
-    QString m_testId;
-    QString m_ip;
-    QToolBar* m_toolBar = nullptr;
-    QAction* m_exportDataAction = nullptr;
-    QAction* m_exportCurveAction = nullptr;
-    QPushButton* m_reportButton = nullptr;
-    QPushButton* m_dataButton = nullptr;
-    QGroupBox* m_paramGroup = nullptr;
-    QCPHighSelectRange* m_zoomBand = nullptr;
-    bool m_zoomWindowShown = false;
-    QSet<QCPAxis*> m_connectedKeyAxes;
-    bool m_zoomPlotFollows = false;
-    bool m_stripDrivesChart = false;
-    QWidget* m_eventsTab = nullptr;
-    QComboBox* m_filterCombo = nullptr;
-    QTimer* m_selectionTimer = nullptr;
-    LvrtEventList* m_eventList = nullptr;
-
-    LvrtSession* m_session = nullptr;
 };

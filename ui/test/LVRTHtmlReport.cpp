@@ -136,11 +136,11 @@ void LVRT::renderReportImage(LvrtReportBlock& block)
         oldMarks[i] = m_drop->eventMarkKey(i);
 
     double a[4];
-    normalizeEventTimes(m_session->eventState().eventTimes[0], m_session->eventState().eventTimes[1], m_session->eventState().eventTimes[2], m_session->eventState().eventTimes[3], a[0], a[1], a[2], a[3]);
+    normalizeEventTimes(session()->eventState().eventTimes[0], session()->eventState().eventTimes[1], session()->eventState().eventTimes[2], session()->eventState().eventTimes[3], a[0], a[1], a[2], a[3]);
     m_drop->setEventMarks(a[0], a[1], a[2], a[3]);
     // An incomplete event is shown up to where its record ends, as its export takes it.
-    const double end = std::max(a[3], LvrtEvent::recordEnd(m_session->eventState().eventTimes[0], m_session->eventState().eventTimes[1], m_session->eventState().eventTimes[2],
-                                                            m_session->eventState().eventTimes[3]));
+    const double end = std::max(a[3], LvrtEvent::recordEnd(session()->eventState().eventTimes[0], session()->eventState().eventTimes[1], session()->eventState().eventTimes[2],
+                                                            session()->eventState().eventTimes[3]));
     const double margin = end - a[0] > 1 ? std::max(2560.0, 0.4 * (end - a[0])) : 2560.0;
     for (auto& entry : ranges)
         entry.first->setRange(a[0] - margin, end + margin);
@@ -222,13 +222,13 @@ void LVRT::buildReportBlocks()
 
     QList<int> reported = tickedEventIndexes();
     if (reported.isEmpty())
-        for (int i = 0; i < m_session->eventState().events.size(); ++i)
+        for (int i = 0; i < session()->eventState().events.size(); ++i)
             reported.append(i);
 
     LvrtScanParameters parameters;
     {
         QStringList texts;
-        for (const FixEdit* edit : {m_reactiveCurrentEdit, m_dropToEdit, m_ratedVoltageEdit, m_ratedPowerEdit,
+        for (const FixEdit* edit : {m_reactiveCurrentEdit, m_levelEdit, m_ratedVoltageEdit, m_ratedPowerEdit,
                                     m_refFrequencyEdit})
             texts.append(edit ? edit->text() : QString());
         LvrtScanParameters read;
@@ -237,22 +237,22 @@ void LVRT::buildReportBlocks()
     }
     LvrtStoreWorker* store = this->store();
     const LvrtRecordingReads reads(store);
-    const double refFrequency = m_session->refFrequency();
+    const double refFrequency = session()->refFrequency();
     const qint64 n = LvrtSequenceValues::windowLength(refFrequency);
     qint64 totalRows = 0;
     if (store)
         totalRows = qint64(store->view()->sampleCount());
 
     double remembered[4];
-    std::copy_n(m_session->eventState().eventTimes, 4, remembered);
+    std::copy_n(session()->eventState().eventTimes, 4, remembered);
     for (int x : reported) {
-        if (x < 0 || x >= m_session->eventState().events.size())
+        if (x < 0 || x >= session()->eventState().events.size())
             continue;
-        const LvrtEvent& e = m_session->eventState().events[x];
+        const LvrtEvent& e = session()->eventState().events[x];
         const double t[4] = {e.t0, e.t1, e.t2, e.t3};
-        std::copy_n(t, 4, m_session->eventState().eventTimes);
+        std::copy_n(t, 4, session()->eventState().eventTimes);
         const LvrtCaptureCondition* c =
-            e.conditionIndex >= 0 && e.conditionIndex < m_session->eventState().conditions.size() ? &m_session->eventState().conditions[e.conditionIndex] : nullptr;
+            e.conditionIndex >= 0 && e.conditionIndex < session()->eventState().conditions.size() ? &session()->eventState().conditions[e.conditionIndex] : nullptr;
 
         // Sequence components at the marks, group 2 only where channels 4 to 6 carry a signal.
         LvrtSequenceValues g1[4], g2[4], p1, p2;
@@ -371,7 +371,7 @@ void LVRT::buildReportBlocks()
             sequenceComponentRows(block, tr("Sequence components — Group 2 (Ch 4-6)"), g2, valid2);
         m_reportBlocks.append(block);
     }
-    std::copy_n(remembered, 4, m_session->eventState().eventTimes);
+    std::copy_n(remembered, 4, session()->eventState().eventTimes);
 }
 
 QString LVRT::reportBlocksToHtml(const LvrtReportBlock& block, int columns) const
@@ -617,7 +617,7 @@ void LVRT::onEventSummaryClicked()
 
 void LVRT::showEventSummary()
 {
-    if (m_session->eventState().events.isEmpty()) {
+    if (session()->eventState().events.isEmpty()) {
         QMessageBox::information(this, tr("Event Summary"),
                                  tr("No LVRT events detected.\nClick \"Scan events\" first to detect drop events."));
         return;

@@ -21,7 +21,13 @@ QString LvrtPageSettings::format() const
 
 LvrtPageSettings LvrtPageSettings::load()
 {
+    return load(registryName(), defaultValue(), LvrtPageSettings().parameters);
+}
+
+LvrtPageSettings LvrtPageSettings::load(const QString& name, const QString& defaultValue, const QStringList& builtIn)
+{
     LvrtPageSettings settings;
-    settings.parse(Registry::value(registryName(), defaultValue()).toString());
+    settings.parameters = builtIn;
+    settings.parse(Registry::value(name, defaultValue).toString());
     return settings;
 }

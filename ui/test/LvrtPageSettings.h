@@ -22,4 +22,7 @@ struct LvrtPageSettings
     QString format() const;
 
     static LvrtPageSettings load();
+    // The registry value `name` of a ride-through page (defaultValue when absent); a value that does
+    // not parse leaves a Timing of 60 and the edits' built-in texts.
+    static LvrtPageSettings load(const QString& name, const QString& defaultValue, const QStringList& builtIn);
 };

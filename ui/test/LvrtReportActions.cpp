@@ -6,7 +6,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
-#include "ui/test/LVRTdrop.h"
+#include "ui/test/RideThroughDrop.h"
 #include "ui/test/LvrtReportBuilder.h"
 #include "ui/test/LvrtReportSource.h"
 
@@ -34,7 +34,7 @@ LvrtReportBuilder* builderOf(QWidget* page)
     return builder;
 }
 
-LvrtReportPlots plotsOf(LVRTdrop* drop, const std::function<void()>& redraw, const double* selectedMarks)
+LvrtReportPlots plotsOf(RideThroughDrop* drop, const std::function<void()>& redraw, const double* selectedMarks)
 {
     LvrtReportPlots plots;
     QCPHighChart* chart = drop->plotQh;
@@ -69,7 +69,7 @@ LvrtReportPlots plotsOf(LVRTdrop* drop, const std::function<void()>& redraw, con
 
 namespace LvrtReportActions {
 
-void run(QWidget* page, LVRTdrop* drop, LvrtReportOutput output, const LvrtReportSource& source,
+void run(QWidget* page, RideThroughDrop* drop, LvrtReportOutput output, const LvrtReportSource& source,
          const std::function<void()>& redrawFromRecording, const double* selectedEventMarks)
 {
     const bool hasTestData = drop && drop->plotQh && drop->plotQh->plot() && drop->plotQh->plot()->graphCount() > 0;

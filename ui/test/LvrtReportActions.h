@@ -2,7 +2,7 @@
 
 #include <functional>
 
-class LVRTdrop;
+class RideThroughDrop;
 class QWidget;
 struct LvrtReportSource;
 
@@ -16,6 +16,6 @@ enum class LvrtReportOutput { PrintView, Pdf, Html };
 // redrawFromRecording stops the page's pending redraw and redraws the chart from the recording;
 // selectedEventMarks is the selected event's marks, or null when no event is selected.
 namespace LvrtReportActions {
-void run(QWidget* page, LVRTdrop* drop, LvrtReportOutput output, const LvrtReportSource& source,
+void run(QWidget* page, RideThroughDrop* drop, LvrtReportOutput output, const LvrtReportSource& source,
          const std::function<void()>& redrawFromRecording, const double* selectedEventMarks);
 }

@@ -25,7 +25,7 @@ LvrtReportSource sourceOf(LVRT* page)
 
     // The parameters as the edits hold them; an edit that is no number leaves its default.
     LvrtScanParameters parameters;
-    const FixEdit* edits[] = {page->m_reactiveCurrentEdit, page->m_dropToEdit, page->m_ratedVoltageEdit,
+    const FixEdit* edits[] = {page->m_reactiveCurrentEdit, page->m_levelEdit, page->m_ratedVoltageEdit,
                               page->m_ratedPowerEdit, page->m_refFrequencyEdit};
     QStringList texts;
     for (const FixEdit* edit : edits)

@@ -23,8 +23,7 @@ HvrtScanParameters HvrtScanParameters::fromEditsOrDefaults(const QStringList& te
 {
     HvrtScanParameters p;
     double* const values[5] = {&p.injectionCurrent, &p.riseTo, &p.ratedVoltage, &p.ratedPower, &p.refFrequency};
-    for (int k = 0; k < 5; ++k)
-        *values[k] = RideThroughEdits::numberOr(texts.value(k), *values[k]);
+    RideThroughEdits::readOr(texts, values, 5);
     return p;
 }
 

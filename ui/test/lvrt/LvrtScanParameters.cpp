@@ -19,6 +19,14 @@ bool LvrtScanParameters::readEdits(const QStringList& texts, QString* warning)
     return RideThroughEdits::read(texts, values, warnings, 5, "LVRT", warning);
 }
 
+LvrtScanParameters LvrtScanParameters::fromEditsOrDefaults(const QStringList& texts)
+{
+    LvrtScanParameters p;
+    double* const values[5] = {&p.injectionCurrent, &p.dropTo, &p.ratedVoltage, &p.ratedPower, &p.refFrequency};
+    RideThroughEdits::readOr(texts, values, 5);
+    return p;
+}
+
 LvrtCaptureCondition LvrtScanParameters::defaultCondition() const
 {
     const QString name = QCoreApplication::translate("LVRT", "Default");

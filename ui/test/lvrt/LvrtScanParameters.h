@@ -22,6 +22,9 @@ struct LvrtScanParameters
     // before the next is read; a text that is no number stores 0, stops and returns false with
     // that edit's warning in *warning (translated in context "LVRT").
     bool readEdits(const QStringList& texts, QString* warning = nullptr);
+    // The same, keeping the defaults above for texts that are no number (the live scan's reading
+    // of the edits while a test runs).
+    static LvrtScanParameters fromEditsOrDefaults(const QStringList& texts);
 
     // The condition a scan uses when the page has none: Edy, Eu, Edl, Ep, Ef from the
     // parameters (Edl = reactiveThreshold()), 100 ms, enabled, named "Default".

@@ -26,3 +26,9 @@ double RideThroughEdits::numberOr(const QString& text, double fallback)
     const double v = text.trimmed().toDouble(&ok);
     return ok ? v : fallback;
 }
+
+void RideThroughEdits::readOr(const QStringList& texts, double* const values[], int count)
+{
+    for (int k = 0; k < count; ++k)
+        *values[k] = numberOr(texts.value(k), *values[k]);
+}

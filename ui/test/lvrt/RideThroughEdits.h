@@ -12,6 +12,9 @@ public:
     // with warnings[k] (translated in `context`) in *warning.
     static bool read(const QStringList& texts, double* const values[], const char* const warnings[], int count,
                      const char* context, QString* warning);
+    // Reads texts[k] into *values[k] for k = 0 .. count - 1, keeping the value there for a text
+    // that is no number (or a missing text).
+    static void readOr(const QStringList& texts, double* const values[], int count);
     // The number of a text, or fallback when it is none.
     static double numberOr(const QString& text, double fallback);
 };

@@ -139,7 +139,7 @@ void TestLvrtComparePlot::standardCurvePoints()
 void TestLvrtComparePlot::seededWithUrms1AndIq1()
 {
     // The page seeded the plot when it drew the recording; the "Events" tab stayed in front.
-    LVRTdrop* drop = m_page->m_drop;
+    RideThroughDrop* drop = m_page->m_drop;
     QCOMPARE(zoom()->graphCount(), 2);
     QCOMPARE(zoom()->graph(0)->name(), QStringLiteral("Urms1"));
     QCOMPARE(zoom()->graph(1)->name(), QStringLiteral("Iq1"));
@@ -178,7 +178,7 @@ void TestLvrtComparePlot::seededWithUrms1AndIq1()
 
 void TestLvrtComparePlot::windowReadsChooseRowsOrEnvelope()
 {
-    LVRTdrop* drop = m_page->m_drop;
+    RideThroughDrop* drop = m_page->m_drop;
     QVERIFY(!drop->readLodWindow(11, 0, 1000));  // raw curves have no window read
     QVERIFY(!drop->readLodWindow(36, 0, 1000));
     QVERIFY(!drop->readLodWindow(12, 5000, 5000));
@@ -235,7 +235,7 @@ void TestLvrtComparePlot::refreshFollowsTheVisibleWindow()
 void TestLvrtComparePlot::deadChannelSharesTheChartData()
 {
     // Channel 6 is not wired in the fixture: its RMS voltage is zero everywhere.
-    LVRTdrop* drop = m_page->m_drop;
+    RideThroughDrop* drop = m_page->m_drop;
     QVERIFY(!drop->readLodOverview(22));
     QCPGraph* source = chart()->graph(22);
     source->setVisible(true);
@@ -264,7 +264,7 @@ void TestLvrtComparePlot::deadChannelSharesTheChartData()
 
 void TestLvrtComparePlot::hiddenCurveStaysHiddenAfterClearing()
 {
-    LVRTdrop* drop = m_page->m_drop;
+    RideThroughDrop* drop = m_page->m_drop;
     QCheckBox* iq = nullptr;
     checkBoxTexts();  // flushes the boxes of earlier rebuilds
     for (QCheckBox* box : drop->visPanel->findChildren<QCheckBox*>())
@@ -300,7 +300,7 @@ void TestLvrtComparePlot::hiddenCurveStaysHiddenAfterClearing()
 
 void TestLvrtComparePlot::zoomMarkTexts()
 {
-    LVRTdrop* drop = m_page->m_drop;
+    RideThroughDrop* drop = m_page->m_drop;
     QVERIFY(zoom()->graphCount() > 0);
     QVERIFY(drop->zoomMarkLabels[0]);
     drop->updateZoomMarks(zoom(), 0, 2560, 12800, 0);
@@ -364,7 +364,7 @@ void TestLvrtComparePlot::perUnitTickersAndRanges()
     QFETCH(double, upper);
     QFETCH(double, fitLower);
     QFETCH(double, fitUpper);
-    LVRTdrop* drop = m_page->m_drop;
+    RideThroughDrop* drop = m_page->m_drop;
     drop->puBaseVoltage = base;
     drop->puMode = true;
     QCPAxis* axis = zoom()->graph(0)->valueAxis();
@@ -387,7 +387,7 @@ void TestLvrtComparePlot::perUnitTickersAndRanges()
 
 void TestLvrtComparePlot::perUnitOverlayWithStandardCurve()
 {
-    LVRTdrop* drop = m_page->m_drop;
+    RideThroughDrop* drop = m_page->m_drop;
     const double t0 = double(kDipStart);
     drop->setEventMarks(t0, t0 + 384, t0 + 8000, t0 + 10560);
     QCOMPARE(drop->eventMarkKey(0), t0);
@@ -452,7 +452,7 @@ void TestLvrtComparePlot::perUnitOverlayWithStandardCurve()
 
 void TestLvrtComparePlot::perUnitWithOnlyCurrentsAddsAVoltageAxis()
 {
-    LVRTdrop* drop = m_page->m_drop;
+    RideThroughDrop* drop = m_page->m_drop;
     drop->clearZoomPlot();
     drop->chkPunit->setChecked(true);  // empty plot: nothing drawn
     QCOMPARE(zoom()->graphCount(), 0);

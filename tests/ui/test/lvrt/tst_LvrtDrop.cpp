@@ -115,7 +115,7 @@ void TestLvrtDrop::yResetLaysOutOneRowPerQuantity()
     QString port = QStringLiteral("30000");
     LVRT page(QString(), ip, port, nullptr);
     page.rebuildChartForRecording();
-    LVRTdrop* drop = page.m_drop;
+    RideThroughDrop* drop = page.m_drop;
     QCustomPlot* plot = drop->plotQh->plot();
     QCOMPARE(plot->graphCount(), 36);
     QCOMPARE(drop->plotQh->rowCount(), 26);

@@ -1,14 +1,15 @@
-// Event exports of the LVRT page (CSV, COMTRADE, MATLAB, HDF5): the checks, the option dialogs and
-// the summaries. The files themselves are written by LvrtEventExport.
-#include "ui/test/LVRT.h"
+// Event exports of a ride-through page (CSV, COMTRADE, MATLAB, HDF5): the checks, the option dialogs
+// and the summaries. The files themselves are written by the page's RideThroughEventExport.
+#include "ui/test/RideThroughPage.h"
 
 #include "app/services/OutputDirectory.h"
 #include "store/H5BusyRegister.h"
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/RecordingView.h"
-#include "ui/test/LvrtEventExport.h"
-#include "ui/test/lvrt/LvrtSession.h"
+#include "ui/test/RideThroughEventExport.h"
+#include "ui/test/lvrt/RideThroughEventState.h"
+#include "ui/test/lvrt/RideThroughSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -50,17 +52,17 @@ QString failureBlock(const QString& note, const QStringList& failures)
         return QString();
     QString text = note.arg(failures.size()) + failures.mid(0, 10).join(QLatin1Char('\n'));
     if (failures.size() > 10)
-        text += LVRT::tr("\n...(%1 more omitted)").arg(failures.size() - 10);
+        text += RideThroughPage::tr("\n...(%1 more omitted)").arg(failures.size() - 10);
     return text;
 }
 
 // "\n\n<note>" naming the exported events that are incomplete, whose files say so as well.
-QString incompleteBlock(const LvrtEventExport& exporter)
+QString incompleteBlock(const RideThroughEventExport& exporter)
 {
     const QStringList numbers = exporter.incompleteEvents();
     if (numbers.isEmpty())
         return QString();
-    return LVRT::tr("\n\n%1 incomplete events (type INVALID: a mark was never reached, so the unit did not ride "
+    return RideThroughPage::tr("\n\n%1 incomplete events (type INVALID: a mark was never reached, so the unit did not ride "
                     "through as required): %2.\nTheir waveforms run from the before-time to the last mark found "
                     "(t0 + 2 s when none was) plus the after-time.")
         .arg(numbers.size())
@@ -69,12 +71,12 @@ QString incompleteBlock(const LvrtEventExport& exporter)
 
 } // namespace
 
-void LVRT::exportChannelNames(QStringList& names, QStringList& units)
+void RideThroughPage::exportChannelNames(QStringList& names, QStringList& units)
 {
-    LvrtEventExport::channelNames(names, units);
+    RideThroughEventExport::channelNames(names, units);
 }
 
-void LVRT::onExportEventsClicked()
+void RideThroughPage::onExportEventsClicked()
 {
     switch (m_exportTypeCombo ? m_exportTypeCombo->currentData(Qt::UserRole).toInt() : 1) {
     case 0: exportEventsCsv(); break;
@@ -84,7 +86,7 @@ void LVRT::onExportEventsClicked()
     }
 }
 
-bool LVRT::prepareEventExport(LvrtEventExport& exporter)
+bool RideThroughPage::prepareEventExport(RideThroughEventExport& exporter)
 {
     const QString title = tr("Export events");
     LvrtStoreWorker* store = this->store();
@@ -100,7 +102,7 @@ bool LVRT::prepareEventExport(LvrtEventExport& exporter)
     }
     if (m_session->eventState().events.isEmpty()) {
         QMessageBox::information(this, title,
-                                 tr("No events to export.\nClick \"Scan events\" first to detect LVRT drop events."));
+                                 m_kind.noEventsToExport);
         return false;
     }
     if (store->view()->sampleCount() == 0) {
@@ -126,7 +128,6 @@ bool LVRT::prepareEventExport(LvrtEventExport& exporter)
     exporter.timeBaseMs = store->recordingStartMs();
     exporter.lineFrequency = m_session->refFrequency();
     exporter.events = m_session->eventState().events;
-    exporter.conditions = m_session->eventState().conditions;
     exporter.ticked = tickedEventIndexes();
     if (exporter.ticked.isEmpty()) {
         QMessageBox::information(this, title,
@@ -137,9 +138,10 @@ bool LVRT::prepareEventExport(LvrtEventExport& exporter)
     return true;
 }
 
-void LVRT::exportEventsCsv()
+void RideThroughPage::exportEventsCsv()
 {
-    LvrtEventExport exporter;
+    const std::unique_ptr<RideThroughEventExport> made = m_kind.makeEventExport(m_session);
+    RideThroughEventExport& exporter = *made;
     if (!prepareEventExport(exporter))
         return;
     QDialog dialog(this);
@@ -184,7 +186,7 @@ void LVRT::exportEventsCsv()
         return;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const LvrtEventExport::Result result = exporter.writeCsv(folder, preMs, postMs);
+    const RideThroughEventExport::Result result = exporter.writeCsv(folder, preMs, postMs);
     QApplication::restoreOverrideCursor();
 
     if (result.written > 0 || result.fileWritten) {
@@ -210,9 +212,10 @@ void LVRT::exportEventsCsv()
     }
 }
 
-void LVRT::exportEventsComtrade()
+void RideThroughPage::exportEventsComtrade()
 {
-    LvrtEventExport exporter;
+    const std::unique_ptr<RideThroughEventExport> made = m_kind.makeEventExport(m_session);
+    RideThroughEventExport& exporter = *made;
     if (!prepareEventExport(exporter))
         return;
     QDialog dialog(this);
@@ -242,7 +245,7 @@ void LVRT::exportEventsComtrade()
     if (folder.isEmpty())
         return;
 
-    const LvrtEventExport::Result result = exporter.writeComtrade(folder, before->value(), after->value(),
+    const RideThroughEventExport::Result result = exporter.writeComtrade(folder, before->value(), after->value(),
                                                                   format->currentData().toInt(), cff->isChecked());
     const QString text = tr("Export finished: %1 / %2 events written to\n%3\nElapsed %4 ms")
                              .arg(result.written)
@@ -256,19 +259,20 @@ void LVRT::exportEventsComtrade()
         QMessageBox::warning(this, tr("Export COMTRADE"), text);
 }
 
-void LVRT::exportEventsMat()
+void RideThroughPage::exportEventsMat()
 {
     exportEventsOneFile(true);
 }
 
-void LVRT::exportEventsHdf5()
+void RideThroughPage::exportEventsHdf5()
 {
     exportEventsOneFile(false);
 }
 
-void LVRT::exportEventsOneFile(bool mat)
+void RideThroughPage::exportEventsOneFile(bool mat)
 {
-    LvrtEventExport exporter;
+    const std::unique_ptr<RideThroughEventExport> made = m_kind.makeEventExport(m_session);
+    RideThroughEventExport& exporter = *made;
     if (!prepareEventExport(exporter))
         return;
     QDialog dialog(this);
@@ -325,15 +329,15 @@ void LVRT::exportEventsOneFile(bool mat)
         (mat ? tr("Save the MATLAB file (all events in one .mat, estimated about %1 MB)")
              : tr("Save the HDF5 file (all events in one .h5, estimated about %1 MB)"))
             .arg(fileMB, 0, 'f', 0),
-        OutputDirectory::instance().filePath((mat ? QStringLiteral("LvrtEvents_%1.mat")
-                                                  : QStringLiteral("LvrtEvents_%1.h5"))
+        OutputDirectory::instance().filePath((exporter.filePrefix() + (mat ? QStringLiteral("Events_%1.mat")
+                                                                          : QStringLiteral("Events_%1.h5")))
                                                  .arg(stamp)),
         mat ? tr("MATLAB data file (*.mat)") : tr("HDF5 data file (*.h5)"));
     if (path.isEmpty())
         return;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const LvrtEventExport::Result result = mat ? exporter.writeMat(path, preMs, postMs, compress->isChecked())
+    const RideThroughEventExport::Result result = mat ? exporter.writeMat(path, preMs, postMs, compress->isChecked())
                                                : exporter.writeHdf5(path, preMs, postMs, compress->isChecked());
     QApplication::restoreOverrideCursor();
     if (!result.fileWritten) {

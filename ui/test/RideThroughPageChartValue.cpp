@@ -1,14 +1,14 @@
-#include "ui/test/LVRT.h"
+#include "ui/test/RideThroughPage.h"
 
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
-#include "ui/test/LVRTdrop.h"
+#include "ui/test/RideThroughDrop.h"
 
 #include <qcustomplot.h>
 
 #include <limits>
 
-double LVRT::chartGraphValueAt(int graphIndex, double key) const
+double RideThroughPage::chartGraphValueAt(int graphIndex, double key) const
 {
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     QCustomPlot* plot = (m_drop && m_drop->plotQh) ? m_drop->plotQh->plot() : nullptr;

@@ -1,6 +1,6 @@
 // View operations of the LVRT chart: channel check boxes and colours, x and y zoom, the zoom
 // window with its time labels and the cursor-value tables.
-#include "ui/test/LVRT.h"
+#include "ui/test/RideThroughPage.h"
 
 #include "toolkit/plot/CurveColorStore.h"
 #include "toolkit/plot/QCPCompareZoomPlot.h"
@@ -9,7 +9,7 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/LVRTdrop.h"
+#include "ui/test/RideThroughDrop.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -75,7 +75,7 @@ double valueAtEnd(QCPGraph* graph, double key)
 }
 }
 
-void LVRT::applyAxisStyle(QCustomPlot* plot)
+void RideThroughPage::applyAxisStyle(QCustomPlot* plot)
 {
     if (!plot)
         return;
@@ -87,7 +87,7 @@ void LVRT::applyAxisStyle(QCustomPlot* plot)
     }
 }
 
-QMap<int, QString> LVRT::channelNameOfGraph(QTreeWidget* tree, QCustomPlot* plot)
+QMap<int, QString> RideThroughPage::channelNameOfGraph(QTreeWidget* tree, QCustomPlot* plot)
 {
     QMap<int, QString> names;
     if (!tree || !plot)
@@ -106,16 +106,16 @@ QMap<int, QString> LVRT::channelNameOfGraph(QTreeWidget* tree, QCustomPlot* plot
     return names;
 }
 
-void LVRT::ItemCheckChanged(QTreeWidgetItem* item, int column)
+void RideThroughPage::ItemCheckChanged(QTreeWidgetItem* item, int column)
 {
     if (!item || column > 0)
         return;
     const bool visible = item->checkState(0) != Qt::Unchecked;
     if (item->type() == 2) {
         CurveColorStore& store = CurveColorStore::instance();
-        QJsonObject section = store.visibility.value("LVRT").toObject();
+        QJsonObject section = store.visibility.value(tag()).toObject();
         section.insert(item->text(0), visible);
-        store.visibility.insert("LVRT", section);
+        store.visibility.insert(tag(), section);
         store.save();
     }
     QCustomPlot* plot = m_drop->plotQh->plot();
@@ -162,7 +162,7 @@ void LVRT::ItemCheckChanged(QTreeWidgetItem* item, int column)
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void LVRT::selectColor(QTreeWidgetItem* item, int)
+void RideThroughPage::selectColor(QTreeWidgetItem* item, int)
 {
     if (!item || item->type() != 2)
         return;
@@ -172,9 +172,9 @@ void LVRT::selectColor(QTreeWidgetItem* item, int)
         return;
     item->setForeground(0, QBrush(colour));
     CurveColorStore& store = CurveColorStore::instance();
-    QJsonObject section = store.colors.value("LVRT").toObject();
+    QJsonObject section = store.colors.value(tag()).toObject();
     section.insert(item->text(0), colour.name());
-    store.colors.insert("LVRT", section);
+    store.colors.insert(tag(), section);
     store.save();
 
     QStringList fields = item->data(0, Qt::WhatsThisRole).toString().split(QLatin1Char(' '));
@@ -189,7 +189,7 @@ void LVRT::selectColor(QTreeWidgetItem* item, int)
     m_drop->plotQh->title()->refresh();
 }
 
-void LVRT::toggleZoomWindow()
+void RideThroughPage::toggleZoomWindow()
 {
     if (!m_zoomBand)
         return;
@@ -212,7 +212,7 @@ void LVRT::toggleZoomWindow()
     m_drop->plotQh->plot()->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void LVRT::fillCursorTables(double from, double to, bool writeNames)
+void RideThroughPage::fillCursorTables(double from, double to, bool writeNames)
 {
     QCustomPlot* plot = m_drop->plotQh->plot();
     QCPGraph* first = plot->graphCount() > 0 ? plot->graph(0) : nullptr;
@@ -258,7 +258,7 @@ void LVRT::fillCursorTables(double from, double to, bool writeNames)
     }
 }
 
-void LVRT::rangDis(bool show, double from, double to)
+void RideThroughPage::rangDis(bool show, double from, double to)
 {
     if (!show)
         return;
@@ -274,7 +274,7 @@ void LVRT::rangDis(bool show, double from, double to)
     fillCursorTables(from, to, true);
 }
 
-void LVRT::reSizer(QString)
+void RideThroughPage::reSizer(QString)
 {
     if (!m_zoomBand)
         return;
@@ -287,7 +287,7 @@ void LVRT::reSizer(QString)
     }
 }
 
-void LVRT::onXZoomInTriggered()
+void RideThroughPage::onXZoomInTriggered()
 {
     QCPAxis* axis = m_drop->widget_axis->xAxis;
     const QCPRange r = axis->range();
@@ -298,7 +298,7 @@ void LVRT::onXZoomInTriggered()
     refreshPlotFromPyramid();
 }
 
-void LVRT::onXZoomOutTriggered()
+void RideThroughPage::onXZoomOutTriggered()
 {
     QCPAxis* axis = m_drop->widget_axis->xAxis;
     const QCPRange r = axis->range();
@@ -309,7 +309,7 @@ void LVRT::onXZoomOutTriggered()
     refreshPlotFromPyramid();
 }
 
-void LVRT::setRowHeights(double h)
+void RideThroughPage::setRowHeights(double h)
 {
     QCPHighChart* chart = m_drop->plotQh;
     QCustomPlot* plot = chart->plot();
@@ -332,7 +332,7 @@ void LVRT::setRowHeights(double h)
     refreshPlotFromPyramid();
 }
 
-void LVRT::onYZoomOutTriggered()
+void RideThroughPage::onYZoomOutTriggered()
 {
     QCustomPlot* plot = m_drop->plotQh->plot();
     if (!plot->axisRect(0))
@@ -340,7 +340,7 @@ void LVRT::onYZoomOutTriggered()
     setRowHeights(plot->axisRect(0)->property("height").toDouble() * 1.05);
 }
 
-void LVRT::onYZoomInTriggered()
+void RideThroughPage::onYZoomInTriggered()
 {
     QCustomPlot* plot = m_drop->plotQh->plot();
     if (!plot->axisRect(0))
@@ -350,7 +350,7 @@ void LVRT::onYZoomInTriggered()
     setRowHeights(h);
 }
 
-void LVRT::onYAdaptiveTriggered()
+void RideThroughPage::onYAdaptiveTriggered()
 {
     if (m_drop->plotQh->plot()->graphCount() == 0)
         return;
@@ -358,7 +358,7 @@ void LVRT::onYAdaptiveTriggered()
     refreshPlotFromPyramid();
 }
 
-void LVRT::onZoomWindowTriggered()
+void RideThroughPage::onZoomWindowTriggered()
 {
     if (m_drop->plotQh->plot()->graphCount() > 0)
         toggleZoomWindow();

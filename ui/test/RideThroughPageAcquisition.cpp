@@ -1,11 +1,11 @@
 // The link to the analyser and the acquisition cycle of the LVRT page: Connect, Start, the Timing
 // countdown and Stop, forwarded to the session; the page shows the states and the messages.
-#include "ui/test/LVRT.h"
+#include "ui/test/RideThroughPage.h"
 
 #include "app/services/PageShell.h"
 #include "toolkit/widgets/FixEdit.h"
-#include "ui/test/LVRTdrop.h"
-#include "ui/test/lvrt/LvrtSession.h"
+#include "ui/test/RideThroughDrop.h"
+#include "ui/test/lvrt/RideThroughSession.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -24,22 +24,22 @@ void warn(QWidget* parent, const QString& title, const QString& text)
 }
 }
 
-void LVRT::onIpEdited(const QString& text)
+void RideThroughPage::onIpEdited(const QString& text)
 {
     m_ip = text;
 }
 
-void LVRT::onPortEdited(const QString& text)
+void RideThroughPage::onPortEdited(const QString& text)
 {
     m_port = text;
 }
 
-void LVRT::onConnectTriggered()
+void RideThroughPage::onConnectTriggered()
 {
     connectDevice(!m_session->isConnected());
 }
 
-bool LVRT::connectDevice(bool connect)
+bool RideThroughPage::connectDevice(bool connect)
 {
     if (connect)
         return m_session->connectDevice(m_ip, m_port);
@@ -53,7 +53,7 @@ bool LVRT::connectDevice(bool connect)
     return false;
 }
 
-void LVRT::showLinkState(bool connected)
+void RideThroughPage::showLinkState(bool connected)
 {
     m_connectAction->setIcon(QIcon(connected ? "./res/icon/widget/All-connect.png"
                                              : "./res/icon/widget/All-disconnect.png"));
@@ -64,30 +64,39 @@ void LVRT::showLinkState(bool connected)
         m_stopAction->setEnabled(false);
 }
 
-void LVRT::onWorkerConnected()
+void RideThroughPage::onWorkerConnected()
 {
     showLinkState(true);
 }
 
-void LVRT::showLinkDown()
+void RideThroughPage::showLinkDown()
 {
     showLinkState(false);
     m_stopAction->setEnabled(false);
 }
 
-void LVRT::onWorkerDisconnected()
+void RideThroughPage::onWorkerDisconnected()
 {
     showLinkDown();
-    warn(this, tr("Error"), tr("The server is disconnected, please check!"));
+    warn(this, tr("Error"), tr("The server is disconnected, please check!") + linkLossNote());
 }
 
-void LVRT::onWorkerError(QString error)
+void RideThroughPage::onWorkerError(QString error)
 {
     m_connectAction->setChecked(false);
-    warn(this, tr("Error"), error.isEmpty() ? tr("Connection timed out or server not started!") : error);
+    warn(this, tr("Error"),
+         (error.isEmpty() ? tr("Connection timed out or server not started!") : error) + linkLossNote());
 }
 
-void LVRT::onSessionFailed(int failure, const QString& detail)
+QString RideThroughPage::linkLossNote() const
+{
+    const QString closed = m_session->recordingClosedByLinkLoss();
+    if (closed.isEmpty())
+        return QString();
+    return tr("\n\nThe test was stopped and its recording closed:\n%1").arg(closed);
+}
+
+void RideThroughPage::onSessionFailed(int failure, const QString& detail)
 {
     switch (RecordingSession::Failure(failure)) {
     case RecordingSession::Failure::PortInvalid:
@@ -132,17 +141,17 @@ void LVRT::onSessionFailed(int failure, const QString& detail)
     }
 }
 
-void LVRT::onStartTriggered()
+void RideThroughPage::onStartTriggered()
 {
     comm_start();
 }
 
-void LVRT::onStopTriggered()
+void RideThroughPage::onStopTriggered()
 {
     comm_stop();
 }
 
-void LVRT::comm_start()
+void RideThroughPage::comm_start()
 {
     if (!m_session->isConnected()) {
         m_session->start(m_timingSpin->value());  // reports NotConnected
@@ -182,24 +191,24 @@ void LVRT::comm_start()
     rebuildEventList();
 }
 
-void LVRT::resetEventsForStart()
+void RideThroughPage::resetEventsForStart()
 {
     m_session->resetEvents();
     m_drop->clearEventMarks();
     rebuildEventList();
 }
 
-void LVRT::timeOut()
+void RideThroughPage::timeOut()
 {
     m_startAction->setText(QStringLiteral("%1s").arg(m_session->remainingSeconds()));
 }
 
-void LVRT::comm_stop()
+void RideThroughPage::comm_stop()
 {
     m_session->stop();
 }
 
-void LVRT::onSessionStopped(quint64 samples)
+void RideThroughPage::onSessionStopped(quint64 samples)
 {
     m_startAction->setText(tr("Start"));
     m_startAction->setChecked(false);
@@ -207,12 +216,12 @@ void LVRT::onSessionStopped(quint64 samples)
     if (samples == 0)
         return;
     m_chartReady = false;
-    spdlog::info("LVRT计算，开始");
+    spdlog::info("{}计算，开始", m_kind.tag);
     if (m_drop && m_drop->plotQh) {
-        initLVRT();
+        initRecordingChart();
         refreshPlotFromPyramid();
         recalculate();
-        spdlog::info("LVRT计算，完成");
+        spdlog::info("{}计算，完成", m_kind.tag);
         m_chartReady = true;
         m_drop->tabpg->setCurrentIndex(2);
     } else {
@@ -220,7 +229,7 @@ void LVRT::onSessionStopped(quint64 samples)
     }
 }
 
-void LVRT::recordTestAddress()
+void RideThroughPage::recordTestAddress()
 {
     if (m_testId.isEmpty())
         return;

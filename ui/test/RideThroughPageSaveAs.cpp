@@ -1,7 +1,7 @@
 // "Save data as": a copy of the recording into the data directory under a time-stamped name, made
 // in a thread of its own so that the page stays usable; several copies may run at once.
-#include "ui/test/LVRT.h"
-#include "ui/test/lvrt/LvrtSession.h"
+#include "ui/test/RideThroughPage.h"
+#include "ui/test/lvrt/RideThroughSession.h"
 
 #include "app/services/messgeWindow.h"
 #include "store/H5BusyRegister.h"
@@ -46,12 +46,12 @@ QString copyRecording(const QString& source, const QString& target)
 }
 }
 
-void LVRT::onSaveDataAsTriggered()
+void RideThroughPage::onSaveDataAsTriggered()
 {
     saveDataAs();
 }
 
-void LVRT::saveDataAs()
+void RideThroughPage::saveDataAs()
 {
     const QString source =
         m_session->recordingPath().isEmpty() ? m_session->defaultRecordingPath() : m_session->recordingPath();
@@ -75,7 +75,7 @@ void LVRT::saveDataAs()
     const QString dir = QDir::currentPath() + "/data";
     QDir().mkpath(dir);
     const QString target = uniqueTarget(
-        dir, QStringLiteral("LVRT_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
+        dir, tag() + QStringLiteral("_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))));
     // Reserve the name at once so that a second copy started before this one ends picks another.
     {
         QFile reserve(target);
@@ -94,8 +94,11 @@ void LVRT::saveDataAs()
         QFile::remove(target);  // the empty placeholder
         *error = copyRecording(source, target);
     });
-    connect(thread, &QThread::finished, this, [this, thread, window, target, error] {
+    connect(thread, &QThread::finished, this, [this, thread, window, source, target, error] {
         thread->deleteLater();
+        // The test's own recording is safe in its copy: the next Start may record over it.
+        if (error->isEmpty() && normaliseH5Path(source) == normaliseH5Path(m_session->defaultRecordingPath()))
+            m_session->noteRecordingSaved();
         if (window) {
             window->close();
             window->deleteLater();
@@ -105,7 +108,7 @@ void LVRT::saveDataAs()
     thread->start();
 }
 
-void LVRT::onSaveDataAsDone(bool ok, const QString& target, const QString& error)
+void RideThroughPage::onSaveDataAsDone(bool ok, const QString& target, const QString& error)
 {
     if (ok) {
         QMessageBox::information(nullptr, tr("Save data as"), target + tr(" saved successfully!"), QMessageBox::Ok);

@@ -1,15 +1,15 @@
 // "Load data" with a CSV table of raw samples: time in ms, then U1, I1, ..., U6, I6 per line. The
 // values go straight into the chart's raw graphs, and into the recording store, which works out the
 // RMS values, powers and reactive currents from them: the dip scans read those.
-#include "ui/test/LVRT.h"
+#include "ui/test/RideThroughPage.h"
 
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
-#include "ui/test/LVRTdrop.h"
+#include "ui/test/RideThroughDrop.h"
 #include "ui/test/ProcessingMessage.h"
-#include "ui/test/lvrt/LvrtSession.h"
+#include "ui/test/lvrt/RideThroughSession.h"
 
 #include <qcustomplot.h>
 
@@ -89,7 +89,7 @@ struct StoreCopy
 }
 
 
-bool LVRT::loadCsvData(const QString& path)
+bool RideThroughPage::loadCsvData(const QString& path)
 {
     // The acquisition draws into the same graphs every second.
     if (m_session->isAcquiring()) {
@@ -165,7 +165,7 @@ bool LVRT::loadCsvData(const QString& path)
     } else if (store && !copy.rows.isEmpty()) {
         spdlog::warn("[CSV] the table starts at sample {}: not copied to the store, it is not scanned", copy.firstKey);
     }
-    initLVRT();
+    initRecordingChart();
     // With the table in the store, the chart shows what the scan reads, RMS curves included.
     if (stored)
         refreshPlotFromPyramid();

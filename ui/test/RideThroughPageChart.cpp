@@ -1,6 +1,6 @@
 // The LVRT page's stacked chart: 36 graphs in 26 rows, redrawn from the recording store at one of
 // three levels of detail, following the newest data while the page acquires.
-#include "ui/test/LVRT.h"
+#include "ui/test/RideThroughPage.h"
 
 #include "store/LvrtStoreWorker.h"
 #include "store/RecordingLayout.h"
@@ -14,9 +14,9 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/LVRTdrop.h"
+#include "ui/test/RideThroughDrop.h"
 #include "ui/test/ProcessingMessage.h"
-#include "ui/test/lvrt/LvrtSession.h"
+#include "ui/test/lvrt/RideThroughSession.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -94,7 +94,7 @@ private:
 };
 }
 
-void LVRT::refreshPlotFromPyramid()
+void RideThroughPage::refreshPlotFromPyramid()
 {
     LvrtStoreWorker* store = m_session->store();
     if (!store || !m_drop || !m_drop->plotQh || !m_drop->plotQh->plot())
@@ -105,7 +105,7 @@ void LVRT::refreshPlotFromPyramid()
         if (m_connectedKeyAxes.contains(key))
             continue;
         m_connectedKeyAxes.insert(key);
-        connect(key, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, &LVRT::onAxisRangeChanged);
+        connect(key, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, &RideThroughPage::onAxisRangeChanged);
     }
     if (!store->rawPyramid() || !store->rmsPyramid() || plot->graphCount() <= 11)
         return;
@@ -164,7 +164,7 @@ void LVRT::refreshPlotFromPyramid()
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-QList<QTreeWidgetItem*> LVRT::channelEntries() const
+QList<QTreeWidgetItem*> RideThroughPage::channelEntries() const
 {
     QList<QTreeWidgetItem*> entries;
     if (!m_channelTree)
@@ -176,7 +176,7 @@ QList<QTreeWidgetItem*> LVRT::channelEntries() const
     return entries;
 }
 
-QList<LvrtWatchedChannels::Entry> LVRT::channelTicks() const
+QList<LvrtWatchedChannels::Entry> RideThroughPage::channelTicks() const
 {
     QList<LvrtWatchedChannels::Entry> ticks;
     for (const QTreeWidgetItem* entry : channelEntries())
@@ -184,7 +184,7 @@ QList<LvrtWatchedChannels::Entry> LVRT::channelTicks() const
     return ticks;
 }
 
-void LVRT::rebuildChartForRecording()
+void RideThroughPage::rebuildChartForRecording()
 {
     QCPHighChart* chart = m_drop->plotQh;
     QCustomPlot* plot = chart->plot();
@@ -246,7 +246,7 @@ void LVRT::rebuildChartForRecording()
     m_drop->scrollArea->verticalScrollBar()->setValue(0);
 }
 
-void LVRT::clearChart()
+void RideThroughPage::clearChart()
 {
     QCPHighChart* chart = m_drop->plotQh;
     QCustomPlot* plot = chart->plot();
@@ -274,7 +274,7 @@ void LVRT::clearChart()
     m_drop->widget_axis->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void LVRT::relayoutChartRows()
+void RideThroughPage::relayoutChartRows()
 {
     QCPHighChart* chart = m_drop->plotQh;
     QCustomPlot* plot = chart->plot();
@@ -316,10 +316,10 @@ void LVRT::relayoutChartRows()
     chart->setFixedHeight(int(sum));
 }
 
-void LVRT::initLVRT()
+void RideThroughPage::initRecordingChart()
 {
     if (!m_drop || !m_drop->plotQh || !m_drop->plotQh->plot()) {
-        qWarning() << "[initLVRT] chart 无效";
+        qWarning() << "[initRecordingChart] chart 无效";
         return;
     }
     QCPHighChart* chart = m_drop->plotQh;
@@ -329,8 +329,8 @@ void LVRT::initLVRT()
     if (samples < 10000000)
         plot->rescaleAxes(false);
     plot->clearItems();
-    spdlog::info("LVRT初始曲线");
-    spdlog::info("LVRT计算,开始");
+    spdlog::info("{}初始曲线", m_kind.tag);
+    spdlog::info("{}计算,开始", m_kind.tag);
 
     const QList<QTreeWidgetItem*> entries = channelEntries();
     for (int i = 12; i < entries.size(); ++i) {
@@ -341,8 +341,8 @@ void LVRT::initLVRT()
     closeProcessingMessage();
     if (QCPAxis* key = keyAxisOfRow0(plot))
         key->setRange(double(m_firstKey), double(samples));
-    spdlog::info("LVRT计算,完成");
-    spdlog::info("LVRT绘图,开始");
+    spdlog::info("{}计算,完成", m_kind.tag);
+    spdlog::info("{}绘图,开始", m_kind.tag);
 
     int visibleRows = 0;
     for (int row = 0; row < plot->axisRectCount(); ++row) {
@@ -365,13 +365,13 @@ void LVRT::initLVRT()
     chart->setFixedHeight(130 * visibleRows);
     chart->title()->refresh();
     plot->replot(QCustomPlot::rpQueuedReplot);
-    spdlog::info("LVRT绘图,完成");
-    spdlog::info("LVRT-Zoom,开始");
+    spdlog::info("{}绘图,完成", m_kind.tag);
+    spdlog::info("{}-Zoom,开始", m_kind.tag);
 
     if (m_drop->plotM->itemCount() > 0)
         m_drop->plotM->clearItems();
     m_drop->seedZoomPlot(false);
-    spdlog::info("LVRT-Zoom,标签初始化");
+    spdlog::info("{}-Zoom,标签初始化", m_kind.tag);
     m_drop->createZoomMarkItems(m_drop->plotM);
 
     m_drop->scrollArea->verticalScrollBar()->setValue(0);
@@ -391,7 +391,7 @@ void LVRT::initLVRT()
     }
 }
 
-void LVRT::onBlockReady()
+void RideThroughPage::onBlockReady()
 {
     // The session asks for this at most once per 40 ms while samples arrive: follow the newest
     // samples when "Scroll" is checked, then redraw.
@@ -409,12 +409,12 @@ void LVRT::onBlockReady()
     refreshPlotFromPyramid();
 }
 
-void LVRT::onAxisRangeChanged()
+void RideThroughPage::onAxisRangeChanged()
 {
     m_redrawTimer->start(100);
 }
 
-void LVRT::addGraph(QString text)
+void RideThroughPage::addGraph(QString text)
 {
     qDebug() << "drop:" << text;
     if (!m_drop || !m_drop->plotQh || !m_drop->plotQh->plot())

@@ -2,7 +2,7 @@
 // and a watchdog; afterwards the chart is drawn from the imported pyramid, and when the store had to
 // rebuild the pyramid because the file's cache was missing or incomplete, the page offers to write
 // the rebuilt cache back (or into a copy when the file cannot be written).
-#include "ui/test/LVRT.h"
+#include "ui/test/RideThroughPage.h"
 
 #include "app/services/messgeWindow.h"
 #include "store/H5BusyRegister.h"
@@ -12,9 +12,9 @@
 #include "store/SamplePyramid.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
-#include "ui/test/LVRTdrop.h"
+#include "ui/test/RideThroughDrop.h"
 #include "ui/test/ProcessingMessage.h"
-#include "ui/test/lvrt/LvrtSession.h"
+#include "ui/test/lvrt/RideThroughSession.h"
 
 #include <qcustomplot.h>
 
@@ -71,10 +71,10 @@ void showBusyBarPercent(int percent)
 }
 }
 
-void LVRT::onLoadDataTriggered()
+void RideThroughPage::onLoadDataTriggered()
 {
     const QString path = QFileDialog::getOpenFileName(nullptr, tr("Import data file"), dataDirectory(),
-                                                      QStringLiteral("HDF5 file (LVRT*.h5 LVRT*.hdf5)"));
+                                                      QStringLiteral("HDF5 file (%1*.h5 %1*.hdf5)").arg(tag()));
     if (path.isEmpty())
         return;
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -84,7 +84,7 @@ void LVRT::onLoadDataTriggered()
         loadCsvData(path);
 }
 
-void LVRT::startH5Import(const QString& path)
+void RideThroughPage::startH5Import(const QString& path)
 {
     LvrtStoreWorker* store = this->store();
     if (!store) {
@@ -148,7 +148,7 @@ void LVRT::startH5Import(const QString& path)
     watchdog->start();
 }
 
-void LVRT::onImportProgress(int percent, qulonglong)
+void RideThroughPage::onImportProgress(int percent, qulonglong)
 {
     m_pyramidRebuilt = true;
     if (g_processingWindow && g_processingWindow->progressBar) {
@@ -161,7 +161,7 @@ void LVRT::onImportProgress(int percent, qulonglong)
         watchdog->start();
 }
 
-void LVRT::onImportWatchdogTimeout(QTimer* watchdog)
+void RideThroughPage::onImportWatchdogTimeout(QTimer* watchdog)
 {
     if (watchdog) {
         watchdog->setObjectName(QString());
@@ -174,7 +174,7 @@ void LVRT::onImportWatchdogTimeout(QTimer* watchdog)
                          QMessageBox::Ok);
 }
 
-void LVRT::onImportFinished(bool success, QString message)
+void RideThroughPage::onImportFinished(bool success, QString message)
 {
     if (QTimer* watchdog = findWatchdog(this)) {
         watchdog->stop();
@@ -243,7 +243,7 @@ void LVRT::onImportFinished(bool success, QString message)
     QTimer::singleShot(100, this, [this, message] { offerPyramidCacheSave(message); });
 }
 
-void LVRT::offerPyramidCacheSave(const QString& message)
+void RideThroughPage::offerPyramidCacheSave(const QString& message)
 {
     if (m_pyramidRebuilt) {
         m_pyramidRebuilt = false;
@@ -262,7 +262,7 @@ void LVRT::offerPyramidCacheSave(const QString& message)
     QMessageBox::information(this, tr("Import finished"), message, QMessageBox::Ok);
 }
 
-void LVRT::onRepairFinished(bool ok, QString msg, QString originalPath, bool canSaveAs)
+void RideThroughPage::onRepairFinished(bool ok, QString msg, QString originalPath, bool canSaveAs)
 {
     if (ok) {
         QMessageBox::information(this, tr("Repair cache"), msg, QMessageBox::Ok);

@@ -1,5 +1,5 @@
 // Data export of the LVRT page (the recording as CSV at the full sample rate) and the curve image.
-#include "ui/test/LVRT.h"
+#include "ui/test/RideThroughPage.h"
 
 #include "app/services/OutputDirectory.h"
 #include "store/LvrtStoreThread.h"
@@ -9,10 +9,10 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/TimeAxisForPicture.h"
 #include "ui/test/DlgExport.h"
-#include "ui/test/LVRTdrop.h"
+#include "ui/test/RideThroughDrop.h"
 #include "ui/test/LvrtDataExport.h"
 #include "ui/test/ProcessingMessage.h"
-#include "ui/test/lvrt/LvrtSession.h"
+#include "ui/test/lvrt/RideThroughSession.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -29,22 +29,22 @@ QString nowStamp()
 
 } // namespace
 
-void LVRT::onExportDataTriggered()
+void RideThroughPage::onExportDataTriggered()
 {
     exportData(true);
 }
 
-void LVRT::onExportMenuTriggered()
+void RideThroughPage::onExportMenuTriggered()
 {
     exportData(false);
 }
 
-void LVRT::onExportCurveTriggered()
+void RideThroughPage::onExportCurveTriggered()
 {
     exportCurveImage();
 }
 
-void LVRT::exportData(bool selectedRange)
+void RideThroughPage::exportData(bool selectedRange)
 {
     QCustomPlot* plot = m_drop->plotQh->plot();
     if (plot->graphCount() == 0)
@@ -62,7 +62,7 @@ void LVRT::exportData(bool selectedRange)
     dialog.setWindowTitle(tr("Export CSV"));
     dialog.setFixedSize(350, 250);
     dialog.split->setCurrentIndex(3);
-    dialog.setPath(OutputDirectory::instance().filePath(QStringLiteral("LVRT") + nowStamp() + QStringLiteral(".csv")));
+    dialog.setPath(OutputDirectory::instance().filePath(tag() + nowStamp() + QStringLiteral(".csv")));
     if (dialog.exec() != QDialog::Accepted)
         return;
 
@@ -111,14 +111,14 @@ void LVRT::exportData(bool selectedRange)
     }
 }
 
-bool LVRT::saveCurveImage(const QString& path)
+bool RideThroughPage::saveCurveImage(const QString& path)
 {
     QCustomPlot* plot = m_drop->plotQh->plot();
     TimeAxisForPicture axis(plot, m_drop->widget_axis);
     return plot->savePng(path, 1920, 1080, 1.0, 50, 96);
 }
 
-void LVRT::exportCurveImage()
+void RideThroughPage::exportCurveImage()
 {
     const QString title = tr("Export out curve");
     if (m_drop->plotQh->plot()->graphCount() == 0) {

@@ -1,0 +1,99 @@
+// The HVRT page's kind (names, texts, session, panel and event list of the rises) and its event
+// settings dialog.
+#include "ui/test/HVRT.h"
+
+#include "ui/test/HVRTdrop.h"
+#include "ui/test/HvrtEventExport.h"
+#include "ui/test/HvrtDeleteDelegate.h"
+#include "ui/test/HvrtEventSettingsDialog.h"
+#include "ui/test/HvrtEventTree.h"
+#include "ui/test/hvrt/HvrtSession.h"
+
+#include <QMessageBox>
+
+RideThroughPageKind HVRT::hvrtKind()
+{
+    RideThroughPageKind kind;
+    kind.tag = "HVRT";
+    kind.levelLabel = tr("voltage rise to(V)");
+    // A rise above 1.1 x the rated voltage is what an HVRT test looks for: 253 V on 230 V.
+    kind.levelText = QStringLiteral("253");
+    kind.registryDefault = QStringLiteral("10,50,253,230,25,50");
+    kind.settingsTip = tr("Define rise (swell) event capture conditions (rise height and other parameters)");
+    kind.scanTip = tr("Rescan the current data for HVRT rise (swell) events using the configured conditions");
+    kind.exportTip = tr("Export all detected HVRT rise (swell) events in the selected format.");
+    kind.noTestData = tr("Please do the HVRT-test and try again");
+    kind.noEvent = tr("No HVRT event detected");
+    kind.noEventsToExport = tr("No events to export.\nClick \"Scan events\" first to detect HVRT rise (swell) events.");
+    kind.makeEventExport = [](RideThroughSession* session) -> std::unique_ptr<RideThroughEventExport> {
+        auto exporter = std::make_unique<HvrtEventExport>();
+        exporter->conditions = static_cast<HvrtSession*>(session)->eventState().conditions;
+        return exporter;
+    };
+    kind.makeSession = [](QObject* parent) -> RideThroughSession* { return new HvrtSession(parent); };
+    kind.makeDrop = [](QWidget* parent) -> RideThroughDrop* { return new HVRTdrop(parent); };
+    kind.makeEventTree = [](QWidget* parent) -> RideThroughEventTree* { return new HvrtEventTree(parent); };
+    kind.makeEventList = [](const RideThroughEventList::Page& page, RideThroughSession*,
+                            QObject* parent) -> RideThroughEventList* {
+        if (RideThroughEventTree* tree = page.tree.data(); tree && tree->deleteColumn < 0)
+            RideThroughEventList::setupTree(tree, new HvrtDeleteDelegate(tree));
+        RideThroughEventList::Page hvrt = page;
+        hvrt.context = "HVRT";
+        hvrt.maskTip = tr("Risen voltage channels");
+        hvrt.emptyText = tr("No HVRT event detected. Click 'Calculate' or raise the rise threshold (Edy).");
+        return new RideThroughEventList(hvrt, parent);
+    };
+    return kind;
+}
+
+HVRT::HVRT(const QString& id, QString& ip, QString& port, QWidget* parent)
+    : RideThroughPage(hvrtKind(), id, ip, port, parent)
+{
+}
+
+HVRT::~HVRT() = default;
+
+HvrtSession* HVRT::session() const
+{
+    return static_cast<HvrtSession*>(RideThroughPage::session());
+}
+
+void HVRT::showEventSettings()
+{
+    HvrtEventSettingsDialog dialog(
+        session()->eventState().conditions,
+        [this] {
+            rebuildEventList();
+            if (session()->isLiveScanRunning())
+                initLiveEventScan(true);
+        },
+        this);
+    dialog.exec();
+}
+
+// The HVRT report and event summary come with the report layer of the page; until then the
+// entries say so rather than doing nothing.
+void HVRT::onPrintViewTriggered()
+{
+    reportsNotAvailable();
+}
+
+void HVRT::onReportPdfTriggered()
+{
+    reportsNotAvailable();
+}
+
+void HVRT::onReportHtmlTriggered()
+{
+    reportsNotAvailable();
+}
+
+void HVRT::onEventSummaryClicked()
+{
+    reportsNotAvailable();
+}
+
+void HVRT::reportsNotAvailable()
+{
+    QMessageBox::information(this, QStringLiteral("Notice"), tr("Reports of the HVRT page are not available yet."));
+}

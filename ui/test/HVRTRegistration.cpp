@@ -1,0 +1,10 @@
+#include "app/services/TestPageRegistry.h"
+#include "ui/test/HVRT.h"
+
+// The workspace builds an HVRT page for every test whose name holds "HVRT".
+namespace {
+const bool registered = TestPageRegistry::registerPage(
+    QStringLiteral("HVRT"), [](const QString& id, QString& ip, QString& port) -> QWidget* {
+        return new HVRT(id, ip, port, nullptr);
+    });
+}
