@@ -9,7 +9,6 @@
 #include "ui/test/HvrtEventTree.h"
 #include "ui/test/hvrt/HvrtSession.h"
 
-#include <QMessageBox>
 
 RideThroughPageKind HVRT::hvrtKind()
 {
@@ -30,6 +29,18 @@ RideThroughPageKind HVRT::hvrtKind()
         exporter->conditions = static_cast<HvrtSession*>(session)->eventState().conditions;
         return exporter;
     };
+    kind.rise = true;
+    kind.reportEventTitle = tr("HVRT Event %1");
+    kind.reportLevelItem = tr("Rise-to voltage");
+    kind.reportMeasuredItem = tr("Measured rise voltage U1");
+    kind.reportSettingItem = tr("Rise height U1 (setting)");
+    kind.reportChannelsItem = tr("Risen voltage channels");
+    kind.summaryNoEvents =
+        tr("No HVRT events detected.\nClick \"Scan events\" first to detect rise (swell) events.");
+    kind.reportTemplate = QStringLiteral("rpt/HVRT.xml");
+    kind.reportLevelName = QStringLiteral("V_rise");
+    // The threshold as stored: the report does not divide it by 0.9 again.
+    kind.reportInjectionFactor = 1.0;
     kind.makeSession = [](QObject* parent) -> RideThroughSession* { return new HvrtSession(parent); };
     kind.makeDrop = [](QWidget* parent) -> RideThroughDrop* { return new HVRTdrop(parent); };
     kind.makeEventTree = [](QWidget* parent) -> RideThroughEventTree* { return new HvrtEventTree(parent); };
@@ -71,29 +82,3 @@ void HVRT::showEventSettings()
     dialog.exec();
 }
 
-// The HVRT report and event summary come with the report layer of the page; until then the
-// entries say so rather than doing nothing.
-void HVRT::onPrintViewTriggered()
-{
-    reportsNotAvailable();
-}
-
-void HVRT::onReportPdfTriggered()
-{
-    reportsNotAvailable();
-}
-
-void HVRT::onReportHtmlTriggered()
-{
-    reportsNotAvailable();
-}
-
-void HVRT::onEventSummaryClicked()
-{
-    reportsNotAvailable();
-}
-
-void HVRT::reportsNotAvailable()
-{
-    QMessageBox::information(this, QStringLiteral("Notice"), tr("Reports of the HVRT page are not available yet."));
-}

@@ -6,7 +6,7 @@ class HvrtSession;
 
 // The high-voltage ride-through test page: the ride-through page on an HvrtSession (recording
 // "HVRT.h5", rises, "HVRTEvents", parameters in the registry value "HVRT"), with its HVRTdrop plot
-// panel and the rise texts of its event list.
+// panel and the rise texts of its event list, report and exports.
 class HVRT : public RideThroughPage
 {
     Q_OBJECT
@@ -22,11 +22,4 @@ public:
 
 protected:
     void showEventSettings() override;
-    void onPrintViewTriggered() override;
-    void onReportPdfTriggered() override;
-    void onReportHtmlTriggered() override;
-    void onEventSummaryClicked() override;
-
-private:
-    void reportsNotAvailable();
 };

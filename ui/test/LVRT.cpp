@@ -30,6 +30,16 @@ RideThroughPageKind LVRT::lvrtKind()
         exporter->conditions = static_cast<LvrtSession*>(session)->eventState().conditions;
         return exporter;
     };
+    kind.rise = false;
+    kind.reportEventTitle = tr("LVRT Event %1");
+    kind.reportLevelItem = tr("Drop-to voltage");
+    kind.reportMeasuredItem = tr("Measured dip voltage U1");
+    kind.reportSettingItem = tr("Drop depth U1 (setting)");
+    kind.reportChannelsItem = tr("Dropped voltage channels");
+    kind.summaryNoEvents = tr("No LVRT events detected.\nClick \"Scan events\" first to detect drop events.");
+    kind.reportTemplate = QStringLiteral("rpt/lvrt.xml");
+    kind.reportLevelName = QStringLiteral("V_dip");
+    kind.reportInjectionFactor = 1.0 / 0.9;
     kind.makeSession = [](QObject* parent) -> RideThroughSession* { return new LvrtSession(parent); };
     kind.makeDrop = [](QWidget* parent) -> RideThroughDrop* { return new LVRTdrop(parent); };
     kind.makeEventTree = [](QWidget* parent) -> RideThroughEventTree* { return new LvrtEventTree(parent); };

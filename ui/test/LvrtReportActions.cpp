@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <qcustomplot.h>
 
@@ -94,8 +95,13 @@ void run(QWidget* page, RideThroughDrop* drop, LvrtReportOutput output, const Lv
     builder->setPlots(plotsOf(drop, redrawFromRecording, selectedEventMarks));
     // The report object belongs to the page and stays until the page goes.
     auto* report = new QtRPT(page);
-    if (!builder->buildQtRpt(report, source))
+    if (!builder->buildQtRpt(report, source, source.templatePath)) {
+        // Without its template there is no report: the user is told which file is missing.
+        QMessageBox::warning(page, tr("Notice"),
+                             tr("The report template cannot be loaded:\n%1").arg(QFileInfo(source.templatePath).absoluteFilePath()),
+                             QMessageBox::Ok);
         return;
+    }
     bool written = true;
     switch (output) {
     case LvrtReportOutput::PrintView: report->printExec(true, false, QString()); break;

@@ -3,46 +3,58 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/FixEdit.h"
-#include "ui/test/LVRT.h"
-#include "ui/test/LVRTdrop.h"
+#include "ui/test/RideThroughDrop.h"
+#include "ui/test/RideThroughPage.h"
 #include "ui/test/LvrtReportSource.h"
-#include "ui/test/lvrt/LvrtScanParameters.h"
-#include "ui/test/lvrt/LvrtSession.h"
+#include "ui/test/lvrt/LvrtCaptureCondition.h"
+#include "ui/test/lvrt/RideThroughConditionText.h"
+#include "ui/test/lvrt/RideThroughEventState.h"
+#include "ui/test/lvrt/RideThroughSession.h"
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace LvrtReportPage {
 
-LvrtReportSource sourceOf(LVRT* page)
+LvrtReportSource sourceOf(RideThroughPage* page)
 {
-    const LvrtEventState& state = page->session()->eventState();
+    const RideThroughEventState& state = page->session()->eventState();
+    const RideThroughPageKind& kind = page->kind();
     LvrtReportSource source;
     source.events = state.events;
-    source.conditions = state.conditions;
+    // Both pages' conditions as the same six numbers (level, rated voltage, reactive current, ...).
+    source.conditions = RideThroughConditionText::fromItems<LvrtCaptureCondition>(page->session()->conditionItems());
     source.reportedEvents = page->tickedEventIndexes();
     for (int i = 0; i < 4; ++i)
         source.eventTimes[i] = state.eventTimes[i];
 
-    // The parameters as the edits hold them; an edit that is no number leaves its default.
-    LvrtScanParameters parameters;
-    const FixEdit* edits[] = {page->m_reactiveCurrentEdit, page->m_levelEdit, page->m_ratedVoltageEdit,
-                              page->m_ratedPowerEdit, page->m_refFrequencyEdit};
-    QStringList texts;
-    for (const FixEdit* edit : edits)
-        texts.append(edit ? edit->text() : QString());
-    LvrtScanParameters read = parameters;
-    if (read.readEdits(texts))
-        parameters = read;
-    source.reactiveThreshold = parameters.reactiveThreshold();
-    source.dropTo = parameters.dropTo;
-    source.ratedVoltage = parameters.ratedVoltage;
-    source.ratedPower = parameters.ratedPower;
+    // The parameters as the edits hold them when each is a number; else their usual values.
+    double values[5] = {50.0, kind.levelText.toDouble(), 230.0, 25.0, 50.0};
+    const QStringList texts = page->parameterTexts();
+    bool all = true;
+    double read[5];
+    for (int k = 0; k < 5; ++k) {
+        bool ok = false;
+        read[k] = texts.value(k).toDouble(&ok);
+        all = all && ok;
+    }
+    if (all)
+        std::copy_n(read, 5, values);
+    source.reactiveThreshold = 0.9 * values[0];
+    source.dropTo = values[1];
+    source.ratedVoltage = values[2];
+    source.ratedPower = values[3];
     source.refFrequency = page->session()->refFrequency();
     source.store = page->store();
+    source.levelName = kind.reportLevelName;
+    source.conditionInjectionFactor = kind.reportInjectionFactor;
+    source.logTag = QString::fromLatin1(kind.tag) + QStringLiteral("Report");
+    source.templatePath = kind.reportTemplate;
     return source;
 }
 
-void run(LVRT* page, LvrtReportOutput output)
+void run(RideThroughPage* page, LvrtReportOutput output)
 {
     const auto redraw = [page] {
         if (page->m_redrawTimer)
@@ -51,7 +63,7 @@ void run(LVRT* page, LvrtReportOutput output)
         if (page->m_drop && page->m_drop->plotQh && page->m_drop->plotQh->plot())
             page->m_drop->plotQh->plot()->replot(QCustomPlot::rpImmediateRefresh);
     };
-    LvrtEventState& state = page->session()->eventState();
+    RideThroughEventState& state = page->session()->eventState();
     const bool selected = state.currentEvent >= 0 && state.currentEvent < state.events.size();
     LvrtReportActions::run(page, page->m_drop, output, sourceOf(page), redraw, selected ? state.editMarks : nullptr);
 }

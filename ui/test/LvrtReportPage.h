@@ -2,15 +2,15 @@
 
 #include "ui/test/LvrtReportActions.h"
 
-class LVRT;
+class RideThroughPage;
 struct LvrtReportSource;
 
-// The LVRT page's side of its template report: what the report reads of the page, and the report
+// A ride-through page's side of its template report: what the report reads of the page, and the report
 // menu's actions run on the page.
 namespace LvrtReportPage {
 // Events, conditions, ticked events passing the filter, the page's marks and parameters, and the
 // page's recording.
-LvrtReportSource sourceOf(LVRT* page);
+LvrtReportSource sourceOf(RideThroughPage* page);
 // "PrintView", "PDF" or "HTML" of the page's report menu.
-void run(LVRT* page, LvrtReportOutput output);
+void run(RideThroughPage* page, LvrtReportOutput output);
 }

@@ -33,4 +33,5 @@ struct LvrtReportSource
     // report shows the threshold / 0.9, the HVRT report the threshold as stored).
     double conditionInjectionFactor = 1.0 / 0.9;
     QString logTag = QStringLiteral("LVRTReport");
+    QString templatePath = QStringLiteral("rpt/lvrt.xml");
 };

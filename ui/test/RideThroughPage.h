@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/test/LvrtReportBlock.h"
 #include "ui/test/RideThroughPageKind.h"
 #include "ui/test/lvrt/LvrtWatchedChannels.h"
 
+#include <QImage>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -31,6 +33,7 @@ class QTimer;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+struct LvrtSequenceValues;
 struct RideThroughEventState;
 
 // A ride-through test page (LVRT, HVRT) as both are built: the widgets on a RideThroughSession,
@@ -149,12 +152,28 @@ public:
     void exportEventsHdf5();
     static void exportChannelNames(QStringList& names, QStringList& units);
 
+    // The page's own HTML report with print preview and clipboard copy (RideThroughPageHtmlReport.cpp).
+    QList<LvrtReportBlock> m_reportBlocks;
+    QList<QImage> m_reportImages;
+    int m_reportImageWidth = 700;
+    void buildReportBlocks();
+    QString reportBlocksToHtml(const LvrtReportBlock& block, int columns) const;
+    void sequenceComponentRows(LvrtReportBlock& block, const QString& title, const LvrtSequenceValues values[4],
+                               const bool valid[4]) const;
+    void sequenceComponentRow(LvrtReportBlock& block, const QString& label, const double values[4],
+                              const bool valid[4]) const;
+    void insertReportImages(QTextDocument* document) const;
+    void showEventSummary();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // Data export and curve image (RideThroughPageDataExport.cpp).
     void exportData(bool selectedRange);
     void exportCurveImage();
     bool saveCurveImage(const QString& path);
 
 public slots:
+    void printPreview(QPrinter* printer);
+    QString reportToClipboardHtml();
     void ItemCheckChanged(QTreeWidgetItem* item, int column);
     void timeOut();
     void reSizer(QString text);
@@ -222,6 +241,12 @@ protected:
     void onRepairFinished(bool ok, QString msg, QString originalPath, bool canSaveAs);
     void onLiveScanTick();
     void onExportEventsClicked();
+    void onEventSummaryClicked();
+    // The report menu's entries: the template report (rpt/<page>.xml).
+    void onPrintViewTriggered();
+    void onReportPdfTriggered();
+    void onReportHtmlTriggered();
+    void renderReportImage(LvrtReportBlock& block);
     bool prepareEventExport(RideThroughEventExport& exporter);
     void exportEventsOneFile(bool mat);
     // Action states after the session's link changed.
@@ -250,12 +275,8 @@ protected:
     RideThroughSession* m_session = nullptr;
 
 protected:
-    // What each page does its own way: the event settings dialog, the report menu's entries, the event summary.
+    // What each page does its own way: the event settings dialog over its own conditions.
     virtual void showEventSettings() = 0;
-    virtual void onPrintViewTriggered() = 0;
-    virtual void onReportPdfTriggered() = 0;
-    virtual void onReportHtmlTriggered() = 0;
-    virtual void onEventSummaryClicked() = 0;
     // The page's name in texts, files and log lines ("LVRT", "HVRT").
     QString tag() const { return QString::fromLatin1(m_kind.tag); }
 };

@@ -37,6 +37,20 @@ struct RideThroughPageKind
     // "No events to export.\nClick \"Scan events\" first to detect LVRT drop events."
     QString noEventsToExport;
 
+    // The event report: rises report the highest measured U1, dips the lowest; its texts.
+    bool rise = false;
+    QString reportEventTitle;     // "LVRT Event %1"
+    QString reportLevelItem;      // "Drop-to voltage"
+    QString reportMeasuredItem;   // "Measured dip voltage U1"
+    QString reportSettingItem;    // "Drop depth U1 (setting)"
+    QString reportChannelsItem;   // "Dropped voltage channels"
+    QString summaryNoEvents;      // "No LVRT events detected.\nClick \"Scan events\" first ..."
+    // The template report: its file, the template's name of the level, and the factor on a
+    // condition's reactive-current threshold it shows as "Iq_inj".
+    QString reportTemplate;
+    QString reportLevelName;
+    double reportInjectionFactor = 1.0;
+
     std::function<RideThroughSession*(QObject* parent)> makeSession;
     std::function<RideThroughDrop*(QWidget* parent)> makeDrop;
     std::function<RideThroughEventTree*(QWidget* parent)> makeEventTree;

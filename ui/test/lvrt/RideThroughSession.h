@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/RecordingSession.h"
+#include "ui/test/lvrt/RideThroughConditionText.h"
 
 #include <QList>
 #include <QString>
@@ -66,6 +67,9 @@ public:
     virtual void saveCaptureConditions() = 0;
     virtual int conditionCount() const = 0;
     virtual QString conditionName(int index) const = 0;
+    // The conditions as their six numbers (level, rated voltage, reactive current, rated power,
+    // frequency, minimum duration), for the reports.
+    virtual QList<RideThroughConditionText::Item> conditionItems() const = 0;
 
     // When on, a link lost or broken while acquiring stops the run at once: the stream is off, the
     // recording closed and recalculated (stopped() follows before the page hears of the loss).

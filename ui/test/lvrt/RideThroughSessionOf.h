@@ -32,6 +32,11 @@ public:
         return index >= 0 && index < m_state.conditions.size() ? m_state.conditions.at(index).name : QString();
     }
 
+    QList<RideThroughConditionText::Item> conditionItems() const override
+    {
+        return RideThroughConditionText::toItems(m_state.conditions);
+    }
+
     // The live scan's stand-in when the page has no condition: the test parameters, each edit that
     // holds no number taking its usual value; none without a page.
     QList<Condition> defaultConditions() const

@@ -1,7 +1,7 @@
-// The LVRT page's own report: one block per reported event (chart image, key/value items,
+// A ride-through page's own report: one block per reported event (chart image, key/value items,
 // values at the marks), laid out one block per A4 page in a print preview and copied to the
 // clipboard as HTML with embedded PNG images.
-#include "ui/test/LVRT.h"
+#include "ui/test/RideThroughPage.h"
 
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
@@ -13,14 +13,15 @@
 #include "toolkit/plot/renderPlotWithLabels.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
-#include "ui/test/LVRTdrop.h"
-#include "ui/test/LvrtEventList.h"
+#include "ui/test/RideThroughDrop.h"
+#include "ui/test/RideThroughEventList.h"
 #include "ui/test/LvrtReportImageObject.h"
 #include "ui/test/lvrt/LvrtRecordingReads.h"
-#include "ui/test/lvrt/LvrtScanParameters.h"
+#include "ui/test/lvrt/RideThroughConditionText.h"
+#include "ui/test/lvrt/RideThroughEventState.h"
 #include "ui/test/lvrt/LvrtSequenceValues.h"
 #include "ui/test/lvrt/NormalizeEventTimes.h"
-#include "ui/test/lvrt/LvrtSession.h"
+#include "ui/test/lvrt/RideThroughSession.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -81,7 +82,7 @@ double meanIq1(LvrtStoreWorker* store, double t1, double t2)
 
 } // namespace
 
-void LVRT::sequenceComponentRow(LvrtReportBlock& block, const QString& label, const double values[4],
+void RideThroughPage::sequenceComponentRow(LvrtReportBlock& block, const QString& label, const double values[4],
                                 const bool valid[4]) const
 {
     LvrtReportRow row;
@@ -91,7 +92,7 @@ void LVRT::sequenceComponentRow(LvrtReportBlock& block, const QString& label, co
     block.rows.append(row);
 }
 
-void LVRT::sequenceComponentRows(LvrtReportBlock& block, const QString& title, const LvrtSequenceValues values[4],
+void RideThroughPage::sequenceComponentRows(LvrtReportBlock& block, const QString& title, const LvrtSequenceValues values[4],
                                  const bool valid[4]) const
 {
     LvrtReportRow section;
@@ -120,7 +121,7 @@ void LVRT::sequenceComponentRows(LvrtReportBlock& block, const QString& title, c
     quantity(tr("Zero-sequence current I0 (RMS)"), &LvrtSequenceValues::i0);
 }
 
-void LVRT::renderReportImage(LvrtReportBlock& block)
+void RideThroughPage::renderReportImage(LvrtReportBlock& block)
 {
     QCustomPlot* plot = m_drop && m_drop->plotQh ? m_drop->plotQh->plot() : nullptr;
     if (!plot || plot->graphCount() < 1)
@@ -136,11 +137,11 @@ void LVRT::renderReportImage(LvrtReportBlock& block)
         oldMarks[i] = m_drop->eventMarkKey(i);
 
     double a[4];
-    normalizeEventTimes(session()->eventState().eventTimes[0], session()->eventState().eventTimes[1], session()->eventState().eventTimes[2], session()->eventState().eventTimes[3], a[0], a[1], a[2], a[3]);
+    normalizeEventTimes(m_session->eventState().eventTimes[0], m_session->eventState().eventTimes[1], m_session->eventState().eventTimes[2], m_session->eventState().eventTimes[3], a[0], a[1], a[2], a[3]);
     m_drop->setEventMarks(a[0], a[1], a[2], a[3]);
     // An incomplete event is shown up to where its record ends, as its export takes it.
-    const double end = std::max(a[3], LvrtEvent::recordEnd(session()->eventState().eventTimes[0], session()->eventState().eventTimes[1], session()->eventState().eventTimes[2],
-                                                            session()->eventState().eventTimes[3]));
+    const double end = std::max(a[3], LvrtEvent::recordEnd(m_session->eventState().eventTimes[0], m_session->eventState().eventTimes[1], m_session->eventState().eventTimes[2],
+                                                            m_session->eventState().eventTimes[3]));
     const double margin = end - a[0] > 1 ? std::max(2560.0, 0.4 * (end - a[0])) : 2560.0;
     for (auto& entry : ranges)
         entry.first->setRange(a[0] - margin, end + margin);
@@ -213,7 +214,7 @@ void LVRT::renderReportImage(LvrtReportBlock& block)
     plot->replot(QCustomPlot::rpImmediateRefresh);
 }
 
-void LVRT::buildReportBlocks()
+void RideThroughPage::buildReportBlocks()
 {
     m_reportImages.clear();
     m_reportBlocks.clear();
@@ -222,37 +223,46 @@ void LVRT::buildReportBlocks()
 
     QList<int> reported = tickedEventIndexes();
     if (reported.isEmpty())
-        for (int i = 0; i < session()->eventState().events.size(); ++i)
+        for (int i = 0; i < m_session->eventState().events.size(); ++i)
             reported.append(i);
 
-    LvrtScanParameters parameters;
+    // The test parameters when every edit holds a number, else their usual values.
+    double injection = 50.0;
+    double level = m_kind.levelText.toDouble();
+    double rated = 230.0;
     {
-        QStringList texts;
-        for (const FixEdit* edit : {m_reactiveCurrentEdit, m_levelEdit, m_ratedVoltageEdit, m_ratedPowerEdit,
-                                    m_refFrequencyEdit})
-            texts.append(edit ? edit->text() : QString());
-        LvrtScanParameters read;
-        if (read.readEdits(texts))
-            parameters = read;
+        const QStringList texts = parameterTexts();
+        double v[5];
+        bool ok[5];
+        for (int k = 0; k < 5; ++k)
+            v[k] = texts.value(k).toDouble(&ok[k]);
+        if (ok[0] && ok[1] && ok[2] && ok[3] && ok[4]) {
+            injection = v[0];
+            level = v[1];
+            rated = v[2];
+        }
     }
+    const QList<RideThroughConditionText::Item> conditions = m_session->conditionItems();
     LvrtStoreWorker* store = this->store();
     const LvrtRecordingReads reads(store);
-    const double refFrequency = session()->refFrequency();
+    const double refFrequency = m_session->refFrequency();
     const qint64 n = LvrtSequenceValues::windowLength(refFrequency);
     qint64 totalRows = 0;
     if (store)
         totalRows = qint64(store->view()->sampleCount());
 
     double remembered[4];
-    std::copy_n(session()->eventState().eventTimes, 4, remembered);
+    std::copy_n(m_session->eventState().eventTimes, 4, remembered);
     for (int x : reported) {
-        if (x < 0 || x >= session()->eventState().events.size())
+        if (x < 0 || x >= m_session->eventState().events.size())
             continue;
-        const LvrtEvent& e = session()->eventState().events[x];
+        const LvrtEvent& e = m_session->eventState().events[x];
         const double t[4] = {e.t0, e.t1, e.t2, e.t3};
-        std::copy_n(t, 4, session()->eventState().eventTimes);
-        const LvrtCaptureCondition* c =
-            e.conditionIndex >= 0 && e.conditionIndex < session()->eventState().conditions.size() ? &session()->eventState().conditions[e.conditionIndex] : nullptr;
+        std::copy_n(t, 4, m_session->eventState().eventTimes);
+        // The six numbers of the event's condition: level, rated voltage, reactive current, rated
+        // power, frequency, minimum duration.
+        const RideThroughConditionText::Item* c =
+            e.conditionIndex >= 0 && e.conditionIndex < conditions.size() ? &conditions[e.conditionIndex] : nullptr;
 
         // Sequence components at the marks, group 2 only where channels 4 to 6 carry a signal.
         LvrtSequenceValues g1[4], g2[4], p1, p2;
@@ -278,13 +288,15 @@ void LVRT::buildReportBlocks()
                     valid2[i] = reads.readRawAroundSample(markSample(t[i]), g2[i], 1, refFrequency);
             }
         }
-        double u1min = -1.0;
+        // The measured level: the lowest U1 of a dip, the highest of a rise, at t0..t2.
+        double measured = -1.0;
         for (int i = 0; i < 3; ++i)
-            if (valid1[i] && g1[i].u1 > 1e-6 && (u1min < 0 || g1[i].u1 < u1min))
-                u1min = g1[i].u1;
+            if (valid1[i] && g1[i].u1 > 1e-6
+                && (measured < 0 || (m_kind.rise ? g1[i].u1 > measured : g1[i].u1 < measured)))
+                measured = g1[i].u1;
 
         LvrtReportBlock block;
-        block.title = tr("LVRT Event %1").arg(x + 1);
+        block.title = m_kind.reportEventTitle.arg(x + 1);
         // A unit that missed a mark failed the test; the report says so beside the number.
         if (!e.complete)
             block.title += tr(" (incomplete: a mark was never reached)");
@@ -295,26 +307,26 @@ void LVRT::buildReportBlocks()
         auto item = [&block](const QString& key, const QString& value) { block.items.append({key, value}); };
         if (c) {
             item(tr("Capture condition"), c->name.isEmpty() ? tr("none") : c->name.toHtmlEscaped());
-            item(tr("Drop-to voltage"), f(c->Edy, 1) + QStringLiteral(" V"));
-            item(tr("Rated voltage"), f(c->Eu, 1) + QStringLiteral(" V"));
-            item(tr("Reactive current"), f(c->Edl, 1) + QStringLiteral(" A"));
-            item(tr("Rated active power"), f(c->Ep, 1) + QStringLiteral(" kW"));
-            item(tr("Reference frequency"), f(c->Ef, 1) + QStringLiteral(" Hz"));
-            item(tr("Minimum duration"), f(c->minDurMs, 0) + QStringLiteral(" ms"));
+            item(m_kind.reportLevelItem, f(c->values[0], 1) + QStringLiteral(" V"));
+            item(tr("Rated voltage"), f(c->values[1], 1) + QStringLiteral(" V"));
+            item(tr("Reactive current"), f(c->values[2], 1) + QStringLiteral(" A"));
+            item(tr("Rated active power"), f(c->values[3], 1) + QStringLiteral(" kW"));
+            item(tr("Reference frequency"), f(c->values[4], 1) + QStringLiteral(" Hz"));
+            item(tr("Minimum duration"), f(c->values[5], 0) + QStringLiteral(" ms"));
         }
-        const double ur = c ? c->Eu : parameters.ratedVoltage;
-        const double d = c ? c->Edy : parameters.dropTo;
-        const double q = c ? c->Edl : parameters.injectionCurrent;
+        const double ur = c ? c->values[1] : rated;
+        const double d = c ? c->values[0] : level;
+        const double q = c ? c->values[2] : injection;
         item(tr("Occurrence time") + QStringLiteral(" (t0)"), ms(t[0]) + QStringLiteral("ms"));
         item(tr("Continuous injection start time") + QStringLiteral(" (t1)"), ms(t[1]) + QStringLiteral("ms"));
         item(tr("End time of continuous injection") + QStringLiteral(" (t2)"), ms(t[2]) + QStringLiteral("ms"));
-        if (u1min >= 0)
-            item(tr("Measured dip voltage U1"),
-                 f(u1min, 1) + QStringLiteral(" V (") + f(ur != 0 ? u1min / ur * 100.0 : 0.0, 2) + QStringLiteral("%)"));
+        if (measured >= 0)
+            item(m_kind.reportMeasuredItem, f(measured, 1) + QStringLiteral(" V (") +
+                                                f(ur != 0 ? measured / ur * 100.0 : 0.0, 2) + QStringLiteral("%)"));
         else
-            item(tr("Drop depth U1 (setting)"), f(ur != 0 ? d / ur * 100.0 : 0.0, 2) + QStringLiteral("%"));
-        const QString dropped = LvrtEventList::droppedChannelsText(e.droppedMask, names);
-        item(tr("Dropped voltage channels"), dropped.isEmpty() ? tr("none") : dropped.toHtmlEscaped());
+            item(m_kind.reportSettingItem, f(ur != 0 ? d / ur * 100.0 : 0.0, 2) + QStringLiteral("%"));
+        const QString channels = RideThroughEventList::droppedChannelsText(e.channelMask, names);
+        item(m_kind.reportChannelsItem, channels.isEmpty() ? tr("none") : channels.toHtmlEscaped());
         const double iq1 = t[0] < t[1] && t[1] < t[2] ? meanIq1(store, t[1], t[2]) : 0.0;
         item(tr("Reactive current injection Iq1"), f(iq1, 1));
         item(tr("Dynamic response time"), f(t[1] > t[0] ? (t[1] - t[0]) * 5.0 / 64.0 : 0.0, 1) +
@@ -371,10 +383,10 @@ void LVRT::buildReportBlocks()
             sequenceComponentRows(block, tr("Sequence components — Group 2 (Ch 4-6)"), g2, valid2);
         m_reportBlocks.append(block);
     }
-    std::copy_n(remembered, 4, session()->eventState().eventTimes);
+    std::copy_n(remembered, 4, m_session->eventState().eventTimes);
 }
 
-QString LVRT::reportBlocksToHtml(const LvrtReportBlock& block, int columns) const
+QString RideThroughPage::reportBlocksToHtml(const LvrtReportBlock& block, int columns) const
 {
     const int c = qBound(1, columns, 4);
     const QString table = QStringLiteral(
@@ -387,7 +399,8 @@ QString LVRT::reportBlocksToHtml(const LvrtReportBlock& block, int columns) cons
     if (!block.title.isEmpty())
         html += QStringLiteral("<p style='font-size:12pt;font-weight:bold;'>") + block.title + QStringLiteral("</p>");
     if (block.imageIndex >= 0)
-        html += QStringLiteral("<p align='center'>[[LVRTIMG:%1:%2:%3]]</p>")
+        html += QStringLiteral("<p align='center'>[[%1IMG:%2:%3:%4]]</p>")
+                    .arg(tag())
                     .arg(block.imageIndex)
                     .arg(block.imageWidth)
                     .arg(block.imageHeight);
@@ -431,9 +444,9 @@ QString LVRT::reportBlocksToHtml(const LvrtReportBlock& block, int columns) cons
     return html;
 }
 
-void LVRT::insertReportImages(QTextDocument* document) const
+void RideThroughPage::insertReportImages(QTextDocument* document) const
 {
-    static const QString open = QStringLiteral("[[LVRTIMG:");
+    const QString open = QStringLiteral("[[%1IMG:").arg(tag());
     static const QString close = QStringLiteral("]]");
     for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
         const QString text = b.text();
@@ -455,7 +468,7 @@ void LVRT::insertReportImages(QTextDocument* document) const
     }
 }
 
-void LVRT::printPreview(QPrinter* printer)
+void RideThroughPage::printPreview(QPrinter* printer)
 {
     QRectF hw = printer->pageRect(QPrinter::DevicePixel);
     if (std::lround(hw.width()) < 1)
@@ -479,9 +492,9 @@ void LVRT::printPreview(QPrinter* printer)
     const int usable = hwWidth >= 1 && hwWidth <= rect.width() ? hwWidth : rect.width();
     m_reportImageWidth = qBound(320, int(usable * 0.92), 1400);
     const QMarginsF margins = applied.margins(QPageLayout::Millimeter);
-    spdlog::info("[LVRTReport] res={0} paintPx={1}x{2} hwPageRect={3}x{4} margins(mm) L{5} T{6} R{7} B{8} usableW={9} "
-                 "imgW={10}",
-                 printer->resolution(), rect.width(), rect.height(), hwWidth, hwHeight, margins.left(), margins.top(),
+    spdlog::info("[{0}Report] res={1} paintPx={2}x{3} hwPageRect={4}x{5} margins(mm) L{6} T{7} R{8} B{9} usableW={10} "
+                 "imgW={11}",
+                 m_kind.tag, printer->resolution(), rect.width(), rect.height(), hwWidth, hwHeight, margins.left(), margins.top(),
                  margins.right(), margins.bottom(), usable, m_reportImageWidth);
 
     if (m_zoomBand)
@@ -529,7 +542,7 @@ void LVRT::printPreview(QPrinter* printer)
             const double cw = doc->size().width();
             const double ch = doc->size().height();
             const double fit = H < ch && ch > 0 ? H / ch : 1.0;
-            spdlog::info("[LVRTReport] block#{0} cols={1} blockH={2} content={3}x{4} fit={5}", i, best, h, cw, ch, fit);
+            spdlog::info("[{0}Report] block#{1} cols={2} blockH={3} content={4}x{5} fit={6}", m_kind.tag, i, best, h, cw, ch, fit);
             painter.save();
             painter.setClipRect(rect, Qt::ReplaceClip);
             painter.translate(rect.x() + std::max(0.0, (W - cw * fit) / 2), rect.y());
@@ -547,7 +560,7 @@ void LVRT::printPreview(QPrinter* printer)
         m_zoomBand->setVisible(true);
 }
 
-QString LVRT::reportToClipboardHtml()
+QString RideThroughPage::reportToClipboardHtml()
 {
     const bool bandVisible = m_zoomBand && m_zoomBand->visible();
     if (m_zoomBand)
@@ -557,7 +570,7 @@ QString LVRT::reportToClipboardHtml()
         m_zoomBand->setVisible(bandVisible);
     if (m_reportBlocks.isEmpty())
         return QString();
-    static const QRegularExpression marker(QStringLiteral("\\[\\[LVRTIMG:(\\d+):(\\d+):(\\d+)\\]\\]"));
+    const QRegularExpression marker(QStringLiteral("\\[\\[%1IMG:(\\d+):(\\d+):(\\d+)\\]\\]").arg(tag()));
     QString body;
     for (int b = 0; b < m_reportBlocks.size(); ++b) {
         QString html = reportBlocksToHtml(m_reportBlocks[b], 1);
@@ -590,7 +603,7 @@ QString LVRT::reportToClipboardHtml()
     return QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>");
 }
 
-bool LVRT::eventFilter(QObject* watched, QEvent* event)
+bool RideThroughPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -610,16 +623,10 @@ bool LVRT::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void LVRT::onEventSummaryClicked()
+void RideThroughPage::showEventSummary()
 {
-    showEventSummary();
-}
-
-void LVRT::showEventSummary()
-{
-    if (session()->eventState().events.isEmpty()) {
-        QMessageBox::information(this, tr("Event Summary"),
-                                 tr("No LVRT events detected.\nClick \"Scan events\" first to detect drop events."));
+    if (m_session->eventState().events.isEmpty()) {
+        QMessageBox::information(this, tr("Event Summary"), m_kind.summaryNoEvents);
         return;
     }
     // Ticked events that the filter hides do not count: the summary needs a visible ticked event.
