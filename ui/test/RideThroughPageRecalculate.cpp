@@ -68,12 +68,14 @@ void RideThroughPage::recalculate()
             m_zoomBand->updateItems();
         spdlog::info("{}计算,时间点标记完成", m_kind.tag);
         if (m_drop && m_drop->plotM) {
-            if (m_drop->plotM->graphCount() > 0) {
-                m_drop->plotM->resetActivePlottable();
-                m_drop->plotM->clearGraphs();
-            }
+            // The comparison plot starts again with its axes and curve list: clearing only the graphs
+            // left the axes of the earlier curves beside the new ones.
+            if (m_drop->plotM->graphCount() > 0)
+                m_drop->clearZoomPlot();
             spdlog::info("{}计算,标签初始化", m_kind.tag);
             m_drop->createZoomMarkItems(m_drop->plotM);
+            // The marks are placed on the curves' axes: the plot gets its curves first.
+            m_drop->seedZoomPlot(true);
             m_drop->updateZoomMarks(m_drop->plotM, state.eventTimes[0], state.eventTimes[1], state.eventTimes[2],
                                     state.eventTimes[3]);
         }
