@@ -1,8 +1,9 @@
-// The HVRT page's kind (names, texts, session, panel and event list of the rises) and its event
-// settings dialog.
+// The HVRT page's kind: its names, texts and defaults, and the session, panel, event list, export
+// and settings dialog of its rises.
 #include "ui/test/HVRT.h"
 
 #include "ui/test/HVRTdrop.h"
+#include "ui/test/RideThroughPageKindOf.h"
 #include "ui/test/HvrtEventExport.h"
 #include "ui/test/HvrtDeleteDelegate.h"
 #include "ui/test/HvrtEventSettingsDialog.h"
@@ -24,11 +25,8 @@ RideThroughPageKind HVRT::hvrtKind()
     kind.noTestData = tr("Please do the HVRT-test and try again");
     kind.noEvent = tr("No HVRT event detected");
     kind.noEventsToExport = tr("No events to export.\nClick \"Scan events\" first to detect HVRT rise (swell) events.");
-    kind.makeEventExport = [](RideThroughSession* session) -> std::unique_ptr<RideThroughEventExport> {
-        auto exporter = std::make_unique<HvrtEventExport>();
-        exporter->conditions = static_cast<HvrtSession*>(session)->eventState().conditions;
-        return exporter;
-    };
+    kind.makeEventExport = &RideThroughPageKindOf::eventExport<HvrtSession, HvrtEventExport>;
+    kind.makeSettingsDialog = &RideThroughPageKindOf::settingsDialog<HvrtSession, HvrtEventSettingsDialog>;
     kind.rise = true;
     kind.reportEventTitle = tr("HVRT Event %1");
     kind.reportLevelItem = tr("Rise-to voltage");
@@ -68,17 +66,3 @@ HvrtSession* HVRT::session() const
 {
     return static_cast<HvrtSession*>(RideThroughPage::session());
 }
-
-void HVRT::showEventSettings()
-{
-    HvrtEventSettingsDialog dialog(
-        session()->eventState().conditions,
-        [this] {
-            rebuildEventList();
-            if (session()->isLiveScanRunning())
-                initLiveEventScan(true);
-        },
-        this);
-    dialog.exec();
-}
-

@@ -19,7 +19,4 @@ public:
 
     HvrtSession* session() const;
     void initHVRT() { initRecordingChart(); }
-
-protected:
-    void showEventSettings() override;
 };

@@ -1,8 +1,9 @@
-// The LVRT page's kind (names, texts, session, panel and event list of the dips) and its event
-// settings dialog.
+// The LVRT page's kind: its names, texts and defaults, and the session, panel, event list, export
+// and settings dialog of its dips.
 #include "ui/test/LVRT.h"
 
 #include "ui/test/LVRTdrop.h"
+#include "ui/test/RideThroughPageKindOf.h"
 #include "ui/test/LvrtEventExport.h"
 #include "ui/test/LvrtEventList.h"
 #include "ui/test/LvrtEventSettingsDialog.h"
@@ -25,11 +26,8 @@ RideThroughPageKind LVRT::lvrtKind()
     kind.noTestData = tr("Please do the LVRT-test and try again");
     kind.noEvent = tr("No LVRT event detected");
     kind.noEventsToExport = tr("No events to export.\nClick \"Scan events\" first to detect LVRT drop events.");
-    kind.makeEventExport = [](RideThroughSession* session) -> std::unique_ptr<RideThroughEventExport> {
-        auto exporter = std::make_unique<LvrtEventExport>();
-        exporter->conditions = static_cast<LvrtSession*>(session)->eventState().conditions;
-        return exporter;
-    };
+    kind.makeEventExport = &RideThroughPageKindOf::eventExport<LvrtSession, LvrtEventExport>;
+    kind.makeSettingsDialog = &RideThroughPageKindOf::settingsDialog<LvrtSession, LvrtEventSettingsDialog>;
     kind.rise = false;
     kind.reportEventTitle = tr("LVRT Event %1");
     kind.reportLevelItem = tr("Drop-to voltage");
@@ -65,17 +63,4 @@ LVRT::~LVRT() = default;
 LvrtSession* LVRT::session() const
 {
     return static_cast<LvrtSession*>(RideThroughPage::session());
-}
-
-void LVRT::showEventSettings()
-{
-    LvrtEventSettingsDialog dialog(
-        session()->eventState().conditions,
-        [this] {
-            rebuildEventList();
-            if (session()->isLiveScanRunning())
-                initLiveEventScan(true);
-        },
-        this);
-    dialog.exec();
 }

@@ -19,7 +19,4 @@ public:
 
     LvrtSession* session() const;
     void initLVRT() { initRecordingChart(); }
-
-protected:
-    void showEventSettings() override;
 };

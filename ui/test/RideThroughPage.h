@@ -242,6 +242,7 @@ protected:
     void onLiveScanTick();
     void onExportEventsClicked();
     void onEventSummaryClicked();
+    void showEventSettings();
     // The report menu's entries: the template report (rpt/<page>.xml).
     void onPrintViewTriggered();
     void onReportPdfTriggered();
@@ -275,8 +276,6 @@ protected:
     RideThroughSession* m_session = nullptr;
 
 protected:
-    // What each page does its own way: the event settings dialog over its own conditions.
-    virtual void showEventSettings() = 0;
     // The page's name in texts, files and log lines ("LVRT", "HVRT").
     QString tag() const { return QString::fromLatin1(m_kind.tag); }
 };

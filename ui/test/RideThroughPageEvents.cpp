@@ -1,5 +1,5 @@
 // The page's side of its events: the capture conditions, the event list of the Events tab,
-// the live scan while acquiring, wired to the page's members.
+// the live scan while acquiring and the event settings dialog, wired to the page's members.
 #include "ui/test/RideThroughPage.h"
 
 #include "toolkit/plot/QCPHighChart.h"
@@ -12,7 +12,10 @@
 #include "ui/test/lvrt/RideThroughSession.h"
 #include "ui/test/lvrt/LvrtWatchedChannels.h"
 
+#include <QDialog>
 #include <QTimer>
+
+#include <memory>
 
 RideThroughEventList* RideThroughPage::eventList()
 {
@@ -141,4 +144,17 @@ void RideThroughPage::onSelectionTimer()
 void RideThroughPage::onEventMarkMoved(int idx, double key)
 {
     eventList()->onEventMarkMoved(idx, key);
+}
+
+void RideThroughPage::showEventSettings()
+{
+    const std::unique_ptr<QDialog> dialog(m_kind.makeSettingsDialog(
+        m_session,
+        [this] {
+            rebuildEventList();
+            if (m_session->isLiveScanRunning())
+                initLiveEventScan(true);
+        },
+        this));
+    dialog->exec();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QObject;
 class QWidget;
 class RideThroughDrop;
@@ -58,6 +59,10 @@ struct RideThroughPageKind
     std::function<RideThroughEventList*(const RideThroughEventList::Page& page, RideThroughSession* session,
                                         QObject* parent)>
         makeEventList;
+    // The event settings dialog over the session's capture conditions; `confirmed` runs after they
+    // were changed.
+    std::function<QDialog*(RideThroughSession* session, std::function<void()> confirmed, QWidget* parent)>
+        makeSettingsDialog;
     // The page's event export with the session's capture conditions.
     std::function<std::unique_ptr<RideThroughEventExport>(RideThroughSession* session)> makeEventExport;
 };

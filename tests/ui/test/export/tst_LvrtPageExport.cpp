@@ -1,5 +1,5 @@
 #include "tests/ui/test/fixture/LvrtPageFixture.h"
-#include "tests/support/AnswerFileDialog.h"
+#include "tests/ui/test/fixture/DialogAnswerer.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
 
@@ -43,16 +43,10 @@ private slots:
     void wholeRecordingFromSampleZero();
 
 private:
-    // Answers modal dialogs until the call returns: option dialogs are accepted (after `prepare`),
-    // folder and file dialogs get `target`, message boxes are recorded and closed.
-    void runAnswering(const std::function<void()>& call, const QString& target,
-                      const std::function<void(QDialog*)>& prepare = {});
-
     std::unique_ptr<LVRT> m_page;
     QString m_dir;
-    QStringList m_boxTitles;
-    QStringList m_boxTexts;
-    int m_dialogs = 0;
+    // Answers the dialogs of each export as a user would.
+    DialogAnswerer m_answers;
     static constexpr qint64 kSamples = 5 * 12800;
 };
 
@@ -92,51 +86,17 @@ void TstLvrtPageExport::cleanupTestCase()
 
 void TstLvrtPageExport::init()
 {
-    m_boxTitles.clear();
-    m_boxTexts.clear();
-    m_dialogs = 0;
+    m_answers.clear();
     m_page->session()->eventState().tickedEvents = {0, 1};
-}
-
-void TstLvrtPageExport::runAnswering(const std::function<void()>& call, const QString& target,
-                                     const std::function<void(QDialog*)>& prepare)
-{
-    QTimer responder;
-    connect(&responder, &QTimer::timeout, this, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->property("answered").toBool())
-            return;
-        modal->setProperty("answered", true);
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            m_boxTitles << box->windowTitle();
-            m_boxTexts << box->text();
-            QMetaObject::invokeMethod(box, "done", Qt::QueuedConnection, Q_ARG(int, QMessageBox::Ok));
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            ++m_dialogs;
-            if (files->fileMode() == QFileDialog::Directory)
-                files->setDirectory(target);
-            else
-                answerFileDialog(files, target);
-            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            ++m_dialogs;
-            if (prepare)
-                prepare(dialog);
-            auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
-        }
-    });
-    responder.start(30);
-    call();
 }
 
 void TstLvrtPageExport::nothingTickedStopsBeforeAnyDialog()
 {
     m_page->session()->eventState().tickedEvents.clear();
-    runAnswering([this] { m_page->exportEventsHdf5(); }, QString());
-    QCOMPARE(m_dialogs, 0);
-    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export events")});
-    QVERIFY(m_boxTexts.value(0).startsWith(QStringLiteral("No event is selected.")));
+    m_answers.run([this] { m_page->exportEventsHdf5(); }, QString());
+    QCOMPARE(m_answers.dialogs, 0);
+    QCOMPARE(m_answers.titles, QStringList{QStringLiteral("Export events")});
+    QVERIFY(m_answers.texts.value(0).startsWith(QStringLiteral("No event is selected.")));
 }
 
 void TstLvrtPageExport::comtradeThroughTheDialogs()
@@ -145,15 +105,15 @@ void TstLvrtPageExport::comtradeThroughTheDialogs()
     // The "File type" combo opens on COMTRADE; the options dialog opens on BINARY.
     QCOMPARE(m_page->m_exportTypeCombo->currentData().toInt(), 1);
     int openedOn = -1;
-    runAnswering([this] { m_page->exportEventsComtrade(); }, folder, [&openedOn](QDialog* dialog) {
+    m_answers.run([this] { m_page->exportEventsComtrade(); }, folder, [&openedOn](QDialog* dialog) {
         if (auto* format = dialog->findChild<QComboBox*>())
             openedOn = format->currentData().toInt();
     });
     QCOMPARE(openedOn, 1);
-    QCOMPARE(m_dialogs, 2);
-    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export COMTRADE")});
-    QVERIFY2(m_boxTexts.value(0).startsWith(QStringLiteral("Export finished: 2 / 2 events written to\n") + folder),
-             qPrintable(m_boxTexts.value(0)));
+    QCOMPARE(m_answers.dialogs, 2);
+    QCOMPARE(m_answers.titles, QStringList{QStringLiteral("Export COMTRADE")});
+    QVERIFY2(m_answers.texts.value(0).startsWith(QStringLiteral("Export finished: 2 / 2 events written to\n") + folder),
+             qPrintable(m_answers.texts.value(0)));
     QCOMPARE(QDir(folder).entryList({QStringLiteral("*.cfg")}).size(), 2);
     QCOMPARE(QDir(folder).entryList({QStringLiteral("*.dat")}).size(), 2);
     QCOMPARE(QDir(folder).entryList({QStringLiteral("*.cff")}).size(), 0);
@@ -171,14 +131,14 @@ void TstLvrtPageExport::csvWithEveryWindowEmpty()
         e.t3 += kSamples;
     }
     m_page->m_exportTypeCombo->setCurrentIndex(0);
-    runAnswering([this] { m_page->exportEventsCsv(); }, QString(), [](QDialog* dialog) {
+    m_answers.run([this] { m_page->exportEventsCsv(); }, QString(), [](QDialog* dialog) {
         for (QSpinBox* spin : dialog->findChildren<QSpinBox*>())
             spin->setValue(0);
     });
     m_page->session()->eventState().events = kept;
-    QCOMPARE(m_dialogs, 1);
-    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export CSV")});
-    QCOMPARE(m_boxTexts.value(0),
+    QCOMPARE(m_answers.dialogs, 1);
+    QCOMPARE(m_answers.titles, QStringList{QStringLiteral("Export CSV")});
+    QCOMPARE(m_answers.texts.value(0),
              QStringLiteral("With the current before/after settings every event window is empty; nothing to export."));
 }
 
@@ -212,11 +172,11 @@ void TstLvrtPageExport::incompleteEventIsExportedToItsLastMark()
         if (b->text() == QStringLiteral("Export events"))
             exportButton = b;
     QVERIFY(exportButton);
-    runAnswering([exportButton] { QTest::mouseClick(exportButton, Qt::LeftButton); }, folder);
+    m_answers.run([exportButton] { QTest::mouseClick(exportButton, Qt::LeftButton); }, folder);
     m_page->session()->eventState().events = kept;
 
-    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export CSV")});
-    const QString summary = m_boxTexts.value(0);
+    QCOMPARE(m_answers.titles, QStringList{QStringLiteral("Export CSV")});
+    const QString summary = m_answers.texts.value(0);
     QVERIFY2(summary.startsWith(QStringLiteral("Export finished: waveforms of 1 / 1 events written")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("1 incomplete events")) && summary.contains(QStringLiteral("#1")),
              qPrintable(summary));
@@ -232,7 +192,7 @@ void TstLvrtPageExport::incompleteEventIsExportedToItsLastMark()
 void TstLvrtPageExport::wholeRecordingFromSampleZero()
 {
     const QString path = m_dir + QStringLiteral("/whole.CSV");
-    runAnswering([this] { m_page->exportData(false); }, QString(), [path](QDialog* dialog) {
+    m_answers.run([this] { m_page->exportData(false); }, QString(), [path](QDialog* dialog) {
         auto* options = qobject_cast<DlgExport*>(dialog);
         QVERIFY(options);
         QCOMPARE(options->windowTitle(), QStringLiteral("Export CSV"));
@@ -241,8 +201,8 @@ void TstLvrtPageExport::wholeRecordingFromSampleZero()
         options->pathEdit->setText(path);
         options->extraction->setCurrentIndex(7); // every 512th sample
     });
-    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export Csv")});
-    QCOMPARE(m_boxTexts.value(0), m_dir + QStringLiteral("/whole.csv Export succeeded!"));
+    QCOMPARE(m_answers.titles, QStringList{QStringLiteral("Export Csv")});
+    QCOMPARE(m_answers.texts.value(0), m_dir + QStringLiteral("/whole.csv Export succeeded!"));
     QFile file(m_dir + QStringLiteral("/whole.csv"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);

@@ -44,13 +44,6 @@ private:
         const QHeaderView* header = tree()->header();
         return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, r.center().y());
     }
-    void clickButton(const QString& text)
-    {
-        for (QPushButton* b : m_page->findChildren<QPushButton*>())
-            if (b->text() == text)
-                return QTest::mouseClick(b, Qt::LeftButton);
-        QFAIL(qPrintable(text));
-    }
     // Presses on mark k of the main chart, moves to key `to` and lets go.
     void dragMark(int k, double to)
     {
@@ -70,12 +63,8 @@ void TestHvrtPageEvents::init()
 {
     Registry::setValue(QStringLiteral("HVRTEvents"), QStringLiteral("Rise|253.0,230.0,0.0,0.0,50.00,100.0,1"));
     m_boxes = new MessageBoxCatcher(this);
-    QString ip = QStringLiteral("127.0.0.1");
-    QString port = QStringLiteral("30000");
-    m_page = std::make_unique<HVRT>(QString(), ip, port, nullptr);
-    m_page->resize(1600, 1000);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    m_page = LvrtPageFixture::showHvrtPage();
+    QVERIFY(m_page);
     QList<SyntheticRecording::Rise> rises;
     for (int s : {1, 3, 5}) {
         SyntheticRecording::Rise rise;
@@ -86,7 +75,7 @@ void TestHvrtPageEvents::init()
     }
     QVERIFY(LvrtPageFixture::recordAndDraw(m_page.get(), QDir::currentPath() + "/HVRT.h5", 7 * 12800, {}, true,
                                            rises));
-    clickButton(QStringLiteral("Scan events"));
+    QVERIFY(LvrtPageFixture::clickButton(m_page.get(), QStringLiteral("Scan events")));
     QCOMPARE(state().events.size(), 3);
 }
 

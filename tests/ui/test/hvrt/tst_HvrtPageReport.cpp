@@ -1,6 +1,7 @@
 #include "tests/libs/report/PdfText.h"
 #include "tests/store/export/ComtradeTestReader.h"
 #include "tests/store/export/H5TestRead.h"
+#include "tests/ui/test/fixture/DialogAnswerer.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
 #include "tests/ui/test/fixture/LvrtPageFixture.h"
@@ -58,19 +59,12 @@ private slots:
     void dataExportFromSampleZero();
 
 private:
-    // Answers modal dialogs until `call` returns: option dialogs are accepted after `prepare`,
-    // folder and file dialogs get `target`, message boxes are recorded and answered Yes or OK.
-    void runAnswering(const std::function<void()>& call, const QString& target,
-                      const std::function<void(QDialog*)>& prepare = {});
-    void triggerReport(const QString& entry);
-    void clickButton(const QString& text);
     void exportAs(int type, const QString& target, const std::function<void(QDialog*)>& prepare = {});
     QList<float> recordedRows(qint64 from, qint64 to) const;
 
     std::unique_ptr<HVRT> m_page;
     QString m_dir;
-    QStringList m_boxTitles;
-    QStringList m_boxTexts;
+    DialogAnswerer m_answers;
     static constexpr qint64 kSamples = 5 * 12800;
 };
 
@@ -85,12 +79,8 @@ void TestHvrtPageReport::initTestCase()
     // Response at 20 A, power at once.
     Registry::setValue(QStringLiteral("HVRTEvents"), QStringLiteral("Swell|253.0,230.0,20.0,0.0,50.00,100.0,1"));
 
-    QString ip = QStringLiteral("127.0.0.1");
-    QString port = QStringLiteral("30000");
-    m_page = std::make_unique<HVRT>(QString(), ip, port, nullptr);
-    m_page->resize(1600, 1000);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    m_page = LvrtPageFixture::showHvrtPage();
+    QVERIFY(m_page);
     SyntheticRecording::Rise a;
     a.start = 12800;
     a.end = 12800 + 2560;
@@ -105,7 +95,7 @@ void TestHvrtPageReport::initTestCase()
                                            {a, b}));
     // The test's reference frequency is what the COMTRADE files name as line frequency.
     m_page->m_refFrequencyEdit->setText(QStringLiteral("60"));
-    clickButton(QStringLiteral("Scan events"));
+    QVERIFY(LvrtPageFixture::clickButton(m_page.get(), QStringLiteral("Scan events")));
     QCOMPARE(m_page->session()->eventState().events.size(), 2);
     QCOMPARE(m_page->tickedEventIndexes(), (QList<int>{0, 1}));
 }
@@ -117,64 +107,15 @@ void TestHvrtPageReport::cleanupTestCase()
 
 void TestHvrtPageReport::init()
 {
-    m_boxTitles.clear();
-    m_boxTexts.clear();
+    m_answers.clear();
 }
 
-void TestHvrtPageReport::runAnswering(const std::function<void()>& call, const QString& target,
-                                      const std::function<void(QDialog*)>& prepare)
-{
-    QTimer responder;
-    connect(&responder, &QTimer::timeout, this, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->property("answered").toBool())
-            return;
-        modal->setProperty("answered", true);
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            m_boxTitles << box->windowTitle();
-            m_boxTexts << box->text();
-            const int answer = box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-            QMetaObject::invokeMethod(box, "done", Qt::QueuedConnection, Q_ARG(int, answer));
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            if (files->fileMode() == QFileDialog::Directory) {
-                files->setDirectory(target);
-            } else {
-                files->selectFile(target);
-                if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    name->setText(target);
-            }
-            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            if (prepare)
-                prepare(dialog);
-            if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
-                QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
-        }
-    });
-    responder.start(30);
-    call();
-}
 
-void TestHvrtPageReport::triggerReport(const QString& entry)
-{
-    for (QAction* action : m_page->m_reportMenu->actions())
-        if (action->text() == entry)
-            return action->trigger();
-    QFAIL(qPrintable(entry));
-}
-
-void TestHvrtPageReport::clickButton(const QString& text)
-{
-    for (QPushButton* b : m_page->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return QTest::mouseClick(b, Qt::LeftButton);
-    QFAIL(qPrintable(text));
-}
 
 void TestHvrtPageReport::exportAs(int type, const QString& target, const std::function<void(QDialog*)>& prepare)
 {
     m_page->m_exportTypeCombo->setCurrentIndex(m_page->m_exportTypeCombo->findData(type));
-    runAnswering([this] { clickButton(QStringLiteral("Export events")); }, target, prepare);
+    m_answers.run([this] { QVERIFY(LvrtPageFixture::clickButton(m_page.get(), QStringLiteral("Export events"))); }, target, prepare);
 }
 
 QList<float> TestHvrtPageReport::recordedRows(qint64 from, qint64 to) const
@@ -194,10 +135,10 @@ QList<float> TestHvrtPageReport::recordedRows(qint64 from, qint64 to) const
 void TestHvrtPageReport::reportMenuWritesPdfAndHtml()
 {
     const QString pdfPath = m_dir + QStringLiteral("/report.pdf");
-    runAnswering([this] { triggerReport(QStringLiteral("PDF")); }, pdfPath);
+    m_answers.run([this] { QVERIFY(LvrtPageFixture::triggerEntry(m_page->m_reportMenu, QStringLiteral("PDF"))); }, pdfPath);
     const QString htmlPath = m_dir + QStringLiteral("/report.html");
-    runAnswering([this] { triggerReport(QStringLiteral("HTML")); }, htmlPath);
-    QVERIFY2(m_boxTexts.isEmpty(), qPrintable(m_boxTexts.join(" | ")));
+    m_answers.run([this] { QVERIFY(LvrtPageFixture::triggerEntry(m_page->m_reportMenu, QStringLiteral("HTML"))); }, htmlPath);
+    QVERIFY2(m_answers.texts.isEmpty(), qPrintable(m_answers.texts.join(" | ")));
 
     QString error;
     const QList<PdfText::Page> pages = PdfText::readFile(pdfPath, &error);
@@ -231,7 +172,7 @@ void TestHvrtPageReport::printViewHasAPagePerRise()
         pages = view->pageCount();
         preview->reject();
     });
-    triggerReport(QStringLiteral("PrintView"));
+    QVERIFY(LvrtPageFixture::triggerEntry(m_page->m_reportMenu, QStringLiteral("PrintView")));
     QCOMPARE(pages, 2);
 }
 
@@ -249,7 +190,7 @@ void TestHvrtPageReport::summaryPreviewAndClipboard()
         QTest::keyClick(preview, Qt::Key_C, Qt::ControlModifier);
         preview->reject();
     });
-    clickButton(QStringLiteral("Event Summary"));
+    QVERIFY(LvrtPageFixture::clickButton(m_page.get(), QStringLiteral("Event Summary")));
     QCOMPARE(pages, 2);
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     QVERIFY(mime->hasHtml());
@@ -276,12 +217,12 @@ void TestHvrtPageReport::missingTemplateIsShown()
 {
     QVERIFY(QFile::rename(QStringLiteral("rpt/HVRT.xml"), QStringLiteral("rpt/HVRT.away")));
     const QString pdfPath = m_dir + QStringLiteral("/no-template.pdf");
-    runAnswering([this] { triggerReport(QStringLiteral("PDF")); }, pdfPath);
+    m_answers.run([this] { QVERIFY(LvrtPageFixture::triggerEntry(m_page->m_reportMenu, QStringLiteral("PDF"))); }, pdfPath);
     QVERIFY(QFile::rename(QStringLiteral("rpt/HVRT.away"), QStringLiteral("rpt/HVRT.xml")));
-    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Notice")});
-    QVERIFY2(m_boxTexts.value(0).startsWith(QStringLiteral("The report template cannot be loaded:\n"))
-                 && m_boxTexts.value(0).endsWith(QStringLiteral("rpt/HVRT.xml")),
-             qPrintable(m_boxTexts.value(0)));
+    QCOMPARE(m_answers.titles, QStringList{QStringLiteral("Notice")});
+    QVERIFY2(m_answers.texts.value(0).startsWith(QStringLiteral("The report template cannot be loaded:\n"))
+                 && m_answers.texts.value(0).endsWith(QStringLiteral("rpt/HVRT.xml")),
+             qPrintable(m_answers.texts.value(0)));
     QVERIFY(!QFile::exists(pdfPath) || QFileInfo(pdfPath).size() == 0);
 }
 
@@ -304,9 +245,9 @@ void TestHvrtPageReport::comtradeDecodesToTheRecording()
         combo->setCurrentIndex(combo->findData(format));
         dialog->findChild<QCheckBox*>()->setChecked(cff);
     });
-    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export COMTRADE")});
-    QVERIFY2(m_boxTexts.value(0).startsWith(QStringLiteral("Export finished: 2 / 2 events written")),
-             qPrintable(m_boxTexts.value(0)));
+    QCOMPARE(m_answers.titles, QStringList{QStringLiteral("Export COMTRADE")});
+    QVERIFY2(m_answers.texts.value(0).startsWith(QStringLiteral("Export finished: 2 / 2 events written")),
+             qPrintable(m_answers.texts.value(0)));
     const QStringList cfgs = QDir(folder).entryList({QStringLiteral("Hvrt_*_Event001.cfg")});
     QCOMPARE(cfgs.size(), 1);
     const QString base = QDir(folder).filePath(cfgs.first().chopped(4));
@@ -352,7 +293,7 @@ void TestHvrtPageReport::csvFilesAndIndex()
 {
     const QString folder = TestPaths::freshDir(QStringLiteral("hvrt-csv"));
     exportAs(0, folder);
-    QCOMPARE(m_boxTitles, QStringList{QStringLiteral("Export CSV")});
+    QCOMPARE(m_answers.titles, QStringList{QStringLiteral("Export CSV")});
     const QStringList waves = QDir(folder).entryList({QStringLiteral("Hvrt_Event_*.csv")});
     QCOMPARE(waves.size(), 2);
     const QStringList lists = QDir(folder).entryList({QStringLiteral("Hvrt_Events_*_index.csv")});
@@ -390,7 +331,7 @@ void TestHvrtPageReport::matAndHdf5ThroughTheHdf5Library()
     QFETCH(QString, events);
     const QString path = TestPaths::freshDir(QStringLiteral("hvrt-h5-%1").arg(type)) + QLatin1Char('/') + name;
     exportAs(type, path);
-    QVERIFY2(QFile::exists(path), qPrintable(m_boxTexts.join(" | ")));
+    QVERIFY2(QFile::exists(path), qPrintable(m_answers.texts.join(" | ")));
     H5TestRead file(path);
     QVERIFY(file.isOpen());
     QVERIFY2(file.rootNames().contains(QStringLiteral("data")), qPrintable(file.rootNames().join(',')));
@@ -405,7 +346,7 @@ void TestHvrtPageReport::dataExportFromSampleZero()
 {
     // The recording as CSV through the page's export dialog, named after the page, from sample 0.
     const QString path = m_dir + QStringLiteral("/whole.csv");
-    runAnswering([this] { m_page->exportData(false); }, QString(), [path](QDialog* dialog) {
+    m_answers.run([this] { m_page->exportData(false); }, QString(), [path](QDialog* dialog) {
         auto* options = qobject_cast<DlgExport*>(dialog);
         QVERIFY(options);
         QCOMPARE(options->split->currentIndex(), 3);
@@ -413,7 +354,7 @@ void TestHvrtPageReport::dataExportFromSampleZero()
         options->pathEdit->setText(path);
         options->extraction->setCurrentIndex(7); // every 512th sample
     });
-    QCOMPARE(m_boxTexts.value(0), path + QStringLiteral(" Export succeeded!"));
+    QCOMPARE(m_answers.texts.value(0), path + QStringLiteral(" Export succeeded!"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);

@@ -46,7 +46,6 @@ private slots:
 
 private:
     void triggerDataMenu(const QString& entry, const QString& answer = QString());
-    void clickButton(const QString& text);
     QStringList events() const;
     QList<double> graphPeaks() const;
 
@@ -67,12 +66,8 @@ void TestHvrtRecordingImport::initTestCase()
     QVERIFY(QDir().mkpath("data"));
     Registry::setValue(QStringLiteral("HVRTEvents"), QStringLiteral("Swell|253.0,230.0,20.0,0.0,50.00,100.0,1"));
     m_boxes = std::make_unique<BoxAnswerer>();
-    QString ip = QStringLiteral("127.0.0.1");
-    QString port = QStringLiteral("30000");
-    m_page = std::make_unique<HVRT>(QString(), ip, port, nullptr);
-    m_page->resize(1600, 1000);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    m_page = LvrtPageFixture::showHvrtPage();
+    QVERIFY(m_page);
     SyntheticRecording::Rise rise;
     rise.start = kRiseStart;
     rise.end = kRiseStart + 6400;
@@ -82,7 +77,7 @@ void TestHvrtRecordingImport::initTestCase()
     rise.powerRecovery = 2560;
     m_live = m_dir + "/HVRT.h5";
     QVERIFY(LvrtPageFixture::recordAndDraw(m_page.get(), m_live, kSamples, {}, false, {rise}));
-    clickButton(QStringLiteral("Scan events"));
+    QVERIFY(LvrtPageFixture::clickButton(m_page.get(), QStringLiteral("Scan events")));
     m_events = events();
     QCOMPARE(m_events.size(), 1);
 }
@@ -109,19 +104,9 @@ void TestHvrtRecordingImport::triggerDataMenu(const QString& entry, const QStrin
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
     }
-    for (QAction* action : m_page->m_dataMenu->actions())
-        if (action->text() == entry)
-            return action->trigger();
-    QFAIL(qPrintable(entry));
+    QVERIFY(LvrtPageFixture::triggerEntry(m_page->m_dataMenu, entry));
 }
 
-void TestHvrtRecordingImport::clickButton(const QString& text)
-{
-    for (QPushButton* b : m_page->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return QTest::mouseClick(b, Qt::LeftButton);
-    QFAIL(qPrintable(text));
-}
 
 QStringList TestHvrtRecordingImport::events() const
 {
@@ -211,7 +196,7 @@ void TestHvrtRecordingImport::loadDataGivesTheSameChartAndEvents()
     QCOMPARE(m_page->session()->sampleCount(), quint64(kSamples));
     QCOMPARE(m_page->m_drop->plotQh->rowCount(), rows);
     QCOMPARE(graphPeaks(), drawn);
-    clickButton(QStringLiteral("Scan events"));
+    QVERIFY(LvrtPageFixture::clickButton(m_page.get(), QStringLiteral("Scan events")));
     QCOMPARE(events(), m_events);
 }
 
@@ -238,7 +223,7 @@ void TestHvrtRecordingImport::removedCacheIsRepaired()
         H5Fclose(file);
     }
     QCOMPARE(m_page->session()->sampleCount(), quint64(kSamples));
-    clickButton(QStringLiteral("Scan events"));
+    QVERIFY(LvrtPageFixture::clickButton(m_page.get(), QStringLiteral("Scan events")));
     QCOMPARE(events(), m_events);
 }
 
