@@ -328,4 +328,24 @@ bool readCff(const QString& cffPath, ComtradeRecord& out, QString& error)
     return false;
 }
 
+QString firstDifference(const ComtradeRecord& record, const QList<float>& recorded, int format, int step)
+{
+    const int width = record.analogCount;
+    for (qint64 r = 0; r < record.values.size(); r += step) {
+        for (int c = 0; c < width; ++c) {
+            const double want = recorded.value(r * width + c, std::numeric_limits<float>::quiet_NaN());
+            const double got = record.values[r][c];
+            if (std::isnan(want)) {
+                if (!std::isnan(got))
+                    return QStringLiteral("row %1 col %2: %3 where the recording has none").arg(r).arg(c).arg(got);
+                continue;
+            }
+            const double tolerance = format == 1 ? record.analogs[c].a * 0.5 + 1e-9 : 1e-4 * (1 + std::abs(want));
+            if (!(std::abs(got - want) <= tolerance))
+                return QStringLiteral("row %1 col %2: %3 vs %4").arg(r).arg(c).arg(got).arg(want);
+        }
+    }
+    return QString();
+}
+
 } // namespace ComtradeTestReader

@@ -49,4 +49,9 @@ bool readCff(const QString& cffPath, ComtradeRecord& out, QString& error);
 bool parseCfg(const QString& text, ComtradeRecord& out, QString& error);
 bool decodeDat(const QByteArray& bytes, ComtradeRecord& out, QString& error);
 
+// Every `step`-th row of the record against the recorded rows (36 floats a row): within half a
+// scale step for BINARY (format 1), else within 1e-4 relative; NaN where the recording has NaN.
+// Empty when they agree, else the first row and channel that does not.
+QString firstDifference(const ComtradeRecord& record, const QList<float>& recorded, int format, int step = 97);
+
 } // namespace ComtradeTestReader

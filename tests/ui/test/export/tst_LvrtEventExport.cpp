@@ -251,20 +251,9 @@ void TstLvrtEventExport::comtradeDecodesToTheRecording()
     const qint64 count = 2560 + 3840 + 1280;
     QCOMPARE(record.values.size(), count);
     const QList<float> recorded = recordedRows(first, first + count);
-    for (qint64 r = 0; r < count; r += 97) {
-        for (int c = 0; c < 36; ++c) {
-            const double want = recorded[r * 36 + c];
-            const double got = record.values[r][c];
-            // BINARY keeps 16 bits over each channel's range: half a step of the scale.
-            const double tolerance = format == 1 ? record.analogs[c].a * 0.5 + 1e-9 : 1e-4 * (1 + qAbs(want));
-            if (std::isnan(want)) {
-                QVERIFY(std::isnan(got));
-                continue;
-            }
-            QVERIFY2(qAbs(got - want) <= tolerance,
-                     qPrintable(QStringLiteral("row %1 col %2: %3 vs %4").arg(r).arg(c).arg(got).arg(want)));
-        }
-    }
+    // BINARY keeps 16 bits over each channel's range: half a step of the scale.
+    const QString difference = ComtradeTestReader::firstDifference(record, recorded, format);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     if (cff) {
         ComtradeRecord single;

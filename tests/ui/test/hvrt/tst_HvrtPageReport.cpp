@@ -59,6 +59,8 @@ private slots:
     void dataExportFromSampleZero();
 
 private:
+    // Pages of the print preview that `open` shows; `then` runs on the preview before it closes.
+    int previewPages(const std::function<void()>& open, const std::function<void(QDialog*)>& then = {});
     void exportAs(int type, const QString& target, const std::function<void(QDialog*)>& prepare = {});
     QList<float> recordedRows(qint64 from, qint64 to) const;
 
@@ -160,37 +162,39 @@ void TestHvrtPageReport::reportMenuWritesPdfAndHtml()
     }
 }
 
-void TestHvrtPageReport::printViewHasAPagePerRise()
+int TestHvrtPageReport::previewPages(const std::function<void()>& open, const std::function<void(QDialog*)>& then)
 {
     int pages = -1;
-    QTimer::singleShot(0, this, [&pages] {
+    QTimer::singleShot(0, this, [&pages, then] {
         QPrintPreviewDialog* preview = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())),
                                  10000);
         auto* view = preview->findChild<QPrintPreviewWidget*>();
         QTRY_VERIFY(view && view->pageCount() > 0);
         pages = view->pageCount();
+        if (then)
+            then(preview);
         preview->reject();
     });
-    QVERIFY(LvrtPageFixture::triggerEntry(m_page->m_reportMenu, QStringLiteral("PrintView")));
-    QCOMPARE(pages, 2);
+    open();
+    return pages;
+}
+
+void TestHvrtPageReport::printViewHasAPagePerRise()
+{
+    QCOMPARE(previewPages([this] {
+                 QVERIFY(LvrtPageFixture::triggerEntry(m_page->m_reportMenu, QStringLiteral("PrintView")));
+             }),
+             2);
 }
 
 void TestHvrtPageReport::summaryPreviewAndClipboard()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    int pages = -1;
-    QTimer::singleShot(0, this, [&pages] {
-        QPrintPreviewDialog* preview = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())),
-                                 10000);
-        auto* view = preview->findChild<QPrintPreviewWidget*>();
-        QTRY_VERIFY(view && view->pageCount() > 0);
-        pages = view->pageCount();
-        QTest::keyClick(preview, Qt::Key_C, Qt::ControlModifier);
-        preview->reject();
-    });
-    QVERIFY(LvrtPageFixture::clickButton(m_page.get(), QStringLiteral("Event Summary")));
+    // The preview of the ticked rises, copied with Ctrl+C while it is open.
+    const int pages = previewPages(
+        [this] { QVERIFY(LvrtPageFixture::clickButton(m_page.get(), QStringLiteral("Event Summary"))); },
+        [](QDialog* preview) { QTest::keyClick(preview, Qt::Key_C, Qt::ControlModifier); });
     QCOMPARE(pages, 2);
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     QVERIFY(mime->hasHtml());
@@ -267,19 +271,8 @@ void TestHvrtPageReport::comtradeDecodesToTheRecording()
     QCOMPARE(record.values.size(), count);
     const QList<float> recorded = recordedRows(first, first + count);
     QCOMPARE(recorded.size(), count * 36);
-    for (qint64 r = 0; r < count; r += 97) {
-        for (int c = 0; c < 36; ++c) {
-            const double want = recorded[r * 36 + c];
-            const double got = record.values[r][c];
-            const double tolerance = format == 1 ? record.analogs[c].a * 0.5 + 1e-9 : 1e-4 * (1 + qAbs(want));
-            if (std::isnan(want)) {
-                QVERIFY(std::isnan(got));
-                continue;
-            }
-            QVERIFY2(qAbs(got - want) <= tolerance,
-                     qPrintable(QStringLiteral("row %1 col %2: %3 vs %4").arg(r).arg(c).arg(got).arg(want)));
-        }
-    }
+    const QString difference = ComtradeTestReader::firstDifference(record, recorded, format);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     if (cff) {
         ComtradeRecord single;
         QVERIFY2(ComtradeTestReader::readCff(base + ".cff", single, error), qPrintable(error));
