@@ -100,8 +100,11 @@ bool RideThroughPage::loadCsvData(const QString& path)
         return false;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QMessageBox::warning(this, tr("Load data"),
+                             tr("The file cannot be opened:\n%1\n%2").arg(path, file.errorString()), QMessageBox::Ok);
         return false;
+    }
 
     showProcessingMessage(tr("Data processing..."));
     clearChart();
@@ -120,6 +123,7 @@ bool RideThroughPage::loadCsvData(const QString& path)
     qint64 firstBadTimeLine = 0;
     bool first = true;
     StoreCopy copy;
+    QString readError;
     try {
         QTextStream in(&file);
         in.readLine();  // header
@@ -148,8 +152,10 @@ bool RideThroughPage::loadCsvData(const QString& path)
                 plot->graph(i)->addData(double(key), values[i + 1]);
             copy.put(key, values);
         }
-    } catch (const std::exception&) {
-        // A read error ends the table where it happened; what was read stays on the chart.
+    } catch (const std::exception& e) {
+        // A read error ends the table where it happened; what was read stays on the chart, and the
+        // user is told where and why it ended.
+        readError = tr("Reading stopped at line %1: %2").arg(lines + 1).arg(QString::fromLocal8Bit(e.what()));
     }
     file.close();
 
@@ -174,6 +180,8 @@ bool RideThroughPage::loadCsvData(const QString& path)
     if (g_processingShown)
         closeProcessingMessage();
     QStringList problems;
+    if (!readError.isEmpty())
+        problems << readError;
     if (skipped > 0)
         problems << tr("%1 line(s) with fewer than 13 numeric fields were skipped.").arg(skipped);
     if (badTimes > 0)

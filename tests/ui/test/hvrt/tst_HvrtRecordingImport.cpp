@@ -1,6 +1,7 @@
 #include "tests/ui/test/compare/BoxAnswerer.h"
 
 #include "platform/Registry.h"
+#include "tests/support/AnswerFileDialog.h"
 #include "store/Hdf5Reader.h"
 #include "store/LvrtStoreWorker.h"
 #include "tests/support/SyntheticRecording.h"
@@ -43,6 +44,7 @@ private slots:
     void loadDataGivesTheSameChartAndEvents();
     void removedCacheIsRepaired();
     void saveAsMakesADatedCopyThatReopens();
+    void textFileThatCannotBeOpenedSaysWhy();
 
 private:
     void triggerDataMenu(const QString& entry, const QString& answer = QString());
@@ -100,7 +102,7 @@ void TestHvrtRecordingImport::triggerDataMenu(const QString& entry, const QStrin
         QTimer::singleShot(0, this, [answer] {
             QFileDialog* dialog = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())), 10000);
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(answer);
+            answerFileDialog(dialog, answer);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
     }
@@ -245,6 +247,19 @@ void TestHvrtRecordingImport::saveAsMakesADatedCopyThatReopens()
     QCOMPARE(reader.rawSamples(), kSamples);
     // The copy makes the recording safe: the next run may record over "HVRT.h5" without keeping it.
     QVERIFY(m_page->session()->keptRecordingPath().isEmpty());
+}
+
+void TestHvrtRecordingImport::textFileThatCannotBeOpenedSaysWhy()
+{
+    // A table that went away between choosing it and reading it.
+    const QString missing = m_dir + "/data/HVRT_missing.csv";
+    QVERIFY(!m_page->loadCsvData(missing));
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes->count("Load data"), 1, 10000);
+    const QString text = m_boxes->lastText("Load data");
+    QVERIFY2(text.startsWith(QStringLiteral("The file cannot be opened:\n") + missing + QLatin1Char('\n')),
+             qPrintable(text));
+    // The chart kept the recording it showed.
+    QCOMPARE(m_page->session()->sampleCount(), quint64(kSamples));
 }
 
 QTEST_MAIN(TestHvrtRecordingImport)
