@@ -259,8 +259,11 @@ void RideThroughDrop::refreshCurveList()
             deleteEntry = item;
             continue;
         }
-        if (QWidget* widget = item->widget())
+        // Hidden at once: the old entries must not show through the new ones until they are gone.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
             widget->deleteLater();
+        }
         delete item;
     }
     auto* box = qobject_cast<QVBoxLayout*>(layout);
