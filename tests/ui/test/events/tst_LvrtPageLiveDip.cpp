@@ -82,7 +82,6 @@ void TestLvrtPageLiveDip::dipListedBeforeStop()
     QVERIFY(page->m_drop->hasEventMarks());
     QCOMPARE(page->m_drop->eventMarkKey(0), live.t0);
     QCOMPARE(page->tickedEventIndexes(), QList<int>{0});
-    QTest::qWait(300);
     page->grab().save(QDir::currentPath() + QStringLiteral("/lvrt-events-live.png"));
 
     page->m_stopAction->trigger();

@@ -95,7 +95,10 @@ void TestLvrtPage::recordsTwoSecondsEndToEnd()
     page->comm_start();
     QVERIFY(page->session()->sampleCount() >= before);
 
-    QTest::qWait(1500);
+    // The picture shows a second of the run drawn on the chart.
+    QTRY_VERIFY_WITH_TIMEOUT(page->session()->sampleCount() >= 12800
+                                 && page->m_drop->plotQh->plot()->graph(0)->dataCount() > 0,
+                             5000);
     saveShot(page.get(), QStringLiteral("lvrt-recording.png"));
 
     // Stop comes from the countdown: two ticks for a Timing of 2.
@@ -124,7 +127,6 @@ void TestLvrtPage::recordsTwoSecondsEndToEnd()
     reader.close();
 
     page->m_drop->setEventMarks(6400, 6400 + 1280, 11520, 11520 + 2560);
-    QTest::qWait(300);
     page->m_drop->plotQh->plot()->replot();
     saveShot(page.get(), QStringLiteral("lvrt-after-stop.png"));
 
