@@ -1,7 +1,8 @@
 // Fault recorder chart on a one-hour recording, browsed after an import as a user does: for each view
 // width the level of detail the store chose, the redraw from the recording view (fetch + graph data)
 // and the replot of the whole chart, best and median of several runs.
-// Usage: vodevu_chart_bench [--file recording.h5] [--keep] [--runs N]   (needs a display: xvfb-run)
+// Usage: vodevu_chart_bench [--file recording.h5] [--keep] [--runs N] [--picture page.png]
+//        (needs a display: xvfb-run); --picture keeps a picture of the page browsing the 10 min window.
 // Without --file a one-hour synthetic recording is written to a temporary folder and deleted at the end.
 #include "store/LvrtStoreWorker.h"
 #include "store/RecordingView.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     QString file;
     bool keep = false;
     int runs = 7;
+    QString picture;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == "--file" && i + 1 < argc)
@@ -47,6 +49,8 @@ int main(int argc, char** argv)
             keep = true;
         else if (a == "--runs" && i + 1 < argc)
             runs = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (a == "--picture" && i + 1 < argc)
+            picture = QString::fromLocal8Bit(argv[++i]);
     }
 
     QTemporaryDir temp;
@@ -129,6 +133,8 @@ int main(int argc, char** argv)
             for (int g = 0; g < plot->graphCount(); ++g)
                 points += plot->graph(g)->dataCount();
         }
+        if (!picture.isEmpty() && w.samples == 600LL * 12800)
+            page.grab().save(picture);
         std::printf("%-11s %6d %8lld | %11.1f ms %11.1f ms | %11.1f ms %11.1f ms\n", w.name, page.viewLevel, points,
                     *std::min_element(redraw.begin(), redraw.end()), median(redraw),
                     *std::min_element(replot.begin(), replot.end()), median(replot));

@@ -111,6 +111,12 @@ public:
     bool refuseExportOfCsvTable(const QString& title);
     QStringList lastExportFiles;
 
+    // Analysis run after a recording or a loaded table: the time points T0..T3 on the curves the chart
+    // holds, the comparison plot's cursors and the result table.
+    void recalculate(bool selectedRange);
+    void detectResponseTimes(bool selectedRange);
+    void fillResultTable();
+
     // Chart.
     void buildChart();
     void refreshPlotFromPyramid();
@@ -183,7 +189,19 @@ public:
     FixEdit* ratedVoltageEdit = nullptr;
     FixEdit* ratedPowerEdit = nullptr;
     FixEdit* refFrequencyEdit = nullptr;
-    double analysisTimes[4] = {0, 0, 0, 0};
+    // Analysis run: thresholds read from the parameter box, the time points found (sample keys, 0 =
+    // not found) and the frequency the result table shows.
+    double reactiveThreshold = 0.0;
+    double dropTo = 0.0;
+    double ratedVoltage = 0.0;
+    double ratedPower = 0.0;
+    double t0 = 0.0;
+    double t1 = 0.0;
+    double t2 = 0.0;
+    double t3 = 0.0;
+    double t0Rounded = 0.0;
+    double viewEnd = 0.0;
+    double frequencyEstimate = 50.0;
     double refFrequency = 50.0;
     double frequencyValue = 50.0;
     double nominalFrequency = 50.0;
@@ -191,7 +209,6 @@ public:
     QVector<double> v1Keys;
     QVector<double> v1Values;
     double v1SampleRate = 0.0;
-    double analysisResults[4] = {0, 0, 0, 0};
     qint64 startMs = 0;
     RawAnomalyAlerts anomalyState;
     QSharedPointer<VodEvuTimeTicker> timeTicker;

@@ -134,6 +134,7 @@ void VodEvu::onSessionStopped(quint64 samples)
     initVodEvu();
     refreshPlotFromPyramid();
     connectRowRanges();
+    recalculate(false);
     spdlog::info("VodEvu计算，完成");
     hasData = true;
     plotPanel->tabpg->setCurrentIndex(2);

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -53,8 +54,13 @@ void VodEvu::exportCsvData(bool useRangeBand)
     dialog.setWindowTitle(tr("Export CSV"));
     dialog.setFixedSize(350, 250);
     dialog.split->setCurrentIndex(3);
-    dialog.setPath(OutputDirectory::instance().filePath(
-        QStringLiteral("VodEvu%1.csv").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))));
+    // Two exports in one second propose two names.
+    const QString stem = OutputDirectory::instance().filePath(
+        QStringLiteral("VodEvu%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    QString proposal = stem + QStringLiteral(".csv");
+    for (int n = 2; QFileInfo::exists(proposal) || QFileInfo::exists(LvrtDataExport::baseOf(proposal) + QStringLiteral("-0001.csv")); ++n)
+        proposal = stem + QStringLiteral("_%1.csv").arg(n);
+    dialog.setPath(proposal);
     if (dialog.exec() != QDialog::Accepted)
         return;
 

@@ -334,6 +334,7 @@ bool VodEvu::importCsvData(const QString& path)
         plot->graph(k)->data()->set(points[k], true);
     chartFromCsv = true;
     initVodEvu();
+    recalculate(false);
     hasData = true;
     closeOverlay();
     return true;

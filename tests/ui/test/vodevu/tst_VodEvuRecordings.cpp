@@ -7,6 +7,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "ui/test/DlgExport.h"
+#include "toolkit/widgets/FixEdit.h"
 #include "ui/test/vodevu/VodEvu.h"
 #include "ui/test/vodevu/VodEvuCaptureOptionsDialog.h"
 #include "ui/test/vodevu/VodEvudrop.h"
@@ -40,6 +41,7 @@ private slots:
     void cleanupTestCase();
     void switchedOffTypeIsNotListed();
     void fiveEventsAtTheirTimes();
+    void analysisAfterStopFindsTheSag();
     void locateCentresTheChart();
     void optionsSurviveARestart();
     void importGivesTheSameEventsAndChart();
@@ -147,6 +149,8 @@ void TestVodEvuRecordings::initTestCase()
     QVERIFY(page.captureConfig.overcurrentOn);
     QVERIFY(!page.captureConfig.swellOn);
 
+    // The analysis at Stop looks for a dip to 150 V (the sag on U1 falls to 115 V).
+    page.dropVoltageEdit->setText(QStringLiteral("150"));
     page.connectAction->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(page.connected, 5000);
     page.timingEnabled->setChecked(true);
@@ -217,6 +221,28 @@ void TestVodEvuRecordings::fiveEventsAtTheirTimes()
     page.eventTypeCombo->setCurrentIndex(0);
     QCOMPARE(page.eventTable->rowCount(), 6);
     QVERIFY(!page.eventCapNote->isVisible());
+}
+
+// Stop ran the analysis on the recorded curves: T0 is the sag on U1, and the result table lists every
+// RMS, power and reactive-current curve at it.
+void TestVodEvuRecordings::analysisAfterStopFindsTheSag()
+{
+    VodEvu& page = *m_page;
+    const double sagMs = m_script.at(0).startRow / 12.8;
+    QTableWidget* table = page.plotPanel->ABdata;
+    QCOMPARE(table->columnCount(), 5);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Time"));
+    QVERIFY(table->item(0, 1)->text().endsWith(QStringLiteral("ms")));
+    const double t0Ms = table->item(0, 1)->text().chopped(2).toDouble();
+    // The cycle's RMS reaches 150 V within a cycle of the sag's start.
+    QVERIFY2(t0Ms >= sagMs && t0Ms <= sagMs + 25.0, qPrintable(QStringLiteral("T0 %1 ms, sag at %2 ms").arg(t0Ms).arg(sagMs)));
+    QVERIFY(std::abs(page.t0 * 5.0 / 64.0 - t0Ms) < 0.006);
+    QVERIFY(std::abs(table->item(0, 4)->text().toDouble() - 50.0) < 0.05);
+    QCustomPlot* plot = page.plotPanel->plotQh->plot();
+    QCOMPARE(table->rowCount(), plot->graphCount() - 12 + 1);
+    QCOMPARE(table->item(1, 0)->text(), plot->graph(12)->name());
+    const double urmsAtT0 = table->item(1, 1)->text().toDouble();
+    QVERIFY2(urmsAtT0 <= 150.0 && urmsAtT0 > 100.0, qPrintable(table->item(1, 1)->text()));
 }
 
 void TestVodEvuRecordings::locateCentresTheChart()

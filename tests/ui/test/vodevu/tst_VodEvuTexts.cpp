@@ -2,9 +2,12 @@
 #include "ui/test/vodevu/core/PqCaptureConfigText.h"
 #include "ui/test/vodevu/core/PqEventNames.h"
 #include "ui/test/vodevu/core/RawAnomalyAlerts.h"
+#include "ui/test/vodevu/core/ResponseTimes.h"
 
 #include <QDateTime>
 #include <QtTest>
+
+#include <cmath>
 
 // The fault recorder's texts without a window: the registry forms of the capture options and
 // rules, the names of event types and channels, and the rate-limited raw-sample alert lines.
@@ -21,6 +24,8 @@ private slots:
     void rawAnomalyLines();
     void eventRowsKeepOneCap_data();
     void eventRowsKeepOneCap();
+    void responseTimes_data();
+    void responseTimes();
 };
 
 void TestVodEvuTexts::optionsText_data()
@@ -187,6 +192,73 @@ void TestVodEvuTexts::eventRowsKeepOneCap()
     QCOMPARE(live.matching, matching + int(std::count_if(list.begin() + events, list.end(), [filter](const PqEvent& e) {
                                               return filter < 0 || e.type == filter;
                                           })));
+}
+
+void TestVodEvuTexts::responseTimes_data()
+{
+    // One point a sample (key = sample index). The voltage is 230 V before the dip from `dipAt` and
+    // `dipU` during it, back at 230 V from `back` (-1: never); the reactive current is 50 A in the
+    // spans given (thresholds: 45 A, dip to 120 V, rated 230 V and 25 kW); the power is 5 kW during the
+    // dip and 25 kW outside it.
+    QTest::addColumn<double>("dipU");
+    QTest::addColumn<int>("dipAt");
+    QTest::addColumn<int>("back");
+    QTest::addColumn<QVector<int>>("answer");   // pairs: first sample, end sample
+    QTest::addColumn<QVector<double>>("times"); // t0, t1, t2, t3, viewEnd
+
+    const double last = 5999;
+    QTest::newRow("clean dip with answer") << 100.0 << 1000 << 3000 << QVector<int>{1200, 3500}
+                                           << QVector<double>{1000, 1200, 3000, last, 3000 + 38400};
+    QTest::newRow("no answer") << 100.0 << 1000 << 3000 << QVector<int>{} << QVector<double>{1000, 0, 0, 0, 0};
+    QTest::newRow("no recovery") << 100.0 << 1000 << -1 << QVector<int>{1200, 6000}
+                                 << QVector<double>{1000, 1200, 0, 0, 0};
+    QTest::newRow("no dip") << 230.0 << 1000 << 3000 << QVector<int>{1200, 3500} << QVector<double>{0, 0, 0, 0, 0};
+    QTest::newRow("answer drops out and returns") << 100.0 << 1000 << 3000 << QVector<int>{1200, 1400, 1600, 3500}
+                                                  << QVector<double>{1000, 1600, 3000, last, 3000 + 38400};
+    QTest::newRow("recovery before the answer") << 100.0 << 1000 << 3000 << QVector<int>{3200, 3500}
+                                                << QVector<double>{1000, 3200, 3200, last, 3200 + 38400};
+    QTest::newRow("dip from the first sample") << 100.0 << 0 << 3000 << QVector<int>{1200, 3500}
+                                               << QVector<double>{1, 1200, 3000, last, 3000 + 38400};
+    QTest::newRow("shallow dip above the level") << 150.0 << 1000 << 3000 << QVector<int>{1200, 3500}
+                                                 << QVector<double>{0, 0, 0, 0, 0};
+}
+
+void TestVodEvuTexts::responseTimes()
+{
+    QFETCH(double, dipU);
+    QFETCH(int, dipAt);
+    QFETCH(int, back);
+    QFETCH(QVector<int>, answer);
+    QFETCH(QVector<double>, times);
+    const int n = 6000;
+    QVector<double> keys(n), u(n), q(n, 0.0), p(n);
+    for (int i = 0; i < n; ++i) {
+        keys[i] = i;
+        const bool dipped = i >= dipAt && (back < 0 || i < back);
+        u[i] = dipped ? dipU : 230.0;
+        p[i] = dipped ? 5.0 : 25.0;
+    }
+    for (int a = 0; a + 1 < answer.size(); a += 2)
+        for (int i = answer[a]; i < answer[a + 1] && i < n; ++i)
+            q[i] = 50.0;
+    ResponseThresholds limits;
+    limits.reactiveThreshold = 0.9 * 50.0;
+    limits.dropTo = 120.0;
+    limits.ratedVoltage = 230.0;
+    limits.ratedPower = 25.0;
+    const ResponseTimes r = findResponseTimes(keys, u, q, p, limits);
+    QCOMPARE(r.t0, times[0]);
+    QCOMPARE(r.t1, times[1]);
+    QCOMPARE(r.t2, times[2]);
+    QCOMPARE(r.t3, times[3]);
+    QCOMPARE(r.viewEnd, times[4]);
+    QCOMPARE(r.t0Rounded, std::round(times[0]));
+
+    // A selected range that starts after the recovery holds no dip; one that starts in a lasting dip
+    // finds it at its first point.
+    const ResponseTimes late = findResponseTimes(keys, u, q, p, limits, 4000, n);
+    QCOMPARE(late.t0, back < 0 && dipU <= limits.dropTo ? 4000.0 : 0.0);
+    QCOMPARE(late.t3, 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestVodEvuTexts)
