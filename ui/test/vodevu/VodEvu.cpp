@@ -314,6 +314,19 @@ void VodEvu::buildToolBar(QToolBar* bar)
     });
     connect(exportCurveAction, &QAction::triggered, this, &VodEvu::onExportCurveTriggered);
     connect(reportButton, &QPushButton::clicked, this, [this] { reportButton->menu()->exec(); });
+    for (QAction* action : reportButton->menu()->actions()) {
+        const QString name = action->objectName();
+        if (name == QLatin1String("printView"))
+            connect(action, &QAction::triggered, this, &VodEvu::onPrintViewTriggered);
+        else if (name == QLatin1String("reportHtml"))
+            connect(action, &QAction::triggered, this, &VodEvu::onReportHtmlTriggered);
+        else if (name == QLatin1String("reportPdf"))
+            connect(action, &QAction::triggered, this, &VodEvu::onReportPdfTriggered);
+        else if (name == QLatin1String("reportExcel"))
+            connect(action, &QAction::triggered, this, &VodEvu::onReportExcelTriggered);
+        else if (name == QLatin1String("reportPrint"))
+            connect(action, &QAction::triggered, this, &VodEvu::openPrintPreview);
+    }
     connect(dataButton, &QPushButton::clicked, this, &VodEvu::onDataButtonClicked);
 }
 

@@ -23,6 +23,10 @@ class FixEdit;
 class LvrtStoreThread;
 class PowerThread;
 class QAction;
+class QImage;
+class QtRPT;
+struct DataSetInfo;
+struct RptFieldObject;
 class QCheckBox;
 class QComboBox;
 class QCPAxis;
@@ -116,6 +120,23 @@ public:
     void recalculate(bool selectedRange);
     void detectResponseTimes(bool selectedRange);
     void fillResultTable();
+
+    // Reports of the last analysis: the template "rpt/VodEvu.xml" in a preview, as PDF, HTML or .xls,
+    // and a print preview with the chart pictures and an HTML result table.
+    void onPrintViewTriggered();
+    void onReportPdfTriggered();
+    void onReportHtmlTriggered();
+    void onReportExcelTriggered();
+    bool buildQtRpt(QtRPT* report);
+    void setValue(const int recNo, const QString paramName, QVariant& paramValue, const int reportPage);
+    void setValueImage(const int recNo, const QString paramName, QImage& paramValue, const int reportPage);
+    void setField(RptFieldObject& fieldObject);
+    void setDSInfo(DataSetInfo& dsInfo);
+    void openPrintPreview();
+    void printPreview(QPrinter* printer);
+    QString buildReportHtml() const;
+    // The mean of the reactive current Iq1 over the samples from t1 to t2; 0 unless t0 < t1 < t2.
+    double meanReactiveCurrent() const;
 
     // Chart.
     void buildChart();

@@ -1,5 +1,8 @@
 #include "tests/ui/test/compare/BoxAnswerer.h"
 
+#include "tests/libs/report/PdfText.h"
+#include "tests/support/TestPaths.h"
+
 #include "platform/Registry.h"
 #include "tests/support/FakeAnalyser.h"
 #include "tests/support/FakePqDisturbances.h"
@@ -17,6 +20,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QMenu>
+#include <QLineEdit>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -42,6 +48,7 @@ private slots:
     void switchedOffTypeIsNotListed();
     void fiveEventsAtTheirTimes();
     void analysisAfterStopFindsTheSag();
+    void reportsOfTheAnalysis();
     void locateCentresTheChart();
     void optionsSurviveARestart();
     void importGivesTheSameEventsAndChart();
@@ -243,6 +250,87 @@ void TestVodEvuRecordings::analysisAfterStopFindsTheSag()
     QCOMPARE(table->item(1, 0)->text(), plot->graph(12)->name());
     const double urmsAtT0 = table->item(1, 1)->text().toDouble();
     QVERIFY2(urmsAtT0 <= 150.0 && urmsAtT0 > 100.0, qPrintable(table->item(1, 1)->text()));
+}
+
+namespace {
+
+// Answers the next save dialog with the file name, typed as the user does.
+void answerSaveDialog(const QString& fileName)
+{
+    QTimer::singleShot(0, [fileName] {
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())), 10000);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+}
+
+void triggerReport(VodEvu& page, const QString& entry)
+{
+    for (QAction* action : page.reportButton->menu()->actions()) {
+        if (action->text() == entry) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no report entry ") + entry));
+}
+
+} // namespace
+
+// The report menu's PDF and HTML of the analysed sag: the template's values at the time points as
+// the result table shows them, and the three plot pictures.
+void TestVodEvuRecordings::reportsOfTheAnalysis()
+{
+    QDir().mkpath(QStringLiteral("rpt"));
+    QFile::remove(QStringLiteral("rpt/VodEvu.xml"));
+    QVERIFY(QFile::copy(TestPaths::sourceDir() + QStringLiteral("/rpt/VodEvu.xml"), QStringLiteral("rpt/VodEvu.xml")));
+
+    // Without a test there is nothing to report.
+    {
+        auto empty = makePage();
+        m_boxes->clear();
+        triggerReport(*empty, QStringLiteral("PDF"));
+        QCOMPARE(m_boxes->count(QStringLiteral("Notice")), 1);
+        QCOMPARE(m_boxes->lastText(QStringLiteral("Notice")), QStringLiteral("Please finish a test before generating a report"));
+    }
+
+    VodEvu& page = *m_page;
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("report.pdf"));
+    const QString html = QDir::current().absoluteFilePath(QStringLiteral("report.html"));
+    QFile::remove(pdf);
+    QFile::remove(html);
+    answerSaveDialog(pdf);
+    triggerReport(page, QStringLiteral("PDF"));
+    answerSaveDialog(html);
+    triggerReport(page, QStringLiteral("HTML"));
+
+    QString error;
+    const QList<PdfText::Page> pages = PdfText::readFile(pdf, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].imageCount, 3);
+    QFile file(html);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QCOMPARE(text.count(QStringLiteral("data:image/png;base64,")), 3);
+
+    const QStringList expected = {
+        QStringLiteral("t0 (dip onset): %1 ms").arg(page.t0 * 5.0 / 64.0, 0, 'f', 2),
+        QStringLiteral("Drop-to voltage: 150.00 V"), QStringLiteral("Rated voltage: 230.00 V"),
+        QStringLiteral("Iq injection: 50.00 A"), QStringLiteral("Frequency: 50.00 Hz")};
+    for (const QString& line : expected) {
+        QVERIFY2(pages[0].lines.contains(line), qPrintable(line + QStringLiteral(" | ") + pages[0].lines.mid(0, 16).join('|')));
+        QVERIFY2(text.contains(line.toHtmlEscaped()), qPrintable(line));
+    }
+    // Urms1 at t0 as in the result table.
+    const int row = pages[0].lines.indexOf(QStringLiteral("Urms (V) at t0"));
+    QVERIFY(row >= 0);
+    const double table = page.plotPanel->ABdata->item(1, 1)->text().toDouble();
+    QVERIFY2(std::abs(pages[0].lines.value(row + 1).toDouble() - table) < 0.01,
+             qPrintable(pages[0].lines.value(row + 1) + QStringLiteral(" vs ") + QString::number(table)));
+    // Values at t3 are not reported.
+    QCOMPARE(pages[0].lines.value(pages[0].lines.indexOf(QStringLiteral("Urms (V) at t3")) + 1), QStringLiteral("0.00"));
 }
 
 void TestVodEvuRecordings::locateCentresTheChart()
