@@ -203,8 +203,7 @@ void TestLvrtSession::recordingThatCannotBeMade()
     QVERIFY(!session.isCountingDown());
     QVERIFY(started.isEmpty());
     // Nothing was switched on, and the store's own report of the file is not a second message.
-    QTest::qWait(200);
-    QCOMPARE(failed.size(), 1);
+    QVERIFY(!failed.wait(200));
     bool streamOn = false;
     for (const QString& line : fake.commands().mid(commands))
         streamOn = streamOn || line.contains(QLatin1String("DTXE ON"));
@@ -247,8 +246,7 @@ void TestLvrtSession::batchWriteFailureEndsTheRun()
     QVERIFY(stopped.first().at(0).toULongLong() > 12800);
     QTRY_VERIFY(!fake.isStreaming());
     QVERIFY(!store->isWritingFile());
-    QTest::qWait(200);
-    QCOMPARE(failed.size(), 1);
+    QVERIFY(!failed.wait(200));
 }
 
 void TestLvrtSession::noSampleStopsAtTheFirstTick()
