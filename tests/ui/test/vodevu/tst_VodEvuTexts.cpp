@@ -2,6 +2,7 @@
 #include "ui/test/vodevu/core/PqCaptureConfigText.h"
 #include "ui/test/vodevu/core/PqEventNames.h"
 #include "ui/test/vodevu/core/RawAnomalyAlerts.h"
+#include "ui/test/vodevu/core/RawResidualReport.h"
 #include "ui/test/vodevu/core/ResponseTimes.h"
 
 #include <QDateTime>
@@ -26,6 +27,8 @@ private slots:
     void eventRowsKeepOneCap();
     void responseTimes_data();
     void responseTimes();
+    void rawResiduals_data();
+    void rawResiduals();
 };
 
 void TestVodEvuTexts::optionsText_data()
@@ -259,6 +262,92 @@ void TestVodEvuTexts::responseTimes()
     const ResponseTimes late = findResponseTimes(keys, u, q, p, limits, 4000, n);
     QCOMPARE(late.t0, back < 0 && dipU <= limits.dropTo ? 4000.0 : 0.0);
     QCOMPARE(late.t3, 0.0);
+}
+
+void TestVodEvuTexts::rawResiduals_data()
+{
+    // A clean 50 Hz block, 311 V on the voltages and 10 A on the currents, with `height` added to the
+    // masked channels at `row` (no spike for height 0).
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<qint64>("row");
+    QTest::addColumn<quint32>("mask");
+    QTest::addColumn<int>("hits");            // per hit channel
+    QTest::addColumn<qint64>("syncRow");
+    QTest::addColumn<QList<int>>("syncChannels");
+    QTest::addColumn<int>("spikeFrames");
+    QTest::addColumn<int>("boundaryFrames");
+    QTest::addColumn<int>("dumpSize");
+
+    QTest::newRow("clean sine") << 2560 << 0.0 << qint64(0) << 0u << 0 << qint64(-1) << QList<int>{} << 0 << 0 << 0;
+    QTest::newRow("200 on U1 mid-frame") << 2560 << 200.0 << qint64(100) << 1u << 3 << qint64(99) << QList<int>{0} << 1
+                                         << 0 << 129;
+    QTest::newRow("200 on U1 at a frame seam") << 2560 << 200.0 << qint64(128) << 1u << 3 << qint64(127) << QList<int>{0}
+                                               << 2 << 2 << 129;
+    QTest::newRow("-500 on every voltage") << 2560 << -500.0 << qint64(1000) << 0x555u << 3 << qint64(999)
+                                           << QList<int>{0, 2, 4, 6, 8, 10} << 1 << 0 << 129;
+    QTest::newRow("40 on I3") << 2560 << 40.0 << qint64(2000) << (1u << 5) << 3 << qint64(1999) << QList<int>{5} << 1
+                              << 0 << 129;
+    QTest::newRow("8 on U2 stays below the threshold") << 2560 << 8.0 << qint64(500) << (1u << 2) << 0 << qint64(-1)
+                                                       << QList<int>{} << 0 << 0 << 0;
+    QTest::newRow("spike near the end, dump clipped") << 200 << 300.0 << qint64(190) << 1u << 3 << qint64(189)
+                                                      << QList<int>{0} << 1 << 1 << 64 + 11; // row 191 is at a seam
+    QTest::newRow("seven rows") << 7 << 300.0 << qint64(3) << 1u << 0 << qint64(-1) << QList<int>{} << 0 << 0 << 0;
+}
+
+void TestVodEvuTexts::rawResiduals()
+{
+    QFETCH(int, rows);
+    QFETCH(double, height);
+    QFETCH(qint64, row);
+    QFETCH(quint32, mask);
+    QFETCH(int, hits);
+    QFETCH(qint64, syncRow);
+    QFETCH(QList<int>, syncChannels);
+    QFETCH(int, spikeFrames);
+    QFETCH(int, boundaryFrames);
+    QFETCH(int, dumpSize);
+    QList<float> block(rows * 12);
+    for (int j = 0; j < rows; ++j) {
+        for (int c = 0; c < 12; ++c) {
+            const double amplitude = c % 2 == 0 ? 311.0 : 10.0;
+            double v = amplitude * std::sin(2.0 * M_PI * 50.0 * j / 12800.0 + c * 0.3);
+            if (j == row && ((mask >> c) & 1u))
+                v += height;
+            block[j * 12 + c] = float(v);
+        }
+    }
+    const RawResidualReport r = analyseRawResiduals(block);
+    // 5 % of half the block's range, at least 20: 20 for the clean block (5 % of 311 V is 15.6).
+    if (rows <= 7)
+        QCOMPARE(r.threshold, 0.0);
+    else if (height == 0.0)
+        QCOMPARE(r.threshold, 20.0);
+    else
+        QVERIFY(r.threshold >= 20.0 && r.threshold < std::max(20.5, std::abs(height)));
+    for (int c = 0; c < 12; ++c) {
+        const bool hit = hits > 0 && ((mask >> c) & 1u);
+        QCOMPARE(r.hitCount[c], hit ? hits : 0);
+        QCOMPARE(r.maxResidualRow[c], hit ? row : qint64(-1));
+        if (hit)
+            QVERIFY2(std::abs(r.maxResidual[c] - 2.0 * std::abs(height)) < 1.0, qPrintable(QString::number(r.maxResidual[c])));
+    }
+    QCOMPARE(r.syncRow, syncRow);
+    QCOMPARE(r.syncChannels, syncChannels);
+    QCOMPARE(r.syncChannelCount, syncChannels.size());
+    QCOMPARE(r.spikeFrames, spikeFrames);
+    QCOMPARE(r.boundaryFrames, boundaryFrames);
+    QCOMPARE(r.dump.size(), dumpSize);
+    if (dumpSize > 0) {
+        QCOMPARE(r.worstRow, row);
+        // U1 around the spot, the spike's row among them.
+        const qint64 first = std::max<qint64>(0, syncRow - 64);
+        QCOMPARE(r.dump.at(0), block[first * 12]);
+        QCOMPARE(r.dump.at(int(row - first)), block[row * 12]);
+    } else {
+        QCOMPARE(r.worstRow, qint64(-1));
+        QCOMPARE(r.worstResidual, 0.0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVodEvuTexts)
