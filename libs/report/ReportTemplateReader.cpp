@@ -147,14 +147,14 @@ bool ReportTemplateReader::readItem(QXmlStreamReader& xml, ReportItem& item)
     const QXmlStreamAttributes attributes = xml.attributes();
     item.name = attributes.value(QLatin1String("name")).toString();
     if (!colour(xml, QStringLiteral("color"), item.color) || !colour(xml, QStringLiteral("border"), item.border)
-        || !number(xml, QStringLiteral("border-width"), 1.0, item.borderWidth))
+        || !number(xml, QStringLiteral("border-width"), 1.0, item.borderWidth, false, 0.0, kMaxLineWidth))
         return false;
 
     if (item.kind == ReportItemKind::Line) {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 1;
         if (!number(xml, QStringLiteral("x1"), 0, x1, true) || !number(xml, QStringLiteral("y1"), 0, y1, true)
             || !number(xml, QStringLiteral("x2"), 0, x2, true) || !number(xml, QStringLiteral("y2"), 0, y2, true)
-            || !number(xml, QStringLiteral("width"), 1, width))
+            || !number(xml, QStringLiteral("width"), 1, width, false, 0.0, kMaxLineWidth))
             return false;
         item.line = QLineF(x1, y1, x2, y2);
         item.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
@@ -181,9 +181,10 @@ bool ReportTemplateReader::readItem(QXmlStreamReader& xml, ReportItem& item)
 
     item.fontFamily = attributes.value(QLatin1String("font")).toString();
     double decimals = -1;
-    if (!number(xml, QStringLiteral("size"), 10.0, item.fontSize) || !flag(xml, QStringLiteral("bold"), item.bold)
-        || !flag(xml, QStringLiteral("italic"), item.italic) || !flag(xml, QStringLiteral("wrap"), item.wrap)
-        || !number(xml, QStringLiteral("decimals"), -1, decimals))
+    if (!number(xml, QStringLiteral("size"), 10.0, item.fontSize, false, -kMaxFontSize, kMaxFontSize)
+        || !flag(xml, QStringLiteral("bold"), item.bold) || !flag(xml, QStringLiteral("italic"), item.italic)
+        || !flag(xml, QStringLiteral("wrap"), item.wrap)
+        || !number(xml, QStringLiteral("decimals"), -1, decimals, false, -1, kMaxDecimals))
         return false;
     if (item.fontSize <= 0)
         return fail(xml, QStringLiteral("a font size must be positive"));
@@ -214,7 +215,7 @@ bool ReportTemplateReader::readItem(QXmlStreamReader& xml, ReportItem& item)
 }
 
 bool ReportTemplateReader::number(QXmlStreamReader& xml, const QString& attribute, double fallback, double& out,
-                                  bool required)
+                                  bool required, double lowest, double highest)
 {
     const QStringView text = xml.attributes().value(attribute);
     if (text.isEmpty()) {
@@ -227,6 +228,9 @@ bool ReportTemplateReader::number(QXmlStreamReader& xml, const QString& attribut
     out = text.toDouble(&ok);
     if (!ok || !qIsFinite(out))
         return fail(xml, QStringLiteral("%1=\"%2\" is not a number").arg(attribute, text));
+    // A template is a file anyone can edit: values past what a printed page can use are clamped
+    // here, so that layout, painting and number formatting only ever see sane ones.
+    out = qBound(lowest, out, highest);
     return true;
 }
 

@@ -30,6 +30,13 @@ class QXmlStreamReader;
 class ReportTemplateReader
 {
 public:
+    // What a template's numbers are clamped to when it is read: lengths and positions (about 26 m),
+    // line widths, font sizes in points, and the decimals of a value (those of a double at most).
+    static constexpr double kMaxLength = 100000.0;
+    static constexpr double kMaxLineWidth = 1000.0;
+    static constexpr double kMaxFontSize = 1000.0;
+    static constexpr int kMaxDecimals = 17;
+
     std::optional<ReportTemplate> readFile(const QString& path);
     std::optional<ReportTemplate> readData(const QByteArray& xml);
 
@@ -40,8 +47,10 @@ private:
     bool readPage(QXmlStreamReader& xml, ReportPageTemplate& page);
     bool readBand(QXmlStreamReader& xml, ReportBand& band);
     bool readItem(QXmlStreamReader& xml, ReportItem& item);
+    // Reads a number attribute (the fallback when it is absent and not required) and clamps it to
+    // [lowest, highest]; lengths by default.
     bool number(QXmlStreamReader& xml, const QString& attribute, double fallback, double& out,
-                bool required = false);
+                bool required = false, double lowest = -kMaxLength, double highest = kMaxLength);
     bool colour(QXmlStreamReader& xml, const QString& attribute, QColor& out);
     bool flag(QXmlStreamReader& xml, const QString& attribute, bool& out);
     bool fail(QXmlStreamReader& xml, const QString& message);

@@ -4,6 +4,7 @@
 #include "libs/report/DataSetInfo.h"
 #include "libs/report/QtRPT.h"
 #include "libs/report/ReportDocument.h"
+#include "libs/report/ReportHtmlWriter.h"
 #include "libs/report/ReportLayoutEngine.h"
 #include "libs/report/ReportTemplateReader.h"
 #include "libs/report/RptFieldObject.h"
@@ -92,6 +93,7 @@ private slots:
     void templateErrors();
     void formatValue_data();
     void formatValue();
+    void hugeNumbersAreClampedWhenRead();
     void outputFailuresAreReported();
     void previewShowsEveryPage();
 };
@@ -271,6 +273,43 @@ void TstReportLayer::formatValue()
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(ReportLayoutEngine::formatValue(value, decimals), text);
+}
+
+// A hand-edited template with absurd numbers reads, with each clamped, and prints a report of
+// ordinary size: a value with a billion decimals once asked for gigabytes of text.
+void TstReportLayer::hugeNumbersAreClampedWhenRead()
+{
+    const QByteArray xml = pageXml(
+        "<band type=\"data\" height=\"1e300\">"
+        "<text name=\"v\" left=\"-1e300\" top=\"1e308\" width=\"1e300\" height=\"20\" size=\"1e9\" "
+        "border-width=\"1e200\" decimals=\"1e12\">[v]</text>"
+        "<line x1=\"0\" y1=\"0\" x2=\"1e308\" y2=\"-1e308\" width=\"1e300\"/>"
+        "</band>",
+        "width=\"1e300\" height=\"1e300\"");
+    ReportTemplateReader reader;
+    const auto parsed = reader.readData(xml);
+    QVERIFY2(parsed, qPrintable(reader.errorString()));
+    const double most = ReportTemplateReader::kMaxLength;
+    const ReportPageTemplate& page = parsed->pages.first();
+    QCOMPARE(page.size, QSizeF(most, most));
+    const ReportBand& band = page.bands.first();
+    QCOMPARE(band.height, most);
+    const ReportItem& text = band.items.at(0);
+    QCOMPARE(text.rect, QRectF(-most, most, most, 20));
+    QCOMPARE(text.decimals, ReportTemplateReader::kMaxDecimals);
+    QCOMPARE(text.fontSize, ReportTemplateReader::kMaxFontSize);
+    QCOMPARE(text.borderWidth, ReportTemplateReader::kMaxLineWidth);
+    const ReportItem& line = band.items.at(1);
+    QCOMPARE(line.line, QLineF(0, 0, most, -most));
+    QCOMPARE(line.borderWidth, ReportTemplateReader::kMaxLineWidth);
+
+    ReportLayoutEngine::Callbacks callbacks;
+    callbacks.dataSetInfo = [](DataSetInfo& info) { info.recordCount = 1; };
+    callbacks.value = [](int, const QString&, QVariant& value, int) { value = 1.5; };
+    const ReportDocument document = ReportLayoutEngine(callbacks).layout(*parsed);
+    QCOMPARE(document.pages.size(), 1);
+    QCOMPARE(document.pages.first().bands.first().items.first().text, QStringLiteral("1.50000000000000000"));
+    QVERIFY(ReportHtmlWriter::toHtml(document).size() < 100000);
 }
 
 void TstReportLayer::outputFailuresAreReported()
