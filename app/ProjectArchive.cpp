@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QUuid>
 
 #include <JlCompress.h>
@@ -27,6 +28,27 @@ QString siblingName(const QString& path, const QString& tag)
     return info.absoluteDir().filePath(QStringLiteral(".%1.%2-%3")
                                            .arg(info.fileName(), tag,
                                                 QUuid::createUuid().toString(QUuid::Id128).left(8)));
+}
+
+enum class Copy { Done, TooLong, Failed };
+
+// Copies an entry, never more than its declared size.
+Copy copyAtMost(QIODevice& in, QIODevice& out, qint64 declared)
+{
+    char buffer[64 * 1024];
+    qint64 total = 0;
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0)
+            return Copy::Failed;
+        if (n == 0)
+            return Copy::Done;
+        total += n;
+        if (total > declared)
+            return Copy::TooLong;
+        if (out.write(buffer, n) != n)
+            return Copy::Failed;
+    }
 }
 
 } // namespace
@@ -66,11 +88,43 @@ bool ProjectArchive::compress(const QString& archivePath, const QString& folder,
     return true;
 }
 
-bool ProjectArchive::extract(const QString& archivePath, const QString& folder, QString* error)
+qint64 ProjectArchive::expansionLimit(const QString& folder)
+{
+    // The folder may not exist yet: the free space is that of the nearest folder that does.
+    QFileInfo existing(QDir(folder).absolutePath());
+    while (!existing.exists() && !existing.isRoot())
+        existing = QFileInfo(existing.absolutePath());
+    const QStorageInfo storage(existing.absoluteFilePath());
+    if (!storage.isValid())
+        return kMaxExpandedBytes;
+    return qBound<qint64>(0, storage.bytesAvailable() - kFreeSpaceReserve, kMaxExpandedBytes);
+}
+
+bool ProjectArchive::extract(const QString& archivePath, const QString& folder, QString* error,
+                             qint64 maxExpandedBytes)
 {
     QuaZip zip(archivePath);
     if (!zip.open(QuaZip::mdUnzip))
         return fail(error, QObject::tr("%1 is not a readable project file.").arg(archivePath));
+
+    // What the entries declare is summed before anything is written; the copy below holds each
+    // entry to its declared size, so an archive cannot expand past what was allowed here.
+    if (maxExpandedBytes < 0)
+        maxExpandedBytes = expansionLimit(folder);
+    qint64 declared = 0;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            return fail(error, QObject::tr("%1 is damaged.").arg(archivePath));
+        if (info.uncompressedSize > quint64(maxExpandedBytes - declared))
+            return fail(error, QObject::tr("%1 expands to more than the %2 MB that may be written (free space and "
+                                           "the limit for a project); nothing was extracted.")
+                                   .arg(archivePath)
+                                   .arg(maxExpandedBytes / (1024 * 1024)));
+        declared += qint64(info.uncompressedSize);
+    }
+    if (zip.getZipError() != UNZ_OK)
+        return fail(error, QObject::tr("%1 is damaged.").arg(archivePath));
 
     const QString staging = siblingName(QDir(folder).absolutePath(), QStringLiteral("extract"));
     QDir(staging).removeRecursively();
@@ -102,11 +156,16 @@ bool ProjectArchive::extract(const QString& archivePath, const QString& folder, 
         if (!in.open(QIODevice::ReadOnly))
             return abandon(QObject::tr("%1 is damaged.").arg(archivePath));
         QFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || !JlCompress::copyData(in, out)) {
+        if (!out.open(QIODevice::WriteOnly)) {
             in.close();
             return abandon(QObject::tr("Could not extract %1.").arg(name));
         }
+        const Copy copied = copyAtMost(in, out, qint64(info.uncompressedSize));
         in.close();
+        if (copied == Copy::TooLong)
+            return abandon(QObject::tr("%1 is damaged: %2 holds more than it declares.").arg(archivePath, name));
+        if (copied == Copy::Failed)
+            return abandon(QObject::tr("Could not extract %1.").arg(name));
         if (in.getZipError() != UNZ_OK)
             return abandon(QObject::tr("%1 is damaged.").arg(archivePath));
     }

@@ -8,6 +8,7 @@
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
+#include <zlib.h>
 
 namespace {
 
@@ -39,6 +40,24 @@ void writeCraftedArchive(const QString& path, const QList<QPair<QString, QByteAr
         out.write(file.second);
         out.close();
     }
+    zip.close();
+}
+
+// An entry stored as given, compressed, under a declared size that need not be true.
+void writeDeclaredEntry(const QString& path, const QByteArray& content, qulonglong declaredSize)
+{
+    QuaZip zip(path);
+    QVERIFY(zip.open(QuaZip::mdCreate));
+    QuaZipFile out(&zip);
+    QuaZipNewInfo info(QStringLiteral("big.csv"));
+    info.uncompressedSize = declaredSize;
+    // qCompress gives a zlib stream: 4 bytes of length, 2 of header, the raw deflate data, 4 of check sum.
+    const QByteArray zlib = qCompress(content, 9);
+    const QByteArray deflated = zlib.mid(6, zlib.size() - 10);
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(content.constData()), uInt(content.size())));
+    QVERIFY(out.open(QIODevice::WriteOnly, info, nullptr, crc, Z_DEFLATED, 9, true));
+    out.write(deflated);
+    out.close();
     zip.close();
 }
 
@@ -110,6 +129,44 @@ private slots:
         QVERIFY(!QFile::exists("/tmp/zantor-absolute-entry"));
         QCOMPARE(QDir(root + "/work").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList({"tmp"}));
+    }
+
+    // Each case is refused before its expansion fills the disk, and the open project stays.
+    void oversizedArchivesWriteNothing_data()
+    {
+        QTest::addColumn<int>("megabytes");     // zeros in the entry
+        QTest::addColumn<qulonglong>("declared"); // its declared size; 0: the true one
+        QTest::addColumn<qint64>("limit");      // -1: the default (free space, project maximum)
+        QTest::addColumn<QString>("message");
+        QTest::newRow("past the limit") << 2 << qulonglong(0) << qint64(1024 * 1024) << "expands to more than the 1 MB";
+        QTest::newRow("declares 4 GB") << 1 << qulonglong(0xFFFFFFFFu) << qint64(-1) << "expands to more than";
+        QTest::newRow("holds more than it declares") << 2 << qulonglong(1000) << qint64(-1) << "damaged";
+    }
+
+    void oversizedArchivesWriteNothing()
+    {
+        QFETCH(int, megabytes);
+        QFETCH(qulonglong, declared);
+        QFETCH(qint64, limit);
+        QFETCH(QString, message);
+        const QString root = TestPaths::freshDir("oversized");
+        writeFile(root + "/work/tmp/tmp.ini", "current project");
+        const QString archive = root + "/bomb.mv";
+        const QByteArray zeros(megabytes * 1024 * 1024, '\0');
+        writeDeclaredEntry(archive, zeros, declared ? declared : qulonglong(zeros.size()));
+
+        QString error;
+        QVERIFY(!ProjectArchive::extract(archive, root + "/work/tmp", &error, limit));
+        QVERIFY2(error.contains(message), qPrintable(error));
+        QCOMPARE(readFile(root + "/work/tmp/tmp.ini"), QByteArray("current project"));
+        QCOMPARE(QDir(root + "/work").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({"tmp"}));
+
+        // Within its limit, the same kind of archive extracts.
+        if (!declared) {
+            QVERIFY2(ProjectArchive::extract(archive, root + "/work/tmp", &error, zeros.size()), qPrintable(error));
+            QCOMPARE(QFileInfo(root + "/work/tmp/big.csv").size(), zeros.size());
+        }
     }
 
     void notAZipIsRefused()
