@@ -8,6 +8,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/RideThroughDrop.h"
+#include "ui/test/RideThroughCsvTable.h"
 #include "ui/test/ProcessingMessage.h"
 #include "ui/test/lvrt/RideThroughSession.h"
 
@@ -21,71 +22,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include <cmath>
 #include <exception>
-#include <limits>
 
 namespace {
-constexpr int kFields = 13;  // time and the 12 raw values
 // The store's rows count from sample 0: a table that starts later is preceded by its first row,
 // for at most ten minutes.
 constexpr int kMaxLeadingKey = 10 * 60 * 12800;
-
-enum class LineResult { Ok, Short, BadTime };
-
-// The first 13 fields of a line as numbers and the line's sample key, ceil(time / 5 ms × 64).
-// Short: fewer numeric fields. BadTime: a time that is not finite or whose key does not fit.
-LineResult parseLine(const QString& line, double* values, int* key)
-{
-    const QStringList fields = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (fields.size() < kFields)
-        return LineResult::Short;
-    for (int i = 0; i < kFields; ++i) {
-        bool ok = false;
-        values[i] = fields.at(i).trimmed().toDouble(&ok);
-        if (!ok)
-            return LineResult::Short;
-    }
-    const double k = std::ceil(values[0] / 5.0 * 64.0);
-    if (!std::isfinite(k) || k < double(std::numeric_limits<int>::min()) ||
-        k > double(std::numeric_limits<int>::max()))
-        return LineResult::BadTime;
-    *key = int(k);
-    return LineResult::Ok;
-}
-
-// The table's copy for the store, one row of 12 floats per key from the first key on. A gap in the
-// keys repeats the row before it; a gap of more than a second means the table is not one recording
-// at the store's rate, and the copy ends there (the chart still shows every line).
-struct StoreCopy
-{
-    static constexpr int kMaxGap = 12800;
-    int firstKey = -1;
-    bool ended = false;
-    QList<float> rows;
-
-    void put(int key, const double* values)
-    {
-        if (ended)
-            return;
-        if (firstKey < 0)
-            firstKey = key;
-        const qint64 next = firstKey + rows.size() / 12;
-        if (key < next)
-            return;  // a key seen before keeps its first values
-        if (key - next > kMaxGap) {
-            ended = true;
-            return;
-        }
-        QList<float> row(12);
-        for (int c = 0; c < 12; ++c)
-            row[c] = float(values[c + 1]);
-        const QList<float> held = rows.isEmpty() ? row : rows.mid(rows.size() - 12, 12);
-        for (qint64 k = next; k < key; ++k)
-            rows.append(held);
-        rows.append(row);
-    }
-};
 }
 
 
@@ -122,23 +64,23 @@ bool RideThroughPage::loadCsvData(const QString& path)
     qint64 badTimes = 0;
     qint64 firstBadTimeLine = 0;
     bool first = true;
-    StoreCopy copy;
+    RideThroughCsvTable copy;
     QString readError;
     try {
         QTextStream in(&file);
         in.readLine();  // header
-        double values[kFields];
+        double values[RideThroughCsvTable::kFields];
         while (!in.atEnd()) {
             const QString line = in.readLine();
             if (++lines % 10000 == 0)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             int key = 0;
-            const LineResult result = parseLine(line, values, &key);
-            if (result == LineResult::Short) {
+            const RideThroughCsvTable::Line result = RideThroughCsvTable::parseLine(line, values, &key);
+            if (result == RideThroughCsvTable::Line::Short) {
                 ++skipped;
                 continue;
             }
-            if (result == LineResult::BadTime) {
+            if (result == RideThroughCsvTable::Line::BadTime) {
                 if (badTimes++ == 0)
                     firstBadTimeLine = lines + 1;  // the header is line 1
                 continue;
