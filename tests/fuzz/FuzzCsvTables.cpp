@@ -1,10 +1,10 @@
 // The CSV tables the program loads: the viewer's CSV reader, the data view's tables, the raw and
-// exported lines of the dip extraction and the LVRT "Load data" table with its store copy. The
-// first byte picks the viewer's time column and skipped lines; the rest is the file.
+// exported lines of the dip extraction and the ride-through pages' "Load data" table with its
+// store copy. The first byte picks the viewer's time column and skipped lines; the rest is the file.
 #include "analysis/WaveCsvFileReader.h"
 #include "instrument/TableCsv.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "ui/test/LvrtCsvTable.h"
+#include "ui/test/RideThroughCsvTable.h"
 #include "ui/test/extraction/dip/ExtractionCsv.h"
 
 #include <QTableWidget>
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TableCsv::load(&table, path);
 
     const QByteArray text = FuzzSupport::bytes(data + 1, size - 1);
-    LvrtCsvTable copy(64 * 1024);
+    RideThroughCsvTable copy(64 * 1024);
     for (const QByteArray& line : text.split('\n')) {
         double ms = 0;
         std::array<double, 12> values {};
@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ExtractionCsv::exportedTime(QString::fromLocal8Bit(line.split(',').value(0)), micros);
         TableCsv::splitLine(QString::fromUtf8(line));
 
-        double fields[LvrtCsvTable::kFields];
+        double fields[RideThroughCsvTable::kFields];
         int key = 0;
-        if (LvrtCsvTable::parseLine(QString::fromUtf8(line), fields, &key) == LvrtCsvTable::Line::Ok)
+        if (RideThroughCsvTable::parseLine(QString::fromUtf8(line), fields, &key) == RideThroughCsvTable::Line::Ok)
             copy.put(key, fields);
     }
     if (copy.rows.size() > 12 * 64 * 1024)
