@@ -1,14 +1,40 @@
 #include "toolkit/plot/QCPDocumentObject.h"
 
 #include <QPicture>
+#include <QRect>
 #include <qcustomplot.h>
+
+#include <limits>
 
 namespace {
 QPicture pictureOf(const QTextFormat& format)
 {
     return qvariant_cast<QPicture>(format.property(QCPDocumentObject::PicturePropertyId));
 }
+
+// What the picture shows: its bounding rectangle within the area the plot was drawn in. A plot
+// can record a stroke far outside (a curve point at an extreme value), whose rectangle's size then
+// does not even fit an int.
+QSize shownSize(const QPicture& picture, const QTextFormat& format)
+{
+    // Edges as 64-bit numbers: QRect's own size and intersection arithmetic overflow on them.
+    const QRect bounds = picture.boundingRect();
+    qint64 left = bounds.left(), top = bounds.top(), right = bounds.right(), bottom = bounds.bottom();
+    const QRect area = format.property(QCPDocumentObject::AreaPropertyId).toRect();
+    if (area.isValid()) {
+        left = qMax<qint64>(left, area.left());
+        top = qMax<qint64>(top, area.top());
+        right = qMin<qint64>(right, area.right());
+        bottom = qMin<qint64>(bottom, area.bottom());
+    }
+    const qint64 width = right - left + 1;
+    const qint64 height = bottom - top + 1;
+    const qint64 most = std::numeric_limits<int>::max();
+    if (width <= 0 || height <= 0 || width > most || height > most)
+        return QSize();
+    return QSize(int(width), int(height));
 }
+} // namespace
 
 QCPDocumentObject::QCPDocumentObject(QObject* parent)
     : QObject(parent)
@@ -22,7 +48,7 @@ QSizeF QCPDocumentObject::intrinsicSize(QTextDocument*, int, const QTextFormat& 
         qDebug() << Q_FUNC_INFO << "Plot object is empty";
         return QSizeF(10, 10);
     }
-    return QSizeF(picture.boundingRect().size());
+    return QSizeF(shownSize(picture, format));
 }
 
 void QCPDocumentObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
@@ -31,7 +57,7 @@ void QCPDocumentObject::drawObject(QPainter* painter, const QRectF& rect, QTextD
     const QPicture picture = pictureOf(format);
     if (picture.isNull())
         return;
-    const QSize size = picture.boundingRect().size();
+    const QSize size = shownSize(picture, format);
     if (size.width() <= 0 || size.height() <= 0)
         return;
     const QSize scaled = size.scaled(rect.size().toSize(), Qt::KeepAspectRatio);
@@ -48,17 +74,21 @@ void QCPDocumentObject::drawObject(QPainter* painter, const QRectF& rect, QTextD
 QTextCharFormat QCPDocumentObject::makePlotFormat(QCustomPlot* plot, int width, int height)
 {
     QPicture picture;
+    QRect area;
     if (plot) {
+        if (width == 0 || height == 0) {
+            width = plot->width();
+            height = plot->height();
+        }
         QCPPainter painter;
         painter.begin(&picture);
-        if (width == 0 || height == 0)
-            plot->toPainter(&painter, plot->width(), plot->height());
-        else
-            plot->toPainter(&painter, width, height);
+        plot->toPainter(&painter, width, height);
         painter.end();
+        area = QRect(0, 0, width, height);
     }
     QTextCharFormat format;
     format.setObjectType(PlotTextFormat);
     format.setProperty(PicturePropertyId, QVariant::fromValue(picture));
+    format.setProperty(AreaPropertyId, area);
     return format;
 }

@@ -13,7 +13,7 @@ class QCPDocumentObject : public QObject, public QTextObjectInterface
     Q_INTERFACES(QTextObjectInterface)
 public:
     enum { PlotTextFormat = QTextFormat::UserObject + 3902 };
-    enum { PicturePropertyId = 1 };
+    enum { PicturePropertyId = 1, AreaPropertyId = 2 };
 
     explicit QCPDocumentObject(QObject* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 #include "toolkit/plot/QCPDocumentObject.h"
 
+#include <QPicture>
 #include <QtTest>
 
 namespace {
@@ -47,6 +48,7 @@ private slots:
     void emptyPlotObject();
     void plotObjectScalesIntoItsRectangle();
     void insertedChartOutlivesTheWidget();
+    void strokeFarOutsideKeepsThePlotSize();
 
 private:
     QCPCompareZoomPlot* plot = nullptr;
@@ -235,6 +237,32 @@ void TstCompareAndDocument::insertedChartOutlivesTheWidget()
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     const QImage shot = edit.viewport()->grab().toImage();
     QVERIFY(!shot.isNull());
+}
+
+// A plot picture that recorded a stroke far outside the plot (a curve point at an extreme value)
+// takes the room the plot was drawn in: its picture's bounds once reached past what an int holds,
+// and the size the report laid out overflowed.
+void TstCompareAndDocument::strokeFarOutsideKeepsThePlotSize()
+{
+    QPicture picture;
+    QPainter recorder(&picture);
+    recorder.drawRect(0, 0, 400, 250);
+    recorder.drawLine(QLineF(10, 10, 10, -3e9));
+    recorder.end();
+    QTextCharFormat format;
+    format.setObjectType(QCPDocumentObject::PlotTextFormat);
+    format.setProperty(QCPDocumentObject::PicturePropertyId, QVariant::fromValue(picture));
+    format.setProperty(QCPDocumentObject::AreaPropertyId, QRect(0, 0, 400, 250));
+    QCPDocumentObject object;
+    QTextDocument doc;
+    QCOMPARE(object.intrinsicSize(&doc, 0, format), QSizeF(400, 250));
+
+    QImage image(500, 500, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    object.drawObject(&painter, QRectF(0, 0, 400, 250), &doc, 0, format);
+    painter.end();
+    QVERIFY(paintedBounds(image).bottom() < 251);
 }
 
 QTEST_MAIN(TstCompareAndDocument)
