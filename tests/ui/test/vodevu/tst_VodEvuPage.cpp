@@ -50,6 +50,7 @@ private slots:
     void curveTreeColoursAndChecks();
     void curveImageExport();
     void startKeepsTheEarlierRecording();
+    void linkLostDuringARunStopsIt();
     void workspaceOpensThePage();
 
 private:
@@ -388,6 +389,34 @@ void TestVodEvuPage::startKeepsTheEarlierRecording()
     QCOMPARE(copy.readAll(), QByteArray("an earlier recording"));
     page->stopAction->trigger();
     QVERIFY(!page->session()->isAcquiring());
+}
+
+// The analyser drops the link while recording: the run stops, its recording is closed with what
+// arrived and drawn, and the user is told once; Start waits for a new Connect.
+void TestVodEvuPage::linkLostDuringARunStopsIt()
+{
+    FakeAnalyser fake;
+    QVERIFY(fake.listen());
+    BoxAnswerer boxes;
+    auto page = makePage(fake);
+    QVERIFY(connectPage(*page));
+    page->startAction->trigger();
+    QVERIFY(page->session()->isAcquiring());
+    // A second recorded, then the analyser goes away.
+    QTRY_VERIFY_WITH_TIMEOUT(page->liveSamples > 12800, 10000);
+    fake.closeClients();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->session()->isAcquiring(), 15000);
+    QTRY_COMPARE(boxes.count(QStringLiteral("Error")), 1);
+    QCOMPARE(boxes.lastText(QStringLiteral("Error")), QStringLiteral("The server is disconnected, please check!"));
+    QCOMPARE(page->connectAction->text(), QStringLiteral("Connect"));
+    QVERIFY(!page->startAction->isEnabled());
+    QTRY_VERIFY(page->hasData);
+
+    Hdf5Reader reader;
+    QVERIFY(reader.open(QDir::current().absoluteFilePath(QStringLiteral("VodEvu.h5"))));
+    const qint64 samples = reader.rawSamples();
+    QVERIFY2(samples > 12800, qPrintable(QString::number(samples)));
+    QCOMPARE(qint64(page->liveSamples), samples);
 }
 
 void TestVodEvuPage::workspaceOpensThePage()

@@ -208,6 +208,13 @@ void VodEvuSession::onWorkerDisconnected()
 
 void VodEvuSession::onWorkerError(const QString& error)
 {
+    // A socket error on an established link (the peer closed or reset it) comes before the socket's
+    // disconnect: it is the link's loss, and a running recording ends with it.
+    if (m_connected) {
+        spdlog::warn("[VodEvu] link lost: {}", error.toStdString());
+        onWorkerDisconnected();
+        return;
+    }
     m_connecting = false;
     m_connected = false;
     spdlog::warn("[{}] VodEvu连接失败：{}", QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")).toStdString(),
