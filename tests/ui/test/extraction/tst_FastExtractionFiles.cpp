@@ -43,7 +43,7 @@ private slots:
     void bandExportCoversTheBand();
     void exportToAnUnwritablePlaceSaysSo();
     void documentReportHoldsTheTable();
-    void printShowsTheReportOnA2();
+    void printedReportShowsChartAndTable();
     void analysisViewerGetsTheRecord();
 };
 
@@ -287,7 +287,7 @@ void TstFastExtractionFiles::documentReportHoldsTheTable()
     QVERIFY(text.contains("<tr><td>Keep connected?</td><td>0.0ms</td><td>&gt;625ms</td></tr>"));
 }
 
-void TstFastExtractionFiles::printShowsTheReportOnA2()
+void TstFastExtractionFiles::printedReportShowsChartAndTable()
 {
     ExtractionPageFixture f;
     f.makePage();
@@ -309,6 +309,23 @@ void TstFastExtractionFiles::printShowsTheReportOnA2()
     QCOMPARE(layout.pageSize().id(), QPageSize::A2);
     QCOMPARE(layout.orientation(), QPageLayout::Portrait);
     QCOMPARE(layout.margins(QPageLayout::Millimeter), QMarginsF(1, 1, 1, 1));
+
+    // The same report as a PDF: the chart (its value labels) above the table. The chart's hidden
+    // rows once made its picture's size invalid, and the whole page came out blank.
+    const QString pdf = QDir::current().absoluteFilePath("demo-report.pdf");
+    QFile::remove(pdf);
+    ExtractionPageFixture::answerFileDialog(pdf);
+    f.trigger("PDF");
+    QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+    QString error;
+    const QList<PdfText::Page> printed = PdfText::readFile(pdf, &error);
+    QVERIFY2(!printed.isEmpty(), qPrintable(error));
+    const QString text = printed.first().text();
+    QVERIFY2(text.startsWith("FastExtraction Report"), qPrintable(text));
+    const int chartLabel = text.indexOf("4.000");
+    const int table = text.indexOf("Occurrence time (t0)");
+    QVERIFY2(chartLabel > 0 && table > chartLabel, qPrintable(text));
+    QVERIFY(text.contains("Keep connected?"));
 }
 
 void TstFastExtractionFiles::analysisViewerGetsTheRecord()
