@@ -192,6 +192,21 @@ void RideThroughEventExport::channelNames(QStringList& names, QStringList& units
     }
 }
 
+QList<ComtradeChannel> RideThroughEventExport::comtradeChannels()
+{
+    QStringList names, units;
+    channelNames(names, units);
+    QList<ComtradeChannel> channels;
+    for (int k = 0; k < kChannels; ++k) {
+        ComtradeChannel ch;
+        ch.chId = names[k];
+        ch.ph = phaseLetter(k);
+        ch.uu = units[k];
+        channels << ch;
+    }
+    return channels;
+}
+
 RideThroughEventExport::Read RideThroughEventExport::readWindow(const LvrtEvent& event, int preMs, int postMs) const
 {
     Read read;
@@ -298,16 +313,7 @@ RideThroughEventExport::Result RideThroughEventExport::writeComtrade(const QStri
     Result result;
     const QStringList settings = settingsLines();
     const QStringList table = eventTableLines();
-    QStringList names, units;
-    channelNames(names, units);
-    QList<ComtradeChannel> channels;
-    for (int k = 0; k < kChannels; ++k) {
-        ComtradeChannel ch;
-        ch.chId = names[k];
-        ch.ph = phaseLetter(k);
-        ch.uu = units[k];
-        channels << ch;
-    }
+    const QList<ComtradeChannel> channels = comtradeChannels();
     QElapsedTimer timer;
     timer.start();
     const QDir dir(folder);

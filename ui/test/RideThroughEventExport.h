@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class LvrtStoreWorker;
+struct ComtradeChannel;
 
 // The 12 raw and 24 RMS channel names of every ride-through event export, in export column order.
 const QStringList& lvrtRawChannelNames();
@@ -67,6 +68,8 @@ public:
 
     // The 36 export channels; units are those of the stored values (V, A, W).
     static void channelNames(QStringList& names, QStringList& units);
+    // The same 36 channels as COMTRADE channel records, with their phases A, B, C.
+    static QList<ComtradeChannel> comtradeChannels();
 
     // "#n" of the ticked events that are incomplete (a mark was never reached), in export order.
     QStringList incompleteEvents() const;

@@ -7,6 +7,7 @@
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/RecordingView.h"
+#include "ui/test/EventExportDialogs.h"
 #include "ui/test/RideThroughEventExport.h"
 #include "ui/test/lvrt/RideThroughEventState.h"
 #include "ui/test/lvrt/RideThroughSession.h"
@@ -26,35 +27,6 @@
 #include <memory>
 
 namespace {
-
-QSpinBox* timeSpin(int minimum, int value, const QString& tip)
-{
-    auto* spin = new QSpinBox;
-    spin->setRange(minimum, 600000);
-    spin->setValue(value);
-    spin->setSuffix(QStringLiteral(" ms"));
-    spin->setToolTip(tip);
-    return spin;
-}
-
-void addButtons(QDialog& dialog, QFormLayout* form)
-{
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
-}
-
-// "\n\n<note>" followed by the first ten failure lines and the count of the others.
-QString failureBlock(const QString& note, const QStringList& failures)
-{
-    if (failures.isEmpty())
-        return QString();
-    QString text = note.arg(failures.size()) + failures.mid(0, 10).join(QLatin1Char('\n'));
-    if (failures.size() > 10)
-        text += RideThroughPage::tr("\n...(%1 more omitted)").arg(failures.size() - 10);
-    return text;
-}
 
 // "\n\n<note>" naming the exported events that are incomplete, whose files say so as well.
 QString incompleteBlock(const RideThroughEventExport& exporter)
@@ -147,11 +119,11 @@ void RideThroughPage::exportEventsCsv()
     QDialog dialog(this);
     dialog.setWindowTitle(tr("Export as CSV"));
     auto* form = new QFormLayout(&dialog);
-    QSpinBox* before = timeSpin(0, 200, tr("Length of waveform included before the trigger point"));
-    QSpinBox* after = timeSpin(0, 1000, tr("Length of waveform included after the trigger point"));
+    QSpinBox* before = EventExportDialogs::timeSpin(0, 200, tr("Length of waveform included before the trigger point"));
+    QSpinBox* after = EventExportDialogs::timeSpin(0, 1000, tr("Length of waveform included after the trigger point"));
     form->addRow(tr("Before event"), before);
     form->addRow(tr("After event"), after);
-    addButtons(dialog, form);
+    EventExportDialogs::addButtons(dialog, form);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int preMs = before->value();
@@ -161,23 +133,7 @@ void RideThroughPage::exportEventsCsv()
     qint64 total = 0;
     for (int i : exporter.ticked)
         total += exporter.windowOf(m_session->eventState().events[i], preMs, postMs).length();
-    if (total == 0) {
-        QMessageBox::warning(this, title,
-                             tr("With the current before/after settings every event window is empty; nothing to "
-                                "export."));
-        return;
-    }
-    const double mb = double(total) * 407.0 / 1048576.0;
-    if (mb > 500.0 &&
-        QMessageBox::question(this, title,
-                              tr("CSV is a text format; this export is estimated at about %1 MB (%2 events, %3 "
-                                 "samples in total x 36 channels).\n\nIf the size looks too large, reduce the "
-                                 "\"Before/After event\" times first, or switch to a binary format such as COMTRADE "
-                                 "/ MATLAB.\nContinue?")
-                                  .arg(mb, 0, 'f', 0)
-                                  .arg(exporter.ticked.size())
-                                  .arg(total),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (!EventExportDialogs::confirmCsvSize(this, title, total, exporter.ticked.size()))
         return;
     const QString folder = QFileDialog::getExistingDirectory(
         this, tr("Choose the export folder (one waveform .csv per event, plus a .csv listing all events)"),
@@ -199,7 +155,7 @@ void RideThroughPage::exportEventsCsv()
                            .arg(folder, result.fileName);
         if (!result.fileWritten)
             text += tr("\n\n(Note: the event list %1 could not be written: %2)").arg(result.fileName, result.fileError);
-        text += failureBlock(
+        text += EventExportDialogs::failureBlock(
             tr("\n\n%1 events failed to read/write (Valid=0 in the list, no matching waveform file):\n"),
             result.failures);
         text += incompleteBlock(exporter);
@@ -221,8 +177,8 @@ void RideThroughPage::exportEventsComtrade()
     QDialog dialog(this);
     dialog.setWindowTitle(tr("COMTRADE export range"));
     auto* form = new QFormLayout(&dialog);
-    QSpinBox* before = timeSpin(0, 200, tr("Time kept before the trigger point"));
-    QSpinBox* after = timeSpin(1, 1000, tr("Time kept after the trigger point"));
+    QSpinBox* before = EventExportDialogs::timeSpin(0, 200, tr("Time kept before the trigger point"));
+    QSpinBox* after = EventExportDialogs::timeSpin(1, 1000, tr("Time kept after the trigger point"));
     auto* format = new QComboBox;
     format->addItem(tr("BINARY 16-bit integers (works with older tools such as PQDiffractor; default)"), 1);
     format->addItem(tr("FLOAT32 (new in 2013; preferred by modern tools)"), 0);
@@ -236,7 +192,7 @@ void RideThroughPage::exportEventsComtrade()
     form->addRow(tr("After event"), after);
     form->addRow(tr("DAT format"), format);
     form->addRow(tr("Additional output"), cff);
-    addButtons(dialog, form);
+    EventExportDialogs::addButtons(dialog, form);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString folder = QFileDialog::getExistingDirectory(
@@ -252,7 +208,7 @@ void RideThroughPage::exportEventsComtrade()
                              .arg(exporter.ticked.size())
                              .arg(folder)
                              .arg(result.elapsedMs) +
-                         failureBlock(tr("\n\n%1 events failed:\n"), result.failures) + incompleteBlock(exporter);
+                         EventExportDialogs::failureBlock(tr("\n\n%1 events failed:\n"), result.failures) + incompleteBlock(exporter);
     if (result.written > 0)
         QMessageBox::information(this, tr("Export COMTRADE"), text);
     else
@@ -278,8 +234,8 @@ void RideThroughPage::exportEventsOneFile(bool mat)
     QDialog dialog(this);
     dialog.setWindowTitle(mat ? tr("Export as MATLAB (.mat)") : tr("Export as HDF5 (.h5)"));
     auto* form = new QFormLayout(&dialog);
-    QSpinBox* before = timeSpin(0, 200, tr("Length of waveform included before the trigger point"));
-    QSpinBox* after = timeSpin(0, 1000, tr("Length of waveform included after the trigger point"));
+    QSpinBox* before = EventExportDialogs::timeSpin(0, 200, tr("Length of waveform included before the trigger point"));
+    QSpinBox* after = EventExportDialogs::timeSpin(0, 1000, tr("Length of waveform included after the trigger point"));
     auto* compress = new QCheckBox(tr("Compress datasets (smaller files)"));
     compress->setChecked(!mat);
     compress->setToolTip(mat ? tr("Enable HDF5 Shuffle+Deflate compression on tRelMs / data.\nOff by default (best "
@@ -289,7 +245,7 @@ void RideThroughPage::exportEventsOneFile(bool mat)
     form->addRow(tr("Before event"), before);
     form->addRow(tr("After event"), after);
     form->addRow(QString(), compress);
-    addButtons(dialog, form);
+    EventExportDialogs::addButtons(dialog, form);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int preMs = before->value();
@@ -303,26 +259,10 @@ void RideThroughPage::exportEventsOneFile(bool mat)
         total += length;
         maxLen = qMax(maxLen, length);
     }
-    if (maxLen == 0) {
-        QMessageBox::warning(this, title,
-                             tr("With the current before/after settings every event window is empty; nothing to "
-                                "export."));
-        return;
-    }
     const qint64 n = exporter.ticked.size();
-    const double memMB = double(total) * 36.0 * 4.0 / 1048576.0;
-    const double fileMB = (double(maxLen) * 36.0 * double(n) * 4.0 + double(maxLen) * double(n) * 8.0) / 1048576.0;
-    if (memMB > 1500.0 &&
-        QMessageBox::question(this, title,
-                              tr("This export keeps the waveforms of all events in memory at the same time; estimated "
-                                 "about %1 MB.\n(%2 events x about %3 points/event x 36 channels x 4 bytes)\n\n"
-                                 "Consider reducing the \"Before/After event\" times or exporting in batches. "
-                                 "Continue?")
-                                  .arg(memMB, 0, 'f', 0)
-                                  .arg(n)
-                                  .arg(maxLen),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (!EventExportDialogs::confirmMemory(this, title, total, maxLen, n))
         return;
+    const double fileMB = EventExportDialogs::oneFileEstimateMb(maxLen, n);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
     const QString path = QFileDialog::getSaveFileName(
         this,
@@ -345,35 +285,8 @@ void RideThroughPage::exportEventsOneFile(bool mat)
         return;
     }
     const qint64 good = n - result.failures.size();
-    const QString sizeMb = QString::number(double(QFileInfo(path).size()) / 1048576.0, 'f', 2);
-    QString text;
-    if (mat) {
-        text = tr("Export finished: %1 events (%2 with complete waveforms)\nFile: %3\nSize: %4 MB\nElapsed %5 ms\n\n"
-                  "After load in MATLAB:\n  evSeq / evType / evTimeStr / evSeverity ... are the event list\n"
-                  "  data(:,:,k) is the waveform of the k-th event ([samples x 36 channels])\n"
-                  "  tRelMs(:,k) is the matching time axis relative to the trigger point (ms)\n"
-                  "  chNames / chUnits are the channel names and units")
-                   .arg(n).arg(good).arg(path, sizeMb).arg(result.elapsedMs);
-        const QString script = QFileInfo(result.scriptPath).fileName();
-        if (result.scriptWritten)
-            text += tr("\n\nViewer script generated: %1\n(run plot_events in MATLAB to pick an event from the list "
-                       "and plot it)")
-                        .arg(script);
-        else
-            text += tr("\n\n(Note: the companion script %1 could not be generated: %2)").arg(script, result.scriptError);
-        text += failureBlock(tr("\n\n%1 events failed to read (marked evValid=0 in the file, waveform is NaN):\n"),
-                             result.failures);
-    } else {
-        text = tr("Export finished: %1 events (%2 with complete waveforms)\nFile: %3\nSize: %4 MB\nElapsed %5 ms\n\n"
-                  "Read it back with h5py / pandas / HDFView:\n"
-                  "  data[k]          is the waveform of the k-th event ([samples x 36 channels])\n"
-                  "  tRelMs[k]        is the matching time axis relative to the trigger point (ms)\n"
-                  "  event_* datasets are the event list (type / start / end / severity / ...)\n"
-                  "  chNames / chUnits are the channel names and units")
-                   .arg(n).arg(good).arg(path, sizeMb).arg(result.elapsedMs);
-        text += failureBlock(tr("\n\n%1 events failed to read (marked event_valid=0 in the file, waveform is NaN):\n"),
-                             result.failures);
-    }
+    QString text = EventExportDialogs::oneFileText(mat, n, good, path, result.elapsedMs, result.scriptWritten,
+                                                   result.scriptPath, result.scriptError, result.failures);
     text += incompleteBlock(exporter);
     if (good < 1)
         QMessageBox::warning(this, title, text);

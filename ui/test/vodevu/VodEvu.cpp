@@ -313,6 +313,7 @@ void VodEvu::buildToolBar(QToolBar* bar)
             toggleZoomWindow();
     });
     connect(exportCurveAction, &QAction::triggered, this, &VodEvu::onExportCurveTriggered);
+    connect(captureAction, &QAction::triggered, this, [this] { captureRange(); });
     connect(reportButton, &QPushButton::clicked, this, [this] { reportButton->menu()->exec(); });
     for (QAction* action : reportButton->menu()->actions()) {
         const QString name = action->objectName();
@@ -392,6 +393,7 @@ void VodEvu::buildEventPage()
            "· HDF5    : all events written into one native .h5 (h5py / pandas / HDFView)\n"
            "· CSV     : one waveform .csv per event, plus one .csv listing all events"));
     row->addWidget(exportEvents);
+    connect(exportEvents, &QPushButton::clicked, this, &VodEvu::onExportEventsClicked);
     layout->addLayout(row);
     eventCapNote = new QLabel;
     eventCapNote->setObjectName("eventCapNote");

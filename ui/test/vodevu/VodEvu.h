@@ -22,11 +22,14 @@ class DragTreeWidget;
 class FixEdit;
 class LvrtStoreThread;
 class PowerThread;
+class PqEventExport;
 class QAction;
+class VodEvuCaptureWindow;
 class QImage;
 class QtRPT;
 struct DataSetInfo;
 struct RptFieldObject;
+struct RecordingWindow;
 class QCheckBox;
 class QComboBox;
 class QCPAxis;
@@ -113,6 +116,16 @@ public:
     void exportCsvData(bool useRangeBand);
     // Exports refuse (with a message) while the chart holds a CSV table.
     bool refuseExportOfCsvTable(const QString& title);
+    // "Export events" in the format of the "File type" selector; all events of the recording.
+    void onExportEventsClicked();
+    void exportEventsComtrade();
+    void exportEventsMat();
+    void exportEventsHdf5();
+    void exportEventsCsv();
+
+    // "Capture": the range band's stretch into a capture window of the series the user picks; the
+    // window opened, null when none was.
+    VodEvuCaptureWindow* captureRange();
     QStringList lastExportFiles;
 
     // Analysis run after a recording or a loaded table: the time points T0..T3 on the curves the chart
@@ -141,6 +154,8 @@ public:
     // Chart.
     void buildChart();
     void refreshPlotFromPyramid();
+    // Searches a full-rate window just drawn for spikes and logs the findings; the lines logged.
+    QStringList diagnoseRawBlock(const RecordingWindow& window, bool fromFile);
     void layoutRows();
     void connectRowRanges();
     void toggleZoomWindow();
@@ -268,6 +283,9 @@ public slots:
     void selectColor(QTreeWidgetItem* item, int column);
 
 private:
+    // The checks every event export makes before its dialog; fills exporter when it may go on.
+    bool prepareEventExport(const QString& title, bool comtrade, PqEventExport& exporter);
+    void exportEventsOneFile(bool mat);
     void buildToolBar(QToolBar* bar);
     void buildEventPage();
     void buildParameterGroup();

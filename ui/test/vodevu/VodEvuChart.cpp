@@ -311,6 +311,8 @@ void VodEvu::refreshPlotFromPyramid()
         }
     }
 
+    diagnoseRawBlock(window, request.rowsFromFile);
+
     if (!plotFrequencyFromStore(FrequencyGraph))
         plotFrequencyFromWaveform(FrequencyGraph, window.level == 0 ? 12800.0 : 1280.0);
 

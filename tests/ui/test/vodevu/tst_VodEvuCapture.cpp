@@ -1,0 +1,236 @@
+#include "tests/ui/test/compare/BoxAnswerer.h"
+
+#include "analysis/PhasorDialog.h"
+#include "analysis/SpectrumDialog.h"
+#include "analysis/WavePlotWidget.h"
+#include "platform/Registry.h"
+#include "store/Hdf5Reader.h"
+#include "store/LvrtStoreWorker.h"
+#include "store/SamplePyramid.h"
+#include "tests/support/FakeAnalyser.h"
+#include "tests/support/FakePqDisturbances.h"
+#include "tests/support/WhenModal.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "ui/test/vodevu/VodEvu.h"
+#include "ui/test/vodevu/VodEvuCaptureDialog.h"
+#include "ui/test/vodevu/VodEvuCaptureWindow.h"
+#include "ui/test/vodevu/core/CaptureSeries.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+// Range capture as a user makes it: the range band over 2 s of a recorded dip, "Capture", the
+// series ticked in the dialog, and the capture window with the viewer, its channel list and the
+// spectrum and phasor dialogs.
+class TestVodEvuCapture : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void twoSecondsOfTheDipAtFullRate();
+    void spectrumAndPhasorOpenOnTheVoltage();
+    void channelListHidesAndSelects();
+    void overviewReadGivesTheLevelOneValues();
+    void preconditionsAndEmptyChoice();
+
+private:
+    VodEvuCaptureWindow* capture(qint64 from, qint64 to, const std::function<void(VodEvuCaptureDialog*)>& choose);
+
+    std::unique_ptr<BoxAnswerer> m_boxes;
+    std::unique_ptr<VodEvu> m_page;
+    QList<FakePqDisturbance> m_script;
+    QPointer<VodEvuCaptureWindow> m_window;
+    qint64 m_from = 0;
+    qint64 m_to = 0;
+};
+
+void TestVodEvuCapture::initTestCase()
+{
+    Registry::remove(QStringLiteral("VodEvuEvents"));
+    Registry::remove(QStringLiteral("VodEvuEventRules"));
+    QDir(QStringLiteral("data")).removeRecursively();
+    m_boxes = std::make_unique<BoxAnswerer>();
+    FakeAnalyser fake;
+    QVERIFY(fake.listen());
+    m_script = scriptPqDisturbances(fake.frames());
+    QString ip = fake.address();
+    QString port = QString::number(fake.port());
+    m_page = std::make_unique<VodEvu>(QStringLiteral("t"), ip, port);
+    m_page->resize(1600, 900);
+    m_page->show();
+    VodEvu& page = *m_page;
+    page.connectAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(page.connected, 5000);
+    page.timingEnabled->setChecked(true);
+    page.timingSeconds->setValue(7);
+    page.startAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.session()->isAcquiring(), 15000);
+    QTRY_VERIFY(page.hasData);
+    page.connectAction->trigger();
+    QTRY_VERIFY(!page.connected);
+    // 2 s around the sag on U1.
+    const FakePqDisturbance& sag = m_script.first();
+    QCOMPARE(sag.type, 1);
+    m_from = sag.startRow - 12800;
+    m_to = m_from + 2 * 12800;
+    QVERIFY(m_from > 0 && m_to < qint64(page.session()->sampleCount()));
+}
+
+void TestVodEvuCapture::cleanupTestCase()
+{
+    m_page.reset();
+    m_boxes.reset();
+}
+
+VodEvuCaptureWindow* TestVodEvuCapture::capture(qint64 from, qint64 to,
+                                                const std::function<void(VodEvuCaptureDialog*)>& choose)
+{
+    VodEvu& page = *m_page;
+    if (!page.zoomWindowOn)
+        page.toggleZoomWindow();
+    // The band drawn from right to left.
+    page.selectRange->leftKey = double(to);
+    page.selectRange->rightKey = double(from);
+    whenModal<VodEvuCaptureDialog>([choose](VodEvuCaptureDialog* dialog) {
+        choose(dialog);
+        dialog->okButton->click();
+    });
+    VodEvuCaptureWindow* before = nullptr;
+    page.captureAction->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<VodEvuCaptureWindow*>(w); window && window->isVisible() && window != m_window)
+            before = window;
+    return before;
+}
+
+void TestVodEvuCapture::twoSecondsOfTheDipAtFullRate()
+{
+    QVERIFY(m_page->captureAction->isVisible() || !m_page->zoomWindowOn);
+    VodEvuCaptureWindow* window = capture(m_from, m_to, [](VodEvuCaptureDialog* dialog) {
+        // U1 and I1 start ticked; Urms1 as well when its curve is shown. No resolution choice for 2 s.
+        QVERIFY(dialog->checkBoxes[0]->isChecked());
+        QVERIFY(dialog->checkBoxes[1]->isChecked());
+        QVERIFY(!dialog->checkBoxes[2]->isChecked());
+        QVERIFY(!dialog->l0Radio);
+        dialog->checkBoxes[2]->setChecked(true);  // U2
+        dialog->checkBoxes[12]->setChecked(true); // Urms1
+    });
+    QVERIFY(window);
+    m_window = window;
+    QVERIFY(window->windowTitle().startsWith(QStringLiteral("Range capture  ")));
+    QVERIFY(window->windowTitle().endsWith(QStringLiteral("[L0 full resolution 12800Hz]")));
+    QCOMPARE(window->channels.size(), 4);
+    QStringList names;
+    for (const CaptureChannel& c : window->channels)
+        names << c.name;
+    QCOMPARE(names, (QStringList{"U1", "I1", "U2", "Urms1"}));
+
+    // Every sample of the range as recorded.
+    Hdf5Reader reader;
+    QList<float> raw, rms;
+    QVERIFY(reader.open(m_page->session()->recordingPath()));
+    QVERIFY(reader.readRawRange(m_from, m_to, raw));
+    QVERIFY(reader.readRmsRange(m_from, m_to, rms));
+    const qint64 n = m_to - m_from;
+    for (const CaptureChannel& c : window->channels) {
+        QCOMPARE(c.sampleRate, 12800.0);
+        QCOMPARE(qint64(c.samples.size()), n);
+        const bool isRaw = c.kind == 0;
+        const int column = isRaw ? (c.name == "U1" ? 0 : c.name == "I1" ? 1 : 2) : 0;
+        for (qint64 j = 0; j < n; ++j) {
+            const float want = isRaw ? raw[j * 12 + column] : rms[j * 24 + column];
+            if (c.samples[j] != double(want))
+                QFAIL(qPrintable(QStringLiteral("%1 sample %2: %3 vs %4").arg(c.name).arg(j).arg(c.samples[j]).arg(want)));
+        }
+    }
+    QCOMPARE(window->channels[0].group, QStringLiteral("waveU"));
+    QCOMPARE(window->channels[1].group, QStringLiteral("waveI"));
+    QCOMPARE(window->channels[3].group, QStringLiteral("rmsU"));
+    QCOMPARE(window->channelList->count(), 4);
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->grab().save(QDir::current().absoluteFilePath(QStringLiteral("capture-window.png")));
+}
+
+void TestVodEvuCapture::spectrumAndPhasorOpenOnTheVoltage()
+{
+    QVERIFY(m_window);
+    emit m_window->plot->analysisRequested(QStringLiteral("fft"));
+    auto* spectrum = m_window->findChild<SpectrumDialog*>();
+    QVERIFY(spectrum);
+    QTRY_VERIFY(spectrum->isVisible());
+    emit m_window->plot->analysisRequested(QStringLiteral("phasor"));
+    auto* phasor = m_window->findChild<PhasorDialog*>();
+    QVERIFY(phasor);
+    QTRY_VERIFY(phasor->isVisible());
+    spectrum->close();
+    phasor->close();
+}
+
+void TestVodEvuCapture::channelListHidesAndSelects()
+{
+    QVERIFY(m_window);
+    QListWidgetItem* item = m_window->channelList->item(1);
+    item->setCheckState(Qt::Unchecked);
+    QVERIFY(!m_window->plot->scene().channels[1].visible);
+    item->setCheckState(Qt::Checked);
+    QVERIFY(m_window->plot->scene().channels[1].visible);
+    m_window->plot->selectChannel(2);
+    QCOMPARE(m_window->channelList->currentRow(), 2);
+}
+
+void TestVodEvuCapture::overviewReadGivesTheLevelOneValues()
+{
+    LvrtStoreWorker* store = m_page->session()->store();
+    double rate = 0;
+    const QList<double> u1 = CaptureSeries::read(store, 0, m_from, m_to, &rate, CaptureSeries::Overview);
+    QCOMPARE(rate, 1280.0);
+    QCOMPARE(qint64(u1.size()), (m_to - m_from) / 10);
+    QList<float> level1;
+    QVERIFY(store->rawPyramid()->readLevelColumns(1, m_from / 10, m_to / 10, {0}, level1, nullptr));
+    for (int p = 0; p < u1.size(); p += 53)
+        QCOMPARE(u1[p], double(level1[2 * p + 1]));
+    const QList<double> urms = CaptureSeries::read(store, 12, m_from, m_to, &rate, CaptureSeries::Overview);
+    QCOMPARE(rate, 100.0);
+    QCOMPARE(qint64(urms.size()), (m_to - m_from) / 128);
+    // Past the end, the range is cut at the last sample.
+    const qint64 total = qint64(m_page->session()->sampleCount());
+    QCOMPARE(qint64(CaptureSeries::read(store, 0, total - 100, total + 5000, &rate, CaptureSeries::Automatic).size()),
+             qint64(100));
+}
+
+void TestVodEvuCapture::preconditionsAndEmptyChoice()
+{
+    // Nothing ticked: the page says there is no data and opens no window.
+    m_boxes->clear();
+    VodEvuCaptureWindow* none = capture(m_from, m_to, [](VodEvuCaptureDialog* dialog) {
+        dialog->clearAllButton->click();
+    });
+    QVERIFY(!none);
+    QCOMPARE(m_boxes->count(QStringLiteral("Range capture")), 1);
+    QVERIFY(m_boxes->lastText(QStringLiteral("Range capture")).startsWith(QStringLiteral("No data in the selected range.")));
+    // An empty band.
+    m_boxes->clear();
+    m_page->selectRange->leftKey = 100.4;
+    m_page->selectRange->rightKey = 100.9;
+    m_page->captureRange();
+    QCOMPARE(m_boxes->lastText(QStringLiteral("Range capture")), QStringLiteral("Selected range is empty."));
+    // Without the range band.
+    m_page->toggleZoomWindow();
+    QVERIFY(!m_page->zoomWindowOn);
+    m_boxes->clear();
+    m_page->captureRange();
+    QCOMPARE(m_boxes->lastText(QStringLiteral("Range capture")),
+             QStringLiteral("Turn on the zoom window (range bar) first."));
+}
+
+QTEST_MAIN(TestVodEvuCapture)
+#include "tst_VodEvuCapture.moc"
