@@ -242,7 +242,7 @@ bool VodEvuCaptureDialog::collectCaptureSeries(bool fullResolution)
             progress = [this, o, m, &channel](qint64 done, qint64 total) {
                 if (cancelRequested)
                     return false;
-                const qint64 part = total <= 0 ? 1000 : qBound<qint64>(0, done * 1000 / total, 1000);
+                const qint64 part = total <= 0 ? 1000 : qBound(qint64(0), done * 1000 / total, qint64(1000));
                 progressBar->setValue(int(o * 1000 + part));
                 progressLabel->setText(tr("Reading %1 / %2 (%3) ...").arg(o + 1).arg(m).arg(channel.name));
                 QCoreApplication::processEvents();

@@ -79,9 +79,10 @@ void TestVodEvuCapture::initTestCase()
     // 2 s around the sag on U1.
     const FakePqDisturbance& sag = m_script.first();
     QCOMPARE(sag.type, 1);
-    m_from = sag.startRow - 12800;
+    m_from = qMax<qint64>(1000, sag.startRow - 6400);
     m_to = m_from + 2 * 12800;
-    QVERIFY(m_from > 0 && m_to < qint64(page.session()->sampleCount()));
+    QVERIFY2(m_from < sag.startRow && m_to < qint64(page.session()->sampleCount()),
+             qPrintable(QStringLiteral("%1 %2 %3").arg(sag.startRow).arg(m_to).arg(page.session()->sampleCount())));
 }
 
 void TestVodEvuCapture::cleanupTestCase()
@@ -115,13 +116,15 @@ void TestVodEvuCapture::twoSecondsOfTheDipAtFullRate()
 {
     QVERIFY(m_page->captureAction->isVisible() || !m_page->zoomWindowOn);
     VodEvuCaptureWindow* window = capture(m_from, m_to, [](VodEvuCaptureDialog* dialog) {
-        // U1 and I1 start ticked; Urms1 as well when its curve is shown. No resolution choice for 2 s.
+        // Of the raw waveforms U1 and I1 start ticked. No resolution choice for 2 s.
         QVERIFY(dialog->checkBoxes[0]->isChecked());
         QVERIFY(dialog->checkBoxes[1]->isChecked());
         QVERIFY(!dialog->checkBoxes[2]->isChecked());
         QVERIFY(!dialog->l0Radio);
-        dialog->checkBoxes[2]->setChecked(true);  // U2
-        dialog->checkBoxes[12]->setChecked(true); // Urms1
+        // RMS-level series start ticked as their curves show; the user picks U1, I1, U2 and Urms1.
+        dialog->clearAllButton->click();
+        for (int series : {0, 1, 2, 12})
+            dialog->checkBoxes[series]->setChecked(true);
     });
     QVERIFY(window);
     m_window = window;
