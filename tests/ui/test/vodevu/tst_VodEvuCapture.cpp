@@ -45,6 +45,7 @@ private:
     VodEvuCaptureWindow* capture(qint64 from, qint64 to, const std::function<void(VodEvuCaptureDialog*)>& choose);
 
     std::unique_ptr<BoxAnswerer> m_boxes;
+    std::unique_ptr<FakeAnalyser> m_fake;
     std::unique_ptr<VodEvu> m_page;
     QList<FakePqDisturbance> m_script;
     QPointer<VodEvuCaptureWindow> m_window;
@@ -58,7 +59,9 @@ void TestVodEvuCapture::initTestCase()
     Registry::remove(QStringLiteral("VodEvuEventRules"));
     QDir(QStringLiteral("data")).removeRecursively();
     m_boxes = std::make_unique<BoxAnswerer>();
-    FakeAnalyser fake;
+    // The analyser stays up until the page is gone: its link closing is no part of these tests.
+    m_fake = std::make_unique<FakeAnalyser>();
+    FakeAnalyser& fake = *m_fake;
     QVERIFY(fake.listen());
     m_script = scriptPqDisturbances(fake.frames());
     QString ip = fake.address();
@@ -88,6 +91,7 @@ void TestVodEvuCapture::initTestCase()
 void TestVodEvuCapture::cleanupTestCase()
 {
     m_page.reset();
+    m_fake.reset();
     m_boxes.reset();
 }
 

@@ -45,6 +45,7 @@ private:
     void exportAs(int type, const QString& target, const std::function<void(QDialog*)>& prepare = {});
     QList<float> recordedRows(qint64 from, qint64 to) const;
 
+    std::unique_ptr<FakeAnalyser> m_fake;
     std::unique_ptr<VodEvu> m_page;
     DialogAnswerer m_answers;
     QString m_recording;
@@ -60,7 +61,9 @@ void TestVodEvuEventExport::initTestCase()
     QDir(QStringLiteral("data")).removeRecursively();
     auto boxes = std::make_unique<BoxAnswerer>();
 
-    FakeAnalyser fake;
+    // The analyser stays up until the page is gone: its link closing is no part of these tests.
+    m_fake = std::make_unique<FakeAnalyser>();
+    FakeAnalyser& fake = *m_fake;
     QVERIFY(fake.listen());
     scriptPqDisturbances(fake.frames());
     QString ip = fake.address();
@@ -91,7 +94,7 @@ void TestVodEvuEventExport::initTestCase()
     m_recording = page.session()->recordingPath();
     QVERIFY(QFile::exists(m_recording));
     QTRY_COMPARE(boxes->count(QStringLiteral("Prompt")), 1);
-    // Off the analyser before it goes away, so that no lost link is reported later.
+    // Off the analyser, as a user would after a run.
     page.connectAction->trigger();
     QTRY_VERIFY(!page.connected);
     QCOMPARE(m_refusedWhileRecording,
@@ -101,6 +104,7 @@ void TestVodEvuEventExport::initTestCase()
 void TestVodEvuEventExport::cleanupTestCase()
 {
     m_page.reset();
+    m_fake.reset();
 }
 
 void TestVodEvuEventExport::exportAs(int type, const QString& target, const std::function<void(QDialog*)>& prepare)
@@ -172,7 +176,8 @@ void TestVodEvuEventExport::comtradeDecodesToTheRecording()
         dialog->findChild<QCheckBox*>()->setChecked(cff);
     });
     const int n = int(m_events.size());
-    QCOMPARE(m_answers.titles, QStringList{QStringLiteral("Export COMTRADE")});
+    QVERIFY2(m_answers.titles == QStringList{QStringLiteral("Export COMTRADE")},
+             qPrintable(m_answers.titles.join(" | ") + " / " + m_answers.texts.join(" | ")));
     QVERIFY2(m_answers.texts.value(0).startsWith(
                  QStringLiteral("Export finished: %1 of %1 events succeeded. Output folder:\n%2").arg(n).arg(folder)),
              qPrintable(m_answers.texts.value(0)));
