@@ -110,6 +110,8 @@ void FakeAnalyser::handleLine(QTcpSocket* client, const QString& line)
         m_commands.append(line);
     }
     emit commandReceived(line);
+    if (m_z512)
+        handleZ512Line(line);
 
     if (line.contains(QLatin1String("DTXE ON"), Qt::CaseInsensitive) && !m_streamMuted) {
         if (!m_streaming.contains(client))
@@ -182,7 +184,7 @@ void FakeAnalyser::pump()
         m_heldBack.clear();
     }
     if (m_pacing == RealTime) {
-        const qint64 due = m_streamClock.elapsed() / 5 + 1 - (m_framesSent - m_framesAtStart);
+        const qint64 due = m_streamClock.elapsed() / m_framePeriodMs + 1 - (m_framesSent - m_framesAtStart);
         for (qint64 n = 0; n < due && m_heldBack.isEmpty(); ++n)
             if (!sendFrame())
                 return;
@@ -211,6 +213,10 @@ bool FakeAnalyser::sendFrame()
         m_frames.skip(m_lose.value(index));
     if (m_garbage.contains(index))
         writeToStreaming(m_garbage.value(index));
+    if (m_z512) {
+        sendZ512Frame(index);
+        return true;
+    }
 
     const QByteArray frame = endFrame(m_repeat.value(index) && !m_lastFrame.isEmpty() ? m_lastFrame : m_frames.next());
     m_lastFrame = frame;
@@ -454,4 +460,43 @@ QByteArray FakeAnalyser::scpiAnswer(const QString& line)
     if (answers.isEmpty())
         return QByteArray();
     return (answers.join(QLatin1Char(';')) + QLatin1Char('\n')).toLatin1();
+}
+
+// ---- Z512 fast-curve page ----
+
+QByteArray FakeAnalyser::z512Identity(int elements)
+{
+    const int sumA = elements / 2;
+    return "ZANTOR,T512-" + QByteArray::number(sumA) + "5A-" + QByteArray::number(elements - sumA)
+         + "40A,SN0512,V1.00\n";
+}
+
+void FakeAnalyser::speakZ512(int elements, int rmsEvery)
+{
+    m_z512 = true;
+    m_framePeriodMs = 50;
+    m_z512RmsEvery = qMax(1, rmsEvery);
+    m_z512Frames = FakeZ512Frames(2 * elements);
+    setIdentity(z512Identity(elements));
+}
+
+void FakeAnalyser::handleZ512Line(const QString& line)
+{
+    if (line.contains(QLatin1String("RMSE ON"), Qt::CaseInsensitive))
+        m_z512RmsOn = true;
+    else if (line.contains(QLatin1String("RMSE OFF"), Qt::CaseInsensitive))
+        m_z512RmsOn = false;
+}
+
+void FakeAnalyser::sendZ512Frame(int index)
+{
+    QByteArray frame = m_z512Frames.nextWaveform();
+    if (m_z512Broken.contains(index))
+        frame.truncate(qBound(1, m_z512Broken.value(index), int(frame.size()) - 1));
+    writeToStreaming(frame);
+    ++m_framesSent;
+    if (m_z512RmsOn && (index + 1) % m_z512RmsEvery == 0) {
+        writeToStreaming(m_z512Frames.nextRms());
+        ++m_z512RmsSent;
+    }
 }

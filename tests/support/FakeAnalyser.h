@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/FakeFrameBuilder.h"
+#include "tests/support/FakeZ512Frames.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -130,6 +131,18 @@ public:
     };
     void scriptRideThroughDip(const RideThroughDip& dip);
 
+    // The Z512 fast-curve page's analyser: an identity naming `elements` measuring elements
+    // ("T512-<a>5A-<b>40A", a + b = elements), 2·elements values per row; after ":WAV:DTXE ON;"
+    // a waveform frame every 50 ms (1000 rows per second), and after ":WAV:RMSE ON;" an RMS frame
+    // after every rmsEvery-th waveform frame. Faults by waveform frame index: injectGarbage()
+    // before it, breakZ512Frame() sends it cut short.
+    static QByteArray z512Identity(int elements);
+    void speakZ512(int elements = 4, int rmsEvery = 10);
+    void breakZ512Frame(int atFrame, int keepBytes) { m_z512Broken[atFrame] = keepBytes; }
+    const FakeZ512Frames& z512Frames() const { return m_z512Frames; }
+    bool isZ512RmsOn() const { return m_z512RmsOn; }
+    int z512RmsFramesSent() const { return m_z512RmsSent; }
+
 signals:
     void commandReceived(QString line);
     void streamingChanged(bool on);
@@ -194,4 +207,14 @@ private:
 
     QByteArray endFrame(QByteArray frame) const;
     bool m_framesEndWithLineFeed = false;
+
+    void handleZ512Line(const QString& line);
+    void sendZ512Frame(int index);
+    bool m_z512 = false;
+    int m_framePeriodMs = 5;
+    int m_z512RmsEvery = 10;
+    bool m_z512RmsOn = false;
+    int m_z512RmsSent = 0;
+    FakeZ512Frames m_z512Frames;
+    QMap<int, int> m_z512Broken;
 };

@@ -104,39 +104,57 @@ class TestRangeLoading : public QObject
     Q_OBJECT
 
     QString m_store;
+    QString m_unindexed;
+
+    static void addThinnedRows(bool indexed)
+    {
+        const char* tag = indexed ? "indexed" : "no index";
+        const auto newRow = [&](const char* name) -> QTestData& {
+            return QTest::addRow("%s, %s", tag, name) << indexed;
+        };
+        newRow("inside, every row") << 1000.0 << 1200.0 << 1;
+        newRow("fractional bounds bind 10 and 20") << 10.7 << 20.2 << 1;
+        newRow("span 50000, step 1") << 100000.0 << 150000.0 << 1;
+        newRow("span 99999, step 1") << 30001.0 << 130000.0 << 1;
+        newRow("span 100000, step 2") << 3.0 << 100003.0 << 2;
+        newRow("span 149999, step 2") << 7.0 << 150006.0 << 2;
+        newRow("whole store, step 3") << 0.0 << 160000.0 << 3;
+        newRow("overlapping the end") << 40001.0 << 190001.0 << 3;
+        newRow("before the first key") << -500.0 << 100.0 << 1;
+        newRow("beyond the end, empty") << 400000.0 << 500000.0 << 2;
+        newRow("reversed, empty") << 2000.0 << 1000.0 << 1;
+        newRow("one key") << 77.0 << 77.0 << 1;
+    }
 
 private slots:
     void initTestCase()
     {
         m_store = TestPaths::freshDir("loading") + "/FastSampling-saved.db";
         StoreFixture::makeFastStore(m_store, 1, kStoredRows, true);
+        // Thinned reads seek each key of the step grid through the x index; a store without the
+        // index is read by one scan of the range. Both give the same rows.
+        m_unindexed = TestPaths::freshDir("loading-unindexed") + "/FastSampling-saved.db";
+        StoreFixture::makeFastStore(m_unindexed, 1, kStoredRows, false);
     }
 
     void thinnedRangeMatchesBruteForce_data()
     {
+        QTest::addColumn<bool>("indexed");
         QTest::addColumn<double>("lower");
         QTest::addColumn<double>("upper");
         QTest::addColumn<int>("step");
-        QTest::newRow("inside, every row") << 1000.0 << 1200.0 << 1;
-        QTest::newRow("fractional bounds bind 10 and 20") << 10.7 << 20.2 << 1;
-        QTest::newRow("span 50000, step 1") << 100000.0 << 150000.0 << 1;
-        QTest::newRow("span 99999, step 1") << 30001.0 << 130000.0 << 1;
-        QTest::newRow("span 100000, step 2") << 3.0 << 100003.0 << 2;
-        QTest::newRow("span 149999, step 2") << 7.0 << 150006.0 << 2;
-        QTest::newRow("whole store, step 3") << 0.0 << 160000.0 << 3;
-        QTest::newRow("overlapping the end") << 40001.0 << 190001.0 << 3;
-        QTest::newRow("before the first key") << -500.0 << 100.0 << 1;
-        QTest::newRow("beyond the end, empty") << 400000.0 << 500000.0 << 2;
-        QTest::newRow("reversed, empty") << 2000.0 << 1000.0 << 1;
-        QTest::newRow("one key") << 77.0 << 77.0 << 1;
+        for (const bool indexed : {true, false})
+            addThinnedRows(indexed);
     }
 
     void thinnedRangeMatchesBruteForce()
     {
+        QFETCH(bool, indexed);
         QFETCH(double, lower);
         QFETCH(double, upper);
         QFETCH(int, step);
-        FastRig rig(new DataLoader(m_store, "sampling_loader"));
+        const QString store = indexed ? m_store : m_unindexed;
+        FastRig rig(new DataLoader(store, "sampling_loader"));
         rig.thread.start();
         rig.gate->request(lower, upper);
         QTRY_COMPARE_WITH_TIMEOUT(rig.results.size(), 1, 20000);
@@ -144,7 +162,7 @@ private slots:
         QVERIFY2(rig.states.first().endsWith(QString("decimation %1").arg(step)), qPrintable(rig.states.first()));
 
         const Loaded& got = rig.results.first();
-        const Loaded want = bruteForce(m_store, lower, upper, step);
+        const Loaded want = bruteForce(store, lower, upper, step);
         QCOMPARE(got.y.size(), 36);
         QCOMPARE(got.x, want.x);
         for (int k = 0; k < 36; ++k)

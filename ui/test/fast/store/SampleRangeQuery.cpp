@@ -17,6 +17,11 @@ namespace {
 
 constexpr const char* kThinnedSql =
     "SELECT x, y FROM data_points WHERE x >= ? AND x <= ? AND (x % ?) = 0";
+// The same rows by one index seek per key of the step grid (first grid key, step, upper bound):
+// a whole hour thinned to 50000 rows visits 50000 index entries instead of 46 million.
+constexpr const char* kGridSql =
+    "WITH RECURSIVE k(v) AS (SELECT ?1 WHERE ?1 <= ?3 UNION ALL SELECT v + ?2 FROM k WHERE v + ?2 <= ?3) "
+    "SELECT x, y FROM k CROSS JOIN data_points ON data_points.x = k.v";
 constexpr const char* kFirstSql =
     "SELECT x, y FROM data_points WHERE x >= ? AND x <= ? ORDER BY x ASC LIMIT 1";
 constexpr const char* kLastSql =
@@ -107,6 +112,37 @@ Row takeRow(sqlite3_stmt* stmt)
     return row;
 }
 
+// Whether data_points has an index whose first column is x; without one every grid seek would
+// scan the table, and the modulo scan is the faster read.
+bool hasKeyIndex(sqlite3* db)
+{
+    Statement list;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_index_list('data_points')", -1, &list.stmt, nullptr)
+        != SQLITE_OK)
+        return false;
+    while (sqlite3_step(list.stmt) == SQLITE_ROW) {
+        Statement info;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_index_info(?) WHERE seqno = 0", -1, &info.stmt,
+                               nullptr) != SQLITE_OK)
+            continue;
+        sqlite3_bind_text(info.stmt, 1, reinterpret_cast<const char*>(sqlite3_column_text(list.stmt, 0)), -1,
+                          SQLITE_TRANSIENT);
+        if (sqlite3_step(info.stmt) == SQLITE_ROW
+            && std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(info.stmt, 0)), "x") == 0)
+            return true;
+    }
+    return false;
+}
+
+// The smallest multiple of step at or above lo (lo may be negative).
+qint64 firstGridKey(qint64 lo, int step)
+{
+    const qint64 r = lo % step;
+    if (r == 0)
+        return lo;
+    return r > 0 ? lo + (step - r) : lo - r;
+}
+
 Row singleRow(sqlite3* db, const char* sql, qint64 lower, qint64 upper)
 {
     Statement st;
@@ -166,10 +202,22 @@ Result read(const QString& path, double lower, double upper, int step, int reser
     for (QList<double>& list : result.yData)
         list.reserve(reserve);
 
-    qDebug() << kThinnedSql;
+    const bool seekGrid = step > 1 && hasKeyIndex(db);
+    qDebug() << (seekGrid ? kGridSql : kThinnedSql);
     Statement st;
-    if (prepare(db, kThinnedSql, st, lo, hi)) {
+    bool prepared = false;
+    if (seekGrid) {
+        prepared = sqlite3_prepare_v2(db, kGridSql, -1, &st.stmt, nullptr) == SQLITE_OK;
+        if (prepared) {
+            sqlite3_bind_int64(st.stmt, 1, firstGridKey(lo, step));
+            sqlite3_bind_int64(st.stmt, 2, step);
+            sqlite3_bind_int64(st.stmt, 3, hi);
+        }
+    } else if (prepare(db, kThinnedSql, st, lo, hi)) {
         sqlite3_bind_int64(st.stmt, 3, step);
+        prepared = true;
+    }
+    if (prepared) {
         // The range's first and last rows, when the step grid misses them.
         const Row first = step > 1 ? singleRow(db, kFirstSql, lo, hi) : Row();
         Row last = step > 1 ? singleRow(db, kLastSql, lo, hi) : Row();

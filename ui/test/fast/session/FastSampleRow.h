@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct PowerResult;
+
+// A stored row of the fast-sampling page: the time text and 36 values of one sample, in the order
+// of the page's curves: U1, I1 … U6, I6, Urms1, Irms1 … Urms6, Irms6, P1 … P6, Iq1 … Iq6.
+namespace FastSampleRow {
+
+constexpr int kValues = 36;
+
+// The values of sample s of a block. Iq is the reactive power over the RMS voltage, worked out
+// here (a voltage of 0 gives an infinite or undefined value, written as "inf" or "nan").
+void values(const PowerResult& block, int s, double out[kValues]);
+
+// "<time text>,<v0>,…,<v35>", each value with three decimals and a point.
+QString text(qint64 startMs, qint64 x, const double values[kValues]);
+// One value as text() writes it (the same as QString::number(v, 'f', 3)).
+void appendValue(QString& text, double v);
+
+// The stream worker's packet (voltage runs of all 2·pairs channel slots, then current runs, of
+// which the first `pairs` of each half carry data) in the layout the power worker reads: the
+// `pairs` voltage runs, then the `pairs` current runs.
+QList<float> narrowPacket(const QList<float>& wide, int pairs);
+
+} // namespace FastSampleRow

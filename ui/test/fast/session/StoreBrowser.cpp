@@ -1,0 +1,98 @@
+#include "ui/test/fast/session/StoreBrowser.h"
+
+#include "ui/test/fast/store/DataLoader.h"
+#include "ui/test/fast/store/LoaderGate.h"
+#include "ui/test/fast/store/SampleStoreFiles.h"
+#include "ui/test/fast/store/UIDataLoader.h"
+#include "ui/test/fast/store/UILoaderGate.h"
+
+#include <QDebug>
+#include <QtConcurrent>
+
+StoreBrowser::StoreBrowser(Kind kind, QObject* parent)
+    : QObject(parent)
+    , m_kind(kind)
+{
+    loaderThread.start();
+    connect(&m_indexing, &QFutureWatcher<QString>::finished, this, [this] {
+        const QString error = m_indexing.result();
+        QString openError;
+        if (!error.isEmpty() || !openView(m_indexingPath, SampleStoreView::WorkingFile, &openError))
+            emit failed(error.isEmpty() ? openError : error);
+    });
+}
+
+StoreBrowser::~StoreBrowser()
+{
+    m_indexing.waitForFinished();
+    delete m_gate;
+    loaderThread.quit();
+    loaderThread.wait();
+    delete m_loader.data();
+}
+
+void StoreBrowser::dropLoader()
+{
+    m_ready = false;
+    delete m_gate;
+    m_gate = nullptr;
+    // It lives in the loader thread and may be reading: it goes once its load is done.
+    if (m_loader)
+        m_loader->deleteLater();
+    m_loader = nullptr;
+}
+
+void StoreBrowser::detach()
+{
+    m_indexing.waitForFinished();
+    dropLoader();
+    m_view.close();
+}
+
+void StoreBrowser::attachWorkingFile(const QString& path)
+{
+    detach();
+    m_indexingPath = path;
+    emit state(tr("indexing"));
+    m_indexing.setFuture(QtConcurrent::run([path] {
+        QString error;
+        SampleStoreFiles::ensureIndexes(path, &error);
+        return error;
+    }));
+}
+
+bool StoreBrowser::attachSavedFile(const QString& path, QString* error)
+{
+    detach();
+    return openView(path, SampleStoreView::SavedStore, error);
+}
+
+bool StoreBrowser::openView(const QString& path, SampleStoreView::Origin origin, QString* error)
+{
+    if (!m_view.open(path, origin, error))
+        return false;
+    QObject* loader = nullptr;
+    if (m_kind == Kind::Fast) {
+        loader = new DataLoader(m_view.readPath(), QStringLiteral("sampling_loader"));
+        m_gate = new LoaderGate(loader);
+    } else {
+        loader = new UI::DataLoader(m_view.database());
+        m_gate = new UI::LoaderGate(loader);
+    }
+    loader->moveToThread(&loaderThread);
+    m_loader = loader;
+    // Direct: the gate still names the range whose rows these are.
+    connect(m_gate, &LoaderGate::dataLoaded, this, [this](QList<double> x, QList<QList<double>> y) {
+        emit dataLoaded(m_gate->loadingLower(), m_gate->loadingUpper(), x, y);
+    });
+    connect(m_gate, &LoaderGate::state, this, &StoreBrowser::state);
+    m_ready = true;
+    emit ready(m_view.sampleCount());
+    return true;
+}
+
+void StoreBrowser::request(double lower, double upper)
+{
+    if (m_gate)
+        m_gate->request(lower, upper);
+}

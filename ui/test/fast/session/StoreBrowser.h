@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/test/fast/store/SampleStoreView.h"
+
+#include <QFutureWatcher>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+
+class LoaderGate;
+
+// The browsing side of a fast page: the loader thread that runs for the page's life, the range
+// loader of the attached store behind its request gate, and the store's read-only view (row
+// count, first sample time, RMS rows). A recording is attached once its writer has ended: its
+// indexes are made off the GUI thread first, then loads can be asked for. A saved file is never
+// written. Attaching another store replaces the loader and gate; a loader still reading goes when
+// its load is done, so nothing here waits for a query.
+class StoreBrowser : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The fast-sampling page's DataLoader (thinned to about 50000 rows) or the Z512 page's
+    // UI::DataLoader (about 5000 rows, also reading RMS rows through the view).
+    enum class Kind { Fast, Z512 };
+
+    explicit StoreBrowser(Kind kind, QObject* parent = nullptr);
+    ~StoreBrowser() override;
+
+    // Our own recording, after its writer ended: indexed off this thread, then ready() or
+    // failed(). Returns at once.
+    void attachWorkingFile(const QString& path);
+    // A file the user chose; ready() has been emitted when this returns true.
+    bool attachSavedFile(const QString& path, QString* error = nullptr);
+    // No store: loads end, the view closes (before a recording prepares the file again).
+    void detach();
+
+    bool isReady() const { return m_ready; }
+    bool isIndexing() const { return m_indexing.isRunning(); }
+    const SampleStoreView& view() const { return m_view; }
+    QString path() const { return m_view.sourcePath(); }
+
+    // Asks the gate for the rows of [lower, upper]; nothing when no store is attached.
+    void request(double lower, double upper);
+
+    QThread loaderThread;
+
+signals:
+    void ready(qint64 sampleCount);
+    void failed(const QString& error);
+    // The rows of a load, with the range it was asked for.
+    void dataLoaded(double lower, double upper, QList<double> xData, QList<QList<double>> yData);
+    void state(const QString& text);
+
+private:
+    bool openView(const QString& path, SampleStoreView::Origin origin, QString* error);
+    void dropLoader();
+
+    Kind m_kind;
+    SampleStoreView m_view;
+    QPointer<QObject> m_loader;
+    LoaderGate* m_gate = nullptr;
+    QFutureWatcher<QString> m_indexing;
+    QString m_indexingPath;
+    bool m_ready = false;
+};
