@@ -1,5 +1,6 @@
 #include "ui/test/RideThroughDrop.h"
 
+#include "toolkit/plot/ChartRows.h"
 #include "toolkit/plot/MyTickerFixed.h"
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -292,56 +293,15 @@ void RideThroughDrop::onYResetClicked()
 void RideThroughDrop::on_btnReallocate_clicked()
 {
     QCustomPlot* plot = plotQh->plot();
-    QCPAxisRect* first = plot->axisRect(0);
-    if (!first)
+    if (!plot->axisRect(0))
         return;
-    const int graphs = plot->graphCount();
-    for (int g = 12; g < graphs; ++g) {
-        QCPGraph* graph = plot->graph(g);
-        graph->setKeyAxis(first->axis(QCPAxis::atBottom));
-        graph->setValueAxis(first->axis(QCPAxis::atRight));
-    }
-    while (plotQh->rowCount() > 2)
-        plotQh->removeRow(2);
-    for (int g = 12; g < graphs; ++g) {
-        const int row = g - 10;
-        plotQh->insertRow(row, false);
-        QCPAxisRect* rect = plot->axisRect(row);
-        QCPGraph* graph = plot->graph(g);
-        graph->setKeyAxis(rect->axis(QCPAxis::atBottom));
-        graph->setValueAxis(rect->axis(QCPAxis::atRight));
-        bool found = false;
-        graph->valueAxis()->setRange(graph->getValueRange(found, QCP::sdBoth, QCPRange()));
-        if (auto* legend = qobject_cast<QCPLegend*>(rect->insetLayout()->elementAt(0)))
-            graph->addToLegend(legend);
-        graph->setSelection(QCPDataSelection());
-        rect->axis(QCPAxis::atRight)->setNumberFormat("f");
-        rect->axis(QCPAxis::atRight)->setNumberPrecision(3);
-    }
-    if (auto* legend = qobject_cast<QCPLegend*>(first->insetLayout()->elementAt(0))) {
-        legend->clearItems();
-        if (plot->graphCount() > 0)
-            plot->graph(0)->addToLegend(legend);
-    }
+    ChartRows::giveOwnRows(plotQh, 12);
     plotQh->title()->refresh();
-
-    int total = 0;
-    for (int i = 0; i < plotQh->rowCount(); ++i) {
-        QCPAxisRect* rect = plot->axisRect(i);
-        bool visible = false;
-        for (QCPGraph* graph : rect->graphs())
-            visible = visible || graph->visible();
-        rect->setVisible(visible);
-        rect->setMinimumSize(0, 0);
-        if (visible) {
-            rect->setMaximumSize(16777215, 150);
-            total += 150;
-        } else {
-            rect->setMaximumSize(16777215, 0);
-        }
-        rect->setProperty("height", 150.0);
-        plotQh->title()->setRowVisible(i, visible);
-    }
+    ChartRows::Sizing sizing;
+    sizing.height = 150.0;
+    sizing.minimum = ChartRows::Sizing::ZeroMinimum;
+    sizing.storeHeight = true;
+    const int total = ChartRows::layout(plotQh, sizing);
     plotQh->setFixedHeight(total);
     plotQh->setMinimumHeight(total);
     plotQh->title()->refresh();
@@ -351,30 +311,7 @@ void RideThroughDrop::on_btnReallocate_clicked()
 
 void RideThroughDrop::GraphMoved()
 {
-    QCustomPlot* plot = plotQh->plot();
-    int total = 0;
-    for (int i = 0; i < plotQh->rowCount(); ++i) {
-        QCPAxisRect* rect = plot->axisRect(i);
-        bool visible = false;
-        for (QCPGraph* graph : rect->graphs())
-            visible = visible || graph->visible();
-        rect->setVisible(visible);
-        if (visible) {
-            bool ok = false;
-            double h = rect->property("height").toDouble(&ok);
-            if (!ok || h < 50)
-                h = 50;
-            rect->setMaximumSize(16777215, int(h));
-            total += int(h);
-        } else {
-            rect->setMinimumSize(0, 0);
-            rect->setMaximumSize(16777215, 0);
-        }
-        plotQh->title()->setRowVisible(i, visible);
-    }
-    plotQh->setFixedHeight(total);
-    plotQh->title()->refresh();
-    plot->replot(QCustomPlot::rpQueuedReplot);
+    ChartRows::relayout(plotQh);
 }
 
 void RideThroughDrop::removePuOverlay()

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -152,7 +153,7 @@ void TestPageCurveList::finishAddedCurve(QCPGraph* graph)
 {
     QCustomPlot* plot = m_panel->plotQh->plot();
     if (plot->graphCount() == 1) {
-        linkStripToChart();
+        linkStripToChart(m_panel);
         plot->graph(0)->rescaleAxes(false);
         QCPAxisRect* first = plot->axisRect(0);
         m_panel->widget_axis->yAxis2->setRange(first->axis(QCPAxis::atRight)->range());
@@ -183,12 +184,12 @@ void TestPageCurveList::addGraph(const QString& source)
 }
 
 // Zooming either the strip or the chart moves both; the links go with row 0's axes.
-void TestPageCurveList::linkStripToChart()
+void TestPageCurveList::linkStripToChart(TestPageDrop* panel)
 {
-    QCustomPlot* strip = m_panel->widget_axis;
-    QCustomPlot* plot = m_panel->plotQh->plot();
+    QCustomPlot* strip = panel->widget_axis;
+    QCustomPlot* plot = panel->plotQh->plot();
     QCPAxis* stripKey = strip->axisRect(0)->axis(QCPAxis::atBottom);
-    m_panel->plotQh->styleAxis(stripKey);
+    panel->plotQh->styleAxis(stripKey);
     QCPAxisRect* first = plot->axisRect(0);
     QCPAxis* chartKey = first->axis(QCPAxis::atBottom);
     QCPAxis* chartTop = first->axis(QCPAxis::atTop);
@@ -263,20 +264,32 @@ void TestPageCurveList::selectColor(QTreeWidgetItem* item)
         return;
     const QColor colour =
         QColorDialog::getColor(Qt::green, m_page, tr("Please select the curve color"), QColorDialog::ShowAlphaChannel);
-    if (!colour.isValid())
-        return;
+    if (colour.isValid())
+        applyColour(item, colour, m_panel);
+}
+
+void TestPageCurveList::applyColour(QTreeWidgetItem* item, const QColor& colour, TestPageDrop* panel)
+{
     item->setForeground(0, QBrush(colour));
     QStringList fields = item->whatsThis(0).split(QLatin1Char(' '));
     if (fields.size() < 2)
         return;
     fields[1] = colourText(colour);
     item->setWhatsThis(0, fields.join(QLatin1Char(' ')));
-    QCustomPlot* plot = m_panel->plotQh->plot();
+    QCustomPlot* plot = panel->plotQh->plot();
     const int graphNumber = fields.value(2).toInt();
     if (graphNumber >= 1 && graphNumber <= plot->graphCount()) {
         plot->graph(graphNumber - 1)->setPen(QPen(colour));
-        m_panel->plotQh->title()->refresh();
+        panel->plotQh->title()->refresh();
     }
+}
+
+QColor TestPageCurveList::channelColour()
+{
+    int hue = std::rand() % 360;
+    if (hue % 240 <= 29 && hue > 30)
+        hue = std::rand() % 65 + 295;
+    return QColor::fromHsv(hue, 255, 255, 255);
 }
 
 void TestPageCurveList::writeTimeRow(QTableWidget* table, double a, double b)

@@ -69,6 +69,15 @@ public:
 
     // "ff" followed by the six hex digits of the colour's RGB value.
     static QString colourText(const QColor& colour);
+    // A random bright curve colour; hues from 240 to 269 (hard to read on the dark chart) are moved
+    // to the purples from 295 on.
+    static QColor channelColour();
+    // A colour chosen for a curve item: its text colour, field 1 of its what's-this text, and the
+    // pen of the graph its field 2 names (when the chart has it).
+    static void applyColour(QTreeWidgetItem* item, const QColor& colour, TestPageDrop* panel);
+    // Zooming the strip or the chart moves both: the strip's key axis styled as a chart axis and
+    // linked both ways with chart row 0's key axis (and top axis).
+    static void linkStripToChart(TestPageDrop* panel);
 
 protected:
     // A "Data/Source" text split into its name, curve number (0 when none) and colour (black when
@@ -86,7 +95,6 @@ protected:
     QCPGraph* appendCurveRow(const QString& name, const QColor& colour);
     // The first curve links the strip to the chart; the new curve is fitted and the chart scrolled to it.
     void finishAddedCurve(QCPGraph* graph);
-    void linkStripToChart();
 
     // Range views, as (key, value) of a curve holding points: the last point below key (the first
     // when none is), and the point after the first one above key (kept inside the data).

@@ -27,6 +27,11 @@ const QCP::Interactions kChartInteractions =
 }
 
 TestPageDrop::TestPageDrop(QWidget* parent)
+    : TestPageDrop(parent, Parts())
+{
+}
+
+TestPageDrop::TestPageDrop(QWidget* parent, const Parts& parts)
     : QWidget(parent)
 {
     setAcceptDrops(true);
@@ -34,13 +39,16 @@ TestPageDrop::TestPageDrop(QWidget* parent)
     initChartPlot();
     initComparePlot();
     initStrip();
-    createZoomMarkItems(plotM);
+    if (parts.zoomMarks)
+        createZoomMarkItems(plotM);
     // Until the strip's items are first cleared the read-out keeps the library's default look.
-    readoutLabel = new QCPItemText(widget_axis);
-    readoutArrow = new QCPItemLine(widget_axis);
+    if (parts.readout) {
+        readoutLabel = new QCPItemText(widget_axis);
+        readoutArrow = new QCPItemLine(widget_axis);
+    }
     plotQh->plot()->setContextMenuPolicy(Qt::CustomContextMenu);
     plotM->setContextMenuPolicy(Qt::CustomContextMenu);
-    connectPlots();
+    connectPlots(parts.comparisonPointer);
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
@@ -151,13 +159,15 @@ void TestPageDrop::initStrip()
     widget_axis->axisRect(0)->axis(QCPAxis::atBottom)->setTicker(ticker);
 }
 
-void TestPageDrop::connectPlots()
+void TestPageDrop::connectPlots(bool comparisonPointer)
 {
     connect(plotQh->plot(), SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(myMoveEvent(QMouseEvent*)));
     connect(widget_axis, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(myMoveEventA(QMouseEvent*)));
-    connect(plotM, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(mouse_Move(QMouseEvent*)));
+    if (comparisonPointer) {
+        connect(plotM, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(mouse_Move(QMouseEvent*)));
+        connect(plotM, &QCustomPlot::mouseWheel, this, &TestPageDrop::onComparisonWheel);
+    }
     connect(plotM, SIGNAL(selectionChangedByUser()), this, SLOT(selectionChangedByUser()));
-    connect(plotM, &QCustomPlot::mouseWheel, this, &TestPageDrop::onComparisonWheel);
     connect(chkTick, &QCheckBox::stateChanged, this, &TestPageDrop::onTickCheckChanged);
     connect(chkTrack, &QCheckBox::stateChanged, this, &TestPageDrop::onCursorCheckChanged);
     connect(delALL, &QPushButton::clicked, this, &TestPageDrop::clearCompare);

@@ -89,10 +89,11 @@ signals:
     void seleGraph(QString text);
 
 public slots:
-    void contextMenuRequest(QPoint pos);
-    void selectionChangedByUser();
-    void myMoveEvent(QMouseEvent* event);
-    void myMoveEventA(QMouseEvent* event);
+    // The panels of the other pages answer these in their own way.
+    virtual void contextMenuRequest(QPoint pos);
+    virtual void selectionChangedByUser();
+    virtual void myMoveEvent(QMouseEvent* event);
+    virtual void myMoveEventA(QMouseEvent* event);
     void mydbClicked(QMouseEvent* event, QCustomPlot* plot);
     void mousePressItem(QCPAbstractItem* item, QMouseEvent* event);
     void clsitem();
@@ -100,7 +101,23 @@ public slots:
     void mouse_Move(QMouseEvent* event);
     void mouse_Release(QMouseEvent* event);
 
+public:
+    // What a derived panel takes of the FFT page's own parts: the read-out items made at
+    // construction, the T0/T1/T2 marks of the comparison plot, and its pointer and wheel handling.
+    struct Parts
+    {
+        bool readout = true;
+        bool zoomMarks = true;
+        bool comparisonPointer = true;
+    };
+
 protected:
+    TestPageDrop(QWidget* parent, const Parts& parts);
+
+    // Copies the selected chart curves into plotM, all onto one new left (right) axis, or each
+    // onto an axis of its own; the tab area shows its "Zoom" tab.
+    void addSelectedToComparison(bool rightAxis, bool axisPerCurve = false);
+
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -118,11 +135,10 @@ private:
     void initChartPlot();
     void initComparePlot();
     void initStrip();
-    void connectPlots();
+    void connectPlots(bool comparisonPointer);
 
     void makeStyledReadout();
     void onComparisonWheel(QWheelEvent* event);
     void onTickCheckChanged(int state);
     void onCursorCheckChanged(int state);
-    void addSelectedToComparison(bool rightAxis);
 };

@@ -35,15 +35,18 @@ void TestPageDrop::addCompareR()
     addSelectedToComparison(true);
 }
 
-void TestPageDrop::addSelectedToComparison(bool rightAxis)
+void TestPageDrop::addSelectedToComparison(bool rightAxis, bool axisPerCurve)
 {
     QCPAxisRect* rect = plotM->axisRect(0);
-    QCPAxis* axis = rect->addAxis(rightAxis ? QCPAxis::atRight : QCPAxis::atLeft);
+    const QCPAxis::AxisType side = rightAxis ? QCPAxis::atRight : QCPAxis::atLeft;
+    QCPAxis* axis = axisPerCurve ? nullptr : rect->addAxis(side);
     QCustomPlot* chart = plotQh->plot();
     for (int i = 0; i < chart->graphCount(); ++i) {
         QCPGraph* source = chart->graph(i);
         if (!source->selected())
             continue;
+        if (axisPerCurve)
+            axis = rect->addAxis(side);
         QCPGraph* copy = plotM->addGraph(plotM->xAxis, axis);
         copy->setData(source->data());
         copy->setName(source->name());
@@ -68,6 +71,7 @@ void TestPageDrop::addSelectedToComparison(bool rightAxis)
         plotM->replot(QCustomPlot::rpRefreshHint);
     }
     chart->deselectAll();
+    tabpg->setVisible(true);
     tabpg->setCurrentIndex(1);
 }
 

@@ -27,7 +27,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <cstdlib>
 
 namespace {
 constexpr int kChannelItemType = 2;
@@ -37,16 +36,6 @@ QAction* makeAction(QToolBar* bar, const QString& icon, const QString& text, con
     QAction* action = bar->addAction(QIcon(icon), text);
     action->setObjectName(name);
     return action;
-}
-
-// A random bright colour; hues from 240 to 269 (hard to read on the dark chart) are moved to the
-// purples from 295 on.
-QColor channelColour()
-{
-    int hue = std::rand() % 360;
-    if (hue % 240 <= 29 && hue > 30)
-        hue = std::rand() % 65 + 295;
-    return QColor::fromHsv(hue, 255, 255, 255);
 }
 }
 
@@ -202,7 +191,7 @@ void fftTest::buildCurveTree()
     for (int j = 1; j <= 12; ++j) {
         auto* item = new QTreeWidgetItem(base, {headers.at(j)}, kChannelItemType);
         item->setCheckState(0, Qt::Checked);
-        const QColor colour = channelColour();
+        const QColor colour = TestPageCurveList::channelColour();
         item->setForeground(0, QBrush(colour));
         item->setWhatsThis(0, QString::number(j) + QLatin1Char(' ') + TestPageCurveList::colourText(colour)
                                   + QLatin1Char(' ') + QString::number(j));

@@ -44,7 +44,7 @@ RangeCache::Decision RangeCache::onRangeChange(double visibleLower, double visib
 const CacheEntry* RangeCache::checkCacheAndLoad(double lower, double upper)
 {
     const double span = upper - lower;
-    const int step = SampleRangeQuery::step(lower, upper, rowBound);
+    const int step = SampleRangeQuery::step(lower, upper, m_rowBound);
     if (m_currentStep > step) {
         m_currentStep = step;
         return nullptr;
@@ -68,7 +68,8 @@ void RangeCache::onDataLoaded(double lower, double upper, const QList<double>& x
     m_shownLower = std::max(0.0, lower);
     m_shownUpper = (m_sampleCount != 0 && upper > double(m_sampleCount)) ? double(m_sampleCount) : upper;
     refresh_flag = false;
-    m_cache.prepend(CacheEntry{lower, upper, SampleRangeQuery::step(lower, upper, rowBound), xData, yData});
-    while (m_cache.size() > cacheCapacity)
+    if (m_capacity > 0)
+        m_cache.prepend(CacheEntry{lower, upper, SampleRangeQuery::step(lower, upper, m_rowBound), xData, yData});
+    while (m_cache.size() > m_capacity)
         m_cache.removeLast();
 }

@@ -4,17 +4,23 @@
 
 #include <QList>
 
-// The fast-sampling page's rule for browsing a store by zoom: which range to ask the loader for
-// when the view changes (two view widths around it, within the store), whether a recently loaded
-// range can be shown at once, and when the shown data are too coarse and must be loaded again.
-// The page asks it after each (debounced) view change and tells it each loaded range. It runs in
-// the page's thread.
+// The fast pages' rule for browsing a store by zoom: which range to ask the loader for when the
+// view changes (two view widths around it, within the store), whether a recently loaded range can
+// be shown at once, and when the shown data are too coarse and must be loaded again. The page asks
+// it after each (debounced) view change and tells it each loaded range. It runs in the page's
+// thread. The fast-sampling page keeps five ranges; the Z512 page keeps none (capacity 0).
 class RangeCache
 {
 public:
     static constexpr int cacheCapacity = 5;
     static constexpr double loadSpanFactor = 2.0;
-    static constexpr int rowBound = 50000;  // the loader's: step 1 up to this span
+    static constexpr int rowBound = 50000;  // the fast-sampling loader's: step 1 up to this span
+
+    explicit RangeCache(int loaderRowBound = rowBound, int capacity = cacheCapacity)
+        : m_rowBound(loaderRowBound)
+        , m_capacity(capacity)
+    {
+    }
 
     struct Decision
     {
@@ -44,6 +50,8 @@ public:
 private:
     const CacheEntry* checkCacheAndLoad(double lower, double upper);
 
+    int m_rowBound;
+    int m_capacity;
     QList<CacheEntry> m_cache;
     qint64 m_sampleCount = 0;
     double m_shownLower = 0.0;

@@ -51,6 +51,7 @@ void SampleStoreView::close()
     m_sampleCount = 0;
     m_firstSampleTime = QDateTime();
     m_rmsSelection.clear();
+    m_hasRmsHeader = false;
 }
 
 bool SampleStoreView::open(const QString& path, Origin origin, QString* error)
@@ -120,6 +121,7 @@ void SampleStoreView::readSummary()
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (q.exec(QStringLiteral("SELECT y FROM rms_points LIMIT 1")) && q.next()) {
+            m_hasRmsHeader = true;
             const QString header = q.value(0).toString();
             // An empty header is a recording without RMS quantities, not quantity 0.
             if (!header.isEmpty()) {

@@ -43,6 +43,9 @@ public:
     QDateTime firstSampleTime() const { return m_firstSampleTime; }
     // The RMS quantity indexes listed by the first rms_points row; empty without one.
     QList<int> rmsSelection() const { return m_rmsSelection; }
+    // Whether the store has that first rms_points row (a Z512 recording, with or without RMS
+    // quantities).
+    bool hasRmsHeader() const { return m_hasRmsHeader; }
 
     // RMS rows with lower <= x <= upper that hold exactly one value per selected quantity.
     RmsRange readRms(double lower, double upper) const;
@@ -57,4 +60,5 @@ private:
     qint64 m_sampleCount = 0;
     QDateTime m_firstSampleTime;
     QList<int> m_rmsSelection;
+    bool m_hasRmsHeader = false;
 };

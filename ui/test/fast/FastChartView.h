@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ui/test/fast/store/RangeCache.h"
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+class FastPanel;
+class QAction;
+class QCPAxis;
+class QCPHighChart;
+class QCPHighSelectRange;
+class QCustomPlot;
+class QTreeWidgetItem;
+class QWidget;
+class TestPageDrop;
+
+// The chart operations that the two fast pages (ZeviR512 and FastSampling) share, held by each of
+// them: paging and zooming the time axis, fitting the value axes, the measuring band ("Zoom window")
+// with its two value tables, clearing the view, the curve picture, curves made from the channel
+// tree and their colours, and putting loaded rows on the graphs. The twins differ only in what the
+// traits say.
+class FastChartView : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Traits
+    {
+        // Graphs 0 … channelGraphs − 1 are the channels listed in "tablegrid".
+        int channelGraphs = 8;
+        // A key in milliseconds: 1 on the Z512 page (a key per millisecond), 0.078125 at
+        // 12800 samples per second.
+        double msPerKey = 1.0;
+        // Showing the band also shows the tab area on its "Data" tab.
+        bool bandShowsTables = false;
+        // "Newest samples" shows the last 55 keys when fewer than a view width are stored.
+        bool newestFallback = false;
+        // Fitting the value axes replots at once (refresh hint) or queued.
+        bool fitReplotsAtOnce = true;
+        // Browsing: the value lists of a load that go onto graphs 0 …, the loader's row bound
+        // and the recently loaded ranges kept.
+        int loadedGraphs = 8;
+        int loaderRowBound = 5000;
+        int cachedRanges = 0;
+    };
+
+    FastChartView(QWidget* page, TestPageDrop* panel, FastPanel* twin, const Traits& traits);
+
+    // The page's "Export out data" (shown with the band) and "Export out curve" (without).
+    QAction* exportDataAction = nullptr;
+    QAction* exportCurveAction = nullptr;
+    bool zoomWindowOn = false;
+
+    QCPHighChart* chart() const;
+    QCustomPlot* plot() const;
+    QCPHighSelectRange* band() const;
+    // Row 0's key axis (the chart's time axis); null while the chart has no row.
+    QCPAxis* keyAxis() const;
+    bool hasPoints() const;
+
+    // Paging by a view width, and the newest keys.
+    void viewStart(double width);
+    void viewPrevious(double width);
+    void viewNext(double width, quint64 count);
+    void showNewest(quint64 count, double width);
+    void zoomXIn();
+    void zoomXOut();
+    // Every row's value axis fitted to its visible curves, 2 % of the span added at both ends.
+    void fitValueAxes();
+
+    // The band from 30 % to 60 % of the chart's width, on or off.
+    void toggleZoomWindow();
+    // The tables for [lower, upper] (rows made anew) and for the band's edges (values only).
+    void rangDis(bool show, double lower, double upper);
+    void reSizer();
+    // Band off, every curve emptied, the band's and the strip's items dropped.
+    void clearView();
+    // The chart as a PNG of 1920 × 1080 in the output folder; false when it could not be written.
+    bool exportCurveImage(QString* path);
+
+    // A curve for a "Data/Source" text "<name> <column 1> <graph number> <colour> <graph number>"
+    // in a row of its own; nothing when a curve has that name or the text has fewer than four
+    // parts. Returns the new graph's index, or −1.
+    int addGraph(const QString& descriptor);
+    // The colour dialog (offering alpha or not) and the chosen colour on the item and its curve.
+    void selectColor(QTreeWidgetItem* item, bool offerAlpha);
+
+    // Browsing by zoom. A change of the visible keys, while a store is open and no run counts
+    // down, restarts the 150 ms quiet time; after it the range rule asks for the keys around the
+    // view (loadRange) or shows a recently loaded range. Loaded rows replace the graphs' points.
+    void onXRangeChanged(bool browsing);
+    void showLoaded(double lower, double upper, const QList<double>& xData, const QList<QList<double>>& yData);
+    RangeCache rangeCache;
+    QTimer rangeChangeTimer;
+
+    // Data: points appended to graphs first … (keys ascending), graph data replaced, and every
+    // graph's points before a key removed.
+    void appendPoints(int firstGraph, const QList<double>& keys, const QList<QList<double>>& values);
+    void setGraphData(int graph, const QList<double>& keys, const QList<double>& values, bool sorted);
+    void removePointsBefore(double key);
+
+signals:
+    void loadRange(double lower, double upper);
+
+private:
+    void onRangeChangeTimeout();
+    void fillTime(double a, double b, bool labelTexts);
+    void fillValues(int row, int graph, double before, double past, bool tablegrid);
+    void setBandItemsVisible(bool visible);
+    QString ms1(double keys) const;
+    QString ms3(double keys) const;
+
+    QWidget* m_page;
+    TestPageDrop* m_panel;
+    FastPanel* m_twin;
+    Traits m_traits;
+};

@@ -1,0 +1,98 @@
+// The Z512 page's stores: opening a saved one, copying the current one, and the rows that zooming
+// loads from it (sample rows thinned by the loader, RMS rows of the range read here).
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "ui/test/fast/ZeviR512.h"
+
+#include "app/services/OutputDirectory.h"
+#include "toolkit/plot/TickerZ512Fixed.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/fast/FastChartView.h"
+#include "ui/test/fast/ZeviR512drop.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTreeWidgetItemIterator>
+
+void ZeviR512::openSampleFile()
+{
+    const QString path = QFileDialog::getOpenFileName(nullptr, tr("Open ZeviR512 file"), QString(),
+                                                      QStringLiteral("DB(ZeviR512*.db)"));
+    qDebug() << path;
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!m_session->openSampleFile(path, &error)) {
+        qDebug() << "Error opening database:" << error;
+        QMessageBox::warning(this, tr("Error"), tr("%1 cannot be opened: %2").arg(path, error));
+        return;
+    }
+    stateLabel->setText(tr("Loading data..."));
+    const SampleStoreView& store = m_session->browser().view();
+    if (timeTicker)
+        timeTicker->startTime = store.firstSampleTime();
+    // The RMS items show what the file recorded; the waveform items keep their states.
+    if (store.hasRmsHeader()) {
+        const QList<int> selection = store.rmsSelection();
+        qDebug() << selection << plotPanel->plotQh->plot()->graphCount();
+        int p = 0;
+        for (QTreeWidgetItemIterator it(channelTree); *it; ++it) {
+            if ((*it)->type() != 2)
+                continue;
+            if (p >= 8)
+                (*it)->setCheckState(0, selection.contains(p - 8) ? Qt::Checked : Qt::Unchecked);
+            ++p;
+        }
+    }
+    m_view->rangeCache.attach(qint64(m_session->sampleCount));
+    if (QCPAxis* key = m_view->keyAxis())
+        key->setRange(0, 50);
+    stateLabel->setText(tr("Loading data..."));
+    m_session->requestRange(0, 50);
+}
+
+void ZeviR512::saveSampleFileAs()
+{
+    const QString proposed = OutputDirectory::instance().filePath(
+        QStringLiteral("ZeviR512data") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss"))
+        + QStringLiteral(".db"));
+    const QString target = QFileDialog::getSaveFileName(nullptr, tr("Save ZeviR512 file"), proposed,
+                                                        QStringLiteral("DB(ZeviR512data*.db)"));
+    if (target.isEmpty())
+        return;
+    QString error;
+    if (m_session->saveSampleFileAs(target, &error))
+        QMessageBox::information(nullptr, tr("Save data as"), target + tr("Saved successfully!"));
+    else
+        QMessageBox::warning(nullptr, tr("Save data as"), tr("%1 was not saved: %2").arg(target, error));
+}
+
+void ZeviR512::onXRangeChanged(QCPRange)
+{
+    m_view->onXRangeChanged(browsing());
+}
+
+bool ZeviR512::checkCacheAndLoad(double, double)
+{
+    return false;
+}
+
+void ZeviR512::onDataLoaded(double lower, double upper, QList<double> xData, QList<QList<double>> yData)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    m_view->showLoaded(lower, upper, xData, yData);
+    const RmsRange rms = m_session->browser().view().readRms(lower, upper);
+    const QList<int>& selection = m_session->rmsSelection;
+    if (rms.ok) {
+        for (int j = 0; j < selection.size() && j < rms.values.size(); ++j)
+            m_view->setGraphData(8 + selection.at(j), rms.keys, rms.values.at(j), false);
+    }
+    m_view->fitValueAxes();
+    qDebug() << "onDataLoaded" << elapsed.elapsed() << "graphsize:" << xData.size();
+    stateLabel->clear();
+}
