@@ -228,7 +228,7 @@ void ZeviR512::buildToolBar(QVBoxLayout* pageLayout)
     loadDataAction = menu->addAction(QIcon("./res/icon/widget/import.png"), tr("Load data"));
     loadDataAction->setObjectName("Load data");
     loadDataAction->setToolTip(tr("Import curve"));
-    connect(loadDataAction, &QAction::triggered, this, &ZeviR512::openSampleFile);
+    connect(loadDataAction, &QAction::triggered, this, qOverload<>(&ZeviR512::openSampleFile));
     saveDataAction = menu->addAction(QIcon("./res/icon/widget/saveas.png"), tr("Save data as"));
     saveDataAction->setObjectName("Save data as");
     connect(saveDataAction, &QAction::triggered, this, &ZeviR512::saveSampleFileAs);

@@ -45,6 +45,7 @@ public:
     void buildGraphs();
     // Data management: open a saved store, copy the current one, export the band's rows.
     void openSampleFile();
+    void openSampleFile(const QString& path);
     void saveSampleFileAs();
     void showExportDialog();
     // Writes the rows with lower <= key <= upper of data_points (rms false) or rms_points as CSV

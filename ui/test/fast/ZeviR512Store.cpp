@@ -23,8 +23,12 @@ void ZeviR512::openSampleFile()
     const QString path = QFileDialog::getOpenFileName(nullptr, tr("Open ZeviR512 file"), QString(),
                                                       QStringLiteral("DB(ZeviR512*.db)"));
     qDebug() << path;
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openSampleFile(path);
+}
+
+void ZeviR512::openSampleFile(const QString& path)
+{
     QString error;
     if (!m_session->openSampleFile(path, &error)) {
         qDebug() << "Error opening database:" << error;

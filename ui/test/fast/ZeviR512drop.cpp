@@ -76,11 +76,6 @@ void ZeviR512drop::GraphMoved()
     m_twin->graphMoved();
 }
 
-void ZeviR512drop::dragEnterEvent(QDragEnterEvent* event)
-{
-    event->ignore();
-}
-
 void ZeviR512drop::dragMoveEvent(QDragMoveEvent* event)
 {
     if (m_twin->acceptsDragAt(event->position().toPoint()))

@@ -47,7 +47,6 @@ public slots:
     void GraphMoved();
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
 
 private:
