@@ -74,6 +74,24 @@ private slots:
         QVERIFY(!cache.onRangeChange(150000, 200000).load);
     }
 
+    // The Z512 page's loader thins to 5000 rows and its rule keeps no cache: data held for a
+    // minute (thinned by 12) are too coarse for one second, which loads again; within a span
+    // its rows hold unthinned, nothing loads.
+    void z512RuleRefreshesWhatItsLoaderThinned()
+    {
+        RangeCache cache(5000, 0);
+        cache.attach(3600000);
+        RangeCache::Decision d = cache.onRangeChange(1770000, 1830000);
+        QVERIFY(d.load);
+        deliver(cache, d.lower, d.upper);
+        QVERIFY(cache.cache().isEmpty());
+        d = cache.onRangeChange(1799500, 1800500);
+        QVERIFY(d.load);
+        QVERIFY(!d.cached);
+        deliver(cache, d.lower, d.upper);
+        QVERIFY(!cache.onRangeChange(1799995, 1800005).load);
+    }
+
     void cacheServesRecentRangesOfTheSameStoreOnly()
     {
         RangeCache cache;

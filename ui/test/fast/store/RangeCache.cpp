@@ -26,8 +26,10 @@ RangeCache::Decision RangeCache::onRangeChange(double visibleLower, double visib
     if (m_sampleCount != 0 && d.upper > double(m_sampleCount))
         d.upper = double(m_sampleCount);
 
-    // A zoom in that leaves the shown data too coarse.
-    if (std::trunc((m_shownUpper - m_shownLower) / 100000.0) > (d.upper - d.lower) / 100000.0)
+    // A zoom in that leaves the shown data too coarse: the shown rows were thinned (a span of
+    // two row bounds or more) more than the new range needs.
+    const double block = 2.0 * m_rowBound;
+    if (std::trunc((m_shownUpper - m_shownLower) / block) > (d.upper - d.lower) / block)
         refresh_flag = true;
     qDebug() << "refresh_flag:" << refresh_flag;
 
