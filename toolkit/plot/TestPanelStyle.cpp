@@ -211,4 +211,16 @@ QTableWidget* makeValueTable(QWidget* parent)
     return table;
 }
 
+QTableWidget* makeSecondValueTable(QWidget* parent)
+{
+    auto* table = new QTableWidget(parent);
+    table->setObjectName("ABdata");
+    table->setColumnCount(4);
+    for (int c = 0; c < 4; ++c)
+        table->setHorizontalHeaderItem(c, new QTableWidgetItem);
+    table->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    table->setMinimumSize(100, 0);
+    return table;
+}
+
 }

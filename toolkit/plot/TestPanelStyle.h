@@ -52,5 +52,7 @@ ChartPane makeChartPane(QSplitter* splitter, Qt::Alignment chartAlignment);
 QTabWidget* makeTabs(QSplitter* splitter);
 // The value table "tablegrid" of the "Data" tab, one empty column until the page sets its own.
 QTableWidget* makeValueTable(QWidget* parent);
+// The second value table "ABdata" beside it: four columns, as narrow as 100 pixels.
+QTableWidget* makeSecondValueTable(QWidget* parent);
 
 }

@@ -108,13 +108,7 @@ void RideThroughDrop::buildWidgets()
     splitter2->setObjectName("splitter2");
     splitter2->setHandleWidth(1);
     tablegrid = TestPanelStyle::makeValueTable(splitter2);
-    ABdata = new QTableWidget(splitter2);
-    ABdata->setObjectName("ABdata");
-    ABdata->setColumnCount(4);
-    for (int c = 0; c < 4; ++c)
-        ABdata->setHorizontalHeaderItem(c, new QTableWidgetItem);
-    ABdata->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    ABdata->setMinimumSize(100, 0);
+    ABdata = TestPanelStyle::makeSecondValueTable(splitter2);
     splitter2->addWidget(tablegrid);
     splitter2->addWidget(ABdata);
     splitter2->setSizes({50000, 50000});

@@ -6,6 +6,7 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "ui/test/fast/FastPanel.h"
+#include "ui/test/fft/BandTables.h"
 #include "ui/test/fft/TestPageCurveList.h"
 #include "ui/test/fft/TestPageDrop.h"
 
@@ -20,34 +21,6 @@
 #include <QTableWidget>
 #include <QTreeWidgetItem>
 
-namespace {
-
-// The point before key (the last one below it, or the first point); the point past key (the one
-// after the first point above it), kept inside the data.
-QCPGraphDataContainer::const_iterator before(const QCPGraph* graph, double key)
-{
-    return graph->data()->findBegin(key, true);
-}
-
-QCPGraphDataContainer::const_iterator past(const QCPGraph* graph, double key)
-{
-    auto it = graph->data()->findEnd(key, true);
-    if (it == graph->data()->constEnd() && it != graph->data()->constBegin())
-        --it;
-    return it;
-}
-
-void setCell(QTableWidget* table, int row, int column, const QString& text)
-{
-    table->setItem(row, column, new QTableWidgetItem(text));
-}
-
-QString f3(double v)
-{
-    return QString::number(v, 'f', 3);
-}
-
-} // namespace
 
 FastChartView::FastChartView(QWidget* page, TestPageDrop* panel, FastPanel* twin, const Traits& traits)
     : QObject(page)
@@ -86,16 +59,6 @@ QCPAxis* FastChartView::keyAxis() const
 bool FastChartView::hasPoints() const
 {
     return plot()->graphCount() > 0 && !plot()->graph(0)->data()->isEmpty();
-}
-
-QString FastChartView::ms1(double keys) const
-{
-    return QString::number(keys * m_traits.msPerKey, 'f', 1) + QStringLiteral("ms");
-}
-
-QString FastChartView::ms3(double keys) const
-{
-    return f3(keys * m_traits.msPerKey);
 }
 
 // ---- Paging and zooming ----
@@ -217,42 +180,6 @@ void FastChartView::toggleZoomWindow()
     plot()->replot(QCustomPlot::rpQueuedReplot);
 }
 
-// Row 0 of both tables and the band's labels for the keys a and b.
-void FastChartView::fillTime(double a, double b, bool labelTexts)
-{
-    QCPHighSelectRange* range = band();
-    if (range->startLabel) {
-        if (labelTexts)
-            range->startLabel->setText(ms1(a));
-        range->startLabel->position->setCoords(a, 18);
-    }
-    if (range->endLabel) {
-        if (labelTexts)
-            range->endLabel->setText(ms1(b));
-        range->endLabel->position->setCoords(b, 18);
-    }
-    if (range->widthLabel) {
-        range->widthLabel->setText(ms1(b - a));
-        range->widthLabel->position->setCoords((a + b) / 2, 10);
-    }
-    for (QTableWidget* table : {m_panel->tablegrid, m_twin->ABdata}) {
-        setCell(table, 0, 1, ms3(a));
-        setCell(table, 0, 2, ms3(b));
-        setCell(table, 0, 3, ms3(b - a));
-    }
-}
-
-void FastChartView::fillValues(int row, int graph, double beforeKey, double pastKey, bool tablegrid)
-{
-    QTableWidget* table = tablegrid ? m_panel->tablegrid : m_twin->ABdata;
-    QCPGraph* g = plot()->graph(graph);
-    const double from = before(g, beforeKey)->value;
-    const double to = past(g, pastKey)->value;
-    setCell(table, row, 1, f3(from));
-    setCell(table, row, 2, f3(to));
-    setCell(table, row, 3, f3(to - from));
-}
-
 void FastChartView::rangDis(bool show, double lower, double upper)
 {
     if (!show)
@@ -262,63 +189,15 @@ void FastChartView::rangDis(bool show, double lower, double upper)
         zoom->xAxis->setRange(lower, upper);
         zoom->replot(QCustomPlot::rpQueuedReplot);
     }
-    for (QTableWidget* table : {m_panel->tablegrid, m_twin->ABdata}) {
-        table->clearContents();
-        table->setRowCount(1);
-        setCell(table, 0, 0, tr("Time(ms)"));
-    }
-    if (!hasPoints())
-        return;
-    QCPGraph* first = plot()->graph(0);
-    fillTime(before(first, lower)->key, before(first, upper)->key, false);
-
-    const auto addRow = [this, lower, upper](QTableWidget* table, bool tablegrid, int graph) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        QCPGraph* g = plot()->graph(graph);
-        auto* name = new QTableWidgetItem(g->name());
-        name->setForeground(QBrush(g->pen().color()));
-        table->setItem(row, 0, name);
-        if (!g->data()->isEmpty())
-            fillValues(row, graph, lower, upper, tablegrid);
-    };
-    for (int i = 0; i < m_traits.channelGraphs && i < plot()->graphCount(); ++i)
-        addRow(m_panel->tablegrid, true, i);
-    for (int i = 12; i < plot()->graphCount(); ++i) {
-        QCPGraph* g = plot()->graph(i);
-        if (g->visible() && !g->data()->isEmpty())
-            addRow(m_twin->ABdata, false, i);
-    }
+    BandTables(m_panel, m_twin->ABdata, m_traits.channelGraphs, m_traits.msPerKey).rangDis(lower, upper);
 }
 
 void FastChartView::reSizer()
 {
-    for (QTableWidget* table : {m_panel->tablegrid, m_twin->ABdata}) {
-        if (table->rowCount() == 0)
-            table->setRowCount(1);
-        setCell(table, 0, 0, tr("Time(ms)"));
-    }
-    QCPHighSelectRange* range = band();
-    if (hasPoints()) {
-        QCPGraph* first = plot()->graph(0);
-        fillTime(before(first, range->leftKey)->key, before(first, range->rightKey)->key, true);
-        // Rows made by the last rangDis only: a curve shown since has no row yet.
-        for (int i = 0; i < m_traits.channelGraphs && i < plot()->graphCount()
-                        && i + 1 < m_panel->tablegrid->rowCount();
-             ++i) {
-            if (!plot()->graph(i)->data()->isEmpty())
-                fillValues(i + 1, i, range->leftKey, range->rightKey - 2, true);
-        }
-        int row = 1;
-        for (int i = 12; i < plot()->graphCount() && row < m_twin->ABdata->rowCount(); ++i) {
-            QCPGraph* g = plot()->graph(i);
-            if (g->visible() && !g->data()->isEmpty())
-                fillValues(row++, i, range->leftKey, range->rightKey - 2, false);
-        }
-    }
+    BandTables(m_panel, m_twin->ABdata, m_traits.channelGraphs, m_traits.msPerKey).reSizer();
     QCustomPlot* zoom = m_panel->plotM;
     if (zoom->graphCount() > 0) {
-        zoom->xAxis->setRange(range->leftKey, range->rightKey);
+        zoom->xAxis->setRange(band()->leftKey, band()->rightKey);
         zoom->replot(QCustomPlot::rpQueuedReplot);
     }
 }

@@ -106,11 +106,7 @@ signals:
 
 private:
     void onRangeChangeTimeout();
-    void fillTime(double a, double b, bool labelTexts);
-    void fillValues(int row, int graph, double before, double past, bool tablegrid);
     void setBandItemsVisible(bool visible);
-    QString ms1(double keys) const;
-    QString ms3(double keys) const;
 
     QWidget* m_page;
     TestPageDrop* m_panel;

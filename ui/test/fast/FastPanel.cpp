@@ -4,6 +4,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighTitle.h"
+#include "toolkit/plot/TestPanelStyle.h"
 #include "ui/test/fft/TestPageDrop.h"
 
 #include <QCheckBox>
@@ -66,13 +67,7 @@ void FastPanel::buildTables()
     splitter2->setHandleWidth(1);
     tab->layout()->replaceWidget(table, splitter2);
     splitter2->addWidget(table);
-    ABdata = new QTableWidget(splitter2);
-    ABdata->setObjectName("ABdata");
-    ABdata->setColumnCount(4);
-    for (int c = 0; c < 4; ++c)
-        ABdata->setHorizontalHeaderItem(c, new QTableWidgetItem);
-    ABdata->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    ABdata->setMinimumSize(100, 0);
+    ABdata = TestPanelStyle::makeSecondValueTable(splitter2);
     splitter2->addWidget(ABdata);
     splitter2->setSizes({50000, 50000});
     splitter2->setCollapsible(0, false);

@@ -11,6 +11,7 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/fast/FastChartView.h"
 #include "ui/test/fast/ZeviR512drop.h"
+#include "ui/test/fft/TestPageCurveList.h"
 
 #include <QDateTime>
 #include <QMessageBox>
@@ -60,13 +61,7 @@ void ZeviR512::buildGraphs()
         if (p < 2 || p >= 8) {
             addGraph(descriptor);
         } else {
-            QCPGraph* graph = chart->addGraph(p % 2);
-            QPen decorator = graph->selectionDecorator()->pen();
-            decorator.setWidth(1);
-            decorator.setColor(Qt::blue);
-            graph->selectionDecorator()->setPen(decorator);
-            graph->setPen(QPen(item->foreground(0).color()));
-            graph->setName(item->text(0));
+            TestPageCurveList::styleCurve(chart->addGraph(p % 2), item->text(0), item->foreground(0).color());
         }
         if (p < 8)
             item->setCheckState(0, Qt::Checked);
@@ -93,17 +88,8 @@ void ZeviR512::buildGraphs()
                 onXRangeChanged(range);
             });
 
-    const QColor grey(170, 170, 170);
     QCPAxis* top = first->axis(QCPAxis::atTop);
-    top->setVisible(true);
-    top->setBasePen(QPen(grey));
-    top->setTickPen(QPen(grey));
-    top->setSubTickPen(QPen(grey));
-    top->setTickLabelColor(grey);
-    top->setUpperEnding(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10, false));
-    QFont font = top->tickLabelFont();
-    font.setStyleStrategy(QFont::NoAntialias);
-    top->setTickLabelFont(font);
+    TestPageCurveList::styleTopAxis(top);
 
     const auto makeTicker = [](int mode) {
         auto ticker = QSharedPointer<TickerZ512Fixed>::create();

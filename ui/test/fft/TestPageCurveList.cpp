@@ -4,6 +4,8 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
+#include "toolkit/plot/TestPanelStyle.h"
+#include "ui/test/fft/BandTables.h"
 #include "ui/test/fft/DerivedCurve.h"
 #include "ui/test/fft/TestPageDrop.h"
 
@@ -22,54 +24,31 @@ namespace {
 constexpr double kMsPerKey = 0.078125;
 constexpr int kChannelCount = 12;
 constexpr int kChannelItemType = 2;
-
-QString ms3(double keys)
-{
-    return QString::number(keys * kMsPerKey, 'f', 3);
-}
-
-QString ms1(double keys)
-{
-    return QString::number(keys * kMsPerKey, 'f', 1) + QStringLiteral("ms");
-}
 }
 
 QPointF TestPageCurveList::startAt(const QCPGraph* graph, double key)
 {
-    const auto it = graph->data()->findBegin(key, true);
-    return QPointF(it->key, it->value);
+    return BandTables::startAt(graph, key);
 }
 
 QPointF TestPageCurveList::endAt(const QCPGraph* graph, double key)
 {
-    auto it = graph->data()->findEnd(key, true);
-    if (it == graph->data()->constEnd() && it != graph->data()->constBegin())
-        --it;
-    return QPointF(it->key, it->value);
+    return BandTables::endAt(graph, key);
 }
 
 void TestPageCurveList::setCell(QTableWidget* table, int row, int column, const QString& text)
 {
-    table->setItem(row, column, new QTableWidgetItem(text));
+    BandTables::setCell(table, row, column, text);
+}
+
+BandTables TestPageCurveList::bandTables(QTableWidget* second) const
+{
+    return BandTables(m_panel, second, kChannelCount, kMsPerKey);
 }
 
 void TestPageCurveList::placeBandLabels(double a, double b, bool withTexts)
 {
-    QCPHighSelectRange* range = band();
-    if (range->startLabel) {
-        if (withTexts)
-            range->startLabel->setText(ms1(a));
-        range->startLabel->position->setCoords(a, 18);
-    }
-    if (range->endLabel) {
-        if (withTexts)
-            range->endLabel->setText(ms1(b));
-        range->endLabel->position->setCoords(b, 18);
-    }
-    if (range->widthLabel) {
-        range->widthLabel->setText(ms1(b - a));
-        range->widthLabel->position->setCoords((a + b) / 2, 10);
-    }
+    bandTables().placeLabels(a, b, withTexts);
 }
 
 TestPageCurveList::TestPageCurveList(QWidget* page, QTreeWidget* tree, TestPageDrop* panel)
@@ -292,72 +271,34 @@ QColor TestPageCurveList::channelColour()
     return QColor::fromHsv(hue, 255, 255, 255);
 }
 
-void TestPageCurveList::writeTimeRow(QTableWidget* table, double a, double b)
+void TestPageCurveList::writeTimeRow(QTableWidget* table, double a, double b) const
 {
-    setCell(table, 0, 1, ms3(a));
-    setCell(table, 0, 2, ms3(b));
-    setCell(table, 0, 3, ms3(b - a));
+    bandTables().writeTimeRow(table, a, b);
+}
+
+void TestPageCurveList::styleTopAxis(QCPAxis* top)
+{
+    TestPanelStyle::showGreyAxis(top);
+    top->setUpperEnding(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10, false));
+    QFont tickFont = top->tickLabelFont();
+    tickFont.setStyleStrategy(QFont::NoAntialias);
+    top->setTickLabelFont(tickFont);
 }
 
 void TestPageCurveList::rangDis(bool on, double lower, double upper)
 {
-    if (!on)
-        return;
-    QTableWidget* table = m_panel->tablegrid;
-    table->clearContents();
-    table->setRowCount(1);
-    setCell(table, 0, 0, tr("Time(ms)"));
-    QCustomPlot* plot = m_panel->plotQh->plot();
-    if (plot->graphCount() == 0 || plot->graph(0)->data()->isEmpty())
-        return;
-    QCPGraph* first = plot->graph(0);
-    const double a = startAt(first, lower).x();
-    const double b = startAt(first, upper).x();
-    placeBandLabels(a, b, false);
-    writeTimeRow(table, a, b);
-
-    for (int i = 0; i < kChannelCount && i < plot->graphCount(); ++i) {
-        QCPGraph* graph = plot->graph(i);
-        table->insertRow(i + 1);
-        auto* nameItem = new QTableWidgetItem(graph->name());
-        nameItem->setForeground(QBrush(graph->pen().color()));
-        table->setItem(i + 1, 0, nameItem);
-        if (graph->data()->isEmpty())
-            continue;
-        writeValueRow(table, i + 1, graph, lower, upper);
-    }
+    if (on)
+        bandTables().rangDis(lower, upper);
 }
 
 void TestPageCurveList::writeValueRow(QTableWidget* table, int row, const QCPGraph* graph, double lower, double upper)
 {
-    const double from = startAt(graph, lower).y();
-    const double to = endAt(graph, upper).y();
-    setCell(table, row, 1, QString::number(from, 'f', 3));
-    setCell(table, row, 2, QString::number(to, 'f', 3));
-    setCell(table, row, 3, QString::number(to - from, 'f', 3));
+    BandTables::writeValueRow(table, row, graph, lower, upper);
 }
 
 void TestPageCurveList::reSizer()
 {
-    QTableWidget* table = m_panel->tablegrid;
-    if (table->rowCount() == 0)
-        table->setRowCount(1);
-    setCell(table, 0, 0, tr("Time(ms)"));
-    QCustomPlot* plot = m_panel->plotQh->plot();
-    if (plot->graphCount() == 0 || plot->graph(0)->data()->isEmpty())
-        return;
-    QCPHighSelectRange* range = band();
-    QCPGraph* first = plot->graph(0);
-    const double a = startAt(first, range->leftKey).x();
-    const double b = startAt(first, range->rightKey).x();
-    placeBandLabels(a, b, true);
-    writeTimeRow(table, a, b);
-    for (int i = 0; i < kChannelCount && i < plot->graphCount() && i + 1 < table->rowCount(); ++i) {
-        QCPGraph* graph = plot->graph(i);
-        if (graph->data()->isEmpty())
-            continue;
-        writeValueRow(table, i + 1, graph, range->leftKey, range->rightKey - 2);
-    }
+    bandTables().reSizer();
 }
 
 void TestPageCurveList::setBandItemsVisible(bool visible)

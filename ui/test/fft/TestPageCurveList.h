@@ -5,7 +5,9 @@
 #include <QPointF>
 #include <QStringList>
 
+class BandTables;
 class QAction;
+class QCPAxis;
 class QCPGraph;
 class QTableWidget;
 class QCPHighSelectRange;
@@ -78,6 +80,8 @@ public:
     // Zooming the strip or the chart moves both: the strip's key axis styled as a chart axis and
     // linked both ways with chart row 0's key axis (and top axis).
     static void linkStripToChart(TestPageDrop* panel);
+    // Chart row 0's top axis as the pages show it: grey, ending in an arrow, plain tick labels.
+    static void styleTopAxis(QCPAxis* top);
 
 protected:
     // A "Data/Source" text split into its name, curve number (0 when none) and colour (black when
@@ -105,9 +109,11 @@ protected:
     // difference, three decimals.
     static void writeValueRow(QTableWidget* table, int row, const QCPGraph* graph, double lower, double upper);
     // Row 0 of a value table: a, b and b - a in ms.
-    static void writeTimeRow(QTableWidget* table, double a, double b);
+    void writeTimeRow(QTableWidget* table, double a, double b) const;
     // The band's start and end labels at a and b (with their times when asked), its span between.
     void placeBandLabels(double a, double b, bool withTexts);
+    // The band tables of this panel (channels 0 … 11), with a second table when given.
+    BandTables bandTables(QTableWidget* second = nullptr) const;
 
     QWidget* m_page;
     QTreeWidget* m_tree;

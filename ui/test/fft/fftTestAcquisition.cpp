@@ -120,12 +120,7 @@ void fftTest::buildChart()
     QCPAxisRect* first = plot->axisRect(0);
     connect(first->axis(QCPAxis::atBottom), qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             &fftTest::onChartRangeChanged);
-    QCPAxis* top = first->axis(QCPAxis::atTop);
-    TestPanelStyle::showGreyAxis(top);
-    top->setUpperEnding(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10, false));
-    QFont tickFont = top->tickLabelFont();
-    tickFont.setStyleStrategy(QFont::NoAntialias);
-    top->setTickLabelFont(tickFont);
+    TestPageCurveList::styleTopAxis(first->axis(QCPAxis::atTop));
 
     auto ticker = QSharedPointer<MyTickerTTF>::create();
     ticker->setTickStep(1);

@@ -311,20 +311,12 @@ bool FastSamplingSession::openSampleFile(const QString& path, QString* error)
 
 QString FastSamplingSession::currentStorePath() const
 {
-    if (!m_browser.path().isEmpty())
-        return m_browser.path();
-    return QFileInfo::exists(storePath()) ? storePath() : QString();
+    return m_browser.currentStore(storePath());
 }
 
 bool FastSamplingSession::saveDataAs(const QString& target, QString* error)
 {
-    const QString from = currentStorePath();
-    if (from.isEmpty()) {
-        if (error)
-            *error = tr("There is no recording to save.");
-        return false;
-    }
-    return SampleStoreFiles::copyStore(from, target, error);
+    return m_browser.saveCopy(storePath(), target, error);
 }
 
 void FastSamplingSession::requestRange(double lower, double upper)

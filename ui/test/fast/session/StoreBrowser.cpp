@@ -7,6 +7,7 @@
 #include "ui/test/fast/store/UILoaderGate.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QtConcurrent>
 
 StoreBrowser::StoreBrowser(Kind kind, QObject* parent)
@@ -89,6 +90,24 @@ bool StoreBrowser::openView(const QString& path, SampleStoreView::Origin origin,
     m_ready = true;
     emit ready(m_view.sampleCount());
     return true;
+}
+
+QString StoreBrowser::currentStore(const QString& recording) const
+{
+    if (!path().isEmpty())
+        return path();
+    return QFileInfo::exists(recording) ? recording : QString();
+}
+
+bool StoreBrowser::saveCopy(const QString& recording, const QString& target, QString* error) const
+{
+    const QString from = currentStore(recording);
+    if (from.isEmpty()) {
+        if (error)
+            *error = tr("There is no recording to save.");
+        return false;
+    }
+    return SampleStoreFiles::copyStore(from, target, error);
 }
 
 void StoreBrowser::request(double lower, double upper)

@@ -41,6 +41,11 @@ public:
     const SampleStoreView& view() const { return m_view; }
     QString path() const { return m_view.sourcePath(); }
 
+    // The store a page shows: the attached one, else its recording while that file exists
+    // (empty for neither); and a copy of it (the backup API, never over an existing file).
+    QString currentStore(const QString& recording) const;
+    bool saveCopy(const QString& recording, const QString& target, QString* error) const;
+
     // Asks the gate for the rows of [lower, upper]; nothing when no store is attached.
     void request(double lower, double upper);
 

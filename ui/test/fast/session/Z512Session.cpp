@@ -406,20 +406,12 @@ bool Z512Session::openSampleFile(const QString& path, QString* error)
 
 QString Z512Session::currentStorePath() const
 {
-    if (!m_browser.path().isEmpty())
-        return m_browser.path();
-    return QFileInfo::exists(storePath()) ? storePath() : QString();
+    return m_browser.currentStore(storePath());
 }
 
 bool Z512Session::saveSampleFileAs(const QString& target, QString* error)
 {
-    const QString from = currentStorePath();
-    if (from.isEmpty()) {
-        if (error)
-            *error = tr("There is no recording to save.");
-        return false;
-    }
-    return SampleStoreFiles::copyStore(from, target, error);
+    return m_browser.saveCopy(storePath(), target, error);
 }
 
 void Z512Session::requestRange(double lower, double upper)
