@@ -110,6 +110,7 @@ private:
     double m_refFrequency = 50.0;
     int m_samplesPerCycle = 256;
     QTimer* m_liveScanTimer = nullptr;
+    QMetaObject::Connection m_closeOnLinkLoss;
     bool m_stopRunOnLinkLoss = false;
     QString m_closedByLinkLoss;
 };
