@@ -65,7 +65,7 @@ void FastPanel::buildTables()
     splitter2 = new QSplitter(Qt::Horizontal, tab);
     splitter2->setObjectName("splitter2");
     splitter2->setHandleWidth(1);
-    tab->layout()->replaceWidget(table, splitter2);
+    delete tab->layout()->replaceWidget(table, splitter2);  // the table's old layout item is ours
     splitter2->addWidget(table);
     ABdata = TestPanelStyle::makeSecondValueTable(splitter2);
     splitter2->addWidget(ABdata);
