@@ -5,7 +5,7 @@
 namespace {
 
 // The two pages' views side by side; texts are translated in the page's context.
-struct Spec
+struct PageView
 {
     const char* context;
     const char* checkTip;
@@ -20,9 +20,9 @@ struct Spec
 const Qt::Alignment kAbove = Qt::AlignHCenter | Qt::AlignBottom;
 const Qt::Alignment kBelow = Qt::AlignHCenter | Qt::AlignTop;
 
-const Spec& spec(bool rise)
+const PageView& pageView(bool rise)
 {
-    static const Spec specs[2] = {
+    static const PageView views[2] = {
         {"LVRT",
          QT_TRANSLATE_NOOP("LVRT", "Show voltage axes in per-unit (U/Eu). In p.u. mode, a 0.9 p.u. reference line and "
                                    "the GB/T standard voltage profile of the selected event are overlaid. Only affects "
@@ -41,10 +41,10 @@ const Spec& spec(bool rise)
          {{0, 1.0}, {1, 1.3}, {6400, 1.3}, {6401, 1.2}, {128000, 1.2}, {128001, 1.1}},
          {{QStringLiteral("0.5"), 0.5, 1.2, kAbove}, {QStringLiteral("10"), 10.0, 1.1, kBelow}}},
     };
-    return specs[rise ? 1 : 0];
+    return views[rise ? 1 : 0];
 }
 
-RideThroughPerUnitProfile profileOf(const Spec& s)
+RideThroughPerUnitProfile profileOf(const PageView& s)
 {
     RideThroughPerUnitProfile p;
     p.checkTip = QCoreApplication::translate(s.context, s.checkTip);
@@ -65,10 +65,10 @@ RideThroughPerUnitProfile profileOf(const Spec& s)
 
 RideThroughPerUnitProfile RideThroughPerUnitProfile::dips()
 {
-    return profileOf(spec(false));
+    return profileOf(pageView(false));
 }
 
 RideThroughPerUnitProfile RideThroughPerUnitProfile::rises()
 {
-    return profileOf(spec(true));
+    return profileOf(pageView(true));
 }
