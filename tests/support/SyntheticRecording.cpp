@@ -93,11 +93,20 @@ bool SyntheticRecording::riseCurrent(int channel, qint64 k, double* active, doub
     return inside;
 }
 
+double SyntheticRecording::phaseAt(int channel, qint64 k) const
+{
+    qint64 sent = k;
+    for (const Gap& gap : gaps)
+        if (k >= gap.at)
+            sent += gap.lostSamples;
+    return kTwoPi * frequency * double(sent) / SampleRate - channel * kTwoPi / 3.0;
+}
+
 double SyntheticRecording::voltageAt(int channel, qint64 k) const
 {
     if (channel >= liveChannels)
         return 0.0;
-    const double phase = kTwoPi * frequency * double(k) / SampleRate - channel * kTwoPi / 3.0;
+    const double phase = phaseAt(channel, k);
     return std::sqrt(2.0) * voltageRms * voltageFactor(channel, k) * std::sin(phase);
 }
 
@@ -105,7 +114,7 @@ double SyntheticRecording::currentAt(int channel, qint64 k) const
 {
     if (channel >= liveChannels)
         return 0.0;
-    const double phase = kTwoPi * frequency * double(k) / SampleRate - channel * kTwoPi / 3.0;
+    const double phase = phaseAt(channel, k);
     const double lag = currentLagDeg * kTwoPi / 360.0;
     double active = currentRms;
     double reactive = 0.0;

@@ -42,6 +42,14 @@ public:
         qint64 powerRecovery = 0;     // samples after end until the active current is full again (t3)
     };
 
+    // Samples the stream lost before recorded sample `at` (frames that never arrived): from there on
+    // the waveforms carry on `lostSamples` later, so the recording jumps in phase at `at`.
+    struct Gap
+    {
+        qint64 at = 0;
+        qint64 lostSamples = 0;
+    };
+
     static constexpr int SampleRate = 12800;
     static constexpr int BlockSamples = 64;
 
@@ -52,6 +60,7 @@ public:
     int liveChannels = 3;
     QList<Dip> dips;
     QList<Rise> rises;
+    QList<Gap> gaps;
 
     SyntheticRecording();
     ~SyntheticRecording();
@@ -89,6 +98,8 @@ public:
 private:
     struct Channel;
     int samplesPerCycle() const;
+    // Phase of channel c at recorded sample k, counting the samples lost in gaps before it.
+    double phaseAt(int channel, qint64 k) const;
 
     qint64 m_next = 0;
     std::vector<Channel> m_channels;

@@ -1,7 +1,10 @@
 #include "tests/ui/test/compare/BoxAnswerer.h"
+#include "tests/analysis/viewer/MenuDriver.h"
 
 #include "analysis/PhasorDialog.h"
 #include "analysis/SpectrumDialog.h"
+#include "analysis/PhasorValue.h"
+#include "analysis/PhasorWidget.h"
 #include "analysis/WavePlotWidget.h"
 #include "platform/Registry.h"
 #include "store/Hdf5Reader.h"
@@ -18,6 +21,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
@@ -170,14 +174,34 @@ void TestVodEvuCapture::twoSecondsOfTheDipAtFullRate()
 void TestVodEvuCapture::spectrumAndPhasorOpenOnTheVoltage()
 {
     QVERIFY(m_window);
-    emit m_window->plot->analysisRequested(QStringLiteral("fft"));
+    WavePlotWidget* plot = m_window->plot;
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const QPoint inPlot = plot->scene().plotRect().center();
+    // A right click on the viewer and its entries, as the user opens them.
+    MenuDriver menu;
+    QVERIFY(menu.choose(plot, inPlot, {QStringLiteral("FFT analysis (Spectrum)")}));
     auto* spectrum = m_window->findChild<SpectrumDialog*>();
     QVERIFY(spectrum);
     QTRY_VERIFY(spectrum->isVisible());
-    emit m_window->plot->analysisRequested(QStringLiteral("phasor"));
+    // The raw waveforms only, the voltage U1 first.
+    auto* choice = spectrum->findChild<QComboBox*>(QStringLiteral("channelCombo"));
+    QVERIFY(choice);
+    QStringList offered;
+    for (int i = 0; i < choice->count(); ++i)
+        offered << choice->itemText(i);
+    QCOMPARE(offered, (QStringList{"U1", "I1", "U2"}));
+    QCOMPARE(choice->currentText(), QStringLiteral("U1"));
+
+    QVERIFY(menu.choose(plot, inPlot, {QStringLiteral("Phasor diagram (P)")}));
     auto* phasor = m_window->findChild<PhasorDialog*>();
     QVERIFY(phasor);
     QTRY_VERIFY(phasor->isVisible());
+    QStringList drawn;
+    for (const PhasorValue& value : phasor->diagram()->phasors())
+        drawn << value.name;
+    QCOMPARE(drawn, (QStringList{"U1", "I1", "U2"}));
+    // U1 carries the mains voltage (325 V peak, less in the sag).
+    QVERIFY(phasor->diagram()->phasors().first().magnitude > 50.0);
     spectrum->close();
     phasor->close();
 }
