@@ -33,6 +33,9 @@ FastChartView::FastChartView(QWidget* page, TestPageDrop* panel, FastPanel* twin
     rangeChangeTimer.setSingleShot(true);
     rangeChangeTimer.setInterval(150);
     connect(&rangeChangeTimer, &QTimer::timeout, this, &FastChartView::onRangeChangeTimeout);
+    m_redraw.setSingleShot(true);
+    m_redraw.setInterval(40);
+    connect(&m_redraw, &QTimer::timeout, this, [this] { plot()->replot(QCustomPlot::rpQueuedReplot); });
 }
 
 QCPHighChart* FastChartView::chart() const
@@ -295,13 +298,25 @@ void FastChartView::onRangeChangeTimeout()
     if (!key)
         return;
     const RangeCache::Decision d = rangeCache.onRangeChange(key->range().lower, key->range().upper);
-    if (d.cached) {
-        for (int c = 0; c < d.cached->yData.size() && c < m_traits.loadedGraphs; ++c)
-            setGraphData(c, d.cached->xData, d.cached->yData.at(c), true);
-        fitValueAxes();
-    }
+    if (d.cached)
+        showCached(*d.cached);
     if (d.load)
         emit loadRange(d.lower, d.upper);
+}
+
+bool FastChartView::showCachedRange(double lower, double upper)
+{
+    const CacheEntry* entry = rangeCache.checkCacheAndLoad(lower, upper);
+    if (entry)
+        showCached(*entry);
+    return entry != nullptr;
+}
+
+void FastChartView::showCached(const CacheEntry& entry)
+{
+    for (int c = 0; c < entry.yData.size() && c < m_traits.loadedGraphs; ++c)
+        setGraphData(c, entry.xData, entry.yData.at(c), true);
+    fitValueAxes();
 }
 
 void FastChartView::showLoaded(double lower, double upper, const QList<double>& xData,
@@ -320,6 +335,13 @@ void FastChartView::appendPoints(int firstGraph, const QList<double>& keys, cons
         plot()->graph(firstGraph + c)->addData(keys, values.at(c), true);
 }
 
+void FastChartView::appendLive(int firstGraph, const QList<double>& keys, const QList<QList<double>>& values)
+{
+    appendPoints(firstGraph, keys, values);
+    if (!m_redraw.isActive())
+        m_redraw.start();
+}
+
 void FastChartView::setGraphData(int graph, const QList<double>& keys, const QList<double>& values, bool sorted)
 {
     if (graph >= 0 && graph < plot()->graphCount())
@@ -330,4 +352,21 @@ void FastChartView::removePointsBefore(double key)
 {
     for (int i = 0; i < plot()->graphCount(); ++i)
         plot()->graph(i)->data()->removeBefore(key);
+}
+
+void FastChartView::followRun(quint64 count, double width, bool storing)
+{
+    if (count % m_traits.followEvery != 0)
+        return;
+    QCPAxisRect* first = plot()->axisRect(0);
+    if (m_twin->chkScroll->isChecked() && first)
+        first->axis(QCPAxis::atBottom)->setRange(double(count) - width, double(count));
+    if (storing && count % m_traits.trimEvery == 0 && first) {
+        // The whole run is read back from the store; the live curves need only the last widths.
+        removePointsBefore(double(count) - m_traits.keptWidths * width);
+        m_panel->widget_axis->yAxis2->setRange(first->axis(QCPAxis::atRight)->range());
+        first->axis(QCPAxis::atLeft)->rescale(true);
+    }
+    if (m_traits.fitAt.contains(count))
+        fitValueAxes();
 }

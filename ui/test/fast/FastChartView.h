@@ -44,6 +44,13 @@ public:
         int loadedGraphs = 8;
         int loaderRowBound = 5000;
         int cachedRanges = 0;
+        // A run: the view follows the newest samples every followEvery samples ("Scroll"); while
+        // storing, every trimEvery samples the live curves keep keptWidths view widths; the value
+        // axes are fitted at the counts listed.
+        quint64 followEvery = 300;
+        quint64 trimEvery = 3000;
+        double keptWidths = 5.0;
+        QList<quint64> fitAt = {3000, 6000};
     };
 
     FastChartView(QWidget* page, TestPageDrop* panel, FastPanel* twin, const Traits& traits);
@@ -92,24 +99,35 @@ public:
     // view (loadRange) or shows a recently loaded range. Loaded rows replace the graphs' points.
     void onXRangeChanged(bool browsing);
     void showLoaded(double lower, double upper, const QList<double>& xData, const QList<QList<double>>& yData);
+    // A recently loaded range that fits [lower, upper] (the range rule's test) put on the graphs;
+    // false when none fits.
+    bool showCachedRange(double lower, double upper);
     RangeCache rangeCache;
     QTimer rangeChangeTimer;
 
     // Data: points appended to graphs first … (keys ascending), graph data replaced, and every
     // graph's points before a key removed.
     void appendPoints(int firstGraph, const QList<double>& keys, const QList<QList<double>>& values);
+    // Live rows of a run: appended, and the chart redrawn once when the 40 ms redraw timer runs
+    // out, however many blocks came in the meantime.
+    void appendLive(int firstGraph, const QList<double>& keys, const QList<QList<double>>& values);
     void setGraphData(int graph, const QList<double>& keys, const QList<double>& values, bool sorted);
     void removePointsBefore(double key);
+    // After each block of a run, with the samples counted, the visible key width and whether
+    // the run is stored.
+    void followRun(quint64 count, double width, bool storing);
 
 signals:
     void loadRange(double lower, double upper);
 
 private:
     void onRangeChangeTimeout();
+    void showCached(const CacheEntry& entry);
     void setBandItemsVisible(bool visible);
 
     QWidget* m_page;
     TestPageDrop* m_panel;
     FastPanel* m_twin;
     Traits m_traits;
+    QTimer m_redraw;
 };

@@ -5,16 +5,14 @@
 #include <qcustomplot.h>
 #include <QSharedPointer>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 class DragTreeWidget;
 class FastChartView;
+class FastPageFrame;
 class QAction;
 class QCPHighSelectRange;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class QSpinBox;
 class QTreeWidgetItem;
 class TickerZ512Fixed;
@@ -65,14 +63,8 @@ public:
     QAction* stopAction = nullptr;
     QAction* exportDataAction = nullptr;
     QAction* exportCurveAction = nullptr;
-    QAction* loadDataAction = nullptr;
-    QAction* saveDataAction = nullptr;
-    QAction* exportCsvAction = nullptr;
-    QPushButton* dataButton = nullptr;
     QSpinBox* timingSpin = nullptr;
     QLabel* stateLabel = nullptr;
-    QLineEdit* ipEdit = nullptr;
-    QLineEdit* portEdit = nullptr;
     QCPHighSelectRange* selectBand = nullptr;
 
     QString testId;
@@ -97,8 +89,6 @@ public slots:
     bool checkCacheAndLoad(double lower, double upper);
 
 private:
-    void buildToolBar(class QVBoxLayout* pageLayout);
-    QWidget* buildRightColumn();
     void restoreChannelTree();
     void connectSession();
     void onFailed(Z512Session::Failure failure, const QString& detail);
@@ -111,10 +101,9 @@ private:
     void onRmsValues(double key, const QList<double>& values);
     void layoutRows(int h, bool margins);
     int viewportHeight() const;
-    void exportCurve();
     bool browsing() const;
 
     Z512Session* m_session = nullptr;
     FastChartView* m_view = nullptr;
-    QTimer m_redraw;
+    FastPageFrame* m_frame = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "toolkit/plot/TickerZ512Fixed.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/fast/FastChartView.h"
+#include "ui/test/fast/FastPageFrame.h"
 #include "ui/test/fast/ZeviR512drop.h"
 
 #include <QAction>
@@ -20,13 +21,7 @@
 void ZeviR512::connectSession()
 {
     connect(m_session, &Z512Session::failed, this, &ZeviR512::onFailed);
-    connect(m_session, &Z512Session::linkChanged, this, [this](bool up) {
-        connectAction->setText(up ? tr("Connected") : tr("Connect"));
-        connectAction->setIcon(QIcon(up ? "./res/icon/widget/All-connect.png" : "./res/icon/widget/All-disconnect.png"));
-        startAction->setEnabled(up);
-        if (up)
-            stopAction->setEnabled(false);
-    });
+    connect(m_session, &Z512Session::linkChanged, m_frame, &FastPageFrame::showLink);
     connect(m_session, &Z512Session::preparing, this, &ZeviR512::onPreparing);
     connect(m_session, &Z512Session::started, this, &ZeviR512::onStarted);
     connect(m_session, &Z512Session::countdownTick, this,
@@ -38,58 +33,36 @@ void ZeviR512::connectSession()
     connect(m_session, &Z512Session::rmsValues, this, &ZeviR512::onRmsValues);
     connect(m_session, &Z512Session::dataLoaded, this, &ZeviR512::onDataLoaded);
     // A new recording or another file: nothing held belongs to it yet.
-    connect(m_session, &Z512Session::storeReady, this, [this] {
-        m_view->rangeCache.attach(qint64(m_session->sampleCount));
-        stateLabel->clear();
-    });
-    connect(m_session, &Z512Session::loadingState, this,
-            [this](const QString& text) { stateLabel->setText(tr("Loading data: ") + text); });
+    connect(m_session, &Z512Session::storeReady, this, [this] { m_frame->storeAttached(qint64(m_session->sampleCount)); });
+    connect(m_session, &Z512Session::loadingState, m_frame, &FastPageFrame::showLoading);
 }
 
 void ZeviR512::onFailed(Z512Session::Failure failure, const QString& detail)
 {
     using F = Z512Session::Failure;
-    const QString error = tr("Error");
-    const QString prompt = tr("Prompt");
     switch (failure) {
-    case F::PortInvalid:
-        QMessageBox::warning(this, error, tr("Remote port setting error, please re-enter"));
-        break;
-    case F::AddressInvalid:
-        QMessageBox::warning(this, error, tr("The remote IP setting is incorrect, please re-enter."));
-        break;
     case F::ConnectTimeout:
         connectAction->setChecked(false);
-        QMessageBox::warning(this, error, tr("Connection timed out or server not started!"));
+        QMessageBox::warning(this, tr("Error"), tr("Connection timed out or server not started!"));
         break;
     case F::LinkLost:
-        connectAction->setText(tr("Connect"));
-        connectAction->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
-        QMessageBox::warning(this, error, tr("The server is disconnected, please check!"));
-        break;
-    case F::NotConnected:
-        QMessageBox::warning(this, error, tr("Connection timed out or server not started, please reconnect!"));
+        m_frame->showLink(false);
+        m_frame->say(FastPageFrame::Message::LinkLost);
         break;
     case F::IdentityUnreadable:
         channelTree->setEnabled(true);
         startAction->setChecked(false);
-        QMessageBox::warning(this, prompt, tr("Failed to read the instrument channel parameters!"));
+        QMessageBox::warning(this, tr("Prompt"), tr("Failed to read the instrument channel parameters!"));
         break;
     case F::StoreNotPrepared:
-        QMessageBox::warning(this, prompt, tr("The sample file cannot be prepared (%1); this run is recorded into "
-                                              "./vuviV512.csv.").arg(detail));
+        QMessageBox::warning(this, tr("Prompt"), tr("The sample file cannot be prepared (%1); this run is recorded "
+                                                    "into ./vuviV512.csv.").arg(detail));
         break;
     case F::RecordFileNotOpened:
-        QMessageBox::warning(this, prompt, tr("Failed to open Record file!"));
+        QMessageBox::warning(this, tr("Prompt"), tr("Failed to open Record file!"));
         break;
-    case F::NoSamples:
-        QMessageBox::warning(this, prompt, tr("Collection failed, please closing other connections"));
-        break;
-    case F::WriteFailed:
-        QMessageBox::warning(this, error, tr("Rows could not be written to the sample file: %1").arg(detail));
-        break;
-    case F::BrowseFailed:
-        QMessageBox::warning(this, error, tr("The recording cannot be opened for browsing: %1").arg(detail));
+    default:
+        m_frame->sayFailure(failure, detail);
         break;
     }
 }
@@ -152,9 +125,7 @@ void ZeviR512::onStarted()
 
 void ZeviR512::onStopping()
 {
-    startAction->setText(tr("Start"));
-    startAction->setChecked(false);
-    stopAction->setEnabled(false);
+    m_frame->showStopped();
     checkSyncEnabled = true;
 }
 
@@ -169,28 +140,12 @@ void ZeviR512::onStopped()
 
 void ZeviR512::onWaveRows(const QList<double>& keys, const QList<QList<double>>& columns)
 {
-    m_view->appendPoints(0, keys, columns);
-    if (!m_redraw.isActive())
-        m_redraw.start();
+    m_view->appendLive(0, keys, columns);
 }
 
 void ZeviR512::onFrameDone(quint64 count)
 {
-    if (count % 300 != 0)
-        return;
-    QCustomPlot* plot = plotPanel->plotQh->plot();
-    if (plotPanel->chkScroll->isChecked()) {
-        if (QCPAxis* key = m_view->keyAxis())
-            key->setRange(double(count) - rangSize, double(count));
-    }
-    if (m_session->databaseOpen && count % 3000 == 0 && plot->axisRect(0)) {
-        // The live chart keeps five view widths; the whole run is read back from the store.
-        m_view->removePointsBefore(double(count) - 5 * rangSize);
-        plotPanel->widget_axis->yAxis2->setRange(plot->axisRect(0)->axis(QCPAxis::atRight)->range());
-        plot->axisRect(0)->axis(QCPAxis::atLeft)->rescale(true);
-    }
-    if (count == 3000 || count == 6000)
-        m_view->fitValueAxes();
+    m_view->followRun(count, rangSize, m_session->databaseOpen);
 }
 
 void ZeviR512::onRmsValues(double key, const QList<double>& values)

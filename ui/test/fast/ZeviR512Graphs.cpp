@@ -178,12 +178,3 @@ void ZeviR512::clearView()
 {
     m_view->clearView();
 }
-
-void ZeviR512::exportCurve()
-{
-    QString path;
-    if (m_view->exportCurveImage(&path))
-        QMessageBox::information(this, tr("Export out curve"), path + tr(" Export succeeded!"));
-    else
-        QMessageBox::warning(this, tr("Export out curve"), path + tr(" could not be written."));
-}

@@ -8,6 +8,7 @@
 #include "toolkit/plot/TickerZ512Fixed.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/fast/FastChartView.h"
+#include "ui/test/fast/FastPageFrame.h"
 #include "ui/test/fast/ZeviR512drop.h"
 
 #include <QDateTime>
@@ -20,9 +21,7 @@
 
 void ZeviR512::openSampleFile()
 {
-    const QString path = QFileDialog::getOpenFileName(nullptr, tr("Open ZeviR512 file"), QString(),
-                                                      QStringLiteral("DB(ZeviR512*.db)"));
-    qDebug() << path;
+    const QString path = m_frame->askSavedStore();
     if (!path.isEmpty())
         openSampleFile(path);
 }
@@ -61,18 +60,9 @@ void ZeviR512::openSampleFile(const QString& path)
 
 void ZeviR512::saveSampleFileAs()
 {
-    const QString proposed = OutputDirectory::instance().filePath(
-        QStringLiteral("ZeviR512data") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss"))
-        + QStringLiteral(".db"));
-    const QString target = QFileDialog::getSaveFileName(nullptr, tr("Save ZeviR512 file"), proposed,
-                                                        QStringLiteral("DB(ZeviR512data*.db)"));
-    if (target.isEmpty())
-        return;
-    QString error;
-    if (m_session->saveSampleFileAs(target, &error))
-        QMessageBox::information(nullptr, tr("Save data as"), target + tr("Saved successfully!"));
-    else
-        QMessageBox::warning(nullptr, tr("Save data as"), tr("%1 was not saved: %2").arg(target, error));
+    m_frame->saveStoreAs([this](const QString& target, QString* error) {
+        return m_session->saveSampleFileAs(target, error);
+    });
 }
 
 void ZeviR512::onXRangeChanged(QCPRange)
@@ -80,9 +70,9 @@ void ZeviR512::onXRangeChanged(QCPRange)
     m_view->onXRangeChanged(browsing());
 }
 
-bool ZeviR512::checkCacheAndLoad(double, double)
+bool ZeviR512::checkCacheAndLoad(double lower, double upper)
 {
-    return false;
+    return m_view->showCachedRange(lower, upper);
 }
 
 void ZeviR512::onDataLoaded(double lower, double upper, QList<double> xData, QList<QList<double>> yData)

@@ -151,6 +151,17 @@ bool integrityOk(const QString& path)
     return pragma(path, QStringLiteral("integrity_check")) == QLatin1String("ok");
 }
 
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 QByteArray fileHash(const QString& path)
 {
     QFile file(path);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Sample stores for the tests, made and read through SQLite's C interface (not through the code
 // under test): deterministic 37-field rows whose values are known for every sample number.
@@ -35,6 +36,9 @@ QString pragma(const QString& path, const QString& name);
 bool hasIndex(const QString& path, const QString& name);
 bool integrityOk(const QString& path);
 QByteArray fileHash(const QString& path);
+// The lines of an exported text file (local 8-bit), without the last line's ending; empty when
+// the file cannot be read.
+QStringList readLines(const QString& path);
 // Size of a file, -1 when it does not exist.
 qint64 fileSize(const QString& path);
 

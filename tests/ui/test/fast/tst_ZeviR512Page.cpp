@@ -3,6 +3,7 @@
 // "vuviV512.db" with Python's sqlite3, the page after Stop (kept as a picture), the CSV export of
 // the band, a saved copy opened again, and zooming that loads ranges of the store.
 #include "PythonSqlite.h"
+#include "StoreFixture.h"
 #include "Z512PageFixture.h"
 
 #include "platform/Registry.h"
@@ -15,7 +16,7 @@
 #include "ui/test/fast/FastChartView.h"
 #include "ui/test/fast/Z512ChannelTree.h"
 #include "ui/test/fast/ZeviR512.h"
-#include "ui/test/fast/ZeviR512Registration.h"
+#include "ui/test/fast/FastPageRegistration.h"
 #include "ui/test/fast/ZeviR512drop.h"
 
 #include <QAction>
@@ -35,17 +36,6 @@
 
 namespace {
 
-QStringList readLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 QStringList storedTexts(const QString& db, const QString& table, double lower, double upper)
 {
     QStringList texts;
@@ -54,13 +44,6 @@ QStringList storedTexts(const QString& db, const QString& table, double lower, d
     for (const QJsonValue& row : rows)
         texts << row.toArray().at(0).toString();
     return texts;
-}
-
-QByteArray fileHash(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
 int channelItems(QTreeWidget* tree)
@@ -319,10 +302,10 @@ private slots:
         QTRY_VERIFY(m_run->boxes.texts.contains(QStringLiteral("Export succeeded!")));
 
         const QString db = page->session()->storePath();
-        const QStringList samples = readLines(base + ".csv");
+        const QStringList samples = StoreFixture::readLines(base + ".csv");
         QCOMPARE(samples.value(0), QStringLiteral("Time,U1,I1,U2,I2,U3,I3,U4,I4"));
         QCOMPARE(samples.mid(1), storedTexts(db, "data_points", lower, upper));
-        const QStringList rms = readLines(rmsBase + ".csv");
+        const QStringList rms = StoreFixture::readLines(rmsBase + ".csv");
         // The header names the quantities the rows hold, whichever curves are shown now.
         QCOMPARE(rms.value(0), QStringLiteral("Time,Urms1,Irms1,Urms_a"));
         QCOMPARE(rms.mid(1), storedTexts(db, "rms_points", qMax(1.0, lower), upper));
@@ -341,7 +324,7 @@ private slots:
         QStringList all;
         int part = 0;
         for (const QString& path : {base + ".csv", base + "-0001.csv", base + "-0002.csv"}) {
-            const QStringList lines = readLines(path);
+            const QStringList lines = StoreFixture::readLines(path);
             QCOMPARE(lines.value(0), QStringLiteral("Time,U1,I1,U2,I2,U3,I3,U4,I4"));
             QCOMPARE(lines.size() - 1, part < 2 ? 2000 : int(rows - 4000));
             all += lines.mid(1);
@@ -367,7 +350,7 @@ private slots:
 
         // A fresh page opens the copy: the RMS items follow the file, the first keys are shown,
         // the file stays as it was.
-        const QByteArray before = fileHash(copy);
+        const QByteArray before = StoreFixture::fileHash(copy);
         m_run->closePage();
         page = m_run->makePage();
         QVERIFY(m_run->waitForGraphs());
@@ -380,7 +363,7 @@ private slots:
         QCOMPARE(m_run->item("Urms_a")->checkState(0), Qt::Checked);
         QCOMPARE(m_run->item("P2")->checkState(0), Qt::Unchecked);
         QCOMPARE(plot->graph(0)->data()->at(50)->key, 50.0);
-        QCOMPARE(fileHash(copy), before);
+        QCOMPARE(StoreFixture::fileHash(copy), before);
     }
 
     void cleanupTestCase()

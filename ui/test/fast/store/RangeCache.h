@@ -47,8 +47,12 @@ public:
     int currentStep() const { return m_currentStep; }
     const QList<CacheEntry>& cache() const { return m_cache; }
 
-private:
+    // The newest entry covering more than 80 % of [lower, upper] at the step that range needs,
+    // which then counts as shown; null when none does (or the range needs a finer step than the
+    // last one asked for).
     const CacheEntry* checkCacheAndLoad(double lower, double upper);
+
+private:
 
     int m_rowBound;
     int m_capacity;

@@ -1,0 +1,336 @@
+// The fast-sampling page as a user reaches it: built by the test workspace for a "FastSampling"
+// test, against the fake analyser. A run stopped by Stop, then a timed ten-second run recorded into
+// "data.db" and read back with Python's sqlite3; zooming the recording afterwards (loads thinned
+// from the store); "Save data as" and the copy opened again without being written; the CSV export
+// of the band (thinned) and of the whole recording (split), read back against the store.
+#include "PythonSqlite.h"
+#include "StoreFixture.h"
+
+#include "app/UiTest.h"
+#include "platform/Registry.h"
+#include "tests/support/FakeAnalyser.h"
+#include "tests/support/WhenModal.h"
+#include "tests/ui/test/fft/PageTestSupport.h"
+#include "tests/ui/test/lvrt/MessageBoxCatcher.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/widgets/ButtonEdit.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/DlgExport.h"
+#include "ui/test/fast/FastChartView.h"
+#include "ui/test/fast/FastPageRegistration.h"
+#include "ui/test/fast/FastSampling.h"
+#include "ui/test/fast/FastSamplingdrop.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+namespace {
+
+// The y texts of data_points with lower <= x <= upper, in key order, read by Python.
+QStringList storedTexts(const QString& db, double lower, double upper)
+{
+    QStringList texts;
+    const QJsonArray rows = PythonSqlite::query(
+        db, QStringLiteral("SELECT y FROM data_points WHERE x >= %1 AND x <= %2 ORDER BY x")
+                .arg(QString::number(lower, 'g', 17), QString::number(upper, 'g', 17)));
+    for (const QJsonValue& row : rows)
+        texts << row.toArray().at(0).toString();
+    return texts;
+}
+
+qint64 storedRows(const QString& db)
+{
+    return PythonSqlite::query(db, "SELECT COUNT(*) FROM data_points").at(0).toArray().at(0).toInteger();
+}
+
+// The export options dialog answered as a user fills it in.
+void answerExport(const QString& path, int extraction, int split)
+{
+    whenModal<DlgExport>([path, extraction, split](DlgExport* dialog) {
+        dialog->pathEdit->setText(path);
+        dialog->extraction->setCurrentIndex(extraction);
+        dialog->split->setCurrentIndex(split);
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QMetaObject::invokeMethod(ok, "click", Qt::QueuedConnection);
+    });
+}
+
+// A workspace for a fast-sampling test on the fake analyser, its page shown at a fixed size.
+struct Rig
+{
+    FakeAnalyser fake;
+    MessageBoxCatcher boxes;
+    QStringList addressUpdates;
+    RecordingPageShell shell{addressUpdates};
+    std::unique_ptr<UiTest> workspace;
+    FastSampling* page = nullptr;
+
+    Rig()
+    {
+        PageShell::install(&shell);
+        fake.listen();
+        workspace = std::make_unique<UiTest>("fs-1", "Sampling-FastSampling", fake.address(), QString::number(fake.port()));
+        page = qobject_cast<FastSampling*>(workspace->tabs()->widget(0));
+        workspace->resize(1400, 900);
+        workspace->show();
+    }
+    ~Rig()
+    {
+        workspace.reset();
+        PageShell::install(nullptr);
+    }
+    QAction* action(const QString& name) const { return page->findChild<QAction*>(name); }
+    void trigger(const QString& name) const { PageTestSupport::trigger(page, name); }
+    bool connect()
+    {
+        trigger("Connect");
+        return QTest::qWaitFor([this] { return action("Start")->isEnabled(); }, 5000)
+            && action("Connect")->text() == QLatin1String("Connected");
+    }
+    QCustomPlot* plot() const { return page->chart->plotQh->plot(); }
+    QString db() const { return page->session()->storePath(); }
+    qint64 rows() const { return qint64(page->session()->sampleCount) - 256; }
+};
+
+} // namespace
+
+class TestFastSamplingPage : public QObject
+{
+    Q_OBJECT
+
+    // The ten-second recording that the tests after it browse, copy and export.
+    std::unique_ptr<Rig> m_run;
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        PageTestSupport::linkRuntimeResources();
+        QVERIFY(registerFastSamplingPage());
+        Registry::remove(QStringLiteral("FastSampling"));
+    }
+
+    void pageAsBuilt()
+    {
+        Rig rig;
+        QVERIFY(rig.page);
+        QCOMPARE(rig.page->timingSpin->value(), 60);
+        QVERIFY(rig.action("Connect")->isEnabled());
+        QVERIFY(!rig.action("Connect")->isChecked());
+        QVERIFY(!rig.action("Start")->isEnabled());
+        QVERIFY(!rig.action("Stop")->isEnabled());
+        QVERIFY(!rig.action("Export out data")->isVisible());
+        QVERIFY(!rig.action("Export CSV")->isVisible());
+        // 36 curves numbered in tree order; of the derived ones only the firsts are ticked; a
+        // graph per curve, the unticked ones hidden with their rows.
+        QStringList names;
+        QStringList ticked;
+        int n = 0;
+        for (QTreeWidgetItemIterator it(rig.page->curveTree); *it; ++it) {
+            if ((*it)->type() != 2)
+                continue;
+            ++n;
+            QCOMPARE((*it)->whatsThis(0).split(' ').value(0), QString::number(n));
+            names << (*it)->text(0);
+            if (n > 12 && (*it)->checkState(0) == Qt::Checked)
+                ticked << (*it)->text(0);
+        }
+        QCOMPARE(n, 36);
+        QCOMPARE(ticked, (QStringList{"Urms1", "Irms1", "P1", "Iq1"}));
+        QCustomPlot* plot = rig.plot();
+        QCOMPARE(plot->graphCount(), 36);
+        for (int g = 0; g < 36; ++g)
+            QCOMPARE(plot->graph(g)->name(), names.at(g));
+        QCOMPARE(plot->graph(4)->keyAxis()->axisRect(), plot->axisRect(0));
+        QCOMPARE(plot->graph(5)->keyAxis()->axisRect(), plot->axisRect(1));
+        // Rows 0, 1 and the four ticked derived rows, 150 pixels each.
+        QCOMPARE(rig.page->chart->plotQh->height(), 6 * 150);
+
+        // Unticking "RMS" hides its curves and rows one by one; the chart shrinks to two rows.
+        QTreeWidgetItem* rms = rig.page->curveTree->findItems("RMS", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        QVERIFY(rms);
+        rms->setCheckState(0, Qt::Unchecked);
+        QVERIFY(!plot->graph(12)->visible());
+        QCOMPARE(rig.page->chart->plotQh->height(), 2 * 150);
+
+        // The Timing is kept for the next page.
+        rig.page->timingSpin->setValue(42);
+        rig.workspace.reset();
+        QCOMPARE(Registry::value(QStringLiteral("FastSampling")).toString(), QStringLiteral("42,"));
+    }
+
+    void stopEndsTheRunPromptly()
+    {
+        Rig rig;
+        QVERIFY(rig.connect());
+        rig.page->timingSpin->setValue(0);
+        QSignalSpy stopped(rig.page->session(), &FastSamplingSession::stopped);
+        rig.trigger("Start");
+        QVERIFY(rig.action("Stop")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.page->session()->sampleCount > 12800, 10000);
+        // Stop returns at once: the analyser gets 100 ms to stop streaming while the window goes
+        // on, then the writer stores what is queued and the recording is closed.
+        QElapsedTimer clock;
+        clock.start();
+        rig.trigger("Stop");
+        const qint64 blocked = clock.elapsed();
+        QCOMPARE(stopped.size(), 0);
+        QVERIFY(stopped.wait(5000));
+        const qint64 done = clock.elapsed();
+        qInfo("Stop: the action returned after %lld ms, the recording was closed after %lld ms", blocked, done);
+        QCOMPARE(rig.action("Start")->text(), QStringLiteral("Start"));
+        QVERIFY(!rig.action("Stop")->isEnabled());
+        QCOMPARE(rig.fake.commands().last(), QStringLiteral(":WAV:DTXE OFF;"));
+        QCOMPARE(storedRows(rig.db()), rig.rows());
+        QCOMPARE(rig.addressUpdates.value(0), QStringLiteral("fs-1 127.0.0.1:%1").arg(rig.fake.port()));
+        QVERIFY2(rig.boxes.texts.isEmpty(), qPrintable(rig.boxes.texts.join('|')));
+    }
+
+    void timedRunRecordsIntoTheStore()
+    {
+        m_run = std::make_unique<Rig>();
+        Rig& rig = *m_run;
+        QVERIFY(rig.connect());
+        rig.page->timingSpin->setValue(10);
+        QSignalSpy ready(rig.page->session(), &FastSamplingSession::storeReadyChanged);
+        rig.trigger("Start");
+        // The countdown shows the seconds left, then ends the run by itself.
+        QTRY_COMPARE_WITH_TIMEOUT(rig.action("Start")->text(), QStringLiteral("9s"), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(ready.size() > 0, 20000);
+        QCOMPARE(rig.action("Start")->text(), QStringLiteral("Start"));
+        QVERIFY2(rig.boxes.texts.isEmpty(), qPrintable(rig.boxes.texts.join('|')));
+
+        // About 128 000 rows, every sample after the first cycle, keys 1 …
+        const QString db = rig.db();
+        QCOMPARE(QFileInfo(db).fileName(), QStringLiteral("data.db"));
+        const QJsonArray summary = PythonSqlite::query(db, "SELECT COUNT(*), MIN(x), MAX(x) FROM data_points");
+        const qint64 rows = summary.at(0).toArray().at(0).toInteger();
+        qInfo("Timing 10: %lld rows in data.db", rows);
+        QVERIFY2(rows > 120000 && rows < 136000, qPrintable(QString::number(rows)));
+        QCOMPARE(rows, rig.rows());
+        QCOMPARE(summary.at(0).toArray().at(1).toDouble(), 1.0);
+        QCOMPARE(summary.at(0).toArray().at(2).toDouble(), double(rows));
+        const QString row = storedTexts(db, 64000, 64000).value(0);
+        QVERIFY2(QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d:\d{6}(,-?\d+\.\d{3}){36}$)").match(row).hasMatch(),
+                 qPrintable(row));
+        // Key 64000 is five seconds after the start: its sub-millisecond digits are 000.
+        QCOMPARE(row.section(',', 0, 0).right(3), QStringLiteral("000"));
+    }
+
+    void zoomAfterStopLoadsFromTheStore()
+    {
+        QVERIFY(m_run);
+        Rig& rig = *m_run;
+        QCustomPlot* plot = rig.plot();
+        QCPAxis* key = rig.page->chartView()->keyAxis();
+        const qint64 rows = rig.rows();
+        // The whole recording: thinned to every second row (50 000 to 75 000 points).
+        key->setRange(0, double(rows));
+        QTRY_VERIFY_WITH_TIMEOUT(plot->graph(0)->dataCount() > 50000 && plot->graph(0)->dataCount() < 75000, 10000);
+        const auto some = plot->graph(0)->data()->findBegin(50000, false);
+        QCOMPARE((some + 1)->key - some->key, 2.0);
+
+        // 10 000 keys in the middle: every row of the range and around it, with the stored values.
+        key->setRange(60000, 70000);
+        QTRY_VERIFY_WITH_TIMEOUT(plot->graph(0)->dataCount() > 10000 && plot->graph(0)->dataCount() < 50000, 10000);
+        const QStringList fields = storedTexts(rig.db(), 65001, 65001).value(0).split(',');
+        for (const int g : {0, 11, 12, 35}) {
+            const auto point = plot->graph(g)->data()->findBegin(65001, false);
+            QCOMPARE(point->key, 65001.0);
+            QCOMPARE(point->value, fields.value(g + 1).toDouble());
+        }
+        const auto next = plot->graph(0)->data()->findBegin(65001, false) + 1;
+        QCOMPARE(next->key, 65002.0);
+    }
+
+    void csvExportOfTheBandThinned()
+    {
+        QVERIFY(m_run);
+        Rig& rig = *m_run;
+        rig.page->chartView()->keyAxis()->setRange(0, double(rig.rows()));
+        rig.trigger("Zoom window");
+        QVERIFY(rig.action("Export out data")->isVisible());
+        const double lower = rig.page->selectBand->leftKey;
+        const double upper = rig.page->selectBand->rightKey;
+        QVERIFY(upper - lower > 10000);
+        const QString path = QDir::current().filePath("band.csv");
+        // Every 8th row, one file.
+        answerExport(path, 1, 0);
+        rig.trigger("Export out data");
+        const QString base = QDir::current().filePath("band");
+        QTRY_VERIFY_WITH_TIMEOUT(rig.boxes.texts.contains(base + " Export succeeded!"), 10000);
+        const QStringList lines = StoreFixture::readLines(path);
+        QVERIFY(lines.value(0).startsWith("Time(ms),U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6,Urms1,Irms1,"));
+        QVERIFY(lines.value(0).endsWith(",Iq5,Iq6"));
+        const QStringList stored = storedTexts(rig.db(), lower, upper);
+        QStringList expected;
+        for (int r = 0; r < stored.size(); r += 8)
+            expected << stored.at(r);
+        QCOMPARE(lines.mid(1), expected);
+        QVERIFY(!QFile::exists(base + "-0001.csv"));
+        rig.trigger("Zoom window");
+    }
+
+    void csvExportOfTheRecordingSplit()
+    {
+        QVERIFY(m_run);
+        Rig& rig = *m_run;
+        // Every row, 100 000 rows a file: the recording's ~128 000 rows make two files.
+        const QString base = QDir::current().filePath("whole");
+        answerExport(base + ".csv", 0, 1);
+        rig.trigger("Export CSV");
+        QTRY_VERIFY_WITH_TIMEOUT(rig.boxes.texts.contains(base + " Export succeeded!"), 20000);
+        const QStringList first = StoreFixture::readLines(base + ".csv");
+        const QStringList second = StoreFixture::readLines(base + "-0001.csv");
+        QCOMPARE(first.size(), 100001);
+        QCOMPARE(second.value(0), first.value(0));
+        QVERIFY(!QFile::exists(base + "-0002.csv"));
+        QCOMPARE(first.mid(1) + second.mid(1), storedTexts(rig.db(), 1, double(rig.rows())));
+    }
+
+    void savedCopyOpensWithoutBeingWritten()
+    {
+        QVERIFY(m_run);
+        const QString copy = QDir::current().filePath("FastSampling-saved.db");
+        QFile::remove(copy);
+        PageTestSupport::answerFileDialog(copy);
+        m_run->trigger("Save data as");
+        QTRY_VERIFY(m_run->boxes.texts.contains(copy + "Saved successfully!"));
+        const qint64 rows = m_run->rows();
+        QCOMPARE(storedRows(copy), rows);
+        m_run.reset();
+
+        // A new page opens the copy: its first 9600 keys are shown, loaded from the file, and the
+        // file stays as it was.
+        const QByteArray before = StoreFixture::fileHash(copy);
+        Rig rig;
+        PageTestSupport::answerFileDialog(copy);
+        rig.trigger("Load data");
+        QTRY_VERIFY_WITH_TIMEOUT(rig.plot()->graph(0)->dataCount() > 9600, 10000);
+        QCOMPARE(qint64(rig.page->session()->sampleCount), rows);
+        QCOMPARE(rig.plot()->graph(0)->data()->constBegin()->key, 1.0);
+        const QStringList fields = storedTexts(copy, 100, 100).value(0).split(',');
+        QCOMPARE(rig.plot()->graph(3)->data()->findBegin(100, false)->value, fields.value(4).toDouble());
+        rig.workspace.reset();
+        QCOMPARE(StoreFixture::fileHash(copy), before);
+    }
+
+    void cleanupTestCase()
+    {
+        m_run.reset();
+    }
+};
+
+QTEST_MAIN(TestFastSamplingPage)
+#include "tst_FastSamplingPage.moc"
