@@ -1,5 +1,6 @@
 #include "PythonSqlite.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QtTest>
@@ -19,6 +20,16 @@ QJsonArray query(const QString& path, const QString& sql)
         return {};
     }
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
+
+QStringList texts(const QString& path, const QString& table, double lower, double upper)
+{
+    QStringList texts;
+    const QJsonArray rows = query(path, QStringLiteral("SELECT y FROM %1 WHERE x >= %2 AND x <= %3 ORDER BY x")
+                                            .arg(table, QString::number(lower, 'g', 17), QString::number(upper, 'g', 17)));
+    for (const QJsonValue& row : rows)
+        texts << row.toArray().at(0).toString();
+    return texts;
 }
 
 } // namespace PythonSqlite

@@ -37,18 +37,6 @@
 
 namespace {
 
-// The y texts of data_points with lower <= x <= upper, in key order, read by Python.
-QStringList storedTexts(const QString& db, double lower, double upper)
-{
-    QStringList texts;
-    const QJsonArray rows = PythonSqlite::query(
-        db, QStringLiteral("SELECT y FROM data_points WHERE x >= %1 AND x <= %2 ORDER BY x")
-                .arg(QString::number(lower, 'g', 17), QString::number(upper, 'g', 17)));
-    for (const QJsonValue& row : rows)
-        texts << row.toArray().at(0).toString();
-    return texts;
-}
-
 qint64 storedRows(const QString& db)
 {
     return PythonSqlite::query(db, "SELECT COUNT(*) FROM data_points").at(0).toArray().at(0).toInteger();
@@ -197,6 +185,46 @@ private slots:
         QVERIFY2(rig.boxes.texts.isEmpty(), qPrintable(rig.boxes.texts.join('|')));
     }
 
+    void closingThePageDuringARunStoresEveryRow()
+    {
+        Rig rig;
+        QVERIFY(rig.connect());
+        rig.page->timingSpin->setValue(0);
+        rig.trigger("Start");
+        QTRY_VERIFY_WITH_TIMEOUT(rig.page->session()->sampleCount > 12800, 10000);
+        const QString db = rig.db();
+        const qint64 counted = rig.rows();
+        rig.workspace.reset();
+        // The stream was switched off once, and every row counted is in the store, keys 1 … n
+        // without a gap; the link's end during the teardown is no message.
+        QCOMPARE(rig.fake.commands().count(QStringLiteral(":WAV:DTXE OFF;")), 1);
+        const QJsonArray summary = PythonSqlite::query(db, "SELECT COUNT(*), MAX(x) FROM data_points");
+        const qint64 rows = summary.at(0).toArray().at(0).toInteger();
+        QVERIFY2(rows >= counted, qPrintable(QStringLiteral("%1 < %2").arg(rows).arg(counted)));
+        QCOMPARE(summary.at(0).toArray().at(1).toDouble(), double(rows));
+        QVERIFY2(rig.boxes.texts.isEmpty(), qPrintable(rig.boxes.texts.join('|')));
+    }
+
+    void analyserDroppingTheLinkIsSaidAndTheRunStored()
+    {
+        Rig rig;
+        QVERIFY(rig.connect());
+        rig.page->timingSpin->setValue(2);
+        QSignalSpy ready(rig.page->session(), &FastSamplingSession::storeReadyChanged);
+        rig.trigger("Start");
+        QTRY_VERIFY_WITH_TIMEOUT(rig.page->session()->sampleCount > 6400, 10000);
+        rig.fake.closeClients();
+        // The user is told (the worker's error or the lost link), Connect is offered again, and
+        // the countdown still ends the run with what came stored.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.boxes.texts.contains(QStringLiteral("The server is disconnected, please check!"))
+                                     || rig.boxes.titles.contains(QStringLiteral("Connection timed out or server not started!")),
+                                 5000);
+        QCOMPARE(rig.action("Connect")->text(), QStringLiteral("Connect"));
+        QVERIFY(!rig.action("Start")->isEnabled());
+        QVERIFY(ready.wait(10000));
+        QCOMPARE(storedRows(rig.db()), rig.rows());
+    }
+
     void timedRunRecordsIntoTheStore()
     {
         m_run = std::make_unique<Rig>();
@@ -221,7 +249,7 @@ private slots:
         QCOMPARE(rows, rig.rows());
         QCOMPARE(summary.at(0).toArray().at(1).toDouble(), 1.0);
         QCOMPARE(summary.at(0).toArray().at(2).toDouble(), double(rows));
-        const QString row = storedTexts(db, 64000, 64000).value(0);
+        const QString row = PythonSqlite::texts(db, "data_points", 64000, 64000).value(0);
         QVERIFY2(QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d:\d{6}(,-?\d+\.\d{3}){36}$)").match(row).hasMatch(),
                  qPrintable(row));
         // Key 64000 is five seconds after the start: its sub-millisecond digits are 000.
@@ -244,7 +272,7 @@ private slots:
         // 10 000 keys in the middle: every row of the range and around it, with the stored values.
         key->setRange(60000, 70000);
         QTRY_VERIFY_WITH_TIMEOUT(plot->graph(0)->dataCount() > 10000 && plot->graph(0)->dataCount() < 50000, 10000);
-        const QStringList fields = storedTexts(rig.db(), 65001, 65001).value(0).split(',');
+        const QStringList fields = PythonSqlite::texts(rig.db(), "data_points", 65001, 65001).value(0).split(',');
         for (const int g : {0, 11, 12, 35}) {
             const auto point = plot->graph(g)->data()->findBegin(65001, false);
             QCOMPARE(point->key, 65001.0);
@@ -273,7 +301,7 @@ private slots:
         const QStringList lines = StoreFixture::readLines(path);
         QVERIFY(lines.value(0).startsWith("Time(ms),U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6,Urms1,Irms1,"));
         QVERIFY(lines.value(0).endsWith(",Iq5,Iq6"));
-        const QStringList stored = storedTexts(rig.db(), lower, upper);
+        const QStringList stored = PythonSqlite::texts(rig.db(), "data_points", lower, upper);
         QStringList expected;
         for (int r = 0; r < stored.size(); r += 8)
             expected << stored.at(r);
@@ -296,7 +324,7 @@ private slots:
         QCOMPARE(first.size(), 100001);
         QCOMPARE(second.value(0), first.value(0));
         QVERIFY(!QFile::exists(base + "-0002.csv"));
-        QCOMPARE(first.mid(1) + second.mid(1), storedTexts(rig.db(), 1, double(rig.rows())));
+        QCOMPARE(first.mid(1) + second.mid(1), PythonSqlite::texts(rig.db(), "data_points", 1, double(rig.rows())));
     }
 
     void savedCopyOpensWithoutBeingWritten()
@@ -320,7 +348,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rig.plot()->graph(0)->dataCount() > 9600, 10000);
         QCOMPARE(qint64(rig.page->session()->sampleCount), rows);
         QCOMPARE(rig.plot()->graph(0)->data()->constBegin()->key, 1.0);
-        const QStringList fields = storedTexts(copy, 100, 100).value(0).split(',');
+        const QStringList fields = PythonSqlite::texts(copy, "data_points", 100, 100).value(0).split(',');
         QCOMPARE(rig.plot()->graph(3)->data()->findBegin(100, false)->value, fields.value(4).toDouble());
         rig.workspace.reset();
         QCOMPARE(StoreFixture::fileHash(copy), before);

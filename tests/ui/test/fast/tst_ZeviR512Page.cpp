@@ -36,16 +36,6 @@
 
 namespace {
 
-QStringList storedTexts(const QString& db, const QString& table, double lower, double upper)
-{
-    QStringList texts;
-    const QJsonArray rows = PythonSqlite::query(
-        db, QStringLiteral("SELECT y FROM %1 WHERE x >= %2 AND x <= %3 ORDER BY x").arg(table).arg(lower, 0, 'f', 6).arg(upper, 0, 'f', 6));
-    for (const QJsonValue& row : rows)
-        texts << row.toArray().at(0).toString();
-    return texts;
-}
-
 int channelItems(QTreeWidget* tree)
 {
     int n = 0;
@@ -304,11 +294,11 @@ private slots:
         const QString db = page->session()->storePath();
         const QStringList samples = StoreFixture::readLines(base + ".csv");
         QCOMPARE(samples.value(0), QStringLiteral("Time,U1,I1,U2,I2,U3,I3,U4,I4"));
-        QCOMPARE(samples.mid(1), storedTexts(db, "data_points", lower, upper));
+        QCOMPARE(samples.mid(1), PythonSqlite::texts(db, "data_points", lower, upper));
         const QStringList rms = StoreFixture::readLines(rmsBase + ".csv");
         // The header names the quantities the rows hold, whichever curves are shown now.
         QCOMPARE(rms.value(0), QStringLiteral("Time,Urms1,Irms1,Urms_a"));
-        QCOMPARE(rms.mid(1), storedTexts(db, "rms_points", qMax(1.0, lower), upper));
+        QCOMPARE(rms.mid(1), PythonSqlite::texts(db, "rms_points", qMax(1.0, lower), upper));
         QVERIFY(rms.size() > 2);
         m_run->trigger("Zoom window");
         QVERIFY(!m_run->action("Export out data")->isVisible());
@@ -331,7 +321,7 @@ private slots:
             ++part;
         }
         QVERIFY(!QFile::exists(base + "-0003.csv"));
-        QCOMPARE(all, storedTexts(page->session()->storePath(), "data_points", 0, 1e9));
+        QCOMPARE(all, PythonSqlite::texts(page->session()->storePath(), "data_points", 0, 1e9));
         // A file that cannot be written fails the export.
         QVERIFY(!page->exportSamplesCsv(false, QDir::current().filePath("no/such/folder/x"), 0, 1e9, false, 0));
     }
