@@ -85,8 +85,11 @@ void FastSampling::exportCsv(bool selectedRange)
         return;
 
     StoreCsvExport::Options options;
-    // The dialog's path without its ".csv" is the name of the first file.
-    options.base = dialog.path.left(dialog.path.size() - 4);
+    // The dialog's path without its ".csv" is the name of the first file; a path typed without
+    // the ending is taken whole.
+    options.base = dialog.path;
+    if (options.base.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        options.base.chop(4);
     options.step = DlgExport::stepOfIndex(dialog.extraction->currentIndex());
     options.rowsPerFile = DlgExport::rowsPerFileOfIndex(dialog.split->currentIndex());
     if (selectedRange) {

@@ -292,11 +292,11 @@ private slots:
         const double lower = rig.page->selectBand->leftKey;
         const double upper = rig.page->selectBand->rightKey;
         QVERIFY(upper - lower > 10000);
-        const QString path = QDir::current().filePath("band.csv");
-        // Every 8th row, one file.
-        answerExport(path, 1, 0);
-        rig.trigger("Export out data");
+        // Every 8th row, one file; the name typed without ".csv" gets it.
         const QString base = QDir::current().filePath("band");
+        const QString path = base + ".csv";
+        answerExport(base, 1, 0);
+        rig.trigger("Export out data");
         QTRY_VERIFY_WITH_TIMEOUT(rig.boxes.texts.contains(base + " Export succeeded!"), 10000);
         const QStringList lines = StoreFixture::readLines(path);
         QVERIFY(lines.value(0).startsWith("Time(ms),U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6,Urms1,Irms1,"));
