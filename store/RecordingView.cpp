@@ -97,6 +97,43 @@ bool RecordingView::readRows(RowKind kind, qint64 from, qint64 to, QList<float>&
     return true;
 }
 
+bool RecordingView::readRawLevel1(int column, qint64 from, qint64 to, QList<float>& values, qint64* firstSample,
+                                  int* factor, bool* fromFile) const
+{
+    values.clear();
+    const ReplaceGuard guard(m_store);
+    if (!guard.locked())
+        return false;
+    const SamplePyramid* pyr = pyramid(RawRows);
+    if (!pyr || column < 0 || column >= RecordingLayout::kRawRowWidth || pyr->l1Factor() <= 0 || from >= to)
+        return false;
+    const qint64 f = pyr->l1Factor();
+    const PyramidExtent extent = pyr->extent();
+    const qint64 first = qint64(extent.totalRows) / f - extent.l1Count;
+    const qint64 i0 = std::max<qint64>(0, from / f - first);
+    const qint64 i1 = std::min<qint64>(extent.l1Count, (to + f - 1) / f - first);
+    if (i0 >= i1)
+        return false;
+    QList<float> pairs;
+    bool file = false;
+    if (!pyr->readLevelColumns(1, i0, i1, {column}, pairs, nullptr)) {
+        file = true;
+        if (!readLevel1FromFile(RawRows, {column}, i0, i1, pairs))
+            return false;
+    }
+    // A raw point gives its mean twice.
+    values.reserve(pairs.size() / 2);
+    for (qsizetype p = 0; p + 1 < pairs.size(); p += 2)
+        values.append(pairs[p]);
+    if (firstSample)
+        *firstSample = (first + i0) * f;
+    if (factor)
+        *factor = int(f);
+    if (fromFile)
+        *fromFile = file;
+    return !values.isEmpty();
+}
+
 bool RecordingView::fetch(const RecordingRequest& request, RecordingWindow& out) const
 {
     out = RecordingWindow();

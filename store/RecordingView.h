@@ -48,6 +48,13 @@ public:
     // every row was read.
     bool readRows(RowKind kind, qint64 from, qint64 to, QList<float>& out, RowSource source = RingOrFile) const;
 
+    // The raw level-1 points of one column that cover samples [from, to), each the mean of its
+    // rows, exactly as stored: from RAM, else from the file's cache. firstSample gets the row the
+    // first point starts at, factor the rows a point stands for, fromFile where they came from.
+    // False, with values emptied, when no point was read.
+    bool readRawLevel1(int column, qint64 from, qint64 to, QList<float>& values, qint64* firstSample, int* factor,
+                       bool* fromFile) const;
+
     // Store side, in the store thread: samples recorded so far. notify() announces them when the
     // last announcement is kNotifyIntervalMs old, announce() at once (end of a recording, import).
     void notify(quint64 totalSamples);

@@ -156,6 +156,9 @@ public:
     void refreshPlotFromPyramid();
     // Searches a full-rate window just drawn for spikes and logs the findings; the lines logged.
     QStringList diagnoseRawBlock(const RecordingWindow& window, bool fromFile);
+    // Checks U1's overview points for gaps and jumps: the newest 2 s while recording, and the
+    // window just drawn when it was drawn from the overview level; the lines logged.
+    QStringList diagnoseOverview(const RecordingWindow& window, qint64 visibleStart, qint64 visibleEnd);
     void layoutRows();
     void connectRowRanges();
     void toggleZoomWindow();

@@ -312,6 +312,7 @@ void VodEvu::refreshPlotFromPyramid()
     }
 
     diagnoseRawBlock(window, request.rowsFromFile);
+    diagnoseOverview(window, lo, hi);
 
     if (!plotFrequencyFromStore(FrequencyGraph))
         plotFrequencyFromWaveform(FrequencyGraph, window.level == 0 ? 12800.0 : 1280.0);

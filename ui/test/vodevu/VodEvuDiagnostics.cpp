@@ -1,5 +1,6 @@
 // Data-quality diagnostics of the fault recorder's chart: the full-rate raw block just drawn is
-// searched for spikes, and findings are logged with the stream frame that holds them.
+// searched for spikes, U1's overview points for gaps and jumps, and findings are logged with the
+// stream frame that holds them.
 #include "ui/test/vodevu/VodEvu.h"
 
 #include "store/LvrtStoreWorker.h"
@@ -8,6 +9,7 @@
 #include "stream/VodEvuTcpWorker.h"
 #include "ui/test/vodevu/core/DataQualityDiagnostics.h"
 #include "ui/test/vodevu/core/RawResidualReport.h"
+#include "ui/test/vodevu/core/V1WindowStats.h"
 
 QStringList VodEvu::diagnoseRawBlock(const RecordingWindow& window, bool fromFile)
 {
@@ -46,4 +48,55 @@ QStringList VodEvu::diagnoseRawBlock(const RecordingWindow& window, bool fromFil
     return DataQualityDiagnostics::diagAllChanReport(report, windowStart, fromFile ? "L0-HDF5" : "L0-RAM", live, ll,
                                                      pp, start, packetOk,
                                                      frameText.isEmpty() ? nullptr : &frameText);
+}
+
+QStringList VodEvu::diagnoseOverview(const RecordingWindow& window, qint64 visibleStart, qint64 visibleEnd)
+{
+    RecordingView* view = m_session ? m_session->view() : nullptr;
+    if (!view)
+        return {};
+    const bool live = m_session->isAcquiring();
+    LvrtStoreWorker* store = m_session->store();
+    const qint64 start = startMs > 0 ? startMs : (store ? store->recordingStartMs() : 0);
+    VodEvuTcpWorker* worker = m_session->streamWorker();
+
+    QStringList lines;
+    auto check = [&](qint64 from, qint64 to, bool edge) {
+        QList<float> points;
+        qint64 first = 0;
+        int stride = 0;
+        bool fromFile = false;
+        if (!view->readRawLevel1(0, from, to, points, &first, &stride, &fromFile) || (edge && fromFile))
+            return;
+        const V1WindowStats stats = checkV1Window(QVector<double>(points.cbegin(), points.cend()));
+        if (!(stats.maxRes > stats.threshold) && stats.nonFiniteCount == 0)
+            return;
+        qint64 ll = -1;
+        qint64 pp = -1;
+        QString frameText;
+        QString badText;
+        // The stream's frame history describes what is in memory, not a file read back.
+        if (worker && !fromFile && stats.maxResIndex >= 0) {
+            const qint64 abs = first + stats.maxResIndex * stride;
+            quint32 frameLl = 0;
+            quint16 framePp = 0;
+            if (worker->frameAt(abs, &frameLl, &framePp)) {
+                ll = frameLl;
+                pp = framePp;
+            }
+            worker->dumpV1FrameRaw(abs, &frameText, &badText);
+        }
+        const char* level = edge ? "L1-RAM-edge" : (fromFile ? "L1-HDF5" : "L1-RAM");
+        lines << DataQualityDiagnostics::diagV1Report(stats, first, stride, start, level, live, visibleStart,
+                                                      visibleEnd, ll, pp, frameText.isEmpty() ? nullptr : &frameText,
+                                                      badText.isEmpty() ? nullptr : &badText);
+    };
+    // While recording, the newest two seconds, whatever the chart shows.
+    if (live && liveRefresh) {
+        const qint64 total = qint64(view->sampleCount());
+        check(qMax<qint64>(0, total - 2 * 12800), total, true);
+    }
+    if (window.level == 1)
+        check(window.from, window.to, false);
+    return lines;
 }

@@ -1,6 +1,7 @@
 #include "tests/ui/test/compare/BoxAnswerer.h"
 
 #include "store/Hdf5Reader.h"
+#include "tests/stream/LogCapture.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/WhenModal.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -22,7 +23,8 @@
 
 // Range capture over more than the 20 s the store keeps at full rate, on a 32 s recording imported
 // into the fault recorder: the overview values by default, the memory estimate of the choice, a
-// full-resolution read cancelled part-way and one read to the end.
+// full-resolution read cancelled part-way and one read to the end. The recording lost a frame of
+// the stream at 20 s, which the chart's overview check reports.
 class TestVodEvuLongCapture : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ private slots:
     void cleanupTestCase();
     void overviewCaptureGivesTheLevelOneValues();
     void cancelStopsAFullResolutionRead();
+    void lostFrameIsReportedFromTheOverview();
 
 private:
     // Draws the band over [m_from, m_to), triggers "Capture" and runs `use` on the dialog, which
@@ -38,6 +41,7 @@ private:
     VodEvuCaptureWindow* capture(const std::function<void(VodEvuCaptureDialog*)>& use);
 
     std::unique_ptr<BoxAnswerer> m_boxes;
+    std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<VodEvu> m_page;
     QString m_path;
     // 30 s from 1 s into the recording.
@@ -48,6 +52,8 @@ private:
 namespace {
 
 constexpr qint64 kSamples = 32 * 12800;
+// The first sample recorded after the lost frame.
+constexpr qint64 kGapAt = 20 * 12800;
 
 QList<VodEvuCaptureWindow*> captureWindows()
 {
@@ -75,10 +81,12 @@ void TestVodEvuLongCapture::initTestCase()
     QFile::remove(m_path);
     SyntheticRecording recording;
     recording.liveChannels = 3;
+    recording.gaps = {{kGapAt, 64}};
     QVERIFY(recording.writeFile(m_path, kSamples));
 
     QString ip = QStringLiteral("127.0.0.1");
     QString port = QStringLiteral("1");
+    m_log = std::make_unique<LogCapture>();
     m_page = std::make_unique<VodEvu>(QStringLiteral("t"), ip, port);
     m_page->resize(1600, 900);
     m_page->show();
@@ -95,6 +103,7 @@ void TestVodEvuLongCapture::cleanupTestCase()
     for (VodEvuCaptureWindow* window : captureWindows())
         delete window;
     m_page.reset();
+    m_log.reset();
     m_boxes.reset();
 }
 
@@ -145,7 +154,7 @@ void TestVodEvuLongCapture::overviewCaptureGivesTheLevelOneValues()
     QCOMPARE(window->channels.size(), 3);
 
     // The level-1 values worked out from the recorded rows: a raw point is the mean of 10 rows, an
-    // RMS point the largest of 128.
+    // RMS point the largest of 128 (the lost frame at 20 s makes the RMS values move there).
     Hdf5Reader reader;
     QList<float> raw, rms;
     QVERIFY(reader.open(m_path));
@@ -175,8 +184,10 @@ void TestVodEvuLongCapture::overviewCaptureGivesTheLevelOneValues()
         float want = rms[p * 128 * 24];
         for (qint64 r = p * 128; r < p * 128 + 128; ++r)
             want = std::max(want, rms[r * 24]);
-        if (urms.samples[p] != double(want))
-            QFAIL(qPrintable(QStringLiteral("Urms1 point %1: %2, rows give %3").arg(p).arg(urms.samples[p]).arg(want)));
+        // The overview keeps the largest value as the store computed it, the file as it stored it:
+        // they agree to the float's last digit.
+        if (std::abs(urms.samples[p] - double(want)) > 2e-6 * std::abs(double(want)))
+            QFAIL(qPrintable(QStringLiteral("Urms1 point %1: %2, rows give %3").arg(p).arg(urms.samples[p], 0, 'g', 12).arg(want, 0, 'g', 12)));
     }
     window->close();
 }
@@ -255,6 +266,26 @@ void TestVodEvuLongCapture::cancelStopsAFullResolutionRead()
                                      .arg(channel.samples[j]).arg(raw[j * 12 + column])));
     }
     window->close();
+}
+
+void TestVodEvuLongCapture::lostFrameIsReportedFromTheOverview()
+{
+    // The whole recording on the chart is drawn from the overview level; the jump of the lost
+    // frame is reported there, once however often the chart was drawn, and nothing else is.
+    QCOMPARE(m_page->viewLevel, 1);
+    QStringList gaps;
+    for (const QString& line : m_log->lines())
+        if (line.startsWith(QStringLiteral("[V1Gap] ")))
+            gaps << line;
+    QCOMPARE(gaps.size(), 1);
+    const QRegularExpression pattern(QStringLiteral("^\\[V1Gap\\] abs=(\\d+) dt=\\S+\\[(live|replay)\\] level=L1\\(1\\) "
+                                                    "sub=L1-(RAM|HDF5) live=false maxRes=[0-9.]+V@abs thr=60.00V "));
+    const QRegularExpressionMatch match = pattern.match(gaps.first());
+    QVERIFY2(match.hasMatch(), qPrintable(gaps.first()));
+    // Level-1 points stand for 10 samples: the jump is seen at the point before or after it.
+    const qint64 abs = match.captured(1).toLongLong();
+    QVERIFY2(abs == kGapAt - 10 || abs == kGapAt, qPrintable(gaps.first()));
+    QVERIFY(m_log->count(QStringLiteral("[V1Dump] ")) >= 1);
 }
 
 QTEST_MAIN(TestVodEvuLongCapture)

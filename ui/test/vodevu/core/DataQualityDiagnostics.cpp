@@ -1,6 +1,7 @@
 #include "ui/test/vodevu/core/DataQualityDiagnostics.h"
 
 #include "ui/test/vodevu/core/RawResidualReport.h"
+#include "ui/test/vodevu/core/V1WindowStats.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -36,6 +37,25 @@ QString joined(const QList<int>& values)
     for (int v : values)
         parts << QString::number(v);
     return parts.join(QLatin1Char(','));
+}
+
+QString oneDecimal(const QList<float>& values)
+{
+    QStringList parts;
+    for (float v : values)
+        parts << QString::number(double(v), 'f', 1);
+    return parts.join(QLatin1Char(','));
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+void logAll(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        spdlog::warn("{}", line.toStdString());
 }
 
 } // namespace
@@ -102,7 +122,7 @@ QStringList diagAllChanReport(const RawResidualReport& stats, qint64 windowStart
                  .arg(abs)
                  .arg(sampleTimeText(startMs, abs, sourceKind(levelName, live)))
                  .arg(QString::fromLatin1(levelName ? levelName : ""))
-                 .arg(live ? QStringLiteral("true") : QStringLiteral("false"))
+                 .arg(boolText(live))
                  .arg(joined(mask))
                  .arg(ll)
                  .arg(pp)
@@ -135,14 +155,44 @@ QStringList diagAllChanReport(const RawResidualReport& stats, qint64 windowStart
             conclusion = QStringLiteral("=> 与64样帧边界无关(批次/金字塔拼接点未排除)");
         lines << QStringLiteral("[V1Peri] 尖刺帧=%1 帧边界=%2 %3").arg(stats.spikeFrames).arg(b).arg(conclusion);
     }
-    if (!stats.dump.isEmpty()) {
-        QStringList values;
-        for (float v : stats.dump)
-            values << QString::number(double(v), 'f', 1);
-        lines << QStringLiteral("[V1Dump] V1(ch0) 同刻附近原始值: %1").arg(values.join(QLatin1Char(',')));
-    }
-    for (const QString& line : lines)
-        spdlog::warn("{}", line.toStdString());
+    if (!stats.dump.isEmpty())
+        lines << QStringLiteral("[V1Dump] V1(ch0) 同刻附近原始值: %1").arg(oneDecimal(stats.dump));
+    logAll(lines);
+    return lines;
+}
+
+QStringList diagV1Report(const V1WindowStats& stats, qint64 windowStart, int stride, qint64 startMs,
+                         const char* levelName, bool live, qint64 visibleStart, qint64 visibleEnd, qint64 ll, qint64 pp,
+                         const QString* rawFrameText, const QString* badRawText)
+{
+    QStringList lines;
+    const qint64 abs = stats.maxResIndex >= 0 ? windowStart + stats.maxResIndex * stride : -1;
+    if (!(stats.maxRes > stats.threshold || stats.nonFiniteCount > 0) || alreadyReported(abs))
+        return lines;
+    const bool badCodes = badRawText && !badRawText->isEmpty();
+    // An overview point stands for 10 samples, a frame for 64.
+    lines << QStringLiteral("[V1Gap] abs=%1 dt=%2 level=L1(1) sub=%3 live=%4 maxRes=%5V@abs thr=%6V anomRun=%7点(≈%8帧) "
+                            "vis=[%9,%10] ll=%11 pp=%12 type=%13")
+                 .arg(abs)
+                 .arg(sampleTimeText(startMs, abs, sourceKind(levelName, live)))
+                 .arg(QString::fromLatin1(levelName ? levelName : ""))
+                 .arg(boolText(live))
+                 .arg(stats.maxRes, 0, 'f', 2)
+                 .arg(stats.threshold, 0, 'f', 2)
+                 .arg(stats.anomalyRun)
+                 .arg(stats.anomalyRun / 6.4, 0, 'f', 2)
+                 .arg(visibleStart)
+                 .arg(visibleEnd)
+                 .arg(ll)
+                 .arg(pp)
+                 .arg(badCodes ? QStringLiteral("device(饱和码/超幅)") : QStringLiteral("single/unknown"));
+    if (!stats.v1Samples.isEmpty())
+        lines << QStringLiteral("[V1Dump] 异常段前后原始V1值: %1").arg(oneDecimal(stats.v1Samples));
+    if (rawFrameText && !rawFrameText->isEmpty())
+        lines << *rawFrameText;
+    if (badCodes)
+        lines << *badRawText;
+    logAll(lines);
     return lines;
 }
 
