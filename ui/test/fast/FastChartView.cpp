@@ -261,6 +261,8 @@ int FastChartView::addGraph(const QString& descriptor)
     graph->selectionDecorator()->setPen(decorator);
     graph->setPen(QPen(colour));
     graph->setName(name);
+    // The new row's bar in the channel column, with the curve's name.
+    chart()->title()->refresh();
 
     if (index == 0) {
         TestPageCurveList::linkStripToChart(m_panel);

@@ -54,6 +54,8 @@ void FastSampling::initCurves()
     ChartRows::Sizing sizing;
     sizing.height = kRowHeight;
     sizing.storeHeight = true;
+    // The channel column gets a bar per row first, then shows the rows' bars as the rows show.
+    highChart->title()->refresh();
     highChart->setFixedHeight(ChartRows::layout(highChart, sizing));
     highChart->title()->refresh();
     plot->replot(QCustomPlot::rpQueuedReplot);

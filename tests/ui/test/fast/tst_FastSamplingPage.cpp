@@ -15,6 +15,8 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/plot/QCPHighTitle.h"
+#include "toolkit/plot/ChannelBar.h"
 #include "toolkit/widgets/ButtonEdit.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/DlgExport.h"
@@ -36,6 +38,16 @@
 #include <QtTest>
 
 namespace {
+
+// Bars of the chart's channel column that show (one per shown row).
+int shownTitleBars(FastSampling* page)
+{
+    QCPHighTitle* title = page->chart->plotQh->title();
+    int shown = 0;
+    for (int row = 0; row < title->barCount(); ++row)
+        shown += title->bar(row) && !title->bar(row)->isHidden() ? 1 : 0;
+    return shown;
+}
 
 qint64 storedRows(const QString& db)
 {
@@ -144,6 +156,7 @@ private slots:
         QCOMPARE(plot->graph(5)->keyAxis()->axisRect(), plot->axisRect(1));
         // Rows 0, 1 and the four ticked derived rows, 150 pixels each.
         QCOMPARE(rig.page->chart->plotQh->height(), 6 * 150);
+        QCOMPARE(shownTitleBars(rig.page), 6);
 
         // Unticking "RMS" hides its curves and rows one by one; the chart shrinks to two rows.
         QTreeWidgetItem* rms = rig.page->curveTree->findItems("RMS", Qt::MatchExactly | Qt::MatchRecursive).value(0);
@@ -151,6 +164,7 @@ private slots:
         rms->setCheckState(0, Qt::Unchecked);
         QVERIFY(!plot->graph(12)->visible());
         QCOMPARE(rig.page->chart->plotQh->height(), 2 * 150);
+        QCOMPARE(shownTitleBars(rig.page), 2);
 
         // The Timing is kept for the next page.
         rig.page->timingSpin->setValue(42);
@@ -254,6 +268,7 @@ private slots:
                  qPrintable(row));
         // Key 64000 is five seconds after the start: its sub-millisecond digits are 000.
         QCOMPARE(row.section(',', 0, 0).right(3), QStringLiteral("000"));
+        QVERIFY(rig.page->grab().save(QStringLiteral("fast-sampling-page-after-stop.png")));
     }
 
     void zoomAfterStopLoadsFromTheStore()
