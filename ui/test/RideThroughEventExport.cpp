@@ -443,12 +443,11 @@ QList<Record> RideThroughEventExport::eventRecords(int preMs, int postMs, Result
     return records;
 }
 
-RideThroughEventExport::Result RideThroughEventExport::writeMat(const QString& path, int preMs, int postMs, bool compress) const
+void RideThroughEventExport::writeMatRecords(const QString& path, const QList<MatEventRecord>& records, bool compress,
+                                             Result& result)
 {
-    Result result;
     QStringList names, units;
     channelNames(names, units);
-    const QList<MatEventRecord> records = eventRecords<MatEventRecord>(preMs, postMs, result);
     result.fileName = path;
     result.scriptPath = plotScriptPath(path);
     QElapsedTimer timer;
@@ -458,6 +457,25 @@ RideThroughEventExport::Result RideThroughEventExport::writeMat(const QString& p
         result.scriptWritten =
             MatWriter::writePlotScript(result.scriptPath, QFileInfo(path).fileName(), &result.scriptError);
     result.elapsedMs = timer.elapsed();
+}
+
+void RideThroughEventExport::writeHdf5Records(const QString& path, int preMs, int postMs,
+                                              const QList<Hdf5EventRecord>& records, bool compress, Result& result)
+{
+    QStringList names, units;
+    channelNames(names, units);
+    result.fileName = path;
+    QElapsedTimer timer;
+    timer.start();
+    result.fileWritten =
+        Hdf5EventWriter::write(path, kSampleRate, names, units, preMs, postMs, records, compress, &result.fileError);
+    result.elapsedMs = timer.elapsed();
+}
+
+RideThroughEventExport::Result RideThroughEventExport::writeMat(const QString& path, int preMs, int postMs, bool compress) const
+{
+    Result result;
+    writeMatRecords(path, eventRecords<MatEventRecord>(preMs, postMs, result), compress, result);
     result.written = int(ticked.size() - result.failures.size());
     return result;
 }
@@ -465,15 +483,7 @@ RideThroughEventExport::Result RideThroughEventExport::writeMat(const QString& p
 RideThroughEventExport::Result RideThroughEventExport::writeHdf5(const QString& path, int preMs, int postMs, bool compress) const
 {
     Result result;
-    QStringList names, units;
-    channelNames(names, units);
-    const QList<Hdf5EventRecord> records = eventRecords<Hdf5EventRecord>(preMs, postMs, result);
-    result.fileName = path;
-    QElapsedTimer timer;
-    timer.start();
-    result.fileWritten =
-        Hdf5EventWriter::write(path, kSampleRate, names, units, preMs, postMs, records, compress, &result.fileError);
-    result.elapsedMs = timer.elapsed();
+    writeHdf5Records(path, preMs, postMs, eventRecords<Hdf5EventRecord>(preMs, postMs, result), compress, result);
     result.written = int(ticked.size() - result.failures.size());
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/test/EventExportResult.h"
 #include "ui/test/lvrt/LvrtEvent.h"
 #include "ui/test/lvrt/RideThroughConditionText.h"
 
@@ -11,6 +12,8 @@
 
 class LvrtStoreWorker;
 struct ComtradeChannel;
+struct Hdf5EventRecord;
+struct MatEventRecord;
 
 // The 12 raw and 24 RMS channel names of every ride-through event export, in export column order.
 const QStringList& lvrtRawChannelNames();
@@ -74,18 +77,7 @@ public:
     // "#n" of the ticked events that are incomplete (a mark was never reached), in export order.
     QStringList incompleteEvents() const;
 
-    struct Result
-    {
-        int written = 0;
-        QStringList failures;
-        qint64 elapsedMs = 0;
-        bool fileWritten = false; // CSV list, MAT or HDF5 file
-        QString fileName;         // CSV list name, or the MAT / HDF5 path
-        QString fileError;
-        bool scriptWritten = false;
-        QString scriptPath;
-        QString scriptError;
-    };
+    using Result = EventExportResult;
 
     // One waveform .csv per event plus the list "<prefix>_Events_<stamp>_index.csv" in folder.
     Result writeCsv(const QString& folder, int preMs, int postMs) const;
@@ -94,6 +86,13 @@ public:
     // All events in one MAT file (with its viewer script) or one HDF5 event file.
     Result writeMat(const QString& path, int preMs, int postMs, bool compress) const;
     Result writeHdf5(const QString& path, int preMs, int postMs, bool compress) const;
+    // The file step of those exports, for every page's event records: writes the 36 export channels
+    // of the records into path (the MAT file followed by its viewer script once it is written) and
+    // fills the file, script and elapsed-time fields of result; the time is that of the writing.
+    static void writeMatRecords(const QString& path, const QList<MatEventRecord>& records, bool compress,
+                                Result& result);
+    static void writeHdf5Records(const QString& path, int preMs, int postMs, const QList<Hdf5EventRecord>& records,
+                                 bool compress, Result& result);
 
     // The page's capture conditions (name, the six numbers, enabled) for the settings lines.
     virtual QList<RideThroughConditionText::Item> conditionItems() const = 0;

@@ -307,35 +307,17 @@ QList<Record> PqEventExport::eventRecords(int beforeMs, int afterMs, Result& res
 PqEventExport::Result PqEventExport::writeMat(const QString& path, int beforeMs, int afterMs, bool compress) const
 {
     Result result;
-    QStringList names, units;
-    RideThroughEventExport::channelNames(names, units);
-    QElapsedTimer timer;
-    timer.start();
-    const QList<MatEventRecord> records = eventRecords<MatEventRecord>(beforeMs, afterMs, result);
-    result.fileName = path;
-    result.fileWritten = MatWriter::write(path, kSampleRate, names, units, records, compress, &result.fileError);
-    if (result.fileWritten) {
-        result.scriptPath = RideThroughEventExport::plotScriptPath(path);
-        result.scriptWritten =
-            MatWriter::writePlotScript(result.scriptPath, QFileInfo(path).fileName(), &result.scriptError);
-    }
+    RideThroughEventExport::writeMatRecords(path, eventRecords<MatEventRecord>(beforeMs, afterMs, result), compress,
+                                            result);
     result.written = int(events.size() - result.failures.size());
-    result.elapsedMs = timer.elapsed();
     return result;
 }
 
 PqEventExport::Result PqEventExport::writeHdf5(const QString& path, int beforeMs, int afterMs, bool compress) const
 {
     Result result;
-    QStringList names, units;
-    RideThroughEventExport::channelNames(names, units);
-    QElapsedTimer timer;
-    timer.start();
-    const QList<Hdf5EventRecord> records = eventRecords<Hdf5EventRecord>(beforeMs, afterMs, result);
-    result.fileName = path;
-    result.fileWritten = Hdf5EventWriter::write(path, kSampleRate, names, units, beforeMs, afterMs, records, compress,
-                                                &result.fileError);
+    RideThroughEventExport::writeHdf5Records(path, beforeMs, afterMs,
+                                             eventRecords<Hdf5EventRecord>(beforeMs, afterMs, result), compress, result);
     result.written = int(events.size() - result.failures.size());
-    result.elapsedMs = timer.elapsed();
     return result;
 }

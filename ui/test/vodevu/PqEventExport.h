@@ -2,6 +2,7 @@
 
 #include "store/PqCaptureConfig.h"
 #include "store/PqEvent.h"
+#include "ui/test/EventExportResult.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -39,18 +40,7 @@ public:
     Window windowOf(const PqEvent& event, int beforeMs, int afterMs) const;
     QDateTime timeOfSample(qint64 sample) const;
 
-    struct Result
-    {
-        int written = 0;
-        QStringList failures; // "#n reason", in event order
-        qint64 elapsedMs = 0;
-        bool fileWritten = false; // CSV list, MAT or HDF5 file
-        QString fileName;         // CSV list name, or the MAT / HDF5 path
-        QString fileError;
-        bool scriptWritten = false;
-        QString scriptPath;
-        QString scriptError;
-    };
+    using Result = EventExportResult;
 
     // "Event_007_DIP_<trigger>.cfg/.dat" per event in folder, plus a .cff when withCff.
     Result writeComtrade(const QString& folder, int beforeMs, int afterMs, int dataFormat, bool withCff) const;
