@@ -111,7 +111,9 @@ VodEvu::VodEvu(const QString& id, QString& ipText, QString& portText, QWidget* p
     buildParameterGroup();
     applySettings();
 
+    // The curve tree keeps its fixed width; all the width a wide window adds goes to the chart.
     auto* right = new QWidget;
+    right->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(6);
@@ -123,6 +125,7 @@ VodEvu::VodEvu(const QString& id, QString& ipText, QString& portText, QWidget* p
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(plotPanel, 0, 0);
     grid->addWidget(right, 0, 1);
+    grid->setColumnStretch(0, 1);
     page->addLayout(grid, 1);
 
     selectRange = plotPanel->plotQh->selectRange();
@@ -368,10 +371,11 @@ void VodEvu::buildEventPage()
     eventTypeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     eventTypeCombo->setToolTip(tr("Filter the event list by type"));
     row->addWidget(eventTypeCombo);
-    auto* hint = new QLabel(tr("Old file (no /events): click 'Scan events' to scan. New files contain events right "
-                               "after being opened."));
-    hint->setStyleSheet("color:#888;");
-    row->addWidget(hint);
+    eventHint = new QLabel(tr("Old file (no /events): click 'Scan events' to scan. New files contain events right "
+                              "after being opened."));
+    eventHint->setObjectName("eventHint");
+    eventHint->setStyleSheet("color:#888;");
+    row->addWidget(eventHint);
     row->addStretch(1);
     row->addWidget(new QLabel(tr("File type")));
     exportFormatCombo = new QComboBox;

@@ -263,6 +263,8 @@ public:
 
     QComboBox* eventTypeCombo = nullptr;
     QLabel* eventCapNote = nullptr;
+    // The hint about recordings without stored events; hidden while events are listed.
+    QLabel* eventHint = nullptr;
     QComboBox* exportFormatCombo = nullptr;
     QPushButton* reportButton = nullptr;
     QPushButton* dataButton = nullptr;
@@ -295,7 +297,9 @@ private:
     void buildChannelTree();
     void wireSession();
     void wireEventPage();
-    void showCapNote(int listed, int total);
+    // The cap note (listed of total matching) and the hint, which stays only while the recording
+    // has no event at all.
+    void showCapNote(int listed, int total, int all);
     void onSessionFailed(VodEvuSession::Failure failure, const QString& detail);
     void onRedrawDue(quint64 samples);
     void onAxisRangeChanged();

@@ -62,8 +62,9 @@ void VodEvu::wireEventPage()
     connect(m_session, &VodEvuSession::liveEventsAppended, this, &VodEvu::onLiveEventsAppended);
 }
 
-void VodEvu::showCapNote(int listed, int total)
+void VodEvu::showCapNote(int listed, int total, int all)
 {
+    eventHint->setVisible(all == 0);
     eventCapNote->setVisible(total > listed);
     eventCapNote->setText(tr("Showing %1 of %2 events").arg(listed).arg(total));
 }
@@ -81,7 +82,7 @@ void VodEvu::rebuildEventList()
     for (int r = 0; r < eventRowIndex.size(); ++r)
         fillRow(eventTable, r, events[eventRowIndex[r]]);
     eventTable->setUpdatesEnabled(true);
-    showCapNote(int(eventRowIndex.size()), plan.matching);
+    showCapNote(int(eventRowIndex.size()), plan.matching, int(events.size()));
     auto log = qDebug().noquote();
     log << "[Events] 事件列表刷新" << events.size() << "条 建表耗时=" << elapsed.elapsed() << "ms";
     if (events.size() > MaxEventRows)
@@ -123,7 +124,7 @@ void VodEvu::onLiveEventsAppended(QList<PqEvent> evs)
         eventTable->setUpdatesEnabled(true);
     }
     eventListDirty = false;
-    showCapNote(eventTable->rowCount(), plan.matching);
+    showCapNote(eventTable->rowCount(), plan.matching, int(events.size()));
     QScrollBar* bar = eventTable->verticalScrollBar();
     if (bar->value() >= bar->maximum() - 4)
         eventTable->scrollToBottom();

@@ -51,6 +51,7 @@ private slots:
     void curveImageExport();
     void startKeepsTheEarlierRecording();
     void linkLostDuringARunStopsIt();
+    void contentFillsAWideWindow();
     void workspaceOpensThePage();
 
 private:
@@ -417,6 +418,23 @@ void TestVodEvuPage::linkLostDuringARunStopsIt()
     const qint64 samples = reader.rawSamples();
     QVERIFY2(samples > 12800, qPrintable(QString::number(samples)));
     QCOMPARE(qint64(page->liveSamples), samples);
+}
+
+// In a 1920 px wide window the chart and the curve tree take the whole width: no empty band is
+// left at the right.
+void TestVodEvuPage::contentFillsAWideWindow()
+{
+    FakeAnalyser fake;
+    auto page = makePage(fake);
+    page->resize(1920, 1080);
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QTRY_COMPARE(page->width(), 1920);
+    const QRect tree(page->channelTree->mapTo(page.get(), QPoint(0, 0)), page->channelTree->size());
+    const QRect chart(page->plotPanel->mapTo(page.get(), QPoint(0, 0)), page->plotPanel->size());
+    const QString where = QStringLiteral("chart %1..%2, tree %3..%4")
+                              .arg(chart.left()).arg(chart.right()).arg(tree.left()).arg(tree.right());
+    QVERIFY2(tree.right() >= page->width() - 4, qPrintable(where));
+    QVERIFY2(chart.left() <= 0 && chart.right() >= tree.left() - 4, qPrintable(where));
 }
 
 void TestVodEvuPage::workspaceOpensThePage()

@@ -228,6 +228,7 @@ void TestVodEvuRecordings::fiveEventsAtTheirTimes()
     page.eventTypeCombo->setCurrentIndex(0);
     QCOMPARE(page.eventTable->rowCount(), 6);
     QVERIFY(!page.eventCapNote->isVisible());
+    QVERIFY(!page.eventHint->isVisible());
 }
 
 // Stop ran the analysis on the recorded curves: T0 is the sag on U1, and the result table lists every
@@ -387,6 +388,8 @@ void TestVodEvuRecordings::importGivesTheSameEventsAndChart()
     QFile::remove(copy);
     QVERIFY(QFile::copy(m_fixture, copy));
     auto page = makePage();
+    page->plotPanel->tabpg->setCurrentWidget(page->eventPage);
+    QVERIFY(page->eventHint->isVisible()); // nothing listed yet
     m_boxes->clear();
     page->importFile(copy);
     QTRY_VERIFY_WITH_TIMEOUT(page->hasData, 20000);
@@ -418,6 +421,8 @@ void TestVodEvuRecordings::importGivesTheSameEventsAndChart()
     QCOMPARE(page->eventTable->rowCount(), m_rowsWithSwellOff.size());
     for (int r = 0; r < page->eventTable->rowCount(); ++r)
         QCOMPARE(rowTexts(page->eventTable, r), m_rowsWithSwellOff.at(r));
+    // The file holds its events: the hint about files without them is gone.
+    QVERIFY(!page->eventHint->isVisible());
 }
 
 void TestVodEvuRecordings::damagedCacheIsRepaired_data()
