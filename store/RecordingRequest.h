@@ -15,4 +15,9 @@ struct RecordingRequest
     // Full-rate rows may be read from the file when the in-memory ring does not hold them. A page
     // that acquires says no: the file is being written, and level 1 serves the window instead.
     bool rowsFromFile = true;
+    // Level by the window's width in samples instead of by samples per pixel column: full rate up
+    // to fullRateSpan samples, level 1 up to level1Span, level 2 beyond. Every level is still
+    // reduced to a minimum and a maximum per pixel column. 0 leaves the choice to the pixel width.
+    qint64 fullRateSpan = 0;
+    qint64 level1Span = 0;
 };

@@ -197,10 +197,14 @@ bool RecordingView::fetchKind(RowKind kind, const QList<int>& columns, const Rec
     const double samplesPerColumn = double(request.to - request.from) / request.pixels;
     const double level1Span = kind == RmsRows ? kPositionedBucketColumns * samplesPerColumn : samplesPerColumn;
     int level = 0;
-    if (pyr->l2Factor() <= samplesPerColumn)
+    if (request.fullRateSpan > 0) {
+        const qint64 span = request.to - request.from;
+        level = span <= request.fullRateSpan ? 0 : span <= request.level1Span ? 1 : 2;
+    } else if (pyr->l2Factor() <= samplesPerColumn) {
         level = 2;
-    else if (pyr->l1Factor() <= level1Span)
+    } else if (pyr->l1Factor() <= level1Span) {
         level = 1;
+    }
 
     bool ok = false;
     if (level == 0) {

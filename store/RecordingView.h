@@ -37,7 +37,8 @@ public:
 
     // The points of request.series for samples [from, to) on request.pixels pixel columns. Per
     // kind of row the level is the coarsest whose points are no wider than a pixel column (four
-    // columns for the rms level 1, whose extremes keep their own rows): full-rate rows from the
+    // columns for the rms level 1, whose extremes keep their own rows), or the one the request's
+    // spans give for the window's width: full-rate rows from the
     // in-memory ring, else from the file when the request allows it, else level 1; level 1 from
     // RAM, else from the file's cache, else level 2. False, with out holding the cut window and no
     // curves, when the window holds no recorded sample or nothing could be read.

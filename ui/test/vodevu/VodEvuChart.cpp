@@ -35,6 +35,9 @@ namespace {
 
 constexpr double MsPerSample = 0.078125;
 constexpr int FrequencyGraph = 36;
+// Windows up to the store's ring of newest rows (20 s) are drawn at full rate, up to 500 s at level 1.
+constexpr qint64 FullRateSpan = 20LL * 12800;
+constexpr qint64 Level1Span = 500LL * 12800;
 
 struct RowRange
 {
@@ -269,9 +272,13 @@ void VodEvu::refreshPlotFromPyramid()
     if (qint64(range.upper - range.lower) < 1 || qint64(view->sampleCount()) <= samplesPerCycle)
         return;
 
-    // The store chooses the level for the chart's width; a running recording is not read back
-    // from its file at full rate (level 1 serves the window instead).
+    // The level follows the window's width: full rate while the window fits the store's 20 s ring
+    // of newest rows, level 1 up to 500 s, level 2 beyond; each reduced to a minimum and a maximum
+    // per pixel column. A running recording is not read back from its file at full rate (level 1
+    // serves the window instead).
     RecordingRequest request;
+    request.fullRateSpan = FullRateSpan;
+    request.level1Span = Level1Span;
     for (int g = 0; g < qMin(plot->graphCount(), RecordingLayout::kSeriesCount); ++g)
         request.series.append(g);
     request.from = lo;

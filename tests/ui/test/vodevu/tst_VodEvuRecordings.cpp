@@ -124,6 +124,29 @@ bool hasCache(const QString& path)
     return ok;
 }
 
+// The lowest and highest finite value a graph shows in one pixel column of [0, samples).
+struct ColumnRange
+{
+    bool drawn = false;
+    double low = 0.0;
+    double high = 0.0;
+};
+
+QList<ColumnRange> columnRanges(QCPGraph* graph, double samples, int columns)
+{
+    QList<ColumnRange> ranges(columns);
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) {
+        if (!std::isfinite(it->value))
+            continue;
+        const int c = qBound(0, int(it->key * (columns / samples)), columns - 1);
+        ColumnRange& r = ranges[c];
+        r.low = r.drawn ? qMin(r.low, it->value) : it->value;
+        r.high = r.drawn ? qMax(r.high, it->value) : it->value;
+        r.drawn = true;
+    }
+    return ranges;
+}
+
 QStringList readLines(const QString& path)
 {
     QFile file(path);
@@ -403,16 +426,27 @@ void TestVodEvuRecordings::importGivesTheSameEventsAndChart()
     // The same window drawn from the imported file and from the recording gives the same points.
     recorded->xAxis->setRange(0, double(m_page->liveSamples));
     m_page->refreshPlotFromPyramid();
-    for (int g : {0, 1, 12, 13})
-        QCOMPARE(plot->graph(g)->dataCount(), recorded->graph(g)->dataCount());
-    auto it = plot->graph(12)->data()->constBegin();
-    auto jt = recorded->graph(12)->data()->constBegin();
-    for (; it != plot->graph(12)->data()->constEnd(); ++it, ++jt) {
-        QCOMPARE(it->key, jt->key);
-        // A gap (NaN) in one is a gap in the other.
-        QCOMPARE(std::isnan(it->value), std::isnan(jt->value));
-        QVERIFY2(std::isnan(it->value) || std::abs(it->value - jt->value) < 0.01,
-                 qPrintable(QStringLiteral("at %1: imported %2, recorded %3").arg(it->key).arg(it->value).arg(jt->value)));
+    plot->xAxis->setRange(0, double(page->liveSamples));
+    page->refreshPlotFromPyramid();
+    // The recording is compared column by column as it is drawn: the rows in memory hold the
+    // values as computed, the file those as stored, so a column may show its two extremes in one
+    // and a single value in the other.
+    // (the pixel columns the page reads for: the plot's width, at least 800)
+    const int columns = qMax(800, plot->geometry().width());
+    QCOMPARE(qMax(800, recorded->geometry().width()), columns);
+    for (int g : {0, 1, 12, 13}) {
+        const QList<ColumnRange> imported = columnRanges(plot->graph(g), double(page->liveSamples), columns);
+        const QList<ColumnRange> live = columnRanges(recorded->graph(g), double(page->liveSamples), columns);
+        for (int c = 0; c < columns; ++c) {
+            const QString where = QStringLiteral("graph %1, column %2: imported %3..%4, recorded %5..%6")
+                                      .arg(g).arg(c).arg(imported[c].low).arg(imported[c].high)
+                                      .arg(live[c].low).arg(live[c].high);
+            // A gap (NaN) in one is a gap in the other.
+            QVERIFY2(imported[c].drawn == live[c].drawn, qPrintable(where));
+            QVERIFY2(!imported[c].drawn || (std::abs(imported[c].low - live[c].low) < 0.01
+                                            && std::abs(imported[c].high - live[c].high) < 0.01),
+                     qPrintable(where));
+        }
     }
 
     // The imported events are those the file holds: the scan at Stop, made with the swell off (the
