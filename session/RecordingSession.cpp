@@ -14,10 +14,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QHostAddress>
+#include <QSemaphore>
 #include <QTime>
 #include <QTimer>
 
 #include <spdlog/spdlog.h>
+
+#include <memory>
 
 namespace {
 // Lets the stream thread pick up a command before this thread goes on.
@@ -93,8 +96,12 @@ RecordingSession::~RecordingSession()
 
     if (m_streamThread) {
         if (stream) {
+            // Up to 100 ms for the stream thread to close the link. The page is being destroyed:
+            // its own events are not processed here (a widget half torn down would receive them).
             emit stream->requestDisconnect();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            auto handled = std::make_shared<QSemaphore>(0);
+            QMetaObject::invokeMethod(stream, [handled] { handled->release(); }, Qt::QueuedConnection);
+            handled->tryAcquire(1, 100);
         }
         m_streamThread->quit();
         m_streamThread->wait(QDeadlineTimer(3000, Qt::CoarseTimer));
@@ -186,12 +193,24 @@ void RecordingSession::onWorkerConnected()
     emit connected();
 }
 
+// The link is already marked down: the run's stop sends nothing to it and runs no event loop for
+// a command, so the worker's other report of the same loss cannot come in between.
+void RecordingSession::closeRunOnLinkLoss()
+{
+    m_closedByLinkLoss.clear();
+    if (m_stopRunOnLinkLoss && m_acquiring) {
+        m_closedByLinkLoss = m_recordingPath;
+        stop();
+    }
+}
+
 void RecordingSession::onWorkerDisconnected()
 {
     m_connecting = false;
     if (!m_connected)
         return;
     m_connected = false;
+    closeRunOnLinkLoss();
     emit failed(Failure::LinkLost, QString());
 }
 
@@ -200,6 +219,10 @@ void RecordingSession::onWorkerError(const QString& error)
     const bool wasConnected = m_connected;
     m_connecting = false;
     m_connected = false;
+    if (wasConnected)
+        closeRunOnLinkLoss();
+    else
+        m_closedByLinkLoss.clear();
     spdlog::warn("[{}] {}连接失败：{}", QTime::currentTime().toString("hh:mm:ss.zzz").toStdString(),
                  m_settings.logName.toStdString(), error.toStdString());
     emit failed(wasConnected ? Failure::LinkBroken : Failure::LinkError, error);
@@ -223,7 +246,8 @@ bool RecordingSession::start(int seconds)
         return false;
     }
 
-    m_remainingSeconds = seconds;
+    m_timeLimited = seconds != NoTimeLimit;
+    m_remainingSeconds = m_timeLimited ? seconds : 0;
     m_sampleCount = 0;
     beforeStart();
     if (m_powerThread && m_powerThread->worker)
@@ -273,10 +297,15 @@ void RecordingSession::stop()
 
 void RecordingSession::onCountdown()
 {
-    m_remainingSeconds -= 1;
-    emit countdownTick(m_remainingSeconds);
-    if (m_remainingSeconds < 1)
-        stop();
+    if (m_timeLimited) {
+        m_remainingSeconds -= 1;
+        emit countdownTick(m_remainingSeconds);
+        if (m_remainingSeconds < 1)
+            stop();
+    }
+    // Samples stored since the last announcement count as arrived.
+    if (m_sampleCount == 0 && view())
+        m_sampleCount = view()->sampleCount();
     if (m_sampleCount == 0) {
         stop();
         emit failed(Failure::NoSamples, QString());

@@ -42,10 +42,13 @@ public:
     };
     Q_ENUM(Failure)
 
+    // start(NoTimeLimit): a run that lasts until it is stopped.
+    static constexpr int NoTimeLimit = -1;
+
     explicit RecordingSession(const RecordingSessionSettings& settings, QObject* parent = nullptr);
     // Ends the threads: the store first (its thread's destructor ends an open recording), then the
-    // power thread (2000 ms), then the stream after a disconnect request (3000 ms); a running
-    // acquisition's stream is switched off first.
+    // power thread (2000 ms), then the stream after a disconnect request that it gets up to 100 ms
+    // to handle (3000 ms); a running acquisition's stream is switched off first.
     ~RecordingSession() override;
 
     const RecordingSessionSettings& settings() const { return m_settings; }
@@ -56,7 +59,7 @@ public:
     bool connectDevice(const QString& ip, const QString& port);
     // Stream off (when connected) and disconnect; the countdown of a running acquisition stops,
     // the recording stays open until the next Start or the session's end.
-    void disconnectDevice();
+    virtual void disconnectDevice();
     bool isConnected() const { return m_connected; }
     bool isConnecting() const { return m_connecting; }
     // Channel pairs the analyser reported when it connected (6 before).
@@ -66,7 +69,8 @@ public:
     // Acquisition. start: refused (false) while acquiring; NotConnected without a link;
     // RecordingHeld or RecordingNotCreated when the recording cannot be made: nothing then runs.
     // Else the power stage is set up, the recording created, the stream switched on and a countdown
-    // of `seconds` started; false on failure, with failed() emitted.
+    // of `seconds` started (NoTimeLimit: the countdown only checks that samples arrive); false on
+    // failure, with failed() emitted.
     virtual bool start(int seconds);
     // Stream off, recording ended; stopped() follows. Safe when nothing runs.
     virtual void stop();
@@ -88,6 +92,12 @@ public:
     LvrtStoreThread* storeThread() const { return m_storeThread; }
     LvrtStoreWorker* store() const;
     RecordingView* view() const;
+
+    // When on, a link lost or broken while acquiring stops the run at once: the stream is off and
+    // the recording closed (stopped() follows before failed() tells of the loss).
+    void setStopRunOnLinkLoss(bool on) { m_stopRunOnLinkLoss = on; }
+    // The recording the last link failure closed; empty when it stopped no run.
+    QString recordingClosedByLinkLoss() const { return m_closedByLinkLoss; }
 
     // Sends a command line to the analyser (only while connected), then lets the stream thread
     // take it for up to settleMs.
@@ -121,6 +131,8 @@ private:
     void onCountdown();
     void onSamplesRecorded(quint64 total);
     void onStoreFailed(const QString& message);
+    // A link failure: with stopRunOnLinkLoss a running acquisition ends before the page hears of it.
+    void closeRunOnLinkLoss();
 
     RecordingSessionSettings m_settings;
     StreamLinkThread* m_streamThread = nullptr;
@@ -133,7 +145,10 @@ private:
     bool m_connecting = false;
     int m_channelCount = 6;
     bool m_acquiring = false;
+    bool m_timeLimited = true;
     double m_remainingSeconds = 0.0;
+    bool m_stopRunOnLinkLoss = false;
+    QString m_closedByLinkLoss;
     quint64 m_sampleCount = 0;
     QString m_recordingPath;
     // The store also reports a file it could not create by storeFailed; start already said so.

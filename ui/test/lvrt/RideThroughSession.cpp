@@ -12,24 +12,12 @@ RideThroughSession::RideThroughSession(const RecordingSessionSettings& settings,
     m_liveScanTimer = new QTimer(this);
     m_liveScanTimer->setInterval(1000);
     connect(m_liveScanTimer, &QTimer::timeout, this, [this] { onLiveScanTick(); });
-    // Made before any page connects to failed(), so the run is closed before the page tells the user.
-    m_closeOnLinkLoss = connect(this, &RecordingSession::failed, this, [this](RecordingSession::Failure failure, const QString&) {
-        m_closedByLinkLoss.clear();
-        const bool linkLoss = failure == Failure::LinkLost || failure == Failure::LinkBroken;
-        if (linkLoss && m_stopRunOnLinkLoss && isAcquiring()) {
-            m_closedByLinkLoss = recordingPath();
-            stop();
-        }
-    });
 }
 
 RideThroughSession::~RideThroughSession()
 {
     // The live scan reads the store: it stops before the threads end.
     m_liveScanTimer->stop();
-    // The base class ends the threads after this part of the session is gone: a failure they
-    // report on the way must not reach the handler above.
-    disconnect(m_closeOnLinkLoss);
 }
 
 void RideThroughSession::beforeStart()

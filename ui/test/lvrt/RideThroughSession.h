@@ -71,12 +71,6 @@ public:
     // frequency, minimum duration), for the reports.
     virtual QList<RideThroughConditionText::Item> conditionItems() const = 0;
 
-    // When on, a link lost or broken while acquiring stops the run at once: the stream is off, the
-    // recording closed and recalculated (stopped() follows before the page hears of the loss).
-    void setStopRunOnLinkLoss(bool on) { m_stopRunOnLinkLoss = on; }
-    // The recording the last link loss closed; empty when it stopped no run.
-    QString recordingClosedByLinkLoss() const { return m_closedByLinkLoss; }
-
     // The recording of the last Start was saved as a copy (see HvrtSession).
     virtual void noteRecordingSaved() {}
 
@@ -110,7 +104,4 @@ private:
     double m_refFrequency = 50.0;
     int m_samplesPerCycle = 256;
     QTimer* m_liveScanTimer = nullptr;
-    QMetaObject::Connection m_closeOnLinkLoss;
-    bool m_stopRunOnLinkLoss = false;
-    QString m_closedByLinkLoss;
 };

@@ -755,6 +755,7 @@ void VodEvu::onSessionFailed(VodEvuSession::Failure failure, const QString& deta
         onWorkerError(detail);
         break;
     case F::LinkLost:
+    case F::LinkBroken: // the socket's error on an established link: the link is gone
         onWorkerDisconnected();
         break;
     case F::NotConnected:

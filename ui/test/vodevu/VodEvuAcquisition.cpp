@@ -157,8 +157,6 @@ void VodEvu::timeOut()
     } else {
         startAction->setText(clockText(qMax<qint64>(0, now - startMs) / 1000));
     }
-    // A run that has not delivered a single block by its first tick is stopped by the session.
-    m_session->checkSamplesArrive();
 }
 
 void VodEvu::onRedrawDue(quint64 samples)

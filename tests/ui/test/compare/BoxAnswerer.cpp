@@ -26,6 +26,11 @@ void BoxAnswerer::clear()
     texts.clear();
 }
 
+BoxAnswerer::~BoxAnswerer()
+{
+    sweep();
+}
+
 void BoxAnswerer::sweep()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -14,6 +14,8 @@ class BoxAnswerer : public QObject
     Q_OBJECT
 public:
     explicit BoxAnswerer(QObject* parent = nullptr);
+    // A box still open is taken by this catcher, not left for the next test's.
+    ~BoxAnswerer() override;
 
     QMessageBox::StandardButton questionAnswer = QMessageBox::No;
     QStringList titles;

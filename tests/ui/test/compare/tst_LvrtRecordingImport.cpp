@@ -497,6 +497,8 @@ void TestLvrtRecordingImport::csvLoadRefusedWhileAcquiring()
     QVERIFY(page->session()->isAcquiring());
     QVERIFY(page->session()->sampleCount() >= samples);
     page->comm_stop();
+    // The run had no dip: Stop says so.
+    QTRY_COMPARE(m_boxes->lastText(QStringLiteral("Prompt")), QStringLiteral("No LVRT event detected"));
     page.reset();
     QVERIFY(QDir::setCurrent(m_dir));
 }

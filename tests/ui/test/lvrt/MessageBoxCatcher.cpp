@@ -12,6 +12,11 @@ MessageBoxCatcher::MessageBoxCatcher(QObject* parent)
     m_timer->start(30);
 }
 
+MessageBoxCatcher::~MessageBoxCatcher()
+{
+    sweep();
+}
+
 void MessageBoxCatcher::sweep()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {

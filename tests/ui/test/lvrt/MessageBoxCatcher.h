@@ -12,6 +12,8 @@ class MessageBoxCatcher : public QObject
     Q_OBJECT
 public:
     explicit MessageBoxCatcher(QObject* parent = nullptr);
+    // A box still open is taken by this catcher, not left for the next test's.
+    ~MessageBoxCatcher() override;
 
     QStringList titles;
     QStringList texts;
