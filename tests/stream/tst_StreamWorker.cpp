@@ -157,7 +157,9 @@ void TestStreamWorker::setupExchangeThenStream()
 
     emit worker->requestSendCommand(QStringLiteral(":WAV:DTXE OFF;\n"));
     QTRY_VERIFY(!fake.isStreaming());
-    QVERIFY(!isDeviceBusy(fake.address()));
+    // The worker takes the address off the register once the command is written, in its own
+    // thread: the analyser may have read the command before that.
+    QTRY_VERIFY(!isDeviceBusy(fake.address()));
 
     emit worker->requestDisconnect();
     QTRY_COMPARE(rec.disconnected, 1);
