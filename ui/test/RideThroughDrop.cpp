@@ -11,7 +11,6 @@
 #include "ui/test/LVRT.h"
 
 #include <QCheckBox>
-#include <QDataStream>
 #include <QDragEnterEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -239,11 +238,7 @@ void RideThroughDrop::dropEvent(QDropEvent* event)
     const QMimeData* mime = event->mimeData();
     if (!mime || !mime->hasFormat(DataSourceMime::kMimeType))
         return;
-    QByteArray bytes = mime->data(DataSourceMime::kMimeType);
-    QDataStream in(&bytes, QIODevice::ReadOnly);
-    QString text;
-    in >> text;
-    emit seleGraph(text);
+    emit seleGraph(DataSourceMime::decode(mime->data(DataSourceMime::kMimeType)));
 }
 
 void RideThroughDrop::contextMenuRequest(QPoint pos)

@@ -254,24 +254,11 @@ void RideThroughPage::clearChart()
         toggleZoomWindow();
     // All rows at once: removed one by one, each removal resized the plot, which drew the rows
     // left with the last recording's data again, 26 times over (most of a Start's frozen time).
+    // The band's labels and lines are guarded pointers that go with the items.
     chart->removeAllRows();
     plot->clearItems();
-    if (m_zoomBand) {
-        m_zoomBand->startLabel = nullptr;
-        m_zoomBand->endLabel = nullptr;
-        m_zoomBand->startLine = nullptr;
-        m_zoomBand->endLine = nullptr;
-        m_zoomBand->widthLabel = nullptr;
-        m_zoomBand->bracketLine = nullptr;
-    }
     plot->replot(QCustomPlot::rpQueuedReplot);
-
-    m_drop->widget_axis->clearItems();
-    m_drop->axisCursorLabel = nullptr;
-    m_drop->axisCursorLine = nullptr;
-    m_drop->pendingCursorMark = nullptr;
-    m_drop->chkTrack->setChecked(true);
-    m_drop->widget_axis->replot(QCustomPlot::rpQueuedReplot);
+    m_drop->clearCursorMarks();
 }
 
 void RideThroughPage::relayoutChartRows()

@@ -622,23 +622,13 @@ void VodEvu::clearChart()
     if (selectRange->visible() && plot->graphCount() > 0)
         toggleZoomWindow();
     plotPanel->clearTracers();
-    while (chart->rowCount() > 0)
-        chart->removeRow(chart->rowCount() - 1);
+    // All rows at once (removed one by one, each removal redrew the rows left), then the items:
+    // the band's labels and lines are guarded pointers that go with them.
+    chart->removeAllRows();
     plot->clearItems();
     plotPanel->eventMarks.clear();
-    selectRange->startLabel = nullptr;
-    selectRange->endLabel = nullptr;
-    selectRange->startLine = nullptr;
-    selectRange->endLine = nullptr;
-    selectRange->widthLabel = nullptr;
-    selectRange->bracketLine = nullptr;
     plot->replot(QCustomPlot::rpQueuedReplot);
-    plotPanel->widget_axis->clearItems();
-    plotPanel->readoutText = nullptr;
-    plotPanel->readoutLine = nullptr;
-    plotPanel->chkTrack->setChecked(true);
-    plotPanel->widget_axis->replot(QCustomPlot::rpQueuedReplot);
-    plotPanel->selectedMark = nullptr;
+    plotPanel->clearAllMarks();
     graphKeys.clear();
     viewLevel = -1;
 }

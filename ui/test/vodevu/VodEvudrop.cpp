@@ -1,5 +1,6 @@
 #include "ui/test/vodevu/VodEvudrop.h"
 
+#include "toolkit/plot/ChartRows.h"
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -250,77 +251,23 @@ void VodEvudrop::selectionChangedByUser()
 
 void VodEvudrop::GraphMoved()
 {
-    QCustomPlot* plot = plotQh->plot();
-    int total = 0;
-    for (int i = 0; i < plotQh->rowCount(); ++i) {
-        QCPAxisRect* rect = plot->axisRect(i);
-        bool shown = false;
-        for (QCPGraph* graph : rect->graphs())
-            shown = shown || graph->visible();
-        rect->setVisible(shown);
-        if (shown) {
-            const int h = qMax(50, int(rect->property("height").toDouble()));
-            rect->setMaximumSize(16777215, h);
-            total += h;
-        } else {
-            rect->setMinimumSize(0, 0);
-            rect->setMaximumSize(16777215, 0);
-        }
-        plotQh->title()->setRowVisible(i, shown);
-    }
-    plotQh->setFixedHeight(total);
-    plotQh->title()->refresh();
-    plot->replot(QCustomPlot::rpQueuedReplot);
+    ChartRows::relayout(plotQh);
 }
 
+// Y-Reset: rows 0 and 1 keep the twelve waveforms, every further graph gets a row of its own,
+// each shown row 150 px tall.
 void VodEvudrop::on_btnReallocate_clicked()
 {
     QCustomPlot* plot = plotQh->plot();
-    QCPAxisRect* first = plot->axisRect(0);
-    if (!first)
+    if (!plot->axisRect(0))
         return;
-    const int graphs = plot->graphCount();
-    for (int g = 12; g < graphs; ++g) {
-        plot->graph(g)->setKeyAxis(first->axis(QCPAxis::atBottom));
-        plot->graph(g)->setValueAxis(first->axis(QCPAxis::atRight));
-    }
-    while (plotQh->rowCount() > 2)
-        plotQh->removeRow(2);
-    for (int g = 12; g < graphs; ++g) {
-        plotQh->insertRow(g - 10, false);
-        QCPAxisRect* rect = plot->axisRect(g - 10);
-        QCPGraph* graph = plot->graph(g);
-        graph->setKeyAxis(rect->axis(QCPAxis::atBottom));
-        graph->setValueAxis(rect->axis(QCPAxis::atRight));
-        bool found = false;
-        const QCPRange range = graph->getValueRange(found, QCP::sdBoth, QCPRange());
-        if (found)
-            graph->valueAxis()->setRange(range);
-        if (auto* legend = qobject_cast<QCPLegend*>(rect->insetLayout()->elementAt(0)))
-            graph->addToLegend(legend);
-        graph->setSelection(QCPDataSelection());
-        rect->axis(QCPAxis::atRight)->setNumberFormat("f");
-        rect->axis(QCPAxis::atRight)->setNumberPrecision(3);
-    }
-    if (auto* legend = qobject_cast<QCPLegend*>(first->insetLayout()->elementAt(0))) {
-        legend->clearItems();
-        if (graphs > 0)
-            plot->graph(0)->addToLegend(legend);
-    }
+    ChartRows::giveOwnRows(plotQh, 12);
     plotQh->title()->refresh();
-    int total = 0;
-    for (int i = 0; i < plotQh->rowCount(); ++i) {
-        QCPAxisRect* rect = plot->axisRect(i);
-        bool shown = false;
-        for (QCPGraph* graph : rect->graphs())
-            shown = shown || graph->visible();
-        rect->setProperty("height", 150.0);
-        rect->setVisible(shown);
-        rect->setMinimumSize(0, 0);
-        rect->setMaximumSize(16777215, shown ? 150 : 0);
-        total += shown ? 150 : 0;
-        plotQh->title()->setRowVisible(i, shown);
-    }
+    ChartRows::Sizing sizing;
+    sizing.height = 150.0;
+    sizing.minimum = ChartRows::Sizing::ZeroMinimum;
+    sizing.storeHeight = true;
+    const int total = ChartRows::layout(plotQh, sizing);
     plotQh->setFixedHeight(total);
     plotQh->setMinimumHeight(total);
     plotQh->title()->refresh();

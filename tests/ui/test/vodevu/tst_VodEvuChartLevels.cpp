@@ -12,9 +12,10 @@
 
 #include <memory>
 
-// The level of the recording the fault recorder's chart draws, as the user zooms the time strip
-// with the mouse wheel: full rate up to 20 s on screen, level 1 up to 500 s, level 2 beyond, each
-// with at most a minimum and a maximum per pixel column.
+// The fault recorder's chart over an imported recording: the level of the recording it draws as
+// the user zooms the time strip with the mouse wheel (full rate up to 20 s on screen, level 1 up
+// to 500 s, level 2 beyond, each with at most a minimum and a maximum per pixel column), and the
+// rows after Y-Reset.
 class TestVodEvuChartLevels : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ private slots:
     void cleanupTestCase();
     void levelPerZoomWidth_data();
     void levelPerZoomWidth();
+    void yResetGivesEveryCurveItsRow();
 
 private:
     std::unique_ptr<BoxAnswerer> m_boxes;
@@ -116,6 +118,37 @@ void TestVodEvuChartLevels::levelPerZoomWidth()
         QVERIFY(plot->graph(g)->data()->constBegin()->key >= qMax(0.0, shown.lower) - 1280);
         QVERIFY((plot->graph(g)->data()->constEnd() - 1)->key <= qMin(shown.upper, double(RecordedSamples)) + 1280);
     }
+}
+
+// Rows made taller with the toolbar's "Y-zoom out", then Y-Reset: the waveforms share rows 0 and 1,
+// every further curve has a row of its own, each shown row 150 px tall.
+void TestVodEvuChartLevels::yResetGivesEveryCurveItsRow()
+{
+    VodEvu& page = *m_page;
+    QAction* taller = nullptr;
+    for (QAction* action : page.findChildren<QAction*>())
+        if (action->toolTip() == QStringLiteral("Y-zoom out"))
+            taller = action;
+    QVERIFY(taller);
+    taller->trigger();
+    taller->trigger();
+    QCustomPlot* plot = page.plotPanel->plotQh->plot();
+    QVERIFY(plot->axisRect(0)->maximumSize().height() > 150);
+
+    page.plotPanel->btnReset->click();
+    QCOMPARE(page.plotPanel->plotQh->rowCount(), 2 + plot->graphCount() - 12);
+    for (int g = 0; g < plot->graphCount(); ++g)
+        QCOMPARE(plot->graph(g)->keyAxis()->axisRect(), plot->axisRect(g < 12 ? g % 2 : g - 10));
+    int shown = 0;
+    for (int row = 0; row < page.plotPanel->plotQh->rowCount(); ++row) {
+        QCPAxisRect* rect = plot->axisRect(row);
+        if (!rect->visible())
+            continue;
+        ++shown;
+        QCOMPARE(rect->maximumSize().height(), 150);
+    }
+    QVERIFY(shown >= 3);
+    QCOMPARE(page.plotPanel->plotQh->height(), 150 * shown);
 }
 
 QTEST_MAIN(TestVodEvuChartLevels)
