@@ -10,6 +10,7 @@
 #include "store/Hdf5Reader.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/SamplePyramid.h"
+#include "tests/stream/LogCapture.h"
 #include "tests/support/FakeAnalyser.h"
 #include "tests/support/FakePqDisturbances.h"
 #include "tests/support/WhenModal.h"
@@ -32,7 +33,8 @@
 
 // Range capture as a user makes it: the range band over 2 s of a recorded dip, "Capture", the
 // series ticked in the dialog, and the capture window with the viewer, its channel list and the
-// spectrum and phasor dialogs.
+// spectrum and phasor dialogs. The analyser loses a frame of the stream at 6 s, which the chart's
+// checks report while recording.
 class TestVodEvuCapture : public QObject
 {
     Q_OBJECT
@@ -44,11 +46,13 @@ private slots:
     void channelListHidesAndSelects();
     void overviewReadGivesTheLevelOneValues();
     void preconditionsAndEmptyChoice();
+    void lostFrameIsReportedWhileRecording();
 
 private:
     VodEvuCaptureWindow* capture(qint64 from, qint64 to, const std::function<void(VodEvuCaptureDialog*)>& choose);
 
     std::unique_ptr<BoxAnswerer> m_boxes;
+    std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<FakeAnalyser> m_fake;
     std::unique_ptr<VodEvu> m_page;
     QList<FakePqDisturbance> m_script;
@@ -68,6 +72,9 @@ void TestVodEvuCapture::initTestCase()
     FakeAnalyser& fake = *m_fake;
     QVERIFY(fake.listen());
     m_script = scriptPqDisturbances(fake.frames());
+    // Frame 0 of the stream is not recorded: frame 1201 would have held samples 76800 to 76863.
+    fake.loseFrames(1201, 1);
+    m_log = std::make_unique<LogCapture>();
     QString ip = fake.address();
     QString port = QString::number(fake.port());
     m_page = std::make_unique<VodEvu>(QStringLiteral("t"), ip, port);
@@ -96,6 +103,7 @@ void TestVodEvuCapture::cleanupTestCase()
 {
     m_page.reset();
     m_fake.reset();
+    m_log.reset();
     m_boxes.reset();
 }
 
@@ -261,6 +269,24 @@ void TestVodEvuCapture::preconditionsAndEmptyChoice()
     m_page->captureRange();
     QCOMPARE(m_boxes->lastText(QStringLiteral("Range capture")),
              QStringLiteral("Turn on the zoom window (range bar) first."));
+}
+
+void TestVodEvuCapture::lostFrameIsReportedWhileRecording()
+{
+    // The jump the lost frame left in the voltages is reported during the run, once, with the
+    // counter of the frame before it: from the newest overview points or from the full-rate rows the
+    // chart drew, whichever check met it first (they share the once-per-block rule).
+    const QRegularExpression pattern(QStringLiteral("^\\[(V1Gap|V1Anom)\\] abs=(\\d+) dt=\\S+\\[live\\] level=L[01].* "
+                                                    "live=true .*ll=(\\d+) pp=\\d+ type="));
+    QStringList found;
+    for (const QString& line : m_log->lines()) {
+        const QRegularExpressionMatch match = pattern.match(line);
+        if (match.hasMatch() && std::abs(match.captured(2).toLongLong() - 76800) <= 128) {
+            found << line;
+            QCOMPARE(match.captured(3), QStringLiteral("1200"));
+        }
+    }
+    QVERIFY2(found.size() == 1, qPrintable(m_log->lines().filter(QStringLiteral("[V1")).join('\n')));
 }
 
 QTEST_MAIN(TestVodEvuCapture)
