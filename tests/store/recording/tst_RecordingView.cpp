@@ -4,6 +4,7 @@
 #include "store/RecordingRequest.h"
 #include "store/RecordingView.h"
 #include "store/RecordingWindow.h"
+#include "store/SamplePyramid.h"
 #include "stream/PowerResult.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
@@ -19,7 +20,8 @@
 
 // The store's recording view on a 60-second synthetic recording with a dip at 30 s: which level
 // it reads for a window at a pixel width, that one pixel column keeps its extremes, that the ring
-// is read whole while blocks arrive, and how often it announces new samples.
+// is read whole while blocks arrive, how often it announces new samples, and the exact level-1
+// points of a raw column from memory or from the file.
 class TestRecordingView : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ private slots:
     void rowsComeWholeOrNotAtAll();
     void ringReadsStayWholeWhileBlocksArrive();
     void announcementsAreCoalesced();
+    void rawLevelOneFromMemoryOrFile();
 
 private:
     static RecordingWindow fetch(RecordingView* view, QList<int> series, qint64 from, qint64 to, int pixels,
@@ -283,6 +286,39 @@ void TestRecordingView::announcementsAreCoalesced()
              qPrintable(QString("%1 announcements in %2 ms").arg(spy.size()).arg(elapsed)));
     QCOMPARE(spy.last().at(0).toULongLong(), quint64(kBlocks) * 64);
     QCOMPARE(spy.first().at(0).toULongLong(), quint64(64));
+}
+
+void TestRecordingView::rawLevelOneFromMemoryOrFile()
+{
+    RecordingView* view = m_store->view();
+    QList<float> rows;
+    QVERIFY(m_store->readRawFromHdf5(12800, 25600, rows));
+    for (const bool released : {false, true}) {
+        // Once level 1 has left memory, the file's cache serves it (last: the other cases want it resident).
+        if (released)
+            m_store->rawPyramid()->releaseL1();
+        QList<float> points;
+        qint64 first = -1;
+        int factor = 0;
+        bool fromFile = !released;
+        // A window from inside a point takes the whole point.
+        QVERIFY(view->readRawLevel1(2, 12805, 25600, points, &first, &factor, &fromFile));
+        QCOMPARE(fromFile, released);
+        QCOMPARE(first, qint64(12800));
+        QCOMPARE(factor, 10);
+        QCOMPARE(points.size(), 1280);
+        // Each point is the mean of its ten rows of U2 (column 2).
+        for (int p = 0; p < points.size(); ++p) {
+            double sum = 0;
+            for (int r = 0; r < 10; ++r)
+                sum += rows[(p * 10 + r) * RecordingLayout::kRawRowWidth + 2];
+            QVERIFY2(std::abs(points[p] - sum / 10) < 1e-3, qPrintable(QString::number(p)));
+        }
+    }
+    QList<float> none;
+    QVERIFY(!view->readRawLevel1(12, 0, 100, none, nullptr, nullptr, nullptr));
+    QVERIFY(!view->readRawLevel1(0, kSamples, kSamples + 100, none, nullptr, nullptr, nullptr));
+    QVERIFY(none.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRecordingView)
