@@ -211,6 +211,36 @@ QTableWidget* makeValueTable(QWidget* parent)
     return table;
 }
 
+StripRow addStripRow(QWidget* owner, QVBoxLayout* paneLayout)
+{
+    StripRow row;
+    row.layout = new QHBoxLayout;
+    row.layout->setObjectName("horizontalLayout_15");
+    row.layout->setSpacing(0);
+    row.strip = new QCustomPlot(owner);
+    row.strip->setObjectName("widget_axis");
+    row.strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row.strip->setMinimumSize(0, 50);
+    row.layout->addWidget(row.strip);
+    row.spacer = new QPushButton(owner);
+    row.spacer->setObjectName("btnSpacer");
+    row.spacer->setEnabled(false);
+    row.spacer->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    row.spacer->setMaximumSize(8, 1);
+    row.layout->addWidget(row.spacer);
+    paneLayout->addLayout(row.layout);
+    return row;
+}
+
+void stackPanes(QSplitter* splitter, QWidget* chartPane, QTabWidget* tabs)
+{
+    splitter->addWidget(chartPane);
+    splitter->addWidget(tabs);
+    splitter->setSizes({50000, 30000});
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
+}
+
 QTableWidget* makeSecondValueTable(QWidget* parent)
 {
     auto* table = new QTableWidget(parent);

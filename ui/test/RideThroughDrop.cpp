@@ -66,22 +66,10 @@ void RideThroughDrop::buildWidgets()
     horizontalLayout_11 = pane.contentsLayout;
     plotQh = pane.chart;
 
-    horizontalLayout_15 = new QHBoxLayout;
-    horizontalLayout_15->setObjectName("horizontalLayout_15");
-    horizontalLayout_15->setSpacing(0);
-    widget_axis = new QCustomPlot(this);
-    widget_axis->setObjectName("widget_axis");
-    widget_axis->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    widget_axis->setMinimumSize(0, 50);
-    horizontalLayout_15->addWidget(widget_axis);
-    btnSpacer = new QPushButton(this);
-    btnSpacer->setObjectName("btnSpacer");
-    btnSpacer->setEnabled(false);
-    btnSpacer->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    btnSpacer->setMinimumSize(0, 0);
-    btnSpacer->setMaximumSize(8, 1);
-    horizontalLayout_15->addWidget(btnSpacer);
-    verticalLayout->addLayout(horizontalLayout_15);
+    const TestPanelStyle::StripRow stripRow = TestPanelStyle::addStripRow(this, verticalLayout);
+    horizontalLayout_15 = stripRow.layout;
+    widget_axis = stripRow.strip;
+    btnSpacer = stripRow.spacer;
 
     TestPanelStyle::addStripSwitches(widget_axis, chkTick, chkTrack);
     m_autoScroll = new QCheckBox(tr("Scroll"), widget_axis);
@@ -148,11 +136,7 @@ void RideThroughDrop::buildWidgets()
     tabpg->addTab(tab_2, tr("Zoom"));
     tabpg->setCurrentIndex(0);
 
-    splitter->addWidget(layoutWidget1);
-    splitter->addWidget(tabpg);
-    splitter->setSizes({50000, 30000});
-    splitter->setCollapsible(0, false);
-    splitter->setCollapsible(1, false);
+    TestPanelStyle::stackPanes(splitter, layoutWidget1, tabpg);
 }
 
 void RideThroughDrop::initMainPlot()

@@ -66,21 +66,10 @@ void VodEvudrop::buildWidgets()
     plotQh = pane.chart;
     plotQh->plot()->plotLayout()->setMargins(QMargins(0, 0, 0, 0));
 
-    horizontalLayout_15 = new QHBoxLayout;
-    horizontalLayout_15->setObjectName("horizontalLayout_15");
-    horizontalLayout_15->setSpacing(0);
-    widget_axis = new QCustomPlot(this);
-    widget_axis->setObjectName("widget_axis");
-    widget_axis->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    widget_axis->setMinimumSize(0, 50);
-    horizontalLayout_15->addWidget(widget_axis);
-    btnSpacer = new QPushButton(this);
-    btnSpacer->setObjectName("btnSpacer");
-    btnSpacer->setEnabled(false);
-    btnSpacer->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    btnSpacer->setMaximumSize(8, 1);
-    horizontalLayout_15->addWidget(btnSpacer);
-    verticalLayout->addLayout(horizontalLayout_15);
+    const TestPanelStyle::StripRow stripRow = TestPanelStyle::addStripRow(this, verticalLayout);
+    horizontalLayout_15 = stripRow.layout;
+    widget_axis = stripRow.strip;
+    btnSpacer = stripRow.spacer;
 
     TestPanelStyle::addStripSwitches(widget_axis, chkTick, chkTrack);
     btnReset = new QPushButton(tr("Y-Reset"), widget_axis);
@@ -104,11 +93,7 @@ void VodEvudrop::buildWidgets()
     splitter2->setObjectName("splitter2");
     splitter2->setHandleWidth(1);
     tablegrid = TestPanelStyle::makeValueTable(splitter2);
-    ABdata = new QTableWidget(splitter2);
-    ABdata->setObjectName("ABdata");
-    ABdata->setColumnCount(4);
-    ABdata->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    ABdata->setMinimumSize(100, 0);
+    ABdata = TestPanelStyle::makeSecondValueTable(splitter2);
     splitter2->addWidget(tablegrid);
     splitter2->addWidget(ABdata);
     splitter2->setSizes({50000, 50000});
@@ -132,11 +117,7 @@ void VodEvudrop::buildWidgets()
     tabpg->addTab(tab_2, tr("Zoom"));
     tabpg->setCurrentIndex(0);
 
-    splitter->addWidget(layoutWidget1);
-    splitter->addWidget(tabpg);
-    splitter->setSizes({50000, 30000});
-    splitter->setCollapsible(0, false);
-    splitter->setCollapsible(1, false);
+    TestPanelStyle::stackPanes(splitter, layoutWidget1, tabpg);
 }
 
 void VodEvudrop::initMainPlot()
