@@ -10,6 +10,7 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
+#include "ui/test/ChartViewTools.h"
 #include "ui/test/RideThroughDrop.h"
 #include "ui/test/RideThroughEventTree.h"
 #include "ui/test/LvrtPageSettings.h"
@@ -149,29 +150,15 @@ void RideThroughPage::buildToolBar()
     m_stopAction->setEnabled(false);
     m_toolBar->addSeparator();
 
-    auto* blank = new QWidget;
-    blank->setObjectName("Blank");
-    blank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_toolBar->addWidget(blank);
-
-    auto* inner = new QToolBar;
-    inner->setStyleSheet("QToolButton{max-width:30px;padding: 0px 2px;border-radius: 3px;}");
-    inner->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    auto iconAction = [inner](const char* icon, const QString& tip) {
-        QAction* action = inner->addAction(QIcon(QString::fromLatin1(icon)), QString());
-        action->setToolTip(tip);
-        return action;
-    };
-    QAction* xIn = iconAction("./res/icon/widget/curve1.png", tr("X-zoom in"));
-    QAction* xOut = iconAction("./res/icon/widget/curve2.png", tr("X-zoom out"));
-    QAction* yOut = iconAction("./res/icon/widget/curve3.png", tr("Y-zoom out"));
-    QAction* yIn = iconAction("./res/icon/widget/curve4.png", tr("Y-zoom in"));
-    QAction* yFit = iconAction("./res/icon/widget/All-Y-axes.png", tr("Y-adaptive"));
-    QAction* window = iconAction("./res/icon/widget/scale.png", tr("Zoom window"));
-    m_exportDataAction = iconAction("./res/icon/widget/export.png", tr("Export out data"));
-    m_exportDataAction->setVisible(false);
-    m_exportCurveAction = iconAction("./res/icon/widget/export_img.png", tr("Export out curve"));
-    m_toolBar->addWidget(inner);
+    const ChartViewTools tools = ChartViewTools::addTo(m_toolBar);
+    QAction* xIn = tools.xIn;
+    QAction* xOut = tools.xOut;
+    QAction* yOut = tools.yOut;
+    QAction* yIn = tools.yIn;
+    QAction* yFit = tools.yFit;
+    QAction* window = tools.window;
+    m_exportDataAction = tools.exportData;
+    m_exportCurveAction = tools.addTool("./res/icon/widget/export_img.png", tr("Export out curve"));
     for (int i = 0; i < 3; ++i)
         m_toolBar->addSeparator();
 

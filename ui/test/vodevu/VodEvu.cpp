@@ -13,6 +13,7 @@
 #include "toolkit/plot/TimeAxisForPicture.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
+#include "ui/test/ChartViewTools.h"
 #include "ui/test/ProcessingMessage.h"
 #include "ui/test/vodevu/VodEvudrop.h"
 #include "ui/test/vodevu/core/PqCaptureConfigText.h"
@@ -224,32 +225,18 @@ void VodEvu::buildToolBar(QToolBar* bar)
     stopAction = bar->addAction(QIcon("./res/icon/widget/Stop.png"), tr("Stop"));
     stopAction->setEnabled(false);
 
-    auto* blank = new QWidget;
-    blank->setObjectName("Blank");
-    blank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(blank);
-
-    auto* inner = new QToolBar;
-    inner->setStyleSheet("QToolButton{max-width:30px;padding: 0px 2px;border-radius: 3px;}");
-    inner->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    auto iconAction = [inner](const char* icon, const QString& tip) {
-        QAction* action = inner->addAction(QIcon(QString::fromLatin1(icon)), QString());
-        action->setToolTip(tip);
-        return action;
-    };
-    QAction* xIn = iconAction("./res/icon/widget/curve1.png", tr("X-zoom in"));
-    QAction* xOut = iconAction("./res/icon/widget/curve2.png", tr("X-zoom out"));
-    QAction* yOut = iconAction("./res/icon/widget/curve3.png", tr("Y-zoom out"));
-    QAction* yIn = iconAction("./res/icon/widget/curve4.png", tr("Y-zoom in"));
-    QAction* yFit = iconAction("./res/icon/widget/All-Y-axes.png", tr("Y-adaptive"));
-    QAction* window = iconAction("./res/icon/widget/scale.png", tr("Zoom window"));
-    exportDataAction = iconAction("./res/icon/widget/export.png", tr("Export out data"));
-    exportDataAction->setVisible(false);
-    captureAction = iconAction("./res/icon/widget/cut.png", tr("Capture range to window"));
+    const ChartViewTools tools = ChartViewTools::addTo(bar);
+    QAction* xIn = tools.xIn;
+    QAction* xOut = tools.xOut;
+    QAction* yOut = tools.yOut;
+    QAction* yIn = tools.yIn;
+    QAction* yFit = tools.yFit;
+    QAction* window = tools.window;
+    exportDataAction = tools.exportData;
+    captureAction = tools.addTool("./res/icon/widget/cut.png", tr("Capture range to window"));
     captureAction->setText(tr("Capture"));
     captureAction->setVisible(false);
-    exportCurveAction = iconAction("./res/icon/widget/export_img.png", tr("Export out curve"));
-    bar->addWidget(inner);
+    exportCurveAction = tools.addTool("./res/icon/widget/export_img.png", tr("Export out curve"));
     for (int i = 0; i < 3; ++i)
         bar->addSeparator();
 
