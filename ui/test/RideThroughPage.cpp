@@ -151,12 +151,6 @@ void RideThroughPage::buildToolBar()
     m_toolBar->addSeparator();
 
     const ChartViewTools tools = ChartViewTools::addTo(m_toolBar);
-    QAction* xIn = tools.xIn;
-    QAction* xOut = tools.xOut;
-    QAction* yOut = tools.yOut;
-    QAction* yIn = tools.yIn;
-    QAction* yFit = tools.yFit;
-    QAction* window = tools.window;
     m_exportDataAction = tools.exportData;
     m_exportCurveAction = tools.addTool("./res/icon/widget/export_img.png", tr("Export out curve"));
     for (int i = 0; i < 3; ++i)
@@ -191,12 +185,12 @@ void RideThroughPage::buildToolBar()
     connect(m_connectAction, &QAction::triggered, this, &RideThroughPage::onConnectTriggered);
     connect(m_startAction, &QAction::triggered, this, &RideThroughPage::onStartTriggered);
     connect(m_stopAction, &QAction::triggered, this, &RideThroughPage::onStopTriggered);
-    connect(xIn, &QAction::triggered, this, &RideThroughPage::onXZoomInTriggered);
-    connect(xOut, &QAction::triggered, this, &RideThroughPage::onXZoomOutTriggered);
-    connect(yOut, &QAction::triggered, this, &RideThroughPage::onYZoomOutTriggered);
-    connect(yIn, &QAction::triggered, this, &RideThroughPage::onYZoomInTriggered);
-    connect(yFit, &QAction::triggered, this, &RideThroughPage::onYAdaptiveTriggered);
-    connect(window, &QAction::triggered, this, &RideThroughPage::onZoomWindowTriggered);
+    connect(tools.xIn, &QAction::triggered, this, &RideThroughPage::onXZoomInTriggered);
+    connect(tools.xOut, &QAction::triggered, this, &RideThroughPage::onXZoomOutTriggered);
+    connect(tools.yOut, &QAction::triggered, this, &RideThroughPage::onYZoomOutTriggered);
+    connect(tools.yIn, &QAction::triggered, this, &RideThroughPage::onYZoomInTriggered);
+    connect(tools.yFit, &QAction::triggered, this, &RideThroughPage::onYAdaptiveTriggered);
+    connect(tools.window, &QAction::triggered, this, &RideThroughPage::onZoomWindowTriggered);
     connect(m_exportDataAction, &QAction::triggered, this, &RideThroughPage::onExportDataTriggered);
     connect(m_exportCurveAction, &QAction::triggered, this, &RideThroughPage::onExportCurveTriggered);
     connect(m_reportButton, &QPushButton::clicked, this, &RideThroughPage::showReportMenu);

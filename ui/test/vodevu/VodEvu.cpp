@@ -226,12 +226,6 @@ void VodEvu::buildToolBar(QToolBar* bar)
     stopAction->setEnabled(false);
 
     const ChartViewTools tools = ChartViewTools::addTo(bar);
-    QAction* xIn = tools.xIn;
-    QAction* xOut = tools.xOut;
-    QAction* yOut = tools.yOut;
-    QAction* yIn = tools.yIn;
-    QAction* yFit = tools.yFit;
-    QAction* window = tools.window;
     exportDataAction = tools.exportData;
     captureAction = tools.addTool("./res/icon/widget/cut.png", tr("Capture range to window"));
     captureAction->setText(tr("Capture"));
@@ -287,18 +281,18 @@ void VodEvu::buildToolBar(QToolBar* bar)
     updateTimingButtonText();
     connect(startAction, &QAction::triggered, this, &VodEvu::startAcquisition);
     connect(stopAction, &QAction::triggered, this, &VodEvu::stopAcquisition);
-    connect(xIn, &QAction::triggered, this, &VodEvu::zoomXIn);
-    connect(xOut, &QAction::triggered, this, &VodEvu::zoomXOut);
-    connect(yOut, &QAction::triggered, this, &VodEvu::growRows);
-    connect(yIn, &QAction::triggered, this, &VodEvu::shrinkRows);
-    connect(yFit, &QAction::triggered, this, [this] {
+    connect(tools.xIn, &QAction::triggered, this, &VodEvu::zoomXIn);
+    connect(tools.xOut, &QAction::triggered, this, &VodEvu::zoomXOut);
+    connect(tools.yOut, &QAction::triggered, this, &VodEvu::growRows);
+    connect(tools.yIn, &QAction::triggered, this, &VodEvu::shrinkRows);
+    connect(tools.yFit, &QAction::triggered, this, [this] {
         if (graphCount() > 0) {
             autoRangeYOnce();
             redrawTimer.stop();
             refreshPlotFromPyramid();
         }
     });
-    connect(window, &QAction::triggered, this, [this] {
+    connect(tools.window, &QAction::triggered, this, [this] {
         if (graphCount() > 0)
             toggleZoomWindow();
     });
