@@ -228,3 +228,28 @@ bool StreamLinkWorker::waitWithEvents(int ms)
     }
     return m_socket && m_socket == own;
 }
+
+// Waits for data with the socket's own blocking wait rather than a plain sleep: a buffered socket
+// only takes bytes in when it is notified or asked to wait, so a sleep would see nothing new.
+QByteArray StreamLinkWorker::collectReply()
+{
+    QByteArray reply;
+    QTcpSocket* sock = socket();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    qint64 lastData = -1;
+    while (sock && elapsed.elapsed() < ReplyCollectMs) {
+        const QByteArray chunk = sock->readAll();
+        if (!chunk.isEmpty()) {
+            reply += chunk;
+            lastData = elapsed.elapsed();
+        } else if (lastData >= 0 && elapsed.elapsed() - lastData > ReplyQuietMs) {
+            break;
+        }
+        if (sock->state() != QAbstractSocket::ConnectedState && sock->bytesAvailable() == 0)
+            break;
+        sock->waitForReadyRead(20);
+        sock = socket();
+    }
+    return reply;
+}

@@ -64,6 +64,11 @@ protected:
     // Waits ms milliseconds while this thread's events are processed (queued requests can run).
     // Returns false when the socket was replaced or dropped meanwhile.
     bool waitWithEvents(int ms);
+    // Collects a reply until it has been quiet for ReplyQuietMs after its first bytes, for at most
+    // ReplyCollectMs: an analyser, or a loaded machine, may answer later than the set-up's fixed waits.
+    QByteArray collectReply();
+    static constexpr int ReplyCollectMs = 2000;
+    static constexpr int ReplyQuietMs = 100;
 
     QString m_savedModeLine;
     bool m_traceConnections = false;

@@ -16,8 +16,6 @@ class StreamTcpWorker : public StreamLinkWorker
     Q_OBJECT
 public:
     static constexpr int ReceiveBufferBytes = 4 * 1024 * 1024;
-    static constexpr int ReplyCollectMs = 2000;
-    static constexpr int ReplyQuietMs = 100;
 
     // tag names the page in the log ("LVRT", "HVRT").
     explicit StreamTcpWorker(const QString& tag, QObject* parent = nullptr);
@@ -48,8 +46,6 @@ protected:
     virtual StreamSetupReply parseSetupReply(const QByteArray& reply, const QString& previousModeLine) const;
 
 private:
-    QByteArray collectReply();
-
     QString m_tag;
     QString m_deviceAddress;
     QString m_devicePort;

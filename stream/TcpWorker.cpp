@@ -56,7 +56,7 @@ bool TcpWorker::readDeviceParams()
     if (!waitWithEvents(60))
         return false;
 
-    const QByteArray reply = socket()->readAll();
+    const QByteArray reply = collectReply();
     const StreamSetupReply parsed = StreamSetupReply::parseFast(reply, m_savedModeLine);
     m_savedModeLine = parsed.modeLine;
     if (!parsed.ok())

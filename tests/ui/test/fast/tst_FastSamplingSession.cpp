@@ -54,6 +54,16 @@ class TestFastSamplingSession : public QObject
     Q_OBJECT
 
 private slots:
+    // The set-up reply is read until it is complete, not only what came within the fixed wait
+    // after the set-up line: an analyser whose replies come 300 ms late is connected.
+    void lateSetupReplyStillConnects()
+    {
+        Rig rig;
+        rig.fake.delayReply(QStringLiteral(":WAVeform:MODE?"), 300);
+        QVERIFY(rig.connect());
+        QVERIFY(rig.failures.isEmpty());
+    }
+
     void timedRunRecordsEverySampleAfterTheFirstCycle()
     {
         Rig rig;
