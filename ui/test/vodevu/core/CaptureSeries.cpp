@@ -2,6 +2,7 @@
 
 #include "store/LvrtStoreWorker.h"
 #include "store/SamplePyramid.h"
+#include "ui/test/vodevu/core/PqEventNames.h"
 
 #include <QStringList>
 
@@ -13,19 +14,7 @@ namespace {
 
 const QStringList& names()
 {
-    static const QStringList all = [] {
-        QStringList n;
-        for (int k = 1; k <= 6; ++k)
-            n << QStringLiteral("U%1").arg(k) << QStringLiteral("I%1").arg(k);
-        for (int k = 1; k <= 6; ++k)
-            n << QStringLiteral("Urms%1").arg(k) << QStringLiteral("Irms%1").arg(k);
-        for (int k = 1; k <= 6; ++k)
-            n << QStringLiteral("P%1").arg(k);
-        for (int k = 1; k <= 6; ++k)
-            n << QStringLiteral("Iq%1").arg(k);
-        return n;
-    }();
-    return all;
+    return recordedSeriesNames();
 }
 
 double finiteOrZero(double v)

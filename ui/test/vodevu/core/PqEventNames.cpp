@@ -23,9 +23,9 @@ QString channelMaskText(quint32 mask)
     return parts.isEmpty() ? QStringLiteral("-") : parts.join(QLatin1Char(','));
 }
 
-void exportChannelNamesAndUnits(QStringList& names, QStringList& units)
+const QStringList& recordedSeriesNames()
 {
-    static const QStringList allNames = [] {
+    static const QStringList all = [] {
         QStringList n;
         for (int k = 1; k <= 6; ++k)
             n << QStringLiteral("U%1").arg(k) << QStringLiteral("I%1").arg(k);
@@ -37,13 +37,18 @@ void exportChannelNamesAndUnits(QStringList& names, QStringList& units)
             n << QStringLiteral("Iq%1").arg(k);
         return n;
     }();
+    return all;
+}
+
+void exportChannelNamesAndUnits(QStringList& names, QStringList& units)
+{
     static const QStringList allUnits = [] {
         QStringList u;
-        for (const QString& n : allNames)
+        for (const QString& n : recordedSeriesNames())
             u << (n.startsWith(QLatin1Char('U')) ? QStringLiteral("kV")
                                                  : n.startsWith(QLatin1Char('P')) ? QStringLiteral("MW") : QStringLiteral("A"));
         return u;
     }();
-    names = allNames;
+    names = recordedSeriesNames();
     units = allUnits;
 }

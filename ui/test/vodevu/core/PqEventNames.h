@@ -9,6 +9,9 @@
 QString pqEventTypeName(int type);
 // "U1,U3,I2" for the channels set in a mask (bits 0..5 U1..U6, 6..11 I1..I6); "-" when none.
 QString channelMaskText(quint32 mask);
+// The names of the 36 recorded series in their order: U1, I1 .. U6, I6, Urms1, Irms1 .. Irms6, P1 .. P6,
+// Iq1 .. Iq6.
+const QStringList& recordedSeriesNames();
 // The 36 export channels U1, I1 .. U6, I6, Urms1, Irms1 .. Urms6, Irms6, P1 .. P6, Iq1 .. Iq6 and their
 // units: "kV" (U, Urms), "A" (I, Irms, Iq), "MW" (P).
 void exportChannelNamesAndUnits(QStringList& names, QStringList& units);
