@@ -4,10 +4,10 @@
 #include "app/services/EquipmentPageRegistry.h"
 #include "instrument/Qctr.h"
 #include "instrument/UiEquipment.h"
-#include "instrument/frmset.h"
-#include "instrument/frmsetA.h"
-#include "instrument/frmsetT537.h"
-#include "instrument/frmsetZ512.h"
+#include "settings/frmset.h"
+#include "settings/frmsetA.h"
+#include "settings/frmsetT537.h"
+#include "settings/frmsetZ512.h"
 
 #include <QTreeWidget>
 

@@ -8,10 +8,10 @@
 #include "instrument/UiData.h"
 #include "instrument/UiEquipWave.h"
 #include "instrument/UiStatus.h"
-#include "instrument/frmset.h"
-#include "instrument/frmsetA.h"
-#include "instrument/frmsetT537.h"
-#include "instrument/frmsetZ512.h"
+#include "settings/frmset.h"
+#include "settings/frmsetA.h"
+#include "settings/frmsetT537.h"
+#include "settings/frmsetZ512.h"
 #include "toolkit/plot/PlotPageForm.h"
 #include "toolkit/plot/PlotSecTicker.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -75,6 +75,9 @@ UiEquipment::UiEquipment(const QString& id, const QString& model, QWidget* paren
     applyModel();
 
     connect(&m_pollTimer, SIGNAL(timeout()), this, SLOT(commRead()));
+    m_readbackTimer.setSingleShot(true);
+    m_readbackTimer.setInterval(ReadbackTimeLimitMs);
+    connect(&m_readbackTimer, &QTimer::timeout, this, &UiEquipment::onReadbackTimeout);
     m_pollTimer.setTimerType(Qt::PreciseTimer);
 
     QCPHighChart* chart = m_wave->chart();
@@ -236,7 +239,9 @@ void UiEquipment::applyModel()
         data->tableHarm->setColumnCount(3);
         m_harmItemCount = 6;
         m_harmRows = 52;
-        m_frmset->cmbLine->setEnabled(false);
+        // The T254C has one wiring only.
+        if (auto* wiring = m_frmset->findChild<QComboBox*>(QStringLiteral("cmbLine")))
+            wiring->setEnabled(false);
     } else if (m_model == QLatin1String("Z512H")) {
         form = m_frmsetZ512;
         data->tableHarm->setColumnCount(9);
@@ -318,7 +323,8 @@ void UiEquipment::onConnectRequest(const QString& id, bool& ok)
             m_pollTimer.stop();
             writeCommand(":SYSTem:RESolution 5\r\n");
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            writeCommand("*IDN?\r\n");
+            m_z512Readback = m_model == QLatin1String("Z512H");
+            writeReadbackQuery("*IDN?\r\n");
         }
         replot();
     } else {

@@ -89,6 +89,11 @@ public:
         m_rbMath, m_rbHold;
     bool m_holdPending = false;
     bool m_formDoneEarly = false;
+    // The Z512H readback runs from the identification query to the reply to ":HOLD?"; a query of
+    // it that gets no reply within the time limit is given up and the readback goes on.
+    static constexpr int ReadbackTimeLimitMs = 2000;
+    bool m_z512Readback = false;
+    QTimer m_readbackTimer;
     int m_rangeIndex = -1;
     int m_scalingIndex = -1;
     int m_syncIndex = -1;
@@ -163,7 +168,10 @@ private:
 
     // Identification and readback.
     void onConnectReply(const QString& reply);
-    void onZ512ReadbackReply(const QString& reply);
+    void onZ512ReadbackReply(const QString& reply, bool answered = true);
+    void onReadbackTimeout();
+    void writeReadbackQuery(const QByteArray& command, bool echoed = false);
+    bool isAwaitedReadbackReply(const QString& reply) const;
     void sendEchoed(const QByteArray& command);
     void writeCommand(const QByteArray& command);
     void showModelMismatch(const QString& detected);

@@ -57,6 +57,8 @@ void UiEquipment::releaseSocket()
     m_socket = nullptr;
     m_connected = false;
     m_lateRecallReply = false;
+    m_z512Readback = false;
+    m_readbackTimer.stop();
 }
 
 bool UiEquipment::comm_connect(bool b)
@@ -213,6 +215,15 @@ void UiEquipment::m_ReadMsg()
             m_rxBuffer.clear();
         return;
     }
+    if (m_z512Readback && m_state == QLatin1String("setread")) {
+        // The readback and a form's own queries are both waiting for answers, which may come in
+        // one piece: each line is a reply of its own, routed to whoever asked for it.
+        const QStringList lines = m_rxBuffer.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        m_rxBuffer.clear();
+        for (const QString& line : lines)
+            dispatchReply(ScpiReply::fields(line + QLatin1Char('\n')));
+        return;
+    }
     const QStringList fields = ScpiReply::fields(m_rxBuffer);
     m_rxBuffer.clear();
     dispatchReply(fields);
@@ -273,7 +284,12 @@ void UiEquipment::dispatchReply(const QStringList& fields)
         m_allReceived = true;
         break;
     case 6: // setread
-        emit ConnectInfo(joined);
+        // A form's own queries may be answered while the Z512H readback still waits for one of
+        // its replies: that reply goes to the readback, by its header, not to the form's query.
+        if (m_z512Readback && isAwaitedReadbackReply(joined))
+            onZ512ReadbackReply(joined);
+        else
+            emit ConnectInfo(joined);
         break;
     default:
         break;

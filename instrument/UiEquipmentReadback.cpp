@@ -3,11 +3,13 @@
 
 #include "instrument/PageDialogs.h"
 #include "instrument/ScpiReply.h"
-#include "instrument/frmsetZ512.h"
+#include "settings/frmsetZ512.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
+
+#include <spdlog/spdlog.h>
 
 namespace {
 const char* const kKnownModels[] = {"T537C1", "T573A1", "Z512H", "T521H", "T254C"};
@@ -25,6 +27,9 @@ const char* const kFilterQueries[12] = {
     ":INPUT:SYNCHRONIZE:ELEMENT4?",      ":INPUT:FILTER:LINE:ELEMENT1?",      ":INPUT:FILTER:LINE:ELEMENT2?",
     ":INPUT:FILTER:LINE:ELEMENT3?",      ":INPUT:FILTER:LINE:ELEMENT4?",      ":INPUT:FILTER:FREQUENCY:ELEMENT1?",
     ":INPUT:FILTER:FREQUENCY:ELEMENT2?", ":INPUT:FILTER:FREQUENCY:ELEMENT3?", ":INPUT:FILTER:FREQUENCY:ELEMENT4?"};
+
+// What a readback step holds when its query got no reply in time.
+const char* const kNoReply = "(no reply)";
 
 QByteArray line(const char* query)
 {
@@ -72,6 +77,8 @@ void UiEquipment::onConnectReply(const QString& reply)
         }
         if (!confirmed && other) {
             m_rbIdn = reply;
+            m_z512Readback = false;
+            m_readbackTimer.stop();
             emit ConnectInfo(reply);
             m_state = QStringLiteral("call");
             showModelMismatch(ScpiReply::detectedModel(reply));
@@ -117,30 +124,87 @@ void UiEquipment::onConnectReply(const QString& reply)
     m_state = QStringLiteral("call");
 }
 
-void UiEquipment::onZ512ReadbackReply(const QString& reply)
+void UiEquipment::writeReadbackQuery(const QByteArray& command, bool echoed)
 {
-    const auto store = [this, &reply](QString& slot) {
-        slot = reply;
-        emit ConnectInfo(slot);
+    if (m_z512Readback) {
+        // The readback's query owns the route again (a form command may have taken it meanwhile).
+        if (m_state == QLatin1String("call"))
+            m_state = QStringLiteral("connect");
+        m_readbackTimer.start();
+    }
+    if (echoed)
+        sendEchoed(command);
+    else
+        writeCommand(command);
+}
+
+void UiEquipment::onReadbackTimeout()
+{
+    if (!m_z512Readback || !m_connected)
+        return;
+    spdlog::warn("Z512H readback: no reply in {} ms, the query is given up", ReadbackTimeLimitMs);
+    if (m_rbIdn.isEmpty()) {
+        m_z512Readback = false;
+        finishSettingsReadback();
+        return;
+    }
+    onZ512ReadbackReply(QString(), false);
+}
+
+// Whether a reply that came in the route of a form's own queries is the one the readback waits
+// for: the tail replies carry the header of their query.
+bool UiEquipment::isAwaitedReadbackReply(const QString& reply) const
+{
+    if (m_rangeIndex >= 0 || m_scalingIndex >= 0 || m_syncIndex >= 0 || m_rbInput.isEmpty())
+        return false;
+    const QString upper = reply.toUpper();
+    if (m_rbMeasure.isEmpty())
+        return upper.contains(QLatin1String(":MEASURE"));
+    if (m_rbHarm.isEmpty())
+        return upper.contains(QLatin1String(":HARMONICS"));
+    if (m_rbRate.isEmpty())
+        return upper.contains(QLatin1String(":RATE"));
+    if (m_rbIntegrate.isEmpty())
+        return upper.contains(QLatin1String(":INTEGRATE"));
+    if (m_rbStore.isEmpty())
+        return upper.contains(QLatin1String(":STORE"));
+    if (m_rbHold.isEmpty())
+        return (upper.contains(QLatin1String(":HOLD")) || upper.contains(QLatin1String("HOLD ")))
+               && !upper.contains(QLatin1String("MHOLD")) && !upper.contains(QLatin1String("WAVEFORM"))
+               && !upper.contains(QLatin1String("NUMERIC"));
+    return false;
+}
+
+// One step of the Z512H readback: the reply to the query before (answered false: that query got
+// no reply in time and is given up) goes to the form, and the next query goes out.
+void UiEquipment::onZ512ReadbackReply(const QString& reply, bool answered)
+{
+    m_readbackTimer.stop();
+    const auto store = [this, &reply, answered](QString& slot) {
+        slot = answered ? reply : QString::fromLatin1(kNoReply);
+        if (answered)
+            emit ConnectInfo(slot);
     };
+    const QStringList fields = answered ? ScpiReply::readbackFields(reply) : QStringList();
     if (m_rbIdn.isEmpty()) {
         store(m_rbIdn);
-        writeCommand(":INPut:ELEMENT?\r\n");
+        writeReadbackQuery(":INPut:ELEMENT?\r\n");
         return;
     }
     if (m_rbElement.isEmpty()) {
         store(m_rbElement);
-        writeCommand(":INPUT?\r\n");
+        writeReadbackQuery(":INPUT?\r\n");
         return;
     }
     if (m_rbInput.isEmpty()) {
         store(m_rbInput);
         m_rangeIndex = 0;
-        sendEchoed(line(kRangeQueries[0]));
+        writeReadbackQuery(line(kRangeQueries[0]), true);
         return;
     }
     if (m_rangeIndex >= 0 && m_rangeIndex <= 15) {
-        const QStringList fields = ScpiReply::readbackFields(reply);
+        if (!answered)
+            ++m_rangeIndex;
         for (const QString& field : fields) {
             if (m_rangeIndex > 15)
                 break;
@@ -151,9 +215,9 @@ void UiEquipment::onZ512ReadbackReply(const QString& reply)
             m_rangeIndex = -1;
             emit ConnectInfo(QStringLiteral("__Z512RQ:__REFRESH__"));
             m_scalingIndex = 0;
-            sendEchoed(":INPut:SCALing?\r\n");
+            writeReadbackQuery(":INPut:SCALing?\r\n", true);
         } else {
-            sendEchoed(line(kRangeQueries[m_rangeIndex]));
+            writeReadbackQuery(line(kRangeQueries[m_rangeIndex]), true);
         }
         return;
     }
@@ -163,56 +227,57 @@ void UiEquipment::onZ512ReadbackReply(const QString& reply)
             if (!text.isEmpty() && !text.endsWith(QLatin1Char('?')))
                 emit ConnectInfo(QStringLiteral("__Z512SC:") + text);
         } else {
-            for (const QString& field : ScpiReply::readbackFields(reply))
+            for (const QString& field : fields)
                 emit ConnectInfo(QStringLiteral("__Z512SR:") + field);
         }
         if (m_scalingIndex == 4) {
             m_scalingIndex = -1;
             m_syncIndex = 0;
-            sendEchoed(line(kFilterQueries[0]));
+            writeReadbackQuery(line(kFilterQueries[0]), true);
         } else {
             ++m_scalingIndex;
-            sendEchoed(QStringLiteral(":INPUT:CURRENT:SRATIO:ELEMENT%1?\r\n").arg(m_scalingIndex).toLatin1());
+            writeReadbackQuery(QStringLiteral(":INPUT:CURRENT:SRATIO:ELEMENT%1?\r\n").arg(m_scalingIndex).toLatin1(), true);
         }
         return;
     }
     if (m_syncIndex >= 0 && m_syncIndex <= 11) {
-        for (const QString& field : ScpiReply::readbackFields(reply))
+        for (const QString& field : fields)
             emit ConnectInfo(QStringLiteral("__Z512IQ:%1:").arg(m_syncIndex) + field);
         ++m_syncIndex;
         if (m_syncIndex > 11) {
             m_syncIndex = -1;
             emit ConnectInfo(QStringLiteral("__Z512IQ:__REFRESH__"));
-            writeCommand(":MEASure?\r\n");
+            writeReadbackQuery(":MEASure?\r\n");
         } else {
-            sendEchoed(line(kFilterQueries[m_syncIndex]));
+            writeReadbackQuery(line(kFilterQueries[m_syncIndex]), true);
         }
         return;
     }
     if (m_rbMeasure.isEmpty()) {
         store(m_rbMeasure);
-        writeCommand(":HARMonics?\r\n");
+        writeReadbackQuery(":HARMonics?\r\n");
     } else if (m_rbHarm.isEmpty()) {
         store(m_rbHarm);
-        writeCommand(":RATE?\r\n");
+        writeReadbackQuery(":RATE?\r\n");
     } else if (m_rbRate.isEmpty()) {
         store(m_rbRate);
         waitWithEvents(20);
-        writeCommand(":INTEGrate?\r\n");
+        writeReadbackQuery(":INTEGrate?\r\n");
     } else if (m_rbIntegrate.isEmpty()) {
         store(m_rbIntegrate);
-        writeCommand(":STORe?\r\n");
+        writeReadbackQuery(":STORe?\r\n");
     } else if (m_rbStore.isEmpty()) {
         store(m_rbStore);
         m_holdPending = true;
-        sendEchoed(":HOLD?\r\n");
+        writeReadbackQuery(":HOLD?\r\n", true);
     } else if (m_rbHold.isEmpty()) {
         store(m_rbHold);
         m_holdPending = false;
+        m_z512Readback = false;
         if (m_formDoneEarly) {
             m_formDoneEarly = false;
             finishSettingsReadback();
-        } else if (!(m_frmsetZ512 && m_frmsetZ512->readbackPending)) {
+        } else if (!(m_frmsetZ512 && m_frmsetZ512->inputQueryRunning())) {
             finishSettingsReadback();
         }
     }
@@ -228,8 +293,13 @@ void UiEquipment::finishSettingsReadback()
 
 void UiEquipment::onSettingsReadbackDone()
 {
-    if (m_model == QLatin1String("Z512H") && m_holdPending)
+    if (m_model == QLatin1String("Z512H") && (m_holdPending || m_z512Readback)) {
+        // The form's queries are done before the readback: the readback ends after its last
+        // reply, which comes in its own route again.
         m_formDoneEarly = true;
-    else
+        if (m_state == QLatin1String("setread"))
+            m_state = QStringLiteral("connect");
+    } else {
         finishSettingsReadback();
+    }
 }

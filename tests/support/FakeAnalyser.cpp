@@ -272,6 +272,12 @@ QByteArray FakeAnalyser::endFrame(QByteArray frame) const
 
 QByteArray FakeAnalyser::identityFor(const QString& model)
 {
+    // The third field carries the option code: from its fifth character on, two characters per
+    // element (here 1000 V and 5 A, a 1 V external-sensor input).
+    if (model == QLatin1String("T521H"))
+        return QByteArrayLiteral("ZANTOR,T521H,SN52929292,V2.10\n");
+    if (model == QLatin1String("Z512H"))
+        return QByteArrayLiteral("ZANTOR,Z512H,SN5192929292,V2.10\n");
     return QStringLiteral("ZANTOR,%1,SN%2,V2.10\n").arg(model).arg(qHash(model) % 100000, 5, 10, QLatin1Char('0')).toLatin1();
 }
 
@@ -366,6 +372,9 @@ QString FakeAnalyser::answerQuery(const QString& command, bool listContext)
         return values.join(QLatin1Char(','));
     }
     // Settings read back at connect.
+    const QString setting = m_settings.answer(m_scpiModel, command);
+    if (!setting.isEmpty())
+        return setting;
     static const QList<QPair<QString, QString>> settings {
         {":INPUT:ELEMENT?", "4"},
         {":INPUT?", ":INPUT:WIRING P3W4;:INPUT:VOLTAGE:RANGE 300V;:INPUT:CURRENT:RANGE 5A"},
@@ -451,8 +460,10 @@ QByteArray FakeAnalyser::scpiAnswer(const QString& line)
             m_trace = upper.section(QLatin1Char(' '), 1).trimmed();
             continue;
         }
-        if (!command.endsWith(QLatin1Char('?')) && !command.contains(QLatin1Char('?')))
+        if (!command.endsWith(QLatin1Char('?')) && !command.contains(QLatin1Char('?'))) {
+            m_settings.apply(m_scpiModel, command);
             continue;
+        }
         const QString answer = answerQuery(command, listContext);
         if (!answer.isEmpty())
             answers << answer;

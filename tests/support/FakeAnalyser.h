@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/FakeFrameBuilder.h"
+#include "tests/support/FakeScpiSettings.h"
 #include "tests/support/FakeZ512Frames.h"
 
 #include <QByteArray>
@@ -69,6 +70,8 @@ public:
     static QByteArray identityFor(const QString& model);
     void setScpiModel(const QString& model);
     QString scpiModel() const { return m_scpiModel; }
+    // The settings the analyser reads back (T521H, T254C, Z512H) and that set commands change.
+    FakeScpiSettings& settings() { return m_settings; }
     // Values of a numeric item (by its code, such as "U,1"), taken in turn by successive polls.
     void setNumericValues(const QString& item, const QList<double>& values) { m_itemValues[item] = values; }
     // A fixed raw reply to every numeric value poll (for overrange words and short replies).
@@ -170,6 +173,7 @@ private:
     mutable QMutex m_commandLock;
 
     QString m_scpiModel;
+    FakeScpiSettings m_settings;
     QMap<QString, QList<double>> m_itemValues;
     QByteArray m_numericReply;
     QStringList m_silent;

@@ -3,11 +3,6 @@
 #include "instrument/EquipmentShell.h"
 #include "instrument/PageDialogs.h"
 #include "instrument/Qctr.h"
-#include "instrument/SettingsFormStandIn.h"
-#include "instrument/frmset.h"
-#include "instrument/frmsetA.h"
-#include "instrument/frmsetT537.h"
-#include "instrument/frmsetZ512.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -24,6 +19,7 @@ PageFixture::PageFixture(const QString& pageModel, const QString& deviceModel)
         return QMessageBox::Ok;
     });
     page = std::make_unique<UiEquipment>(id, pageModel);
+    QObject::connect(page.get(), &UiEquipment::ConnectInfo, page.get(), [this](const QString& s) { replies << s; });
     QString ip = QStringLiteral("127.0.0.1");
     QString port = QString::number(fake.port());
     page->comm_init(ip, port, 50);
@@ -42,12 +38,7 @@ bool PageFixture::connect()
 
 QStringList PageFixture::formReplies() const
 {
-    const QString& m = page->m_model;
-    SettingsFormStandIn* form = m == "T573A1"  ? static_cast<SettingsFormStandIn*>(page->m_frmsetA.data())
-                                : m == "T537C1" ? static_cast<SettingsFormStandIn*>(page->m_frmsetT537.data())
-                                : m == "Z512H"  ? static_cast<SettingsFormStandIn*>(page->m_frmsetZ512.data())
-                                                : static_cast<SettingsFormStandIn*>(page->m_frmset.data());
-    return form ? form->received : QStringList();
+    return replies;
 }
 
 bool PageFixture::waitForReadback(int expectedReplies)

@@ -26,6 +26,8 @@ struct PageFixture
     FakeAnalyserThread fake;
     std::unique_ptr<UiEquipment> page;
     QStringList boxes;
+    // Every reply the page handed to its settings form (ConnectInfo), in order.
+    QStringList replies;
     QString id;
 };
 

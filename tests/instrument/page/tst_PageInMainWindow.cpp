@@ -4,7 +4,7 @@
 #include "instrument/EquipmentPageRegistration.h"
 #include "instrument/Qdata.h"
 #include "instrument/UiEquipment.h"
-#include "instrument/frmset.h"
+#include "settings/frmset.h"
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/support/FakeAnalyserThread.h"
 
@@ -37,9 +37,10 @@ void TestPageInMainWindow::deviceOfTheMainWindowPollsTheAnalyser()
     QVERIFY(page);
     QCOMPARE(page->model(), QStringLiteral("T521H"));
 
+    QSignalSpy formReplies(page, &UiEquipment::ConnectInfo);
     QVERIFY(window->connectEquipment(id));
     QVERIFY(page->m_connected);
-    QTRY_COMPARE(page->m_frmset->received.size(), 8);
+    QTRY_COMPARE(formReplies.size(), 8);
     emit window->AllStart(id, true);
     QVERIFY(page->m_polling);
     QTRY_VERIFY(page->dataView()->tablegrid->rowCount() >= 3);

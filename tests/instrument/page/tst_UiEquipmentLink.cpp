@@ -6,10 +6,10 @@
 #include "instrument/Qdata.h"
 #include "instrument/UiData.h"
 #include "instrument/UiEquipWave.h"
-#include "instrument/frmset.h"
-#include "instrument/frmsetA.h"
-#include "instrument/frmsetT537.h"
-#include "instrument/frmsetZ512.h"
+#include "settings/frmset.h"
+#include "settings/frmsetA.h"
+#include "settings/frmsetT537.h"
+#include "settings/frmsetZ512.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -70,6 +70,17 @@ void TestUiEquipmentLink::badAddressIsRejected()
 }
 
 namespace {
+// The payloads of the readback items with this tag, without the group ends.
+QStringList tagged(const QStringList& replies, const char* tag)
+{
+    QStringList out;
+    for (const QString& r : replies) {
+        if (r.startsWith(QLatin1String(tag)) && !r.endsWith(QLatin1String("__REFRESH__")))
+            out << r.mid(int(qstrlen(tag)));
+    }
+    return out;
+}
+
 QStringList z512Queries()
 {
     QStringList q {":INPut:ELEMENT?", ":INPUT?"};
@@ -114,6 +125,11 @@ void TestUiEquipmentLink::identificationAndReadback()
     QFETCH(int, replies);
     QFETCH(QString, finalState);
     PageFixture f(model);
+    f.fake.run([](FakeAnalyser& a) {
+        for (int e = 0; e < 4; ++e)
+            a.settings().elements[e].sensorRatio = QStringLiteral("%1.000").arg(10 * (e + 1));
+        a.settings().elements[3].voltRange = QStringLiteral("600V");
+    });
     QVERIFY(f.connect());
     QVERIFY(f.page->m_connected);
     QVERIFY(f.waitForReadback(replies));
@@ -127,15 +143,18 @@ void TestUiEquipmentLink::identificationAndReadback()
     QCOMPARE(f.boxes, QStringList());
 
     if (model == QLatin1String("Z512H")) {
-        frmsetZ512* form = f.page->m_frmsetZ512;
-        QCOMPARE(form->ranges.size(), 16);
-        QCOMPARE(form->ranges.first(), QStringLiteral("300"));
-        QCOMPARE(form->ranges.at(3), QStringLiteral("600"));
-        QCOMPARE(form->scaling, QStringLiteral("0"));
-        QCOMPARE(form->ratios, QStringList({"10.000", "20.000", "30.000", "40.000"}));
-        QCOMPARE(form->filters.size(), 12);
-        QCOMPARE(form->filters.first(), QStringLiteral("0:I1"));
-        QCOMPARE(form->refreshCount, 2);
+        const QStringList ranges = tagged(f.formReplies(), "__Z512RQ:");
+        QCOMPARE(ranges.size(), 16);
+        QCOMPARE(ranges.first(), QStringLiteral(":INPUT:VOLTAGE:RANGE:ELEMENT1 300V"));
+        QCOMPARE(ranges.at(3), QStringLiteral(":INPUT:VOLTAGE:RANGE:ELEMENT4 600V"));
+        QVERIFY(tagged(f.formReplies(), "__Z512SC:").value(0).startsWith(QLatin1String(":INPUT:SCALING:STATE OFF;")));
+        QCOMPARE(tagged(f.formReplies(), "__Z512SR:"),
+                 QStringList({":INPUT:CURRENT:SRATIO:ELEMENT1 10.000", ":INPUT:CURRENT:SRATIO:ELEMENT2 20.000",
+                              ":INPUT:CURRENT:SRATIO:ELEMENT3 30.000", ":INPUT:CURRENT:SRATIO:ELEMENT4 40.000"}));
+        const QStringList filters = tagged(f.formReplies(), "__Z512IQ:");
+        QCOMPARE(filters.size(), 12);
+        QCOMPARE(filters.first(), QStringLiteral("0::INPUT:SYNCHRONIZE:ELEMENT1 I1"));
+        QCOMPARE(f.formReplies().filter(QStringLiteral("__REFRESH__")).size(), 2);
     }
 
     // The transcript for the notes: what went out and what the settings form received.
@@ -176,7 +195,7 @@ void TestUiEquipmentLink::z512RangeReplyWithTwoFieldsSkipsAQuery()
     const int first = int(sent.indexOf(":INPUT:VOLTAGE:RANGE:ELEMENT1?"));
     QVERIFY(first > 0);
     QCOMPARE(sent.at(first + 1), QStringLiteral(":INPUT:VOLTAGE:RANGE:ELEMENT3?"));
-    QCOMPARE(f.page->m_frmsetZ512->ranges.mid(0, 2), QStringList({"300", "150"}));
+    QCOMPARE(tagged(f.formReplies(), "__Z512RQ:").mid(0, 2), QStringList({"300", "150"}));
     QTRY_COMPARE(f.page->m_state, QStringLiteral("call"));
 }
 
@@ -267,14 +286,14 @@ void TestUiEquipmentLink::pageLayoutFollowsTheModel()
             QCOMPARE(QString::fromLatin1(tabs.widget(1)->metaObject()->className()), formTab);
         }
         if (model == QLatin1String("T254C"))
-            QVERIFY(!f.page->m_frmset->cmbLine->isEnabled());
+            QVERIFY(!f.page->m_frmset->findChild<QComboBox*>(QStringLiteral("cmbLine"))->isEnabled());
         // Replies of a model outside the table go to frmset (it reads no settings back itself).
         if (model == QLatin1String("device1")) {
             QVERIFY(f.connect());
             QTest::qWait(200);
-            QCOMPARE(f.page->m_frmset->received.size(), 0);
+            QCOMPARE(f.formReplies().size(), 0);
             f.page->sendCmdS(QStringLiteral(":INPut?"));
-            QTRY_COMPARE(f.page->m_frmset->received.size(), 1);
+            QTRY_COMPARE(f.formReplies().size(), 1);
         }
         QResizeEvent resize(QSize(800, 500), QSize(800, 700));
         QApplication::sendEvent(f.page.get(), &resize);

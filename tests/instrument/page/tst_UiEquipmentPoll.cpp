@@ -6,9 +6,10 @@
 #include "instrument/ScpiReply.h"
 #include "instrument/UiData.h"
 #include "instrument/UiEquipWave.h"
-#include "instrument/frmset.h"
-#include "instrument/frmsetZ512.h"
+#include "settings/frmset.h"
+#include "settings/frmsetZ512.h"
 #include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/widgets/SwitchButton.h"
 #include "toolkit/plot/QCPHighPlot.h"
 
 #include <QDoubleSpinBox>
@@ -242,6 +243,7 @@ void TestUiEquipmentPoll::z512HoldReplyGoesToTheForm()
     QTRY_VERIFY(f.formReplies().size() > before);
     f.page->comm_stop();
     QCOMPARE(f.formReplies().at(before), QStringLiteral(":HOLD ON"));
+    QVERIFY(f.page->m_frmsetZ512->findChild<SwitchButton*>(QStringLiteral("switchHold"))->isChecked());
     QCOMPARE(f.page->dataView()->tablegrid->rowCount(), 0);
 }
 

@@ -1,4 +1,4 @@
-#include "instrument/SettingsFormStandIn.h"
+#include "settings/SettingsFormStandIn.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "instrument/frmsetA.h"
+#include "settings/frmsetA.h"
 
 #include <QComboBox>
 #include <QLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "instrument/SettingsFormStandIn.h"
+#include "settings/SettingsFormStandIn.h"
 
 class QComboBox;
 

@@ -1,4 +1,4 @@
-#include "instrument/frmsetT537.h"
+#include "settings/frmsetT537.h"
 
 #include <QComboBox>
 #include <QLayout>
