@@ -1,11 +1,11 @@
 #include "settings/frmset.h"
 
 #include "settings/FieldGuard.h"
+#include "settings/FormPages.h"
 #include "settings/RangeStyle.h"
 #include "settings/WhatsThisCommands.h"
 #include "settings/engine/CommandText.h"
 #include "settings/engine/ReplyText.h"
-#include "toolkit/widgets/ToolBox.h"
 #include "ui_frmset.h"
 
 #include <QSignalMapper>
@@ -53,7 +53,6 @@ frmset::frmset(QWidget* parent)
     armed = 0;
     ui = new Ui::frmset;
     ui->setupUi(this);
-    ui->toolBox->hide();
 
     ui->cmbLine->addItems({"P1W3", "P3W3", "P3W4", "V3A3"});
     ui->cmbAvgM->addItems({"LINear", "EXPonent"});
@@ -67,13 +66,12 @@ frmset::frmset(QWidget* parent)
     ui->Ctrl->addItems({"ALL", "ELEM1", "ELEM2", "ELEM3"});
     ui->LineFilter->addItems({"OFF", "500Hz", "5500Hz"});
 
-    pageBox = new ToolBox(this);
-    ui->verticalLayout_3->addWidget(pageBox);
-    pageBox->addWidget(ui->groupBox_12, tr("RANGe"), true);
-    pageBox->addWidget(ui->groupBox_5, tr("SCALing"), true);
-    pageBox->addWidget(ui->groupBox_13, tr("WIRing/FILTer"), true);
-    pageBox->addWidget(ui->groupBox_14, tr("MEASure"), false);
-    pageBox->addWidget(ui->groupBox_15, tr("INTEGrate/STORe"), false);
+    pageBox = FormPages::build(this, ui->verticalLayout_3, ui->toolBox,
+                               {{ui->groupBox_12, tr("RANGe"), true},
+                                {ui->groupBox_5, tr("SCALing"), true},
+                                {ui->groupBox_13, tr("WIRing/FILTer"), true},
+                                {ui->groupBox_14, tr("MEASure"), false},
+                                {ui->groupBox_15, tr("INTEGrate/STORe"), false}});
 
     WhatsThisCommands::connectAll(this, [this](const QString& cmd, QObject* sender) { sendWhatsThisCommand(cmd, sender); });
 

@@ -3,12 +3,12 @@
 #include "settings/frmsetZ512.h"
 
 #include "settings/FieldGuard.h"
+#include "settings/FormPages.h"
 #include "settings/WhatsThisCommands.h"
 #include "settings/engine/ReadbackQueue.h"
 #include "settings/engine/ReplyText.h"
 #include "settings/engine/Z512Text.h"
 #include "toolkit/widgets/SwitchButton.h"
-#include "toolkit/widgets/ToolBox.h"
 #include "ui_frmsetZ512.h"
 
 #include <QSignalMapper>
@@ -37,19 +37,17 @@ frmsetZ512::frmsetZ512(QWidget* parent)
     m_inputQueries = new ReadbackQueue(this);
     ui = new Ui::frmsetZ512;
     ui->setupUi(this);
-    ui->toolBox->hide();
     fillCombos();
     for (QWidget* w : std::initializer_list<QWidget*> {ui->cmbLine, ui->cmbRate, ui->cmbSyv, ui->CF3, ui->CF6})
         w->setWhatsThis(QString());
 
-    pageBox = new ToolBox(this);
-    ui->verticalLayout_3->addWidget(pageBox);
-    pageBox->addWidget(ui->groupBox_12, tr("RANGe"), true);
-    pageBox->addWidget(ui->groupBox_5, tr("SCALing"), true);
-    pageBox->addWidget(ui->groupBox_13, tr("Input Settings"), true);
-    pageBox->addWidget(ui->groupBox_16, tr("Sampling/Display"), true);
-    pageBox->addWidget(ui->groupBox_14, tr("Measure Settings"), false);
-    pageBox->addWidget(ui->groupBox_15, tr("Integration"), false);
+    pageBox = FormPages::build(this, ui->verticalLayout_3, ui->toolBox,
+                               {{ui->groupBox_12, tr("RANGe"), true},
+                                {ui->groupBox_5, tr("SCALing"), true},
+                                {ui->groupBox_13, tr("Input Settings"), true},
+                                {ui->groupBox_16, tr("Sampling/Display"), true},
+                                {ui->groupBox_14, tr("Measure Settings"), false},
+                                {ui->groupBox_15, tr("Integration"), false}});
 
     WhatsThisCommands::connectAll(this, [this](const QString& cmd, QObject* sender) { sendWhatsThisCommand(cmd, sender); });
     connectControls();
@@ -113,28 +111,22 @@ void frmsetZ512::connectControls()
         if (armed)
             sendSyncSource(text);
     });
-    connect(ui->switchLineFilter, &QAbstractButton::toggled, this, [this](bool on) {
-        ui->editLineFilter->setEnabled(on);
-        if (armed)
-            sendLineFilter();
-    });
-    connect(ui->editLineFilter, &QLineEdit::editingFinished, this, [this] {
-        if (!armed || !ui->switchLineFilter->isChecked())
-            return;
-        setFilterEditValue(ui->editLineFilter, filterEditValue(ui->editLineFilter));
-        sendLineFilter();
-    });
-    connect(ui->switchFreqFilter, &QAbstractButton::toggled, this, [this](bool on) {
-        ui->editFreqFilter->setEnabled(on);
-        if (armed)
-            sendFrequencyFilter();
-    });
-    connect(ui->editFreqFilter, &QLineEdit::editingFinished, this, [this] {
-        if (!armed || !ui->switchFreqFilter->isChecked())
-            return;
-        setFilterEditValue(ui->editFreqFilter, filterEditValue(ui->editFreqFilter));
-        sendFrequencyFilter();
-    });
+    // The line and the frequency filter: a switch and its cut-off field.
+    const auto connectFilter = [this](SwitchButton* on, QLineEdit* edit, void (frmsetZ512::*send)()) {
+        connect(on, &QAbstractButton::toggled, this, [this, edit, send](bool checked) {
+            edit->setEnabled(checked);
+            if (armed)
+                (this->*send)();
+        });
+        connect(edit, &QLineEdit::editingFinished, this, [this, on, edit, send] {
+            if (!armed || !on->isChecked())
+                return;
+            setFilterEditValue(edit, filterEditValue(edit));
+            (this->*send)();
+        });
+    };
+    connectFilter(ui->switchLineFilter, ui->editLineFilter, &frmsetZ512::sendLineFilter);
+    connectFilter(ui->switchFreqFilter, ui->editFreqFilter, &frmsetZ512::sendFrequencyFilter);
     connect(ui->switchHold, &QAbstractButton::toggled, this, [this](bool on) {
         if (armed)
             emit sendCmdS(on ? QStringLiteral(":HOLD ON") : QStringLiteral(":HOLD OFF"));

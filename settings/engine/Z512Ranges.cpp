@@ -266,12 +266,26 @@ Z512Ranges::CrestMove Z512Ranges::convertForCrestFactor(int oldCf, int newCf, in
         const QVector<double> oldCurr = fixedCurrentLadder(oldCf == 6, high);
         const QVector<double> newCurr = fixedCurrentLadder(newCf == 6, high);
         const auto moved = [&](double x) { return newCurr.at(nearestLadderIndex(oldCurr, x, LadderTolerance)); };
-        if (e == s || allElements) {
+        if (e == s) {
             voltRangeValue[e] = move.voltage;
             voltRangeKnown[e] = true;
             if (!currRangeIsSensor[e]) {
-                currRangeValue[e] = (e == s || high == highS) ? move.current
-                                                              : moved(currRangeKnown[e] ? currRangeValue[e] : c);
+                currRangeValue[e] = move.current;
+                currRangeKnown[e] = true;
+            }
+        } else if (allElements) {
+            // The analyser moves every element's range to the same position under the new factor:
+            // a range the user chose for one element keeps its own position, it does not take the
+            // selected element's.
+            voltRangeValue[e] = voltRangeKnown[e]
+                                    ? newVolt.at(nearestLadderIndex(oldVolt, voltRangeValue[e], LadderTolerance))
+                                    : move.voltage;
+            voltRangeKnown[e] = true;
+            if (!currRangeIsSensor[e]) {
+                if (currRangeKnown[e])
+                    currRangeValue[e] = moved(currRangeValue[e]);
+                else
+                    currRangeValue[e] = high == highS ? move.current : moved(c);
                 currRangeKnown[e] = true;
             }
         } else {

@@ -2,11 +2,16 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+
+#include "toolkit/widgets/ToolBoxButton.h"
+#include "toolkit/widgets/ToolPage.h"
 
 // A settings form under test as the instrument page uses it, without a socket: what the form
 // sends (sendCmdS) is recorded, replies are fed to its ConnectInfo slot. Controls are found by
@@ -69,6 +74,21 @@ public:
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // A picture of the form with every page unfolded (as a user opens the collapsed ones), saved
+    // under the test's working folder.
+    bool savePicture(const QString& fileName, int width, int height)
+    {
+        for (ToolPage* page : m_form->findChildren<ToolPage*>()) {
+            if (!page->isExpanded())
+                page->header()->click();
+        }
+        m_form->resize(width, height);
+        m_form->show();
+        if (!QTest::qWaitForWindowExposed(m_form))
+            return false;
+        return m_form->grab().toImage().save(QDir::current().filePath(fileName));
     }
 
 private:

@@ -376,17 +376,7 @@ void TestGeneralForm::pictureOfTheForm()
     FormHarness h(&form);
     for (const QString& reply : recordedReadback())
         h.feed(reply);
-    // Every page open, as a user unfolds the collapsed ones.
-    for (ToolPage* page : form.findChildren<ToolPage*>()) {
-        if (!page->isExpanded())
-            page->header()->click();
-    }
-    form.resize(340, 1180);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QImage picture = form.grab().toImage();
-    QVERIFY(!picture.isNull());
-    QVERIFY(picture.save(QDir::current().filePath(QStringLiteral("general-form.png"))));
+    QVERIFY(h.savePicture(QStringLiteral("general-form.png"), 340, 1180));
 }
 
 QTEST_MAIN(TestGeneralForm)

@@ -63,6 +63,22 @@ void PageFixture::settle()
     QVERIFY2(QTest::qWaitFor([this] { return readbackDone(); }, 10000), "the settings readback did not finish");
 }
 
+QStringList z512ReadbackQueries()
+{
+    QStringList q {":INPut:ELEMENT?", ":INPUT?"};
+    for (const char* kind : {"VOLTAGE:RANGE", "VOLTAGE:AUTO", "CURRENT:RANGE", "CURRENT:AUTO"})
+        for (int e = 1; e <= 4; ++e)
+            q << QStringLiteral(":INPUT:%1:ELEMENT%2?").arg(QLatin1String(kind)).arg(e);
+    q << ":INPut:SCALing?";
+    for (int e = 1; e <= 4; ++e)
+        q << QStringLiteral(":INPUT:CURRENT:SRATIO:ELEMENT%1?").arg(e);
+    for (const char* kind : {"SYNCHRONIZE", "FILTER:LINE", "FILTER:FREQUENCY"})
+        for (int e = 1; e <= 4; ++e)
+            q << QStringLiteral(":INPUT:%1:ELEMENT%2?").arg(QLatin1String(kind)).arg(e);
+    q << ":MEASure?" << ":HARMonics?" << ":RATE?" << ":INTEGrate?" << ":STORe?" << ":HOLD?";
+    return q;
+}
+
 QString notesPath(const QString& fileName)
 {
     return QDir::current().filePath(fileName);

@@ -31,5 +31,8 @@ struct PageFixture
     QString id;
 };
 
+// The queries of the Z512H settings readback after "*IDN?", in their order.
+QStringList z512ReadbackQueries();
+
 // Where screenshots and transcripts go: the test's working folder.
 QString notesPath(const QString& fileName);

@@ -81,21 +81,6 @@ QStringList tagged(const QStringList& replies, const char* tag)
     return out;
 }
 
-QStringList z512Queries()
-{
-    QStringList q {":INPut:ELEMENT?", ":INPUT?"};
-    for (const char* kind : {"VOLTAGE:RANGE", "VOLTAGE:AUTO", "CURRENT:RANGE", "CURRENT:AUTO"})
-        for (int e = 1; e <= 4; ++e)
-            q << QStringLiteral(":INPUT:%1:ELEMENT%2?").arg(QLatin1String(kind)).arg(e);
-    q << ":INPut:SCALing?";
-    for (int e = 1; e <= 4; ++e)
-        q << QStringLiteral(":INPUT:CURRENT:SRATIO:ELEMENT%1?").arg(e);
-    for (const char* kind : {"SYNCHRONIZE", "FILTER:LINE", "FILTER:FREQUENCY"})
-        for (int e = 1; e <= 4; ++e)
-            q << QStringLiteral(":INPUT:%1:ELEMENT%2?").arg(QLatin1String(kind)).arg(e);
-    q << ":MEASure?" << ":HARMonics?" << ":RATE?" << ":INTEGrate?" << ":STORe?" << ":HOLD?";
-    return q;
-}
 }
 
 void TestUiEquipmentLink::identificationAndReadback_data()
@@ -115,7 +100,7 @@ void TestUiEquipmentLink::identificationAndReadback_data()
                                             ":INTEGrate?", ":HOLD?"}
                             << 8 << "connect";
     // 3 plain replies, 16 ranges + marker, scaling, 4 ratios, 12 filters + marker, 6 tail replies.
-    QTest::newRow("Z512H") << "Z512H" << z512Queries() << 44 << "call";
+    QTest::newRow("Z512H") << "Z512H" << z512ReadbackQueries() << 44 << "call";
 }
 
 void TestUiEquipmentLink::identificationAndReadback()
