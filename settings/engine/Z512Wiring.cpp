@@ -71,19 +71,19 @@ QStringList Z512Wiring::applyChoice(int n, const QString& label)
         codes[first] = kSingle;
     }
 
+    // A pair at i stays when its partner is still its own; else the element is wired singly.
+    // Returns how far the walk moves on.
+    const auto keepPair = [&codes](int i, bool partnerGone) {
+        if (!partnerGone && codes[i + 1] == codes[i])
+            return 2;
+        codes[i] = kSingle;
+        return 1;
+    };
     // Groups before the chosen one that it breaks fall apart into single elements.
     for (int i = 0; i < first;) {
         const QString code = codes[i];
         if (code == QLatin1String("P3W3")) {
-            if (i + 1 == first) {
-                codes[i] = kSingle;
-                i += 1;
-            } else if (codes[i + 1] == code) {
-                i += 2;
-            } else {
-                codes[i] = kSingle;
-                i += 1;
-            }
+            i += keepPair(i, i + 1 == first);
         } else if (isTriple(code)) {
             if (i + 2 >= first) {
                 codes[i] = kSingle;
@@ -103,15 +103,7 @@ QStringList Z512Wiring::applyChoice(int n, const QString& label)
     for (int i = last + 1; i <= 3;) {
         const QString code = codes[i];
         if (code == QLatin1String("P3W3")) {
-            if (i == 3) {
-                codes[i] = kSingle;
-                i += 1;
-            } else if (codes[i + 1] == code) {
-                i += 2;
-            } else {
-                codes[i] = kSingle;
-                i += 1;
-            }
+            i += keepPair(i, i == 3);
         } else if (isTriple(code)) {
             if (i >= 2) {
                 codes[i] = kSingle;

@@ -26,6 +26,27 @@ private slots:
 };
 
 namespace {
+QStringList elementQueries(int element)
+{
+    return {QStringLiteral(":INPUT:SYNCHRONIZE:ELEMENT%1?").arg(element),
+            QStringLiteral(":INPUT:FILTER:LINE:ELEMENT%1?").arg(element),
+            QStringLiteral(":INPUT:FILTER:FREQUENCY:ELEMENT%1?").arg(element)};
+}
+
+// Chooses an element in the form's input page: the form asks the analyser for that element's
+// inputs and says once that its queries are done. The page reads each answer while it still writes
+// the query, so the form's next query goes out from inside the write of the one before: the
+// analyser's log has the order.
+void chooseElement(PageFixture& f, FormHarness& h, QSignalSpy& done, int element)
+{
+    h.choose("Ctrl", QStringLiteral("ELEM%1").arg(element));
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.size(), 1);
+    const QStringList queries = elementQueries(element);
+    QCOMPARE(f.fake.commands().mid(f.fake.commands().lastIndexOf(queries.first()), 3), queries);
+    QCOMPARE(h.take().size(), 3);
+}
+
 // Whether the page polled again after it wrote this query.
 bool pollsAfter(const QStringList& log, const QString& query)
 {
@@ -150,19 +171,11 @@ void TestSettingsOnPage::z512ReadbackFillsTheFormAndPollingResumes()
     // when the form's queries are done.
     f.page->comm_start(false);
     QTRY_VERIFY(f.fake.commands().contains(QStringLiteral(":NUMERIC:NORMAL:VALUE?")));
-    h.choose("Ctrl", QStringLiteral("ELEM2"));
-    QVERIFY(done.wait(10000));
-    QCOMPARE(done.size(), 1);
-    // The page reads each answer while it still writes the query, so the form's next query goes
-    // out from inside the write of the one before: the analyser's log has the order.
-    const QStringList queries {":INPUT:SYNCHRONIZE:ELEMENT2?", ":INPUT:FILTER:LINE:ELEMENT2?",
-                               ":INPUT:FILTER:FREQUENCY:ELEMENT2?"};
-    QCOMPARE(f.fake.commands().mid(f.fake.commands().lastIndexOf(queries.first()), 3), queries);
-    QCOMPARE(h.take().size(), 3);
+    chooseElement(f, h, done, 2);
     QCOMPARE(h.control<QComboBox>("cmbSyv")->currentText(), QStringLiteral("I2"));
     QCOMPARE(h.control<QComboBox>("cmbLine")->currentText(), QStringLiteral("3P3W"));
     QTRY_COMPARE(f.page->m_state, QStringLiteral("call"));
-    QTRY_VERIFY(pollsAfter(f.fake.commands(), queries.last()));
+    QTRY_VERIFY(pollsAfter(f.fake.commands(), elementQueries(2).last()));
     f.page->comm_stop();
 
     // A wiring chosen in the form goes out with the page's input query; the answer keeps it.
@@ -196,16 +209,10 @@ void TestSettingsOnPage::z512QueryWithoutReplyIsGivenUp()
     // The form's own query of that filter gets no answer either; its queue ends after its time
     // limit and the page polls again.
     f.page->comm_start(false);
-    h.choose("Ctrl", QStringLiteral("ELEM3"));
-    QVERIFY(done.wait(10000));
-    QCOMPARE(done.size(), 1);
-    const QStringList queries {":INPUT:SYNCHRONIZE:ELEMENT3?", ":INPUT:FILTER:LINE:ELEMENT3?",
-                               ":INPUT:FILTER:FREQUENCY:ELEMENT3?"};
-    QCOMPARE(f.fake.commands().mid(f.fake.commands().lastIndexOf(queries.first()), 3), queries);
-    QCOMPARE(h.take().size(), 3);
+    chooseElement(f, h, done, 3);
     QVERIFY(!form->inputQueryRunning());
     QTRY_COMPARE(f.page->m_state, QStringLiteral("call"));
-    QTRY_VERIFY(pollsAfter(f.fake.commands(), queries.last()));
+    QTRY_VERIFY(pollsAfter(f.fake.commands(), elementQueries(3).last()));
     f.page->comm_stop();
 }
 
