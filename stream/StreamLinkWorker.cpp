@@ -216,6 +216,22 @@ bool StreamLinkWorker::writeBytes(const QByteArray& bytes)
     return written == bytes.size();
 }
 
+bool StreamLinkWorker::stopStream(const QByteArray& offLine)
+{
+    const bool written = writeBytes(offLine);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    qint64 lastData = 0;
+    if (m_socket && m_socket->bytesAvailable() > 0)
+        onReadyRead();
+    // The socket's own wait takes the bytes in and hands them to onReadyRead through readyRead.
+    while (isConnected() && elapsed.elapsed() < StreamDrainMs && elapsed.elapsed() - lastData < StreamQuietMs) {
+        if (m_socket->waitForReadyRead(20))
+            lastData = elapsed.elapsed();
+    }
+    return written;
+}
+
 bool StreamLinkWorker::waitWithEvents(int ms)
 {
     QTcpSocket* own = m_socket;

@@ -25,6 +25,13 @@ public:
     int linkState() const { return m_linkState; }
     QString savedModeLine() const { return m_savedModeLine; }
 
+    // Writes the stream-off line, then hands on the frames the analyser sent before it took the
+    // line in: reads until the stream has been quiet for StreamQuietMs, for at most StreamDrainMs.
+    // Runs in the worker's thread (a queued or blocking call); true when the line was written.
+    bool stopStream(const QByteArray& offLine);
+    static constexpr int StreamQuietMs = 100;
+    static constexpr int StreamDrainMs = 1000;
+
     // Port text to number; anything that is not a number in 0..65535 gives 0.
     static quint16 portFromText(const QString& port);
     // Whether a saved mode reply is safe to send back as a command (e.g. "MODE1",

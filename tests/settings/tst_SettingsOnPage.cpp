@@ -220,10 +220,11 @@ void TestSettingsOnPage::z512FormQueriesDuringTheReadback()
 {
     PageFixture f(QStringLiteral("Z512H"));
     // The analyser is slow with the first reply after the per-element group: the form's queries
-    // of a new element go out while the page still waits for its own replies.
+    // of a new element go out while the page still waits for its own replies. The analyser answers
+    // once the form's first query has come.
     f.fake.run([](FakeAnalyser& a) {
         configureZ512(a);
-        a.delayReply(QStringLiteral(":MEASure?"), 1000);
+        a.holdReplyUntil(QStringLiteral(":MEASure?"), elementQueries(2).first());
     });
     frmsetZ512* form = f.page->m_frmsetZ512;
     FormHarness h(form);
@@ -234,6 +235,11 @@ void TestSettingsOnPage::z512FormQueriesDuringTheReadback()
     f.settle();
     QTRY_COMPARE(done.size(), 1);
     QTRY_COMPARE(f.page->m_state, QStringLiteral("call"));
+    // The form's queries went out while the page still waited for the answer to ":MEASure?".
+    const QStringList log = f.fake.commands();
+    const int formQuery = int(log.lastIndexOf(elementQueries(2).first()));
+    QVERIFY(log.indexOf(QStringLiteral(":MEASure?")) < formQuery);
+    QVERIFY(formQuery < log.indexOf(QStringLiteral(":HARMonics?")));
     // Each reply reached its own reader once: the page's tail replies the form as settings, the
     // answers to the form's queries the form's queue.
     for (const char* tail : {":MEASURE:AVERAGING", ":HARMONICS:PLLSOURCE", ":RATE ", ":INTEGRATE:INDEPENDENT",

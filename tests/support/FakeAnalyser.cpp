@@ -139,22 +139,28 @@ void FakeAnalyser::handleLine(QTcpSocket* client, const QString& line)
 
 void FakeAnalyser::answer(QTcpSocket* client, const QString& line, const QByteArray& reply)
 {
+    QPointer<QTcpSocket> guarded = client;
+    const auto release = [this, guarded, client] {
+        const QByteArray held = m_heldReplies.take(client);
+        if (guarded) {
+            guarded->write(held);
+            guarded->flush();
+        }
+    };
     if (!m_delayFragment.isEmpty() && line.contains(m_delayFragment)) {
         m_delayFragment.clear();
         m_heldReplies[client] += reply;
-        QPointer<QTcpSocket> guarded = client;
-        QTimer::singleShot(m_delayMs, this, [this, guarded, client] {
-            const QByteArray held = m_heldReplies.take(client);
-            if (guarded) {
-                guarded->write(held);
-                guarded->flush();
-            }
-        });
+        if (m_delayMs >= 0)
+            QTimer::singleShot(m_delayMs, this, release);
         return;
     }
     const auto held = m_heldReplies.find(client);
     if (held != m_heldReplies.end()) {
         *held += reply;
+        if (!m_releaseFragment.isEmpty() && line.contains(m_releaseFragment)) {
+            m_releaseFragment.clear();
+            release();
+        }
         return;
     }
     client->write(reply);

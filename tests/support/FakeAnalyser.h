@@ -85,6 +85,15 @@ public:
         m_delayFragment = fragment;
         m_delayMs = ms;
     }
+    // The first line containing fragment is answered only when a line containing releaseOn comes
+    // after it (the answers between wait behind it): the test decides what the client sends
+    // meanwhile, not the clock.
+    void holdReplyUntil(const QString& fragment, const QString& releaseOn)
+    {
+        m_delayFragment = fragment;
+        m_delayMs = -1;
+        m_releaseFragment = releaseOn;
+    }
     // A short reply (one field) to the list value of this item or to this waveform trace.
     void setShortHarmonicItem(int item) { m_shortHarmItems << item; }
     void setShortWaveTrace(const QString& trace) { m_shortTraces << trace; }
@@ -179,6 +188,7 @@ private:
     QStringList m_silent;
     QString m_delayFragment;
     int m_delayMs = 0;
+    QString m_releaseFragment;
     QHash<QTcpSocket*, QByteArray> m_heldReplies; // answers of a client waiting behind a late one
     QList<int> m_shortHarmItems;
     QStringList m_shortTraces;

@@ -209,12 +209,14 @@ private slots:
         const QString db = rig.db();
         const qint64 counted = rig.rows();
         rig.workspace.reset();
-        // The stream was switched off once, and every row counted is in the store, keys 1 … n
-        // without a gap; the link's end during the teardown is no message.
-        QCOMPARE(rig.fake.commands().count(QStringLiteral(":WAV:DTXE OFF;")), 1);
+        // The analyser shares this thread, so it sent nothing while the page closed. The stream was
+        // switched off once, and every row it sent is in the store (all but the first cycle), keys
+        // 1 … n without a gap; the link's end during the teardown is no message.
+        QTRY_COMPARE(rig.fake.commands().count(QStringLiteral(":WAV:DTXE OFF;")), 1);
         const QJsonArray summary = PythonSqlite::query(db, "SELECT COUNT(*), MAX(x) FROM data_points");
         const qint64 rows = summary.at(0).toArray().at(0).toInteger();
         QVERIFY2(rows >= counted, qPrintable(QStringLiteral("%1 < %2").arg(rows).arg(counted)));
+        QCOMPARE(rows, qint64(rig.fake.framesSent()) * 64 - 256);
         QCOMPARE(summary.at(0).toArray().at(1).toDouble(), double(rows));
         QVERIFY2(rig.boxes.texts.isEmpty(), qPrintable(rig.boxes.texts.join('|')));
     }

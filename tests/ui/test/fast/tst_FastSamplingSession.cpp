@@ -12,7 +12,13 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
+
+#include "stream/TcpWorker.h"
+#include "ui/test/fast/session/PowerThreadFast.h"
+#include "stream/PowerWorker.h"
 
 namespace {
 
@@ -128,6 +134,41 @@ private slots:
         QCOMPARE(stopped.size(), 1);
         QVERIFY(!rig.session.isStopping());
         QTRY_COMPARE(rig.fake.commands().count(QStringLiteral(":WAV:DTXE OFF;")), offBefore + 1);
+    }
+
+    // Stop on a loaded machine: the power thread is half a second behind, the stream thread gets
+    // to the stop line 300 ms late and another writer holds the store for a while. "stopped" still
+    // means that the stop line went out and that every row counted is stored, and the window went
+    // on meanwhile (the store is let go by a timer of this thread).
+    void stopOnABusyMachineStoresEveryCountedRow()
+    {
+        Rig rig;
+        QVERIFY(rig.connect());
+        QSignalSpy started(&rig.session, &FastSamplingSession::started);
+        QSignalSpy stopped(&rig.session, &FastSamplingSession::stopped);
+        QVERIFY(rig.session.comm_start(0));
+        QVERIFY(started.wait(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.session.sampleCount > 12800, 10000);
+
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(rig.session.storePath());
+        QVERIFY(holder.open());
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QTimer::singleShot(700, &rig.session, [&holder] { QSqlQuery(holder).exec(QStringLiteral("COMMIT")); });
+        QMetaObject::invokeMethod(rig.session.m_powerThread->worker, [] { QThread::msleep(500); });
+        QMetaObject::invokeMethod(rig.session.worker(), [] { QThread::msleep(300); });
+
+        rig.session.comm_stop();
+        QVERIFY(stopped.wait(10000));
+        const qint64 counted = qint64(rig.session.sampleCount) - 256;
+        QCOMPARE(rig.fake.commands().last(), QStringLiteral(":WAV:DTXE OFF;"));
+        QVERIFY2(rig.failures.isEmpty(), qPrintable(QString::number(int(rig.failures.value(0)))));
+        const QJsonArray summary = PythonSqlite::query(rig.session.storePath(), "SELECT COUNT(*), MAX(x) FROM data_points");
+        QCOMPARE(summary.at(0).toArray().at(0).toInteger(), counted);
+        QCOMPARE(summary.at(0).toArray().at(1).toInteger(), counted);
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     }
 
     void savedCopyOpensForBrowsing()

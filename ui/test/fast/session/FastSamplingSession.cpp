@@ -9,6 +9,7 @@
 #include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/WriterThread.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
@@ -79,18 +80,28 @@ FastSamplingSession::~FastSamplingSession()
 {
     closing = true;
     countdown.stop();
-    if (m_writer)
-        m_writer->stop();
-    m_writer.reset();
-    // Stream off and the link dropped in the worker's thread before that thread ends.
+    // The page is going too: nothing this session says reaches it any more.
+    disconnect(this, nullptr, nullptr, nullptr);
+    // Stream off, and the frames on their way read, in the worker's thread before it ends.
     if (TcpWorker* w = worker()) {
         const bool linked = Tcp_connected;
         QMetaObject::invokeMethod(w, [w, linked] {
             if (linked)
-                w->onSendCommand(kWaveOff);
+                w->stopStream(kWaveOff.toUtf8());
             w->onDisconnect();
         }, Qt::BlockingQueuedConnection);
     }
+    if (m_accepting && m_powerThread) {
+        // The packets handed on and the blocks made of them are this object's queued calls: they
+        // are taken here, without an event loop, so that every row that came is stored.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        QMetaObject::invokeMethod(m_powerThread->worker, [] {}, Qt::BlockingQueuedConnection);
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+    m_accepting = false;
+    if (m_writer)
+        m_writer->stop();
+    m_writer.reset();
     delete m_tcpThread;
     m_tcpThread = nullptr;
     delete m_powerThread;
@@ -186,6 +197,7 @@ bool FastSamplingSession::comm_start(int seconds)
         qDebug() << "initDatabase failed, the run only draws";
     qDebug() << "initDatabase done";
     sampleCount = 0;
+    m_accepting = true;
     emit preparing();
     qDebug() << "Setting up delayed start...";
     countdown.stop();
@@ -237,12 +249,14 @@ bool FastSamplingSession::initDatabase()
 
 void FastSamplingSession::onPacket(QList<float> packet)
 {
-    if (m_powerThread)
+    if (m_accepting && m_powerThread)
         emit m_powerThread->processPacket(FastSampleRow::narrowPacket(packet, pairs));
 }
 
 void FastSamplingSession::onBlockReady(PowerResult result)
 {
+    if (!m_accepting)
+        return;
     QList<double> keys;
     QList<QList<double>> values(FastSampleRow::kValues);
     double row[FastSampleRow::kValues];
@@ -278,23 +292,57 @@ void FastSamplingSession::comm_stop()
     }
     stopping = true;
     stopMutex.unlock();
-    if (Tcp_connected && worker()) {
-        emit worker()->requestSendCommand(kWaveOff);
-        // The blocks still on their way are drawn and stored before the writer ends.
-        QTimer::singleShot(kStreamOffGapMs, this, &FastSamplingSession::finishStop);
+    TcpWorker* w = worker();
+    if (!w || !m_powerThread) {
+        finishStop();
         return;
     }
-    finishStop();
+    const bool linked = Tcp_connected;
+    // The session outlives this call: its destructor waits for the worker's queue first.
+    QMetaObject::invokeMethod(w, [this, w, linked] {
+        if (linked)
+            w->stopStream(kWaveOff.toUtf8());
+        // Posted after every packet the worker handed on.
+        QMetaObject::invokeMethod(this, &FastSamplingSession::collectPowerBlocks, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+}
+
+void FastSamplingSession::collectPowerBlocks()
+{
+    if (closing)
+        return;
+    // The power worker has every packet of the run queued before this; its answer comes after
+    // the blocks it makes of them.
+    QMetaObject::invokeMethod(m_powerThread->worker, [this] {
+        QMetaObject::invokeMethod(this, &FastSamplingSession::finishStop, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
 }
 
 void FastSamplingSession::finishStop()
 {
-    if (m_writer) {
-        m_writer->stop();
-        m_writer.reset();
-        qDebug() << "Data generation ok";
-        m_browser.attachWorkingFile(storePath());
+    if (closing)
+        return;
+    m_accepting = false;
+    WriterThread* writer = m_writer.get();
+    if (!writer) {
+        stopping = false;
+        emit stopped();
+        return;
     }
+    connect(writer, &QThread::finished, this, [this, writer] { closeRecording(writer); }, Qt::QueuedConnection);
+    writer->requestStop();
+    if (writer->isFinished())
+        QMetaObject::invokeMethod(this, [this, writer] { closeRecording(writer); }, Qt::QueuedConnection);
+}
+
+void FastSamplingSession::closeRecording(WriterThread* writer)
+{
+    if (m_writer.get() != writer || closing)
+        return;
+    m_writer->wait();
+    m_writer.reset();
+    qDebug() << "Data generation ok";
+    m_browser.attachWorkingFile(storePath());
     stopping = false;
     emit stopped();
 }

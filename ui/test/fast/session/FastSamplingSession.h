@@ -45,11 +45,10 @@ public:
     Q_ENUM(Failure)
 
     static constexpr int kSampleRate = 12800;
-    static constexpr int kStreamOffGapMs = 100;
 
     explicit FastSamplingSession(QObject* parent = nullptr);
-    // Ends everything in the page's order: writer, stream off and link, loader, stream thread,
-    // power thread.
+    // Ends a run as Stop does, without an event loop: stream off, the frames that were on their
+    // way stored, then the writer, the link, the stream thread and the power thread.
     ~FastSamplingSession() override;
 
     // Link: a request to the stream worker, which answers with linkChanged or failed.
@@ -61,8 +60,11 @@ public:
     // A run of `seconds` (0: until Stop). False, with failed(), when not connected or a thread
     // is missing; false without a word while a run is on.
     bool comm_start(int seconds);
-    // Stream off, then after kStreamOffGapMs the writer ends (every queued row written) and the
-    // recording is opened for browsing; stopped() follows. A stop while one runs returns at once.
+    // Stop in steps that never block this thread: the stream thread writes the stream-off line and
+    // hands on what the analyser sent until its stream went quiet; the power worker
+    // answers after the blocks of those packets; then no more rows are counted, the writer stores
+    // every row queued and ends, and the recording is opened for browsing. stopped() follows: the
+    // stop line is out and every counted row is in the store. A stop while one runs returns at once.
     void comm_stop();
     bool isRunning() const { return countdown.isActive(); }
     bool isStopping() const { return stopping; }
@@ -121,10 +123,14 @@ signals:
 private:
     bool initDatabase();
     void onDelayedStart();
+    void collectPowerBlocks();
     void finishStop();
+    void closeRecording(WriterThread* writer);
     void onPacket(QList<float> packet);
 
     bool m_startPending = false;
+    // Packets and blocks are taken (and counted) from a start until the stop's last block.
+    bool m_accepting = false;
     ClaimedName m_storeName;
     std::unique_ptr<WriterThread> m_writer;
     StoreBrowser m_browser;

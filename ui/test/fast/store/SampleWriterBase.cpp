@@ -11,12 +11,15 @@ SampleWriterBase::SampleWriterBase(QObject* parent)
 
 void SampleWriterBase::stop()
 {
-    running = false;
-    {
-        QMutexLocker locker(&mutex);
-        wakeUp.wakeOne();
-    }
+    requestStop();
     wait();
+}
+
+void SampleWriterBase::requestStop()
+{
+    running = false;
+    QMutexLocker locker(&mutex);
+    wakeUp.wakeOne();
 }
 
 bool SampleWriterBase::beginBatch(int lostRows)

@@ -23,6 +23,8 @@ public:
     // The owner's stop: clear the running flag, wake the writer under the mutex, wait for the
     // thread to end. Safe to call more than once and on a writer that never started.
     void stop();
+    // The same without the wait: the writer stores what is queued and ends; finished() follows.
+    void requestStop();
 
 signals:
     // After each commit, with the (sample) rows of that batch.
