@@ -9,19 +9,29 @@
 #include <QTimer>
 #include <QVector>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
 namespace {
 
+// The meter's own CRC-16/MODBUS, table-driven (the link computes it bit by bit), so that a fault
+// in either shows against the other.
 quint16 crc16(const QByteArray& bytes)
 {
+    static const auto table = [] {
+        std::array<quint16, 256> t{};
+        for (int n = 0; n < 256; ++n) {
+            quint16 v = quint16(n);
+            for (int k = 0; k < 8; ++k)
+                v = (v & 1) ? quint16((v >> 1) ^ 0xA001) : quint16(v >> 1);
+            t[size_t(n)] = v;
+        }
+        return t;
+    }();
     quint16 crc = 0xFFFF;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
+    for (const char c : bytes)
+        crc = quint16((crc >> 8) ^ table[size_t((crc ^ quint8(c)) & 0xFF)]);
     return crc;
 }
 
