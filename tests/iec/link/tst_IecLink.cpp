@@ -234,8 +234,9 @@ private slots:
         meter->delayReplies(1, lateMs);
         QVERIFY(bus->readRegs(0x1000, 18, 200, true).isEmpty());
         QCOMPARE(bus->lastError, QStringLiteral("Response timed out"));
-        QCOMPARE(bus->readRegs(0x1100, 8, 3000, true), bytesOf(meter->registers(0x1100, 8)));
-        QCOMPARE(bus->readRegs(0x1200, 8, 3000, true), bytesOf(meter->registers(0x1200, 8)));
+        // (A reply that comes in one piece behind the late one is taken at the end of its wait.)
+        QCOMPARE(bus->readRegs(0x1100, 8, 1500, true), bytesOf(meter->registers(0x1100, 8)));
+        QCOMPARE(bus->readRegs(0x1200, 8, 1500, true), bytesOf(meter->registers(0x1200, 8)));
     }
 
     void aReplySplitOverThreeWritesIsReassembled()
