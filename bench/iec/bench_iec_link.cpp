@@ -49,8 +49,8 @@ int main(int argc, char** argv)
     meter.setBlock(0xEF60, 1, QList<quint16>(2048, 0x1234));
 
     const Case cases[] = {
-        {"8 registers at 0x1000", 0x1000, 8, 5 + 16, 4000},
-        {"2048-register block at 0xEF60", 0xEF60, 1, 9 + 4096, 1000},
+        {"8 registers at 0x1000", 0x1000, 8, 5 + 16, 20000},
+        {"2048-register block at 0xEF60", 0xEF60, 1, 9 + 4096, 4000},
     };
 
     IecBus bus;
@@ -73,7 +73,8 @@ int main(int argc, char** argv)
     for (const Case& c : cases) {
         const int words = c.count;
         const QByteArray request = buildReadFrame(c.start, c.count, 1);
-        const double viaBus = perSecond(c.rounds, [&] { return !bus.readRegs(c.start, c.count, 3000, false).isEmpty(); });
+        // A blocking call polls its wait every 2 ms: fewer rounds give its figure.
+        const double viaBus = perSecond(1000, [&] { return !bus.readRegs(c.start, c.count, 3000, false).isEmpty(); });
         const double viaLink = perSecond(c.rounds, [&] { return !link.readHolding(c.start, c.count, 3000, false).isEmpty(); });
         const double viaSocket = perSecond(c.rounds, [&] {
             bare.write(request);
@@ -87,8 +88,30 @@ int main(int argc, char** argv)
             return true;
         });
         Q_UNUSED(words);
-        std::printf("%-32s  bus %8.0f/s   link %8.0f/s   bare QTcpSocket %8.0f/s   (%d rounds, %d reply bytes)\n",
-                    c.name, viaBus, viaLink, viaSocket, c.rounds, c.replyBytes);
+        // The same reads as asynchronous batches of 100 (the panel's acquisition rounds): the
+        // blocking call's 2 ms polling of its wait is not in this figure.
+        double viaBatches = 0;
+        {
+            BusRequest r;
+            r.address = c.start;
+            r.count = c.count;
+            r.split = false;
+            const QList<BusRequest> batch(100, r);
+            int done = 0;
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 0; i < c.rounds / 100; ++i)
+                bus.submit(batch, [&](const QList<BusReply>& replies) {
+                    for (const BusReply& reply : replies)
+                        done += reply.ok ? 1 : 0;
+                });
+            while (done < c.rounds && clock.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            viaBatches = done * 1000.0 / qMax<qint64>(1, clock.elapsed());
+        }
+        std::printf("%-32s  bus (blocking) %6.0f/s   bus (batches) %7.0f/s   link %7.0f/s   bare QTcpSocket %7.0f/s"
+                    "   (%d rounds, %d reply bytes)\n",
+                    c.name, viaBus, viaBatches, viaLink, viaSocket, c.rounds, c.replyBytes);
     }
     return 0;
 }
