@@ -135,6 +135,8 @@ private slots:
         QCOMPARE(rowTexts(table, 2).mid(2),
                  (QStringList{"0.41", "1", "0.37", "1", "105.2", "1", "0.52", "0.55", "1", "0.48"}));
 
+        QVERIFY(workspace->grab().save(QStringLiteral("power-quality-page.png")));
+
         // The report's PDF holds the rows.
         const QString pdf = TestPaths::freshDir(QStringLiteral("pq")) + QStringLiteral("/report.pdf");
         whenModal<QFileDialog>([&](QFileDialog* d) {
