@@ -582,6 +582,12 @@ void FakeIecMeter::scriptTest(Function f, int totalRecords, int recordsPerStatus
     state->script[f].step = recordsPerStatusRead;
 }
 
+void FakeIecMeter::frontPanel(Function f, quint32 control)
+{
+    QMutexLocker lock(&state->lock);
+    state->control(f, control);
+}
+
 quint32 FakeIecMeter::statusWord(Function f) const
 {
     QMutexLocker lock(&state->lock);

@@ -63,6 +63,8 @@ public:
     void dropAfter(int requests);
 
     void scriptTest(Function f, int totalRecords, int recordsPerStatusRead);
+    // What a user does at the meter's front panel: 0 start, 1 stop, 2 reset of a test.
+    void frontPanel(Function f, quint32 control);
     quint32 statusWord(Function f) const;
     quint32 collected(Function f) const;
     // Flicker record n (from 1) as the meter holds it: dc, dmax, Tmax, Pst, Plt and their states.

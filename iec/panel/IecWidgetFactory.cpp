@@ -1,0 +1,71 @@
+#include "iec/panel/IecWidgetFactory.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+QLabel* boldLabel(const QString& text, double factor, int fallbackPx)
+{
+    auto* label = new QLabel(text);
+    QFont font = label->font();
+    font.setWeight(QFont::Bold);
+    const int px = font.pixelSize();
+    font.setPixelSize(px > 0 ? int(std::lround(px * factor)) : fallbackPx);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color:#FFFFFF;"));
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return label;
+}
+}
+
+QFrame* valueCard(const QString& title, QLabel** valueOut)
+{
+    auto* card = new QFrame;
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    card->setStyleSheet(QStringLiteral("QFrame { background-color: #000000; }"));
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(8, 5, 8, 5);
+    layout->setSpacing(1);
+    layout->addWidget(boldLabel(title, 1.15, 14));
+    QLabel* value = boldLabel(QString(), 1.45, 17);
+    layout->addWidget(value);
+    if (valueOut)
+        *valueOut = value;
+    return card;
+}
+
+void styleTableHeader(QTableWidget* table, const QStringList& labels)
+{
+    if (!table)
+        return;
+    table->clear();
+    table->setColumnCount(int(labels.size()));
+    table->setHorizontalHeaderLabels(labels);
+    const double p = QApplication::font().pointSizeF();
+    double s;
+    if (p > 0)
+        s = labels.size() > 4 ? (p - 1 > 7 ? p - 1 : 7) : p;
+    else
+        s = labels.size() <= 4 ? 9 : 8;
+    QString sheet = QStringLiteral("QHeaderView{font-size:%1pt;").arg(QString::number(s));
+    if (labels.size() > 4)
+        sheet += QStringLiteral("font-weight:normal;");
+    sheet += QStringLiteral("}QHeaderView::section:horizontal{padding-left:10px;padding-right:10px;}");
+    table->horizontalHeader()->setStyleSheet(sheet);
+    table->horizontalHeader()->setMinimumSectionSize(82);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+QLabel* grayLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color:gray;"));
+    return label;
+}

@@ -1,0 +1,303 @@
+// PanelIec: the result area: what each view kind shows, the two chart rows kept aligned, the
+// result tables sized to their contents, the width handed between the left table pane and the
+// charts, and the height split between the two chart rows.
+
+#include "iec/panel/PanelIec.h"
+
+#include "iec/panel/IecChartStyle.h"
+#include "iec/panel/IecWidgetFactory.h"
+#include "iec/panel/session/IecFunctionTable.h"
+#include "iec/panel/session/IecSession.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <qcustomplot.h>
+
+#include <cmath>
+
+namespace {
+struct ViewLook
+{
+    bool options, groups, thd, tables, sub;
+    int minWidth;
+};
+
+ViewLook lookOf(int view)
+{
+    switch (view) {
+    case 1:
+        return {true, false, true, true, true, 96};
+    case 2:
+    case 4:
+        return {false, false, false, false, true, 160};
+    case 5:
+        return {false, false, false, true, true, 96};
+    case 6:
+        return {false, true, false, true, true, 96};
+    default:
+        return {false, false, false, false, false, 160};
+    }
+}
+}
+
+QStringList PanelIec::groupColumnTitles(bool voltage, bool withPrefix) const
+{
+    QStringList out{tr("Harmonic order")};
+    const QString prefix = withPrefix ? (voltage ? tr("Voltage") : tr("Current")) : QString();
+    for (const char* g : {QT_TR_NOOP("Harmonic groups"), QT_TR_NOOP("Harmonic subgroups"),
+                          QT_TR_NOOP("Interharmonic groups"), QT_TR_NOOP("Interharmonic subgroups")})
+        out << prefix + tr(g);
+    return out;
+}
+
+void PanelIec::applyView()
+{
+    const int v = session->currentViewKind();
+    const bool flicker = session->funcKind == IecFunc::Flicker;
+    if (mainSplitter->count() == 2) {
+        QWidget* left = mainSplitter->widget(0);
+        QWidget* right = mainSplitter->widget(1);
+        const bool showLeft = !(flicker && v == 7);
+        const bool showRight = !(flicker && v == 8);
+        leftPanelWanted = showLeft;
+        if ((left->isVisibleTo(this) != showLeft || right->isVisibleTo(this) != showRight) && left->isVisibleTo(this)
+            && right->isVisibleTo(this))
+            mainSplitterSizes = mainSplitter->sizes();
+        left->setVisible(showLeft);
+        right->setVisible(showRight);
+        if (showLeft && showRight && mainSplitterSizes.size() == 2) {
+            mainSplitter->setSizes(mainSplitterSizes);
+            mainSplitterSizes.clear();
+        }
+    }
+    const ViewLook look = lookOf(v);
+    plotMinWidth = look.minWidth;
+    voltPlot->setMinimumWidth(plotMinWidth);
+    currPlot->setMinimumWidth(plotMinWidth);
+    chartOptRow->setVisible(look.options);
+    groupRow->setVisible(look.groups);
+    thdRow->setVisible(look.thd);
+    voltTable->setVisible(look.tables);
+    currTable->setVisible(look.tables);
+    currPlot->setVisible(look.sub);
+    const auto sides = QCP::msLeft | QCP::msRight;
+    if (!voltPlot->isVisibleTo(this) || !currPlot->isVisibleTo(this) || !look.sub) {
+        voltPlot->axisRect()->setMarginGroup(sides, nullptr);
+        currPlot->axisRect()->setMarginGroup(sides, nullptr);
+    } else {
+        voltPlot->axisRect()->setMarginGroup(sides, plotMargins);
+        currPlot->axisRect()->setMarginGroup(sides, plotMargins);
+    }
+    if (v == 5) {
+        styleTableHeader(voltTable, {tr("Frequency"), tr("Voltage")});
+        styleTableHeader(currTable, {tr("Frequency"), tr("Current")});
+    } else if (v == 6) {
+        styleTableHeader(voltTable, groupColumnTitles(true, false));
+        styleTableHeader(currTable, groupColumnTitles(false, false));
+    } else if (v == 1) {
+        const QStringList h{tr("Harmonic order"), tr("Harmonic magnitude"), tr("Harmonic content rate")};
+        styleTableHeader(voltTable, h);
+        styleTableHeader(currTable, h);
+    }
+    const bool tracking = session->linkUp && session->acquiring;
+    voltPlot->clearPlottables();
+    voltPlot->clearItems();
+    setupChart(voltPlot);
+    voltPlot->legend->setVisible(false);
+    bool titled = false;
+    if (v == 2 || v == 3 || v == 4) {
+        blankAxis(voltPlot);
+        if (v == 3) {
+            const IecBlock* src = session->currentSource();
+            voltPlot->yAxis->setLabel(src && src->start == 0xEFA8 ? tr("Voltage (V)") : tr("Current (A)"));
+        } else if (v == 4) {
+            voltPlot->yAxis->setLabel(tr("Instantaneous voltage (V)"));
+            setChartTitle(voltPlot, tracking ? tr("Reading waveform…")
+                                             : (session->linkUp ? tr("Not started") : tr("Not connected")));
+            titled = true;
+        } else {
+            voltPlot->yAxis->setLabel(tr("Voltage (V)"));
+        }
+    } else {
+        voltPlot->xAxis->setLabel(v == 5 ? tr("Frequency (Hz)")
+                                         : v == 6 ? tr("Order") : v == 7 ? tr("Record index") : tr("Harmonic order"));
+        voltPlot->yAxis->setLabel(v == 5 || v == 6 ? tr("Voltage (V)")
+                                                   : v == 7 ? tr("Flicker quantity") : tr("Voltage U [V]"));
+        if (v == 7) {
+            setChartTitle(voltPlot, tr("Flicker trend"));
+            titled = true;
+        }
+        if (v == 9)
+            voltPlot->xAxis->setLabel(QString());
+    }
+    if (!titled)
+        setChartTitle(voltPlot, idlePlaceholderText());
+    replotShown(voltPlot);
+    if (v != 7 && v != 8) {
+        currPlot->clearPlottables();
+        currPlot->clearItems();
+        setupChart(currPlot);
+        currPlot->legend->setVisible(false);
+        if (v == 2 || v == 4) {
+            blankAxis(currPlot);
+            if (v == 4) {
+                currPlot->yAxis->setLabel(tr("Instantaneous current (A)"));
+                setChartTitle(currPlot, tracking ? tr("Reading waveform…")
+                                                 : (session->linkUp ? tr("Not started") : tr("Not connected")));
+            } else {
+                currPlot->yAxis->setLabel(tr("Current (A)"));
+                setChartTitle(currPlot, idlePlaceholderText());
+            }
+        } else if (v == 3) {
+            setChartTitle(currPlot, QString());
+        } else {
+            currPlot->xAxis->setLabel(v == 5 ? tr("Frequency (Hz)") : v == 6 ? tr("Order") : tr("Harmonic order"));
+            currPlot->yAxis->setLabel(v == 5 || v == 6 ? tr("Current (A)") : tr("Current I [A]"));
+            setChartTitle(currPlot, idlePlaceholderText());
+        }
+        replotShown(currPlot);
+    }
+    session->lastBlock.clear();
+    syncUnitItems();
+    splitUserMoved = false;
+    syncResultLayout(true, true);
+    applyChartSplitRatio();
+    placeChartButtons();
+}
+
+void PanelIec::layoutChartPage()
+{
+    applyChartSplitRatio();
+    placeChartButtons();
+}
+
+void PanelIec::syncResultLayout(bool fit, bool upper)
+{
+    if (!voltSplitter || !currSplitter || splitLock)
+        return;
+    const int W = voltSplitter->width();
+    if (W < 0 || W != currSplitter->width())
+        return;
+    const int hU = voltSplitter->handleWidth();
+    QList<int> sizes = (upper ? voltSplitter : currSplitter)->sizes();
+    if (sizes.size() != 2 || sizes.at(0) <= 0)
+        return;
+    const auto chromeOf = [](QTableWidget* t) {
+        return 4 + qMax(t->width() - t->viewport()->width(),
+                        t->verticalScrollBar()->sizeHint().width() + 2 * t->frameWidth() + 4);
+    };
+    if (fit && !splitUserMoved && voltTable->isVisible()) {
+        splitLock = true;
+        const int chrome = chromeOf(voltTable);
+        int fitWidth = 0;
+        for (QTableWidget* t : {voltTable, currTable}) {
+            if (!t->isVisible())
+                continue;
+            t->resizeColumnsToContents();
+            fitWidth = qMax(fitWidth, t->horizontalHeader()->length() + chrome + 8);
+        }
+        if (mainSplitter->count() == 2) {
+            QWidget* left = mainSplitter->widget(0);
+            const int shortage = fitWidth + voltPlot->minimumWidth() + hU - W;
+            const QList<int> ms = mainSplitter->sizes();
+            if (left->isVisible()) {
+                if (leftPanelWidth < 1)
+                    leftPanelWidth = qMax(qMax(left->sizeHint().width(), ms.value(0)), 120);
+                else if (shortage < 1)
+                    leftPanelWidth = qMax(ms.value(0), 120);
+            }
+            if (shortage > 0 && left->isVisible()) {
+                const int given = qMin(shortage, ms.value(0) - qMax(left->minimumSizeHint().width(), 72));
+                if (given > 0) {
+                    const int total = ms.value(0) + ms.value(1);
+                    mainSplitter->setSizes({ms.value(0) - given, total - (ms.value(0) - given) - mainSplitter->handleWidth()});
+                }
+                if (shortage - qMax(given, 0) > 0)
+                    left->hide();
+            }
+            if (shortage > 0 && voltPlot->minimumWidth() > 84) {
+                voltPlot->setMinimumWidth(84);
+                currPlot->setMinimumWidth(84);
+            }
+            if (plotMinWidth > 0 && voltPlot->minimumWidth() < plotMinWidth && shortage < -7) {
+                voltPlot->setMinimumWidth(plotMinWidth);
+                currPlot->setMinimumWidth(plotMinWidth);
+            }
+            if (leftPanelWanted && leftPanelWidth > 0 && !left->isVisible()) {
+                const int free = mainSplitter->width() - (fitWidth + voltPlot->minimumWidth() + hU)
+                                 - mainSplitter->handleWidth();
+                if (free > 71) {
+                    left->show();
+                    mainSplitter->setSizes({qMin(leftPanelWidth, free), mainSplitter->width() - qMin(leftPanelWidth, free)});
+                }
+            }
+        }
+        const int avail = W - voltPlot->minimumWidth() - hU;
+        const int tw = avail < 121 ? 120 : (qMax(fitWidth, 120) <= avail ? qMax(fitWidth, 120) : avail);
+        if (sizes.at(1) != tw)
+            sizes = {W - tw, tw};
+        splitLock = false;
+    }
+    splitLock = true;
+    voltSplitter->setSizes(sizes);
+    currSplitter->setSizes(sizes);
+    if (voltTable->isVisible() && voltSplitter->width() >= 0) {
+        const int chrome = chromeOf(voltTable);
+        int need = 0;
+        for (QTableWidget* t : {voltTable, currTable})
+            if (t->isVisible())
+                need = qMax(need, t->horizontalHeader()->length() + chrome + 8);
+        const int avail = qMax(W - voltPlot->minimumWidth() - hU, 120);
+        const int minWidth = qMax(qMin(need, avail), 120);
+        for (QTableWidget* t : {voltTable, currTable})
+            if (t->minimumWidth() != minWidth) {
+                const QSignalBlocker block(t);
+                t->setMinimumWidth(minWidth);
+            }
+    }
+    splitLock = false;
+    if (fit && !colFitPending) {
+        colFitPending = true;
+        QTimer::singleShot(0, this, [this] { colFitPending = false; });
+    }
+}
+
+void PanelIec::applyChartSplitRatio()
+{
+    if (!chartSplitter || chartSplitter->count() != 2)
+        return;
+    const int H = chartSplitter->contentsRect().height() - chartSplitter->handle(1)->sizeHint().height();
+    if (H <= 0)
+        return;
+    const int minU = chartSplitter->widget(0)->minimumSizeHint().height();
+    const int minI = chartSplitter->widget(1)->minimumSizeHint().height();
+    if (minU + minI >= H)
+        return;
+    const double r = qBound(0.15, voltTableRatio, 0.85);
+    const int top = qBound(minU, int(std::lround(H * r)), H - minI);
+    const QList<int> sizes{top, H - top};
+    if (chartSplitter->sizes() != sizes)
+        chartSplitter->setSizes(sizes);
+}
+
+void PanelIec::placeChartButtons()
+{
+    if (!chartBtnRow)
+        return;
+    QCustomPlot* chart = voltPlot->isVisible() ? voltPlot : currPlot;
+    const int right = qMin(chartBtnRow->width(), chart->width());
+    const int h = chartBtnRow->height();
+    const int vw = resetViewBtn->sizeHint().width();
+    const int vx = qMax(0, right - 15 - vw);
+    resetViewBtn->setGeometry(vx, (h - resetViewBtn->height()) / 2, vw, resetViewBtn->height());
+    const int yw = resetYBtn->sizeHint().width();
+    const int yx = vx - 6 - yw;
+    resetYBtn->setVisible(yx >= 0);
+    if (yx >= 0)
+        resetYBtn->setGeometry(yx, (h - resetYBtn->height()) / 2, yw, resetYBtn->height());
+}

@@ -1,0 +1,289 @@
+#pragma once
+
+#include "iec/link/BusReply.h"
+#include "iec/link/BusRequest.h"
+#include "iec/panel/session/IecFunction.h"
+#include "iec/panel/session/IecHistoryRow.h"
+#include "iec/panel/session/IecWaveScale.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class IecBus;
+class IecDiskStore;
+class QDateTime;
+class QTimer;
+
+// What the IEC test panel knows and does without a widget: the link to the meter (IecBus), the
+// recording of normal data (IecDiskStore), the three functions' run state, the guard flags that
+// serialise blocking reads against timers that fire while a blocking call waits, the acquisition
+// cycle with its request batches and sequence numbers, and the decoding of the meter's registers.
+// The panel sets the view selection (tab, data source, unit, record index) and draws what the
+// signals below announce; a test drives the same public interface without a window.
+//
+// Blocking calls keep the GUI thread's queued calls running while they wait. Should the panel go
+// during such a wait, it hands the session over (abandon()): the wait is cancelled, every later
+// meter call of the unwinding code fails at once, and the session deletes itself afterwards.
+class IecSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit IecSession(const QString& testId, QObject* parent = nullptr);
+    ~IecSession() override;
+
+    // Tears down what runs (the session end of the panel's destructor).
+    void shutDown();
+    // The owner goes while a blocking call of this session waits: see the class comment.
+    void abandon();
+    bool isWaiting() const { return blockingDepth > 0; }
+
+    // --- the function table and the view selection -------------------------------------------
+    const IecFunction& function() const;
+    const IecFunction& functionAt(int f) const;
+    QString functionName(int f) const;
+    int otherFunction() const { return funcKind == 1 ? 2 : 1; }
+    int currentViewKind() const;
+    int currentSourceIndex() const;
+    const IecBlock* currentSource() const;
+    const IecTabEntry* currentEntry() const;
+    int currentUnit() const;
+    bool onRecordsTab() const;
+    bool liveViewReadable() const;
+    int maxRecordIndex() const;
+    int flickBlockCount() const;
+    quint16 sourceAddress(const IecBlock& block, int unit) const;
+    quint16 countField(const IecBlock& block) const;
+
+    // --- connection, run control, function change --------------------------------------------
+    bool connectMeter();
+    void disconnectMeter();
+    void onLinkLost();
+    void setLinkUp(bool up);
+    // False, after the link-loss handling, when the panel thinks it is linked but the bus is not.
+    bool checkLink();
+    void resetDataView();
+    // Refuses while acquiring (with the notice); otherwise resets the run state for idx.
+    bool switchFunction(int idx);
+    // After the panel rebuilt its widgets for the new function.
+    void afterFunctionSwitch();
+    void start();
+    void stop();
+    void reset();
+
+    // --- meter following ---------------------------------------------------------------------
+    void pollTick();
+    void doIecTick();
+    QList<BusRequest> buildTickBatch(bool setup, int* viewIndex, bool* bigView) const;
+    void pullIecSettings();
+    bool otherTestRunning();
+    void noteFnStatus(int fn, quint32 state, double runMin, int count);
+    void syncInstrumentState(int st, double runMin, quint32 cnt);
+    void startIecTracking(const QString& msg);
+    void followIecStopped(const QString& msg, bool needReset);
+    void startIecIdlePoll();
+    void armIecFinalRead(bool autoEnd);
+    void pullIecFinal(bool autoEnd);
+    quint32 readIecLive(bool setup, bool prefetched = false);
+    void clearIecResults();
+    bool testIsFinished(double runMin, quint32 cnt) const;
+
+    // --- settings ----------------------------------------------------------------------------
+    void applySettingsBlock(quint16 start, const QByteArray& block, double* elapsed = nullptr, quint32* count = nullptr);
+    // Writes row i with value; refused (status text, nothing written) when the value is not one
+    // the row can hold.
+    bool commitSetField(int i, double value, const QString& shownText);
+    static bool encodeSetting(const IecSetRow& row, double value, QList<quint16>* regs, QString* why);
+    QByteArray readRegisterEntry(int i);
+
+    // --- single reads of the current view ----------------------------------------------------
+    void readOnce();
+    void kickReadOnce();
+    void scheduleRead();
+    void cancelPendingReads();
+    void endReadPass();
+    void gotoBlock(int n);
+    void applyLiveBlock(const QByteArray& block);
+
+    // --- flicker record cache ----------------------------------------------------------------
+    void storeFlickBlock(int block, const QByteArray& data);
+    void fillFlickBlocks(int upTo);
+    void clearFlickCache();
+    bool flickRecordLoaded(int index) const; // 0-based record
+
+    // --- raw frames ---------------------------------------------------------------------------
+    // Parses the console's text; empty with *why set when it is not a frame the link can send.
+    static QByteArray parseRawFrame(const QString& text, QString* why);
+    static QString describeReply(const QByteArray& frame);
+    QByteArray currentBlockFrame() const;
+    bool sendRaw(const QString& text, QString* result);
+    void snapshotFrame();
+
+    // --- normal data --------------------------------------------------------------------------
+    void startNormal();
+    void stopNormal();
+    void scheduleNormRound();
+    void normStep();
+    void finishNormRound();
+    void appendNormRow(qint64 t, const QList<double>& values);
+    void syncRecording();
+    bool applySampleInterval(int intervalMs);
+    void kickWaveRound();
+    void waveStep();
+    void markNoWave(int unit);
+
+    // --- the meter's record base time ----------------------------------------------------------
+    bool readRecBase(QDateTime* t0, int* last);
+    void endExport(bool done);
+    void endTrendExport(bool done);
+
+    // A read of a batch (never traced: the bulk reads stay out of the frame trace).
+    static BusRequest readRequest(quint16 address, quint16 count, int timeoutMs, bool split = true);
+    // Blocking meter calls of the session: nothing once the session was abandoned.
+    QByteArray rd(quint16 start, quint16 count, int timeoutMs, bool split = true);
+    QByteArray wr(quint16 start, const QList<quint16>& values, int timeoutMs);
+    void setTrace(bool on);
+
+    // --- links -----------------------------------------------------------------------------------
+    IecBus* bus = nullptr;
+    IecDiskStore* store = nullptr;
+    QTimer* pollTimer = nullptr;
+    QTimer* readOnceTimer = nullptr;
+
+    // --- identity ---------------------------------------------------------------------------------
+    QString testId;
+    QString hostIp;
+    QString hostPort;
+
+    // --- run state ---------------------------------------------------------------------------------
+    bool linkUp = false;
+    bool acquiring = false;
+    bool testFinished = false;
+    bool settingsPulled = false;
+    bool finalReadArmed = false;
+    int instState = -1;       // last handled test status of the current function
+    double instRunMin = -1.0; // last handled elapsed minutes
+    int instCount = 0;        // last handled record count
+    int fnState[3] = {-1, -1, -1};
+    double fnRunMin[3] = {-1.0, -1.0, -1.0};
+    int fnCount[3] = {0, 0, 0};
+    bool fnRunning[3] = {false, false, false};
+    int otherBusyShown = -1;
+    bool readOnceBusy = false;
+    bool readOncePending = false;
+    bool kickPending = false;
+    bool kickAgain = false;
+    bool traceFull = false;
+    qint64 connectMs = 0;
+    int funcKind = 0;
+    int tickCount = 0;
+    QElapsedTimer viewClock;
+    int viewReadMs = 0;
+    int setRecordCount = 0;
+    int harmCollected = 0;
+    int flickRecorded = 0;
+    int flickBlocksSeen = 0;
+    bool autoScroll = true;
+    QByteArray flickRaw;
+    QByteArray flickBlockLoaded;
+    double setDurationMin = 0.0;
+    bool tickBusy = false;
+    QElapsedTimer tickClock;
+    quint64 tickSeq = 0;
+    bool exportBusy = false; // a record or waveform export runs
+    bool csvBusy = false;    // the paged trend export runs
+    QByteArray lastBlock;
+
+    // --- view selection (set by the panel) ----------------------------------------------------------
+    int tabIndex = 0;
+    int sourceIndex = 0;
+    int unitIndex = 0;
+    int blockValue = 1;
+
+    // --- normal data --------------------------------------------------------------------------------
+    QList<IecHistoryRow> history;
+    qint64 recStartMs = 0;
+    qint64 recRowsShown = -1;
+    bool trendFromStore = false;
+    int samplePeriodMs = 500;
+    qint64 normLastMs = 0;
+    qint64 normNextMs = 0;
+    bool normBusy = false;
+    quint64 normSeq = 0;
+    bool normRoundOpen = false;
+    int unitsAnswered = 0;
+    QString lastError;
+    QList<double> lastRow;
+    QList<int> unitState;
+    int retryCursor = 0;
+    bool sliderDragging = false;
+    QElapsedTimer trendRedrawClock;
+
+    // --- waveform rounds ---------------------------------------------------------------------------
+    quint64 waveSeq = 0;
+    quint16 waveBase = 0;
+    int waveUnit = 0;
+    bool waveBusy = false;
+    qint64 lastWaveMs = 0;
+    QByteArray waveSkip; // one flag per unit 1..8: its waveform address answered 83 02
+    QByteArray waveRaw[2];
+    IecWaveScale waveScale;
+    QList<double> waveVolt; // V, sample k at key k
+    QList<double> waveCurr; // A
+    bool waveChangedData = false;
+
+signals:
+    void statusText(const QString& text);
+    // A refusal or failure for a message box: warning or information.
+    void notice(const QString& title, const QString& text, bool warning);
+    void linkChanged(bool up);
+    void actionsChanged();
+    void settingSlice(int row, const QByteArray& slice);
+    void settingLabelsCleared();
+    void rowText(int row, const QString& text);
+    void progressChanged(int value, const QString& text);
+    void powerBlock(const QByteArray& block);
+    void flickRecordsChanged(bool scrollToEnd);
+    void blockSpinChanged(int value);
+    void blockRangeChanged();
+    void viewBlock(const QByteArray& data, bool crcNote);
+    void viewFailed(const QString& note);
+    void resultsCleared();
+    void funcKindChanged();
+    // A normal-data row was added (the matrix shows lastRow unless the slider is held).
+    void normRowAdded();
+    void unitColumnShown(int unit);
+    void unitColumnsReset();
+    void recordingChanged();
+    void waveChanged(const QString& status);
+    void waveSkipped(int unit);
+    void trendDue();
+    void intervalLocked(bool locked);
+    void recordingStarted();
+    void recordingEnded();
+    void recordingFailed(const QString& error);
+    void normalViewRefresh();
+    void exportEnded(bool done);
+    void trendExportEnded(bool done);
+
+private:
+    void onTickReply(quint64 seq, int fn, int viewKind, int tick, bool setup, int viewIndex, bool bigView,
+                     const QList<BusRequest>& requests, const QList<BusReply>& replies);
+    void onNormReply(quint64 seq, const QList<int>& units, const QList<BusReply>& replies);
+    void onWaveReply(quint64 seq, const QList<BusReply>& replies);
+    void readStatusFieldsOneByOne(double* elapsed, quint32* count);
+    void progressFromStatus(double elapsed, quint32 count);
+    void startIdlePollTimer();
+    void armNormTimer(int ms);
+
+    QTimer* normTimer = nullptr;
+    QTimer* waveTimer = nullptr;
+
+    int blockingDepth = 0;
+    bool pulling = false;
+    bool abandoned = false;
+    bool shutDownDone = false;
+};

@@ -1,0 +1,74 @@
+// IecSession: the cache of flicker records, read from the meter in blocks of 20 records.
+
+#include "iec/panel/session/IecSession.h"
+
+#include "iec/panel/session/IecFunctionTable.h"
+#include "iec/panel/session/IecTexts.h"
+
+#include <QTimer>
+
+void IecSession::clearFlickCache()
+{
+    flickRaw.clear();
+    flickBlockLoaded.clear();
+}
+
+bool IecSession::flickRecordLoaded(int index) const
+{
+    const int block = index / 20;
+    return index >= 0 && block < flickBlockLoaded.size() && flickBlockLoaded.at(block) != 0
+           && flickRaw.size() >= 36 * (index + 1);
+}
+
+void IecSession::storeFlickBlock(int block, const QByteArray& data)
+{
+    if (flickRecorded > 6000)
+        flickRecorded = 6000;
+    const int total = flickRecorded;
+    if (total == 0 || block < 1 || data.size() < 36 || 20 * (block - 1) >= total)
+        return;
+    const int m = qMin(20, total - 20 * (block - 1));
+    if (flickRaw.size() < 36 * total)
+        flickRaw.append(QByteArray(36 * total - flickRaw.size(), 0));
+    if (flickBlockLoaded.size() < block)
+        flickBlockLoaded.append(QByteArray(block - flickBlockLoaded.size(), 0));
+    for (int r = 0; r < m; ++r) {
+        if (data.size() < 36 * (r + 1))
+            break;
+        flickRaw.replace(720 * (block - 1) + 36 * r, 36, data.mid(36 * r, 36));
+    }
+    flickBlockLoaded[block - 1] = 1;
+}
+
+void IecSession::fillFlickBlocks(int upTo)
+{
+    if (!bus || upTo <= 0 || funcKind != IecFunc::Flicker)
+        return;
+    upTo = qMin(upTo, 300);
+    const IecBlock& rec = function().blocks.first();
+    const int fn = funcKind;
+    int fetched = 0;
+    for (int b = 1; b <= upTo && fetched < 8; ++b) {
+        if (b - 1 < flickBlockLoaded.size() && flickBlockLoaded.at(b - 1))
+            continue;
+        const QByteArray data = rd(sourceAddress(rec, currentUnit()), quint16(b), readTimeoutFor(rec.registers), true);
+        if (abandoned || fn != funcKind)
+            return;
+        if (data.size() > 35) {
+            storeFlickBlock(b, data);
+            ++fetched;
+        }
+    }
+    if (fetched < 8)
+        return;
+    bool missing = false;
+    for (int b = 1; b <= upTo && !missing; ++b)
+        missing = !(b - 1 < flickBlockLoaded.size() && flickBlockLoaded.at(b - 1));
+    if (missing && linkUp)
+        QTimer::singleShot(0, this, [this, upTo] {
+            if (funcKind != IecFunc::Flicker || !linkUp)
+                return;
+            fillFlickBlocks(upTo);
+            emit flickRecordsChanged(autoScroll);
+        });
+}

@@ -1,0 +1,256 @@
+// IecSession: the rounds of Normal data: one 18-register block per unit for up to 12 units
+// every sampling interval, the retry and skip rules, the history in memory and the recording of
+// every row to the session's store.
+
+#include "iec/panel/session/IecSession.h"
+
+#include "iec/link/IecBus.h"
+#include "iec/link/ModbusRtu.h"
+#include "iec/panel/session/IecFunctionTable.h"
+#include "iec/panel/session/IecTexts.h"
+#include "iec/store/IecDiskStore.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+}
+
+void IecSession::startNormal()
+{
+    emit statusText(trPanel("Acquiring…"));
+    unitState = QList<int>(12, 0);
+    retryCursor = 0;
+    waveSkip = QByteArray(8, 0);
+    lastWaveMs = 0;
+    normNextMs = 0;
+    emit unitColumnsReset();
+    pollTimer->setInterval(400);
+    pollTimer->start();
+    QTimer::singleShot(0, this, &IecSession::pollTick);
+}
+
+void IecSession::stopNormal()
+{
+    pollTimer->stop();
+    if (normTimer)
+        normTimer->stop();
+    waveBusy = false;
+    normRoundOpen = false;
+    if (linkUp)
+        emit statusText(trPanel("Connected"));
+    emit waveChanged(QString());
+}
+
+void IecSession::armNormTimer(int ms)
+{
+    if (!normTimer) {
+        normTimer = new QTimer(this);
+        normTimer->setSingleShot(true);
+        connect(normTimer, &QTimer::timeout, this, [this] {
+            if (funcKind == IecFunc::Normal && !exportBusy && acquiring && !normRoundOpen)
+                scheduleNormRound();
+        });
+    }
+    normTimer->start(qMax(0, ms));
+}
+
+void IecSession::scheduleNormRound()
+{
+    if (waveBusy) {
+        armNormTimer(50);
+        return;
+    }
+    const qint64 now = nowMs();
+    if (normNextMs > 0 && normNextMs > now) {
+        armNormTimer(int(normNextMs - now));
+        return;
+    }
+    if (!checkLink())
+        return;
+    setTrace(false);
+    for (int j = 1; j <= 12; ++j) {
+        const int u = (retryCursor + j) % 12;
+        if (unitState.value(u) != 0) {
+            unitState[u] = 0;
+            retryCursor = u + 1;
+            break;
+        }
+    }
+    lastRow = QList<double>(108, std::numeric_limits<double>::quiet_NaN());
+    qint64 t;
+    if (normNextMs <= 0)
+        t = now;
+    else if (now <= normNextMs)
+        t = normNextMs;
+    else
+        t = normNextMs + samplePeriodMs * ((now - normNextMs) / samplePeriodMs);
+    ++normSeq;
+    normLastMs = t;
+    normNextMs = t + samplePeriodMs;
+    normRoundOpen = true;
+    normBusy = false;
+    unitsAnswered = 0;
+    lastError.clear();
+    normStep();
+}
+
+void IecSession::normStep()
+{
+    if (!normRoundOpen)
+        return;
+    if (!linkUp || !acquiring) {
+        normRoundOpen = false;
+        return;
+    }
+    if (normBusy)
+        return;
+    QList<BusRequest> batch;
+    QList<int> units;
+    for (int u = 0; u < 12; ++u) {
+        if (unitState.value(u) != 0)
+            continue;
+        batch << readRequest(quint16(0x1000 + 0x100 * u), 18, 800);
+        units << u;
+    }
+    if (batch.isEmpty()) {
+        finishNormRound();
+        return;
+    }
+    normBusy = true;
+    const quint64 seq = normSeq;
+    QPointer<IecSession> self(this);
+    bus->submit(batch, [self, seq, units](const QList<BusReply>& replies) {
+        if (self)
+            self->onNormReply(seq, units, replies);
+    });
+}
+
+void IecSession::onNormReply(quint64 seq, const QList<int>& units, const QList<BusReply>& replies)
+{
+    if (abandoned || seq != normSeq)
+        return;
+    normBusy = false;
+    if (!normRoundOpen)
+        return;
+    for (int i = 0; i < units.size() && i < replies.size(); ++i) {
+        const int u = units.at(i);
+        const BusReply& reply = replies.at(i);
+        if (reply.data.size() >= 36) {
+            ++unitsAnswered;
+            emit unitColumnShown(u);
+            bool empty = true;
+            for (int k = 0; k < 9; ++k) {
+                const double v = double(regFloat(reply.data, 4 * k));
+                lastRow[k * 12 + u] = v;
+                if (!std::isnan(v) && v != 0.0)
+                    empty = false;
+            }
+            unitState[u] = empty ? 1 : 0;
+            continue;
+        }
+        lastError = reply.error;
+        if (reply.exceptionCode == 2) {
+            unitState[u] = 2;
+            if (u == 0) {
+                normRoundOpen = false;
+                acquiring = false;
+                pollTimer->stop();
+                emit actionsChanged();
+                syncRecording();
+                emit statusText(trPanel("Stopped · unit 1 invalid address"));
+                return;
+            }
+        }
+    }
+    finishNormRound();
+}
+
+void IecSession::finishNormRound()
+{
+    normRoundOpen = false;
+    if (unitsAnswered == 0) {
+        emit statusText(trPanel("Acquisition failed · %1").arg(lastError.isEmpty() ? bus->lastError : lastError));
+    } else {
+        appendNormRow(normLastMs, lastRow);
+        emit statusText(trPanel("Acquiring"));
+    }
+    if (linkUp && acquiring) {
+        if (currentViewKind() == 4)
+            QTimer::singleShot(0, this, &IecSession::kickWaveRound);
+        else
+            armNormTimer(int(qMax<qint64>(0, normNextMs - nowMs())));
+    }
+}
+
+void IecSession::appendNormRow(qint64 t, const QList<double>& values)
+{
+    const qint64 now = nowMs();
+    const qint64 time = t > 0 && t < now ? t : now;
+    history.append({time, values});
+    if (history.size() > 120000)
+        history.remove(0, 15000);
+    if (store) {
+        store->append(time, values);
+        if (recRowsShown < 0 || store->rows() > recRowsShown + 3)
+            emit recordingChanged();
+    }
+    emit normRowAdded();
+    if (currentViewKind() == 9 && (!trendRedrawClock.isValid() || trendRedrawClock.elapsed() >= 200)) {
+        trendRedrawClock.restart();
+        emit trendDue();
+    }
+}
+
+void IecSession::syncRecording()
+{
+    emit intervalLocked(acquiring);
+    if (!store)
+        return;
+    if (funcKind == IecFunc::Normal && acquiring) {
+        if (store->isOpen() && store->periodMs() == samplePeriodMs) {
+            emit recordingChanged();
+            return;
+        }
+        if (store->isOpen())
+            store->end();
+        QString err;
+        if (!store->begin(testId, samplePeriodMs, QString(), &err)) {
+            emit statusText(trPanel("Recording failed: %1").arg(err));
+            emit recordingFailed(err);
+            return;
+        }
+        recStartMs = nowMs();
+        recRowsShown = -1;
+        trendFromStore = false;
+        emit recordingStarted();
+    } else if (store->isOpen()) {
+        store->end();
+        trendFromStore = funcKind == IecFunc::Normal;
+        emit recordingEnded();
+    }
+    emit recordingChanged();
+}
+
+bool IecSession::applySampleInterval(int intervalMs)
+{
+    int interval = intervalMs;
+    if (interval <= 0 || (funcKind == IecFunc::Normal && currentViewKind() == 4))
+        interval = 500;
+    if (interval == samplePeriodMs)
+        return false;
+    samplePeriodMs = interval;
+    normNextMs = 0;
+    emit trendDue();
+    syncRecording();
+    return true;
+}
