@@ -52,6 +52,7 @@ bool IecModbus::isConnected() const
 
 void IecModbus::dropSocket()
 {
+    owedReplies = 0;
     if (socket) {
         connected = false;
         socket->abort();
@@ -157,6 +158,7 @@ bool IecModbus::transactOnce(const QByteArray& frame, int timeoutMs, QByteArray*
         return false;
     }
     busy = true;
+    discardedOwed = false;
     cancelRequested.store(false);
     socket->readAll();
     rxBuffer.clear();
@@ -209,13 +211,15 @@ void IecModbus::drain()
     rxBuffer.clear();
     if (!socket)
         return;
-    socket->readAll();
+    if (socket->readAll().size() > 0)
+        owedReplies = 0;
     QElapsedTimer clock;
     clock.start();
     int emptyWaits = 0;
     while (emptyWaits < 2 && clock.elapsed() < 300 && socket->state() == QAbstractSocket::ConnectedState) {
         if (socket->waitForReadyRead(25) && socket->bytesAvailable() > 0) {
             socket->readAll();
+            owedReplies = 0;
             emptyWaits = 0;
         } else {
             ++emptyWaits;
@@ -307,6 +311,26 @@ bool IecModbus::checkFrame(const QByteArray& frame, QByteArray* payload)
     return true;
 }
 
+void IecModbus::oweReply()
+{
+    // A reply spoilt on the way has come: nothing is owed for it.
+    if (crcRejected)
+        return;
+    // A request that threw a late reply away and then gave up owes its own reply too, as long as
+    // the chain is short: had a reply been lost instead, each later request would throw its own
+    // reply away, so a long chain ends here and the link starts afresh.
+    if (discardedOwed) {
+        if (++owedStreak > 4) {
+            owedStreak = 0;
+            owedReplies = 0;
+            return;
+        }
+    } else {
+        owedStreak = 0;
+    }
+    owedReplies = qMin(owedReplies + 1, 4);
+}
+
 // Cuts one frame off the buffer when it holds a whole one; accepted tells whether it was used.
 bool IecModbus::takeFrame(QByteArray* payload, bool* accepted)
 {
@@ -316,7 +340,24 @@ bool IecModbus::takeFrame(QByteArray* payload, bool* accepted)
         return false;
     const QByteArray frame = rxBuffer.left(length);
     rxBuffer.remove(0, length);
+    // The meter answers in order and a reply names no register: while an earlier request's reply
+    // is still owed, the first sound frame is that one, even when it looks like this request's.
+    if (owedReplies > 0 && frame.size() > 4
+        && crc16Modbus(frame.left(frame.size() - 2))
+               == quint16(quint8(frame.at(frame.size() - 2)) | (quint8(frame.at(frame.size() - 1)) << 8))) {
+        if (trace)
+            emit traffic(false, frame);
+        --owedReplies;
+        discardedOwed = true;
+        lastError = tr("Late reply of an earlier request discarded");
+        return true;
+    }
     *accepted = checkFrame(frame, payload);
+    if (*accepted) {
+        owedStreak = 0;
+        if (discardedOwed)
+            lastError.clear();
+    }
     return true;
 }
 
@@ -402,9 +443,11 @@ bool IecModbus::receive(QByteArray* payload, int timeoutMs)
             lastError = tr("Response timed out");
         // What is still on its way belongs to this request: the next one starts on a clean socket.
         needDrain = true;
+        oweReply();
         return false;
     }
     lastError = tr("Cancelled");
     needDrain = true;
+    oweReply();
     return false;
 }

@@ -57,6 +57,7 @@ private:
     void drain();
     void waitFrameGap();
     void dropSocket();
+    void oweReply();
 
     QTcpSocket* socket = nullptr;
     QByteArray rxBuffer;
@@ -71,4 +72,7 @@ private:
     bool exceptionSeen = false;
     bool crcRejected = false;
     QElapsedTimer lastTxTimer;
+    int owedReplies = 0;      // requests given up on whose reply may still come
+    int owedStreak = 0;       // requests in a row that threw a late reply away and gave up
+    bool discardedOwed = false; // this request has thrown a late reply away
 };

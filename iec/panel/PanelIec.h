@@ -279,6 +279,7 @@ public:
     QTableWidget* traceTable = nullptr;
     QLabel* rawReplyLabel = nullptr;
     QLabel* recLabel = nullptr;
+    QAction* recAction = nullptr; // carries recLabel in the tool bar
     QLabel* intervalHint = nullptr;
     QWidget* spanBox = nullptr;
     QPushButton* spanLiveBtn = nullptr;

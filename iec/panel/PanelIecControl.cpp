@@ -97,7 +97,7 @@ void PanelIec::connectSession()
     connect(s, &IecSession::recordingFailed, this, [this](const QString& err) {
         recLabel->setText(tr("Not recording · %1").arg(err));
         recLabel->setStyleSheet(QStringLiteral("color:#A32D2D;"));
-        recLabel->show();
+        recAction->setVisible(true);
     });
     connect(s, &IecSession::intervalLocked, this, [this](bool locked) {
         intervalCombo->setEnabled(!locked);
@@ -466,12 +466,14 @@ void PanelIec::tabChanged(int t)
     session->kickAgain = false;
     viewHome.clear();
     rangeChangePlot = nullptr;
-    session->tabIndex = t;
+    const IecFunction& f = session->function();
+    // The console tab keeps the view it was opened from: its block frame and the reads go on.
+    if (t != f.tabs.size())
+        session->tabIndex = t;
     syncExportAction();
     if (session->applySampleInterval(intervalCombo->currentData().toInt()))
         clearTrendCache();
     syncIntervalHint();
-    const IecFunction& f = session->function();
     if (t == f.tabs.size()) {
         chartStack->setCurrentIndex(1);
         for (QWidget* w : std::initializer_list<QWidget*>{unitLabel, unitCombo, sourceLabel, sourceCombo, intervalLabel,
@@ -747,8 +749,6 @@ void PanelIec::labelPowerRows()
 
 void PanelIec::showStatus(const QString& text)
 {
-    if (qEnvironmentVariableIsSet("IEC_DEBUG_STATUS"))
-        qWarning("status: %s", qPrintable(text));
     statusLabel->setText(text);
 }
 

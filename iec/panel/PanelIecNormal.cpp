@@ -391,6 +391,7 @@ void PanelIec::syncRecordStatus()
     if (!recLabel)
         return;
     if (!s || !s->isOpen()) {
+        recAction->setVisible(false);
         recLabel->hide();
         session->recRowsShown = -1;
         return;
@@ -425,5 +426,5 @@ void PanelIec::syncRecordStatus()
         recLabel->setStyleSheet(QStringLiteral("color:#5F5E5A;"));
     }
     }
-    recLabel->show();
+    recAction->setVisible(true);
 }

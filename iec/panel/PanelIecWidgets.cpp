@@ -149,8 +149,9 @@ void PanelIec::buildToolBar()
     recLabel = new QLabel;
     recLabel->setObjectName(QStringLiteral("recLabel"));
     recLabel->setStyleSheet(QStringLiteral("color:#5F5E5A;"));
-    recLabel->hide();
-    toolBar->addWidget(recLabel);
+    // A tool-bar widget is shown and hidden through its action, which the tool bar's layout keeps.
+    recAction = toolBar->addWidget(recLabel);
+    recAction->setVisible(false);
 
     // The tool bar shows no tool tips.
     for (QToolButton* button : toolBar->findChildren<QToolButton*>())

@@ -239,6 +239,29 @@ private slots:
         QCOMPARE(bus->readRegs(0x1200, 8, 1500, true), bytesOf(meter->registers(0x1200, 8)));
     }
 
+    // A reply names no register: the late reply of a read looks like the reply of the next read of
+    // the same size. The meter answers in order, so the first sound frame after a given-up request
+    // is that one's, and the next read waits for its own.
+    void aLateReplyOfTheSameSizeIsNotTakenForTheNextRead()
+    {
+        connectBus();
+        meter->delayReplies(1, 900);
+        QVERIFY(bus->readRegs(0x1000, 18, 200, true).isEmpty());
+        QCOMPARE(bus->readRegs(0x1100, 18, 1500, true), bytesOf(meter->registers(0x1100, 18)));
+        // Two in a row, each given up before its reply came.
+        meter->delayReplies(2, 700);
+        QVERIFY(bus->readRegs(0x1200, 18, 200, true).isEmpty());
+        QVERIFY(bus->readRegs(0x1300, 18, 200, true).isEmpty());
+        QCOMPARE(bus->readRegs(0x1400, 18, 2500, true), bytesOf(meter->registers(0x1400, 18)));
+        // A reply the meter never sends costs a few reads, not every later one.
+        meter->silence(1);
+        QVERIFY(bus->readRegs(0x1500, 18, 200, true).isEmpty());
+        int lost = 0;
+        while (bus->readRegs(0x1600, 18, 300, true).isEmpty())
+            QVERIFY(++lost <= 5);
+        QCOMPARE(bus->readRegs(0x1700, 18, 800, true), bytesOf(meter->registers(0x1700, 18)));
+    }
+
     void aReplySplitOverThreeWritesIsReassembled()
     {
         connectBus();

@@ -1,0 +1,394 @@
+#include "app/UiTest.h"
+#include "iec/link/ModbusRtu.h"
+#include "iec/panel/PanelIec.h"
+#include "iec/panel/PanelIecRegistration.h"
+#include "iec/panel/session/IecSession.h"
+#include "iec/panel/session/IecTexts.h"
+#include "iec/store/IecDiskStore.h"
+#include "tests/support/FakeIecMeter.h"
+#include "tests/ui/test/fast/PythonSqlite.h"
+#include "tests/ui/test/lvrt/MessageBoxCatcher.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace {
+
+QList<quint16> floatRegs(float v)
+{
+    quint32 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return {quint16(bits >> 16), quint16(bits & 0xFFFF)};
+}
+
+quint16 u16(const QByteArray& b, int pos)
+{
+    return quint16((quint8(b.at(pos)) << 8) | quint8(b.at(pos + 1)));
+}
+
+QString cell(QTableWidget* t, int row, int col)
+{
+    return t->item(row, col) ? t->item(row, col)->text() : QString();
+}
+
+} // namespace
+
+// The acquisition cycle of the IEC panel against the fake meter, as a user drives it: Normal data
+// rounds with their recording, an IEC harmonics test started, followed, finished and reset, the
+// faults of the link during a round, and the raw-frame console.
+class TestPanelIecAcquisition : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeIecMeter> meter;
+    std::unique_ptr<UiTest> workspace;
+    PanelIec* panel = nullptr;
+    IecSession* session = nullptr;
+
+    void open()
+    {
+        workspace = std::make_unique<UiTest>(QStringLiteral("t1"), QStringLiteral("T537H-IEC test"), meter->address(),
+                                             meter->portText());
+        panel = qobject_cast<PanelIec*>(workspace->tabs()->widget(0));
+        QVERIFY(panel);
+        session = panel->iecSession();
+        workspace->resize(1600, 900);
+        workspace->show();
+        QVERIFY(QTest::qWaitForWindowExposed(workspace.get()));
+    }
+
+    void click(QAction* action)
+    {
+        QTest::mouseClick(panel->toolBar->widgetForAction(action), Qt::LeftButton);
+    }
+
+    void connectMeter()
+    {
+        click(panel->actConnect);
+        QTRY_VERIFY(session->linkUp);
+        if (session->function().isIec())
+            QTRY_VERIFY(session->settingsPulled);
+    }
+
+    // Rows of the recording as Python's sqlite3 reads them: ms and the 108 values.
+    QJsonArray fileRows() const
+    {
+        QString select = QStringLiteral("SELECT ms");
+        for (int c = 0; c < 108; ++c)
+            select += QStringLiteral(",") + IecDiskStore::colName('c', c);
+        return PythonSqlite::query(session->store->path(), select + QStringLiteral(" FROM rec ORDER BY ms"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(registerPanelIecPage());
+    }
+
+    void init()
+    {
+        meter = std::make_unique<FakeIecMeter>();
+        QVERIFY(meter->listen());
+    }
+
+    void cleanup()
+    {
+        workspace.reset();
+        panel = nullptr;
+        session = nullptr;
+        meter.reset();
+    }
+
+    void normalDataShowsAndRecordsWhatTheMeterServed()
+    {
+        // Unit 5 has no active power (NaN), which the recording keeps as NULL.
+        meter->setFloat(quint16(0x1000 + 0x100 * 4 + 2 * 2), std::numeric_limits<float>::quiet_NaN());
+        open();
+        connectMeter();
+        QCOMPARE(panel->statusLabel->text(), QStringLiteral("Connected"));
+        panel->intervalCombo->setCurrentIndex(2); // 200 ms
+        QCOMPARE(session->samplePeriodMs, 200);
+        click(panel->actStart);
+        QVERIFY(session->acquiring);
+        QCOMPARE(session->pollTimer->interval(), 400);
+        QVERIFY(!panel->intervalCombo->isEnabled());
+        QTRY_VERIFY(session->history.size() >= 8);
+        QTRY_COMPARE(panel->statusLabel->text(), QStringLiteral("Acquiring"));
+        // Units 1 to 6 in the upper table, 7 to 12 in the lower one, as the meter gave them.
+        QCOMPARE(cell(panel->mainTable, 0, 0), fmtSig6(FakeIecMeter::normalValue(0, 0)));
+        QCOMPARE(cell(panel->mainTable, 8, 5), fmtSig6(FakeIecMeter::normalValue(5, 8)));
+        QCOMPARE(cell(panel->auxTable, 3, 5), fmtSig6(FakeIecMeter::normalValue(11, 3)));
+        QCOMPARE(cell(panel->mainTable, 2, 4), QStringLiteral("--"));
+        // The status line counts the rows the store has written.
+        QTRY_VERIFY(panel->recLabel->isVisible() && session->store->rows() >= 5);
+        QTRY_VERIFY(panel->recLabel->text().contains(QStringLiteral(" · %1 records · ").arg(session->store->rows())));
+        QVERIFY(workspace->grab().save(QStringLiteral("panel-normal-acquiring.png")));
+        click(panel->actStop);
+        QVERIFY(!session->acquiring);
+        // Stopped on the trend view: the trend shows the whole recording.
+        QCOMPARE(panel->statusLabel->text(), QStringLiteral("Review · 1 s · Interval 200 ms"));
+        QVERIFY2(!panel->recLabel->isVisible(), qPrintable(panel->recLabel->text()));
+
+        const QJsonArray rows = fileRows();
+        QCOMPARE(rows.size(), session->history.size());
+        QCOMPARE(rows.size(), int(session->store->rows()));
+        for (int r = 0; r < rows.size(); ++r) {
+            const QJsonArray row = rows.at(r).toArray();
+            QCOMPARE(qint64(row.at(0).toDouble()), session->history.at(r).ms);
+            for (int q = 0; q < 9; ++q)
+                for (int u = 0; u < 12; ++u) {
+                    const QJsonValue v = row.at(1 + q * 12 + u);
+                    if (q == 2 && u == 4)
+                        QVERIFY2(v.isNull(), "NaN is stored as NULL");
+                    else
+                        QCOMPARE(float(v.toDouble()), FakeIecMeter::normalValue(u, q));
+                }
+        }
+        // Rounds follow the 200 ms grid: their time stamps are whole periods apart.
+        for (int r = 1; r < session->history.size(); ++r)
+            QCOMPARE((session->history.at(r).ms - session->history.first().ms) % 200, 0);
+    }
+
+    void unitsWithoutAnswerStayEmpty()
+    {
+        meter->setException(0x1300, 0x04); // unit 4 fails, every round
+        open();
+        connectMeter();
+        panel->intervalCombo->setCurrentIndex(2);
+        click(panel->actStart);
+        QTRY_VERIFY(session->history.size() >= 3);
+        QCOMPARE(cell(panel->mainTable, 0, 3), QStringLiteral("--"));
+        QCOMPARE(cell(panel->mainTable, 0, 2), fmtSig6(FakeIecMeter::normalValue(2, 0)));
+        QVERIFY(std::isnan(session->history.last().values.at(3)));
+        // Unit 1 at an address the meter does not know stops the acquisition.
+        meter->setException(0x1000, 0x02);
+        QTRY_COMPARE(panel->statusLabel->text(), QStringLiteral("Stopped · unit 1 invalid address"));
+        QVERIFY(!session->acquiring);
+        QVERIFY(panel->actStart->isEnabled());
+    }
+
+    // A round whose replies do not come, fail their check or lose the link: the status says so,
+    // nothing of that round is drawn or recorded, and the acquisition goes on (or, without a
+    // link, stops).
+    void roundFaults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("late replies") << "late";
+        QTest::newRow("bad CRC") << "crc";
+        QTest::newRow("link dropped") << "drop";
+    }
+
+    void roundFaults()
+    {
+        QFETCH(QString, fault);
+        // Units 2 to 12 deliver zeros only: they are skipped and retried one per round, so a round
+        // asks for two units and a fault of both ends it.
+        for (int u = 1; u < 12; ++u)
+            meter->setRegisters(quint16(0x1000 + 0x100 * u), QList<quint16>(18, 0));
+        open();
+        connectMeter();
+        panel->intervalCombo->setCurrentIndex(2);
+        click(panel->actStart);
+        QTRY_VERIFY(session->history.size() >= 2);
+        QStringList texts;
+        connect(session, &IecSession::statusText, this, [&texts](const QString& t) { texts << t; });
+        const int before = int(session->history.size());
+        const QString shown = cell(panel->mainTable, 0, 0);
+        if (fault == QLatin1String("late")) {
+            meter->delayReplies(4, 1500);
+        } else if (fault == QLatin1String("crc")) {
+            meter->corruptCrc(4);
+        } else {
+            meter->dropAfter(3);
+        }
+        if (fault == QLatin1String("drop")) {
+            QTRY_COMPARE(panel->statusLabel->text(), QStringLiteral("Disconnected · please reconnect"));
+            QVERIFY(!session->acquiring);
+            QVERIFY(!session->store->isOpen());
+            QCOMPARE(fileRows().size(), session->history.size());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(texts.begin(), texts.end(),
+                                             [](const QString& t) {
+                                                 return t.startsWith(QStringLiteral("Acquisition failed · "));
+                                             }),
+                                 15000);
+        // The failed round drew nothing: the matrix still shows the last good values.
+        QCOMPARE(cell(panel->mainTable, 0, 0), shown);
+        // And the acquisition goes on once the meter answers again.
+        QTRY_VERIFY(session->history.size() > before + 2);
+        QVERIFY(session->acquiring);
+        click(panel->actStop);
+        const QJsonArray rows = fileRows();
+        QCOMPARE(rows.size(), session->history.size());
+        // No value of another unit or another round was taken for unit 1's: each row holds the
+        // meter's value, or nothing where unit 1 gave no answer in that round.
+        for (const QJsonValue& row : rows) {
+            const QJsonValue v = row.toArray().at(1);
+            QVERIFY(v.isNull() || float(v.toDouble()) == FakeIecMeter::normalValue(0, 0));
+        }
+    }
+
+    void switchingFunctionKeepsARecordingWithRows()
+    {
+        // A recording without a row is not kept.
+        open();
+        connectMeter();
+        meter->silence(1000000);
+        click(panel->actStart);
+        QTRY_VERIFY(session->store->isOpen());
+        const QString empty = session->store->path();
+        click(panel->actStop);
+        QVERIFY(QFile::exists(empty));
+        QCOMPARE(session->store->rows(), 0);
+        panel->funcCombo->setCurrentIndex(2);
+        QVERIFY(!QFile::exists(empty));
+
+        // One that holds rows is ended and kept: the next acquisition of the panel resumes it.
+        meter->silence(0);
+        click(panel->actConnect);
+        QTRY_VERIFY(!session->linkUp);
+        panel->funcCombo->setCurrentIndex(0);
+        connectMeter();
+        panel->intervalCombo->setCurrentIndex(2);
+        click(panel->actStart);
+        QTRY_VERIFY(session->store->rows() >= 3);
+        click(panel->actStop);
+        const QString path = session->store->path();
+        const int rows = int(fileRows().size());
+        QVERIFY(rows >= 3);
+        panel->funcCombo->setCurrentIndex(1);
+        QCOMPARE(session->funcKind, 1);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(PythonSqlite::query(path, QStringLiteral("SELECT COUNT(*) FROM rec")).at(0).toArray().at(0).toInt(), rows);
+    }
+
+    void harmonicsTestFromThePanel()
+    {
+        meter->setRegisters(0xEF06, floatRegs(10.0f));
+        meter->scriptTest(FakeIecMeter::Harmonics, 6, 1);
+        open();
+        panel->funcCombo->setCurrentIndex(1);
+        connectMeter();
+        QList<QPair<qint64, QString>> texts;
+        QElapsedTimer clock;
+        clock.start();
+        connect(session, &IecSession::statusText, this,
+                [&texts, &clock](const QString& t) { texts.append({clock.elapsed(), t}); });
+        meter->clearLog();
+        click(panel->actStart);
+        QVERIFY(session->acquiring);
+        QCOMPARE(session->pollTimer->interval(), 1000);
+        QVERIFY(!panel->funcCombo->isEnabled());
+        QList<QByteArray> writes;
+        for (const FakeIecMeter::Request& r : meter->requests())
+            if (quint8(r.frame.at(1)) == 0x10)
+                writes << r.frame.left(11);
+        QCOMPARE(writes, QList<QByteArray>{QByteArray::fromHex("0110EF0000020400000000")});
+        QTRY_VERIFY_WITH_TIMEOUT(session->testFinished, 20000);
+        QCOMPARE(panel->statusLabel->text(),
+                 QStringLiteral("Test finished · instrument stopped, please reset before starting again"));
+        qint64 stopped = -1, finished = -1;
+        for (const auto& [ms, t] : texts) {
+            if (t == QStringLiteral("Instrument stopped, reading final values…"))
+                stopped = ms;
+            if (t.startsWith(QStringLiteral("Test finished")))
+                finished = ms;
+        }
+        QVERIFY(stopped >= 0 && finished - stopped >= 300);
+        // The results: the power block of unit 1 in the matrix, the meter's 6 records counted.
+        QCOMPARE(cell(panel->mainTable, 0, 0), fmtSig6(double(FakeIecMeter::blockFloat(0xEF30, 1, 0))));
+        QCOMPARE(cell(panel->mainTable, 15, 3), fmtSig6(double(FakeIecMeter::blockFloat(0xEF30, 1, 15 + 48))));
+        QCOMPARE(session->harmCollected, 6);
+        QCOMPARE(panel->progressBar->value(), 2); // 6 records × 0.2 s of 10 min
+        QVERIFY(!panel->actStart->isEnabled());
+        QVERIFY(panel->actReset->isEnabled());
+        meter->clearLog();
+        click(panel->actReset);
+        QTRY_COMPARE(panel->statusLabel->text().isEmpty(), false);
+        writes.clear();
+        for (const FakeIecMeter::Request& r : meter->requests())
+            if (quint8(r.frame.at(1)) == 0x10)
+                writes << r.frame.left(11);
+        QCOMPARE(writes, QList<QByteArray>{QByteArray::fromHex("0110EF0000020400000002")});
+        QCOMPARE(meter->statusWord(FakeIecMeter::Harmonics), 2u);
+        QTRY_VERIFY(panel->actStart->isEnabled());
+    }
+
+    void stopByTheUserReadsTheFinalValues()
+    {
+        meter->scriptTest(FakeIecMeter::Flicker, 100000, 10);
+        meter->setRegisters(0xF10E, {0, 6000});
+        open();
+        panel->funcCombo->setCurrentIndex(2);
+        connectMeter();
+        click(panel->actStart);
+        QTRY_VERIFY_WITH_TIMEOUT(session->flickRecorded >= 20, 15000);
+        click(panel->actStop);
+        QCOMPARE(meter->statusWord(FakeIecMeter::Flicker), 1u);
+        QTRY_COMPARE(panel->statusLabel->text(), QStringLiteral("Connected · instrument stopped"));
+        QVERIFY(!session->testFinished);
+        QTRY_COMPARE(panel->mainTable->rowCount(), session->flickRecorded);
+        QVERIFY(panel->progressLabel->text().endsWith(QStringLiteral(" / 6000 records")));
+        QCOMPARE(cell(panel->mainTable, 0, 1), QStringLiteral("Pass"));
+        QCOMPARE(panel->mainTable->item(0, 1)->foreground().color(), QColor("#43A047"));
+    }
+
+    void rawConsoleSendsAndExplains()
+    {
+        open();
+        connectMeter();
+        panel->tabBar->setCurrentIndex(panel->tabBar->count() - 1);
+        QCOMPARE(panel->tabBar->tabText(panel->tabBar->currentIndex()), QStringLiteral("Frames"));
+        QVERIFY(panel->rawEdit->isVisible());
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("clearTraceButton")), Qt::LeftButton);
+        QCOMPARE(panel->traceTable->rowCount(), 0);
+        panel->rawEdit->setText(QStringLiteral("01 03 10 00 00 12"));
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("sendRawButton")), Qt::LeftButton);
+        QTRY_COMPARE(panel->traceTable->rowCount(), 2);
+        const QByteArray sent = withCrc(QByteArray::fromHex("010310000012"));
+        QCOMPARE(panel->traceTable->item(0, 1)->text(), QStringLiteral("Send"));
+        QCOMPARE(panel->traceTable->item(0, 2)->text(), QStringLiteral("8"));
+        QCOMPARE(panel->traceTable->item(0, 3)->text(), QString::fromLatin1(sent.toHex(' ').toUpper()));
+        QCOMPARE(panel->traceTable->item(1, 1)->text(), QStringLiteral("Receive"));
+        QCOMPARE(panel->traceTable->item(1, 2)->text(), QStringLiteral("41"));
+        QCOMPARE(panel->rawReplyLabel->text(), QStringLiteral("Standard Modbus response: byte count 36, frame length 41  CRC OK"));
+        QCOMPARE(meter->requests().last().frame, sent);
+
+        MessageBoxCatcher boxes;
+        meter->clearLog();
+        panel->rawEdit->setText(QStringLiteral("01 03 1O 00"));
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("sendRawButton")), Qt::LeftButton);
+        QTRY_COMPARE(boxes.texts, QStringList{"The command frame is not hexadecimal: \"O\" is not a hex digit."});
+        QVERIFY(meter->requests().isEmpty());
+
+        // The request of the current view, loaded into the editor.
+        panel->tabBar->setCurrentIndex(1);
+        panel->unitCombo->setCurrentIndex(2);
+        panel->tabBar->setCurrentIndex(panel->tabBar->count() - 1);
+        QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("loadFrameButton")), Qt::LeftButton);
+        QCOMPARE(panel->rawEdit->text(), QString::fromLatin1(buildReadFrame(0x6812, 1, 1).toHex(' ').toUpper()));
+    }
+};
+
+QTEST_MAIN(TestPanelIecAcquisition)
+#include "tst_PanelIecAcquisition.moc"
