@@ -115,6 +115,8 @@ private slots:
     bool writeWaveCsvTo(QString path, QList<int> units, QList<QList<double>> volt, QList<QList<double>> curr);
     void exportRecords();
     void syncExportAction();
+    // Redraws the normal-data trend at the chart's present range (after a zoom).
+    void redrawTrendView();
 
 private:
     // --- widget tree ------------------------------------------------------------------------------
@@ -186,7 +188,6 @@ private:
     void clearTrendCache();
     void resetTrendRange();
     void onSpanLive();
-    void redrawTrendView();
     void refreshTrend();
     void loadTrendFromStore();
     void drawTrend();
@@ -315,5 +316,6 @@ public:
     int trendDrawnUnit = -1;
     bool trendDrawnReview = false;
     int trendQuantityDrawn = -1;
+    int waveDrawnUnit = 0;
     QPointer<QCPItemStraightLine> trendCursor;
 };

@@ -51,7 +51,8 @@ void PanelIec::onWaveChanged(const QString& status)
         refreshWaveView();
         return;
     }
-    if (session->waveChangedData) {
+    // An unchanged waveform is not drawn again, unless it is another unit's (its title changes).
+    if (session->waveChangedData || waveDrawnUnit != session->waveUnit) {
         session->waveChangedData = false;
         drawWaveCharts();
     }
@@ -106,6 +107,7 @@ void PanelIec::refreshWaveView()
 
 void PanelIec::drawWaveCharts()
 {
+    waveDrawnUnit = session->waveUnit;
     drawWaveChart(voltPlot, session->waveVolt, QColor(200, 40, 40), tr("U"), tr("Voltage (V)"),
                   tr("Instantaneous voltage (V)"));
     drawWaveChart(currPlot, session->waveCurr, QColor(40, 90, 200), tr("I"), tr("Current (A)"),

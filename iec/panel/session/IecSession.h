@@ -189,6 +189,7 @@ public:
     bool autoScroll = true;
     QByteArray flickRaw;
     QByteArray flickBlockLoaded;
+    QByteArray flickRecordRead; // one byte per record: read from the meter
     double setDurationMin = 0.0;
     bool tickBusy = false;
     QElapsedTimer tickClock;

@@ -11,12 +11,12 @@ void IecSession::clearFlickCache()
 {
     flickRaw.clear();
     flickBlockLoaded.clear();
+    flickRecordRead.clear();
 }
 
 bool IecSession::flickRecordLoaded(int index) const
 {
-    const int block = index / 20;
-    return index >= 0 && block < flickBlockLoaded.size() && flickBlockLoaded.at(block) != 0
+    return index >= 0 && index < flickRecordRead.size() && flickRecordRead.at(index) != 0
            && flickRaw.size() >= 36 * (index + 1);
 }
 
@@ -30,14 +30,21 @@ void IecSession::storeFlickBlock(int block, const QByteArray& data)
     const int m = qMin(20, total - 20 * (block - 1));
     if (flickRaw.size() < 36 * total)
         flickRaw.append(QByteArray(36 * total - flickRaw.size(), 0));
+    if (flickRecordRead.size() < total)
+        flickRecordRead.append(QByteArray(total - flickRecordRead.size(), 0));
     if (flickBlockLoaded.size() < block)
         flickBlockLoaded.append(QByteArray(block - flickBlockLoaded.size(), 0));
+    int stored = 0;
     for (int r = 0; r < m; ++r) {
         if (data.size() < 36 * (r + 1))
             break;
         flickRaw.replace(720 * (block - 1) + 36 * r, 36, data.mid(36 * r, 36));
+        flickRecordRead[20 * (block - 1) + r] = 1;
+        ++stored;
     }
-    flickBlockLoaded[block - 1] = 1;
+    // A page that came short keeps its missing records unread (shown as missing, never as zeros)
+    // and is asked for again.
+    flickBlockLoaded[block - 1] = stored == m ? 1 : 0;
 }
 
 void IecSession::fillFlickBlocks(int upTo)
@@ -48,6 +55,7 @@ void IecSession::fillFlickBlocks(int upTo)
     const IecBlock& rec = function().blocks.first();
     const int fn = funcKind;
     int fetched = 0;
+    int flagged = 0;
     for (int b = 1; b <= upTo && fetched < 8; ++b) {
         if (b - 1 < flickBlockLoaded.size() && flickBlockLoaded.at(b - 1))
             continue;
@@ -57,10 +65,12 @@ void IecSession::fillFlickBlocks(int upTo)
         if (data.size() > 35) {
             storeFlickBlock(b, data);
             ++fetched;
+            if (b - 1 < flickBlockLoaded.size() && flickBlockLoaded.at(b - 1))
+                ++flagged;
         }
     }
-    if (fetched < 8)
-        return;
+    if (fetched < 8 || flagged == 0)
+        return; // the last page reached, or only pages that keep coming short
     bool missing = false;
     for (int b = 1; b <= upTo && !missing; ++b)
         missing = !(b - 1 < flickBlockLoaded.size() && flickBlockLoaded.at(b - 1));
