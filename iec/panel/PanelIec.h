@@ -105,6 +105,11 @@ private slots:
     void onPlotMouseMove(QMouseEvent* ev);
     void reportPreview();
     void reportExportPdf();
+    bool reportGather(IecReportData& d, QString* err);
+    bool reportGatherFlick(IecFlickReportData& d, QString* err);
+    QTextDocument* buildReportDoc(QString* err);
+    void exportRecords();
+    bool pickRanges(QString winTitle, QList<PickRange>* groups, PickSpan* span = nullptr);
     void exportCsv();
     bool writeCsvTo(QString path);
     void writeMatCsv(QTextStream& ts);
@@ -113,7 +118,7 @@ private slots:
     void exportTrendCsv();
     void exportWaveCsv();
     bool writeWaveCsvTo(QString path, QList<int> units, QList<QList<double>> volt, QList<QList<double>> curr);
-    void exportRecords();
+    bool writeTrendCsvTo(QString path, QList<int> params, QList<int> cols);
     void syncExportAction();
     // Redraws the normal-data trend at the chart's present range (after a zoom).
     void redrawTrendView();
@@ -158,6 +163,12 @@ private:
     void onNormRow();
     void showHistoryRow(int row);
     void onExportEnded(bool done);
+    void onExportStarted(int kind, int minimum, int maximum, const QString& label, const QString& title);
+    QString askSavePath(const QString& title, const QString& name);
+    static bool reportRefused(QString* err, const QString& text);
+    bool reportMayGather(QString* err);
+    bool announceGathering();
+    bool refuseWhileExporting(const QString& title);
 
     // --- result area -----------------------------------------------------------------------------
     void applyView();
@@ -318,4 +329,5 @@ public:
     int trendQuantityDrawn = -1;
     int waveDrawnUnit = 0;
     QPointer<QCPItemStraightLine> trendCursor;
+    QPointer<QProgressDialog> exportProgress;
 };

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -117,6 +118,13 @@ void PanelIec::connectSession()
             refreshWaveView();
     });
     connect(s, &IecSession::exportEnded, this, &PanelIec::onExportEnded);
+    connect(s, &IecSession::trendExportEnded, this, &PanelIec::onExportEnded);
+    connect(s, &IecSession::exportStateChanged, this, &PanelIec::syncExportAction);
+    connect(s, &IecSession::exportStarted, this, &PanelIec::onExportStarted);
+    connect(s, &IecSession::exportProgress, this, [this](int v) {
+        if (exportProgress)
+            exportProgress->setValue(v);
+    });
 }
 
 // --- user actions ---------------------------------------------------------------------------------

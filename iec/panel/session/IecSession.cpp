@@ -35,8 +35,8 @@ void IecSession::shutDown()
     if (shutDownDone)
         return;
     shutDownDone = true;
-    exportBusy = false;
-    csvBusy = false;
+    endExport(false);
+    endTrendExport(false);
     if (pollTimer)
         pollTimer->stop();
     if (readOnceTimer)

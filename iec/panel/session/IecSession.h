@@ -4,9 +4,12 @@
 #include "iec/link/BusRequest.h"
 #include "iec/panel/session/IecFunction.h"
 #include "iec/panel/session/IecHistoryRow.h"
+#include "iec/panel/session/IecRecordColumn.h"
+#include "iec/store/IecRangeCount.h"
 #include "iec/panel/session/IecWaveScale.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -14,7 +17,7 @@
 
 class IecBus;
 class IecDiskStore;
-class QDateTime;
+class QSaveFile;
 class QTimer;
 
 // What the IEC test panel knows and does without a widget: the link to the meter (IecBus), the
@@ -137,7 +140,17 @@ public:
 
     // --- the meter's record base time ----------------------------------------------------------
     bool readRecBase(QDateTime* t0, int* last);
+
+    // --- exports that run step by step ---------------------------------------------------------------
+    bool exportRunning() const;
+    bool startExport(int from, int to, int what, const QString& path, bool wave = false);
+    void exportStep();
+    bool startWaveExport(const QList<int>& units, const QString& path);
+    void waveExportStep();
     void endExport(bool done);
+    bool startTrendExport(const QString& path, const QList<int>& columns, qint64 fromMs, qint64 toMs,
+                          const IecRangeCount& range);
+    void trendExportStep();
     void endTrendExport(bool done);
 
     // A read of a batch (never traced: the bulk reads stay out of the frame trace).
@@ -236,6 +249,41 @@ public:
     QList<double> waveCurr; // A
     bool waveChangedData = false;
 
+    // --- record and waveform exports ---------------------------------------------------------------
+    int exportFrom = 1;
+    int exportTo = 0;
+    int exportCur = 0;
+    int exportDone = 0;
+    int exportFail = 0;
+    int exportUnit = 1;
+    QString exportPath;
+    QDateTime exportT0;
+    QSaveFile* exportFile = nullptr;
+    QList<IecRecordColumn> exportCols;
+    bool exportWave = false;
+    int exportPart = 0;
+    QByteArray exportBlocks[2];
+    bool exportWriteFailed = false;
+    QString exportFileError;
+    bool waveExportBusy = false;
+    QList<int> waveExportUnits;
+    QList<QList<double>> waveExportVolt;
+    QList<QList<double>> waveExportCurr;
+    int waveExportIdx = 0;
+    int waveExportPart = 0;
+    QByteArray waveExportRaw[2];
+
+    // --- the trend export ------------------------------------------------------------------------------
+    QSaveFile* csvFile = nullptr;
+    QString csvPath;
+    QList<int> csvCols;
+    qint64 csvFrom = 0;
+    qint64 csvTo = 0;
+    qint64 csvAfter = 0;
+    qint64 csvLimit = 0;
+    qint64 csvRows = 0;
+    bool csvWriteFailed = false;
+
 signals:
     void statusText(const QString& text);
     // A refusal or failure for a message box: warning or information.
@@ -267,8 +315,13 @@ signals:
     void recordingEnded();
     void recordingFailed(const QString& error);
     void normalViewRefresh();
+    // An export shows a progress dialog (kind 0 records, 1 waveforms, 2 trend) from minimum to
+    // maximum; its value follows exportProgress.
+    void exportStarted(int kind, int minimum, int maximum, const QString& label, const QString& title);
+    void exportProgress(int value);
     void exportEnded(bool done);
     void trendExportEnded(bool done);
+    void exportStateChanged();
 
 private:
     void onTickReply(quint64 seq, int fn, int viewKind, int tick, bool setup, int viewIndex, bool bigView,

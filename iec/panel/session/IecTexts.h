@@ -33,5 +33,7 @@ double flickSetFloat(const QByteArray& bytes, quint16 r);
 QString paramColumnName(int index, int unit);
 // Block read timeout: 3 ms per register + 400 ms, within 800..8000 ms.
 int readTimeoutFor(int registers);
+// The time of record and trend rows in the panel's CSV exports.
+inline constexpr const char* rowTimeFormat = "yyyy-MM-dd HH:mm:ss.zzz";
 // A source text of the panel, translated in its context.
 QString trPanel(const char* text);

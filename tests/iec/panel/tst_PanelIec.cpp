@@ -10,6 +10,7 @@
 #include "iec/panel/session/IecSession.h"
 #include "libs/docking/DockWidget.h"
 #include "tests/app/shell/ShellFixture.h"
+#include "tests/iec/panel/PanelFixture.h"
 #include "tests/support/FakeIecMeter.h"
 #include "tests/support/WhenModal.h"
 #include "tests/ui/test/lvrt/MessageBoxCatcher.h"
@@ -73,44 +74,15 @@ QList<QPair<quint16, QList<quint16>>> writes(const FakeIecMeter& meter)
 
 } // namespace
 
-class TestPanelIec : public QObject
+class TestPanelIec : public QObject, public PanelFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeIecMeter> meter;
-    std::unique_ptr<UiTest> workspace;
-    PanelIec* panel = nullptr;
-
-    void open()
-    {
-        workspace = std::make_unique<UiTest>(QStringLiteral("t1"), QStringLiteral("T537H-IEC test"), meter->address(),
-                                             meter->portText());
-        panel = qobject_cast<PanelIec*>(workspace->tabs()->widget(0));
-        QVERIFY(panel);
-        workspace->resize(1600, 900);
-        workspace->show();
-        QVERIFY(QTest::qWaitForWindowExposed(workspace.get()));
-    }
-
-    void click(QAction* action)
-    {
-        QWidget* button = panel->toolBar->widgetForAction(action);
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
 
     void chooseFunction(int f)
     {
         panel->funcCombo->setCurrentIndex(f);
         QCOMPARE(panel->iecSession()->funcKind, f);
-    }
-
-    void connectMeter()
-    {
-        click(panel->actConnect);
-        QTRY_VERIFY(panel->iecSession()->linkUp);
-        if (panel->iecSession()->function().isIec())
-            QTRY_VERIFY(panel->iecSession()->settingsPulled);
     }
 
     QWidget* setWidget(quint16 address) const
@@ -126,13 +98,12 @@ class TestPanelIec : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(registerPanelIecPage());
+        PanelFixture::prepare();
     }
 
     void init()
     {
-        meter = std::make_unique<FakeIecMeter>();
-        QVERIFY(meter->listen());
+        PanelFixture::init();
         // A harmonics test of 10 min with 750 records, and flicker settings as a meter ships them.
         meter->setRegisters(0xEF06, floatRegs(10.0f));
         meter->setRegisters(0xEF08, {0, 750});
@@ -143,9 +114,7 @@ private slots:
 
     void cleanup()
     {
-        workspace.reset();
-        panel = nullptr;
-        meter.reset();
+        PanelFixture::cleanup();
     }
 
     void opensFromTheTestWizardAndConnects()

@@ -5,6 +5,7 @@
 #include "iec/panel/session/IecSession.h"
 #include "iec/panel/session/IecTexts.h"
 #include "iec/store/IecDiskStore.h"
+#include "tests/iec/panel/PanelFixture.h"
 #include "tests/support/FakeIecMeter.h"
 #include "tests/ui/test/fast/PythonSqlite.h"
 #include "tests/ui/test/lvrt/MessageBoxCatcher.h"
@@ -54,39 +55,10 @@ QString cell(QTableWidget* t, int row, int col)
 // The acquisition cycle of the IEC panel against the fake meter, as a user drives it: Normal data
 // rounds with their recording, an IEC harmonics test started, followed, finished and reset, the
 // faults of the link during a round, and the raw-frame console.
-class TestPanelIecAcquisition : public QObject
+class TestPanelIecAcquisition : public QObject, public PanelFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeIecMeter> meter;
-    std::unique_ptr<UiTest> workspace;
-    PanelIec* panel = nullptr;
-    IecSession* session = nullptr;
-
-    void open()
-    {
-        workspace = std::make_unique<UiTest>(QStringLiteral("t1"), QStringLiteral("T537H-IEC test"), meter->address(),
-                                             meter->portText());
-        panel = qobject_cast<PanelIec*>(workspace->tabs()->widget(0));
-        QVERIFY(panel);
-        session = panel->iecSession();
-        workspace->resize(1600, 900);
-        workspace->show();
-        QVERIFY(QTest::qWaitForWindowExposed(workspace.get()));
-    }
-
-    void click(QAction* action)
-    {
-        QTest::mouseClick(panel->toolBar->widgetForAction(action), Qt::LeftButton);
-    }
-
-    void connectMeter()
-    {
-        click(panel->actConnect);
-        QTRY_VERIFY(session->linkUp);
-        if (session->function().isIec())
-            QTRY_VERIFY(session->settingsPulled);
-    }
 
     // Rows of the recording as Python's sqlite3 reads them: ms and the 108 values.
     QJsonArray fileRows() const
@@ -100,22 +72,17 @@ class TestPanelIecAcquisition : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(registerPanelIecPage());
+        PanelFixture::prepare();
     }
 
     void init()
     {
-        meter = std::make_unique<FakeIecMeter>();
-        QVERIFY(meter->listen());
+        PanelFixture::init();
     }
 
     void cleanup()
     {
-        workspace.reset();
-        panel = nullptr;
-        session = nullptr;
-        meter.reset();
+        PanelFixture::cleanup();
     }
 
     void normalDataShowsAndRecordsWhatTheMeterServed()

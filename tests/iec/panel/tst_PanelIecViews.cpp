@@ -5,6 +5,7 @@
 #include "iec/panel/session/IecSession.h"
 #include "iec/panel/session/IecTexts.h"
 #include "iec/store/IecDiskStore.h"
+#include "tests/iec/panel/PanelFixture.h"
 #include "tests/support/FakeIecMeter.h"
 
 #include <QAction>
@@ -72,35 +73,10 @@ QList<float> harmonicsBlock()
 // The result views of the IEC panel against the fake meter: harmonic bars and tables, the 5 Hz
 // spectrum, harmonic groups, flicker records read page by page, the waveforms of units 1 to 8,
 // the normal-data trend of a day's recording and the playback of the last hour.
-class TestPanelIecViews : public QObject
+class TestPanelIecViews : public QObject, public PanelFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeIecMeter> meter;
-    std::unique_ptr<UiTest> workspace;
-    PanelIec* panel = nullptr;
-    IecSession* session = nullptr;
-
-    void open(int function)
-    {
-        workspace = std::make_unique<UiTest>(QStringLiteral("t1"), QStringLiteral("T537H-IEC test"), meter->address(),
-                                             meter->portText());
-        panel = qobject_cast<PanelIec*>(workspace->tabs()->widget(0));
-        QVERIFY(panel);
-        session = panel->iecSession();
-        workspace->resize(1600, 900);
-        workspace->show();
-        QVERIFY(QTest::qWaitForWindowExposed(workspace.get()));
-        panel->funcCombo->setCurrentIndex(function);
-    }
-
-    void connectMeter()
-    {
-        QTest::mouseClick(panel->toolBar->widgetForAction(panel->actConnect), Qt::LeftButton);
-        QTRY_VERIFY(session->linkUp);
-        if (session->function().isIec())
-            QTRY_VERIFY(session->settingsPulled);
-    }
 
     QList<double> barValues(QCustomPlot* plot) const
     {
@@ -116,22 +92,17 @@ class TestPanelIecViews : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(registerPanelIecPage());
+        PanelFixture::prepare();
     }
 
     void init()
     {
-        meter = std::make_unique<FakeIecMeter>();
-        QVERIFY(meter->listen());
+        PanelFixture::init();
     }
 
     void cleanup()
     {
-        workspace.reset();
-        panel = nullptr;
-        session = nullptr;
-        meter.reset();
+        PanelFixture::cleanup();
     }
 
     void harmonicBarsTablesAndIndices()

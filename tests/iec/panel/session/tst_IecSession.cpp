@@ -1,5 +1,6 @@
 #include "iec/link/IecBus.h"
 #include "iec/link/ModbusRtu.h"
+#include "iec/panel/session/IecCsv.h"
 #include "iec/panel/session/IecDecimate.h"
 #include "iec/panel/session/IecFunctionTable.h"
 #include "iec/panel/session/IecSession.h"
@@ -389,6 +390,42 @@ private slots:
         decimateMinMax(x, y, 400, 500, 20, &ox, &oy);
         QVERIFY(ox.first() >= 300 && ox.last() <= 600);
         QVERIFY(ox.size() <= 2 * 60);
+    }
+
+    void csvRules()
+    {
+        QCOMPARE(IecCsv::recordColumns(3, 7).size(), 2 + 16 + 6 + 80);
+        QCOMPARE(IecCsv::recordColumns(3, 1).at(2).name, QStringLiteral("U3rms (V)"));
+        QCOMPARE(IecCsv::recordColumns(1, 4).at(2).code, 16);
+        QCOMPARE(IecCsv::recordColumns(1, 4).last().name, QStringLiteral("I order 40 (A)"));
+        const QList<IecRecordColumn> cols = IecCsv::recordColumns(1, 2);
+        QCOMPARE(IecCsv::recordLine(cols, 7, QStringLiteral("—"), QByteArray(407, 1)),
+                 QStringLiteral("7,—,—,—,—,—,—,—\n"));
+        QCOMPARE(IecCsv::recordedWaveLines(QByteArray(2052, 0), QByteArray(10, 0)).count(QStringLiteral("—,—\n")), 1024);
+        // A spectrum block of 2020 registers: the totals and 500 lines of 5 Hz.
+        QByteArray block;
+        for (int k = 0; k < 1010; ++k)
+            block += f32(float(k));
+        QString text;
+        QTextStream out(&text);
+        QVERIFY(IecCsv::harmonicsPage(out, 5, block, 2020, 0, false, QStringLiteral("Unit 1 · Real-time"), {}));
+        out.flush();
+        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3 + 500);
+        QCOMPARE(lines.at(2), QStringLiteral("Total,0.000000,505.000"));
+        QCOMPARE(lines.at(3), QStringLiteral("5,1.00000,506.000"));
+        QCOMPARE(lines.last(), QStringLiteral("2500,500.000,1005.00"));
+        // Fewer than 1012 registers: no current at all.
+        text.clear();
+        QVERIFY(IecCsv::harmonicsPage(out, 5, block.left(1000), 500, 0, false, QString(), {}));
+        out.flush();
+        QVERIFY(text.split(QLatin1Char('\n')).at(2).endsWith(QLatin1Char(',')));
+        // A live waveform block of 1028 registers gives 512 lines.
+        text.clear();
+        QVERIFY(IecCsv::harmonicsPage(out, 2, QByteArray(2056, 0), 1028, 0, false, QString(), {}));
+        out.flush();
+        QCOMPARE(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2 + 512);
+        QVERIFY(!IecCsv::harmonicsPage(out, 3, block, 100, 0, false, QString(), {}));
     }
 
     // --- against the fake meter ------------------------------------------------------------------

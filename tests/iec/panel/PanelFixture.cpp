@@ -1,0 +1,65 @@
+#include "PanelFixture.h"
+
+#include "app/UiTest.h"
+#include "iec/panel/PanelIec.h"
+#include "iec/panel/PanelIecRegistration.h"
+#include "iec/panel/session/IecSession.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QtTest>
+
+PanelFixture::PanelFixture() = default;
+PanelFixture::~PanelFixture() = default;
+
+void PanelFixture::prepare()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(registerPanelIecPage());
+}
+
+void PanelFixture::init()
+{
+    meter = std::make_unique<FakeIecMeter>();
+    QVERIFY(meter->listen());
+}
+
+void PanelFixture::cleanup()
+{
+    workspace.reset();
+    panel = nullptr;
+    session = nullptr;
+    meter.reset();
+}
+
+void PanelFixture::open(int function)
+{
+    workspace = std::make_unique<UiTest>(QStringLiteral("t1"), QStringLiteral("T537H-IEC test"), meter->address(),
+                                         meter->portText());
+    panel = qobject_cast<PanelIec*>(workspace->tabs()->widget(0));
+    QVERIFY(panel);
+    session = panel->iecSession();
+    workspace->resize(1600, 900);
+    workspace->show();
+    QVERIFY(QTest::qWaitForWindowExposed(workspace.get()));
+    panel->funcCombo->setCurrentIndex(function);
+    QCOMPARE(session->funcKind, function);
+}
+
+void PanelFixture::connectMeter()
+{
+    click(panel->actConnect);
+    QTRY_VERIFY(session->linkUp);
+    if (session->function().isIec())
+        QTRY_VERIFY(session->settingsPulled);
+}
+
+void PanelFixture::click(QAction* action)
+{
+    QWidget* button = panel->toolBar->widgetForAction(action);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
