@@ -168,6 +168,8 @@ private:
     static bool reportRefused(QString* err, const QString& text);
     bool reportMayGather(QString* err);
     bool announceGathering();
+    // The report of the current function, or null after the warning (or when the panel went).
+    QTextDocument* reportDocument(QPointer<PanelIec>* self);
     bool refuseWhileExporting(const QString& title);
 
     // --- result area -----------------------------------------------------------------------------

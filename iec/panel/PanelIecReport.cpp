@@ -282,30 +282,38 @@ QTextDocument* PanelIec::buildReportDoc(QString* err)
     return nullptr;
 }
 
-void PanelIec::reportPreview()
+QTextDocument* PanelIec::reportDocument(QPointer<PanelIec>* self)
 {
     QString err;
-    QPointer<PanelIec> self(this);
     QTextDocument* doc = buildReportDoc(&err);
-    if (!self) {
+    if (!*self) {
         delete doc;
-        return;
+        return nullptr;
     }
-    if (!doc) {
+    if (!doc)
         QMessageBox::warning(this, tr("Report"), err);
+    return doc;
+}
+
+void PanelIec::reportPreview()
+{
+    QPointer<PanelIec> self(this);
+    QTextDocument* doc = reportDocument(&self);
+    if (!doc)
         return;
-    }
     QPrinter printer(QPrinter::HighResolution);
     IecReport::setUpPrinter(printer);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("reportPreview"));
-    preview.setWindowTitle(tr("%1 · print preview")
-                               .arg(session->funcKind == IecFunc::Flicker ? tr("IEC flicker test report")
-                                                                          : tr("IEC harmonics test report")));
-    preview.resize(1000, 780);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+    // Made on the heap and watched: closing the panel during the preview takes the dialog with it.
+    const QPointer<QPrintPreviewDialog> preview = new QPrintPreviewDialog(&printer, this);
+    preview->setObjectName(QStringLiteral("reportPreview"));
+    preview->setWindowTitle(tr("%1 · print preview")
+                                .arg(session->funcKind == IecFunc::Flicker ? tr("IEC flicker test report")
+                                                                           : tr("IEC harmonics test report")));
+    preview->resize(1000, 780);
+    connect(preview, &QPrintPreviewDialog::paintRequested, preview,
             [doc](QPrinter* p) { IecReport::paintPages(p, doc); });
-    preview.exec();
+    preview->exec();
+    delete preview.data();
     delete doc;
     if (self)
         showStatus(tr("Report preview closed"));
@@ -313,17 +321,11 @@ void PanelIec::reportPreview()
 
 void PanelIec::reportExportPdf()
 {
-    QString err;
     QPointer<PanelIec> self(this);
-    QTextDocument* doc = buildReportDoc(&err);
-    if (!self) {
-        delete doc;
+    QTextDocument* doc = reportDocument(&self);
+    if (!doc)
         return;
-    }
-    if (!doc) {
-        QMessageBox::warning(this, tr("Report"), err);
-        return;
-    }
+    QString err;
     const bool flicker = session->funcKind == IecFunc::Flicker;
     const QString proposed =
         QStringLiteral("report/") + (flicker ? IecReport::flickerPdfName() : IecReport::harmonicsPdfName());

@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <cstring>
+
 PanelFixture::PanelFixture() = default;
 PanelFixture::~PanelFixture() = default;
 
@@ -62,4 +64,15 @@ void PanelFixture::click(QAction* action)
     QWidget* button = panel->toolBar->widgetForAction(action);
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QList<quint16> PanelFixture::floatsToRegs(const QList<float>& values)
+{
+    QList<quint16> out;
+    for (float v : values) {
+        quint32 bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        out << quint16(bits >> 16) << quint16(bits & 0xFFFF);
+    }
+    return out;
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <QList>
+
 class IecSession;
 class PanelIec;
 class QAction;
@@ -29,6 +31,10 @@ public:
     void connectMeter();
     // Clicks the tool-bar button of the action.
     void click(QAction* action);
+
+    // The registers of single floats, high word first.
+    static QList<quint16> floatsToRegs(const QList<float>& values);
+    static QList<quint16> floatRegs(float value) { return floatsToRegs({value}); }
 
     std::unique_ptr<FakeIecMeter> meter;
     std::unique_ptr<UiTest> workspace;

@@ -50,13 +50,6 @@ quint16 u16(const QByteArray& b, int pos)
     return quint16((quint8(b.at(pos)) << 8) | quint8(b.at(pos + 1)));
 }
 
-QList<quint16> floatRegs(float v)
-{
-    quint32 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return {quint16(bits >> 16), quint16(bits & 0xFFFF)};
-}
-
 // The write frames (function 0x10) the meter received, as (address, values).
 QList<QPair<quint16, QList<quint16>>> writes(const FakeIecMeter& meter)
 {

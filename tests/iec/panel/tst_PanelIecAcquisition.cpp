@@ -33,13 +33,6 @@
 
 namespace {
 
-QList<quint16> floatRegs(float v)
-{
-    quint32 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return {quint16(bits >> 16), quint16(bits & 0xFFFF)};
-}
-
 quint16 u16(const QByteArray& b, int pos)
 {
     return quint16((quint8(b.at(pos)) << 8) | quint8(b.at(pos + 1)));

@@ -67,17 +67,6 @@ QList<QStringList> pythonCsv(const QString& path)
     return rows;
 }
 
-QList<quint16> floatsToRegs(const QList<float>& values)
-{
-    QList<quint16> out;
-    for (float v : values) {
-        quint32 bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        out << quint16(bits >> 16) << quint16(bits & 0xFFFF);
-    }
-    return out;
-}
-
 QRadioButton* radio(QWidget* w, const QString& text)
 {
     for (QRadioButton* r : w->findChildren<QRadioButton*>())

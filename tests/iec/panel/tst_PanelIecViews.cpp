@@ -33,17 +33,6 @@
 
 namespace {
 
-QList<quint16> floatsToRegs(const QList<float>& values)
-{
-    QList<quint16> out;
-    for (float v : values) {
-        quint32 bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        out << quint16(bits >> 16) << quint16(bits & 0xFFFF);
-    }
-    return out;
-}
-
 QString cell(QTableWidget* t, int row, int col)
 {
     return t->item(row, col) ? t->item(row, col)->text() : QString();
