@@ -129,8 +129,7 @@ void ElementReadback::apply(const QString& reply)
     // The answer that was to carry the flicker rows has ended: the rows that did not come are not
     // taken from whatever reply comes next.
     if (resultsExpected && FlickerTransfer::flickerReceiving == 1) {
-        spdlog::warn("Flicker results: the answer ended after fewer rows than the {} announced",
-                     m_shared.flickerRowsExpected);
+        spdlog::warn("Flicker results: the answer ended before the rows announced had come");
         FlickerTransfer::flickerReceiving = 0;
         m_shared.flickerRowsExpected = 0;
     }
