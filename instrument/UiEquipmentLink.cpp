@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTime>
 
@@ -200,6 +201,13 @@ void UiEquipment::m_ReadMsg()
         return;
     spdlog::debug("bytes available {}", m_socket->bytesAvailable());
     const QByteArray data = m_socket->readAll();
+    // The socket signals no new bytes while this slot runs: the answer to a form's ":IEC:" query
+    // that the form writes while it reads this reply (the flicker results after their length)
+    // is read right after it.
+    const auto readLater = qScopeGuard([this] {
+        if (m_iecReplyPending && m_socket && m_socket->bytesAvailable() > 0)
+            QMetaObject::invokeMethod(this, &UiEquipment::m_ReadMsg, Qt::QueuedConnection);
+    });
     spdlog::debug("read at {}", QTime::currentTime().toString("hh:mm:ss.zzz").toStdString());
     if (data.isEmpty()) {
         spdlog::debug("no data came");
