@@ -379,6 +379,16 @@ void TestElementForms::controlSendsItsLine_data()
         row("SFACtor as typed", type("ST1", "0.75"), {":INPut:SCALing:SFACtor:ELEMENT1 0.75"});
         row("EXT as typed, all elements", then({click("ch0")}, type("ExT1", "2")), {":INPut:SCALing:EXT:ALL 2"});
         row("VT emptied", type("VT1", ""), {":INPut:SCALing:VT:ELEMENT1 "});
+        row("a typed ';' is kept out of the field", type("CT1", "1;*RST"), {":INPut:SCALing:CT:ELEMENT1 1*RST"});
+        for (const auto& [what, text] : {std::pair {"a ';' put into a field sends nothing", "2;*RST"},
+                                         std::pair {"a line end put into a field sends nothing", "2\r\n:HOLD ON"}}) {
+            row(what, [text = text](FormHarness& h) {
+                    QLineEdit* edit = h.control<QLineEdit>("ST1");
+                    edit->setText(QLatin1String(text));
+                    emit edit->editingFinished();
+                },
+                {});
+        }
         row("update rate", choose("cmbRate", "500ms"), {":Rate 500ms", ":RATE 500ms"});
         row("synchronisation of element 2", then({click("ch2")}, choose("cmbSyv", "I3")),
             {":INPut:SYNChronize:ELEMENT2 I3", ":INPut:SYNChronize:ELEMENT2 I3"});
