@@ -43,8 +43,9 @@ public:
     void appendRow(const float* row);
     void appendRows(const float* rows, qint64 n);
 
-    void loadL1(const QList<float>& l1Values, const QList<qint64>& l1Positions, const QList<float>& l2Pairs,
-                qint64 l1Count, qint64 l2Count, quint64 totalRows);
+    // Level 1 from a cache: lists handed over whole (moved in) become the level without a copy.
+    void loadL1(QList<float> l1Values, QList<qint64> l1Positions, const QList<float>& l2Pairs, qint64 l1Count,
+                qint64 l2Count, quint64 totalRows);
     void loadL2(const QList<float>& l2Pairs, qint64 l2Count, quint64 totalRows, qint64 l1Count);
     void releaseL1();
     void dropL1Staging();
