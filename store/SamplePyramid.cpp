@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -517,6 +518,51 @@ bool SamplePyramid::readLevelColumns(int level, qint64 from, qint64 to, const QL
             values[(p * n + k) * 2 + 1] = bucket[columns[k]].max;
         }
     }
+    return true;
+}
+
+bool SamplePyramid::levelWindow(int level, qint64 fromRow, qint64 toRow, LevelWindow& out) const
+{
+    QMutexLocker locker(&m_mutex);
+    out = LevelWindow();
+    const qint64 factor = level == 1 ? m_l1Factor : m_l2Factor;
+    if (factor <= 0)
+        return false;
+    const qint64 count = level == 1 ? m_l1Count : m_l2Count;
+    const qint64 firstBucket = qint64(m_totalRows) / factor - count;
+    out.factor = factor;
+    out.first = std::max<qint64>(0, fromRow / factor - firstBucket);
+    out.end = std::min<qint64>(count, (toRow + factor - 1) / factor - firstBucket);
+    out.firstRow = (firstBucket + out.first) * factor;
+    return out.first < out.end;
+}
+
+bool SamplePyramid::levelPointsLocked(int level, qint64 from, qint64 to, LevelPoints& out) const
+{
+    qint64 start = 0;
+    if (level == 1) {
+        const qint64 count = clipRange(from, to, m_l1Count, &start);
+        if (!m_l1Resident || count <= 0)
+            return false;
+        out.values = m_l1Values.constData() + start * l1PointSize();
+        out.stride = l1PointSize();
+        out.columnStride = m_isRms ? 2 : 1;
+        out.highShift = m_isRms ? 1 : 0;
+        out.positions = m_isRms ? m_l1Positions.constData() + start * l1PositionSize() : nullptr;
+        out.count = count;
+        return true;
+    }
+    const qint64 count = clipRange(from, to, m_l2Count, &start);
+    if (count <= 0)
+        return false;
+    static_assert(sizeof(PyramidBucket) % sizeof(float) == 0, "a bucket is read as floats");
+    constexpr int bucketFloats = int(sizeof(PyramidBucket) / sizeof(float));
+    out.values = reinterpret_cast<const float*>(m_l2.constData() + start * m_width);
+    out.stride = qsizetype(bucketFloats) * m_width;
+    out.columnStride = bucketFloats;
+    out.highShift = int(offsetof(PyramidBucket, max) / sizeof(float));
+    out.positions = nullptr;
+    out.count = count;
     return true;
 }
 

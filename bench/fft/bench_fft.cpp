@@ -10,6 +10,7 @@
 //
 // Usage: bench_fft [--runs N]
 #include "analysis/HannSpectrum.h"
+#include "bench/common/Spread.h"
 #include "analysis/transform/FftAlignedAllocator.h"
 #include "analysis/transform/RadixTwoFft.h"
 
@@ -28,19 +29,6 @@
 
 namespace {
 using Complex = std::complex<double>;
-
-struct Spread
-{
-    double median = 0;
-    double min = 0;
-    double max = 0;
-};
-
-Spread spreadOf(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
 
 double timeMs(const std::function<void()>& work)
 {
@@ -61,8 +49,8 @@ void compare(const char* what, int runs, const std::function<void()>& project, c
         projectMs.push_back(timeMs(project));
         bareMs.push_back(timeMs(bare));
     }
-    const Spread p = spreadOf(projectMs);
-    const Spread b = spreadOf(bareMs);
+    const Spread p = Spread::of(projectMs);
+    const Spread b = Spread::of(bareMs);
     std::printf("%-34s | %8.1f [%7.1f..%7.1f] | %8.1f [%7.1f..%7.1f] | %5.2fx\n", what, p.median, p.min, p.max,
                 b.median, b.min, b.max, p.median / b.median);
     std::fflush(stdout);

@@ -7,6 +7,7 @@
 //
 // Usage: bench_instrument_stream [--runs N]
 
+#include "bench/common/Spread.h"
 #include "stream/PowerResult.h"
 #include "stream/PowerWorker.h"
 #include "stream/StreamFrame.h"
@@ -39,23 +40,30 @@ QByteArray makeStream(int frames)
     return bytes;
 }
 
-// Feeds the stream in socket-sized chunks until at least minMs have passed; frames per second.
+// One pass of a fresh parser over the stream in reads of `chunk` bytes; the packets it gave.
+qint64 feedOnce(const QByteArray& stream, qsizetype chunk, double& sink)
+{
+    qint64 frames = 0;
+    StreamFrameParser parser(QStringLiteral("LVRT"), Channels);
+    for (qsizetype o = 0; o < stream.size(); o += chunk) {
+        const qsizetype n = qMin(chunk, stream.size() - o);
+        parser.feed(stream.constData() + o, n, [&](const QList<float>& packet) {
+            sink += packet[0];
+            ++frames;
+        });
+    }
+    return frames;
+}
+
+// Passes over the stream until at least minMs have passed; frames per second.
 double parseRate(const QByteArray& stream, qsizetype chunk, qint64 minMs)
 {
     qint64 frames = 0;
     double sink = 0.0;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < minMs) {
-        StreamFrameParser parser(QStringLiteral("LVRT"), Channels);
-        for (qsizetype o = 0; o < stream.size(); o += chunk) {
-            const qsizetype n = qMin(chunk, stream.size() - o);
-            parser.feed(stream.constData() + o, n, [&](const QList<float>& packet) {
-                sink += packet[0];
-                ++frames;
-            });
-        }
-    }
+    while (t.elapsed() < minMs)
+        frames += feedOnce(stream, chunk, sink);
     const double seconds = t.nsecsElapsed() / 1e9;
     if (sink == 12345.678)
         std::printf(" ");
@@ -90,20 +98,12 @@ double powerRate(qint64 minMs)
     return blocks / seconds;
 }
 
-// One pass of the parser over the stream in reads of `chunk` bytes; frames per second.
+// One pass of the parser; frames per second.
 double parserPass(const QByteArray& stream, qsizetype chunk, double& sink)
 {
-    qint64 frames = 0;
     QElapsedTimer t;
     t.start();
-    StreamFrameParser parser(QStringLiteral("LVRT"), Channels);
-    for (qsizetype o = 0; o < stream.size(); o += chunk) {
-        const qsizetype n = qMin(chunk, stream.size() - o);
-        parser.feed(stream.constData() + o, n, [&](const QList<float>& packet) {
-            sink += packet[0];
-            ++frames;
-        });
-    }
+    const qint64 frames = feedOnce(stream, chunk, sink);
     return frames / (t.nsecsElapsed() / 1e9);
 }
 
@@ -156,19 +156,6 @@ double barePass(const QByteArray& stream, qsizetype chunk, double& sink)
     return frames / (t.nsecsElapsed() / 1e9);
 }
 
-struct Spread
-{
-    double median = 0;
-    double min = 0;
-    double max = 0;
-};
-
-Spread spreadOf(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return {v[v.size() / 2], v.front(), v.back()};
-}
-
 void compareWithBare(const char* what, const QByteArray& stream, qsizetype chunk, int runs)
 {
     double sink = 0;
@@ -180,8 +167,8 @@ void compareWithBare(const char* what, const QByteArray& stream, qsizetype chunk
         parser.push_back(parserPass(stream, chunk, sink));
         bare.push_back(barePass(stream, chunk, sink));
     }
-    const Spread p = spreadOf(parser);
-    const Spread b = spreadOf(bare);
+    const Spread p = Spread::of(parser);
+    const Spread b = Spread::of(bare);
     std::printf("%-22s | %8.0f [%7.0f..%7.0f] | %8.0f [%7.0f..%7.0f] | %5.2fx\n", what, p.median / 1000,
                 p.min / 1000, p.max / 1000, b.median / 1000, b.min / 1000, b.max / 1000, p.median / b.median);
     if (sink == 12345.678)

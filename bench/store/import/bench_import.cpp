@@ -9,6 +9,7 @@
 // Usage: bench_import [--minutes N] [--runs N] [--file path] [--keep]
 // Without --file a recording of N minutes (60) is written into the working folder first
 // ("bench_lvrt_<N>m.h5", the file bench_lvrt_chart writes and reuses, about 1.1 GB an hour).
+#include "bench/common/Spread.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/SamplePyramid.h"
 #include "tests/support/SyntheticRecording.h"
@@ -117,19 +118,6 @@ bool runChild(const QString& mode, const QString& path, Run& run)
     return true;
 }
 
-struct Spread
-{
-    double median = 0;
-    double min = 0;
-    double max = 0;
-};
-
-Spread spreadOf(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return {v[v.size() / 2], v.front(), v.back()};
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -178,8 +166,8 @@ int main(int argc, char** argv)
         bareMs.push_back(bare.ms);
     }
     const auto line = [](const char* what, const std::vector<double>& p, const std::vector<double>& b, const char* unit) {
-        const Spread sp = spreadOf(p);
-        const Spread sb = spreadOf(b);
+        const Spread sp = Spread::of(p);
+        const Spread sb = Spread::of(b);
         std::printf("%-12s | %7.1f [%7.1f..%7.1f] %-3s | %7.1f [%7.1f..%7.1f] %-3s | %5.2fx\n", what, sp.median, sp.min,
                     sp.max, unit, sb.median, sb.min, sb.max, unit, sp.median / sb.median);
     };
