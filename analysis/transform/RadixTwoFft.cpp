@@ -66,10 +66,25 @@ void textbookRadixTwo(std::vector<Complex>& data, double turn)
 // Quick plans (FFTW_ESTIMATE): they neither time candidates nor touch the arrays.
 enum PlanKind { ComplexForward, ComplexBackward, RealForward };
 
+// The plans, released with FFTW's own planner memory when the program ends.
+struct PlanCache
+{
+    QMutex lock;
+    std::map<std::tuple<int, std::size_t, int, int>, fftw_plan> plans;
+
+    ~PlanCache()
+    {
+        for (const auto& entry : plans)
+            fftw_destroy_plan(entry.second);
+        fftw_cleanup();
+    }
+};
+
 fftw_plan planFor(PlanKind kind, std::size_t n, void* in, void* out)
 {
-    static QMutex lock;
-    static std::map<std::tuple<int, std::size_t, int, int>, fftw_plan> plans;
+    static PlanCache cache;
+    QMutex& lock = cache.lock;
+    auto& plans = cache.plans;
     // A plan uses vector code only as wide as the alignment of the arrays it was made for.
     const auto key = std::make_tuple(int(kind), n, int(reinterpret_cast<quintptr>(in) % 64),
                                      int(reinterpret_cast<quintptr>(out) % 64));
