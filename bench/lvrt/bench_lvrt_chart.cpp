@@ -6,11 +6,12 @@
 //          pixel column over the same level's points, in memory (a pyramid level where the
 //          pyramid keeps it, full-rate rows read from the file beforehand); beside it the view's
 //          part alone (RecordingView::fetch of the same request);
-//   draw:  the page chart's replot against a bare QCustomPlot with the same rows, graphs, data,
-//          pens, ranges and size.
+//   draw:  the page chart's replot against a bare QCustomPlot with the same rows (their heights
+//          and margins), graphs, data, pens, ranges, antialiasing and plotting hints and size.
 // Median [min..max] of the runs in ms, and the ratios of the medians.
 //
-// Usage: bench_lvrt_chart [--minutes N] [--runs N] [--keep] [--only <window>]   (needs a display)
+// Usage: bench_lvrt_chart [--minutes N] [--runs N] [--keep] [--only <window>] [--serial]   (needs a
+// display; --serial: the page chart draws every graph itself instead of in row batches)
 // The recording is written once into the working folder ("bench_lvrt_60m.h5", about 1.1 GB for an
 // hour) and reused by later runs; --keep leaves it there, otherwise it is removed at the end.
 
@@ -142,6 +143,11 @@ void mirrorChart(QCustomPlot* page, QCustomPlot* bare)
         QCPAxisRect* source = page->axisRect(r);
         auto* rect = new QCPAxisRect(bare, false);
         rect->addAxes(QCPAxis::atBottom | QCPAxis::atRight);
+        // The page row's place: its height and margins, so every graph spans the same pixels.
+        rect->setAutoMargins(QCP::msNone);
+        rect->setMargins(source->margins());
+        rect->setMinimumSize(0, source->outerRect().height());
+        rect->setMaximumSize(QWIDGETSIZE_MAX, source->outerRect().height());
         rect->axis(QCPAxis::atBottom)->setRange(source->axis(QCPAxis::atBottom)->range());
         rect->axis(QCPAxis::atRight)->setRange(source->axis(QCPAxis::atRight)->range());
         rect->setVisible(source->visible());
@@ -158,6 +164,11 @@ void mirrorChart(QCustomPlot* page, QCustomPlot* bare)
         graph->setPen(source->pen());
         graph->setVisible(source->visible());
     }
+    bare->plotLayout()->setRowSpacing(0);
+    // The page's drawing settings (it draws nothing antialiased).
+    bare->setAntialiasedElements(page->antialiasedElements());
+    bare->setNotAntialiasedElements(page->notAntialiasedElements());
+    bare->setPlottingHints(page->plottingHints());
     bare->resize(page->size());
 }
 
@@ -239,6 +250,8 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         plot->replot(QCustomPlot::rpImmediateRefresh);
     }
+    if (args.contains(QStringLiteral("--serial")))
+        static_cast<QCPHighPlot*>(plot)->setBatchRendering(false);
     const int pixels = plot->axisRect(0)->width();
     std::printf("chart: %d graphs in %d rows, %d pixel columns, %d x %d pixels; %d alternated runs\n\n",
                 plot->graphCount(), plot->axisRectCount(), pixels, plot->width(), plot->height(), runs);
