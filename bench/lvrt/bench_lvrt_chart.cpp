@@ -8,7 +8,8 @@
 //          part alone (RecordingView::fetch of the same request);
 //   draw:  the page chart's replot against a bare QCustomPlot with the same rows (their heights
 //          and margins), graphs, data, pens, ranges, antialiasing and plotting hints and size.
-// Median [min..max] of the runs in ms, and the ratios of the medians.
+// Every fetch starts with the caches holding other data. Median [min..max] of the runs in ms, and
+// the ratios of the medians.
 //
 // Usage: bench_lvrt_chart [--minutes N] [--runs N] [--keep] [--only <window>] [--serial]   (needs a
 // display; --serial: the page chart draws every graph itself instead of in row batches)
@@ -131,6 +132,15 @@ double bareEnvelope(const LevelInMemory& level, double from, double to, int pixe
         });
     }
     return mins.empty() ? 0.0 : double(mins[0]);
+}
+
+// Every fetch starts with the processor's caches holding other data, as after a user's other work:
+// none of the three fetches of a run finds what the one before it read still in the cache.
+void evictCaches()
+{
+    static std::vector<unsigned char> other(size_t(96) << 20, 1);
+    for (size_t i = 0; i < other.size(); i += 64)
+        other[i] = static_cast<unsigned char>(other[i] + 1);
 }
 
 // A bare QCustomPlot with the page chart's rows, graphs (their data shared), pens, ranges and size.
@@ -304,6 +314,7 @@ int main(int argc, char** argv)
         for (int r = 0; r <= runs; ++r) {
             // A neighbouring window each run, so every run really reads.
             key->setRange(from + (r + 1), to + (r + 1));
+            evictCaches();
             QElapsedTimer t;
             t.start();
             page.m_redrawTimer->stop();
@@ -317,10 +328,12 @@ int main(int argc, char** argv)
             RecordingRequest same = request;
             same.from = qint64(key->range().lower);
             same.to = qint64(key->range().upper);
+            evictCaches();
             t.restart();
             store->view()->fetch(same, window);
             const double view = t.nsecsElapsed() / 1e6;
 
+            evictCaches();
             t.restart();
             sink += bareEnvelope(rawPoints, from + (r + 1), to + (r + 1), pixels, mins, maxs);
             sink += bareEnvelope(rmsPoints, from + (r + 1), to + (r + 1), pixels, mins, maxs);
