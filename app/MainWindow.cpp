@@ -7,6 +7,7 @@
 #include "app/services/AppHelpers.h"
 #include "app/CommandRegistry.h"
 #include "app/EditorStandIn.h"
+#include "editors/spreadsheet/spreadSheet.h"
 #include "app/services/EquipmentPageRegistry.h"
 #include "app/MainWindowPageShell.h"
 #include "app/PanelEquipment.h"
@@ -633,9 +634,9 @@ void MainWindow::showProjectPage()
 
 QMainWindow* MainWindow::createEditor(bool wordPad)
 {
-    auto* editor = wordPad
-        ? new EditorStandIn(tr("Word pad"), tr("The word-pad report editor is not built yet."))
-        : new EditorStandIn(tr("Spreadsheet"), tr("The spreadsheet editor is not built yet."));
+    QMainWindow* editor = wordPad
+        ? static_cast<QMainWindow*>(new EditorStandIn(tr("Word pad"), tr("The word-pad report editor is not built yet.")))
+        : new spreadSheet;
     editor->setStyleSheet(loadStyleSheet(QString::fromLatin1(officeStyleSheetPath)));
     editor->setAttribute(Qt::WA_QuitOnClose, false);
     (wordPad ? wordPadWindow : spreadSheetWindow) = editor;

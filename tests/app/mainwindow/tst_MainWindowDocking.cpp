@@ -1,6 +1,7 @@
 #include "app/services/AppSettings.h"
 #include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
+#include "editors/spreadsheet/spreadSheet.h"
 #include "app/PanelEquipment.h"
 #include "app/PanelTest.h"
 #include "app/StyleSheet.h"
@@ -226,7 +227,7 @@ private slots:
         QVERIFY(window->parametersDock->isShownInLayout());
     }
 
-    void editorShortcutsOpenStandIns()
+    void editorShortcutsOpenTheEditors()
     {
         makeWindow();
         window->show();
@@ -249,6 +250,8 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
         QVERIFY(window->spreadSheetWindow);
         QVERIFY(window->spreadSheetWindow != pad);
+        QCOMPARE(window->spreadSheetWindow->windowTitle(), QStringLiteral("VeVedu - Spreadsheet"));
+        QVERIFY(qobject_cast<spreadSheet*>(window->spreadSheetWindow));
 
         // The command places the editor on two thirds of the screen, right of the first third.
         CommandRegistry::instance().execute(QStringLiteral("tol_tool_spreadsheet"), false);

@@ -1,0 +1,106 @@
+#include "tests/editors/spreadsheet/SpreadsheetFixture.h"
+
+#include "editors/spreadsheet/spreadSheet.h"
+#include "tests/support/WhenModal.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+SpreadsheetFixture::SpreadsheetFixture()
+    : m_window(std::make_unique<spreadSheet>())
+{
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qWarning("the spreadsheet window did not become active");
+}
+
+SpreadsheetFixture::~SpreadsheetFixture() = default;
+
+QTableWidget* SpreadsheetFixture::table() const
+{
+    return m_window->table;
+}
+
+QTableWidgetItem* SpreadsheetFixture::item(int row, int column) const
+{
+    return m_window->table->item(row, column);
+}
+
+QString SpreadsheetFixture::text(int row, int column) const
+{
+    QTableWidgetItem* i = item(row, column);
+    return i ? i->text() : QString();
+}
+
+void SpreadsheetFixture::clickCell(int row, int column)
+{
+    // A modal dialog that just closed may leave the window inactive, and keys would go nowhere.
+    if (!m_window->isActiveWindow()) {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    QTableWidget* t = table();
+    t->scrollToItem(t->item(row, column) ? t->item(row, column) : nullptr);
+    const QRect r = t->visualRect(t->model()->index(row, column));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+void SpreadsheetFixture::type(const QString& text)
+{
+    for (QChar ch : text) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : table();
+        QTest::keyClick(target, ch.toLatin1());
+    }
+}
+
+void SpreadsheetFixture::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : table();
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QCoreApplication::processEvents();
+}
+
+void SpreadsheetFixture::trigger(const char* actionName)
+{
+    QAction* action = m_window->findChild<QAction*>(QString::fromLatin1(actionName));
+    QVERIFY2(action, actionName);
+    action->trigger();
+}
+
+void SpreadsheetFixture::answerFileDialog(const QString& path)
+{
+    whenModal<QFileDialog>([path](QFileDialog* dialog) {
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        else
+            dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+}
+
+MessageBoxes::MessageBoxes(QMessageBox::StandardButton answer)
+    : m_answer(answer)
+{
+    m_timer.setInterval(20);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen << box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') + box->informativeText();
+        if (QAbstractButton* b = box->button(m_answer))
+            b->click();
+        else
+            box->reject();
+    });
+    m_timer.start();
+}
