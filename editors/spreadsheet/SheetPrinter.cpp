@@ -1,5 +1,6 @@
 #include "editors/spreadsheet/SheetPrinter.h"
 
+#include "editors/shared/EmbeddedImage.h"
 #include "editors/spreadsheet/ResizableImageLabel.h"
 #include "editors/spreadsheet/SheetGrid.h"
 
@@ -8,6 +9,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPrinter>
+#include <QMultiHash>
 #include <QSet>
 #include <QTableWidget>
 #include <QTextStream>
@@ -254,16 +256,36 @@ bool exportToHtml(QTableWidget* table, const QString& fileName, QString* error)
     for (int c = 0; c < table->columnCount(); ++c)
         out << "<th>" << escapeHtml(columnName(table, c)) << "</th>\n";
     out << "</tr>\n";
+    // The pictures go into the cells they belong to, as they are shown, embedded as PNG.
+    QMultiHash<QPair<int, int>, QString> pictures;
+    for (ResizableImageLabel* label : SheetGrid::imageLabels(table)) {
+        const QPixmap pixmap = label->pixmap();
+        int r = label->row, c = label->col;
+        if (r < 0 || c < 0) {
+            r = table->rowAt(label->y());
+            c = table->columnAt(label->x());
+        }
+        if (pixmap.isNull() || r < 0 || c < 0)
+            continue;
+        QImage image = pixmap.toImage();
+        if (image.size() != label->size())
+            image = image.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pictures.insert({r, c}, QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+                                    .arg(EmbeddedImage::toPngDataUri(image)).arg(image.width()).arg(image.height()));
+    }
     for (int r = 0; r < table->rowCount(); ++r) {
-        bool hasText = false;
-        for (int c = 0; c < table->columnCount() && !hasText; ++c)
-            hasText = table->item(r, c) && !table->item(r, c)->text().isEmpty();
-        if (!hasText)
+        bool used = false;
+        for (int c = 0; c < table->columnCount() && !used; ++c)
+            used = (table->item(r, c) && !table->item(r, c)->text().isEmpty()) || pictures.contains({r, c});
+        if (!used)
             continue;
         out << "<tr>\n" << "<th>" << r + 1 << "</th>\n";
         for (int c = 0; c < table->columnCount(); ++c) {
             const QTableWidgetItem* item = table->item(r, c);
-            out << "<td>" << escapeHtml(item ? item->text() : QString()) << "</td>\n";
+            out << "<td>" << escapeHtml(item ? item->text() : QString());
+            for (const QString& img : pictures.values({r, c}))
+                out << img;
+            out << "</td>\n";
         }
         out << "</tr>\n";
     }

@@ -136,6 +136,7 @@ void spreadSheet::createActions()
     printAction = action(tr("Print"), QString(), "printAction");
     printPreviewAction = action(tr("Print preview"), QString(), "printPreviewAction");
     exportPdfAction = action(tr("Export as PDF"), QString(), "exportPdfAction");
+    QAction* exportHtml = action(tr("Export as HTML"), QString(), "exportHtmlAction");
     QAction* exit = action(tr("Exit"), QString(), "exitAction");
     file->addAction(newAction);
     file->addSeparator();
@@ -143,7 +144,7 @@ void spreadSheet::createActions()
     file->addSeparator();
     file->addActions({openExcel, saveExcel});
     file->addSeparator();
-    file->addActions({printAction, printPreviewAction, exportPdfAction});
+    file->addActions({printAction, printPreviewAction, exportPdfAction, exportHtml});
     file->addSeparator();
     file->addAction(exit);
 
@@ -187,6 +188,7 @@ void spreadSheet::createActions()
     connect(printAction, &QAction::triggered, this, &spreadSheet::onPrint);
     connect(printPreviewAction, &QAction::triggered, this, &spreadSheet::onPrintPreview);
     connect(exportPdfAction, &QAction::triggered, this, &spreadSheet::onExportPdf);
+    connect(exportHtml, &QAction::triggered, this, &spreadSheet::onSaveAsHtml);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(fontAction, &QAction::triggered, this, &spreadSheet::onFontActionTriggered);
     connect(colorAction, &QAction::triggered, this, &spreadSheet::onColorActionTriggered);

@@ -134,7 +134,7 @@ bool Worksheet::addConditionalFormatting(const ConditionalFormatting& formatting
 
 CellRange Worksheet::dimension() const
 {
-    if (m_cells.empty())
+    if (m_cells.empty() && m_merges.isEmpty())
         return CellRange();
     int top = maxRows, left = maxColumns, bottom = 0, right = 0;
     for (const auto& [key, cell] : m_cells) {
@@ -142,6 +142,12 @@ CellRange Worksheet::dimension() const
         bottom = qMax(bottom, key.first);
         left = qMin(left, key.second);
         right = qMax(right, key.second);
+    }
+    for (const CellRange& merged : m_merges) {
+        top = qMin(top, merged.firstRow());
+        bottom = qMax(bottom, merged.lastRow());
+        left = qMin(left, merged.firstColumn());
+        right = qMax(right, merged.lastColumn());
     }
     return CellRange(top, left, bottom, right);
 }

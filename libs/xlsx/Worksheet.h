@@ -46,7 +46,8 @@ public:
     QList<CellRange> mergedCells() const { return m_merges; }
     bool addConditionalFormatting(const ConditionalFormatting& formatting);
     QList<ConditionalFormatting> conditionalFormattings() const { return m_conditionalFormats; }
-    // The used range: the smallest rectangle holding every cell (all four 0 without cells).
+    // The used range: the smallest rectangle holding every cell and merged range (all four 0 for
+    // an empty sheet).
     CellRange dimension() const;
 
     // For the package reader and writer.

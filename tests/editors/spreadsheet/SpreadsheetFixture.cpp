@@ -38,13 +38,18 @@ QString SpreadsheetFixture::text(int row, int column) const
     return i ? i->text() : QString();
 }
 
-void SpreadsheetFixture::clickCell(int row, int column)
+void SpreadsheetFixture::activate()
 {
-    // A modal dialog that just closed may leave the window inactive, and keys would go nowhere.
     if (!m_window->isActiveWindow()) {
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
+}
+
+void SpreadsheetFixture::clickCell(int row, int column)
+{
+    // Keys and focus go nowhere while the window is inactive.
+    activate();
     QTableWidget* t = table();
     t->scrollToItem(t->item(row, column) ? t->item(row, column) : nullptr);
     const QRect r = t->visualRect(t->model()->index(row, column));

@@ -24,6 +24,8 @@ public:
     QTableWidgetItem* item(int row, int column) const;
     QString text(int row, int column) const;
 
+    // The window made active again (a modal dialog that closed may leave it inactive).
+    void activate();
     void clickCell(int row, int column);
     // Keys typed one by one into the widget that has the focus (the grid, or the cell editor).
     void type(const QString& text);
