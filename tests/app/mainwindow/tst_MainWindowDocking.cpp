@@ -2,6 +2,7 @@
 #include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
 #include "editors/spreadsheet/spreadSheet.h"
+#include "editors/wordpad/wordPad.h"
 #include "app/PanelEquipment.h"
 #include "app/PanelTest.h"
 #include "app/StyleSheet.h"
@@ -242,7 +243,8 @@ private slots:
         QVERIFY(pad);
         QVERIFY(pad->isVisible());
         QVERIFY(!pad->testAttribute(Qt::WA_QuitOnClose));
-        QVERIFY(pad->findChild<QLabel*>("standInMessage")->text().contains("not built yet"));
+        QVERIFY(qobject_cast<wordPad*>(pad.data()));
+        QCOMPARE(pad->windowTitle(), QStringLiteral("Word-like Editor[*]"));
         QVERIFY(!pad->styleSheet().isEmpty());
         QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(window->wordPadWindow, pad.data());
