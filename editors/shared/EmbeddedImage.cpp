@@ -46,6 +46,15 @@ QImage fromBytes(const QByteArray& bytes, const char* format)
     return image;
 }
 
+QImage readFile(const QString& fileName)
+{
+    QImageReader reader(fileName);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > maxPixels)
+        return {};
+    return reader.read();
+}
+
 QImage fromBase64(const QByteArray& base64, const char* format)
 {
     if (base64.size() > maxEncodedBytes / 3 * 4 + 4)

@@ -6,8 +6,8 @@
 class QImage;
 
 // Pictures that travel inside the editors' documents: PNG bytes in standard Base64, in the
-// spreadsheet's image records and the word pad's data URIs. Only embedded bytes are ever decoded;
-// nothing here reads a file or follows a path or a URL.
+// spreadsheet's image records and the word pad's data URIs. A document's pictures are only ever
+// decoded from its embedded bytes; a file is read only when the user picks it (readFile).
 namespace EmbeddedImage {
 
 // The largest picture we decode (bytes of the encoded file, and pixels of the result).
@@ -30,5 +30,7 @@ QImage fromBase64(const QByteArray& base64, const char* format = nullptr);
 QImage fromDataUri(const QString& uri);
 // True for a "data:" URI (the only kind of image name the editors resolve by itself).
 bool isDataUri(const QString& name);
+// The picture file the user chose to insert; a null image when it is unreadable or too large.
+QImage readFile(const QString& fileName);
 
 }

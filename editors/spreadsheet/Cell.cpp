@@ -1,5 +1,7 @@
 #include "editors/spreadsheet/Cell.h"
 
+#include "editors/spreadsheet/Comparison.h"
+
 #include <QTableWidget>
 
 #include <algorithm>
@@ -70,22 +72,7 @@ QStringList splitArguments(const QString& text)
     return args;
 }
 
-bool compare(const QString& op, double left, double right)
-{
-    if (op == QLatin1String("<="))
-        return left <= right;
-    if (op == QLatin1String(">="))
-        return left >= right;
-    if (op == QLatin1String("=="))
-        return left == right;
-    if (op == QLatin1String("!="))
-        return left != right;
-    if (op == QLatin1String("<"))
-        return left < right;
-    return left > right;
-}
-
-bool evaluateIf(const QString& e, const QString& formula, QTableWidget* table, QString* result)
+bool evaluateIf(const QString& e, QTableWidget* table, QString* result)
 {
     const qsizetype open = e.indexOf(QLatin1Char('('));
     const qsizetype close = e.lastIndexOf(QLatin1Char(')'));
@@ -96,17 +83,15 @@ bool evaluateIf(const QString& e, const QString& formula, QTableWidget* table, Q
         return false;
     const QString& condition = args.at(0);
     bool holds = false;
-    for (const char* op : {"<=", ">=", "==", "!=", "<", ">"}) {
-        const QString symbol = QString::fromLatin1(op);
+    for (const QString& symbol : Comparison::operators()) {
         const qsizetype at = condition.indexOf(symbol);
         if (at > 0) {
             const double left = evaluateOperand(condition.left(at).trimmed(), table);
             const double right = evaluateOperand(condition.mid(at + symbol.size()).trimmed(), table);
-            holds = compare(symbol, left, right);
+            holds = Comparison::holds(symbol, left, right);
             break;
         }
     }
-    Q_UNUSED(formula);
     *result = Cell::evaluateArgument(holds ? args.at(1) : args.at(2), table);
     return true;
 }
@@ -228,7 +213,7 @@ QString Cell::evaluateFormula(const QString& formula, QTableWidget* table)
     QString result;
     bool ok = false;
     if (e.startsWith(QLatin1String("IF(")))
-        ok = evaluateIf(e, formula, table, &result);
+        ok = evaluateIf(e, table, &result);
     else if (e.startsWith(QLatin1String("SUM(")) || e.startsWith(QLatin1String("AVERAGE("))
              || e.startsWith(QLatin1String("MAX(")) || e.startsWith(QLatin1String("MIN(")))
         ok = evaluateRange(e, table, &result);

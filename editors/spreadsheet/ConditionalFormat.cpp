@@ -1,5 +1,7 @@
 #include "editors/spreadsheet/ConditionalFormat.h"
 
+#include "editors/spreadsheet/Comparison.h"
+
 #include <QBrush>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -25,8 +27,7 @@ bool ConditionalFormat::reference(const QString& condition, int* row, int* colum
 
 QStringList ConditionalFormat::operators()
 {
-    return {QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("=="), QStringLiteral("!="),
-            QStringLiteral("<"), QStringLiteral(">")};
+    return Comparison::operators();
 }
 
 bool ConditionalFormat::holds(const QString& condition, double value)
@@ -43,19 +44,7 @@ bool ConditionalFormat::holds(const QString& condition, double value)
         const QStringList parts = text.split(op);
         if (parts.size() != 2)
             return false;
-        const double left = parts.at(0).trimmed().toDouble();
-        const double right = parts.at(1).trimmed().toDouble();
-        if (op == QLatin1String("<="))
-            return left <= right;
-        if (op == QLatin1String(">="))
-            return left >= right;
-        if (op == QLatin1String("=="))
-            return left == right;
-        if (op == QLatin1String("!="))
-            return left != right;
-        if (op == QLatin1String("<"))
-            return left < right;
-        return left > right;
+        return Comparison::holds(op, parts.at(0).trimmed().toDouble(), parts.at(1).trimmed().toDouble());
     }
     return false;
 }

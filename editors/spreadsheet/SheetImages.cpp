@@ -114,11 +114,7 @@ void insertFromFile(QWidget* window, QTableWidget* table)
         tr("Image files (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)"));
     if (fileName.isEmpty())
         return;
-    QImageReader reader(fileName);
-    const QSize size = reader.size();
-    QImage image;
-    if (!size.isValid() || qint64(size.width()) * size.height() <= EmbeddedImage::maxPixels)
-        image = reader.read();
+    const QImage image = EmbeddedImage::readFile(fileName);
     if (image.isNull()) {
         QMessageBox::warning(window, tr("Error"), tr("Cannot load the image file"));
         return;

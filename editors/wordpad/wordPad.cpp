@@ -786,11 +786,7 @@ void wordPad::insertImage()
         tr("Image Files (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All Files (*)"));
     if (fileName.isEmpty())
         return;
-    QImageReader reader(fileName);
-    const QSize size = reader.size();
-    QImage image;
-    if (!size.isValid() || qint64(size.width()) * size.height() <= EmbeddedImage::maxPixels)
-        image = reader.read();
+    const QImage image = EmbeddedImage::readFile(fileName);
     if (image.isNull()) {
         QMessageBox::warning(this, tr("Error"), tr("Cannot load image."));
         return;

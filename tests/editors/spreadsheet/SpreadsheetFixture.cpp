@@ -1,7 +1,7 @@
 #include "tests/editors/spreadsheet/SpreadsheetFixture.h"
 
 #include "editors/spreadsheet/spreadSheet.h"
-#include "tests/support/WhenModal.h"
+#include "tests/support/NextFileDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -80,17 +80,7 @@ void SpreadsheetFixture::trigger(const char* actionName)
 
 void SpreadsheetFixture::answerFileDialog(const QString& path)
 {
-    whenModal<QFileDialog>([path](QFileDialog* dialog) {
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
-        else
-            dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
+    answerNextFileDialog(path);
 }
 
 MessageBoxes::MessageBoxes(QMessageBox::StandardButton answer)

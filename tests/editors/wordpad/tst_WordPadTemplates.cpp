@@ -5,7 +5,7 @@
 #include "editors/wordpad/ImageTextEdit.h"
 #include "editors/wordpad/TemplateMarkup.h"
 #include "editors/wordpad/wordPad.h"
-#include "tests/support/WhenModal.h"
+#include "tests/support/NextFileDialog.h"
 #include "toolkit/widgets/DataTreeWidget.h"
 
 #include <QAbstractButton>
@@ -27,14 +27,6 @@ namespace {
 QString path(const QString& name)
 {
     return QDir::current().absoluteFilePath(QStringLiteral("out/") + name);
-}
-
-void answerFileDialog(const QString& file)
-{
-    whenModal<QFileDialog>([file](QFileDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
 }
 
 QString run(const QString& program, const QStringList& arguments)
@@ -138,7 +130,7 @@ private slots:
         QTest::mouseRelease(edit->viewport(), Qt::LeftButton, Qt::NoModifier, handle + QPoint(-40, -20));
         QVERIFY2(edit->toPlainText().contains(QStringLiteral("[CHART:chart_1:600:300]")), qPrintable(edit->toPlainText()));
 
-        answerFileDialog(path("template.html"));
+        answerNextFileDialog(path("template.html"));
         pad.saveTemplateAct->trigger();
         QFile saved(path("template.html"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -161,7 +153,7 @@ private slots:
         wordPad report;
         report.textEdit->setHtml(filled);
         QVERIFY(report.textEdit->toPlainText().contains(QStringLiteral("Voltage: 230.4 V, at a quarter load: 57.6")));
-        answerFileDialog(path("report.pdf"));
+        answerNextFileDialog(path("report.pdf"));
         report.exportPdfAct->trigger();
         const QString text = run(QStringLiteral("pdftotext"), {path("report.pdf"), QStringLiteral("-")});
         QVERIFY2(text.contains(QStringLiteral("Voltage: 230.4 V, at a quarter load: 57.6")), qPrintable(text));
@@ -186,12 +178,12 @@ private slots:
         format.setWidth(20);
         format.setHeight(20);
         pad.textEdit->textCursor().insertImage(format);
-        answerFileDialog(path("pictured-template.html"));
+        answerNextFileDialog(path("pictured-template.html"));
         pad.saveTemplateAct->trigger();
         pad.isModified = false;
 
         wordPad later;
-        answerFileDialog(path("pictured-template.html"));
+        answerNextFileDialog(path("pictured-template.html"));
         later.openTemplateAct->trigger();
         const int at = imagePosition(later.textEdit->document());
         QVERIFY(at >= 0);

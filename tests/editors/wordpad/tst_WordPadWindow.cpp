@@ -5,7 +5,7 @@
 #include "editors/wordpad/ImageTextEdit.h"
 #include "editors/wordpad/TableSizeDialog.h"
 #include "editors/wordpad/wordPad.h"
-#include "tests/support/WhenModal.h"
+#include "tests/support/NextFileDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -31,18 +31,6 @@ namespace {
 QString path(const QString& name)
 {
     return QDir::current().absoluteFilePath(QStringLiteral("out/") + name);
-}
-
-void answerFileDialog(const QString& file)
-{
-    whenModal<QFileDialog>([file](QFileDialog* dialog) {
-        if (file.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
 }
 
 void answerMessage(QMessageBox::StandardButton button, QStringList* seen = nullptr)
@@ -107,7 +95,7 @@ struct Pad
 // Inserts the picture file through "Insert Image" and its dialog, at the given width.
 void insertPicture(Pad& pad, const QString& file, int width)
 {
-    answerFileDialog(file);
+    answerNextFileDialog(file);
     whenModal<ImageDialog>([width](ImageDialog* dialog) {
         auto* w = dialog->findChild<QSpinBox*>("widthSpin");
         w->setFocus();
@@ -170,7 +158,7 @@ private slots:
         QCOMPARE(pad.firstImage().height(), 100.0);
 
         const QString plain = edit->toPlainText();
-        answerFileDialog(path("report.html"));
+        answerNextFileDialog(path("report.html"));
         pad.trigger("saveAsAct");
         QCOMPARE(pad.window.windowTitle(), QStringLiteral("report.html[*] - Qt Word-like Editor"));
         QVERIFY(!pad.window.isModified);
@@ -182,7 +170,7 @@ private slots:
 
         pad.trigger("newAct");
         QVERIFY(edit->toPlainText().isEmpty());
-        answerFileDialog(path("report.html"));
+        answerNextFileDialog(path("report.html"));
         pad.trigger("openAct");
         QCOMPARE(edit->toPlainText(), plain);
         QTextCursor word(edit->document());
@@ -220,7 +208,7 @@ private slots:
         QStringList seen;
         answerMessage(QMessageBox::StandardButton(answer), &seen);
         if (answer == QMessageBox::Save)
-            answerFileDialog(path("closing.html"));
+            answerNextFileDialog(path("closing.html"));
         QCOMPARE(pad.window.close(), closed);
         QCOMPARE(seen, QStringList{"Qt Word-like Editor|The document has changed.\nSave changes?"});
         QCOMPARE(pad.window.isVisible(), !closed);
