@@ -95,7 +95,11 @@ private slots:
     {
         spreadSheet sheet;
         sheet.setupDataTree();
-        QCOMPARE(QTreeWidgetItemIterator(sheet.dataTree).operator*()->text(0), QStringLiteral("T543F data (realtime)"));
+        int items = 0;
+        for (QTreeWidgetItemIterator it(sheet.dataTree); *it; ++it)
+            ++items;
+        QCOMPARE(items, 283);
+        QCOMPARE(sheet.dataTree->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("T543F"));
         const QString voltage = dataItem(sheet, QStringLiteral("Phase A voltage"));
         const QString step = dataItem(sheet, QStringLiteral("Ua25%"));
         QVERIFY(!voltage.isEmpty() && !step.isEmpty());

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -186,6 +187,54 @@ private slots:
         QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::green));
         // A picture inserted now counts on from the loaded names.
         QCOMPARE(pad.window.imageCounter, 1);
+    }
+
+    // A double-click on a picture opens its dialog and renames it; Delete just after it removes it;
+    // Ctrl+V pastes a clipboard picture under its data URI; Bold without a selection takes the word.
+    void pictureCommandsByMouseAndKeys()
+    {
+        Pad pad;
+        QTextEdit* edit = pad.window.textEdit;
+        QVERIFY(picture(40, 20, Qt::blue).save(path("blue.png")));
+        insertPicture(pad, path("blue.png"), 40);
+        QCOMPARE(pad.firstImage().name(), QStringLiteral("image_1"));
+        pad.activate();
+        QTextCursor at(edit->document());
+        at.setPosition(pad.imagePosition());
+        const QPoint onPicture = edit->cursorRect(at).center() + QPoint(10, 0);
+        whenModal<ImageDialog>([](ImageDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit image"));
+            dialog->findChild<QSpinBox*>("widthSpin")->setValue(80);
+            dialog->accept();
+        });
+        QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, onPicture);
+        QCOMPARE(pad.firstImage().name(), QStringLiteral("image_2"));
+        QCOMPARE(pad.firstImage().width(), 80.0);
+        QCOMPARE(pad.firstImage().height(), 40.0);
+        QVERIFY(pad.window.imageMap.contains(QStringLiteral("image_2")));
+        QVERIFY(!pad.window.imageMap.contains(QStringLiteral("image_1")));
+
+        pad.activate();
+        QTextCursor after(edit->document());
+        after.setPosition(pad.imagePosition() + 1);
+        edit->setTextCursor(after);
+        QVERIFY(pad.window.isImageAtCursor());
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(pad.imagePosition(), -1);
+
+        QApplication::clipboard()->setImage(picture(12, 6, Qt::red));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(pad.firstImage().name().startsWith(QLatin1String("data:image/png;base64,")));
+        QCOMPARE(pad.firstImage().width(), 12.0);
+
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(edit, QStringLiteral("word"));
+        edit->moveCursor(QTextCursor::Left);
+        pad.window.boldAct->trigger();
+        QTextCursor word(edit->document());
+        word.setPosition(edit->document()->characterCount() - 4);
+        QCOMPARE(word.charFormat().fontWeight(), int(QFont::Bold));
+        pad.window.isModified = false;
     }
 
     void closingWithChanges_data()
