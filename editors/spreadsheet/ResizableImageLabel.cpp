@@ -173,7 +173,7 @@ void ResizableImageLabel::focusOutEvent(QFocusEvent* event)
 void ResizableImageLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus() && window()->focusWidget() != this)
         return;
     QPainter painter(this);
     painter.setPen(QPen(Qt::white, 1));

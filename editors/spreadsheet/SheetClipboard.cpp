@@ -20,7 +20,7 @@ void deleteSelection(QTableWidget* table)
     QList<ResizableImageLabel*> focused;
     for (QObject* child : table->viewport()->children()) {
         auto* label = qobject_cast<ResizableImageLabel*>(child);
-        if (label && label->hasFocus())
+        if (label && SheetGrid::isFocused(label))
             focused << label;
     }
     if (!focused.isEmpty()) {

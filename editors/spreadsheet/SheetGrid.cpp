@@ -44,6 +44,11 @@ bool isUsed(const QTableWidgetItem* item)
     return item && (!item->text().isEmpty() || hasImageData(item));
 }
 
+bool isFocused(const QWidget* label)
+{
+    return label->hasFocus() || label->window()->focusWidget() == label;
+}
+
 QList<ResizableImageLabel*> imageLabels(QTableWidget* table)
 {
     return table->viewport()->findChildren<ResizableImageLabel*>();

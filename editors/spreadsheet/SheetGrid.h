@@ -4,6 +4,7 @@
 
 class QTableWidget;
 class QTableWidgetItem;
+class QWidget;
 class ResizableImageLabel;
 
 // What every spreadsheet routine needs of the grid: its items, its picture labels, the
@@ -25,6 +26,10 @@ void recalculate(QTableWidget* table);
 bool hasImageData(const QTableWidgetItem* item);
 // A position whose item shows a text or holds an image record.
 bool isUsed(const QTableWidgetItem* item);
+
+// The picture the user last clicked in this window (its focus widget, also while another window
+// is active).
+bool isFocused(const QWidget* label);
 
 // The picture labels over the grid (children of its viewport, searched recursively).
 QList<ResizableImageLabel*> imageLabels(QTableWidget* table);

@@ -143,7 +143,7 @@ void deleteFocused(QWidget* window, QTableWidget* table)
 {
     ResizableImageLabel* focused = nullptr;
     for (ResizableImageLabel* label : SheetGrid::imageLabels(table))
-        if (label->hasFocus()) {
+        if (SheetGrid::isFocused(label)) {
             focused = label;
             break;
         }

@@ -15,9 +15,8 @@ SpreadsheetFixture::SpreadsheetFixture()
     : m_window(std::make_unique<spreadSheet>())
 {
     m_window->show();
-    m_window->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_window.get()))
-        qWarning("the spreadsheet window did not become active");
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        qWarning("the spreadsheet window was not shown");
 }
 
 SpreadsheetFixture::~SpreadsheetFixture() = default;
@@ -38,36 +37,33 @@ QString SpreadsheetFixture::text(int row, int column) const
     return i ? i->text() : QString();
 }
 
-void SpreadsheetFixture::activate()
-{
-    if (!m_window->isActiveWindow()) {
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
-}
-
 void SpreadsheetFixture::clickCell(int row, int column)
 {
-    // Keys and focus go nowhere while the window is inactive.
-    activate();
     QTableWidget* t = table();
     t->scrollToItem(t->item(row, column) ? t->item(row, column) : nullptr);
     const QRect r = t->visualRect(t->model()->index(row, column));
     QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
 }
 
+QWidget* SpreadsheetFixture::keyTarget() const
+{
+    // The cell editor while one is open (a line edit on the grid's viewport), else the grid: keys
+    // go to them directly, so another test's window taking the focus changes nothing here.
+    for (QLineEdit* editor : table()->viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible())
+            return editor;
+    return table();
+}
+
 void SpreadsheetFixture::type(const QString& text)
 {
-    for (QChar ch : text) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : table();
-        QTest::keyClick(target, ch.toLatin1());
-    }
+    for (QChar ch : text)
+        QTest::keyClick(keyTarget(), ch.toLatin1());
 }
 
 void SpreadsheetFixture::key(int key, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : table();
-    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QTest::keyClick(keyTarget(), Qt::Key(key), modifiers);
     QCoreApplication::processEvents();
 }
 

@@ -9,9 +9,10 @@
 
 class QTableWidget;
 class QTableWidgetItem;
+class QWidget;
 class spreadSheet;
 
-// A spreadsheet window shown and active, and the ways a user reaches it: typing into whatever has
+// A spreadsheet window shown, and the ways a user reaches it: typing into whatever has
 // the focus, clicking cells, triggering menu actions, answering file dialogs and message boxes.
 class SpreadsheetFixture
 {
@@ -24,10 +25,8 @@ public:
     QTableWidgetItem* item(int row, int column) const;
     QString text(int row, int column) const;
 
-    // The window made active again (a modal dialog that closed may leave it inactive).
-    void activate();
     void clickCell(int row, int column);
-    // Keys typed one by one into the widget that has the focus (the grid, or the cell editor).
+    // Keys typed one by one into the open cell editor, or the grid.
     void type(const QString& text);
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void trigger(const char* actionName);
@@ -35,6 +34,7 @@ public:
     static void answerFileDialog(const QString& path);
 
 private:
+    QWidget* keyTarget() const;
     std::unique_ptr<spreadSheet> m_window;
 };
 

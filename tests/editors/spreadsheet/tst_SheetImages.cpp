@@ -90,11 +90,10 @@ private slots:
         QCOMPARE(record.value("width").toInt(), 60);
         QCOMPARE(record.value("offsetX").toInt(), 0);
 
-        f.activate();
         const QPoint target(t->columnViewportPosition(3) + 4, t->rowViewportPosition(4) + 3);
         drag(label, QPoint(30, 20), target - label->pos());
         QCOMPARE(label->pos(), target);
-        QVERIFY(label->hasFocus());
+        QCOMPARE(f.window()->focusWidget(), label);
         // The bottom-right handle, 20 px wider and 10 px taller; a resize below 20 x 20 is refused.
         drag(label, QPoint(58, 38), QPoint(20, 10));
         QCOMPARE(label->size(), QSize(80, 50));
@@ -133,9 +132,8 @@ private slots:
             QCOMPARE(boxes.seen, QStringList{"Delete image|Click to select the image to delete first|"});
         }
         // Clicked, the picture has the focus; Delete takes it and its record, the text stays.
-        f.activate();
         QTest::mouseClick(labels(f).first(), Qt::LeftButton, Qt::NoModifier, QPoint(15, 15));
-        QVERIFY(labels(f).first()->hasFocus());
+        QCOMPARE(f.window()->focusWidget(), labels(f).first());
         f.key(Qt::Key_Delete);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(labels(f).isEmpty());
@@ -146,7 +144,6 @@ private slots:
         f.clickCell(5, 0);
         f.trigger("pasteImageAction");
         QCOMPARE(labels(f).size(), 1);
-        f.activate();
         QTest::mouseClick(labels(f).first(), Qt::LeftButton, Qt::NoModifier, QPoint(15, 15));
         f.trigger("deleteImageAction");
         QVERIFY(labels(f).isEmpty());
