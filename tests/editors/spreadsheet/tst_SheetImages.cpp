@@ -1,11 +1,14 @@
 // Pictures over the spreadsheet's cells: the label's handles, moving and resizing it with the
 // mouse, the record its cell keeps, and the commands that insert, paste and delete pictures.
+#include "editors/spreadsheet/ResizableGridWidget.h"
 #include "editors/spreadsheet/ResizableImageLabel.h"
 #include "editors/spreadsheet/spreadSheet.h"
 #include "tests/editors/spreadsheet/SpreadsheetFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
+#include <QLabel>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -70,6 +73,27 @@ private slots:
         ResizableImageLabel label(nullptr);
         label.resize(size);
         QCOMPARE(int(label.handleAt(point)), handle);
+    }
+
+    void gridRowsResizeAtTheirBottomEdge()
+    {
+        ResizableGridWidget grid;
+        auto* layout = grid.findChild<QGridLayout*>();
+        QCOMPARE(grid.findChildren<QLabel*>().size(), 6);
+        layout->setRowMinimumHeight(0, 40);
+        layout->setRowMinimumHeight(1, 40);
+        // The bottom of row 1 lies at 80: dragged 15 px down, then up until 11 px is refused.
+        QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, QPoint(10, 82));
+        QMouseEvent down(QEvent::MouseMove, QPointF(10, 97), grid.mapToGlobal(QPointF(10, 97)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &down);
+        QCOMPARE(layout->rowMinimumHeight(1), 55);
+        QMouseEvent up(QEvent::MouseMove, QPointF(10, 50), grid.mapToGlobal(QPointF(10, 50)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &up);
+        QCOMPARE(layout->rowMinimumHeight(1), 55);
+        QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, QPoint(10, 50));
+        QCOMPARE(layout->rowMinimumHeight(0), 40);
     }
 
     // Inserted on B2 from the menu, dragged into D5's area and resized there: the record stays in
