@@ -195,6 +195,17 @@ void UiEquipment::m_ReadMsg()
 {
     if (!m_connected || !m_socket)
         return;
+    // Handling a reply can write the next command and let events run meanwhile; the socket does
+    // not signal readyRead again while this slot is still running, so what came in the meantime
+    // would wait for the next bytes from the analyser. It is read as soon as this call is done.
+    struct ReadAgainIfMore {
+        UiEquipment* page;
+        ~ReadAgainIfMore()
+        {
+            if (page->m_socket && page->m_socket->bytesAvailable() > 0)
+                QMetaObject::invokeMethod(page, "m_ReadMsg", Qt::QueuedConnection);
+        }
+    } readAgain {this};
     spdlog::debug("bytes available {}", m_socket->bytesAvailable());
     const QByteArray data = m_socket->readAll();
     spdlog::debug("read at {}", QTime::currentTime().toString("hh:mm:ss.zzz").toStdString());
