@@ -33,16 +33,15 @@ DialogPara::DialogPara(QWidget* parent)
 
 QStringList DialogPara::getPara() const
 {
-    return {lineEdit->text(), lineEdit_2->text(), QString::number(0xff000000u | (m_colour.rgb() & 0xffffffu), 16)};
+    return {lineEdit->text(), lineEdit_2->text(), ParamTreeXml::colourText(m_colour)};
 }
 
 void DialogPara::setPara(const QStringList& para)
 {
     lineEdit->setText(para.value(0));
     lineEdit_2->setText(para.value(1));
-    bool ok = false;
-    const qulonglong value = para.value(2).toULongLong(&ok, 16);
-    showColour(ok && value <= 0xffffffffull ? QColor(QRgb(value & 0xffffff)) : QColor(Qt::black));
+    const QColor colour = ParamTreeXml::colourFromText(para.value(2));
+    showColour(colour.isValid() ? colour : QColor(Qt::black));
 }
 
 void DialogPara::on_btnColor_clicked()

@@ -63,14 +63,13 @@ bool englishInterface()
     return english;
 }
 
-// The colour of a "Color" attribute; invalid when the text is no usable colour.
+// The colour of a "Color" attribute; invalid when the text is no usable colour (0 included).
 QColor attributeColour(const QString& text)
 {
     bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 16);
-    if (!ok || value == 0 || value > 0xffffffffull)
+    if (text.toULongLong(&ok, 16) == 0)
         return QColor();
-    return QColor(QRgb(value & 0xffffff));
+    return ParamTreeXml::colourFromText(text);
 }
 
 // A translated name is written as the maker's name it came from; a name the user changed as shown.
@@ -97,11 +96,10 @@ QDomElement createNamed(QDomDocument& document, const QString& name)
     return element;
 }
 
-QString colourText(const QTreeWidgetItem* item)
+QString itemColourText(const QTreeWidgetItem* item)
 {
     const QVariant brush = item->data(1, Qt::ForegroundRole);
-    const QRgb rgb = brush.isValid() ? brush.value<QBrush>().color().rgb() & 0xffffff : 0;
-    return QString::number(0xff000000u | rgb, 16);
+    return ParamTreeXml::colourText(brush.isValid() ? brush.value<QBrush>().color() : QColor(Qt::black));
 }
 }
 
@@ -286,7 +284,7 @@ void ParamTreeXml::writeChildren(QTreeWidgetItem* item, QDomElement& parent)
     QDomDocument document = parent.ownerDocument();
     QDomElement element = createNamed(document, savedName(item));
     element.setAttribute(QStringLiteral("Name"), item->text(1));
-    element.setAttribute(QStringLiteral("Color"), colourText(item));
+    element.setAttribute(QStringLiteral("Color"), itemColourText(item));
     const QVariant check = item->data(0, Qt::CheckStateRole);
     const bool checked = check.isValid() && Qt::CheckState(check.toInt()) != Qt::Unchecked;
     element.setAttribute(QStringLiteral("Checked"), checked ? QStringLiteral("1") : QStringLiteral("0"));
@@ -317,4 +315,18 @@ bool ParamTreeXml::isXmlName(const QString& name)
             return false;
     }
     return !reader.hasError();
+}
+
+QString ParamTreeXml::colourText(const QColor& colour)
+{
+    return QString::number(0xff000000u | (colour.rgb() & 0xffffffu), 16);
+}
+
+QColor ParamTreeXml::colourFromText(const QString& text)
+{
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 16);
+    if (!ok || value > 0xffffffffull)
+        return QColor();
+    return QColor(QRgb(value & 0xffffff));
 }

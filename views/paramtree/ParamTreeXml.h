@@ -52,6 +52,12 @@ public:
     static bool isXmlName(const QString& name);
     static constexpr const char* LabelAttribute = "Label";
 
+    // The colour text of trees, files and dialogs: "ff" then red, green and blue, eight lower-case
+    // hex digits; read back from the low three bytes of a hex number of at most 32 bits (an
+    // invalid colour for anything else).
+    static QString colourText(const QColor& colour);
+    static QColor colourFromText(const QString& text);
+
 private:
     void buildTree(QTreeWidget* tree, const QDomElement& root);
     void addCategoryItems(QTreeWidgetItem* root, const QDomNode& rootNode);
