@@ -11,7 +11,7 @@ namespace {
 const char* const kQuery = ":NUMERIC:NORMAL:VALUE?\n";
 }
 
-ViewPoller::ViewPoller(QList<QPointer<UiEquipment>>& devices)
+ViewPoller::ViewPoller(QList<QPointer<QObject>>& devices)
     : m_devices(devices)
 {
 }
@@ -21,7 +21,7 @@ UiEquipment* ViewPoller::device(int index) const
     if (index < 0 || index >= m_devices.size())
         return nullptr;
     // Only instrument pages are driven: anything else in the list is skipped like a closed page.
-    return qobject_cast<UiEquipment*>(static_cast<QObject*>(m_devices.at(index).data()));
+    return qobject_cast<UiEquipment*>(m_devices.at(index).data());
 }
 
 void ViewPoller::write(UiEquipment* page, const QString& text)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QObject>
 #include <QString>
 
 class UiEquipment;
@@ -18,7 +19,7 @@ public:
 
     static constexpr int TimeLimitMs = 3000;
 
-    explicit ViewPoller(QList<QPointer<UiEquipment>>& devices);
+    explicit ViewPoller(QList<QPointer<QObject>>& devices);
 
     UiEquipment* device(int index) const;
     // Writes Latin-1 text into the page's socket (nothing for a page without one).
@@ -36,7 +37,7 @@ public:
     bool isWaiting() const { return m_waiting; }
 
 private:
-    QList<QPointer<UiEquipment>>& m_devices;
+    QList<QPointer<QObject>>& m_devices;
     bool m_stopRequested = false;
     bool m_waiting = false;
 };

@@ -104,12 +104,18 @@ void equipM::addDevice(UiEquipment* page)
     devices.append(page);
 }
 
+// The pointers as the main window gave them, for its comparison.
 QList<UiEquipment*> equipM::deviceList() const
 {
     QList<UiEquipment*> list;
-    for (const QPointer<UiEquipment>& page : devices)
-        list.append(page.data());
+    for (const QPointer<QObject>& page : devices)
+        list.append(reinterpret_cast<UiEquipment*>(page.data()));
     return list;
+}
+
+UiEquipment* equipM::device(int index) const
+{
+    return m_poller->device(index);
 }
 
 void equipM::warn(const QString& text)

@@ -39,7 +39,9 @@ public:
     DragTreeWidget* treeWidget = nullptr;
     equipMDrop* table = nullptr;
     QAction* connectAction = nullptr;
-    QList<QPointer<UiEquipment>> devices;
+    // The instrument pages, index = device index k (closed pages are null).
+    QList<QPointer<QObject>> devices;
+    UiEquipment* device(int index) const;
     QAction* callAction = nullptr;
     QPushButton* recordButton = nullptr;
     QStringList headers;

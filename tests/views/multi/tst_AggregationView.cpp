@@ -80,7 +80,7 @@ void TstAggregationView::pollsTwoDevicesAndRecordsThem()
 
     view->connectAction->trigger();
     QVERIFY(view->connected);
-    QVERIFY(view->devices.at(0)->m_connected && view->devices.at(1)->m_connected);
+    QVERIFY(view->device(0)->m_connected && view->device(1)->m_connected);
     view->timingSpin->setValue(0.05);
     view->callAction->trigger();
     QVERIFY(view->calling);
@@ -106,8 +106,8 @@ void TstAggregationView::pollsTwoDevicesAndRecordsThem()
     QTest::qWait(500); // ten polling periods: none may come
     QCOMPARE(valueQueries(first), queriesFirst);
     QCOMPARE(valueQueries(second), queriesSecond);
-    QCOMPARE(view->devices.at(0)->m_state, QStringLiteral("call"));
-    QCOMPARE(view->devices.at(1)->m_state, QStringLiteral("call"));
+    QCOMPARE(view->device(0)->m_state, QStringLiteral("call"));
+    QCOMPARE(view->device(1)->m_state, QStringLiteral("call"));
 
     // The recording: one header, then the rows of both devices in order.
     QTest::mouseClick(view->recordButton, Qt::LeftButton);
