@@ -1,6 +1,8 @@
 #include "app/services/AppSettings.h"
 #include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
+#include "editors/spreadsheet/spreadSheet.h"
+#include "editors/wordpad/wordPad.h"
 #include "app/PanelEquipment.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "app/PanelTest.h"
@@ -200,7 +202,7 @@ private slots:
         QVERIFY(window->parametersDock->isShownInLayout());
     }
 
-    void editorShortcutsOpenStandIns()
+    void editorShortcutsOpenTheEditors()
     {
         makeWindow();
         window->show();
@@ -215,7 +217,8 @@ private slots:
         QVERIFY(pad);
         QVERIFY(pad->isVisible());
         QVERIFY(!pad->testAttribute(Qt::WA_QuitOnClose));
-        QVERIFY(pad->findChild<QLabel*>("standInMessage")->text().contains("not built yet"));
+        QVERIFY(qobject_cast<wordPad*>(pad.data()));
+        QCOMPARE(pad->windowTitle(), QStringLiteral("Word-like Editor[*]"));
         QVERIFY(!pad->styleSheet().isEmpty());
         QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(window->wordPadWindow, pad.data());
@@ -223,6 +226,8 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
         QVERIFY(window->spreadSheetWindow);
         QVERIFY(window->spreadSheetWindow != pad);
+        QCOMPARE(window->spreadSheetWindow->windowTitle(), QStringLiteral("VeVedu - Spreadsheet"));
+        QVERIFY(qobject_cast<spreadSheet*>(window->spreadSheetWindow));
 
         // The command places the editor on two thirds of the screen, right of the first third.
         CommandRegistry::instance().execute(QStringLiteral("tol_tool_spreadsheet"), false);
