@@ -4,7 +4,7 @@
 
 #include "instrument/EquipmentShell.h"
 #include "instrument/PageDialogs.h"
-#include "instrument/Qctr.h"
+#include "views/acquisition/Qctr.h"
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
 #include "instrument/UiEquipWave.h"
@@ -222,7 +222,8 @@ void UiEquipment::m_ReadMsg()
         last = c;
     }
     if (last != '\n') {
-        if (m_state != QLatin1String("call") && m_state != QLatin1String("wave") && m_state != QLatin1String("harm"))
+        if (m_state != QLatin1String("call") && m_state != QLatin1String("wave") && m_state != QLatin1String("harm")
+            && m_state != QLatin1String("all"))
             m_rxBuffer.clear();
         return;
     }
@@ -290,8 +291,9 @@ void UiEquipment::dispatchReply(const QStringList& fields)
         if (m_polling)
             m_pollTimer.start();
         break;
-    case 5: // all
+    case 5: // all: the values of a view that polls this device, overrange read as 0
         m_allValues = fields;
+        m_allValues.replaceInStrings(QStringLiteral("inf"), QStringLiteral("0"));
         m_allReceived = true;
         break;
     case 6: // setread

@@ -4,6 +4,7 @@
 #include "editors/spreadsheet/spreadSheet.h"
 #include "editors/wordpad/wordPad.h"
 #include "app/PanelEquipment.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "app/PanelTest.h"
 #include "app/StyleSheet.h"
 #include "libs/docking/AutoHideDockContainer.h"
@@ -37,33 +38,6 @@ void writeFile(const QString& path, const QByteArray& content)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
 }
-
-// Answers the next message boxes with the given button and remembers their titles and texts.
-class MessageBoxAnswerer : public QObject
-{
-public:
-    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer)
-        : button(answer)
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen << box->windowTitle() + QStringLiteral("|") + box->text();
-            if (QAbstractButton* b = box->button(button))
-                b->click();
-            else
-                box->reject();
-        });
-        timer.start();
-    }
-    QStringList seen;
-
-private:
-    QMessageBox::StandardButton button;
-    QTimer timer;
-};
 
 // "H[A(x)|...]" for a manager's splitter tree, as in the docking tests.
 QString layoutOf(QWidget* w)
