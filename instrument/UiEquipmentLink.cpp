@@ -4,7 +4,7 @@
 
 #include "instrument/EquipmentShell.h"
 #include "instrument/PageDialogs.h"
-#include "instrument/Qctr.h"
+#include "views/acquisition/Qctr.h"
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
 #include "instrument/UiEquipWave.h"
@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTime>
 
@@ -199,15 +198,19 @@ void UiEquipment::m_ReadMsg()
 {
     if (!m_connected || !m_socket)
         return;
+    // Handling a reply can write the next command and let events run meanwhile; the socket does
+    // not signal readyRead again while this slot is still running, so what came in the meantime
+    // would wait for the next bytes from the analyser. It is read as soon as this call is done.
+    struct ReadAgainIfMore {
+        UiEquipment* page;
+        ~ReadAgainIfMore()
+        {
+            if (page->m_socket && page->m_socket->bytesAvailable() > 0)
+                QMetaObject::invokeMethod(page, "m_ReadMsg", Qt::QueuedConnection);
+        }
+    } readAgain {this};
     spdlog::debug("bytes available {}", m_socket->bytesAvailable());
     const QByteArray data = m_socket->readAll();
-    // The socket signals no new bytes while this slot runs: the answer to a form's ":IEC:" query
-    // that the form writes while it reads this reply (the flicker results after their length)
-    // is read right after it.
-    const auto readLater = qScopeGuard([this] {
-        if (m_iecReplyPending && m_socket && m_socket->bytesAvailable() > 0)
-            QMetaObject::invokeMethod(this, &UiEquipment::m_ReadMsg, Qt::QueuedConnection);
-    });
     spdlog::debug("read at {}", QTime::currentTime().toString("hh:mm:ss.zzz").toStdString());
     if (data.isEmpty()) {
         spdlog::debug("no data came");
@@ -224,7 +227,7 @@ void UiEquipment::m_ReadMsg()
     if (last != '\n') {
         const bool iecAnswer = m_iecReplyPending && m_state == QLatin1String("connect");
         if (m_state != QLatin1String("call") && m_state != QLatin1String("wave") && m_state != QLatin1String("harm")
-            && !iecAnswer)
+            && m_state != QLatin1String("all") && !iecAnswer)
             m_rxBuffer.clear();
         return;
     }
@@ -292,8 +295,9 @@ void UiEquipment::dispatchReply(const QStringList& fields)
         if (m_polling)
             m_pollTimer.start();
         break;
-    case 5: // all
+    case 5: // all: the values of a view that polls this device, overrange read as 0
         m_allValues = fields;
+        m_allValues.replaceInStrings(QStringLiteral("inf"), QStringLiteral("0"));
         m_allReceived = true;
         break;
     case 6: // setread

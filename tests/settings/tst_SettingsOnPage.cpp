@@ -51,7 +51,8 @@ QStringList elementQueries(int element)
 void chooseElement(PageFixture& f, FormHarness& h, QSignalSpy& done, int element)
 {
     h.choose("Ctrl", QStringLiteral("ELEM%1").arg(element));
-    QVERIFY(done.wait(10000));
+    // The answers may all have come while the choice was being made.
+    QVERIFY(done.size() > 0 || done.wait(10000));
     QCOMPARE(done.size(), 1);
     const QStringList queries = elementQueries(element);
     QCOMPARE(f.fake.commands().mid(f.fake.commands().lastIndexOf(queries.first()), 3), queries);
