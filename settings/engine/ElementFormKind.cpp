@@ -2,8 +2,9 @@
 
 const ElementFormKind& ElementFormKind::t537()
 {
-    static const ElementFormKind kind {Model::T537, QStringLiteral("T537C1"), 8,
-                                       QStringLiteral("(500mA|20mA|50A|5A)(\\d+)"), true, true, true, true,
+    static const ElementFormKind kind {Model::T537, QStringLiteral("T537C1"), 8, QStringLiteral("(500mA|20mA|50A|5A)(\\d+)"),
+                                       /* wiringNeedsCount */ true, /* filterEntryReplacesPart */ true,
+                                       /* averagingCountSpin */ true, /* twoHarmonicsGroups */ true,
                                        QStringLiteral("Lin"), QStringLiteral("Exp")};
     return kind;
 }
@@ -11,7 +12,8 @@ const ElementFormKind& ElementFormKind::t537()
 const ElementFormKind& ElementFormKind::t573()
 {
     static const ElementFormKind kind {Model::T573, QStringLiteral("T573A1"), 6, QStringLiteral("(50A|5A)(\\d+)"),
-                                       false, false, false, false, QStringLiteral("LINear"),
-                                       QStringLiteral("EXPonent")};
+                                       /* wiringNeedsCount */ false, /* filterEntryReplacesPart */ false,
+                                       /* averagingCountSpin */ false, /* twoHarmonicsGroups */ false,
+                                       QStringLiteral("LINear"), QStringLiteral("EXPonent")};
     return kind;
 }
