@@ -443,6 +443,9 @@ QWidget* PanelIec::buildHarmonicPage()
     }
     for (QCustomPlot* p : {voltPlot, currPlot}) {
         p->setMinimumWidth(160);
+        // A chart never collapses to nothing: it draws on every resize, and a buffer of no size
+        // cannot be painted.
+        p->setMinimumHeight(60);
         p->axisRect()->setupFullAxesBox();
         setupChart(p);
         p->setMouseTracking(true);
@@ -461,6 +464,7 @@ QWidget* PanelIec::buildHarmonicPage()
     chartSplitter->addWidget(currSplitter);
     chartSplitter->setStretchFactor(0, 0);
     chartSplitter->setStretchFactor(1, 1);
+    chartSplitter->setChildrenCollapsible(false);
     chartSplitter->installEventFilter(this);
     plotMargins = new QCPMarginGroup(voltPlot);
     connect(voltSplitter, &QSplitter::splitterMoved, this, [this] {
