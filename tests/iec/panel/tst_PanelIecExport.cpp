@@ -26,6 +26,8 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -504,6 +506,20 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("229.5")));
         QVERIFY(text.contains(QStringLiteral("7.25")));
         QVERIFY(!text.contains(QStringLiteral("Partial test")));
+
+        // The print preview of the same report, with its pages drawn.
+        QString title;
+        int pages = 0;
+        whenModal<QPrintPreviewDialog>([&title, &pages](QPrintPreviewDialog* d) {
+            title = d->windowTitle();
+            if (auto* view = d->findChild<QPrintPreviewWidget*>())
+                pages = view->pageCount();
+            d->reject();
+        });
+        button->menu()->findChild<QAction*>(QStringLiteral("actReportPreview"))->trigger();
+        QCOMPARE(title, QStringLiteral("IEC harmonics test report · print preview"));
+        QVERIFY(pages >= 1);
+        QCOMPARE(panel->statusLabel->text(), QStringLiteral("Report preview closed"));
 
         // A test still running: the report says it is partial.
         meter->scriptTest(FakeIecMeter::Harmonics, 100000, 1);
