@@ -2,7 +2,7 @@
 // its time beside the shared in-place radix-2 it runs on (without the page's list copies), and
 // beside the naive DFT, timed on small sizes and extrapolated by n^2.
 #include "analysis/transform/RadixTwoFft.h"
-#include "ui/test/fft/spectrum/fft.h"
+#include "ui/test/fft/session/fft.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
 
 class FastExtractiondrop;
 class QCPRange;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/test/extraction/dip/DipCurveAccumulator.h"
-#include "ui/test/extraction/dip/DipResult.h"
-#include "ui/test/fft/TestLinkReader.h"
+#include "ui/test/extraction/session/DipCurveAccumulator.h"
+#include "ui/test/shared/report/DipResult.h"
+#include "ui/test/shared/session/TestLinkReader.h"
 
 #include <QAbstractSocket>
 #include <QSharedPointer>

@@ -10,13 +10,13 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/x1Ticker.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/DlgExport.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/DlgExport.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/extraction/ExtractionCurveList.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
-#include "ui/test/extraction/dip/BoundedLineReader.h"
-#include "ui/test/extraction/dip/ExtractionCsv.h"
-#include "ui/test/fft/TestPageLink.h"
+#include "ui/test/extraction/session/BoundedLineReader.h"
+#include "ui/test/extraction/session/ExtractionCsv.h"
+#include "ui/test/shared/session/TestPageLink.h"
 #include "viewers/UiInputLerp.h"
 
 #include <QComboBox>

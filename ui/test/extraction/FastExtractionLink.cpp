@@ -8,9 +8,9 @@
 #include "toolkit/plot/x1Ticker.h"
 #include "ui/test/extraction/ExtractionCurveList.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
-#include "ui/test/extraction/dip/CrossingScan.h"
-#include "ui/test/fft/TestPageLink.h"
-#include "ui/test/fft/TestPageLinkControls.h"
+#include "ui/test/extraction/session/CrossingScan.h"
+#include "ui/test/shared/session/TestPageLink.h"
+#include "ui/test/shared/link/TestPageLinkControls.h"
 
 #include <QAction>
 #include <QCheckBox>

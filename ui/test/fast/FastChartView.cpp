@@ -6,9 +6,9 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "ui/test/fast/FastPanel.h"
-#include "ui/test/fft/BandTables.h"
-#include "ui/test/fft/TestPageCurveList.h"
-#include "ui/test/fft/TestPageDrop.h"
+#include "ui/test/shared/panel/BandTables.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
+#include "ui/test/shared/panel/TestPageDrop.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "ui/test/fast/FastChartView.h"
 #include "ui/test/fast/FastPanel.h"
-#include "ui/test/fft/TestPageDrop.h"
+#include "ui/test/shared/panel/TestPageDrop.h"
 
 #include <QAction>
 #include <QDateTime>

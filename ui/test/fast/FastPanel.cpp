@@ -5,7 +5,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/plot/TestPanelStyle.h"
-#include "ui/test/fft/TestPageDrop.h"
+#include "ui/test/shared/panel/TestPageDrop.h"
 
 #include <QCheckBox>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/test/fft/TestPageDrop.h"
+#include "ui/test/shared/panel/TestPageDrop.h"
 
 class FastPanel;
 class QCheckBox;

@@ -5,9 +5,9 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
-#include "ui/test/ProcessingMessage.h"
-#include "ui/test/fft/TestPageCurveList.h"
-#include "ui/test/fft/TestPageLinkControls.h"
+#include "ui/test/shared/ProcessingMessage.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
+#include "ui/test/shared/link/TestPageLinkControls.h"
 #include "ui/test/fft/fftTestdrop.h"
 
 #include <QAction>

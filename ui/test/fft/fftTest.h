@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/test/fft/TestLinkReader.h"
-#include "ui/test/fft/TestPageLink.h"
-#include "ui/test/fft/spectrum/FftSpectrum.h"
+#include "ui/test/shared/session/TestLinkReader.h"
+#include "ui/test/shared/session/TestPageLink.h"
+#include "ui/test/fft/session/FftSpectrum.h"
 
 class DragTreeWidget;
 class FixEdit;

@@ -9,8 +9,8 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/plot/TestPanelStyle.h"
-#include "ui/test/fft/TestPageCurveList.h"
-#include "ui/test/fft/TestPageLinkControls.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
+#include "ui/test/shared/link/TestPageLinkControls.h"
 #include "ui/test/fft/fftTestdrop.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 

@@ -7,8 +7,8 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/ProcessingMessage.h"
-#include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/shared/ProcessingMessage.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
 #include "ui/test/fft/fftTestdrop.h"
 
 #include <QCoreApplication>

@@ -13,10 +13,10 @@
 #include "toolkit/plot/TimeAxisForPicture.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
-#include "ui/test/ChartViewTools.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/ChartViewTools.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/vodevu/VodEvudrop.h"
-#include "ui/test/vodevu/core/PqCaptureConfigText.h"
+#include "ui/test/vodevu/session/PqCaptureConfigText.h"
 
 #include <QAction>
 #include <QCheckBox>

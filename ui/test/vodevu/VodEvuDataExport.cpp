@@ -8,9 +8,9 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
-#include "ui/test/DlgExport.h"
-#include "ui/test/LvrtDataExport.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/DlgExport.h"
+#include "ui/test/shared/session/LvrtDataExport.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/vodevu/VodEvudrop.h"
 
 #include <QComboBox>

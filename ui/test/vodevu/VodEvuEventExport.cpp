@@ -9,8 +9,8 @@
 #include "store/SamplePyramid.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
-#include "ui/test/EventExportDialogs.h"
-#include "ui/test/vodevu/PqEventExport.h"
+#include "ui/test/shared/EventExportDialogs.h"
+#include "ui/test/vodevu/session/PqEventExport.h"
 #include "ui/test/vodevu/VodEvudrop.h"
 
 #include <QApplication>

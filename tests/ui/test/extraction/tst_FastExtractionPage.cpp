@@ -5,10 +5,10 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
-#include "ui/test/DlgSet.h"
+#include "ui/test/shared/DlgSet.h"
 #include "ui/test/extraction/FastExtraction.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
-#include "ui/test/extraction/dip/ExtractionParameters.h"
+#include "ui/test/extraction/session/ExtractionParameters.h"
 #include "views/paramtree/DialogPara.h"
 
 #include <QAction>

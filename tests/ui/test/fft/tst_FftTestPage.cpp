@@ -5,7 +5,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/fft/fftTest.h"
 #include "ui/test/fft/fftTestRegistration.h"
 #include "ui/test/fft/fftTestdrop.h"

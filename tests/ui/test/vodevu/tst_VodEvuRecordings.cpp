@@ -1,4 +1,4 @@
-#include "tests/ui/test/compare/BoxAnswerer.h"
+#include "tests/ui/test/shared/BoxAnswerer.h"
 
 #include "tests/libs/report/PdfText.h"
 #include "tests/support/TestPaths.h"
@@ -9,7 +9,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
-#include "ui/test/DlgExport.h"
+#include "ui/test/shared/DlgExport.h"
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/vodevu/VodEvu.h"
 #include "ui/test/vodevu/VodEvuCaptureOptionsDialog.h"

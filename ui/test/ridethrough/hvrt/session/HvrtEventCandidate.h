@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/test/ridethrough/hvrt/session/HvrtEvent.h"
+
+// What a rise detector hands out: the event and the rise-to level (edy) of the condition that found it.
+using HvrtEventCandidate = RideThroughCandidate;

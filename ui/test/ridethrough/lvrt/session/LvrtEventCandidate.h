@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/test/ridethrough/lvrt/session/LvrtEvent.h"
+
+// What a dip detector hands out: the event and the drop-to level (Edy) of the condition that found it.
+using LvrtEventCandidate = RideThroughCandidate;
