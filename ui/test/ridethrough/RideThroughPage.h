@@ -249,7 +249,6 @@ protected:
     void onReportHtmlTriggered();
     void renderReportImage(LvrtReportBlock& block);
     bool prepareEventExport(RideThroughEventExport& exporter);
-    void exportEventsOneFile(bool mat);
     // Action states after the session's link changed.
     void showLinkState(bool connected);
 

@@ -8,13 +8,10 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/TimeAxisForPicture.h"
-#include "ui/test/shared/DlgExport.h"
+#include "ui/test/shared/DataExportFlow.h"
 #include "ui/test/ridethrough/RideThroughDrop.h"
-#include "ui/test/shared/session/LvrtDataExport.h"
-#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/ridethrough/session/RideThroughSession.h"
 
-#include <QComboBox>
 #include <QDateTime>
 #include <QMessageBox>
 
@@ -58,19 +55,11 @@ void RideThroughPage::exportData(bool selectedRange)
         return;
     }
 
-    DlgExport dialog(this);
-    dialog.setWindowTitle(tr("Export CSV"));
-    dialog.setFixedSize(350, 250);
-    dialog.split->setCurrentIndex(3);
-    dialog.setPath(OutputDirectory::instance().filePath(tag() + nowStamp() + QStringLiteral(".csv")));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-
     LvrtDataExport job;
     job.h5Path = h5;
-    job.basePath = LvrtDataExport::baseOf(dialog.path);
-    job.step = DlgExport::stepOfIndex(dialog.extraction->currentIndex());
-    job.rowsPerFile = DlgExport::rowsPerFileOfIndex(dialog.split->currentIndex());
+    if (!DataExportFlow::askOptions(this, OutputDirectory::instance().filePath(tag() + nowStamp() + QStringLiteral(".csv")),
+                                    job))
+        return;
     const qint64 n = qint64(m_session->sampleCount());
     if (selectedRange) {
         const double left = m_zoomBand->leftKey;
@@ -85,30 +74,8 @@ void RideThroughPage::exportData(bool selectedRange)
         QMessageBox::warning(this, title, tr("Invalid export range."));
         return;
     }
-    for (int g = 0; g < plot->graphCount(); ++g)
-        job.graphNames << plot->graph(g)->name();
-
-    showProcessingMessage(tr("Data processing..."));
-    const LvrtDataExport::Result result = job.run();
-    closeProcessingMessage();
-
-    switch (result.status) {
-    case LvrtDataExport::Status::Done:
-        QMessageBox::information(nullptr, title,
-                                 LvrtDataExport::partPath(job.basePath, 0) + tr(" Export succeeded!"));
-        break;
-    case LvrtDataExport::Status::OpenFailed:
-    case LvrtDataExport::Status::NoData:
-        QMessageBox::warning(this, title, result.message);
-        break;
-    default:
-        QMessageBox::warning(this, title,
-                             result.message +
-                                 (result.files.isEmpty()
-                                      ? QString()
-                                      : tr("\n\nFiles written so far:\n%1").arg(result.files.join(QLatin1Char('\n')))));
-        break;
-    }
+    DataExportFlow::nameColumns(plot, job);
+    DataExportFlow::run(this, title, job);
 }
 
 bool RideThroughPage::saveCurveImage(const QString& path)

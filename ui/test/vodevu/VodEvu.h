@@ -290,7 +290,6 @@ public slots:
 private:
     // The checks every event export makes before its dialog; fills exporter when it may go on.
     bool prepareEventExport(const QString& title, bool comtrade, PqEventExport& exporter);
-    void exportEventsOneFile(bool mat);
     void buildToolBar(QToolBar* bar);
     void buildEventPage();
     void buildParameterGroup();

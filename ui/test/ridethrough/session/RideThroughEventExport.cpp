@@ -6,148 +6,27 @@
 #include "store/ComtradeChannel.h"
 #include "store/ComtradeHeader.h"
 #include "store/EventCsvRow.h"
-#include "store/EventCsvWriter.h"
 #include "store/Hdf5EventRecord.h"
-#include "store/Hdf5EventWriter.h"
-#include "store/LvrtStoreWorker.h"
 #include "store/MatEventRecord.h"
-#include "store/MatWriter.h"
-#include "store/RecordingLayout.h"
-#include "store/RecordingView.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QObject>
-
-#include <cmath>
 
 namespace {
-constexpr int kRawWidth = RecordingLayout::kRawRowWidth;
-constexpr int kRmsWidth = RecordingLayout::kRmsRowWidth;
-constexpr int kChannels = RecordingLayout::kSeriesCount;
-
-enum class WindowRead { Ok, RawFailed, RmsFailed };
-
-// Rows [from, end) of the recording file as kChannels floats a row: the raw values, then the RMS
-// ones. Exports hand on what the file holds, also for samples still in the ring. *rawRead and
-// *rmsRead receive the floats read of each kind (0 for a kind not read completely).
-WindowRead readChannelRows(LvrtStoreWorker* store, qint64 from, qint64 end, QList<float>& samples,
-                           qsizetype* rawRead = nullptr, qsizetype* rmsRead = nullptr)
-{
-    const qint64 n = end - from;
-    QList<float> raw;
-    QList<float> rms;
-    const RecordingView* view = store ? store->view() : nullptr;
-    const bool rawOk = view && view->readRows(RecordingView::RawRows, from, end, raw, RecordingView::FileOnly);
-    if (rawRead)
-        *rawRead = raw.size();
-    if (!rawOk)
-        return WindowRead::RawFailed;
-    const bool rmsOk = view->readRows(RecordingView::RmsRows, from, end, rms, RecordingView::FileOnly);
-    if (rmsRead)
-        *rmsRead = rms.size();
-    if (!rmsOk)
-        return WindowRead::RmsFailed;
-    samples.resize(n * kChannels);
-    float* out = samples.data();
-    for (qint64 r = 0; r < n; ++r) {
-        std::copy_n(raw.constData() + r * kRawWidth, kRawWidth, out + r * kChannels);
-        std::copy_n(rms.constData() + r * kRmsWidth, kRmsWidth, out + r * kChannels + kRawWidth);
-    }
-    return WindowRead::Ok;
-}
-
-QStringList makeRmsNames()
-{
-    QStringList names;
-    for (int c = 1; c <= 6; ++c)
-        names << QStringLiteral("Urms%1").arg(c) << QStringLiteral("Irms%1").arg(c);
-    for (int c = 1; c <= 6; ++c)
-        names << QStringLiteral("P%1").arg(c);
-    for (int c = 1; c <= 6; ++c)
-        names << QStringLiteral("Iq%1").arg(c);
-    return names;
-}
-
 QString eventNumber(int index)
 {
     return QStringLiteral("%1").arg(index + 1, 3, 10, QLatin1Char('0'));
 }
-
-void processPendingEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-QString phaseLetter(int k)
-{
-    static const char* const letters[3] = {"A", "B", "C"};
-    int n = 0;
-    if (k < 24)
-        n = (k / 2) % 3;
-    else if (k < 30)
-        n = (k - 24) % 3;
-    else
-        n = (k - 30) % 3;
-    return QString::fromLatin1(letters[n]);
-}
 } // namespace
-
-const QStringList& lvrtRawChannelNames()
-{
-    static const QStringList names{"U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4", "U5", "I5", "U6", "I6"};
-    return names;
-}
-
-const QStringList& lvrtRmsChannelNames()
-{
-    static const QStringList names = makeRmsNames();
-    return names;
-}
-
-bool readEventWindow(LvrtStoreWorker* store, qint64 t0, qint64 lastMark, int preMs, int postMs, qint64 totalRows,
-                     qint64* first, int* count, QList<float>* rows, QString* error)
-{
-    qint64 from = t0 - RideThroughEventExport::msToSamples(preMs);
-    if (from < 0)
-        from = 0;
-    qint64 end = lastMark + RideThroughEventExport::msToSamples(postMs);
-    if (end > totalRows)
-        end = totalRows;
-    auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
-    if (end <= from)
-        return fail(QObject::tr("Window is empty (samples %1~%2)").arg(from).arg(end));
-    const qint64 n = end - from;
-    if (first)
-        *first = from;
-    if (count)
-        *count = int(n);
-    QList<float> samples;
-    qsizetype rawRead = 0;
-    qsizetype rmsRead = 0;
-    const WindowRead read = readChannelRows(store, from, end, samples, &rawRead, &rmsRead);
-    if (read == WindowRead::RawFailed)
-        return fail(QObject::tr("Raw waveform read failed (samples %1~%2, %3 points; %4 floats needed, %5 read)")
-                        .arg(from).arg(end).arg(n).arg(n * kRawWidth).arg(rawRead));
-    if (read == WindowRead::RmsFailed)
-        return fail(QObject::tr("RMS data read failed (samples %1~%2, %3 points; %4 floats needed, %5 read)")
-                        .arg(from).arg(end).arg(n).arg(n * kRmsWidth).arg(rmsRead));
-    if (rows)
-        *rows = std::move(samples);
-    return true;
-}
 
 RideThroughEventExport::Window RideThroughEventExport::windowOf(const RideThroughEvent& event, int preMs, int postMs) const
 {
-    Window w;
-    w.first = qMax<qint64>(0, qint64(event.t0) - msToSamples(preMs));
-    w.end = qMin<qint64>(totalRows, qint64(event.recordEnd()) + msToSamples(postMs));
-    return w;
+    return EventWindowExport::windowAround(qint64(event.t0), qint64(event.recordEnd()), preMs, postMs, totalRows);
+}
+
+qint64 RideThroughEventExport::exportWindowLength(int k, int preMs, int postMs) const
+{
+    return windowOf(events[ticked[k]], preMs, postMs).length();
 }
 
 QStringList RideThroughEventExport::incompleteEvents() const
@@ -172,41 +51,6 @@ RideThroughEventExport::Meta RideThroughEventExport::metaOf(const RideThroughEve
     return m;
 }
 
-void RideThroughEventExport::channelNames(QStringList& names, QStringList& units)
-{
-    names.clear();
-    units.clear();
-    for (const QString& name : lvrtRawChannelNames()) {
-        names << name;
-        units << (name.startsWith(QLatin1Char('U')) ? QStringLiteral("V") : QStringLiteral("A"));
-    }
-    const QStringList& rms = lvrtRmsChannelNames();
-    for (int k = 0; k < rms.size(); ++k) {
-        names << rms[k];
-        if (k < 12)
-            units << (k % 2 == 0 ? QStringLiteral("V") : QStringLiteral("A"));
-        else if (k < 18)
-            units << QStringLiteral("W");
-        else
-            units << QStringLiteral("A");
-    }
-}
-
-QList<ComtradeChannel> RideThroughEventExport::comtradeChannels()
-{
-    QStringList names, units;
-    channelNames(names, units);
-    QList<ComtradeChannel> channels;
-    for (int k = 0; k < kChannels; ++k) {
-        ComtradeChannel ch;
-        ch.chId = names[k];
-        ch.ph = phaseLetter(k);
-        ch.uu = units[k];
-        channels << ch;
-    }
-    return channels;
-}
-
 RideThroughEventExport::Read RideThroughEventExport::readWindow(const RideThroughEvent& event, int preMs, int postMs) const
 {
     Read read;
@@ -225,8 +69,6 @@ RideThroughEventExport::Read RideThroughEventExport::readWindow(const RideThroug
 RideThroughEventExport::Result RideThroughEventExport::writeCsv(const QString& folder, int preMs, int postMs) const
 {
     Result result;
-    QStringList names, units;
-    channelNames(names, units);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
     QElapsedTimer timer;
     timer.start();
@@ -248,26 +90,16 @@ RideThroughEventExport::Result RideThroughEventExport::writeCsv(const QString& f
         const Read read = readWindow(event, preMs, postMs);
         row.sampleCount = qMax(0, read.count);
         if (read.ok) {
-            QString error;
-            if (EventCsvWriter::writeEventWaveform(dir.filePath(fileName), names, kSampleRate, meta.triggerTime,
-                                                   event.t0, double(read.window.first), read.rows, int(names.size()),
-                                                   read.count, &error)) {
-                row.valid = true;
-                row.waveFile = fileName;
-                ++result.written;
-            } else {
-                result.failures << tr("#%1 failed to write CSV: %2").arg(i + 1).arg(error);
-            }
+            EventWindowExport::writeCsvWave(dir, fileName, meta.triggerTime, event.t0, read.window.first, read.rows,
+                                            read.count, i + 1, row, result);
         } else {
             result.failures << QStringLiteral("#%1 %2").arg(i + 1).arg(read.error);
         }
         rows << row;
-        processPendingEvents();
+        EventWindowExport::letEventsThrough();
     }
     result.fileName = (filePrefix() + QStringLiteral("_Events_%1_index.csv")).arg(stamp);
-    result.fileWritten = EventCsvWriter::writeEventList(dir.filePath(result.fileName), rows, preMs, postMs,
-                                                        kSampleRate, &result.fileError);
-    result.elapsedMs = timer.elapsed();
+    EventWindowExport::writeCsvList(dir, rows, preMs, postMs, timer, result);
     return result;
 }
 
@@ -313,7 +145,7 @@ RideThroughEventExport::Result RideThroughEventExport::writeComtrade(const QStri
     Result result;
     const QStringList settings = settingsLines();
     const QStringList table = eventTableLines();
-    const QList<ComtradeChannel> channels = comtradeChannels();
+    const QList<ComtradeChannel> channels = EventWindowExport::comtradeChannels();
     QElapsedTimer timer;
     timer.start();
     const QDir dir(folder);
@@ -327,12 +159,12 @@ RideThroughEventExport::Result RideThroughEventExport::writeComtrade(const QStri
         }
         const int count = int(window.length());
         QList<float> samples;
-        const WindowRead read = readChannelRows(store, window.first, window.end, samples);
-        if (read == WindowRead::RawFailed) {
+        const EventWindowExport::RowsRead read = EventWindowExport::readRows(store, window.first, window.end, samples);
+        if (read == EventWindowExport::RowsRead::RawFailed) {
             result.failures << tr("#%1 raw waveform read failed").arg(n);
             continue;
         }
-        if (read == WindowRead::RmsFailed) {
+        if (read == EventWindowExport::RowsRead::RmsFailed) {
             result.failures << tr("#%1 RMS data read failed").arg(n);
             continue;
         }
@@ -388,7 +220,7 @@ RideThroughEventExport::Result RideThroughEventExport::writeComtrade(const QStri
             !ComtradeCffWriter::writeCff(dir.filePath(base + QStringLiteral(".cff")), header, channels, samples, count,
                                          &error))
             result.failures << tr("#%1 .cff write failed: %2").arg(n).arg(error);
-        processPendingEvents();
+        EventWindowExport::letEventsThrough();
     }
     result.elapsedMs = timer.elapsed();
     return result;
@@ -404,16 +236,6 @@ RideThroughEventExport::~RideThroughEventExport() = default;
 QString RideThroughEventExport::filePrefix() const
 {
     return page.left(1) + page.mid(1).toLower();
-}
-
-QString RideThroughEventExport::plotScriptPath(const QString& matPath)
-{
-    const QFileInfo info(matPath);
-    QString name = info.fileName();
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot > 0)
-        name.truncate(dot);
-    return QDir(info.absolutePath()).filePath(name + QStringLiteral("_plot_events.m"));
 }
 
 template <typename Record>
@@ -438,44 +260,15 @@ QList<Record> RideThroughEventExport::eventRecords(int preMs, int postMs, Result
         if (!read.ok)
             result.failures << QStringLiteral("#%1 %2").arg(i + 1).arg(read.error);
         records << rec;
-        processPendingEvents();
+        EventWindowExport::letEventsThrough();
     }
     return records;
-}
-
-void RideThroughEventExport::writeMatRecords(const QString& path, const QList<MatEventRecord>& records, bool compress,
-                                             Result& result)
-{
-    QStringList names, units;
-    channelNames(names, units);
-    result.fileName = path;
-    result.scriptPath = plotScriptPath(path);
-    QElapsedTimer timer;
-    timer.start();
-    result.fileWritten = MatWriter::write(path, kSampleRate, names, units, records, compress, &result.fileError);
-    if (result.fileWritten)
-        result.scriptWritten =
-            MatWriter::writePlotScript(result.scriptPath, QFileInfo(path).fileName(), &result.scriptError);
-    result.elapsedMs = timer.elapsed();
-}
-
-void RideThroughEventExport::writeHdf5Records(const QString& path, int preMs, int postMs,
-                                              const QList<Hdf5EventRecord>& records, bool compress, Result& result)
-{
-    QStringList names, units;
-    channelNames(names, units);
-    result.fileName = path;
-    QElapsedTimer timer;
-    timer.start();
-    result.fileWritten =
-        Hdf5EventWriter::write(path, kSampleRate, names, units, preMs, postMs, records, compress, &result.fileError);
-    result.elapsedMs = timer.elapsed();
 }
 
 RideThroughEventExport::Result RideThroughEventExport::writeMat(const QString& path, int preMs, int postMs, bool compress) const
 {
     Result result;
-    writeMatRecords(path, eventRecords<MatEventRecord>(preMs, postMs, result), compress, result);
+    EventWindowExport::writeMatRecords(path, eventRecords<MatEventRecord>(preMs, postMs, result), compress, result);
     result.written = int(ticked.size() - result.failures.size());
     return result;
 }
@@ -483,7 +276,7 @@ RideThroughEventExport::Result RideThroughEventExport::writeMat(const QString& p
 RideThroughEventExport::Result RideThroughEventExport::writeHdf5(const QString& path, int preMs, int postMs, bool compress) const
 {
     Result result;
-    writeHdf5Records(path, preMs, postMs, eventRecords<Hdf5EventRecord>(preMs, postMs, result), compress, result);
+    EventWindowExport::writeHdf5Records(path, preMs, postMs, eventRecords<Hdf5EventRecord>(preMs, postMs, result), compress, result);
     result.written = int(ticked.size() - result.failures.size());
     return result;
 }

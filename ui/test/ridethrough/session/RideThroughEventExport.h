@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/test/shared/session/EventExportResult.h"
+#include "ui/test/shared/session/EventExportSource.h"
+#include "ui/test/shared/session/EventWindowExport.h"
 #include "ui/test/ridethrough/session/RideThroughEvent.h"
 #include "ui/test/ridethrough/session/RideThroughConditionText.h"
 
@@ -11,35 +12,22 @@
 #include <QStringList>
 
 class LvrtStoreWorker;
-struct ComtradeChannel;
-struct Hdf5EventRecord;
-struct MatEventRecord;
-
-// The 12 raw and 24 RMS channel names of every ride-through event export, in export column order.
-const QStringList& lvrtRawChannelNames();
-const QStringList& lvrtRmsChannelNames();
-
-// Reads the window [t0 - preMs, lastMark + postMs) of an event (lastMark: its recordEnd), clipped
-// to [0, totalRows), as rows of 36 floats (12 raw, then 24 RMS). first and count are written when
-// the window is not empty, rows on success, error on failure.
-bool readEventWindow(LvrtStoreWorker* store, qint64 t0, qint64 lastMark, int preMs, int postMs, qint64 totalRows,
-                     qint64* first, int* count, QList<float>* rows, QString* error);
 
 // Writes the ticked events of a ride-through recording (LVRT dips, HVRT rises) into event files,
 // named after the page ("LVRT": "Lvrt_..." files, station "LVRT"). No widgets: the page asks the
 // user for the options and shows the result; tests call it directly.
-class RideThroughEventExport
+class RideThroughEventExport : public EventExportSource
 {
     Q_DECLARE_TR_FUNCTIONS(RideThroughEventExport)
 
 public:
     explicit RideThroughEventExport(const QString& pageName);
-    virtual ~RideThroughEventExport();
+    ~RideThroughEventExport() override;
     RideThroughEventExport(const RideThroughEventExport&) = default;
     RideThroughEventExport& operator=(const RideThroughEventExport&) = default;
 
     QString page;
-    static constexpr double kSampleRate = 12800.0;
+    static constexpr double kSampleRate = EventWindowExport::kSampleRate;
 
     LvrtStoreWorker* store = nullptr;
     qint64 totalRows = 0;
@@ -48,14 +36,8 @@ public:
     QList<RideThroughEvent> events;
     QList<int> ticked;           // indexes into events, in export order
 
-    struct Window
-    {
-        qint64 first = 0;
-        qint64 end = 0;
-        bool isEmpty() const { return end <= first; }
-        qint64 length() const { return isEmpty() ? 0 : end - first; }
-    };
-    static qint64 msToSamples(int ms) { return qint64(ms) * 12800 / 1000; }
+    using Window = EventWindowExport::Window;
+    static qint64 msToSamples(int ms) { return EventWindowExport::msToSamples(ms); }
     Window windowOf(const RideThroughEvent& event, int preMs, int postMs) const;
 
     struct Meta
@@ -70,37 +52,29 @@ public:
     Meta metaOf(const RideThroughEvent& event) const;
 
     // The 36 export channels; units are those of the stored values (V, A, W).
-    static void channelNames(QStringList& names, QStringList& units);
-    // The same 36 channels as COMTRADE channel records, with their phases A, B, C.
-    static QList<ComtradeChannel> comtradeChannels();
+    static void channelNames(QStringList& names, QStringList& units) { EventWindowExport::channelNames(names, units); }
 
     // "#n" of the ticked events that are incomplete (a mark was never reached), in export order.
-    QStringList incompleteEvents() const;
+    QStringList incompleteEvents() const override;
+
+    int exportCount() const override { return int(ticked.size()); }
+    qint64 exportWindowLength(int k, int preMs, int postMs) const override;
 
     using Result = EventExportResult;
 
     // One waveform .csv per event plus the list "<prefix>_Events_<stamp>_index.csv" in folder.
-    Result writeCsv(const QString& folder, int preMs, int postMs) const;
+    Result writeCsv(const QString& folder, int preMs, int postMs) const override;
     // A .cfg/.dat pair per event in folder, plus a .cff when withCff.
-    Result writeComtrade(const QString& folder, int preMs, int postMs, int dataFormat, bool withCff) const;
+    Result writeComtrade(const QString& folder, int preMs, int postMs, int dataFormat, bool withCff) const override;
     // All events in one MAT file (with its viewer script) or one HDF5 event file.
-    Result writeMat(const QString& path, int preMs, int postMs, bool compress) const;
-    Result writeHdf5(const QString& path, int preMs, int postMs, bool compress) const;
-    // The file step of those exports, for every page's event records: writes the 36 export channels
-    // of the records into path (the MAT file followed by its viewer script once it is written) and
-    // fills the file, script and elapsed-time fields of result; the time is that of the writing.
-    static void writeMatRecords(const QString& path, const QList<MatEventRecord>& records, bool compress,
-                                Result& result);
-    static void writeHdf5Records(const QString& path, int preMs, int postMs, const QList<Hdf5EventRecord>& records,
-                                 bool compress, Result& result);
+    Result writeMat(const QString& path, int preMs, int postMs, bool compress) const override;
+    Result writeHdf5(const QString& path, int preMs, int postMs, bool compress) const override;
 
     // The page's capture conditions (name, the six numbers, enabled) for the settings lines.
     virtual QList<RideThroughConditionText::Item> conditionItems() const = 0;
     // "Lvrt", "Hvrt": the start of the exported file names.
     QString filePrefix() const;
 
-    // "<file name>_plot_events.m" beside the MAT file, the name without its last extension.
-    static QString plotScriptPath(const QString& matPath);
     // The COMTRADE information text lines shared by every record of one export.
     QStringList settingsLines() const;
     QStringList eventTableLines() const;

@@ -4,23 +4,16 @@
 #include "store/ComtradeChannel.h"
 #include "store/ComtradeHeader.h"
 #include "store/EventCsvRow.h"
-#include "store/EventCsvWriter.h"
 #include "store/Hdf5EventRecord.h"
-#include "store/Hdf5EventWriter.h"
 #include "store/MatEventRecord.h"
-#include "store/MatWriter.h"
-#include "ui/test/ridethrough/session/RideThroughEventExport.h"
 #include "ui/test/vodevu/session/PqEventNames.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <type_traits>
 
 namespace {
-
-constexpr int kChannels = 36;
 
 QString shortTypeCode(int type)
 {
@@ -54,19 +47,16 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-void letEventsThrough()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 } // namespace
 
 PqEventExport::Window PqEventExport::windowOf(const PqEvent& event, int beforeMs, int afterMs) const
 {
-    Window w;
-    w.first = qMax<qint64>(0, event.startSample - RideThroughEventExport::msToSamples(beforeMs));
-    w.end = qMin<qint64>(totalRows, event.endSample + RideThroughEventExport::msToSamples(afterMs));
-    return w;
+    return EventWindowExport::windowAround(event.startSample, event.endSample, beforeMs, afterMs, totalRows);
+}
+
+qint64 PqEventExport::exportWindowLength(int k, int beforeMs, int afterMs) const
+{
+    return windowOf(events[k], beforeMs, afterMs).length();
 }
 
 QDateTime PqEventExport::timeOfSample(qint64 sample) const
@@ -129,7 +119,7 @@ PqEventExport::Result PqEventExport::writeComtrade(const QString& folder, int be
     Result result;
     const QString settings = settingsLines().join(QLatin1Char('\n')) + QLatin1Char('\n');
     const QString table = eventTableLines().join(QLatin1Char('\n')) + QLatin1Char('\n');
-    const QList<ComtradeChannel> channels = RideThroughEventExport::comtradeChannels();
+    const QList<ComtradeChannel> channels = EventWindowExport::comtradeChannels();
     const QDir dir(folder);
     const int n = int(events.size());
     QElapsedTimer timer;
@@ -218,8 +208,6 @@ PqEventExport::Result PqEventExport::writeComtrade(const QString& folder, int be
 PqEventExport::Result PqEventExport::writeCsv(const QString& folder, int beforeMs, int afterMs) const
 {
     Result result;
-    QStringList names, units;
-    RideThroughEventExport::channelNames(names, units);
     const QDir dir(folder);
     QElapsedTimer timer;
     timer.start();
@@ -245,26 +233,17 @@ PqEventExport::Result PqEventExport::writeCsv(const QString& folder, int beforeM
             row.sampleCount = count;
             const QString fileName = QStringLiteral("Event_%1_%2_%3.csv")
                                          .arg(sequenceText(i + 1), row.type, stampOf(trigger));
-            if (EventCsvWriter::writeEventWaveform(dir.filePath(fileName), names, kSampleRate, trigger,
-                                                   double(event.startSample), double(first), samples, kChannels,
-                                                   count, &error)) {
-                row.valid = true;
-                row.waveFile = fileName;
-                ++result.written;
-            } else {
-                result.failures << tr("#%1 failed to write CSV: %2").arg(i + 1).arg(error);
-            }
+            EventWindowExport::writeCsvWave(dir, fileName, trigger, double(event.startSample), first, samples, count,
+                                            i + 1, row, result);
         } else {
             row.sampleCount = int(windowOf(event, beforeMs, afterMs).length());
             result.failures << QStringLiteral("#%1 %2").arg(i + 1).arg(error);
         }
         rows << row;
-        letEventsThrough();
+        EventWindowExport::letEventsThrough();
     }
     result.fileName = QStringLiteral("Events_%1_index.csv").arg(stampOf(QDateTime::currentDateTime()));
-    result.fileWritten = EventCsvWriter::writeEventList(dir.filePath(result.fileName), rows, beforeMs, afterMs,
-                                                        kSampleRate, &result.fileError);
-    result.elapsedMs = timer.elapsed();
+    EventWindowExport::writeCsvList(dir, rows, beforeMs, afterMs, timer, result);
     return result;
 }
 
@@ -299,7 +278,7 @@ QList<Record> PqEventExport::eventRecords(int beforeMs, int afterMs, Result& res
             result.failures << QStringLiteral("#%1 %2").arg(i + 1).arg(error);
         }
         records << rec;
-        letEventsThrough();
+        EventWindowExport::letEventsThrough();
     }
     return records;
 }
@@ -307,8 +286,8 @@ QList<Record> PqEventExport::eventRecords(int beforeMs, int afterMs, Result& res
 PqEventExport::Result PqEventExport::writeMat(const QString& path, int beforeMs, int afterMs, bool compress) const
 {
     Result result;
-    RideThroughEventExport::writeMatRecords(path, eventRecords<MatEventRecord>(beforeMs, afterMs, result), compress,
-                                            result);
+    EventWindowExport::writeMatRecords(path, eventRecords<MatEventRecord>(beforeMs, afterMs, result), compress,
+                                       result);
     result.written = int(events.size() - result.failures.size());
     return result;
 }
@@ -316,8 +295,8 @@ PqEventExport::Result PqEventExport::writeMat(const QString& path, int beforeMs,
 PqEventExport::Result PqEventExport::writeHdf5(const QString& path, int beforeMs, int afterMs, bool compress) const
 {
     Result result;
-    RideThroughEventExport::writeHdf5Records(path, beforeMs, afterMs,
-                                             eventRecords<Hdf5EventRecord>(beforeMs, afterMs, result), compress, result);
+    EventWindowExport::writeHdf5Records(path, beforeMs, afterMs,
+                                        eventRecords<Hdf5EventRecord>(beforeMs, afterMs, result), compress, result);
     result.written = int(events.size() - result.failures.size());
     return result;
 }
