@@ -19,7 +19,8 @@ FastExtractiondrop::FastExtractiondrop(QWidget* parent)
     : TestPageDrop(parent)
 {
     readoutWithArrow = false;
-    hideMarksAtZero = false;
+    m_zoomMarks.style.hideAtZero = false;
+    m_zoomMarks.style.dragCursor = Qt::ClosedHandCursor;
     if (readoutArrow)
         widget_axis->removeItem(readoutArrow);
     readoutArrow = nullptr;

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QPointer>
 
-class QSplitter;
 class XyTraceLine;
 class XyTracer;
 
@@ -24,8 +23,6 @@ public:
     explicit FastExtractiondrop(QWidget* parent = nullptr);
     ~FastExtractiondrop() override;
 
-    QSplitter* splitter2 = nullptr;
-    QTableWidget* ABdata = nullptr;
     QPushButton* btnReallocate = nullptr;
     // Read by the page: while checked the chart follows the newest samples.
     QCheckBox* chkScroll = nullptr;
@@ -46,11 +43,10 @@ public:
     void layoutCurveRows();
 
 public slots:
-    void selectionChangedByUser();
+    void selectionChangedByUser() override;
     void selectionChangedByUserQh();
-    void myMoveEvent(QMouseEvent* event);
-    void myMoveEventA(QMouseEvent* event);
-    void mouse_Move(QMouseEvent* event);
+    void myMoveEvent(QMouseEvent* event) override;
+    void mouse_Move(QMouseEvent* event) override;
     void on_btnReallocate_clicked();
     void GraphMoved();
 

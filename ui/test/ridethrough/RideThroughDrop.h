@@ -5,30 +5,15 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
-#include <QWidget>
 
-class QCPHighChart;
+#include "ui/test/shared/panel/ChartPanel.h"
+
 class QCPCompareZoomPlot;
-class QCustomPlot;
-class QCPAbstractItem;
 class QCPAbstractPlottable;
-class QCPItemLine;
-class QCPItemText;
 class QCPRange;
-class QCPAxis;
 class QCPGraphData;
 template <class DataType> class QCPDataContainer;
-class QCheckBox;
-class QHBoxLayout;
-class QGridLayout;
-class QPushButton;
-class QScrollArea;
-class QSplitter;
-class QTabWidget;
-class QTableWidget;
 class QTimer;
-class QVBoxLayout;
-class QMouseEvent;
 class LvrtStoreThread;
 
 #include "ui/test/ridethrough/RideThroughPerUnitProfile.h"
@@ -37,7 +22,7 @@ class LvrtStoreThread;
 // tab widget with the cursor-value tables ("Data") and the comparison plot ("Zoom"). It draws the
 // four event marks T0..T3, lets the user drag them, shows a time read-out under the pointer and
 // passes dropped data sources on to the page.
-class RideThroughDrop : public QWidget
+class RideThroughDrop : public ChartPanel
 {
     Q_OBJECT
 
@@ -56,14 +41,17 @@ public:
     void ensureMarkLayers();
     void moveZoomMark(int idx, double key);
 
-    void clearCursorMarks();
+    void clearCursorMarks() { clearStripMarks(); }
     void removePuOverlay();
 
     // Comparison plot.
     void clearZoomPlot();
     void seedZoomPlot(bool keepRange);
-    void createZoomMarkItems(QCustomPlot* plot);
-    void updateZoomMarks(QCustomPlot* plot, double t0, double t1, double t2, double t3);
+    void createZoomMarkItems(QCustomPlot* plot) { createMarks(plot); }
+    void updateZoomMarks(QCustomPlot* plot, double t0, double t1, double t2, double t3)
+    {
+        placeMarks(plot, t0, t1, t2, t3);
+    }
     void addToComparison();
     void addToComparisonRight();
     void refreshLodGraphs();
@@ -86,31 +74,10 @@ public:
     void fitPuAxisRanges();
     void addPuReferenceLine();
 
-    // Widgets the page reads and fills.
-    QHBoxLayout* horizontalLayout = nullptr;
-    QSplitter* splitter = nullptr;
-    QWidget* layoutWidget1 = nullptr;
-    QVBoxLayout* verticalLayout = nullptr;
-    QScrollArea* scrollArea = nullptr;
-    QWidget* scrollAreaWidgetContents = nullptr;
-    QHBoxLayout* horizontalLayout_11 = nullptr;
-    QCPHighChart* plotQh = nullptr;
-    QHBoxLayout* horizontalLayout_15 = nullptr;
-    QCustomPlot* widget_axis = nullptr;
-    QPushButton* btnSpacer = nullptr;
-    QCheckBox* chkTick = nullptr;
-    QCheckBox* chkTrack = nullptr;
+    // Widgets the page reads and fills, besides the shared form.
     QCheckBox* m_autoScroll = nullptr;
     QPushButton* btnReset = nullptr;
-    QTabWidget* tabpg = nullptr;
-    QWidget* tab = nullptr;
-    QSplitter* splitter2 = nullptr;
-    QTableWidget* tablegrid = nullptr;
-    QTableWidget* ABdata = nullptr;
-    QWidget* tab_2 = nullptr;
-    QGridLayout* gridLayout = nullptr;
     QWidget* visPanel = nullptr;
-    QPushButton* delALL = nullptr;
     QCPCompareZoomPlot* plotM = nullptr;
     QCheckBox* chkPunit = nullptr;
 
@@ -120,15 +87,17 @@ public:
     QPointer<QCPItemLine> eventMarkLines[4];
     QPointer<QCPItemText> eventMarkLabels[4];
     int markDragIndex = -1;
-    QPointer<QCPItemText> axisCursorLabel;
-    QPointer<QCPItemLine> axisCursorLine;
-    QCPAbstractItem* pendingCursorMark = nullptr;
+    // The strip's read-out and the mark whose menu is open.
+    QPointer<QCPItemText>& axisCursorLabel = m_strip.label;
+    QPointer<QCPItemLine>& axisCursorLine = m_strip.line;
+    QCPAbstractItem*& pendingCursorMark = m_strip.markWithMenu;
 
-    QPointer<QCPItemLine> zoomMarkTicks[4];
-    QPointer<QCPItemText> zoomMarkLabels[4];
-    QPointer<QCPItemText> zoomIntervalLabels[3];
-    QPointer<QCPItemLine> zoomIntervalArrows[3];
-    bool zoomMarkGrab[4] = {false, false, false, false};
+    // The marks T0..T3 of the comparison plot.
+    QPointer<QCPItemLine> (&zoomMarkTicks)[4] = m_zoomMarks.ticks;
+    QPointer<QCPItemText> (&zoomMarkLabels)[4] = m_zoomMarks.labels;
+    QPointer<QCPItemText> (&zoomIntervalLabels)[3] = m_zoomMarks.spans;
+    QPointer<QCPItemLine> (&zoomIntervalArrows)[3] = m_zoomMarks.arrows;
+    bool (&zoomMarkGrab)[4] = m_zoomMarks.held;
     QTimer* lodRefreshTimer = nullptr;
 
     bool puMode = false;
@@ -143,27 +112,20 @@ public:
     static QColor eventMarkColor(int idx);
 
 signals:
-    void seleGraph(QString text);
     void eventMarkMoved(int idx, double key);
 
 public slots:
-    void contextMenuRequest(QPoint pos);
-    void selectionChangedByUser();
-    void myMoveEvent(QMouseEvent* event);
-    void myMoveEventA(QMouseEvent* event);
-    void mydbClicked(QMouseEvent* event, QCustomPlot* plot);
-    void mousePressItem(QCPAbstractItem* item, QMouseEvent* event);
-    void clsitem();
-    void mouse_Press(QMouseEvent* event);
-    void mouse_Move(QMouseEvent* event);
-    void mouse_Release(QMouseEvent* event);
+    void selectionChangedByUser() override;
+    void myMoveEvent(QMouseEvent* event) override;
     void on_btnReallocate_clicked();
     void GraphMoved();
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    QCustomPlot* comparisonPlot() const override;
+    void addToComparisonArea(bool rightAxis) override;
+    void showReadout(double key) override;
+    // A dragged mark moves the chart's event mark with it.
+    void zoomMarkDragged(int mark, double key) override;
 
 private:
     void buildWidgets();
@@ -172,21 +134,13 @@ private:
     void initAxisWidget();
     void connectPlots();
     void ensureCursorItems();
-    void placeCursorReadout(double key);
 
     void onPlotMousePress(QMouseEvent* event);
     void onPlotMouseMove(QMouseEvent* event);
     void onPlotMouseRelease(QMouseEvent* event);
-    void onChartDoubleClick(QMouseEvent* event);
-    void onAxisDoubleClick(QMouseEvent* event);
-    void onAxisLeftPress(QMouseEvent* event);
-    void onCursorCheckChanged(int state);
-    void onTickCheckChanged(int state);
     void onYResetClicked();
     void restartLodTimer();
     void addCurves(bool rightAxis);
-
-    bool m_axisItemsConnected = false;
 };
 
 // Value of a chart graph at key: the last point before key (the first point when none lies

@@ -1,5 +1,5 @@
-// Event marks T0..T3 on the chart and their ticks on the comparison plot, the time read-out on
-// the axis strip and the cursor marks fixed from it.
+// Event marks T0..T3 on the chart, dragged with the mouse and followed by the marks of the
+// comparison plot, and the time read-out on the axis strip.
 #include "ui/test/ridethrough/RideThroughDrop.h"
 
 #include "toolkit/plot/QCPCompareZoomPlot.h"
@@ -8,7 +8,6 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 
 #include <QCheckBox>
-#include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -224,30 +223,23 @@ void RideThroughDrop::onPlotMouseRelease(QMouseEvent*)
     markDragIndex = -1;
 }
 
+void RideThroughDrop::zoomMarkDragged(int mark, double key)
+{
+    setEventMarkKey(mark, key, true);
+}
+
 // Time read-out on the strip.
 
 void RideThroughDrop::ensureCursorItems()
 {
     if (!axisCursorLabel) {
-        auto* label = new QCPItemText(widget_axis);
-        label->setLayer("axes");
-        label->setClipToAxisRect(false);
-        label->setFont(QFont("Arial", 10));
-        label->setColor(kReadoutColour);
-        label->setPadding(QMargins(5, 1, 5, 5));
-        label->setPositionAlignment(Qt::AlignLeft | Qt::AlignCenter);
-        label->position->setTypeX(QCPItemPosition::ptPlotCoords);
-        label->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        QCPItemText* label = m_strip.makeText(widget_axis, kReadoutColour);
         label->position->setCoords(0, 1.0);
         label->setText(QString());
         axisCursorLabel = label;
     }
     if (!axisCursorLine) {
-        auto* line = new QCPItemLine(widget_axis);
-        line->setLayer("axes");
-        line->setClipToAxisRect(false);
-        line->setPen(QPen(kReadoutColour));
-        line->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10));
+        QCPItemLine* line = m_strip.makeArrow(widget_axis);
         line->end->setParentAnchor(axisCursorLabel->top);
         axisCursorLine = line;
     }
@@ -255,11 +247,11 @@ void RideThroughDrop::ensureCursorItems()
     axisCursorLine->setVisible(chkTrack->isChecked());
 }
 
-void RideThroughDrop::placeCursorReadout(double key)
+void RideThroughDrop::showReadout(double key)
 {
     ensureCursorItems();
     axisCursorLabel->position->setCoords(key, 1.0);
-    axisCursorLabel->setText(QString::number(key * 5.0 / 64.0 / 1000.0, 'f', 3) + "s");
+    axisCursorLabel->setText(m_strip.seconds(key));
     axisCursorLine->start->setCoords(key, widget_axis->yAxis->range().upper);
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
 }
@@ -269,198 +261,5 @@ void RideThroughDrop::myMoveEvent(QMouseEvent* event)
     QCustomPlot* plot = plotQh->plot();
     if (plot->graphCount() < 12 || !plot->graph(0) || !plot->axisRect(0))
         return;
-    placeCursorReadout(plot->axisRect(0)->axis(QCPAxis::atBottom)->pixelToCoord(qRound(event->position().x())));
-}
-
-void RideThroughDrop::myMoveEventA(QMouseEvent* event)
-{
-    if (plotQh->plot()->graphCount() < 1)
-        return;
-    placeCursorReadout(widget_axis->xAxis->pixelToCoord(qRound(event->position().x())));
-}
-
-void RideThroughDrop::onChartDoubleClick(QMouseEvent* event)
-{
-    mydbClicked(event, plotQh->plot());
-}
-
-void RideThroughDrop::onAxisDoubleClick(QMouseEvent* event)
-{
-    mydbClicked(event, widget_axis);
-}
-
-void RideThroughDrop::mydbClicked(QMouseEvent* event, QCustomPlot* plot)
-{
-    if (!axisCursorLabel || axisCursorLabel->text().isEmpty() || !plot)
-        return;
-    QCPAxis* keyAxis = plot == widget_axis ? widget_axis->xAxis
-                                           : (plot->axisRect(0) ? plot->axisRect(0)->axis(QCPAxis::atBottom) : nullptr);
-    if (!keyAxis)
-        return;
-    const double key = keyAxis->pixelToCoord(qRound(event->position().x()));
-
-    auto* label = new QCPItemText(widget_axis);
-    label->setLayer("axes");
-    label->setClipToAxisRect(false);
-    label->setFont(QFont("Arial", 10));
-    label->setColor(Qt::yellow);
-    label->setPadding(QMargins(5, 1, 5, 5));
-    label->setPositionAlignment(Qt::AlignLeft | Qt::AlignCenter);
-    label->position->setTypeX(QCPItemPosition::ptPlotCoords);
-    label->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
-    label->position->setCoords(key, 1.0);
-    label->setText(axisCursorLabel->text());
-
-    auto* line = new QCPItemLine(widget_axis);
-    line->setLayer("axes");
-    line->setClipToAxisRect(false);
-    line->setPen(QPen(QBrush(Qt::yellow), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    line->start->setParentAnchor(label->top, false);
-    line->end->setCoords(key, widget_axis->yAxis->range().upper);
-    line->setParent(label);
-
-    widget_axis->replot(QCustomPlot::rpQueuedReplot);
-    if (!m_axisItemsConnected) {
-        m_axisItemsConnected = true;
-        connect(widget_axis, &QCustomPlot::itemClick, this, &RideThroughDrop::mousePressItem);
-        connect(widget_axis, &QCustomPlot::mousePress, this, &RideThroughDrop::onAxisLeftPress);
-    }
-}
-
-void RideThroughDrop::mousePressItem(QCPAbstractItem* item, QMouseEvent* event)
-{
-    if (!item || pendingCursorMark || item == axisCursorLabel.data() || event->button() != Qt::RightButton)
-        return;
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    pendingCursorMark = item;
-    menu->addAction(tr("Clear this mark"), this, &RideThroughDrop::clsitem);
-    menu->addAction(tr("Clear all mark"), this, &RideThroughDrop::clearCursorMarks);
-    menu->popup(widget_axis->mapToGlobal(event->position().toPoint()));
-    event->accept();
-}
-
-void RideThroughDrop::clsitem()
-{
-    if (!pendingCursorMark)
-        return;
-    const QObjectList children = pendingCursorMark->children();
-    if (!children.isEmpty())
-        if (auto* line = qobject_cast<QCPItemLine*>(children.first()))
-            line->setVisible(false);
-    pendingCursorMark->setVisible(false);
-    widget_axis->replot(QCustomPlot::rpQueuedReplot);
-    pendingCursorMark = nullptr;
-}
-
-void RideThroughDrop::clearCursorMarks()
-{
-    widget_axis->clearItems();
-    axisCursorLabel = nullptr;
-    axisCursorLine = nullptr;
-    chkTrack->setChecked(true);
-    widget_axis->replot(QCustomPlot::rpQueuedReplot);
-    pendingCursorMark = nullptr;
-}
-
-void RideThroughDrop::onAxisLeftPress(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        pendingCursorMark = nullptr;
-}
-
-void RideThroughDrop::onCursorCheckChanged(int)
-{
-    if (axisCursorLabel)
-        axisCursorLabel->setVisible(chkTrack->isChecked());
-    if (axisCursorLine)
-        axisCursorLine->setVisible(chkTrack->isChecked());
-    widget_axis->replot(QCustomPlot::rpQueuedReplot);
-    pendingCursorMark = nullptr;
-}
-
-void RideThroughDrop::onTickCheckChanged(int)
-{
-    const bool on = chkTick->isChecked();
-    widget_axis->xAxis->setTicks(on);
-    widget_axis->xAxis->grid()->setVisible(on);
-    widget_axis->replot(QCustomPlot::rpQueuedReplot);
-}
-
-// Dragging the zoom ticks on the comparison plot.
-
-void RideThroughDrop::mouse_Press(QMouseEvent* event)
-{
-    if (plotM->graphCount() < 1 || plotM->itemCount() < 1)
-        return;
-    for (int n = 0; n < 4; ++n)
-        if (!isItemOf(plotM, zoomMarkTicks[n]))
-            return;
-    const QPointF pos = event->position().toPoint();
-    for (int n = 0; n < 4; ++n) {
-        const double d = zoomMarkTicks[n]->selectTest(pos, false);
-        zoomMarkGrab[n] = event->button() == Qt::LeftButton && d >= 0 && d <= 5;
-    }
-    plotM->replot(QCustomPlot::rpRefreshHint);
-}
-
-void RideThroughDrop::mouse_Move(QMouseEvent* event)
-{
-    if (plotM->graphCount() < 1 || plotM->itemCount() < 1)
-        return;
-    for (int n = 0; n < 4; ++n)
-        if (!isItemOf(plotM, zoomMarkTicks[n]))
-            return;
-    try {
-        const QPoint pos = event->position().toPoint();
-        const double key = plotM->xAxis->pixelToCoord(pos.x());
-        const QString ms = QString::number(key * 5.0 / 64.0, 'f', 1);
-        bool near = false;
-        for (int n = 0; n < 4; ++n) {
-            const double d = zoomMarkTicks[n]->selectTest(QPointF(pos), false);
-            near = near || (d >= 0 && d <= 5);
-        }
-        if (near) {
-            plotM->setCursor(Qt::SizeHorCursor);
-            plotM->setInteraction(QCP::iRangeDrag, false);
-        } else {
-            plotM->setCursor(Qt::ArrowCursor);
-        }
-        for (int n = 0; n < 4; ++n) {
-            if (!zoomMarkGrab[n])
-                continue;
-            zoomMarkTicks[n]->start->setCoords(key, 28);
-            zoomMarkTicks[n]->end->setCoords(key, 38);
-            if (zoomMarkLabels[n]) {
-                zoomMarkLabels[n]->position->setCoords(key, 20);
-                zoomMarkLabels[n]->setText(ms + QStringLiteral("\n  T%1 ms").arg(n));
-            }
-            setEventMarkKey(n, key, true);
-        }
-        const double t0 = zoomMarkTicks[0]->start->key();
-        const double t1 = zoomMarkTicks[1]->start->key();
-        const double t2 = zoomMarkTicks[2]->start->key();
-        const bool t3Shown = zoomMarkTicks[3]->visible();
-        const double t3 = t3Shown ? zoomMarkTicks[3]->start->key() : 0.0;
-        auto place = [](QCPItemText* label, double a, double b) {
-            if (!label)
-                return;
-            label->setText(QString::number((b - a) * 5.0 / 64.0, 'f', 1));
-            label->position->setCoords((a + b) / 2.0, 25);
-        };
-        place(zoomIntervalLabels[0], t0, t1);
-        place(zoomIntervalLabels[1], t1, t2);
-        if (t3Shown)
-            place(zoomIntervalLabels[2], t2, t3);
-        plotM->replot(QCustomPlot::rpQueuedReplot);
-    } catch (...) {
-        qDebug() << "err";
-    }
-}
-
-void RideThroughDrop::mouse_Release(QMouseEvent*)
-{
-    for (bool& grab : zoomMarkGrab)
-        grab = false;
-    plotM->setInteraction(QCP::iRangeDrag, true);
+    showReadout(plot->axisRect(0)->axis(QCPAxis::atBottom)->pixelToCoord(qRound(event->position().x())));
 }

@@ -32,9 +32,20 @@ TestPageDrop::TestPageDrop(QWidget* parent)
 }
 
 TestPageDrop::TestPageDrop(QWidget* parent, const Parts& parts)
-    : QWidget(parent)
+    : ChartPanel(parent)
 {
-    setAcceptDrops(true);
+    menuAtChartPlot = false;
+    acceptProposedDrag = true;
+    m_strip.style.alignment = Qt::AlignLeft | Qt::AlignCenter;
+    m_strip.style.singlePrecision = true;
+    ZoomMarks::Style& marks = m_zoomMarks.style;
+    marks.markFont = QFont("Arial", 8, 0);
+    marks.spanFont = QFont("Arial", 8, 1);
+    marks.firstAlignment = Qt::AlignCenter | Qt::AlignRight;
+    marks.alignment = Qt::AlignCenter | Qt::AlignTop;
+    marks.byKind = true;
+    marks.onceWithCurves = true;
+    marks.hideAtZero = true;
     buildForm();
     initChartPlot();
     initComparePlot();
@@ -47,44 +58,26 @@ TestPageDrop::TestPageDrop(QWidget* parent, const Parts& parts)
         readoutArrow = new QCPItemLine(widget_axis);
     }
     plotQh->plot()->setContextMenuPolicy(Qt::CustomContextMenu);
-    plotM->setContextMenuPolicy(Qt::CustomContextMenu);
     connectPlots(parts.comparisonPointer);
-    setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 TestPageDrop::~TestPageDrop() = default;
 
 void TestPageDrop::buildForm()
 {
-    horizontalLayout = new QHBoxLayout(this);
-    horizontalLayout->setObjectName("horizontalLayout");
-    horizontalLayout->setSpacing(0);
-    horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setObjectName("splitter");
-    horizontalLayout->addWidget(splitter);
-
-    const TestPanelStyle::ChartPane pane = TestPanelStyle::makeChartPane(splitter, Qt::Alignment());
-    layoutWidget1 = pane.pane;
-    verticalLayout = pane.layout;
-    scrollArea = pane.scrollArea;
-    scrollAreaWidgetContents = pane.contents;
+    buildChartPane(Qt::Alignment());
     scrollAreaWidgetContents->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    plotQh = pane.chart;
-
     buildStrip();
-    buildTabs();
-
-    splitter->addWidget(layoutWidget1);
-    splitter->addWidget(tabpg);
-    splitter->setSizes({50000, 30000});
-    splitter->setCollapsible(0, false);
-    splitter->setCollapsible(1, false);
+    buildTabs(false);
+    gridLayout->addWidget(delALL, 1, 2);
+    plotM = new QCustomPlot(tab_2);
+    placeComparisonPlot(plotM, 0);
+    stackPanes();
 }
 
 void TestPageDrop::buildStrip()
 {
-    auto* horizontalLayout_15 = new QHBoxLayout;
+    horizontalLayout_15 = new QHBoxLayout;
     horizontalLayout_15->setObjectName("horizontalLayout_15");
     horizontalLayout_15->setSpacing(0);
     widget_axis = new QCustomPlot(layoutWidget1);
@@ -103,41 +96,9 @@ void TestPageDrop::buildStrip()
     TestPanelStyle::addStripSwitches(widget_axis, chkTick, chkTrack);
 }
 
-void TestPageDrop::buildTabs()
-{
-    tabpg = TestPanelStyle::makeTabs(splitter);
-
-    auto* tab = new QWidget;
-    tab->setObjectName("tab");
-    auto* horizontalLayout_13 = new QHBoxLayout(tab);
-    horizontalLayout_13->setObjectName("horizontalLayout_13");
-    horizontalLayout_13->setSpacing(1);
-    horizontalLayout_13->setContentsMargins(1, 1, 1, 1);
-    tablegrid = TestPanelStyle::makeValueTable(tab);
-    horizontalLayout_13->addWidget(tablegrid);
-    tabpg->addTab(tab, tr("Data"));
-
-    auto* tab_2 = new QWidget;
-    tab_2->setObjectName("tab_2");
-    gridLayout = new QGridLayout(tab_2);
-    gridLayout->setObjectName("gridLayout");
-    gridLayout->setSpacing(2);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    delALL = TestPanelStyle::makeDeleteCurveButton(tab_2);
-    gridLayout->addWidget(delALL, 1, 2);
-    plotM = new QCustomPlot(tab_2);
-    plotM->setObjectName("plotM");
-    plotM->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    plotM->setMinimumSize(500, 188);
-    plotM->setContextMenuPolicy(Qt::CustomContextMenu);
-    plotM->plotLayout()->setMargins(QMargins(0, 0, 0, 0));
-    gridLayout->addWidget(plotM, 2, 1);
-    tabpg->addTab(tab_2, tr("Zoom"));
-}
-
 void TestPageDrop::initChartPlot()
 {
-    TestPanelStyle::styleChart(plotQh->plot());
+    styleChartPlot(false);
 }
 
 void TestPageDrop::initComparePlot()
@@ -152,11 +113,7 @@ void TestPageDrop::initStrip()
     QCPAxis* right = widget_axis->axisRect(0)->axis(QCPAxis::atRight);
     right->setNumberFormat("f");
     right->setNumberPrecision(3);
-    auto ticker = QSharedPointer<MyTickerTTF>::create();
-    ticker->setTickStep(1);
-    ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
-    ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
-    widget_axis->axisRect(0)->axis(QCPAxis::atBottom)->setTicker(ticker);
+    setStepTicker(widget_axis->axisRect(0)->axis(QCPAxis::atBottom), QSharedPointer<MyTickerTTF>::create());
 }
 
 void TestPageDrop::connectPlots(bool comparisonPointer)
@@ -168,26 +125,23 @@ void TestPageDrop::connectPlots(bool comparisonPointer)
         connect(plotM, &QCustomPlot::mouseWheel, this, &TestPageDrop::onComparisonWheel);
     }
     connect(plotM, SIGNAL(selectionChangedByUser()), this, SLOT(selectionChangedByUser()));
-    connect(chkTick, &QCheckBox::stateChanged, this, &TestPageDrop::onTickCheckChanged);
-    connect(chkTrack, &QCheckBox::stateChanged, this, &TestPageDrop::onCursorCheckChanged);
+    connectStripSwitches();
     connect(delALL, &QPushButton::clicked, this, &TestPageDrop::clearCompare);
 }
 
-void TestPageDrop::dragEnterEvent(QDragEnterEvent* event)
+QCustomPlot* TestPageDrop::comparisonPlot() const
 {
-    event->acceptProposedAction();
+    return plotM;
 }
 
+void TestPageDrop::addToComparisonArea(bool rightAxis)
+{
+    addSelectedToComparison(rightAxis);
+}
+
+// The FFT page's panel takes a drag wherever it is; the other pages' panels say where.
 void TestPageDrop::dragMoveEvent(QDragMoveEvent*)
 {
-}
-
-void TestPageDrop::dropEvent(QDropEvent* event)
-{
-    const QMimeData* mime = event->mimeData();
-    if (!mime || !mime->hasFormat(DataSourceMime::kMimeType))
-        return;
-    emit seleGraph(DataSourceMime::decode(mime->data(DataSourceMime::kMimeType)));
 }
 
 QString TestPageDrop::exportChartPicture()

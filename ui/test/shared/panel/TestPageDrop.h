@@ -1,23 +1,9 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
 
-class QCPHighChart;
-class QCustomPlot;
-class QCPAbstractItem;
-class QCPItemLine;
-class QCPItemText;
-class QCheckBox;
-class QGridLayout;
-class QHBoxLayout;
-class QMouseEvent;
-class QPushButton;
-class QScrollArea;
-class QSplitter;
-class QTabWidget;
-class QTableWidget;
-class QVBoxLayout;
+#include "ui/test/shared/panel/ChartPanel.h"
+
 class QWheelEvent;
 
 // The plot panel of the test pages that capture over their own link (FFT test, fast sampling, dip
@@ -26,7 +12,7 @@ class QWheelEvent;
 // and "Zoom" (the comparison plot "plotM"). Curve items dropped on it in the "Data/Source" format
 // come out as seleGraph; the page turns them into curves. Keys are sample numbers at 12800 per
 // second. Each page derives its own panel and adds what differs (second table, strip controls).
-class TestPageDrop : public QWidget
+class TestPageDrop : public ChartPanel
 {
     Q_OBJECT
 
@@ -40,66 +26,42 @@ public:
     // Removes plotM's curves, its extra axes and its items.
     void clearCompare();
     // Removes every item of the strip (marks and read-out).
-    void clearAllMarks();
+    void clearAllMarks() { clearStripMarks(); }
     // T0/T1/T2 marks with their spans on a plot that holds curves; keys in samples, 0 hides a mark.
-    void createZoomMarkItems(QCustomPlot* plot);
-    void updateZoomMarks(QCustomPlot* plot, double t0, double t1, double t2);
+    void createZoomMarkItems(QCustomPlot* plot) { createMarks(plot); }
+    void updateZoomMarks(QCustomPlot* plot, double t0, double t1, double t2) { placeMarks(plot, t0, t1, t2); }
     // "Export out curve": the chart as a 1920 x 1080 picture named by the date and time in the
     // output folder; a message box tells where, or that it failed. The path, empty on failure.
     QString exportChartPicture();
 
-    // The form; the page reads and drives these directly.
-    QHBoxLayout* horizontalLayout = nullptr;
-    QSplitter* splitter = nullptr;
-    QWidget* layoutWidget1 = nullptr;
-    QVBoxLayout* verticalLayout = nullptr;
-    QScrollArea* scrollArea = nullptr;
-    QWidget* scrollAreaWidgetContents = nullptr;
-    QCPHighChart* plotQh = nullptr;
-    QCustomPlot* widget_axis = nullptr;
-    QPushButton* btnSpacer = nullptr;
-    QCheckBox* chkTick = nullptr;
-    QCheckBox* chkTrack = nullptr;
-    QTabWidget* tabpg = nullptr;
-    QTableWidget* tablegrid = nullptr;
-    QGridLayout* gridLayout = nullptr;
-    QPushButton* delALL = nullptr;
+    // The comparison plot beside the shared form; the page reads and drives it directly.
     QCustomPlot* plotM = nullptr;
 
     // Items belong to their plots; these only point at them.
-    QPointer<QCPItemText> readoutLabel;
-    QPointer<QCPItemLine> readoutArrow;
-    QCPAbstractItem* currentMark = nullptr;
+    QPointer<QCPItemText>& readoutLabel = m_strip.label;
+    QPointer<QCPItemLine>& readoutArrow = m_strip.line;
+    QCPAbstractItem*& currentMark = m_strip.markWithMenu;
     bool axisLocked = false;
-    bool dragT0 = false;
-    bool dragT1 = false;
-    bool dragT2 = false;
-    QPointer<QCPItemLine> lineT0;
-    QPointer<QCPItemLine> lineT1;
-    QPointer<QCPItemLine> lineT2;
-    QPointer<QCPItemText> labelT0;
-    QPointer<QCPItemText> labelT1;
-    QPointer<QCPItemText> labelT2;
-    QPointer<QCPItemText> spanT01;
-    QPointer<QCPItemText> spanT12;
-    QPointer<QCPItemLine> arrowT01;
-    QPointer<QCPItemLine> arrowT12;
-
-signals:
-    void seleGraph(QString text);
+    bool& dragT0 = m_zoomMarks.held[0];
+    bool& dragT1 = m_zoomMarks.held[1];
+    bool& dragT2 = m_zoomMarks.held[2];
+    QPointer<QCPItemLine>& lineT0 = m_zoomMarks.ticks[0];
+    QPointer<QCPItemLine>& lineT1 = m_zoomMarks.ticks[1];
+    QPointer<QCPItemLine>& lineT2 = m_zoomMarks.ticks[2];
+    QPointer<QCPItemText>& labelT0 = m_zoomMarks.labels[0];
+    QPointer<QCPItemText>& labelT1 = m_zoomMarks.labels[1];
+    QPointer<QCPItemText>& labelT2 = m_zoomMarks.labels[2];
+    QPointer<QCPItemText>& spanT01 = m_zoomMarks.spans[0];
+    QPointer<QCPItemText>& spanT12 = m_zoomMarks.spans[1];
+    QPointer<QCPItemLine>& arrowT01 = m_zoomMarks.arrows[0];
+    QPointer<QCPItemLine>& arrowT12 = m_zoomMarks.arrows[1];
 
 public slots:
     // The panels of the other pages answer these in their own way.
-    virtual void contextMenuRequest(QPoint pos);
-    virtual void selectionChangedByUser();
-    virtual void myMoveEvent(QMouseEvent* event);
-    virtual void myMoveEventA(QMouseEvent* event);
-    void mydbClicked(QMouseEvent* event, QCustomPlot* plot);
-    void mousePressItem(QCPAbstractItem* item, QMouseEvent* event);
-    void clsitem();
-    void mouse_Press(QMouseEvent* event);
-    void mouse_Move(QMouseEvent* event);
-    void mouse_Release(QMouseEvent* event);
+    void selectionChangedByUser() override;
+    void myMoveEvent(QMouseEvent* event) override;
+    // The value of the first comparison curve under the pointer as a tool tip.
+    void mouse_Move(QMouseEvent* event) override;
 
 public:
     // What a derived panel takes of the FFT page's own parts: the read-out items made at
@@ -118,20 +80,18 @@ protected:
     // onto an axis of its own; the tab area shows its "Zoom" tab.
     void addSelectedToComparison(bool rightAxis, bool axisPerCurve = false);
 
-    void dragEnterEvent(QDragEnterEvent* event) override;
+    QCustomPlot* comparisonPlot() const override;
+    void addToComparisonArea(bool rightAxis) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
     // Shows the time under the pointer at key on the strip.
-    void showReadout(double key);
-    // The dip-extraction panel shows the read-out without its arrow and keeps marks at key 0.
+    void showReadout(double key) override;
+    // The dip-extraction panel shows the read-out without its arrow.
     bool readoutWithArrow = true;
-    bool hideMarksAtZero = true;
 
 private:
     void buildForm();
     void buildStrip();
-    void buildTabs();
     void initChartPlot();
     void initComparePlot();
     void initStrip();
@@ -139,6 +99,4 @@ private:
 
     void makeStyledReadout();
     void onComparisonWheel(QWheelEvent* event);
-    void onTickCheckChanged(int state);
-    void onCursorCheckChanged(int state);
 };

@@ -4,26 +4,15 @@
 
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
+#include "ui/test/shared/panel/ComparisonArea.h"
 
 #include <QDebug>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolTip>
 
 #include <cmath>
 #include <exception>
-
-void TestPageDrop::contextMenuRequest(QPoint pos)
-{
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (!plotQh->plot()->selectedGraphs().isEmpty()) {
-        menu->addAction(tr("Add to Comparison Area"), this, &TestPageDrop::addCompare);
-        menu->addAction(tr("Add to Comparison Area (Right Axis)"), this, &TestPageDrop::addCompareR);
-    }
-    menu->popup(plotQh->mapToGlobal(pos));
-}
 
 void TestPageDrop::addCompare()
 {
@@ -37,54 +26,17 @@ void TestPageDrop::addCompareR()
 
 void TestPageDrop::addSelectedToComparison(bool rightAxis, bool axisPerCurve)
 {
-    QCPAxisRect* rect = plotM->axisRect(0);
-    const QCPAxis::AxisType side = rightAxis ? QCPAxis::atRight : QCPAxis::atLeft;
-    QCPAxis* axis = axisPerCurve ? nullptr : rect->addAxis(side);
-    QCustomPlot* chart = plotQh->plot();
-    for (int i = 0; i < chart->graphCount(); ++i) {
-        QCPGraph* source = chart->graph(i);
-        if (!source->selected())
-            continue;
-        if (axisPerCurve)
-            axis = rect->addAxis(side);
-        QCPGraph* copy = plotM->addGraph(plotM->xAxis, axis);
-        copy->setData(source->data());
-        copy->setName(source->name());
-        copy->setLineStyle(source->lineStyle());
-        const QColor colour = source->pen().color();
-        axis->setTickLabelColor(colour);
-        axis->setBasePen(source->pen());
-        axis->setTickPen(source->pen());
-        axis->setSubTickPen(source->pen());
-        axis->setLabel(source->name());
-        axis->setLabelFont(QFont("Arial", 10));
-        axis->setLabelColor(colour);
-        if (!rightAxis) {
-            axis->setPadding(10);
-            axis->setLabelPadding(0);
-            axis->setTickLabelPadding(0);
-        }
-        copy->setPen(source->pen());
-        if (auto* item = plotM->legend->itemWithPlottable(copy))
-            item->setTextColor(colour);
-        copy->rescaleAxes(false);
-        plotM->replot(QCustomPlot::rpRefreshHint);
-    }
-    chart->deselectAll();
+    ComparisonArea::Options options;
+    options.axisPerCurve = axisPerCurve;
+    options.axisUpFront = true;
+    ComparisonArea::addSelected(plotQh->plot(), plotM, rightAxis, options);
     tabpg->setVisible(true);
     tabpg->setCurrentIndex(1);
 }
 
 void TestPageDrop::clearCompare()
 {
-    plotM->clearGraphs();
-    QCPAxisRect* rect = plotM->axisRect(0);
-    for (QCPAxis::AxisType type : {QCPAxis::atRight, QCPAxis::atLeft}) {
-        const QList<QCPAxis*> axes = rect->axes(type);
-        for (int i = int(axes.size()) - 1; i >= 1; --i)
-            rect->removeAxis(axes.at(i));
-    }
-    plotM->clearItems();
+    ComparisonArea::clear(plotM, true);
     // A spectrum drawn here named the x axis in Hz; comparison curves share it in samples.
     plotM->xAxis->setLabel(QString());
     plotM->replot(QCustomPlot::rpRefreshHint);
