@@ -10,6 +10,8 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/x1Ticker.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/shared/link/LinkPageFrame.h"
+#include "ui/test/shared/session/TestPageLink.h"
 #include "ui/test/shared/DlgExport.h"
 #include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/extraction/ExtractionCurveList.h"
@@ -190,7 +192,7 @@ bool FastExtraction::importCsv(const QString& path)
     prepareChart();
     m_curves->sampleCount = 0;
     m_curves->firstKey = 0;
-    link->reader().setFrameChannels(DipCurveAccumulator::kChannels);
+    m_frame->link->reader().setFrameChannels(DipCurveAccumulator::kChannels);
 
     // Read line by line, never more than one line held.
     BoundedLineReader lines(&file, kMaxLineBytes);

@@ -49,8 +49,8 @@ public:
     QCPHighSelectRange* band() const;
 
     // A "Data/Source" text "<name> <column 1> <curve number> <colour> <graph number>".
-    void addGraph(const QString& source);
-    void itemCheckChanged(QTreeWidgetItem* item, int column);
+    virtual void addGraph(const QString& source);
+    virtual void itemCheckChanged(QTreeWidgetItem* item, int column);
     void selectColor(QTreeWidgetItem* item);
     virtual void rangDis(bool on, double lower, double upper);
     virtual void reSizer();
