@@ -14,6 +14,9 @@
 #include "ui/test/ridethrough/RideThroughDrop.h"
 #include "ui/test/ridethrough/RideThroughEventTree.h"
 #include "ui/test/ridethrough/LvrtPageSettings.h"
+#include "ui/test/shared/ChannelTree.h"
+#include "ui/test/shared/PageToolBar.h"
+#include "ui/test/shared/ParameterGroup.h"
 #include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/ridethrough/session/RideThroughEventExport.h"
 #include "ui/test/ridethrough/session/RideThroughSession.h"
@@ -39,17 +42,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-
-QString argbHex(const QColor& colour)
-{
-    return QStringLiteral("%1").arg(colour.rgb() | 0xff000000u, 8, 16, QLatin1Char('0'));
-}
-
-const char* const kMenuButtonSheet =
-    "QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: padding;right: 6;} ";
-}
 
 RideThroughPage::RideThroughPage(const RideThroughPageKind& kind, const QString& id, QString& ip, QString& port,
                                  QWidget* parent)
@@ -124,30 +116,15 @@ void RideThroughPage::buildToolBar()
     m_toolBar = new QToolBar;
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toolBar->addSeparator();
-    m_toolBar->addWidget(new QLabel(tr(" IP_addr:")));
-    m_ipEdit = new QLineEdit(m_ip);
-    m_ipEdit->setMaximumSize(115, 30);
-    m_toolBar->addWidget(m_ipEdit);
+    const PageToolBar::Address address = PageToolBar::addAddress(m_toolBar, m_ip, m_port, true, false);
+    m_ipEdit = address.ip;
+    m_portEdit = address.port;
+    m_connectAction = PageToolBar::addConnect(m_toolBar, false);
     m_toolBar->addSeparator();
-    m_toolBar->addWidget(new QLabel(tr(" Port:")));
-    m_portEdit = new QLineEdit(m_port);
-    m_portEdit->setMaximumSize(60, 30);
-    m_toolBar->addWidget(m_portEdit);
-    m_connectAction = m_toolBar->addAction(QIcon("./res/icon/widget/All-disconnect.png"), tr("Connect"));
-    m_connectAction->setCheckable(true);
-    m_toolBar->addSeparator();
-    m_toolBar->addWidget(new QLabel(tr("Timing:")));
-    m_timingSpin = new QSpinBox;
-    m_timingSpin->setRange(0, 6000);
-    m_timingSpin->setValue(60);
-    m_timingSpin->setFixedWidth(80);
-    m_toolBar->addWidget(m_timingSpin);
-    m_startAction = m_toolBar->addAction(QIcon("./res/icon/widget/goto.png"), tr("Start"));
-    m_startAction->setCheckable(true);
-    m_startAction->setEnabled(false);
-    m_toolBar->addSeparator();
-    m_stopAction = m_toolBar->addAction(QIcon("./res/icon/widget/Stop.png"), tr("Stop"));
-    m_stopAction->setEnabled(false);
+    m_timingSpin = PageToolBar::addTiming(m_toolBar, tr("Timing:"), 6000, 60, false);
+    const PageToolBar::Run run = PageToolBar::addRun(m_toolBar, true, false);
+    m_startAction = run.start;
+    m_stopAction = run.stop;
     m_toolBar->addSeparator();
 
     const ChartViewTools tools = ChartViewTools::addTo(m_toolBar);
@@ -156,8 +133,7 @@ void RideThroughPage::buildToolBar()
     for (int i = 0; i < 3; ++i)
         m_toolBar->addSeparator();
 
-    m_reportButton = new QPushButton(QIcon("./res/icon/widget/export.png"), tr("report"));
-    m_reportButton->setStyleSheet(kMenuButtonSheet);
+    m_reportButton = PageToolBar::makeMenuButton("./res/icon/widget/export.png", tr("report"));
     m_reportMenu = new QMenu(tr("More"), this);
     QAction* printView = m_reportMenu->addAction(tr("PrintView"));
     m_reportMenu->addSeparator();
@@ -169,16 +145,14 @@ void RideThroughPage::buildToolBar()
     m_toolBar->addSeparator();
     QAction* exportAction = m_toolBar->addAction(QIcon("./res/icon/widget/export.png"), tr("Export"));
     m_toolBar->addSeparator();
-    m_dataButton = new QPushButton(QIcon("./res/icon/widget/export.png"), tr("Data management"));
-    m_dataButton->setStyleSheet(kMenuButtonSheet);
-    m_dataMenu = new QMenu(tr("More"), this);
-    QAction* load = m_dataMenu->addAction(QIcon("./res/icon/widget/import.png"), tr("Load data"));
-    QAction* saveAs = m_dataMenu->addAction(QIcon("./res/icon/widget/saveas.png"), tr("Save data as"));
+    const PageToolBar::DataMenu data = PageToolBar::makeDataMenu(this);
+    m_dataButton = data.button;
+    m_dataMenu = data.menu;
+    QAction* load = data.load;
+    QAction* saveAs = data.saveAs;
     m_dataButton->setMenu(m_dataMenu);
     m_toolBar->addWidget(m_dataButton);
-    m_toolBar->setIconSize(QSize(20, 20));
-    m_toolBar->setStyleSheet("QToolBar { border: none;}QToolButton#qt_toolbar_ext_button {background: "
-                             "url(./res/icon/widget/arrowdown2.png);background-color: #333333;}");
+    PageToolBar::style(m_toolBar);
 
     connect(m_ipEdit, &QLineEdit::textChanged, this, &RideThroughPage::onIpEdited);
     connect(m_portEdit, &QLineEdit::textChanged, this, &RideThroughPage::onPortEdited);
@@ -211,82 +185,19 @@ void RideThroughPage::buildChannelTree()
     m_channelTree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_channelTree->setHeaderLabels({tr("Double-click to select color")});
     m_channelTree->setDragDropMode(QAbstractItemView::NoDragDrop);
-
-    CurveColorStore& store = CurveColorStore::instance();
-    const QJsonObject visibility = store.visibility.value(tag()).toObject();
-
-    auto* root = new QTreeWidgetItem(m_channelTree, QStringList{tr("parameter")}, 0);
-    root->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
-    auto* base = new QTreeWidgetItem(root, QStringList{"Base"}, 1);
-    base->setCheckState(0, Qt::Checked);
-    auto* rms = new QTreeWidgetItem(root, QStringList{"RMS"}, 1);
-    rms->setCheckState(0, Qt::Checked);
-
-    const QStringList& rawList = lvrtRawChannelNames();
-    const QStringList& rmsList = lvrtRmsChannelNames();
-    for (int k = 0; k < 36; ++k) {
-        const int n = k + 1;
-        const QString name = k < 12 ? rawList.at(k) : rmsList.at(k - 12);
-        auto* item = new QTreeWidgetItem(k < 12 ? base : rms, QStringList{name}, 2);
-        bool checked = k < 12 || name.endsWith(QLatin1Char('1'));
-        if (visibility.contains(name))
-            checked = visibility.value(name).toBool();
-        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-        QColor colour = curveColor(store.colors, tag(), name);
-        if (!colour.isValid()) {
-            const int hue = int(std::lround(k * 137.5)) % 360;
-            colour = QColor::fromHsl(hue, 166, 158, 255);
-        }
-        item->setForeground(0, QBrush(colour));
-        item->setData(0, Qt::WhatsThisRole, QStringLiteral("%1 %2 %1").arg(n).arg(argbHex(colour)));
-    }
-    m_channelTree->expandAll();
-    m_channelTree->collapseItem(base);
+    ChannelTree::fill(m_channelTree, tag(), lvrtRawChannelNames() + lvrtRmsChannelNames(), true);
     connect(m_channelTree, &QTreeWidget::itemChanged, this, &RideThroughPage::ItemCheckChanged);
 }
 
 void RideThroughPage::buildParameterGroup()
 {
-    m_paramGroup = new QGroupBox;
-    m_paramGroup->setObjectName("gLayout");
-    m_paramGroup->setTitle(QString());
-    m_paramGroup->setFixedSize(210, 135);
-    m_paramGroup->setContentsMargins(0, 2, 0, 2);
+    m_paramGroup = ParameterGroup::build(m_reactiveCurrentEdit,
+                                         {{m_kind.levelLabel, &m_levelEdit, "   V", m_kind.levelText},
+                                          {tr("Rated Voltage(V)"), &m_ratedVoltageEdit, "   V", QStringLiteral("230")},
+                                          {tr("Rated Power(kW)"), &m_ratedPowerEdit, " kW", QStringLiteral("25")},
+                                          {tr("REF Frequency(Hz)"), &m_refFrequencyEdit, " Hz", QStringLiteral("50")}},
+                                         ParameterGroup::Options());
     m_paramGroup->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
-    m_paramGroup->setStyleSheet("QGroupBox {margin-top: 1px;}QGroupBox::title {margin-top: 1px;}");
-    auto* box = new QVBoxLayout(m_paramGroup);
-    box->setContentsMargins(0, 2, 0, 2);
-    box->setSpacing(3);
-    box->addWidget(new QLabel(tr("Reactive current injection(A)")), 0, Qt::AlignTop);
-    m_reactiveCurrentEdit = new FixEdit("   A", false);
-    m_reactiveCurrentEdit->setAlignment(Qt::AlignRight);
-    m_reactiveCurrentEdit->setText("50");
-    m_reactiveCurrentEdit->setMaximumHeight(20);
-    box->addWidget(m_reactiveCurrentEdit);
-
-    auto* grid = new QGridLayout;
-    grid->setVerticalSpacing(2);
-    grid->setHorizontalSpacing(1);
-    grid->setContentsMargins(0, 2, 0, 2);
-    grid->setColumnStretch(0, 5);
-    grid->setColumnStretch(1, 4);
-    struct Row { QString label; FixEdit** edit; const char* unit; const char* text; };
-    const Row rows[] = {{m_kind.levelLabel, &m_levelEdit, "   V", nullptr},
-                        {tr("Rated Voltage(V)"), &m_ratedVoltageEdit, "   V", "230"},
-                        {tr("Rated Power(kW)"), &m_ratedPowerEdit, " kW", "25"},
-                        {tr("REF Frequency(Hz)"), &m_refFrequencyEdit, " Hz", "50"}};
-    int r = 0;
-    for (const Row& row : rows) {
-        grid->addWidget(new QLabel(row.label), r, 0);
-        auto* edit = new FixEdit(QString::fromLatin1(row.unit), false);
-        edit->setMaximumWidth(77);
-        edit->setText(row.text ? QString::fromLatin1(row.text) : m_kind.levelText);
-        *row.edit = edit;
-        grid->addWidget(edit, r, 1);
-        ++r;
-    }
-    box->addLayout(grid);
-    box->addStretch();
 }
 
 QWidget* RideThroughPage::buildRightPanel()

@@ -10,9 +10,9 @@
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/ridethrough/RideThroughDrop.h"
+#include "ui/test/shared/ChannelTree.h"
 
 #include <QAction>
-#include <QColorDialog>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -166,20 +166,12 @@ void RideThroughPage::selectColor(QTreeWidgetItem* item, int)
 {
     if (!item || item->type() != 2)
         return;
-    const QColor colour = QColorDialog::getColor(Qt::green, this, tr("Please select the curve color"),
-                                                 QColorDialog::ShowAlphaChannel);
+    const QColor colour = ChannelTree::chooseColour(this, item, tag());
     if (!colour.isValid())
         return;
-    item->setForeground(0, QBrush(colour));
-    CurveColorStore& store = CurveColorStore::instance();
-    QJsonObject section = store.colors.value(tag()).toObject();
-    section.insert(item->text(0), colour.name());
-    store.colors.insert(tag(), section);
-    store.save();
-
     QStringList fields = item->data(0, Qt::WhatsThisRole).toString().split(QLatin1Char(' '));
     if (fields.size() >= 3) {
-        fields[1] = QStringLiteral("%1").arg(colour.rgb() | 0xff000000u, 8, 16, QLatin1Char('0'));
+        fields[1] = ChannelTree::colourToken(colour);
         item->setData(0, Qt::WhatsThisRole, fields.join(QLatin1Char(' ')));
         QCustomPlot* plot = m_drop->plotQh->plot();
         const int g = fields.at(2).toInt() - 1;

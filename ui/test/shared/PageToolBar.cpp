@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolBar>
@@ -85,4 +86,14 @@ QPushButton* PageToolBar::makeMenuButton(const QString& icon, const QString& tex
     button->setStyleSheet("QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: "
                           "padding;right: 6;} ");
     return button;
+}
+
+PageToolBar::DataMenu PageToolBar::makeDataMenu(QWidget* page)
+{
+    DataMenu data;
+    data.button = makeMenuButton("./res/icon/widget/export.png", tr("Data management"));
+    data.menu = new QMenu(tr("More"), page);
+    data.load = data.menu->addAction(QIcon("./res/icon/widget/import.png"), tr("Load data"));
+    data.saveAs = data.menu->addAction(QIcon("./res/icon/widget/saveas.png"), tr("Save data as"));
+    return data;
 }

@@ -5,9 +5,11 @@
 
 class QAction;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QToolBar;
+class QWidget;
 
 // The tool bar parts that the test pages share: the bar's look, the analyser's address with the
 // "Connect" switch, the capture length, "Start" and "Stop", and the buttons that open a menu.
@@ -44,4 +46,15 @@ public:
 
     // A button with icon and text for a menu, its indicator at the right.
     static QPushButton* makeMenuButton(const QString& icon, const QString& text);
+
+    struct DataMenu
+    {
+        QPushButton* button = nullptr;
+        QMenu* menu = nullptr;
+        QAction* load = nullptr;
+        QAction* saveAs = nullptr;
+    };
+    // "Data management" and its menu "More" (owned by page) with "Load data" and "Save data as";
+    // the page attaches the menu and adds what more it offers.
+    static DataMenu makeDataMenu(QWidget* page);
 };
