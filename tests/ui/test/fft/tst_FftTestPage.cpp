@@ -1,4 +1,5 @@
 #include "tests/ui/test/fft/FftPageFixture.h"
+#include "tests/ui/test/shared/PageTestSupport.h"
 
 #include "platform/Registry.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -361,13 +362,7 @@ void TstFftTestPage::silentStreamEndsTheCapture()
 {
     // The analyser answers but its stream never arrives whole (its frames lack the closing line feed).
     FftPageFixture f;
-    f.fake.run([](FakeAnalyser& a) {
-        a.speakWaveformPage(230.0, 50.0);
-        a.setFramesEndWithLineFeed(false);
-    });
-    f.makePage();
-    QVERIFY(f.connectPage());
-    f.trigger("Start");
+    QVERIFY(PageTestSupport::startSilentCapture(f));
     QTRY_COMPARE_WITH_TIMEOUT(f.boxes.texts, QStringList{"Collection failed, please closing other connections"}, 5000);
     QCOMPARE(f.action("Start")->text(), QStringLiteral("Start"));
     QVERIFY(f.fake.commands().contains(":WAV:DTXE OFF;"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/PageShell.h"
+#include "tests/support/FakeAnalyser.h"
 
 #include <QStringList>
 
@@ -47,4 +48,20 @@ bool capture(QWidget* page, int seconds);
 void answerFileDialog(const QString& path);
 // Links the program's run-time "res" folder into the working folder: pages name "./res/...".
 void linkRuntimeResources();
+
+// Makes the fixture's page and starts a capture on it while the analyser answers but its frames
+// never arrive whole (they lack the closing line feed); false when the page did not connect.
+template <class Fixture>
+bool startSilentCapture(Fixture& f)
+{
+    f.fake.run([](FakeAnalyser& a) {
+        a.speakWaveformPage(230.0, 50.0);
+        a.setFramesEndWithLineFeed(false);
+    });
+    f.makePage();
+    if (!f.connectPage())
+        return false;
+    f.trigger("Start");
+    return true;
+}
 }

@@ -8,6 +8,7 @@
 #include "ui/test/shared/panel/BandTables.h"
 #include "ui/test/shared/session/DerivedCurve.h"
 #include "ui/test/shared/panel/TestPageDrop.h"
+#include "ui/test/shared/panel/ZoomWindow.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -301,29 +302,12 @@ void TestPageCurveList::reSizer()
     bandTables().reSizer();
 }
 
-void TestPageCurveList::setBandItemsVisible(bool visible)
-{
-    QCPHighSelectRange* range = band();
-    const QList<QCPAbstractItem*> items = {range->startLabel, range->endLabel, range->widthLabel,
-                                           range->startLine, range->endLine, range->bracketLine};
-    for (QCPAbstractItem* item : items) {
-        if (item)
-            item->setVisible(visible);
-    }
-}
-
 void TestPageCurveList::toggleZoomWindow()
 {
     QCPHighSelectRange* range = band();
     bandVisible = !range->visible();
-    const int w = m_panel->plotQh->width() / 5;
-    range->setPixelRange(w * 1.5, w * 3);
-    range->setVisible(bandVisible);
-    setBandItemsVisible(bandVisible);
-    if (exportDataAction)
-        exportDataAction->setVisible(bandVisible);
-    if (exportCurveAction)
-        exportCurveAction->setVisible(!bandVisible);
+    ZoomWindow::place(range, m_panel->plotQh->width());
+    ZoomWindow::show(range, bandVisible, exportDataAction, exportCurveAction);
     if (bandVisible)
         rangDis(true, range->leftKey, range->rightKey);
     m_panel->plotQh->plot()->replot(QCustomPlot::rpQueuedReplot);

@@ -123,5 +123,4 @@ private:
     void addDerivedCurve(int curveNumber, int graphIndex);
     void scaleKeyRange(double factor);
     void scaleValueRanges(double factor);
-    void setBandItemsVisible(bool visible);
 };

@@ -1,4 +1,5 @@
 #include "tests/ui/test/shared/BoxAnswerer.h"
+#include "tests/ui/test/shared/RecordingCache.h"
 
 #include "app/services/messgeWindow.h"
 #include "store/LvrtStoreThread.h"
@@ -63,26 +64,6 @@ QStringList describe(const QList<LvrtEvent>& events)
     for (const LvrtEvent& e : events)
         out << QStringLiteral("%1 %2 %3 %4 %5").arg(e.t0).arg(e.t1).arg(e.t2).arg(e.t3).arg(e.conditionName);
     return out;
-}
-
-bool removeCache(const QString& path)
-{
-    const hid_t file = H5Fopen(QFile::encodeName(path).constData(), H5F_ACC_RDWR, H5P_DEFAULT);
-    if (file < 0)
-        return false;
-    const bool ok = H5Ldelete(file, "cache", H5P_DEFAULT) >= 0;
-    H5Fclose(file);
-    return ok;
-}
-
-bool hasCache(const QString& path)
-{
-    const hid_t file = H5Fopen(QFile::encodeName(path).constData(), H5F_ACC_RDONLY, H5P_DEFAULT);
-    if (file < 0)
-        return false;
-    const bool ok = H5Lexists(file, "cache", H5P_DEFAULT) > 0;
-    H5Fclose(file);
-    return ok;
 }
 }
 
