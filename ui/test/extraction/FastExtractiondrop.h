@@ -52,11 +52,12 @@ public slots:
 
 protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
+    // "Cursor" here switches the read-out and the strip's ticks together.
+    void onCursorCheckChanged(int state) override;
 
 private:
     void reshapeForm();
     void styleStripAndPlots();
     void addStripButtons();
     void connectPanel();
-    void onCursorCheckChanged(int state);
 };

@@ -186,16 +186,40 @@ void ChartPanel::showStripTicks(bool on)
 
 void ChartPanel::connectStripSwitches()
 {
-    connect(chkTick, &QCheckBox::stateChanged, this, [this](int state) { showStripTicks(state != Qt::Unchecked); });
-    connect(chkTrack, &QCheckBox::stateChanged, this,
-            [this](int state) { m_strip.showReadout(widget_axis, state != Qt::Unchecked); });
+    connect(chkTick, &QCheckBox::stateChanged, this, &ChartPanel::onTickCheckChanged);
+    connect(chkTrack, &QCheckBox::stateChanged, this, &ChartPanel::onCursorCheckChanged);
+}
+
+void ChartPanel::onTickCheckChanged(int state)
+{
+    showStripTicks(state != Qt::Unchecked);
+}
+
+void ChartPanel::onCursorCheckChanged(int state)
+{
+    m_strip.showReadout(widget_axis, state != Qt::Unchecked);
 }
 
 void ChartPanel::connectDoubleClicks()
 {
-    QCustomPlot* chart = plotQh->plot();
-    connect(chart, &QCustomPlot::mouseDoubleClick, this, [this, chart](QMouseEvent* e) { mydbClicked(e, chart); });
-    connect(widget_axis, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent* e) { mydbClicked(e, widget_axis); });
+    connect(plotQh->plot(), &QCustomPlot::mouseDoubleClick, this, &ChartPanel::onChartDoubleClick);
+    connect(widget_axis, &QCustomPlot::mouseDoubleClick, this, &ChartPanel::onAxisDoubleClick);
+}
+
+void ChartPanel::onChartDoubleClick(QMouseEvent* event)
+{
+    mydbClicked(event, plotQh->plot());
+}
+
+void ChartPanel::onAxisDoubleClick(QMouseEvent* event)
+{
+    mydbClicked(event, widget_axis);
+}
+
+void ChartPanel::onAxisLeftPress(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_strip.markWithMenu = nullptr;
 }
 
 void ChartPanel::myMoveEventA(QMouseEvent* event)
@@ -211,10 +235,7 @@ void ChartPanel::mydbClicked(QMouseEvent* event, QCustomPlot* plot)
         return;
     m_markSignalsConnected = true;
     connect(widget_axis, &QCustomPlot::itemClick, this, &ChartPanel::mousePressItem);
-    connect(widget_axis, &QCustomPlot::mousePress, this, [this](QMouseEvent* press) {
-        if (press->button() == Qt::LeftButton)
-            m_strip.markWithMenu = nullptr;
-    });
+    connect(widget_axis, &QCustomPlot::mousePress, this, &ChartPanel::onAxisLeftPress);
 }
 
 void ChartPanel::mousePressItem(QCPAbstractItem* item, QMouseEvent* event)

@@ -102,8 +102,14 @@ protected:
     void clearStripMarks();
     // The strip's switches: "scale" shows the time axis' ticks, "Cursor" the read-out.
     void connectStripSwitches();
+    virtual void onTickCheckChanged(int state);
+    virtual void onCursorCheckChanged(int state);
     // A double click on the chart or on the strip fixes a mark there.
     void connectDoubleClicks();
+    void onChartDoubleClick(QMouseEvent* event);
+    void onAxisDoubleClick(QMouseEvent* event);
+    // A left press on the strip: the mark whose menu closed without a choice is let go.
+    void onAxisLeftPress(QMouseEvent* event);
 
     // The form, in this order: the chart pane with the chart placed by chartAlignment; the strip row
     // under it (or the panel's own); the tabs ("Data" with tablegrid, and ABdata beside it when
