@@ -1,16 +1,10 @@
 #pragma once
 
+#include "ui/test/ridethrough/LvrtReportRow.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
-
-// One row of the t0..t3 table of an event block; a section row is a heading over all columns.
-struct LvrtReportRow
-{
-    QString label;
-    QString cells[4];
-    bool isSection = false;
-};
 
 // One event of the page's own HTML report: title, chart image, key/value items and the table of
 // values at the marks.

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "ui/test/ridethrough/session/RideThroughEnvelopes.h"
-#include "ui/test/ridethrough/session/RideThroughLiveRecords.h"
+#include "ui/test/ridethrough/session/RideThroughLiveMark.h"
+#include "ui/test/ridethrough/session/RideThroughLiveSlot.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/test/vodevu/session/ResponseThresholds.h"
+
 #include <QVector>
 
 // The four instants of a dip answered by the equipment, as keys (sample indexes at 12800 a second) of
@@ -15,14 +17,6 @@ struct ResponseTimes
     double t3 = 0.0;
     double t0Rounded = 0.0;  // t0 to a whole sample
     double viewEnd = 0.0;    // 3 s after t2, when t2 follows t0
-};
-
-struct ResponseThresholds
-{
-    double reactiveThreshold = 0.0;  // A: 0.9 x the injection current
-    double dropTo = 0.0;             // V
-    double ratedVoltage = 0.0;       // V
-    double ratedPower = 0.0;         // kW
 };
 
 // Scans the points [from, to) of the voltage (u), reactive current (q) and active power (p) curves,
