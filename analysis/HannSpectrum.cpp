@@ -1,5 +1,6 @@
 #include "analysis/HannSpectrum.h"
 
+#include "analysis/transform/FftAlignedAllocator.h"
 #include "analysis/transform/RadixTwoFft.h"
 
 #include <algorithm>
@@ -33,14 +34,19 @@ QList<SpectrumPoint> hannSpectrum(const QList<double>& samples, double sampleRat
     const int n = hannTransformLength(count, fftSize);
     const int used = std::min(count, n);
 
-    std::vector<std::complex<double>> buffer(static_cast<size_t>(n));
+    // A real signal: the real-input transform gives the n / 2 + 1 bins the spectrum shows.
+    std::vector<double, FftAlignedAllocator<double>> windowed(static_cast<size_t>(n), 0.0);
     double windowSum = 0.0;
     for (int j = 0; j < used; ++j) {
         const double w = used == 1 ? 1.0 : 0.5 - 0.5 * std::cos(6.283185307179586 * j / (used - 1));
-        buffer[size_t(j)] = {samples[j] * w, 0.0};
+        windowed[size_t(j)] = samples[j] * w;
         windowSum += w;
     }
-    radixTwoFft(buffer);
+    std::vector<std::complex<double>, FftAlignedAllocator<std::complex<double>>> buffer(static_cast<size_t>(n / 2 + 1));
+    if (n >= 2)
+        radixTwoRealFft(windowed.data(), size_t(n), buffer.data());
+    else
+        buffer[0] = windowed[0];
 
     const double single = windowSum > 0.0 ? 1.0 / windowSum : 1.0 / used;
     const double folded = 2.0 * single;

@@ -2,6 +2,7 @@
 
 #include "analysis/ComtradeAsciiWriter.h"
 #include "analysis/ComtradeFileReader.h"
+#include "analysis/SharedGlContext.h"
 #include "analysis/WaveContextMenu.h"
 #include "analysis/WaveCsvExporter.h"
 #include "analysis/WaveCsvFileReader.h"
@@ -33,6 +34,8 @@
 WavePlotWidget::WavePlotWidget(QWidget* parent)
     : QOpenGLWidget(parent)
 {
+    // The first OpenGL view of the program brings the share context to life (made before its own).
+    SharedGlContext::ensureCreated();
     setMouseTracking(true);
     setMinimumSize(700, 450);
     setContextMenuPolicy(Qt::DefaultContextMenu);

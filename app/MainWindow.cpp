@@ -6,7 +6,8 @@
 #include "app/services/AppSettings.h"
 #include "app/services/AppHelpers.h"
 #include "app/CommandRegistry.h"
-#include "app/EditorStandIn.h"
+#include "editors/spreadsheet/spreadSheet.h"
+#include "editors/wordpad/wordPad.h"
 #include "app/services/EquipmentPageRegistry.h"
 #include "app/MainWindowPageShell.h"
 #include "app/PanelEquipment.h"
@@ -633,9 +634,7 @@ void MainWindow::showProjectPage()
 
 QMainWindow* MainWindow::createEditor(bool wordPad)
 {
-    auto* editor = wordPad
-        ? new EditorStandIn(tr("Word pad"), tr("The word-pad report editor is not built yet."))
-        : new EditorStandIn(tr("Spreadsheet"), tr("The spreadsheet editor is not built yet."));
+    QMainWindow* editor = wordPad ? static_cast<QMainWindow*>(new ::wordPad) : new spreadSheet;
     editor->setStyleSheet(loadStyleSheet(QString::fromLatin1(officeStyleSheetPath)));
     editor->setAttribute(Qt::WA_QuitOnClose, false);
     (wordPad ? wordPadWindow : spreadSheetWindow) = editor;
@@ -697,7 +696,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (wordPadWindow) {
-        wordPadWindow->close();
+        // The word pad asks to save a changed document; Cancel there keeps the program open.
+        if (!wordPadWindow->close()) {
+            event->ignore();
+            return;
+        }
         wordPadWindow->deleteLater();
         wordPadWindow = nullptr;
     }

@@ -12,6 +12,7 @@
 #include "viewers/UiInputLerp.h"
 #include "views/UiViewWave.h"
 #include "views/equipM.h"
+#include "views/equipMDrop.h"
 #include "views/equipMsel.h"
 
 #include <QAction>
@@ -156,19 +157,19 @@ static void addDeviceParameters(QTreeWidgetItem* deviceItem, const OpenDevice& d
 void MainWindow::openAggregationView()
 {
     if (aggregationView) {
-        emit aggregationView->actionConnect->triggered(false);
+        emit aggregationView->connectAction->triggered(false);
         // Rebuilt whenever the devices differ from those it was built from, not only their
         // number: a device deleted and another added must not leave the old page listed.
         QList<UiEquipment*> current;
         for (const QSharedPointer<EquipmentData>& record : doc.equipments.values())
             current.append(openDevice(*this, record->id).equipment);
-        if (current == aggregationView->equipments) {
+        if (current == aggregationView->deviceList()) {
             aggregationView->showMaximized();
             return;
         }
-        aggregationView->equipments.clear();
+        aggregationView->devices.clear();
         aggregationView->treeWidget->clear();
-        aggregationView->model->clear();
+        aggregationView->table->model->clear();
     } else {
         aggregationView = new equipM;
     }
@@ -184,14 +185,16 @@ void MainWindow::openAggregationView()
             auto* deviceItem = new QTreeWidgetItem(root, 0);
             deviceItem->setText(0, device.title);
             deviceItem->setFont(0, deviceFont());
-            aggregationView->model->setHorizontalHeaderItem(2 * d, new QStandardItem(twoLineTitle(device.title)));
-            aggregationView->model->setHorizontalHeaderItem(2 * d + 1, new QStandardItem(tr("Value")));
+            aggregationView->table->model->setHorizontalHeaderItem(2 * d, new QStandardItem(twoLineTitle(device.title)));
+            aggregationView->table->model->setHorizontalHeaderItem(2 * d + 1, new QStandardItem(tr("Value")));
             addDeviceParameters(deviceItem, device, d, false);
         }
-        aggregationView->equipments.append(device.equipment);
+        aggregationView->addDevice(device.equipment);
         ++d;
     }
-    aggregationView->model->setColumnCount(doc.equipments.size() <= 8 ? 16 : 2 * doc.equipments.size());
+    aggregationView->table->model->setColumnCount(doc.equipments.size() <= 8 ? 16 : 2 * doc.equipments.size());
+    if (aggregationView->table->model->rowCount() < 1000)
+        aggregationView->table->model->setRowCount(1000);
     aggregationView->treeWidget->expandAll();
     aggregationView->showMaximized();
 }

@@ -1,3 +1,4 @@
+#include "analysis/SharedGlContext.h"
 #include "app/AnimatedSplashScreen.h"
 #include "app/AppLogger.h"
 #include "app/DebugOutput.h"
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -84,10 +86,13 @@ int main(int argc, char* argv[])
 {
     installCrashHandler();
     tuneHeapTrimming();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // AA_ShareOpenGLContexts, with the share context made when a view first draws with OpenGL.
+    SharedGlContext::reserve();
     setScreenScaleFactors(argc, argv);
 
     SafeApplication app(argc, argv);
+    // Gone after the main window and its views, before the application object.
+    const auto releaseGl = qScopeGuard([] { SharedGlContext::release(); });
     chooseWorkingDirectory();
     logScreens(app);
 

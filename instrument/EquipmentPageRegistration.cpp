@@ -2,7 +2,8 @@
 #include "instrument/EquipmentPageRegistration.h"
 
 #include "app/services/EquipmentPageRegistry.h"
-#include "instrument/Qctr.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "views/acquisition/Qctr.h"
 #include "instrument/UiEquipment.h"
 #include "settings/frmset.h"
 #include "settings/frmsetA.h"

@@ -3,7 +3,7 @@
 #include "app/services/PageShell.h"
 #include "app/services/messgeWindow.h"
 #include "instrument/EquipmentShell.h"
-#include "instrument/Qctr.h"
+#include "views/acquisition/Qctr.h"
 #include "instrument/Qdata.h"
 #include "instrument/UiData.h"
 #include "instrument/UiEquipWave.h"

@@ -4,7 +4,7 @@
 
 #include "instrument/EquipmentShell.h"
 #include "instrument/PageDialogs.h"
-#include "instrument/Qctr.h"
+#include "views/acquisition/Qctr.h"
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
 #include "instrument/UiEquipWave.h"
@@ -58,6 +58,7 @@ void UiEquipment::releaseSocket()
     m_connected = false;
     m_lateRecallReply = false;
     m_z512Readback = false;
+    m_iecReplyPending = false;
     m_readbackTimer.stop();
 }
 
@@ -162,8 +163,10 @@ void UiEquipment::sendCmdS(QString cmdS)
         PageDialogs::question(this, tr("Prompt"), tr("Notice:disconnect"));
         return;
     }
-    if (cmdS.contains(QLatin1String(":IEC:")))
+    if (cmdS.contains(QLatin1String(":IEC:"))) {
         m_state = QStringLiteral("connect");
+        m_iecReplyPending = cmdS.contains(QLatin1Char('?'));
+    }
     if (cmdS.contains(QLatin1String("CFACtor"))) {
         m_state = QStringLiteral("input");
         if (m_model != QLatin1String("Z512H"))
@@ -195,6 +198,17 @@ void UiEquipment::m_ReadMsg()
 {
     if (!m_connected || !m_socket)
         return;
+    // Handling a reply can write the next command and let events run meanwhile; the socket does
+    // not signal readyRead again while this slot is still running, so what came in the meantime
+    // would wait for the next bytes from the analyser. It is read as soon as this call is done.
+    struct ReadAgainIfMore {
+        UiEquipment* page;
+        ~ReadAgainIfMore()
+        {
+            if (page->m_socket && page->m_socket->bytesAvailable() > 0)
+                QMetaObject::invokeMethod(page, "m_ReadMsg", Qt::QueuedConnection);
+        }
+    } readAgain {this};
     spdlog::debug("bytes available {}", m_socket->bytesAvailable());
     const QByteArray data = m_socket->readAll();
     spdlog::debug("read at {}", QTime::currentTime().toString("hh:mm:ss.zzz").toStdString());
@@ -211,7 +225,9 @@ void UiEquipment::m_ReadMsg()
         last = c;
     }
     if (last != '\n') {
-        if (m_state != QLatin1String("call") && m_state != QLatin1String("wave") && m_state != QLatin1String("harm"))
+        const bool iecAnswer = m_iecReplyPending && m_state == QLatin1String("connect");
+        if (m_state != QLatin1String("call") && m_state != QLatin1String("wave") && m_state != QLatin1String("harm")
+            && m_state != QLatin1String("all") && !iecAnswer)
             m_rxBuffer.clear();
         return;
     }
@@ -279,8 +295,9 @@ void UiEquipment::dispatchReply(const QStringList& fields)
         if (m_polling)
             m_pollTimer.start();
         break;
-    case 5: // all
+    case 5: // all: the values of a view that polls this device, overrange read as 0
         m_allValues = fields;
+        m_allValues.replaceInStrings(QStringLiteral("inf"), QStringLiteral("0"));
         m_allReceived = true;
         break;
     case 6: // setread

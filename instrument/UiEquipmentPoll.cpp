@@ -4,7 +4,7 @@
 
 #include "instrument/EquipmentShell.h"
 #include "instrument/PageDialogs.h"
-#include "instrument/Qctr.h"
+#include "views/acquisition/Qctr.h"
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
 #include "instrument/UiEquipWave.h"

@@ -80,6 +80,7 @@ void LvrtStoreWorker::stampEpoch(QList<PqEvent>& events) const
 
 void LvrtStoreWorker::resetStore()
 {
+    m_view->forgetKeptRows();
     m_rawPyr.reset();
     m_rmsPyr.reset();
     m_liveScan = false;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace {
 constexpr quint64 kMaxSamples = 404766720000ULL;  // 366 days at 12800 samples per second
@@ -121,8 +122,10 @@ bool LvrtStoreWorker::importFile(const QString& h5FilePath)
         qDebug() << "[H5Import] L1 预估体积" << (estimate >> 20) << "MB"
                  << (l1InRam ? "≤ 预算 → L1/L2 全量驻留 RAM" : "超预算 → 仅常驻 L2，L1 按需从 HDF5 切片读取");
         if (l1InRam) {
-            m_rawPyr->loadL1(rawL1, {}, rawL2, rawL1Rows, rawL2Rows, quint64(total));
-            m_rmsPyr->loadL1(rmsL1, rmsL1Idx, rmsL2, rmsL1Rows, rmsL2Rows, quint64(reader.rmsSamples()));
+            // The lists the cache was read into become the levels themselves.
+            m_rawPyr->loadL1(std::move(rawL1), {}, rawL2, rawL1Rows, rawL2Rows, quint64(total));
+            m_rmsPyr->loadL1(std::move(rmsL1), std::move(rmsL1Idx), rmsL2, rmsL1Rows, rmsL2Rows,
+                             quint64(reader.rmsSamples()));
         } else {
             m_rawPyr->loadL2(rawL2, rawL2Rows, quint64(total), rawL1Rows);
             m_rmsPyr->loadL2(rmsL2, rmsL2Rows, quint64(reader.rmsSamples()), rmsL1Rows);

@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include <cmath>
+
 // Reduces points in key order to what a chart of `pixels` pixel columns over [from, to) can show:
 // per column its lowest and its highest finite value, each at its own key and in key order (one
 // point when they are the same, one NaN point for a column without a finite value, so a gap stays
@@ -20,8 +22,50 @@ public:
     // The points so far, ending the last column; the envelope starts empty again.
     void take(QVector<double>& keys, QVector<double>& values);
 
+    // For callers that feed several envelopes of one geometry with points at one key: the column
+    // of a key, worked out once, and the bucket added in it (column must be columnOf(key)).
+    bool reduces() const { return m_reduce; }
+    int columnOf(double key) const
+    {
+        const double at = (key - m_from) * m_scale;
+        return at <= 0.0 ? 0 : (at >= m_last ? m_last : int(at));
+    }
+    void addBucketInColumn(int column, double key, double low, double high);
+    // In the open column once it has a finite value (hasFinite): the same as addBucketInColumn
+    // there, only a finite value beyond the extremes moving them.
+    bool hasFinite() const { return m_finite && m_column >= 0; }
+    int column() const { return m_column; }
+    // True when values a and b, added in column, would change nothing: it has a finite value and
+    // both lie within its extremes (false for NaN or an infinity, which take the general road).
+    bool holds(int column, double a, double b) const
+    {
+        return m_finite && m_column == column && a >= m_low && b >= m_low && a <= m_high && b <= m_high;
+    }
+    void moveExtremes(double key, double low, double high)
+    {
+        // NaN compares false; the infinities stay out, as isfinite keeps them out.
+        if (low < m_low && low > -HUGE_VAL) {
+            m_low = low;
+            m_lowKey = key;
+        }
+        if (high > m_high && high < HUGE_VAL) {
+            m_high = high;
+            m_highKey = key;
+        }
+    }
+    // Every point kept: the one value, or the bucket's pair.
+    void keep(double key, double value)
+    {
+        if (m_size == m_keys.size())
+            grow();
+        m_keys[m_size] = key;
+        m_values[m_size] = value;
+        ++m_size;
+    }
+
 private:
     void closeColumn();
+    void grow();
 
     double m_from;
     double m_scale;
@@ -34,6 +78,56 @@ private:
     double m_highKey = 0.0;
     double m_high = 0.0;
     bool m_finite = false;
+    // Sized for every point the envelope can give (two a column, or the expected points when it
+    // keeps them all); m_size of them are given.
     QVector<double> m_keys;
     QVector<double> m_values;
+    qsizetype m_size = 0;
 };
+
+inline void PixelEnvelope::add(double key, double value)
+{
+    if (!m_reduce)
+        keep(key, value);
+    else
+        addBucketInColumn(columnOf(key), key, value, value);
+}
+
+inline void PixelEnvelope::addBucket(double key, double low, double high)
+{
+    if (!m_reduce) {
+        keep(key, low);
+        keep(key, high);
+        return;
+    }
+    addBucketInColumn(columnOf(key), key, low, high);
+}
+
+inline void PixelEnvelope::addBucketInColumn(int column, double key, double low, double high)
+{
+    if (column != m_column) {
+        closeColumn();
+        m_column = column;
+        m_firstKey = key;
+        m_finite = false;
+    }
+    const bool lowFinite = std::isfinite(low);
+    const bool highFinite = std::isfinite(high);
+    if (!lowFinite && !highFinite)
+        return;
+    if (!m_finite) {
+        m_finite = true;
+        m_lowKey = m_highKey = key;
+        m_low = lowFinite ? low : high;
+        m_high = highFinite ? high : low;
+        return;
+    }
+    if (lowFinite && low < m_low) {
+        m_low = low;
+        m_lowKey = key;
+    }
+    if (highFinite && high > m_high) {
+        m_high = high;
+        m_highKey = key;
+    }
+}

@@ -1,7 +1,7 @@
 #include "store/RecordingView.h"
 
 #include "store/LvrtStoreWorker.h"
-#include "store/PixelEnvelope.h"
+#include "store/LevelEnvelope.h"
 #include "store/RecordingLayout.h"
 #include "store/RecordingRequest.h"
 #include "store/RecordingWindow.h"
@@ -107,13 +107,11 @@ bool RecordingView::readRawLevel1(int column, qint64 from, qint64 to, QList<floa
     const SamplePyramid* pyr = pyramid(RawRows);
     if (!pyr || column < 0 || column >= RecordingLayout::kRawRowWidth || pyr->l1Factor() <= 0 || from >= to)
         return false;
-    const qint64 f = pyr->l1Factor();
-    const PyramidExtent extent = pyr->extent();
-    const qint64 first = qint64(extent.totalRows) / f - extent.l1Count;
-    const qint64 i0 = std::max<qint64>(0, from / f - first);
-    const qint64 i1 = std::min<qint64>(extent.l1Count, (to + f - 1) / f - first);
-    if (i0 >= i1)
+    SamplePyramid::LevelWindow points;
+    if (!pyr->levelWindow(1, from, to, points))
         return false;
+    const qint64 i0 = points.first;
+    const qint64 i1 = points.end;
     QList<float> pairs;
     bool file = false;
     if (!pyr->readLevelColumns(1, i0, i1, {column}, pairs, nullptr)) {
@@ -126,9 +124,9 @@ bool RecordingView::readRawLevel1(int column, qint64 from, qint64 to, QList<floa
     for (qsizetype p = 0; p + 1 < pairs.size(); p += 2)
         values.append(pairs[p]);
     if (firstSample)
-        *firstSample = (first + i0) * f;
+        *firstSample = points.firstRow;
     if (factor)
-        *factor = int(f);
+        *factor = int(points.factor);
     if (fromFile)
         *fromFile = file;
     return !values.isEmpty();
@@ -230,36 +228,88 @@ bool RecordingView::fetchRows(RowKind kind, const QList<int>& columns, const Rec
     const SamplePyramid* pyr = pyramid(kind);
     const int width = rowWidth(kind);
     QList<float> rows;
-    if (!pyr->readRecentRows(from, to, rows)) {
+    const float* first = nullptr;
+    QMutexLocker keptLocker(&m_keptLock);
+    keptLocker.unlock();
+    if (pyr->readRecentRows(from, to, rows)) {
+        first = rows.constData();
+    } else {
         if (!request.rowsFromFile)
             return false;
-        const bool read = kind == RawRows ? m_store->readRawFromHdf5(quint64(from), quint64(to), rows)
-                                          : m_store->readRmsFromHdf5(quint64(from), quint64(to), rows);
-        if (!read || rows.size() < (to - from) * width) {
+        keptLocker.relock();
+        first = keptRows(kind, from, to);
+        if (!first) {
             qDebug() << "[L0-HDF5] 读取失败，回退到L1/L2";
-            spdlog::warn("[L0-HDF5] 读取失败 okRaw={} okRms={}，回退到L1/L2", kind != RawRows || read,
-                         kind != RmsRows || read);
+            spdlog::warn("[L0-HDF5] 读取失败 okRaw={} okRms={}，回退到L1/L2", kind != RawRows, kind != RmsRows);
             return false;
         }
-        qDebug() << "[L0-HDF5] 绘图完成 fetchN=" << (to - from) << "graphCount=" << columns.size();
     }
     const qint64 n = to - from;
-    curves.clear();
+    const int nc = int(columns.size());
+    std::vector<int> offsets(columns.cbegin(), columns.cend());
     // Row by row over every column at once: the rows are read in the order they lie in memory.
-    std::vector<PixelEnvelope> envelopes(size_t(columns.size()),
-                                          PixelEnvelope(double(request.from), double(request.to), request.pixels, n));
-    for (qint64 j = 0; j < n; ++j) {
-        const float* row = rows.constData() + j * width;
-        const double key = double(from + j);
-        for (qsizetype k = 0; k < columns.size(); ++k)
-            envelopes[size_t(k)].add(key, row[columns[k]]);
-    }
-    for (PixelEnvelope& envelope : envelopes) {
+    LevelEnvelope envelope(double(request.from), double(request.to), request.pixels, nc, n);
+    envelope.addValueRun(double(from), 1.0, n, first, width, offsets.data());
+    curves.clear();
+    for (int k = 0; k < nc; ++k) {
         RecordingCurve curve;
-        envelope.take(curve.keys, curve.values);
+        envelope.take(k, curve.keys, curve.values);
         curves.append(curve);
     }
     return true;
+}
+
+const float* RecordingView::keptRows(RowKind kind, qint64 from, qint64 to) const
+{
+    const int width = rowWidth(kind);
+    KeptRows& kept = m_kept[kind == RawRows ? 0 : 1];
+    if (kept.from <= from && to <= kept.to && !kept.rows.empty())
+        return kept.rows.data() + (from - kept.from) * width;
+    // A window that overlaps the kept one takes the rows they share from it and reads the rest.
+    std::vector<float> rows;
+    rows.reserve(size_t((to - from) * width));
+    const auto read = [this, kind, width, &rows](qint64 a, qint64 b) {
+        if (a >= b)
+            return true;
+        QList<float> part;
+        const bool ok = kind == RawRows ? m_store->readRawFromHdf5(quint64(a), quint64(b), part)
+                                        : m_store->readRmsFromHdf5(quint64(a), quint64(b), part);
+        if (!ok || part.size() < (b - a) * width)
+            return false;
+        rows.insert(rows.end(), part.cbegin(), part.cbegin() + (b - a) * width);
+        return true;
+    };
+    const bool overlaps = !kept.rows.empty() && kept.from < to && from < kept.to;
+    bool ok = true;
+    if (overlaps) {
+        const qint64 a = std::max(from, kept.from);
+        const qint64 b = std::min(to, kept.to);
+        ok = read(from, a);
+        if (ok)
+            rows.insert(rows.end(), kept.rows.cbegin() + (a - kept.from) * width,
+                        kept.rows.cbegin() + (b - kept.from) * width);
+        ok = ok && read(b, to);
+    } else {
+        ok = read(from, to);
+    }
+    if (!ok)
+        return nullptr;
+    // Rows of a file being written may still change (the last batch is not in it yet): only a
+    // finished recording's rows are kept.
+    kept = KeptRows();
+    if (!m_store->isWritingFile()) {
+        kept.from = from;
+        kept.to = to;
+    }
+    kept.rows = std::move(rows);
+    return kept.rows.data();
+}
+
+void RecordingView::forgetKeptRows()
+{
+    QMutexLocker locker(&m_keptLock);
+    m_kept[0] = KeptRows();
+    m_kept[1] = KeptRows();
 }
 
 bool RecordingView::readLevel1FromFile(RowKind kind, const QList<int>& columns, qint64 from, qint64 to,
@@ -289,78 +339,111 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
                                qint64 from, qint64 to, QList<RecordingCurve>& curves) const
 {
     const SamplePyramid* pyr = pyramid(kind);
-    const qint64 factor = level == 1 ? pyr->l1Factor() : pyr->l2Factor();
-    if (factor <= 0)
+    SamplePyramid::LevelWindow window;
+    if (!pyr->levelWindow(level, from, to, window))
         return false;
-    const PyramidExtent extent = pyr->extent();
-    const qint64 count = level == 1 ? extent.l1Count : extent.l2Count;
-    const qint64 first = qint64(extent.totalRows) / factor - count;
-    const qint64 i0 = std::max<qint64>(0, from / factor - first);
-    const qint64 i1 = std::min<qint64>(count, (to + factor - 1) / factor - first);
-    if (i0 >= i1)
-        return false;
+    const qint64 factor = window.factor;
+    const qint64 i0 = window.first;
+    const qint64 i1 = window.end;
 
-    QList<float> values;
-    QList<qint64> positions;
     const bool positioned = kind == RmsRows && level == 1;
-    bool ok = pyr->readLevelColumns(level, i0, i1, columns, values, positioned ? &positions : nullptr);
-    if (!ok && level == 1)
-        ok = readLevel1FromFile(kind, columns, i0, i1, values);
-    const qsizetype nc = columns.size();
-    if (!ok || nc == 0)
-        return false;
-    const qint64 n = values.size() / (2 * nc);
-    const bool withPositions = positioned && positions.size() == values.size();
-
     const bool means = level == 1 && kind == RawRows;
-    // Point by point over every column at once, in the order the points were copied.
-    std::vector<PixelEnvelope> envelopes(
-        size_t(nc), PixelEnvelope(double(request.from), double(request.to), request.pixels, means ? n : 2 * n));
-    for (qint64 p = 0; p < n; ++p) {
-        const qint64 start = (first + i0 + p) * factor;
+    const qsizetype nc = columns.size();
+    if (nc == 0)
+        return false;
+    curves.clear();
+    const auto reduce = [&](const SamplePyramid::LevelPoints& points, const QList<int>& at) {
+        const qint64 n = points.count;
+        std::vector<int> lows(static_cast<size_t>(nc), 0);
+        std::vector<int> highs(static_cast<size_t>(nc), 0);
         for (qsizetype k = 0; k < nc; ++k) {
-            PixelEnvelope& envelope = envelopes[size_t(k)];
-            const double lo = values[(p * nc + k) * 2];
-            const double hi = values[(p * nc + k) * 2 + 1];
-            if (means) {
-                // A raw level-1 point is the mean of its rows.
-                envelope.add(double(start), lo);
-                continue;
-            }
-            if (!withPositions) {
-                // Both extremes of a bucket stand at its start (level 2) or at its start and middle.
-                if (level == 2) {
-                    envelope.addBucket(double(start), lo, hi);
-                } else {
-                    envelope.add(double(start), lo);
-                    envelope.add(double(start + factor / 2), hi);
+            lows[size_t(k)] = at[k] * points.columnStride;
+            highs[size_t(k)] = lows[size_t(k)] + points.highShift;
+        }
+        const bool withPositions = positioned && points.positions;
+        // Point by point over every column at once, in the order the points lie in memory.
+        LevelEnvelope envelope(double(request.from), double(request.to), request.pixels, int(nc), means ? n : 2 * n);
+        const double firstKey = double(window.firstRow);
+        if (means) {
+            // A raw level-1 point is the mean of its rows.
+            envelope.addValueRun(firstKey, double(factor), n, points.values, points.stride, lows.data());
+        } else if (level == 2) {
+            // Both extremes of a bucket stand at its start.
+            envelope.addBucketRun(firstKey, double(factor), n, points.values, points.stride, lows.data(),
+                                  highs.data());
+        } else {
+            for (qint64 p = 0; p < n; ++p) {
+                const qint64 start = window.firstRow + p * factor;
+                const float* point = points.values + p * points.stride;
+                if (!withPositions) {
+                    // At its start and its middle.
+                    envelope.addValues(double(start), point, lows.data());
+                    envelope.addValues(double(start + factor / 2), point, highs.data());
+                    continue;
                 }
-                continue;
-            }
-            double loKey = double(start);
-            double hiKey = double(start + factor / 2);
-            const qint64 loAt = positions[(p * nc + k) * 2];
-            const qint64 hiAt = positions[(p * nc + k) * 2 + 1];
-            // A position outside its bucket (none recorded, or an old cache) is not used.
-            if (loAt >= start && loAt < start + factor)
-                loKey = double(loAt);
-            if (hiAt >= start && hiAt < start + factor)
-                hiKey = double(hiAt);
-            if (hiKey < loKey) {
-                envelope.add(hiKey, hi);
-                envelope.add(loKey, lo);
-            } else {
-                envelope.add(loKey, lo);
-                envelope.add(hiKey, hi);
+                const qint64* rowsOf = points.positions + p * 2 * pyr->width();
+                // Every key of the bucket in one pixel column: the column is worked out once.
+                const int column = envelope.reduces() ? envelope.columnOf(double(start)) : -1;
+                const bool oneColumn = column >= 0 && envelope.columnOf(double(start + factor - 1)) == column;
+                for (qsizetype k = 0; k < nc; ++k) {
+                    const double lo = point[lows[size_t(k)]];
+                    const double hi = point[highs[size_t(k)]];
+                    // Within the column's extremes so far, wherever its rows: nothing to move.
+                    if (oneColumn && envelope.holds(int(k), column, lo, hi))
+                        continue;
+                    double loKey = double(start);
+                    double hiKey = double(start + factor / 2);
+                    const qint64 loAt = rowsOf[2 * columns[k]];
+                    const qint64 hiAt = rowsOf[2 * columns[k] + 1];
+                    // A position outside its bucket (none recorded, or an old cache) is not used.
+                    if (loAt >= start && loAt < start + factor)
+                        loKey = double(loAt);
+                    if (hiAt >= start && hiAt < start + factor)
+                        hiKey = double(hiAt);
+                    // In key order; picked by index, as the order of the extremes in a bucket
+                    // follows the signal and no branch predicts it.
+                    const int highFirst = hiKey < loKey ? 1 : 0;
+                    const double keys[2] = {loKey, hiKey};
+                    const double extremes[2] = {lo, hi};
+                    const double key1 = keys[highFirst];
+                    const double key2 = keys[1 - highFirst];
+                    const double value1 = extremes[highFirst];
+                    const double value2 = extremes[1 - highFirst];
+                    if (oneColumn) {
+                        envelope.addInColumn(int(k), column, key1, value1);
+                        envelope.addInColumn(int(k), column, key2, value2);
+                    } else {
+                        envelope.add(int(k), key1, value1);
+                        envelope.add(int(k), key2, value2);
+                    }
+                }
             }
         }
-    }
-    curves.clear();
-    for (PixelEnvelope& envelope : envelopes) {
-        RecordingCurve curve;
-        envelope.take(curve.keys, curve.values);
-        curves.append(curve);
-    }
+        for (qsizetype k = 0; k < nc; ++k) {
+            RecordingCurve curve;
+            envelope.take(int(k), curve.keys, curve.values);
+            curves.append(curve);
+        }
+    };
+    // The level where it lies in RAM; level 1 released from RAM comes from the file's cache.
+    if (pyr->visitLevel(level, i0, i1, [&](const SamplePyramid::LevelPoints& points) { reduce(points, columns); }))
+        return true;
+    if (level != 1)
+        return false;
+    QList<float> values;
+    if (!readLevel1FromFile(kind, columns, i0, i1, values))
+        return false;
+    // As read: per point, per requested column, its lowest then its highest value.
+    SamplePyramid::LevelPoints points;
+    points.values = values.constData();
+    points.stride = 2 * nc;
+    points.columnStride = 2;
+    points.highShift = 1;
+    points.count = values.size() / (2 * nc);
+    QList<int> order;
+    for (qsizetype k = 0; k < nc; ++k)
+        order.append(int(k));
+    reduce(points, order);
     return true;
 }
 

@@ -2,7 +2,10 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
 #include <QObject>
+
+#include <vector>
 
 class LvrtStoreWorker;
 class SamplePyramid;
@@ -60,6 +63,8 @@ public:
     // last announcement is kNotifyIntervalMs old, announce() at once (end of a recording, import).
     void notify(quint64 totalSamples);
     void announce(quint64 totalSamples);
+    // Store side, while it replaces its pyramids or its file: the rows kept from the file go.
+    void forgetKeptRows();
 
 signals:
     void samplesRecorded(quint64 totalSamples);
@@ -72,9 +77,22 @@ private:
     bool fetchLevel(RowKind kind, int level, const QList<int>& columns, const RecordingRequest& request,
                     qint64 from, qint64 to, QList<RecordingCurve>& curves) const;
     bool readLevel1FromFile(RowKind kind, const QList<int>& columns, qint64 from, qint64 to, QList<float>& values) const;
+    // Full-rate rows [from, to) of the file, from the rows last read of that kind as far as they
+    // reach (a redraw of the same window, a small pan), the rest read; null when a read fails.
+    // The caller holds m_keptLock; the pointer holds until the next call.
+    const float* keptRows(RowKind kind, qint64 from, qint64 to) const;
     SamplePyramid* pyramid(RowKind kind) const;
 
+    struct KeptRows
+    {
+        qint64 from = 0;
+        qint64 to = 0;
+        std::vector<float> rows;
+    };
+
     LvrtStoreWorker* m_store = nullptr;
+    mutable QMutex m_keptLock;
+    mutable KeptRows m_kept[2]; // raw, rms
     QElapsedTimer m_sinceNotify;
     quint64 m_announced = 0;
 };

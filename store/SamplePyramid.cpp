@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -39,7 +40,10 @@ void SamplePyramid::init(int kind, int sampleRate, int width, int l1Factor)
     m_isRms = kind == Rms;
 
     m_l0Capacity = sampleRate * 20;
-    m_l0 = QList<float>(qsizetype(m_l0Capacity) * width, 0.0f);
+    // Level 0 and level 1 take their memory as they fill: reserved here, touched only when rows
+    // come (an imported recording never fills the ring, and loads its level 1 whole).
+    m_l0 = QList<float>();
+    m_l0.reserve(qsizetype(m_l0Capacity) * width);
     m_l0WritePos = 0;
     m_l0Count = 0;
 
@@ -50,9 +54,12 @@ void SamplePyramid::init(int kind, int sampleRate, int width, int l1Factor)
     m_rawSums = QList<double>(width, 0.0);
     m_rawSumRows = 0;
     m_l1Builder.init(m_l1Factor, width);
-    m_l1Values = QList<float>(m_l1Capacity * l1PointSize(), 0.0f);
+    m_l1Values = QList<float>();
+    m_l1Values.reserve(m_l1Capacity * l1PointSize());
     // Only the rms kind has positions; the raw kind would hold an unused buffer of the same size.
-    m_l1Positions = m_isRms ? QList<qint64>(m_l1Capacity * l1PositionSize(), 0) : QList<qint64>();
+    m_l1Positions = QList<qint64>();
+    if (m_isRms)
+        m_l1Positions.reserve(m_l1Capacity * l1PositionSize());
     m_l1Count = 0;
     m_l1Resident = true;
     m_l1Staging.clear();
@@ -76,9 +83,9 @@ void SamplePyramid::growL1(qint64 needed)
     while (capacity < needed)
         capacity *= 2;
     m_l1Capacity = capacity;
-    m_l1Values.resize(capacity * l1PointSize());
+    m_l1Values.reserve(capacity * l1PointSize());
     if (m_isRms)
-        m_l1Positions.resize(capacity * l1PositionSize());
+        m_l1Positions.reserve(capacity * l1PositionSize());
 }
 
 void SamplePyramid::appendL1Point(const float* values, const qint64* positions)
@@ -87,6 +94,13 @@ void SamplePyramid::appendL1Point(const float* values, const qint64* positions)
     if (m_l1Resident) {
         if (m_l1Count >= m_l1Capacity)
             growL1(std::max<qint64>(2 * m_l1Capacity, m_l1Count + 1));
+        // The points in use, in steps of 4096 or of what is used, within the reserved capacity.
+        if (m_l1Values.size() < (m_l1Count + 1) * pointSize) {
+            const qint64 points = std::min(m_l1Capacity, std::max<qint64>(2 * m_l1Count, m_l1Count + 4096));
+            m_l1Values.resize(points * pointSize);
+            if (m_isRms)
+                m_l1Positions.resize(points * l1PositionSize());
+        }
         std::memcpy(m_l1Values.data() + m_l1Count * pointSize, values, sizeof(float) * pointSize);
         if (m_isRms)
             std::memcpy(m_l1Positions.data() + m_l1Count * l1PositionSize(), positions,
@@ -106,6 +120,11 @@ void SamplePyramid::appendRow(const float* row)
 {
     if (m_width <= 0 || m_l0Capacity <= 0)
         return;
+    if (m_l0.size() < qsizetype(m_l0WritePos + 1) * m_width) {
+        // The ring fills once from its start: it takes its memory in growing steps.
+        const qsizetype rows = std::min<qsizetype>(m_l0Capacity, std::max<qsizetype>(2 * m_l0WritePos, 4096));
+        m_l0.resize(std::max<qsizetype>(rows, m_l0WritePos + 1) * m_width);
+    }
     std::memcpy(m_l0.data() + qsizetype(m_l0WritePos) * m_width, row, sizeof(float) * m_width);
     m_l0WritePos = (m_l0WritePos + 1) % m_l0Capacity;
     if (m_l0Count < m_l0Capacity)
@@ -170,19 +189,27 @@ void SamplePyramid::rebuildL2(const QList<float>& l2Pairs, qint64 l2Count)
     m_l2Capacity = std::max(m_l2Capacity, l2Count);
 }
 
-void SamplePyramid::loadL1(const QList<float>& l1Values, const QList<qint64>& l1Positions,
-                           const QList<float>& l2Pairs, qint64 l1Count, qint64 l2Count, quint64 totalRows)
+void SamplePyramid::loadL1(QList<float> l1Values, QList<qint64> l1Positions, const QList<float>& l2Pairs,
+                           qint64 l1Count, qint64 l2Count, quint64 totalRows)
 {
     QMutexLocker locker(&m_mutex);
     l1Count = std::max<qint64>(l1Count, 0);
     l2Count = std::max<qint64>(l2Count, 0);
     const qsizetype valueCount = l1Count * l1PointSize();
-    m_l1Values = l1Values.mid(0, valueCount);
+    // The lists become the level as they are, when they hold exactly its points (no copy).
+    if (l1Values.size() == valueCount)
+        m_l1Values = std::move(l1Values);
+    else
+        m_l1Values = l1Values.mid(0, valueCount);
     m_l1Values.resize(valueCount);
     if (m_isRms) {
         const qsizetype positionCount = l1Count * l1PositionSize();
-        if (l1Positions.size() >= positionCount)
+        if (l1Positions.size() == positionCount)
+            m_l1Positions = std::move(l1Positions);
+        else if (l1Positions.size() > positionCount)
             m_l1Positions = l1Positions.mid(0, positionCount);
+        else
+            m_l1Positions = QList<qint64>();
         m_l1Positions.resize(positionCount);
     }
     m_l1Count = l1Count;
@@ -494,6 +521,51 @@ bool SamplePyramid::readLevelColumns(int level, qint64 from, qint64 to, const QL
     return true;
 }
 
+bool SamplePyramid::levelWindow(int level, qint64 fromRow, qint64 toRow, LevelWindow& out) const
+{
+    QMutexLocker locker(&m_mutex);
+    out = LevelWindow();
+    const qint64 factor = level == 1 ? m_l1Factor : m_l2Factor;
+    if (factor <= 0)
+        return false;
+    const qint64 count = level == 1 ? m_l1Count : m_l2Count;
+    const qint64 firstBucket = qint64(m_totalRows) / factor - count;
+    out.factor = factor;
+    out.first = std::max<qint64>(0, fromRow / factor - firstBucket);
+    out.end = std::min<qint64>(count, (toRow + factor - 1) / factor - firstBucket);
+    out.firstRow = (firstBucket + out.first) * factor;
+    return out.first < out.end;
+}
+
+bool SamplePyramid::levelPointsLocked(int level, qint64 from, qint64 to, LevelPoints& out) const
+{
+    qint64 start = 0;
+    if (level == 1) {
+        const qint64 count = clipRange(from, to, m_l1Count, &start);
+        if (!m_l1Resident || count <= 0)
+            return false;
+        out.values = m_l1Values.constData() + start * l1PointSize();
+        out.stride = l1PointSize();
+        out.columnStride = m_isRms ? 2 : 1;
+        out.highShift = m_isRms ? 1 : 0;
+        out.positions = m_isRms ? m_l1Positions.constData() + start * l1PositionSize() : nullptr;
+        out.count = count;
+        return true;
+    }
+    const qint64 count = clipRange(from, to, m_l2Count, &start);
+    if (count <= 0)
+        return false;
+    static_assert(sizeof(PyramidBucket) % sizeof(float) == 0, "a bucket is read as floats");
+    constexpr int bucketFloats = int(sizeof(PyramidBucket) / sizeof(float));
+    out.values = reinterpret_cast<const float*>(m_l2.constData() + start * m_width);
+    out.stride = qsizetype(bucketFloats) * m_width;
+    out.columnStride = bucketFloats;
+    out.highShift = int(offsetof(PyramidBucket, max) / sizeof(float));
+    out.positions = nullptr;
+    out.count = count;
+    return true;
+}
+
 qint64 SamplePyramid::l1Count() const
 {
     QMutexLocker locker(&m_mutex);
@@ -527,8 +599,8 @@ qint64 SamplePyramid::l2Capacity() const
 qint64 SamplePyramid::l1MemoryBytes() const
 {
     QMutexLocker locker(&m_mutex);
-    return qint64(m_l1Values.size() + m_l1Staging.size()) * qint64(sizeof(float))
-           + qint64(m_l1Positions.size() + m_l1StagingPositions.size()) * qint64(sizeof(qint64));
+    return qint64(m_l1Values.capacity() + m_l1Staging.size()) * qint64(sizeof(float))
+           + qint64(m_l1Positions.capacity() + m_l1StagingPositions.size()) * qint64(sizeof(qint64));
 }
 
 bool SamplePyramid::readChannelRange(int channel, qint64 from, qint64 to, QList<double>& out, int step) const

@@ -34,6 +34,31 @@ public:
         qint64 firstBucket = 0;
     };
 
+    // Points of level 1 or 2 as they lie in memory, for a reader that runs under the pyramid's
+    // lock (visitLevel). Point p's floats start at values + p * stride; column c's lowest value is
+    // at c * columnStride, its highest highShift floats further on (raw level 1: one mean,
+    // highShift 0). positions (rms level 1 only): point p's at positions + p * 2 * width, column c's
+    // minimum then maximum row.
+    struct LevelPoints
+    {
+        const float* values = nullptr;
+        qsizetype stride = 0;
+        int columnStride = 0;
+        int highShift = 0;
+        const qint64* positions = nullptr;
+        qint64 count = 0;
+    };
+
+    // The points of level 1 or 2 that cover rows [fromRow, toRow): points [first, end) of the
+    // level, point first standing for the factor rows from firstRow on.
+    struct LevelWindow
+    {
+        qint64 first = 0;
+        qint64 end = 0;
+        qint64 firstRow = 0;
+        qint64 factor = 0;
+    };
+
     SamplePyramid() = default;
     SamplePyramid(const SamplePyramid&) = delete;
     SamplePyramid& operator=(const SamplePyramid&) = delete;
@@ -43,8 +68,9 @@ public:
     void appendRow(const float* row);
     void appendRows(const float* rows, qint64 n);
 
-    void loadL1(const QList<float>& l1Values, const QList<qint64>& l1Positions, const QList<float>& l2Pairs,
-                qint64 l1Count, qint64 l2Count, quint64 totalRows);
+    // Level 1 from a cache: lists handed over whole (moved in) become the level without a copy.
+    void loadL1(QList<float> l1Values, QList<qint64> l1Positions, const QList<float>& l2Pairs, qint64 l1Count,
+                qint64 l2Count, quint64 totalRows);
     void loadL2(const QList<float>& l2Pairs, qint64 l2Count, quint64 totalRows, qint64 l1Count);
     void releaseL1();
     void dropL1Staging();
@@ -79,6 +105,22 @@ public:
     bool readLevelColumns(int level, qint64 from, qint64 to, const QList<int>& columns, QList<float>& values,
                           QList<qint64>* positions) const;
 
+    // Taken under one lock; false when no point covers them.
+    bool levelWindow(int level, qint64 fromRow, qint64 toRow, LevelWindow& out) const;
+    // Hands points [from, to) of level 1 or 2 (clipped to what the level holds) to visit, under the
+    // lock, without copying them. False, visit not called, when there is none to hand (level 1
+    // released from RAM, an empty range).
+    template <typename Visit>
+    bool visitLevel(int level, qint64 from, qint64 to, Visit&& visit) const
+    {
+        QMutexLocker locker(&m_mutex);
+        LevelPoints points;
+        if (!levelPointsLocked(level, from, to, points))
+            return false;
+        visit(static_cast<const LevelPoints&>(points));
+        return true;
+    }
+
     // Built on the locked readers above; they take no lock of their own.
     bool readChannelRange(int channel, qint64 from, qint64 to, QList<double>& out, int step) const;
     bool readEnvelope(int channel, int level, qint64 from, qint64 to, QList<float>& mins,
@@ -106,6 +148,7 @@ private:
     void appendL1Point(const float* values, const qint64* positions);
     void rebuildL2(const QList<float>& l2Pairs, qint64 l2Count);
     void readL1Locked(qint64 from, qint64 n, QList<float>& values, QList<qint64>* positions) const;
+    bool levelPointsLocked(int level, qint64 from, qint64 to, LevelPoints& out) const;
 
     int m_kind = Raw;
     int m_sampleRate = 0;

@@ -45,14 +45,6 @@ void StreamFrameParser::resynchronise()
 void StreamFrameParser::clearBuffer()
 {
     m_buffer.resize(0);
-    m_head = 0;
-}
-
-void StreamFrameParser::drop(qsizetype n)
-{
-    m_head += n;
-    if (m_head >= m_buffer.size())
-        clearBuffer();
 }
 
 void StreamFrameParser::feed(const QByteArray& bytes, const PacketSink& sink)
@@ -62,35 +54,99 @@ void StreamFrameParser::feed(const QByteArray& bytes, const PacketSink& sink)
 
 void StreamFrameParser::feed(const char* bytes, qsizetype size, const PacketSink& sink)
 {
-    if (m_head > 0) {
-        m_buffer.remove(0, m_head);
-        m_head = 0;
-    }
-    if (size > 0)
-        m_buffer.append(bytes, size);
-    if (bufferedBytes() == 0)
-        return;
-
-    checkOverflow();
-
+    size = qMax<qsizetype>(size, 0);
     const qsizetype F = m_frameSize;
-    while (bufferedBytes() >= F) {
-        const qsizetype i = StreamFrame::findCandidate(data(), bufferedBytes(), int(F));
-        if (i < 0) {
-            if (static_cast<unsigned char>(data()[0]) == StreamFrame::StartMarker)
-                return; // a frame may still be arriving
-            const void* next = std::memchr(data(), StreamFrame::StartMarker, size_t(bufferedBytes()));
-            if (next) {
-                const qsizetype j = static_cast<const char*>(next) - data();
-                drop(j);
-                spdlog::warn("{}丢弃{}字节垃圾数据", m_tag, j);
-            }
+    const qsizetype held = m_buffer.size();
+    // Frames are read where they lie in the caller's bytes; only a frame cut by the end of a read
+    // is kept, and completed from the next read. This takes the same steps as reading everything
+    // from one buffer of the kept and the new bytes, as long as no backlog needs cutting and the
+    // kept bytes are the start of a frame (a start marker and less than a frame).
+    const bool direct = F >= 2 && size > 0 && held + size <= qsizetype(BufferLimitFrames) * F
+        && (held == 0 || (held < F && static_cast<unsigned char>(m_buffer[0]) == StreamFrame::StartMarker));
+    if (!direct) {
+        m_buffer.append(bytes, size);
+        if (m_buffer.isEmpty())
+            return;
+        checkOverflow();
+        keepUnread(m_buffer.constData(), m_buffer.size(), scan(m_buffer.constData(), m_buffer.size(), sink), true);
+        return;
+    }
+    qsizetype from = 0;
+    if (held > 0) {
+        if (held + size < F) {
+            m_buffer.append(bytes, size);
             return;
         }
+        // Complete the kept frame; when it does not go whole, the rest comes as one buffer.
+        from = F - held;
+        m_buffer.append(bytes, from);
+        const qsizetype done = scan(m_buffer.constData(), F, sink);
+        if (done < F) {
+            m_buffer.append(bytes + from, size - from);
+            keepUnread(m_buffer.constData(), m_buffer.size(),
+                       done + scan(m_buffer.constData() + done, m_buffer.size() - done, sink), true);
+            return;
+        }
+        clearBuffer();
+    }
+    keepUnread(bytes + from, size - from, scan(bytes + from, size - from, sink), false);
+}
 
-        if (m_locked && m_stride != 0 && !isPlausible(i)) {
+void StreamFrameParser::keepUnread(const char* data, qsizetype size, qsizetype done, bool inBuffer)
+{
+    if (inBuffer) {
+        if (done >= size)
+            clearBuffer();
+        else if (done > 0)
+            m_buffer.remove(0, done);
+        return;
+    }
+    if (done < size)
+        m_buffer.append(data + done, size - done);
+}
+
+QList<float>& StreamFrameParser::freePacket()
+{
+    const qsizetype n = qsizetype(2) * StreamFrame::RowsPerFrame * (m_channels / 2);
+    // A packet still held by a receiver (a queued signal not yet delivered, a list that keeps it)
+    // is left alone; the ring's next free one is filled again.
+    for (int k = 0; k < PacketRing; ++k) {
+        QList<float>& packet = m_packets[(m_nextPacket + k) % PacketRing];
+        if (packet.size() == n && packet.isDetached()) {
+            m_nextPacket = (m_nextPacket + k + 1) % PacketRing;
+            return packet;
+        }
+    }
+    QList<float>& packet = m_packets[m_nextPacket];
+    m_nextPacket = (m_nextPacket + 1) % PacketRing;
+    packet = QList<float>(n);
+    return packet;
+}
+
+qsizetype StreamFrameParser::scan(const char* data, qsizetype size, const PacketSink& sink)
+{
+    const qsizetype F = m_frameSize;
+    qsizetype at = 0;
+    while (size - at >= F) {
+        const char* rest = data + at;
+        const qsizetype left = size - at;
+        const qsizetype i = StreamFrame::findCandidate(rest, left, int(F));
+        if (i < 0) {
+            if (static_cast<unsigned char>(rest[0]) == StreamFrame::StartMarker)
+                return at; // a frame may still be arriving
+            const void* next = std::memchr(rest, StreamFrame::StartMarker, size_t(left));
+            if (next) {
+                const qsizetype j = static_cast<const char*>(next) - rest;
+                at += j;
+                spdlog::warn("{}丢弃{}字节垃圾数据", m_tag, j);
+                return at;
+            }
+            return at;
+        }
+
+        if (m_locked && m_stride != 0 && !isPlausible(rest + i)) {
             const qsizetype n = qMax<qsizetype>(i, 1);
-            drop(n);
+            at += n;
             m_discardedBytes += n;
             if (m_discardedBytes > DiscardLimitFrames * F) {
                 resynchronise();
@@ -100,13 +156,14 @@ void StreamFrameParser::feed(const char* bytes, qsizetype size, const PacketSink
         }
 
         if (i > 0) {
-            drop(i);
+            at += i;
             spdlog::warn("{}丢弃{}字节残留数据", m_tag, i);
-            if (bufferedBytes() < F)
-                return;
+            if (size - at < F)
+                return at;
         }
 
-        const StreamFrame frame(data(), m_channels);
+        const char* frameBytes = data + at;
+        const StreamFrame frame(frameBytes, m_channels);
         const quint32 ll = frame.counter();
         const quint16 pp = frame.sequence();
         checkCounters(ll, pp);
@@ -117,32 +174,37 @@ void StreamFrameParser::feed(const char* bytes, qsizetype size, const PacketSink
         m_prevLl = ll;
         m_prevPp = pp;
 
-        checkStale(ll, pp);
+        checkStale(frameBytes, ll, pp);
 
-        if (m_acceptedCount >= 2)
-            sink(frame.toPacket());
+        if (m_acceptedCount >= 2) {
+            QList<float>& packet = freePacket();
+            if (!packet.isEmpty())
+                frame.fillPacket(packet.data());
+            sink(packet);
+        }
 
-        drop(F);
+        at += F;
         m_discardedBytes = 0;
     }
+    return at;
 }
 
 void StreamFrameParser::checkOverflow()
 {
     const qsizetype F = m_frameSize;
     const qsizetype limit = qsizetype(BufferLimitFrames) * F;
-    if (bufferedBytes() <= limit)
+    if (m_buffer.size() <= limit)
         return;
     // Position 0 is never kept: a backlog this deep is cut back past its oldest frame.
-    const char* d = data();
-    const qsizetype size = bufferedBytes();
+    const char* d = m_buffer.constData();
+    const qsizetype size = m_buffer.size();
     for (qsizetype i = 1; i + F - 2 < size; ++i) {
         const void* hit = std::memchr(d + i, StreamFrame::StartMarker, size_t(size - F + 2 - i));
         if (!hit)
             break;
         i = static_cast<const char*>(hit) - d;
         if (static_cast<unsigned char>(d[i + F - 2]) == StreamFrame::EndMarker) {
-            drop(i);
+            m_buffer.remove(0, i);
             spdlog::warn("{} 缓冲超限(>{}帧)丢弃{}字节至已验证帧头(疑似PACKET_SIZE失配/严重积压)",
                          m_tag, BufferLimitFrames, i);
             return;
@@ -152,9 +214,9 @@ void StreamFrameParser::checkOverflow()
     spdlog::warn("{} 缓冲超限且无已验证帧头，清空(疑似PACKET_SIZE失配)", m_tag);
 }
 
-bool StreamFrameParser::isPlausible(qsizetype pos) const
+bool StreamFrameParser::isPlausible(const char* candidate) const
 {
-    const StreamFrame frame(data() + pos, m_channels);
+    const StreamFrame frame(candidate, m_channels);
     const quint32 delta = frame.counter() - m_prevLl;
     if (delta == m_stride)
         return true;
@@ -215,10 +277,10 @@ void StreamFrameParser::checkConsistency(quint32 ll, quint16 pp)
     }
 }
 
-void StreamFrameParser::checkStale(quint32 ll, quint16 pp)
+void StreamFrameParser::checkStale(const char* frame, quint32 ll, quint16 pp)
 {
     const qsizetype F = m_frameSize;
-    if (m_lastRawFrame.size() == F && std::memcmp(m_lastRawFrame.constData(), data(), size_t(F)) == 0) {
+    if (m_lastRawFrame.size() == F && std::memcmp(m_lastRawFrame.constData(), frame, size_t(F)) == 0) {
         ++m_sameFrameCount;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         if (m_sameFrameCount >= 2 && now - m_lastStaleReport >= StaleReportIntervalMs) {
@@ -231,6 +293,6 @@ void StreamFrameParser::checkStale(quint32 ll, quint16 pp)
         m_sameFrameCount = 0;
         if (m_lastRawFrame.size() != F)
             m_lastRawFrame.resize(F);
-        std::memcpy(m_lastRawFrame.data(), data(), size_t(F));
+        std::memcpy(m_lastRawFrame.data(), frame, size_t(F));
     }
 }

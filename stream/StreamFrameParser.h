@@ -34,32 +34,40 @@ public:
     void feed(const QByteArray& bytes, const PacketSink& sink);
     void feed(const char* data, qsizetype size, const PacketSink& sink);
 
-    qsizetype bufferedBytes() const { return m_buffer.size() - m_head; }
+    qsizetype bufferedBytes() const { return m_buffer.size(); }
     bool isLocked() const { return m_locked; }
     quint32 stride() const { return m_stride; }
     int acceptedCount() const { return m_acceptedCount; }
     bool countersVerified() const { return m_countersVerified; }
 
 private:
-    const char* data() const { return m_buffer.constData() + m_head; }
-    void drop(qsizetype n);
+    static constexpr int PacketRing = 8;
+
+    // Takes the frames of data[0, size) as far as it can and returns how many bytes it used.
+    qsizetype scan(const char* data, qsizetype size, const PacketSink& sink);
+    // What scan left of data[0, size) after `done` bytes stays in the buffer (data is the buffer
+    // when inBuffer).
+    void keepUnread(const char* data, qsizetype size, qsizetype done, bool inBuffer);
+    QList<float>& freePacket();
     void clearBuffer();
     void resynchronise();
     void checkOverflow();
-    bool isPlausible(qsizetype pos) const;
+    bool isPlausible(const char* candidate) const;
     void checkCounters(quint32 ll, quint16 pp);
     void checkSequence(quint16 pp);
     void checkConsistency(quint32 ll, quint16 pp);
-    void checkStale(quint32 ll, quint16 pp);
+    void checkStale(const char* frame, quint32 ll, quint16 pp);
 
     std::string m_tag;
     int m_channels = 12;
     int m_frameSize = 0;
 
-    // Consumed bytes are skipped by m_head and compacted away in bulk, so a backlog of frames
-    // costs one move per feed rather than one per frame.
+    // The bytes of a read that did not make a whole frame yet, waiting for the next read.
     QByteArray m_buffer;
-    qsizetype m_head = 0;
+    // Packets handed to the sink; one that nobody holds any more is filled again, so a steady
+    // stream allocates none.
+    QList<float> m_packets[PacketRing];
+    int m_nextPacket = 0;
 
     bool m_locked = false;
     int m_acceptedCount = 0;

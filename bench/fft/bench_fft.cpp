@@ -1,95 +1,165 @@
-// The FFT test page's transform on the largest block it is given (2^22 points, a 600 s capture):
-// its time beside the shared in-place radix-2 it runs on (without the page's list copies), and
-// beside the naive DFT, timed on small sizes and extrapolated by n^2.
+// The shared FFT beside a bare FFTW program doing the same work on the same data, at 2^20 and
+// 2^22 points (a 600 s capture at 12800 samples/s is 2^22 after the page's cut), run alternately:
+//  - complex in place: radixTwoFft(data, -2 pi) against fftw_plan_dft_1d + fftw_execute;
+//  - real input: radixTwoRealFft against fftw_plan_dft_r2c_1d + fftw_execute;
+//  - the viewer's spectrum (Hann window, transform, one-sided magnitudes) of 2^20 samples, its
+//    longest, against the same arithmetic on FFTW's real-input transform.
+// The bare program makes its quick plan (FFTW_ESTIMATE) on every run, as a program that
+// transforms once would. Each figure: median of the runs [min..max] in ms, and the ratio of the
+// medians (project / bare).
+//
+// Usage: bench_fft [--runs N]
+#include "analysis/HannSpectrum.h"
+#include "bench/common/Spread.h"
+#include "analysis/transform/FftAlignedAllocator.h"
 #include "analysis/transform/RadixTwoFft.h"
-#include "ui/test/fft/session/fft.h"
+
+#include <fftw3.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
 using Complex = std::complex<double>;
-constexpr double kPi = 3.14159265358979323846;
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-void naiveDft(const std::vector<Complex>& x, std::vector<Complex>& out)
+double timeMs(const std::function<void()>& work)
 {
-    const size_t n = x.size();
-    for (size_t k = 0; k < n; ++k) {
-        double re = 0;
-        double im = 0;
-        for (size_t j = 0; j < n; ++j) {
-            const double angle = -2 * kPi * double((j * k) % n) / double(n);
-            const double c = std::cos(angle);
-            const double s = std::sin(angle);
-            re += x[j].real() * c - x[j].imag() * s;
-            im += x[j].real() * s + x[j].imag() * c;
-        }
-        out[k] = Complex(re, im);
-    }
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.nsecsElapsed() / 1e6;
 }
 
-template <typename F>
-double bestOfMs(int runs, F&& f)
+// Project and bare runs alternate, so both see the same load of the machine.
+void compare(const char* what, int runs, const std::function<void()>& project, const std::function<void()>& bare)
 {
-    double best = 1e300;
+    project(); // first plans and page faults out of the figures, on both sides
+    bare();
+    std::vector<double> projectMs;
+    std::vector<double> bareMs;
     for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        projectMs.push_back(timeMs(project));
+        bareMs.push_back(timeMs(bare));
     }
-    return best;
+    const Spread p = Spread::of(projectMs);
+    const Spread b = Spread::of(bareMs);
+    std::printf("%-34s | %8.1f [%7.1f..%7.1f] | %8.1f [%7.1f..%7.1f] | %5.2fx\n", what, p.median, p.min, p.max,
+                b.median, b.min, b.max, p.median / b.median);
+    std::fflush(stdout);
+}
+
+// The bare spectrum: Hann window, FFTW's real-input transform, magnitudes with the one-sided scale.
+QList<SpectrumPoint> bareSpectrum(const QList<double>& samples, double rate)
+{
+    const int n = int(samples.size());
+    double* in = fftw_alloc_real(size_t(n));
+    fftw_complex* out = fftw_alloc_complex(size_t(n / 2 + 1));
+    fftw_plan plan = fftw_plan_dft_r2c_1d(n, in, out, FFTW_ESTIMATE);
+    double sum = 0;
+    for (int j = 0; j < n; ++j) {
+        const double w = 0.5 - 0.5 * std::cos(6.283185307179586 * j / (n - 1));
+        in[j] = samples[j] * w;
+        sum += w;
+    }
+    fftw_execute(plan);
+    QList<SpectrumPoint> result;
+    result.reserve(n / 2 + 1);
+    for (int k = 0; k <= n / 2; ++k) {
+        const double scale = (k == 0 || 2 * k == n) ? 1.0 / sum : 2.0 / sum;
+        result.append({k * rate / n, std::hypot(out[k][0], out[k][1]) * scale});
+    }
+    fftw_destroy_plan(plan);
+    fftw_free(in);
+    fftw_free(out);
+    return result;
 }
 }
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler(quiet); // the transform logs a line per call
-    const int n = 1 << 22;
-    QRandomGenerator random(22);
-    QList<Complex> input(n);
-    for (Complex& v : input)
-        v = Complex(random.generateDouble() * 2 - 1, 0.0);
-    QList<Complex> output(n);
+    const QStringList args = app.arguments();
+    const int at = int(args.indexOf(QStringLiteral("--runs")));
+    const int runs = std::max(3, at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : 9);
 
-    fft transform;
-    const double pageMs = bestOfMs(3, [&] { transform.forward(input, n, output); });
+    std::printf("%d alternated runs each; ms as median [min..max]; ratio = project / bare\n", runs);
+    std::printf("%-34s | %-27s | %-27s | ratio\n", "work", "project", "bare FFTW");
+    for (int bits : {20, 22}) {
+        const size_t n = size_t(1) << bits;
+        QRandomGenerator random{quint32(bits)};
+        std::vector<Complex> signal(n);
+        for (Complex& v : signal)
+            v = Complex(random.generateDouble() * 2 - 1, 0.0);
+        std::vector<double, FftAlignedAllocator<double>> real(n);
+        for (size_t j = 0; j < n; ++j)
+            real[j] = signal[j].real();
 
-    std::vector<Complex> plain(input.cbegin(), input.cend());
-    double plainMs = 1e300;
-    for (int r = 0; r < 3; ++r) {
-        std::vector<Complex> work = plain;
-        plainMs = std::min(plainMs, bestOfMs(1, [&] { radixTwoFft(work, -2 * kPi); }));
-        if (r == 0)
-            plain = work;
+        std::vector<Complex> work(n);
+        fftw_complex* bareData = fftw_alloc_complex(n);
+        const std::string complexName = "complex in place, 2^" + std::to_string(bits);
+        compare(
+            complexName.c_str(), runs,
+            [&] {
+                std::copy(signal.cbegin(), signal.cend(), work.begin());
+                radixTwoFft(work, -kRadixTwoTurn);
+            },
+            [&] {
+                std::copy(signal.cbegin(), signal.cend(), reinterpret_cast<Complex*>(bareData));
+                fftw_plan plan = fftw_plan_dft_1d(int(n), bareData, bareData, FFTW_FORWARD, FFTW_ESTIMATE);
+                fftw_execute(plan);
+                fftw_destroy_plan(plan);
+            });
+
+        std::vector<Complex, FftAlignedAllocator<Complex>> bins(n / 2 + 1);
+        double* bareIn = fftw_alloc_real(n);
+        std::copy(real.cbegin(), real.cend(), bareIn);
+        const std::string realName = "real input, 2^" + std::to_string(bits);
+        compare(
+            realName.c_str(), runs, [&] { radixTwoRealFft(real.data(), n, bins.data()); },
+            [&] {
+                fftw_plan plan = fftw_plan_dft_r2c_1d(int(n), bareIn, bareData, FFTW_ESTIMATE);
+                fftw_execute(plan);
+                fftw_destroy_plan(plan);
+            });
+
+        // Same bins on both sides, relative to the spectrum's scale (the root of the energy).
+        double energy = 0;
+        for (double v : real)
+            energy += v * v;
+        double worst = 0;
+        for (size_t k = 0; k <= n / 2; ++k)
+            worst = std::max(worst, std::abs(bins[k] - reinterpret_cast<Complex*>(bareData)[k]));
+        std::printf("%-34s   largest difference of the real-input bins: %.2g of the scale\n", "",
+                    worst / std::sqrt(energy));
+        fftw_free(bareIn);
+        fftw_free(bareData);
     }
+
+    const int n = 1 << 20;
+    QList<double> samples(n);
+    QRandomGenerator random{7};
+    for (int j = 0; j < n; ++j)
+        samples[j] = 230.0 * std::sqrt(2.0) * std::sin(6.283185307179586 * 50.0 * j / 12800.0)
+                     + random.generateDouble() - 0.5;
+    QList<SpectrumPoint> projectSpectrum;
+    QList<SpectrumPoint> bare;
+    compare(
+        "viewer's spectrum, 2^20", runs, [&] { projectSpectrum = hannSpectrum(samples, 12800.0, 0); },
+        [&] { bare = bareSpectrum(samples, 12800.0); });
     double worst = 0;
-    for (int k = 0; k < n; ++k)
-        worst = std::max(worst, std::abs(plain[size_t(k)] - output[k]));
-
-    std::printf("FFT of %d points (2^22, a 600 s capture at 12800 samples/s)\n", n);
-    std::printf("  page transform (fft::forward):        %9.1f ms\n", pageMs);
-    std::printf("  shared radix-2 in place (radixTwoFft): %9.1f ms\n", plainMs);
-    std::printf("  largest difference between the two:   %.3g (values in [-1, 1])\n", worst);
-    std::printf("naive DFT, timed and extrapolated by n^2 to 2^22 points:\n");
-    for (int bits : {10, 11, 12}) {
-        const size_t m = size_t(1) << bits;
-        std::vector<Complex> x(input.cbegin(), input.cbegin() + qsizetype(m));
-        std::vector<Complex> out(m);
-        const double ms = bestOfMs(2, [&] { naiveDft(x, out); });
-        const double scale = double(n) / double(m);
-        const double extrapolated = ms * scale * scale;
-        std::printf("  2^%d points: %9.1f ms  ->  2^22: %.3g s (%.1f days), %.3g times the page transform\n", bits,
-                    ms, extrapolated / 1000, extrapolated / 1000 / 86400, extrapolated / pageMs);
+    double peak = 0;
+    for (int k = 0; k < bare.size() && k < projectSpectrum.size(); ++k) {
+        worst = std::max(worst, std::abs(projectSpectrum[k].second - bare[k].second));
+        peak = std::max(peak, bare[k].second);
     }
+    std::printf("%-34s   largest difference of the spectra: %.2g of the peak\n", "", worst / peak);
     return 0;
 }

@@ -1,14 +1,26 @@
 // Fetch and draw of the LVRT page's 36-graph chart on a one-hour recording, imported as a user
-// browses it after a run, for windows of an hour down to 10 ms: the page's redraw through the
-// store's recording view beside the redraw as the page did it before (levels worked out by the
-// page, every point of the level drawn), in the same run.
+// browses it after a run, for windows of an hour down to 10 ms (chart 792 pixel columns wide, as
+// in the main window), each beside its bare anchor, run alternately:
+//   fetch: the page's redraw (the store's recording view picks the level and reduces it to the
+//          pixel columns, the page fills its graphs) against a plain minimum and maximum per
+//          pixel column over the same level's points, in memory (a pyramid level where the
+//          pyramid keeps it, full-rate rows read from the file beforehand); beside it the view's
+//          part alone (RecordingView::fetch of the same request);
+//   draw:  the page chart's replot against a bare QCustomPlot with the same rows (their heights
+//          and margins), graphs, data, pens, ranges, antialiasing and plotting hints and size.
+// Every fetch starts with the caches holding other data. Median [min..max] of the runs in ms, and
+// the ratios of the medians.
 //
-// Usage: bench_lvrt_chart [--minutes N] [--runs N] [--keep]   (needs a display, e.g. xvfb-run)
-// The recording is written once into the working folder ("bench_lvrt_1h.h5", about 1.1 GB for an
+// Usage: bench_lvrt_chart [--minutes N] [--runs N] [--keep] [--only <window>] [--serial]   (needs a
+// display; --serial: the page chart draws every graph itself instead of in row batches)
+// The recording is written once into the working folder ("bench_lvrt_60m.h5", about 1.1 GB for an
 // hour) and reused by later runs; --keep leaves it there, otherwise it is removed at the end.
 
+#include "bench/common/Spread.h"
 #include "store/LvrtStoreWorker.h"
-#include "store/PyramidBucket.h"
+#include "store/RecordingRequest.h"
+#include "store/RecordingView.h"
+#include "store/RecordingWindow.h"
 #include "store/SamplePyramid.h"
 #include "tests/support/SyntheticRecording.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -26,135 +38,148 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr double kRate = 12800.0;
+constexpr int kTargetColumns = 792;
 
-// The page's redraw before the recording view: raw rows from the ring or, stopped, from the file up
-// to 20 s, level 1 up to 500 s, level 2 above; every point of the level goes into the graphs.
-void previousRedraw(QCustomPlot* plot, LvrtStoreWorker* store)
+// One kind of rows (raw or rms) at the level the view chose, in memory: per point its key and,
+// per series, its lowest and highest value.
+struct LevelInMemory
 {
-    SamplePyramid* raw = store->rawPyramid();
-    SamplePyramid* rms = store->rmsPyramid();
-    QCPAxis* keyAxis = plot->axisRect(0)->axis(QCPAxis::atBottom);
-    const QCPRange range = keyAxis->range();
-    const qint64 width = qint64(range.upper - range.lower);
-    const qint64 total = qint64(raw->totalRows());
-    const qint64 lowerKey = qint64(range.lower);
-    const qint64 upperKey = qint64(range.upper);
-    const auto set = [plot](int g, const QVector<double>& keys, const QVector<double>& values) {
-        if (g < plot->graphCount())
-            plot->graph(g)->setData(keys, values, true);
-    };
-    bool drawn = false;
-    if (width <= raw->l0Capacity()) {
-        const qint64 start = std::max<qint64>(0, lowerKey);
-        const qint64 end = std::min(total, upperKey);
-        QList<float> rawRows;
-        QList<float> rmsRows;
-        if (start < end && store->readRawFromHdf5(quint64(start), quint64(end), rawRows)
-            && store->readRmsFromHdf5(quint64(start), quint64(end), rmsRows)) {
-            const qint64 n = end - start;
-            QVector<double> keys(n);
-            QVector<double> values(n);
-            for (qint64 j = 0; j < n; ++j)
-                keys[j] = double(start + j);
-            for (int g = 0; g < 36; ++g) {
-                const QList<float>& rows = g < 12 ? rawRows : rmsRows;
-                const int w = g < 12 ? 12 : 24;
-                const int c = g < 12 ? g : g - 12;
-                for (qint64 j = 0; j < n; ++j)
-                    values[j] = rows[j * w + c];
-                set(g, keys, values);
-            }
-            drawn = true;
-        }
-    }
-    if (!drawn && width <= 6400000) {
-        for (SamplePyramid* pyr : {raw, rms}) {
-            const qint64 f = pyr->l1Factor();
-            const qint64 m = pyr->l1Count();
-            const qint64 first = total / f - m;
-            const qint64 from = std::max<qint64>(0, lowerKey / f - first);
-            const qint64 to = std::min(m, upperKey / f - first);
-            if (to <= from)
-                continue;
-            const bool isRaw = pyr == raw;
-            QList<float> column;
-            for (int c = 0; c < pyr->width(); ++c) {
-                pyr->readL1Channel(c, from, to, column);
-                QVector<double> keys;
-                QVector<double> values;
-                for (qsizetype j = 0; j < column.size(); ++j) {
-                    const qint64 bucket = (first + from + (isRaw ? j : j / 2)) * f;
-                    keys.append(double(isRaw || j % 2 == 0 ? bucket : bucket + f / 2));
-                    values.append(column[j]);
-                }
-                set(isRaw ? c : 12 + c, keys, values);
-            }
-        }
-        drawn = true;
-    }
-    if (!drawn) {
-        for (SamplePyramid* pyr : {raw, rms}) {
-            const qint64 g = pyr->l2Factor();
-            const qint64 b = pyr->l2Count();
-            const qint64 first = total / g - b;
-            const qint64 from = std::max<qint64>(0, lowerKey / g - first);
-            const qint64 to = std::min(b, upperKey / g - first);
-            QList<PyramidBucket> buckets;
-            pyr->readL2(from, to, buckets);
-            const int w = pyr->width();
-            const qint64 n = buckets.size() / w;
-            for (int c = 0; c < w; ++c) {
-                QVector<double> keys(2 * n);
-                QVector<double> values(2 * n);
-                for (qint64 j = 0; j < n; ++j) {
-                    keys[2 * j] = keys[2 * j + 1] = double((first + from + j) * g);
-                    values[2 * j] = buckets[j * w + c].min;
-                    values[2 * j + 1] = buckets[j * w + c].max;
-                }
-                set(pyr == raw ? c : 12 + c, keys, values);
-            }
-        }
-    }
-}
-
-double medianOf(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0.0 : values[values.size() / 2];
-}
-
-struct Figures
-{
-    double fetch = 0;   // data into the graphs
-    double replot = 0;  // drawing them
-    int points = 0;     // points of graph 0 (U1)
+    int series = 0;
+    // Full-rate rows, as read from the file: per row its key and per series the value.
+    std::vector<double> keys;
+    std::vector<float> lo;
+    std::vector<float> hi;
+    // A pyramid level: its points where the pyramid keeps them.
+    const SamplePyramid* pyramid = nullptr;
+    int level = 0;
+    qint64 i0 = 0;
+    qint64 i1 = 0;
+    qint64 firstKey = 0;
+    qint64 factor = 0;
 };
 
-template <typename Fetch>
-Figures measure(QCustomPlot* plot, double from, double to, int runs, Fetch fetch)
+bool loadLevel(LvrtStoreWorker* store, bool raw, int level, qint64 from, qint64 to, LevelInMemory& out)
 {
-    QList<double> fetches;
-    QList<double> replots;
-    Figures f;
-    for (int r = 0; r < runs; ++r) {
-        // A neighbouring window first, so every run really reads.
-        plot->axisRect(0)->axis(QCPAxis::atBottom)->setRange(from + (r + 1), to + (r + 1));
-        QElapsedTimer clock;
-        clock.start();
-        fetch();
-        fetches.append(clock.nsecsElapsed() / 1e6);
-        clock.restart();
-        plot->replot(QCustomPlot::rpImmediateRefresh);
-        replots.append(clock.nsecsElapsed() / 1e6);
+    SamplePyramid* pyr = raw ? store->rawPyramid() : store->rmsPyramid();
+    const int width = pyr->width();
+    out = LevelInMemory();
+    out.series = raw ? 12 : 24;
+    if (level == 0) {
+        QList<float> rows;
+        const bool ok = raw ? store->readRawFromHdf5(quint64(from), quint64(to), rows)
+                            : store->readRmsFromHdf5(quint64(from), quint64(to), rows);
+        if (!ok)
+            return false;
+        const qint64 n = rows.size() / width;
+        for (qint64 j = 0; j < n; ++j) {
+            out.keys.push_back(double(from + j));
+            for (int c = 0; c < out.series; ++c) {
+                out.lo.push_back(rows[j * width + c]);
+                out.hi.push_back(rows[j * width + c]);
+            }
+        }
+        return true;
     }
-    f.fetch = medianOf(fetches);
-    f.replot = medianOf(replots);
-    f.points = plot->graph(0)->dataCount();
-    return f;
+    SamplePyramid::LevelWindow window;
+    if (!pyr->levelWindow(level, from, to, window))
+        return false;
+    out.pyramid = pyr;
+    out.level = level;
+    out.i0 = window.first;
+    out.i1 = window.end;
+    out.firstKey = window.firstRow;
+    out.factor = window.factor;
+    return true;
+}
+
+// The bare fetch: per series and pixel column the lowest and the highest value of its points,
+// over the rows in memory or over the pyramid level where the pyramid keeps it.
+double bareEnvelope(const LevelInMemory& level, double from, double to, int pixels, std::vector<float>& mins,
+                    std::vector<float>& maxs)
+{
+    const int nc = level.series;
+    mins.assign(size_t(nc) * size_t(pixels), FLT_MAX);
+    maxs.assign(size_t(nc) * size_t(pixels), -FLT_MAX);
+    const double scale = pixels / (to - from);
+    const auto reduce = [&](qint64 n, auto keyOf, const float* values, qsizetype stride, int columnStride,
+                            int highShift) {
+        for (qint64 p = 0; p < n; ++p) {
+            const int x = std::clamp(int((keyOf(p) - from) * scale), 0, pixels - 1);
+            const float* point = values + p * stride;
+            float* mn = mins.data() + size_t(x) * size_t(nc);
+            float* mx = maxs.data() + size_t(x) * size_t(nc);
+            for (int k = 0; k < nc; ++k) {
+                mn[k] = std::min(mn[k], point[k * columnStride]);
+                mx[k] = std::max(mx[k], point[k * columnStride + highShift]);
+            }
+        }
+    };
+    if (!level.pyramid) {
+        reduce(qint64(level.keys.size()), [&level](qint64 p) { return level.keys[size_t(p)]; }, level.lo.data(), nc,
+               1, 0);
+    } else {
+        level.pyramid->visitLevel(level.level, level.i0, level.i1, [&](const SamplePyramid::LevelPoints& points) {
+            const double first = double(level.firstKey);
+            const double step = double(level.factor);
+            reduce(points.count, [first, step](qint64 p) { return first + double(p) * step; }, points.values,
+                   points.stride, points.columnStride, points.highShift);
+        });
+    }
+    return mins.empty() ? 0.0 : double(mins[0]);
+}
+
+// Every fetch starts with the processor's caches holding other data, as after a user's other work:
+// none of the three fetches of a run finds what the one before it read still in the cache.
+void evictCaches()
+{
+    static std::vector<unsigned char> other(size_t(96) << 20, 1);
+    for (size_t i = 0; i < other.size(); i += 64)
+        other[i] = static_cast<unsigned char>(other[i] + 1);
+}
+
+// A bare QCustomPlot with the page chart's rows, graphs (their data shared), pens, ranges and size.
+void mirrorChart(QCustomPlot* page, QCustomPlot* bare)
+{
+    bare->clearGraphs();
+    bare->plotLayout()->clear();
+    QList<QCPAxisRect*> rows;
+    for (int r = 0; r < page->axisRectCount(); ++r) {
+        QCPAxisRect* source = page->axisRect(r);
+        auto* rect = new QCPAxisRect(bare, false);
+        rect->addAxes(QCPAxis::atBottom | QCPAxis::atRight);
+        // The page row's place: its height and margins, so every graph spans the same pixels.
+        rect->setAutoMargins(QCP::msNone);
+        rect->setMargins(source->margins());
+        rect->setMinimumSize(0, source->outerRect().height());
+        rect->setMaximumSize(QWIDGETSIZE_MAX, source->outerRect().height());
+        rect->axis(QCPAxis::atBottom)->setRange(source->axis(QCPAxis::atBottom)->range());
+        rect->axis(QCPAxis::atRight)->setRange(source->axis(QCPAxis::atRight)->range());
+        rect->setVisible(source->visible());
+        bare->plotLayout()->addElement(r, 0, rect);
+        rows.append(rect);
+    }
+    for (int g = 0; g < page->graphCount(); ++g) {
+        QCPGraph* source = page->graph(g);
+        const int r = int(page->axisRects().indexOf(source->keyAxis()->axisRect()));
+        if (r < 0)
+            continue;
+        QCPGraph* graph = bare->addGraph(rows[r]->axis(QCPAxis::atBottom), rows[r]->axis(QCPAxis::atRight));
+        graph->setData(source->data());
+        graph->setPen(source->pen());
+        graph->setVisible(source->visible());
+    }
+    bare->plotLayout()->setRowSpacing(0);
+    // The page's drawing settings (it draws nothing antialiased).
+    bare->setAntialiasedElements(page->antialiasedElements());
+    bare->setNotAntialiasedElements(page->notAntialiasedElements());
+    bare->setPlottingHints(page->plottingHints());
+    bare->resize(page->size());
 }
 
 } // namespace
@@ -228,8 +253,22 @@ int main(int argc, char** argv)
     page.initLVRT();
     QApplication::processEvents();
     QCustomPlot* plot = page.m_drop->plotQh->plot();
-    std::printf("chart: %d graphs in %d rows, %d pixel columns\n\n", plot->graphCount(), plot->axisRectCount(),
-                plot->axisRect(0)->width());
+    // The chart as wide as in the main window.
+    for (int tries = 0; tries < 60 && plot->axisRect(0)->width() > kTargetColumns; ++tries) {
+        const int excess = plot->axisRect(0)->width() - kTargetColumns;
+        page.resize(page.width() - std::max(1, std::min(excess, 20)), page.height());
+        QApplication::processEvents();
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+    }
+    if (args.contains(QStringLiteral("--serial")))
+        static_cast<QCPHighPlot*>(plot)->setBatchRendering(false);
+    const int pixels = plot->axisRect(0)->width();
+    std::printf("chart: %d graphs in %d rows, %d pixel columns, %d x %d pixels; %d alternated runs\n\n",
+                plot->graphCount(), plot->axisRectCount(), pixels, plot->width(), plot->height(), runs);
+
+    QCustomPlot bare;
+    bare.setAttribute(Qt::WA_DontShowOnScreen);
+    bare.show();
 
     struct Window
     {
@@ -238,31 +277,95 @@ int main(int argc, char** argv)
     };
     const Window windows[] = {{"whole", samples / kRate}, {"10 min", 600}, {"1 min", 60},
                               {"10 s", 10},               {"1 s", 1},      {"10 ms", 0.01}};
-    std::printf("%-8s | %-42s | %-42s\n", "window", "recording view (ms): fetch + draw = total",
-                "previous page code (ms): fetch + draw = total");
+    std::printf("%-7s %-5s | %-25s | %-25s | %-5s | %-25s | %-5s || %-25s | %-25s | %-5s | %s\n", "window", "level",
+                "fetch (ms)", "bare min/max per pixel", "ratio", "of which the store's view", "ratio", "draw (ms)",
+                "bare QCustomPlot", "ratio", "fetch + draw");
     bool allUnder = true;
-    bool replotUnder = true;
     for (const Window& w : windows) {
         if (!only.isEmpty() && only != QLatin1String(w.name))
             continue;
         const double width = std::min(w.seconds * kRate, double(samples));
         const double from = std::max(0.0, samples / 2.0 - width / 2.0);
         const double to = from + width;
-        const Figures now = measure(plot, from, to, runs, [&page] {
+        QCPAxis* key = plot->axisRect(0)->axis(QCPAxis::atBottom);
+
+        // The levels the view takes for this window, and their points in memory for the bare side.
+        RecordingRequest request;
+        for (int g = 0; g < 36; ++g)
+            request.series.append(g);
+        request.from = qint64(from);
+        request.to = qint64(to);
+        request.pixels = pixels;
+        RecordingWindow window;
+        store->view()->fetch(request, window);
+        const int rawLevel = window.curves.value(0).level;
+        const int rmsLevel = window.curves.value(12).level;
+        LevelInMemory rawPoints;
+        LevelInMemory rmsPoints;
+        if (!loadLevel(store, true, rawLevel, request.from, request.to + runs + 2, rawPoints)
+            || !loadLevel(store, false, rmsLevel, request.from, request.to + runs + 2, rmsPoints)) {
+            std::printf("%-7s: the level could not be read\n", w.name);
+            continue;
+        }
+
+        std::vector<double> fetches, views, draws, bareFetches, bareDraws, totals;
+        std::vector<float> mins, maxs;
+        double sink = 0;
+        for (int r = 0; r <= runs; ++r) {
+            // A neighbouring window each run, so every run really reads.
+            key->setRange(from + (r + 1), to + (r + 1));
+            evictCaches();
+            QElapsedTimer t;
+            t.start();
             page.m_redrawTimer->stop();
             page.refreshPlotFromPyramid();
-        });
-        const Figures before = measure(plot, from, to, runs, [plot, store] { previousRedraw(plot, store); });
-        const double total = now.fetch + now.replot;
-        allUnder = allUnder && total < 50.0;
-        replotUnder = replotUnder && now.replot < 16.7;
-        std::printf("%-8s | %7.1f + %6.1f = %7.1f  (%6d points) | %7.1f + %6.1f = %7.1f  (%7d points)\n", w.name,
-                    now.fetch, now.replot, total, now.points, before.fetch, before.replot,
-                    before.fetch + before.replot, before.points);
+            const double fetch = t.nsecsElapsed() / 1e6;
+            t.restart();
+            plot->replot(QCustomPlot::rpImmediateRefresh);
+            const double draw = t.nsecsElapsed() / 1e6;
+
+            // The store's part of the fetch: the view's answer for the page's request alone.
+            RecordingRequest same = request;
+            same.from = qint64(key->range().lower);
+            same.to = qint64(key->range().upper);
+            evictCaches();
+            t.restart();
+            store->view()->fetch(same, window);
+            const double view = t.nsecsElapsed() / 1e6;
+
+            evictCaches();
+            t.restart();
+            sink += bareEnvelope(rawPoints, from + (r + 1), to + (r + 1), pixels, mins, maxs);
+            sink += bareEnvelope(rmsPoints, from + (r + 1), to + (r + 1), pixels, mins, maxs);
+            const double bareFetch = t.nsecsElapsed() / 1e6;
+            mirrorChart(plot, &bare);
+            t.restart();
+            bare.replot(QCustomPlot::rpImmediateRefresh);
+            const double bareDraw = t.nsecsElapsed() / 1e6;
+            if (r == 0)
+                continue; // warm-up
+            fetches.push_back(fetch);
+            views.push_back(view);
+            draws.push_back(draw);
+            totals.push_back(fetch + draw);
+            bareFetches.push_back(bareFetch);
+            bareDraws.push_back(bareDraw);
+        }
+        const Spread f = Spread::of(fetches), bf = Spread::of(bareFetches), d = Spread::of(draws),
+                     bd = Spread::of(bareDraws), t = Spread::of(totals), v = Spread::of(views);
+        allUnder = allUnder && t.max < 50.0;
+        const std::string level = std::to_string(rawLevel) + "/" + std::to_string(rmsLevel);
+        std::printf("%-7s %-5s | %-25s | %-25s | %4.1fx | %-25s | %4.1fx || %-25s | %-25s | %4.1fx | %s\n", w.name,
+                    level.c_str(), f.text().c_str(), bf.text().c_str(), f.median / std::max(bf.median, 1e-3),
+                    v.text().c_str(), v.median / std::max(bf.median, 1e-3), d.text().c_str(), bd.text().c_str(),
+                    d.median / std::max(bd.median, 1e-3), t.text().c_str());
         std::fflush(stdout);
+        if (sink == 12345.678)
+            std::printf(" ");
     }
-    std::printf("\nevery window under 50 ms fetch + draw: %s; every replot under 16.7 ms: %s\n",
-                allUnder ? "yes" : "NO", replotUnder ? "yes" : "NO");
+    std::printf("\nlevel: of the raw / the rms rows (0 full rate, 1, 2); points of graph 0: %d\n",
+                plot->graph(0)->dataCount());
+    std::printf("every window under 50 ms (fetch + draw, every run): %s\n", allUnder ? "YES" : "NO");
     if (!keep)
         QFile::remove(path);
     return 0;

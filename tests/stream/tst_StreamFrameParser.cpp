@@ -26,6 +26,8 @@ private slots:
     void packetsCarryTheFramesSamples();
     void lostFramesAreCountedInRows();
     void resetDropsBufferAndLock();
+    void faultyStreamInReadsOfAnySize_data();
+    void faultyStreamInReadsOfAnySize();
 
 private:
     std::unique_ptr<LogCapture> m_log;
@@ -231,6 +233,90 @@ void TestStreamFrameParser::resetDropsBufferAndLock()
     parser.feed(frames(b, 2), sink); // the first frame after the reset only sets the baseline
     QCOMPARE(emitted, 3);
     QCOMPARE(m_log->count(QStringLiteral("HVRT")), 0);
+}
+
+void TestStreamFrameParser::faultyStreamInReadsOfAnySize_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("readSize"); // 0: the whole stream in one read
+    QTest::addColumn<int>("packets");
+    QTest::addColumn<int>("accepted"); // frames accepted since the last resynchronisation
+    QTest::addColumn<double>("sum");   // of every value of every packet, in order
+    // What the parser has always made of this stream: where a read ends decides which frames
+    // survive a fault (a garbage drop while locked, a resynchronisation).
+    const struct
+    {
+        int channels;
+        int readSize;
+        int packets;
+        int accepted;
+        double sum;
+    } cases[] = {
+        {12, 0, 73, 8, 79324.948196142912},
+        {12, 1, 54, 26, 163096.36037322879},
+        {12, 100, 54, 26, 163096.36037322879},
+        {12, StreamFrame::size(12) - 1, 54, 26, 163096.36037322879},
+        {12, StreamFrame::size(12), 54, 26, 163096.36037322879},
+        {12, StreamFrame::size(12) + 1, 61, 33, 83771.412177085876},
+        {12, 1460, 54, 26, 163096.36037322879},
+        {12, 65536, 73, 8, 79324.948196142912},
+        {6, 0, 73, 8, 39662.474098071456},
+        {6, 1, 54, 26, 81548.180186614394},
+        {6, 100, 54, 26, 81548.180186614394},
+        {6, StreamFrame::size(6) - 1, 54, 26, 81548.180186614394},
+        {6, StreamFrame::size(6), 54, 26, 81548.180186614394},
+        {6, StreamFrame::size(6) + 1, 61, 33, 41885.706088542938},
+        {6, 1460, 70, 7, -2223.2319904714823},
+        {6, 65536, 73, 8, 39662.474098071456},
+        {3, 0, 73, 8, 13220.824699357152},
+        {3, 1, 54, 26, 27182.726728871465},
+        {3, 100, 54, 26, 27182.726728871465},
+        {3, StreamFrame::size(3) - 1, 54, 26, 27182.726728871465},
+        {3, StreamFrame::size(3), 54, 26, 27182.726728871465},
+        {3, StreamFrame::size(3) + 1, 61, 33, 13961.902029514313},
+        {3, 1460, 72, 8, 0},
+        {3, 65536, 73, 8, 13220.824699357152},
+    };
+    for (const auto& c : cases)
+        QTest::addRow("%d channels, reads of %d", c.channels, c.readSize)
+            << c.channels << c.readSize << c.packets << c.accepted << c.sum;
+}
+
+void TestStreamFrameParser::faultyStreamInReadsOfAnySize()
+{
+    QFETCH(int, channels);
+    QFETCH(int, readSize);
+    QFETCH(int, packets);
+    QFETCH(int, accepted);
+    QFETCH(double, sum);
+    // A stream with what a link shows: garbage between frames, lost frames, a repeated frame and
+    // a counter restart, then a frame left incomplete at the end.
+    FakeFrameBuilder b = builder(channels);
+    QByteArray stream = frames(b, 30) + QByteArray(37, 't') + frames(b, 20);
+    b.skip(2);
+    stream += frames(b, 10);
+    const QByteArray repeated = b.next();
+    stream += repeated + repeated + frames(b, 10);
+    b.setCounters(0, 0);
+    stream += frames(b, 12);
+    stream += b.next().left(200);
+
+    StreamFrameParser parser(QStringLiteral("LVRT"), channels);
+    int count = 0;
+    double total = 0;
+    const qsizetype step = readSize > 0 ? readSize : stream.size();
+    for (qsizetype at = 0; at < stream.size(); at += step) {
+        parser.feed(stream.constData() + at, std::min(step, stream.size() - at), [&](const QList<float>& p) {
+            QCOMPARE(p.size(), 64 * 2 * (channels / 2));
+            ++count;
+            for (float v : p)
+                total += v;
+        });
+    }
+    QCOMPARE(count, packets);
+    QCOMPARE(parser.acceptedCount(), accepted);
+    QCOMPARE(total, sum);
+    QCOMPARE(parser.bufferedBytes(), qsizetype(200));
 }
 
 QTEST_GUILESS_MAIN(TestStreamFrameParser)

@@ -103,6 +103,9 @@ void QCPHighPlot::renderBatches()
         batch.image.fill(Qt::transparent);
         QCPPainter painter(&batch.image);
         painter.translate(-batch.area.topLeft());
+        // The row's clip, as the layer gives a graph drawn on its own: with it the raster engine
+        // strokes the lines faster than against the image's own edge.
+        painter.setClipRect(batch.area);
         for (const QCPHighGraph* graph : std::as_const(batch.graphs))
             graph->renderLine(&painter);
     });

@@ -8,6 +8,9 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace Ui {
+class DialogPara;
+}
 
 // Edits one parameter of a parameter tree: its name (a letter or Chinese character first, then
 // up to eleven letters, Chinese characters, digits or hyphens), its analyser function text
@@ -18,6 +21,7 @@ class DialogPara : public QDialog
 
 public:
     explicit DialogPara(QWidget* parent = nullptr);
+    ~DialogPara() override;
 
     // {name, text, colour as eight hex digits with alpha ff}
     QStringList getPara() const;
@@ -39,5 +43,6 @@ private:
     void showColour(const QColor& colour);
     void updateOk();
 
+    Ui::DialogPara* ui;
     QColor m_colour;
 };

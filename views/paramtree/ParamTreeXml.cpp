@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTextStream>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 
 namespace {
 constexpr int kRootType = -1;
@@ -62,14 +63,13 @@ bool englishInterface()
     return english;
 }
 
-// The colour of a "Color" attribute; invalid when the text is no usable colour.
+// The colour of a "Color" attribute; invalid when the text is no usable colour (0 included).
 QColor attributeColour(const QString& text)
 {
     bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 16);
-    if (!ok || value == 0 || value > 0xffffffffull)
+    if (text.toULongLong(&ok, 16) == 0)
         return QColor();
-    return QColor(QRgb(value & 0xffffff));
+    return ParamTreeXml::colourFromText(text);
 }
 
 // A translated name is written as the maker's name it came from; a name the user changed as shown.
@@ -79,27 +79,53 @@ QString savedName(const QTreeWidgetItem* item)
     return !raw.isEmpty() && ParamTreeXml::translate(raw) == item->text(0) ? raw : item->text(0);
 }
 
-QString colourText(const QTreeWidgetItem* item)
+// The name of an element as the tree shows it: its "Label" when it has one.
+QString elementName(const QDomNode& node)
+{
+    const QDomElement element = node.toElement();
+    const QString label = QString::fromLatin1(ParamTreeXml::LabelAttribute);
+    return element.hasAttribute(label) ? element.attribute(label) : element.tagName();
+}
+
+QDomElement createNamed(QDomDocument& document, const QString& name)
+{
+    if (ParamTreeXml::isXmlName(name))
+        return document.createElement(name);
+    QDomElement element = document.createElement(QStringLiteral("Item"));
+    element.setAttribute(QString::fromLatin1(ParamTreeXml::LabelAttribute), name);
+    return element;
+}
+
+QString itemColourText(const QTreeWidgetItem* item)
 {
     const QVariant brush = item->data(1, Qt::ForegroundRole);
-    const QRgb rgb = brush.isValid() ? brush.value<QBrush>().color().rgb() & 0xffffff : 0;
-    return QString::number(0xff000000u | rgb, 16);
+    return ParamTreeXml::colourText(brush.isValid() ? brush.value<QBrush>().color() : QColor(Qt::black));
 }
 }
 
 bool ParamTreeXml::loadXml(QTreeWidget* tree, const QString& path, bool translate)
 {
     m_translate = translate;
-    if (!tree || path.isEmpty())
+    m_error.clear();
+    if (!tree || path.isEmpty()) {
+        m_error = QObject::tr("No parameter file given");
         return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qDebug() << "Failed to open file:" << file.errorString();
+        m_error = QObject::tr("Failed to open %1: %2").arg(path, file.errorString());
         return false;
     }
     QDomDocument document;
-    if (!document.setContent(&file))
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(&file, &message, &line, &column)) {
+        m_error = QObject::tr("%1 does not load: line %2, column %3: %4").arg(path).arg(line).arg(column).arg(message);
+        qWarning().noquote() << m_error;
         return false;
+    }
     file.close();
     tree->clear();
     buildTree(tree, document.documentElement());
@@ -124,7 +150,7 @@ void ParamTreeXml::addCategoryItems(QTreeWidgetItem* root, const QDomNode& rootN
         if (m_translate) {
             setItemText(node, category);
         } else {
-            QString name = node.toElement().tagName();
+            QString name = elementName(node);
             if (name == QStringLiteral("常规数据"))
                 name = QStringLiteral("Conventional");
             category->setText(0, QObject::tr(name.toUtf8().constData()));
@@ -175,7 +201,7 @@ void ParamTreeXml::setItemText(const QDomNode& node, QTreeWidgetItem* item)
 {
     if (!item)
         return;
-    const QString name = node.toElement().tagName();
+    const QString name = elementName(node);
     if (m_translate) {
         item->setText(0, translate(name));
         item->setData(0, RawNameRole, name);
@@ -237,7 +263,7 @@ bool ParamTreeXml::saveXml(QTreeWidget* tree, const QString& path)
     document.appendChild(
         document.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QTreeWidgetItem* top = tree->topLevelItem(0);
-    QDomElement root = document.createElement(savedName(top));
+    QDomElement root = createNamed(document, savedName(top));
     document.appendChild(root);
     for (int i = 0; i < top->childCount(); ++i)
         writeChildren(top->child(i), root);
@@ -256,13 +282,51 @@ bool ParamTreeXml::saveXml(QTreeWidget* tree, const QString& path)
 void ParamTreeXml::writeChildren(QTreeWidgetItem* item, QDomElement& parent)
 {
     QDomDocument document = parent.ownerDocument();
-    QDomElement element = document.createElement(savedName(item));
+    QDomElement element = createNamed(document, savedName(item));
     element.setAttribute(QStringLiteral("Name"), item->text(1));
-    element.setAttribute(QStringLiteral("Color"), colourText(item));
+    element.setAttribute(QStringLiteral("Color"), itemColourText(item));
     const QVariant check = item->data(0, Qt::CheckStateRole);
     const bool checked = check.isValid() && Qt::CheckState(check.toInt()) != Qt::Unchecked;
     element.setAttribute(QStringLiteral("Checked"), checked ? QStringLiteral("1") : QStringLiteral("0"));
     parent.appendChild(element);
     for (int i = 0; i < item->childCount(); ++i)
         writeChildren(item->child(i), element);
+}
+
+QRegularExpression ParamTreeXml::namePattern()
+{
+    return QRegularExpression(QStringLiteral("[一-龥A-Za-z][一-龥A-Za-z0-9-]{0,11}"));
+}
+
+bool ParamTreeXml::isAcceptableName(const QString& name)
+{
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(namePattern().pattern()));
+    return whole.match(name).hasMatch();
+}
+
+bool ParamTreeXml::isXmlName(const QString& name)
+{
+    // The reader that loads the files decides; a colon would make a namespace prefix.
+    if (name.isEmpty() || name.contains(QLatin1Char(':')))
+        return false;
+    QXmlStreamReader reader(QLatin1Char('<') + name + QStringLiteral("/>"));
+    while (!reader.atEnd() && !reader.hasError()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() != name)
+            return false;
+    }
+    return !reader.hasError();
+}
+
+QString ParamTreeXml::colourText(const QColor& colour)
+{
+    return QString::number(0xff000000u | (colour.rgb() & 0xffffffu), 16);
+}
+
+QColor ParamTreeXml::colourFromText(const QString& text)
+{
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 16);
+    if (!ok || value > 0xffffffffull)
+        return QColor();
+    return QColor(QRgb(value & 0xffffff));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRegularExpression>
 #include <QString>
 
 class QDomElement;
@@ -13,7 +14,10 @@ class QTreeWidgetItem;
 // groups, each parameter with the attributes "Name" (the analyser function text), "Color" (eight
 // hex digits, ff then RGB) and "Checked" (1 or 0). Element names are the shown names; with
 // translation on, the maker's Chinese names are shown in English in an English user interface and
-// written back as they were. Make one object per load or save: default colours count per file.
+// written back as they were. A name that cannot be an XML element name (a blank, "&", a digit
+// first, ...) is written as an element "Item" whose attribute "Label" holds the name, and read
+// back from that attribute, so that every tree written loads again. Make one object per load or
+// save: default colours count per file.
 class ParamTreeXml
 {
 public:
@@ -24,8 +28,10 @@ public:
 
     // Fills the tree from the file; false for an empty path, a file that does not open or does not
     // parse. The file is read and parsed before the tree is touched: on failure the tree keeps
-    // what it held.
+    // what it held (so that a later save cannot write an empty tree over the file), and
+    // errorString() tells the file and, for a parse error, its line and column.
     bool loadXml(QTreeWidget* tree, const QString& path, bool translate);
+    QString errorString() const { return m_error; }
     // Writes the first top-level item and everything below it; false when there is none or the
     // file cannot be written (the file is then left as it was).
     bool saveXml(QTreeWidget* tree, const QString& path);
@@ -38,6 +44,20 @@ public:
 
     void setItemText(const QDomNode& node, QTreeWidgetItem* item);
 
+    // Names the user types for parameters and groups: a letter or Chinese character, then up to
+    // eleven letters, Chinese characters, digits or hyphens (the whole text).
+    static QRegularExpression namePattern();
+    static bool isAcceptableName(const QString& name);
+    // Whether the text can stand as an XML element name as it is.
+    static bool isXmlName(const QString& name);
+    static constexpr const char* LabelAttribute = "Label";
+
+    // The colour text of trees, files and dialogs: "ff" then red, green and blue, eight lower-case
+    // hex digits; read back from the low three bytes of a hex number of at most 32 bits (an
+    // invalid colour for anything else).
+    static QString colourText(const QColor& colour);
+    static QColor colourFromText(const QString& text);
+
 private:
     void buildTree(QTreeWidget* tree, const QDomElement& root);
     void addCategoryItems(QTreeWidgetItem* root, const QDomNode& rootNode);
@@ -47,5 +67,6 @@ private:
     QColor nextDefaultColour();
 
     int m_colourCount = 0;
+    QString m_error;
     bool m_translate = false;
 };

@@ -1,7 +1,10 @@
 #include "app/services/AppSettings.h"
 #include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
+#include "editors/spreadsheet/spreadSheet.h"
+#include "editors/wordpad/wordPad.h"
 #include "app/PanelEquipment.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "app/PanelTest.h"
 #include "app/StyleSheet.h"
 #include "libs/docking/AutoHideDockContainer.h"
@@ -35,33 +38,6 @@ void writeFile(const QString& path, const QByteArray& content)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
 }
-
-// Answers the next message boxes with the given button and remembers their titles and texts.
-class MessageBoxAnswerer : public QObject
-{
-public:
-    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer)
-        : button(answer)
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen << box->windowTitle() + QStringLiteral("|") + box->text();
-            if (QAbstractButton* b = box->button(button))
-                b->click();
-            else
-                box->reject();
-        });
-        timer.start();
-    }
-    QStringList seen;
-
-private:
-    QMessageBox::StandardButton button;
-    QTimer timer;
-};
 
 // "H[A(x)|...]" for a manager's splitter tree, as in the docking tests.
 QString layoutOf(QWidget* w)
@@ -226,7 +202,7 @@ private slots:
         QVERIFY(window->parametersDock->isShownInLayout());
     }
 
-    void editorShortcutsOpenStandIns()
+    void editorShortcutsOpenTheEditors()
     {
         makeWindow();
         window->show();
@@ -241,7 +217,8 @@ private slots:
         QVERIFY(pad);
         QVERIFY(pad->isVisible());
         QVERIFY(!pad->testAttribute(Qt::WA_QuitOnClose));
-        QVERIFY(pad->findChild<QLabel*>("standInMessage")->text().contains("not built yet"));
+        QVERIFY(qobject_cast<wordPad*>(pad.data()));
+        QCOMPARE(pad->windowTitle(), QStringLiteral("Word-like Editor[*]"));
         QVERIFY(!pad->styleSheet().isEmpty());
         QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(window->wordPadWindow, pad.data());
@@ -249,6 +226,8 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
         QVERIFY(window->spreadSheetWindow);
         QVERIFY(window->spreadSheetWindow != pad);
+        QCOMPARE(window->spreadSheetWindow->windowTitle(), QStringLiteral("VeVedu - Spreadsheet"));
+        QVERIFY(qobject_cast<spreadSheet*>(window->spreadSheetWindow));
 
         // The command places the editor on two thirds of the screen, right of the first third.
         CommandRegistry::instance().execute(QStringLiteral("tol_tool_spreadsheet"), false);

@@ -17,6 +17,10 @@ void enterRuntimeFolder(const QString& name)
     QDir(dir).mkpath(QStringLiteral("config"));
     QDir(dir).mkpath(QStringLiteral("theme"));
     QFile::copy(runtime + "/config/ribbon.json", dir + "/config/ribbon.json");
+    // The parameter files of the analyser models, which the instrument pages read and write.
+    const QStringList parameterFiles = QDir(runtime + "/config").entryList({QStringLiteral("*.xml")}, QDir::Files);
+    for (const QString& name : parameterFiles)
+        QFile::copy(runtime + "/config/" + name, dir + "/config/" + name);
     for (const char* sheet : {"darkstyle.qss", "dock.qss", "ribbon.qss", "office.qss"})
         QFile::copy(runtime + "/theme/" + sheet, dir + "/theme/" + sheet);
     QFile::link(runtime + "/res", dir + "/res");
@@ -33,21 +37,4 @@ MainWindow* makeWindow()
     return window;
 }
 
-}
-
-MessageBoxAnswerer::MessageBoxAnswerer(QMessageBox::StandardButton answer)
-    : button(answer)
-{
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, this, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen << box->windowTitle() + QStringLiteral("|") + box->text();
-        if (QAbstractButton* b = box->button(button))
-            b->click();
-        else
-            box->reject();
-    });
-    timer.start();
 }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/WhenModal.h"
 
 #include <functional>
@@ -19,16 +20,4 @@ namespace ShellFixture {
 void enterRuntimeFolder(const QString& name);
 MainWindow* makeWindow();
 }
-
-// Answers every message box that shows up while it lives, and remembers "title|text" of each.
-class MessageBoxAnswerer : public QObject
-{
-public:
-    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer);
-    QStringList seen;
-
-private:
-    QMessageBox::StandardButton button;
-    QTimer timer;
-};
 

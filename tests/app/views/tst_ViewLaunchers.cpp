@@ -4,7 +4,9 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "views/UiViewWave.h"
 #include "views/equipM.h"
+#include "views/equipMDrop.h"
 #include "views/equipMsel.h"
+#include "tests/support/MessageBoxAnswerer.h"
 
 #include <QApplication>
 #include <QStandardItemModel>
@@ -114,11 +116,11 @@ private slots:
         window.openAggregationView();
         equipM* view = window.aggregationView;
         QVERIFY(view);
-        QCOMPARE(view->equipments.size(), 3);
-        QVERIFY(view->equipments.at(0) && !view->equipments.at(1) && view->equipments.at(2));
-        QCOMPARE(view->model->columnCount(), 16);
-        QCOMPARE(view->model->horizontalHeaderItem(0)->text(), QString("A\n-10.0.0.1"));
-        QVERIFY(view->model->horizontalHeaderItem(4));
+        QCOMPARE(view->deviceList().size(), 3);
+        QVERIFY(view->deviceList().at(0) && !view->deviceList().at(1) && view->deviceList().at(2));
+        QCOMPARE(view->table->model->columnCount(), 16);
+        QCOMPARE(view->table->model->horizontalHeaderItem(0)->text(), QString("A\n-10.0.0.1"));
+        QVERIFY(view->table->model->horizontalHeaderItem(4));
         QTreeWidgetItem* root = view->treeWidget->topLevelItem(0);
         QCOMPARE(root->childCount(), 2);
         QTreeWidgetItem* group = root->child(1)->child(0);
@@ -126,7 +128,9 @@ private slots:
         QCOMPARE(group->child(2)->whatsThis(0), QString("2,2"));
         QCOMPARE(group->child(2)->text(1), QString("0.000"));
 
-        // Shown again unchanged while the devices stay; rebuilt when one is replaced.
+        // Shown again unchanged while the devices stay; rebuilt when one is replaced. Each run
+        // first clicks Connect, which finds nothing ticked and says so.
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
         window.openAggregationView();
         QCOMPARE(window.aggregationView, view);
         QCOMPARE(view->treeWidget->topLevelItem(0), root);
@@ -134,7 +138,7 @@ private slots:
         window.addEquipment(2, "D", "10.0.0.4", "30000");
         window.openAggregationView();
         QCOMPARE(window.aggregationView, view);
-        QCOMPARE(view->equipments.size(), 3);
+        QCOMPARE(view->deviceList().size(), 3);
         QCOMPARE(view->treeWidget->topLevelItem(0)->child(0)->text(0), QString("C-10.0.0.3"));
         view->close();
     }

@@ -2,9 +2,12 @@
 
 #include "instrument/EquipmentShell.h"
 #include "instrument/PageDialogs.h"
-#include "instrument/Qctr.h"
+#include "tests/support/MessageBoxAnswerer.h"
+#include "tests/support/TestPaths.h"
+#include "views/acquisition/Qctr.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -18,7 +21,13 @@ PageFixture::PageFixture(const QString& pageModel, const QString& deviceModel)
         boxes << title + QLatin1Char('|') + text;
         return QMessageBox::Ok;
     });
-    page = std::make_unique<UiEquipment>(id, pageModel);
+    stageModelParameters(pageModel);
+    {
+        // A model without a parameter file is told at construction ("Configuration file error!").
+        MessageBoxAnswerer answer(QMessageBox::Ok);
+        page = std::make_unique<UiEquipment>(id, pageModel);
+        boxes << answer.seen;
+    }
     QObject::connect(page.get(), &UiEquipment::ConnectInfo, page.get(), [this](const QString& s) { replies << s; });
     QString ip = QStringLiteral("127.0.0.1");
     QString port = QString::number(fake.port());
@@ -61,6 +70,15 @@ bool PageFixture::readbackDone() const
 void PageFixture::settle()
 {
     QVERIFY2(QTest::qWaitFor([this] { return readbackDone(); }, 10000), "the settings readback did not finish");
+}
+
+void stageModelParameters(const QString& model)
+{
+    QDir().mkpath(QStringLiteral("config"));
+    const QString target = QStringLiteral("config/") + model + QStringLiteral(".xml");
+    QFile::remove(target);
+    QFile::copy(TestPaths::sourceDir() + QStringLiteral("/config/") + model + QStringLiteral(".xml"), target);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QStringList z512ReadbackQueries()

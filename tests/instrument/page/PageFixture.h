@@ -31,6 +31,10 @@ struct PageFixture
     QString id;
 };
 
+// The model's parameter file as shipped, in "./config/" of the test's folder: the page's
+// acquisition control panel reads it when it is made (U1 and I1 checked).
+void stageModelParameters(const QString& model);
+
 // The queries of the Z512H settings readback after "*IDN?", in their order.
 QStringList z512ReadbackQueries();
 

@@ -2,10 +2,11 @@
 #include "ShellWindowDouble.h"
 
 #include "instrument/EquipmentShell.h"
-#include "instrument/Qctr.h"
+#include "views/acquisition/Qctr.h"
 #include "instrument/Qdata.h"
 #include "instrument/UiData.h"
 #include "instrument/UiEquipWave.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "settings/frmset.h"
 #include "settings/frmsetA.h"
 #include "settings/frmsetT537.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -334,7 +336,9 @@ void TestUiEquipmentLink::mainWindowSignalsReachThePage()
         emit window.equipmentConnectChanged(f.id, ok);
         QVERIFY(!ok);
         QVERIFY(!f.page->m_connected);
-        f.page->m_ctr->tree->topLevelItem(0)->child(1)->setCheckState(0, Qt::Checked);
+        // Applying the panel's selection records the device's address in the window.
+        MessageBoxAnswerer answer(QMessageBox::Ok);
+        f.page->m_ctr->pushBtnAxis->click();
         QCOMPARE(window.calls.last(), QStringLiteral("address %1 127.0.0.1 %2 50").arg(f.id).arg(f.fake.port()));
     }
     // With the window gone, requests reach the pages directly again.

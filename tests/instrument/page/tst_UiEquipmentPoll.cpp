@@ -1,14 +1,16 @@
 #include "PageFixture.h"
 
 #include "instrument/EquipmentShell.h"
-#include "instrument/Qctr.h"
+#include "views/acquisition/Qctr.h"
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
 #include "instrument/UiData.h"
 #include "instrument/UiEquipWave.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "settings/frmset.h"
 #include "settings/frmsetZ512.h"
 #include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/SwitchButton.h"
 #include "toolkit/plot/QCPHighPlot.h"
 
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -179,7 +182,7 @@ void TestUiEquipmentPoll::fastIntervalMakesCsvRowsOnly()
     PageFixture f(QStringLiteral("T521H"));
     QString ip = QStringLiteral("127.0.0.1");
     QString port = QString::number(f.fake.port());
-    f.page->comm_init(ip, port, 17);
+    f.page->comm_init(ip, port, 60); // 60 samples a second: a poll every 16 ms
     QSignalSpy csv(f.page.get(), &UiEquipment::writeCsv);
     QVERIFY(f.connect());
     f.settle();
@@ -251,9 +254,13 @@ void TestUiEquipmentPoll::selectionBuildsRowsAndColumns()
 {
     PageFixture f(QStringLiteral("T521H"));
     QTreeWidget* tree = f.page->m_ctr->tree;
-    // Check P1 as a third item: tree order is U1..U4, I1..I4, P1..
-    QTreeWidgetItem* p1 = tree->topLevelItem(2)->child(0);
-    p1->setCheckState(0, Qt::Checked); // Qctr emits axisInit(command, true)
+    // Check P1 as a third item and apply: tree order is U1..U3, I1..I3, P1..
+    QTreeWidgetItem* p1 = tree->findItems(QStringLiteral("P1"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    QVERIFY(p1);
+    p1->setCheckState(0, Qt::Checked);
+    MessageBoxAnswerer answer(QMessageBox::Ok);
+    f.page->m_ctr->pushBtnAxis->click(); // Qctr emits axisInit(command, true)
+    QCOMPARE(answer.seen, QStringList {"Prompt|The parameter selection has changed, confirm to clear all curves and data?"});
     QCOMPARE(f.page->m_itemCmd,
              QStringLiteral(":NUMERIC:NORMAL:NUMBER 3;:NUMERIC:NORMAL:ITEM1 U,1;ITEM2 I,1;ITEM3 P,1;\r\n"));
     QCPHighChart* chart = f.page->m_wave->chart();
@@ -270,7 +277,10 @@ void TestUiEquipmentPoll::selectionBuildsRowsAndColumns()
 
     // No checked parameter: no rows, only the two fixed columns.
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        (*it)->setCheckState(0, Qt::Unchecked);
+        if ((*it)->type() == 2)
+            (*it)->setCheckState(0, Qt::Unchecked);
+    f.page->m_ctr->pushBtnAxis->click();
+    QCOMPARE(answer.seen.last(), QStringLiteral("Prompt|Configuration file error!"));
     QCOMPARE(chart->rowCount(), 0);
     QCOMPARE(grid->columnCount(), 2);
 }

@@ -1,5 +1,6 @@
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
+#include "store/PixelEnvelope.h"
 #include "store/RecordingLayout.h"
 #include "store/RecordingRequest.h"
 #include "store/RecordingView.h"
@@ -21,7 +22,8 @@
 // The store's recording view on a 60-second synthetic recording with a dip at 30 s: which level
 // it reads for a window at a pixel width, that one pixel column keeps its extremes, that the ring
 // is read whole while blocks arrive, how often it announces new samples, and the exact level-1
-// points of a raw column from memory or from the file.
+// points of a raw column from memory or from the file; every curve is what one PixelEnvelope fed
+// that series' points one by one gives.
 class TestRecordingView : public QObject
 {
     Q_OBJECT
@@ -36,7 +38,12 @@ private slots:
     void rowsComeWholeOrNotAtAll();
     void ringReadsStayWholeWhileBlocksArrive();
     void announcementsAreCoalesced();
+    void curvesAreEachSeriesOwnEnvelope_data();
+    void curvesAreEachSeriesOwnEnvelope();
     void rawLevelOneFromMemoryOrFile();
+    // The same once the raw level 1 is released from RAM (by the test before): read from the file.
+    void curvesOfAReleasedLevelOne_data() { curvesAreEachSeriesOwnEnvelope_data(); }
+    void curvesOfAReleasedLevelOne();
 
 private:
     static RecordingWindow fetch(RecordingView* view, QList<int> series, qint64 from, qint64 to, int pixels,
@@ -319,6 +326,166 @@ void TestRecordingView::rawLevelOneFromMemoryOrFile()
     QVERIFY(!view->readRawLevel1(12, 0, 100, none, nullptr, nullptr, nullptr));
     QVERIFY(!view->readRawLevel1(0, kSamples, kSamples + 100, none, nullptr, nullptr, nullptr));
     QVERIFY(none.isEmpty());
+}
+
+namespace {
+
+// One series' curve as the view has always made it: its level's points copied out of the
+// pyramid (or its rows read), each fed to the series' own PixelEnvelope in key order.
+RecordingCurve referenceCurve(LvrtStoreWorker* store, int series, int level, const RecordingRequest& request)
+{
+    const bool raw = series < RecordingLayout::kRawRowWidth;
+    const int c = raw ? series : series - RecordingLayout::kRawRowWidth;
+    const SamplePyramid* pyr = raw ? store->rawPyramid() : store->rmsPyramid();
+    const qint64 from = std::max<qint64>(0, request.from);
+    const qint64 to = std::min<qint64>(qint64(pyr->totalRows()), request.to);
+    RecordingCurve curve;
+    curve.level = level;
+    if (level == 0) {
+        QList<float> rows;
+        const auto kind = raw ? RecordingView::RawRows : RecordingView::RmsRows;
+        if (!store->view()->readRows(kind, from, to, rows))
+            return curve;
+        const int width = raw ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsRowWidth;
+        PixelEnvelope envelope(double(request.from), double(request.to), request.pixels, to - from);
+        for (qint64 j = 0; j < to - from; ++j)
+            envelope.add(double(from + j), rows[j * width + c]);
+        envelope.take(curve.keys, curve.values);
+        return curve;
+    }
+    SamplePyramid::LevelWindow window;
+    if (!pyr->levelWindow(level, from, to, window))
+        return curve;
+    const qint64 factor = window.factor;
+    const qint64 i0 = window.first;
+    const qint64 i1 = window.end;
+    QList<float> values;
+    QList<qint64> positions;
+    bool positioned = !raw && level == 1;
+    if (!pyr->readLevelColumns(level, i0, i1, {c}, values, positioned ? &positions : nullptr)) {
+        // Level 1 released from RAM: the file's cache, without positions.
+        QList<float> rows;
+        const bool read = level == 1
+            && (raw ? store->readRawL1FromHdf5(i0, i1, rows) : store->readRmsL1FromHdf5(i0, i1, rows));
+        if (!read)
+            return curve;
+        const int width = raw ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsL1RowWidth;
+        for (qint64 p = 0; p < i1 - i0; ++p) {
+            values.append(raw ? rows[p * width + c] : rows[p * width + 2 * c]);
+            values.append(raw ? rows[p * width + c] : rows[p * width + 2 * c + 1]);
+        }
+        positioned = false;
+    }
+    const qint64 n = values.size() / 2;
+    const bool means = raw && level == 1;
+    PixelEnvelope envelope(double(request.from), double(request.to), request.pixels, means ? n : 2 * n);
+    for (qint64 p = 0; p < n; ++p) {
+        const qint64 start = window.firstRow + p * factor;
+        const double lo = values[2 * p];
+        const double hi = values[2 * p + 1];
+        if (means) {
+            envelope.add(double(start), lo);
+        } else if (level == 2) {
+            envelope.addBucket(double(start), lo, hi);
+        } else if (!positioned) {
+            envelope.add(double(start), lo);
+            envelope.add(double(start + factor / 2), hi);
+        } else {
+            double loKey = double(start);
+            double hiKey = double(start + factor / 2);
+            if (positions[2 * p] >= start && positions[2 * p] < start + factor)
+                loKey = double(positions[2 * p]);
+            if (positions[2 * p + 1] >= start && positions[2 * p + 1] < start + factor)
+                hiKey = double(positions[2 * p + 1]);
+            if (hiKey < loKey) {
+                envelope.add(hiKey, hi);
+                envelope.add(loKey, lo);
+            } else {
+                envelope.add(loKey, lo);
+                envelope.add(hiKey, hi);
+            }
+        }
+    }
+    envelope.take(curve.keys, curve.values);
+    return curve;
+}
+
+bool sameCurve(const RecordingCurve& a, const RecordingCurve& b, QString* where)
+{
+    if (a.keys.size() != b.keys.size() || a.values.size() != b.values.size()) {
+        *where = QStringLiteral("%1 points against %2").arg(a.keys.size()).arg(b.keys.size());
+        return false;
+    }
+    for (qsizetype i = 0; i < a.keys.size(); ++i) {
+        const bool same = a.keys[i] == b.keys[i]
+            && (a.values[i] == b.values[i] || (std::isnan(a.values[i]) && std::isnan(b.values[i])));
+        if (!same) {
+            *where = QStringLiteral("point %1: (%2, %3) against (%4, %5)")
+                         .arg(i)
+                         .arg(a.keys[i])
+                         .arg(a.values[i])
+                         .arg(b.keys[i])
+                         .arg(b.values[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void TestRecordingView::curvesAreEachSeriesOwnEnvelope_data()
+{
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("to");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<qint64>("shift"); // a second fetch this many samples on, for rows kept from the last
+    QTest::newRow("whole minute, level 2") << qint64(0) << kSamples << 300 << qint64(0);
+    QTest::newRow("whole minute, 2000 columns") << qint64(0) << kSamples << 2000 << qint64(0);
+    QTest::newRow("the dip, level 1") << kDipStart - 12800 << kDipStart + 3 * 12800 << 792 << qint64(0);
+    QTest::newRow("one second, level 1 and rows") << kDipStart - 6400 << kDipStart + 6400 << 792 << qint64(3);
+    QTest::newRow("one second, a wider pan") << kDipStart - 6400 << kDipStart + 6400 << 792 << qint64(7000);
+    QTest::newRow("a cut window, rows") << qint64(-500) << qint64(1000) << 700 << qint64(-200);
+    QTest::newRow("ten ms, every point kept") << kDipStart << kDipStart + 128 << 792 << qint64(1);
+    QTest::newRow("in the ring") << kSamples - 12800 << kSamples << 792 << qint64(0);
+}
+
+void TestRecordingView::curvesAreEachSeriesOwnEnvelope()
+{
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    QFETCH(int, pixels);
+    QFETCH(qint64, shift);
+    QVERIFY(m_store->rmsPyramid()->isL1Resident());
+    QList<int> series;
+    for (int s = 0; s < RecordingLayout::kSeriesCount; ++s)
+        series.append(s);
+    for (const qint64 offset : {qint64(0), shift}) {
+        RecordingRequest request;
+        request.series = series;
+        request.from = from + offset;
+        request.to = to + offset;
+        request.pixels = pixels;
+        RecordingWindow window;
+        QVERIFY(m_store->view()->fetch(request, window));
+        QCOMPARE(window.curves.size(), series.size());
+        for (const RecordingCurve& curve : std::as_const(window.curves)) {
+            const RecordingCurve expected = referenceCurve(m_store.get(), curve.series, curve.level, request);
+            QString where;
+            QVERIFY2(sameCurve(curve, expected, &where),
+                     qPrintable(QStringLiteral("series %1, level %2, offset %3: %4")
+                                    .arg(curve.series)
+                                    .arg(curve.level)
+                                    .arg(offset)
+                                    .arg(where)));
+        }
+    }
+}
+
+void TestRecordingView::curvesOfAReleasedLevelOne()
+{
+    QVERIFY(!m_store->rawPyramid()->isL1Resident());
+    curvesAreEachSeriesOwnEnvelope();
 }
 
 QTEST_GUILESS_MAIN(TestRecordingView)

@@ -187,6 +187,40 @@ private slots:
         QCOMPARE(out, QList<float>({5}));
     }
 
+    // Levels 0 and 1 take their memory as rows come: a ring past its first steps wraps with the
+    // newest rows, and level 1 past its first capacity (600 s) keeps every point.
+    void levelsGrowAsRowsCome()
+    {
+        const int width = 2;
+        const int rows = 70000; // 700 s at 100 rows a second
+        const QList<float> data = makeRows(rows, width, 11);
+        SamplePyramid pyramid;
+        pyramid.init(SamplePyramid::Rms, 100, width, 10); // 2000 rows of L0, 6000 points of L1
+        QCOMPARE(pyramid.l1Capacity(), qint64(6000));
+        for (int at = 0; at < rows; at += 1000)
+            pyramid.appendRows(data.constData() + at * width, 1000);
+        QVERIFY(pyramid.l1Capacity() >= 7000);
+
+        QList<float> recent;
+        QVERIFY(pyramid.readRecentRows(rows - 2000, rows, recent));
+        QCOMPARE(recent, data.mid((rows - 2000) * width));
+        QVERIFY(!pyramid.readRecentRows(rows - 2001, rows, recent));
+
+        QList<float> minMax;
+        QList<qint64> positions;
+        for (int c = 0; c < width; ++c) {
+            pyramid.readL1ChannelWithIndex(c, 0, pyramid.l1Count(), minMax, positions);
+            QCOMPARE(minMax.size(), 2 * 7000);
+            for (int p : {0, 4095, 4096, 5999, 6000, 6999}) {
+                const Expected e = extremes(data, width, c, p * 10, 10, qint64(p) * 10);
+                QVERIFY2(sameFloat(minMax[2 * p], e.min) && sameFloat(minMax[2 * p + 1], e.max),
+                         qPrintable(QString("point %1").arg(p)));
+                QCOMPARE(positions[2 * p], e.minPos);
+                QCOMPARE(positions[2 * p + 1], e.maxPos);
+            }
+        }
+    }
+
     void channelRangeNeedsTheWholeRange()
     {
         SamplePyramid pyramid;

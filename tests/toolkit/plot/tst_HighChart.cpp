@@ -14,6 +14,14 @@ QCPLegend* legendOf(QCPAxisRect* rect)
     return qobject_cast<QCPLegend*>(rect->insetLayout()->elementAt(0));
 }
 
+// The plot replotted with its rows drawn in batches or by each graph itself, as the screen shows it.
+QImage renderedPlot(QCPHighPlot* plot, bool batched)
+{
+    plot->setBatchRendering(batched);
+    plot->replot();
+    return plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 void sendWheel(QWidget* target, const QPointF& pos, Qt::KeyboardModifiers modifiers)
 {
     QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, modifiers,
@@ -35,6 +43,7 @@ private slots:
     void graphRemovedByThePageLeavesNoLegendItem();
     void layerHelpers();
     void rowBatchesDrawLikeTheGraphsThemselves();
+    void rowBatchesClipWhatLeavesTheRow();
 };
 
 void TstHighChart::freshChartHasOneStyledRow()
@@ -256,11 +265,7 @@ void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
 
-    auto render = [plot](bool batched) {
-        plot->setBatchRendering(batched);
-        plot->replot();
-        return plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
+    const auto render = [plot](bool batched) { return renderedPlot(plot, batched); };
     const QImage serial = render(false);
     const QImage batched = render(true);
     QCOMPARE(batched.size(), serial.size());
@@ -290,6 +295,51 @@ void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
     disconnect(exportNow);
     QVERIFY(!during.isNull());
     QCOMPARE(withExport, batched);
+}
+
+void TstHighChart::rowBatchesClipWhatLeavesTheRow()
+{
+    // Lines that run far past their row (values beyond the value range, keys beyond the time
+    // range) end at the row's edge in a batch as in the graph's own drawing: nothing is drawn
+    // outside the row, and inside it the two differ at most in the smoothing of a steep line
+    // where it is cut (the cut is worked out in the batch image's coordinates).
+    QCPHighChart chart;
+    for (int i = 0; i < 3; ++i)
+        chart.appendRow(true);
+    QCPHighPlot* plot = chart.plot();
+    for (int g = 0; g < plot->graphCount(); ++g) {
+        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 70, 255, 200), 1));
+        for (int k = -2000; k < 7000; ++k)
+            plot->graph(g)->addData(k, 30.0 * std::sin(k * 0.003 * (g + 1)));
+        plot->graph(g)->valueAxis()->setRange(-4, 4);
+    }
+    plot->xAxis->setRange(0, 5000);
+    chart.resize(700, 600);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const QImage serial = renderedPlot(plot, false);
+    const QImage batched = renderedPlot(plot, true);
+    QCOMPARE(batched.size(), serial.size());
+    QRegion rows;
+    for (QCPAxisRect* rect : plot->axisRects())
+        rows += rect->rect().translated(0, -1);
+    int outside = 0;
+    int largest = 0;
+    for (int y = 0; y < serial.height(); ++y) {
+        for (int x = 0; x < serial.width(); ++x) {
+            const QRgb a = serial.pixel(x, y);
+            const QRgb b = batched.pixel(x, y);
+            if (a == b)
+                continue;
+            if (!rows.contains(QPoint(x, y)))
+                ++outside;
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    qInfo("largest difference of a colour channel: %d", largest);
+    QCOMPARE(outside, 0);
+    QVERIFY(largest <= 16);
 }
 
 QTEST_MAIN(TstHighChart)

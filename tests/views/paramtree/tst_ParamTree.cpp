@@ -23,6 +23,8 @@ private slots:
     void namesAreTranslated_data();
     void namesAreTranslated();
     void parametersWithoutColourTakeThePalette();
+    void awkwardNamesRoundTrip_data();
+    void awkwardNamesRoundTrip();
     void failedLoadLeavesTheTreeAsItWas_data();
     void failedLoadLeavesTheTreeAsItWas();
     void dialogAcceptsOnlyNames_data();
@@ -172,6 +174,70 @@ void TstParamTree::parametersWithoutColourTakeThePalette()
     QCOMPARE(find(&other, "P0")->foreground(1).color(), QColor("#fb4934"));
 }
 
+// Names as users and other trees bring them: each is written so that the file loads again with
+// the same tree, and the dialog refuses those that are no acceptable parameter names.
+void TstParamTree::awkwardNamesRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("typeable");
+    QTest::newRow("Chinese") << "电压一" << true;
+    QTest::newRow("English") << "Urms" << true;
+    QTest::newRow("hyphen") << "Channel-2" << true;
+    QTest::newRow("blank") << "Active power" << false;
+    QTest::newRow("ampersand") << "A&B" << false;
+    QTest::newRow("less than") << "<U1>" << false;
+    QTest::newRow("quote") << "U\"1'" << false;
+    QTest::newRow("digit first") << "1U" << false;
+    QTest::newRow("colon") << "U:1" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("like our own element") << "Item" << true;
+}
+
+void TstParamTree::awkwardNamesRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, typeable);
+    QTreeWidget tree;
+    tree.setColumnCount(2);
+    auto* root = new QTreeWidgetItem(&tree, -1);
+    root->setText(0, name);
+    auto* category = new QTreeWidgetItem(root, 0);
+    category->setText(0, QStringLiteral("其他"));
+    auto* group = new QTreeWidgetItem(category, 1);
+    group->setText(0, name);
+    auto* other = new QTreeWidgetItem(category, 1);
+    other->setText(0, QStringLiteral("Power"));
+    auto* parameter = new QTreeWidgetItem(group, 2);
+    parameter->setText(0, name);
+    parameter->setText(1, QStringLiteral("U,1"));
+    parameter->setCheckState(0, Qt::Checked);
+    parameter->setForeground(1, QBrush(QColor(0x12, 0x34, 0x56)));
+    auto* second = new QTreeWidgetItem(other, 2);
+    second->setText(0, QStringLiteral("有功功率二"));
+    second->setText(1, QStringLiteral("P,2"));
+    second->setCheckState(0, Qt::Unchecked);
+    second->setForeground(1, QBrush(QColor(0xfb, 0x49, 0x34)));
+    QVERIFY(ParamTreeXml().saveXml(&tree, "awkward.xml"));
+
+    QTreeWidget back;
+    ParamTreeXml reader;
+    QVERIFY2(reader.loadXml(&back, "awkward.xml", false), qPrintable(reader.errorString()));
+    QTreeWidgetItemIterator a(&tree);
+    QTreeWidgetItemIterator b(&back);
+    for (; *a; ++a, ++b) {
+        QVERIFY(*b);
+        QCOMPARE((*b)->type(), (*a)->type());
+        QCOMPARE((*b)->text(0), (*a)->text(0));
+        if ((*a)->type() == 2) {
+            QCOMPARE((*b)->text(1), (*a)->text(1));
+            QCOMPARE((*b)->checkState(0), (*a)->checkState(0));
+            QCOMPARE((*b)->foreground(1).color(), (*a)->foreground(1).color());
+        }
+    }
+    QVERIFY(!*b);
+    QCOMPARE(ParamTreeXml::isAcceptableName(name), typeable);
+}
+
 void TstParamTree::failedLoadLeavesTheTreeAsItWas_data()
 {
     QTest::addColumn<QString>("path");
@@ -185,8 +251,13 @@ void TstParamTree::failedLoadLeavesTheTreeAsItWas()
     QFETCH(QString, path);
     QTreeWidget tree;
     QVERIFY(ParamTreeXml().loadXml(&tree, writeXml("tree.xml", kFile), false));
-    QVERIFY(!ParamTreeXml().loadXml(&tree, path, false));
+    ParamTreeXml failing;
+    QVERIFY(!failing.loadXml(&tree, path, false));
     QVERIFY(find(&tree, "U1"));
+    if (!path.isEmpty())
+        QVERIFY2(failing.errorString().contains(path), qPrintable(failing.errorString()));
+    if (path.startsWith("damaged"))
+        QVERIFY2(failing.errorString().contains("line 1"), qPrintable(failing.errorString()));
     QCOMPARE(tree.topLevelItemCount(), 1);
     // Nothing to save, nothing written.
     QTreeWidget empty;
@@ -205,6 +276,8 @@ void TstParamTree::dialogAcceptsOnlyNames_data()
     QTest::newRow("leading hyphen") << "-a" << "a" << true;
     QTest::newRow("blank") << "a b" << "ab" << true;
     QTest::newRow("thirteen characters") << "abcdefghijklm" << "abcdefghijkl" << true;
+    QTest::newRow("ampersand and less than") << "A&<B" << "AB" << true;
+    QTest::newRow("only refused characters") << "1 &<" << "" << false;
     QTest::newRow("nothing") << "" << "" << false;
 }
 

@@ -3,7 +3,7 @@
 // "data.db" and read back with Python's sqlite3; zooming the recording afterwards (loads thinned
 // from the store); "Save data as" and the copy opened again without being written; the CSV export
 // of the band (thinned) and of the whole recording (split), read back against the store.
-#include "tests/ui/test/fast/session/PythonSqlite.h"
+#include "tests/ui/test/fast/PythonSqlite.h"
 #include "tests/ui/test/fast/store/StoreFixture.h"
 
 #include "app/UiTest.h"

@@ -2,7 +2,7 @@
 // the channel tree and its file, a recording (Connect, Start, rows, Stop) read back from
 // "vuviV512.db" with Python's sqlite3, the page after Stop (kept as a picture), the CSV export of
 // the band, a saved copy opened again, and zooming that loads ranges of the store.
-#include "tests/ui/test/fast/session/PythonSqlite.h"
+#include "tests/ui/test/fast/PythonSqlite.h"
 #include "tests/ui/test/fast/store/StoreFixture.h"
 #include "Z512PageFixture.h"
 

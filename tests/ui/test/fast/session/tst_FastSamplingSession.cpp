@@ -2,7 +2,7 @@
 // into "data.db" and read back with Python's sqlite3 (row count, keys, the 37 fields of a row),
 // the power worker's pairs taken from the analyser's set-up reply, a stop entered again while it
 // runs, and a saved copy of the recording that opens for browsing.
-#include "PythonSqlite.h"
+#include "tests/ui/test/fast/PythonSqlite.h"
 
 #include "tests/support/FakeAnalyser.h"
 #include "ui/test/fast/session/FastSamplingSession.h"

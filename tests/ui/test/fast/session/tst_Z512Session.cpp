@@ -2,7 +2,7 @@
 // recorded into "vuviV512.db" and read back with Python's sqlite3 (row count, keys, the texts of
 // sample rows, the RMS header row and the RMS rows), a stream with garbage and a broken frame,
 // an identification that names no Z512, and the record file when the store cannot be prepared.
-#include "PythonSqlite.h"
+#include "tests/ui/test/fast/PythonSqlite.h"
 
 #include "tests/support/FakeAnalyser.h"
 #include "tests/support/FakeZ512Frames.h"

@@ -1,0 +1,117 @@
+// Read transactions per second over loopback against the fake IEC meter: through the request bus
+// (a blocking call from this thread to the link's worker), through the link alone, and a bare
+// QTcpSocket loop sending the same request bytes and waiting for the same reply bytes.
+#include "iec/link/IecBus.h"
+#include "iec/link/IecModbus.h"
+#include "iec/link/ModbusRtu.h"
+#include "tests/support/FakeIecMeter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double perSecond(int n, const std::function<bool()>& once)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < n; ++i) {
+        if (!once()) {
+            std::printf("  transaction %d failed\n", i);
+            return 0;
+        }
+    }
+    return n * 1000.0 / qMax<qint64>(1, clock.elapsed());
+}
+
+struct Case
+{
+    const char* name;
+    quint16 start;
+    quint16 count;
+    int replyBytes;
+    int rounds;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qunsetenv("IEC_FRAME_GAP");
+    FakeIecMeter meter;
+    if (!meter.listen())
+        return 1;
+    meter.setBlock(0xEF60, 1, QList<quint16>(2048, 0x1234));
+
+    const Case cases[] = {
+        {"8 registers at 0x1000", 0x1000, 8, 5 + 16, 20000},
+        {"2048-register block at 0xEF60", 0xEF60, 1, 9 + 4096, 4000},
+    };
+
+    IecBus bus;
+    if (!bus.connectTo(meter.address(), meter.portText()))
+        return 1;
+    bus.trace = false;
+
+    IecModbus link;
+    link.trace = false;
+    if (!link.connectTo(meter.address(), meter.portText()))
+        return 1;
+
+    QTcpSocket bare;
+    bare.connectToHost(meter.address(), meter.port());
+    if (!bare.waitForConnected(2000))
+        return 1;
+    bare.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+
+    std::printf("IEC link, read transactions per second over loopback (fake meter in its own thread)\n");
+    for (const Case& c : cases) {
+        const int words = c.count;
+        const QByteArray request = buildReadFrame(c.start, c.count, 1);
+        // A blocking call polls its wait every 2 ms: fewer rounds give its figure.
+        const double viaBus = perSecond(1000, [&] { return !bus.readRegs(c.start, c.count, 3000, false).isEmpty(); });
+        const double viaLink = perSecond(c.rounds, [&] { return !link.readHolding(c.start, c.count, 3000, false).isEmpty(); });
+        const double viaSocket = perSecond(c.rounds, [&] {
+            bare.write(request);
+            bare.flush();
+            QByteArray got;
+            while (got.size() < c.replyBytes) {
+                if (!bare.bytesAvailable() && !bare.waitForReadyRead(3000))
+                    return false;
+                got += bare.readAll();
+            }
+            return true;
+        });
+        Q_UNUSED(words);
+        // The same reads as asynchronous batches of 100 (the panel's acquisition rounds): the
+        // blocking call's 2 ms polling of its wait is not in this figure.
+        double viaBatches = 0;
+        {
+            BusRequest r;
+            r.address = c.start;
+            r.count = c.count;
+            r.split = false;
+            const QList<BusRequest> batch(100, r);
+            int done = 0;
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 0; i < c.rounds / 100; ++i)
+                bus.submit(batch, [&](const QList<BusReply>& replies) {
+                    for (const BusReply& reply : replies)
+                        done += reply.ok ? 1 : 0;
+                });
+            while (done < c.rounds && clock.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            viaBatches = done * 1000.0 / qMax<qint64>(1, clock.elapsed());
+        }
+        std::printf("%-32s  bus (blocking) %6.0f/s   bus (batches) %7.0f/s   link %7.0f/s   bare QTcpSocket %7.0f/s"
+                    "   (%d rounds, %d reply bytes)\n",
+                    c.name, viaBus, viaBatches, viaLink, viaSocket, c.rounds, c.replyBytes);
+    }
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "editors/wordpad/ImageSelection.h"
+
+#include <QTextEdit>
+
+// The word pad's editing surface: a rich-text edit that frames the image at the text cursor with
+// a dashed right edge and three handles (top-right, middle of the right edge, bottom-right) and
+// resizes it by dragging them; a chart picture's block marker follows its new size. Images are
+// shown only from the document's own resources and embedded data URIs: a file path or URL named
+// by a document is never followed.
+class ImageTextEdit : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ImageTextEdit(QWidget* parent = nullptr);
+    ~ImageTextEdit() override;
+
+    void clearImageSelection();
+    ImageSelection imageAt() const;
+    int handleAt(const QPoint& pos, const QRectF& rect) const;
+    void drawSelection(QPainter* painter, const QRectF& rect) const;
+    QCursor cursorForHandle(int handle) const;
+    void resizeSelectedImage(const QPoint& pos, int handle);
+    // Rewrites the opening marker of chart name ("[CHART:name:w:h]") to the given size.
+    void updateChartPlaceholder(const QString& name, int width, int height);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+public slots:
+    void onDocumentChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int activeHandle = 0;
+    QPoint dragStart;
+    ImageSelection selectedImage;
+    bool resizing = false;
+};

@@ -1,0 +1,331 @@
+#include "iec/store/IecDiskStore.h"
+
+#include "iec/store/IecStoreSession.h"
+#include "iec/store/IecStoreWriter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+#include <future>
+#include <limits>
+
+namespace {
+
+QMutex& registryMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QSet<QString>& liveSessions()
+{
+    static QSet<QString> ids;
+    return ids;
+}
+
+constexpr qint64 MinFreeBytes = 209715200; // 200 MiB
+
+} // namespace
+
+IecDiskStore::IecDiskStore(QObject* parent)
+    : QObject(parent)
+    , sessId(QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    QMutexLocker lock(&registryMutex());
+    liveSessions().insert(sessId);
+}
+
+IecDiskStore::~IecDiskStore()
+{
+    end();
+    {
+        QMutexLocker lock(&registryMutex());
+        liveSessions().remove(sessId);
+    }
+    closeReadHandle();
+    session.reset();
+}
+
+QString IecDiskStore::defaultDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/norm");
+}
+
+QString IecDiskStore::colName(char letter, int index)
+{
+    return QStringLiteral("%1%2").arg(QLatin1Char(letter)).arg(index, 3, 10, QLatin1Char('0'));
+}
+
+bool IecDiskStore::isLive(const QString& sess)
+{
+    QMutexLocker lock(&registryMutex());
+    return liveSessions().contains(sess);
+}
+
+// A file whose writer lock a live process (this one included) holds is being recorded.
+bool IecDiskStore::heldByWriter(const QString& path)
+{
+    const QString lockPath = path + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockPath))
+        return false;
+    QLockFile probe(lockPath);
+    probe.setStaleLockTime(0); // only a dead owner makes a lock stale, never its age
+    if (!probe.tryLock(0))
+        return true;
+    probe.unlock();
+    return false;
+}
+
+bool IecDiskStore::removeRecording(const QString& path)
+{
+    if (heldByWriter(path) || !QFile::remove(path))
+        return false;
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    return true;
+}
+
+void IecDiskStore::readFileMeta(const QString& path, int* exported, int* period, QString* device, QString* sess)
+{
+    if (exported)
+        *exported = 0;
+    if (period)
+        *period = 0;
+    if (device)
+        device->clear();
+    if (sess)
+        sess->clear();
+    sqlite3* db = nullptr;
+    if (!QFileInfo(path).isFile()
+        || sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+               != SQLITE_OK) {
+        sqlite3_close(db);
+        if (exported)
+            *exported = -1;
+        return;
+    }
+    sqlite3_busy_timeout(db, 3000);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT k,v FROM meta", -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString k = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            const QString v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            bool ok = false;
+            if (k == QLatin1String("exported") && exported) {
+                const int n = v.toInt(&ok);
+                *exported = ok ? n : 0;
+            } else if (k == QLatin1String("period") && period) {
+                const int n = v.toInt(&ok);
+                *period = ok ? n : 0;
+            } else if (k == QLatin1String("device") && device) {
+                *device = v;
+            } else if (k == QLatin1String("sess") && sess) {
+                *sess = v;
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+bool IecDiskStore::begin(const QString& device, int periodMs, const QString& dirIn, QString* err)
+{
+    if (session && session->writeOpen.load())
+        return true;
+    if (session)
+        dropSession();
+
+    const QString dir = dirIn.isEmpty() ? defaultDir() : dirIn;
+    if (!QDir().mkpath(dir)) {
+        if (err)
+            *err = tr("Cannot create data directory: %1").arg(dir);
+        return false;
+    }
+    const QStorageInfo volume(dir);
+    if (volume.isValid() && volume.isReady() && volume.bytesAvailable() >= 0 && volume.bytesAvailable() < MinFreeBytes) {
+        if (err)
+            *err = tr("Less than 200 MB disk space left, cannot start recording.");
+        return false;
+    }
+
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|]"));
+    QString clean = QString(device).replace(unsafe, QStringLiteral("_"));
+    if (clean.isEmpty())
+        clean = QStringLiteral("dev");
+
+    // Keep at most three recordings in the folder (newest first), never a file another session
+    // of this device left, nor an exported one; resume this store's own file of the device.
+    QString preferred, other;
+    int kept = 0;
+    const QFileInfoList files = QDir(dir).entryInfoList({QStringLiteral("*.db")}, QDir::Files, QDir::Time);
+    for (const QFileInfo& fi : files) {
+        const QString p = fi.absoluteFilePath();
+        int exported = 0, period = 0;
+        QString dev, sess;
+        readFileMeta(p, &exported, &period, &dev, &sess);
+        if (exported == 1) {
+            removeRecording(p);
+        } else if (dev == device && sess != sessId) {
+            removeRecording(p);
+        } else if (kept >= 3) {
+            removeRecording(p);
+        } else {
+            ++kept;
+            if (dev == device && sess == sessId && exported == 0) {
+                if (preferred.isEmpty() && period == periodMs)
+                    preferred = p;
+                else if (other.isEmpty())
+                    other = p;
+            }
+        }
+    }
+    QString path = !preferred.isEmpty() ? preferred : other;
+    if (path.isEmpty()) {
+        const QString base = QStringLiteral("%1_%2").arg(clean, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+        path = QDir(dir).absoluteFilePath(base + QStringLiteral(".db"));
+        for (int n = 2; QFileInfo::exists(path); ++n)
+            path = QDir(dir).absoluteFilePath(QStringLiteral("%1_%2.db").arg(base).arg(n));
+    }
+
+    auto s = std::make_unique<IecStoreSession>();
+    s->path = path;
+    s->device = device;
+    s->periodMs = periodMs;
+    s->sess = sessId;
+    s->lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    s->lock->setStaleLockTime(0);
+    if (!s->lock->tryLock(0)) {
+        if (err)
+            *err = tr("The recording file %1 is being written by another program.").arg(path);
+        return false;
+    }
+
+    std::promise<QString> opened;
+    std::future<QString> result = opened.get_future();
+    IecStoreSession* raw = s.get();
+    s->writer = std::thread([raw, &opened] {
+        IecStoreWriter::run(raw, [&opened](const QString& e) { opened.set_value(e); });
+    });
+    const QString openError = result.get();
+    if (!openError.isEmpty()) {
+        s->writer.join();
+        s->lock->unlock();
+        if (err)
+            *err = openError;
+        return false;
+    }
+    session = std::move(s);
+    return true;
+}
+
+void IecDiskStore::append(qint64 ms, const QList<double>& values)
+{
+    if (!session || !session->writeOpen.load())
+        return;
+    IecStoreSession::Row row;
+    row.ms = ms;
+    row.v.fill(std::numeric_limits<double>::quiet_NaN());
+    const int n = int(qMin<qsizetype>(IecStoreSession::Columns, values.size()));
+    for (int i = 0; i < n; ++i)
+        row.v[size_t(i)] = values.at(i);
+    {
+        std::lock_guard<std::mutex> lock(session->mutex);
+        if (session->stop)
+            return;
+        if (session->queue.size() >= 20000) {
+            session->queue.erase(session->queue.begin(), session->queue.begin() + 2500);
+            session->lostRows += 2500;
+        }
+        session->queue.push_back(row);
+    }
+    session->wake.notify_one();
+}
+
+void IecDiskStore::end()
+{
+    if (!session)
+        return;
+    if (session->writer.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(session->mutex);
+            session->stop = true;
+        }
+        session->wake.notify_all();
+        session->writer.join();
+        if (session->lock)
+            session->lock->unlock();
+    }
+    closeReadHandle();
+}
+
+void IecDiskStore::dropSession()
+{
+    end();
+    closeReadHandle();
+    session.reset();
+}
+
+void IecDiskStore::discard()
+{
+    const QString p = session ? session->path : QString();
+    dropSession();
+    if (!p.isEmpty()) {
+        QFile::remove(p);
+        QFile::remove(p + QStringLiteral("-wal"));
+        QFile::remove(p + QStringLiteral("-shm"));
+    }
+}
+
+bool IecDiskStore::isOpen() const
+{
+    return session && session->writeOpen.load();
+}
+
+int IecDiskStore::periodMs() const
+{
+    return session ? session->periodMs : 0;
+}
+
+qint64 IecDiskStore::rows() const
+{
+    return session ? session->rows.load() : 0;
+}
+
+qint64 IecDiskStore::firstMs() const
+{
+    return session ? session->firstMs.load() : 0;
+}
+
+qint64 IecDiskStore::fileBytes() const
+{
+    return session ? session->fileBytes.load() : 0;
+}
+
+int IecDiskStore::lostRows() const
+{
+    return session ? session->lostRows.load() : 0;
+}
+
+int IecDiskStore::writeState() const
+{
+    return session ? session->writeState.load() : 0;
+}
+
+bool IecDiskStore::fileExists() const
+{
+    return session && !session->path.isEmpty() && QFileInfo::exists(session->path);
+}
+
+QString IecDiskStore::path() const
+{
+    return session ? session->path : QString();
+}

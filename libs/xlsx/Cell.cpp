@@ -1,0 +1,70 @@
+#include "libs/xlsx/Cell.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace QXlsx {
+
+namespace {
+
+QDateTime epoch(bool date1904)
+{
+    return date1904 ? QDateTime(QDate(1904, 1, 1), QTime(0, 0), Qt::UTC)
+                    : QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
+}
+
+}
+
+QDateTime dateTimeFromSerial(double serial, bool date1904)
+{
+    if (!std::isfinite(serial) || serial < -1e7 || serial > 1e7)
+        return {};
+    const qint64 ms = qint64(std::llround(serial * 86400000.0));
+    QDateTime dt = epoch(date1904).addMSecs(ms);
+    return QDateTime(dt.date(), dt.time());
+}
+
+double serialFromDateTime(const QDateTime& dateTime, bool date1904)
+{
+    const QDateTime utc(dateTime.date(), dateTime.time(), Qt::UTC);
+    return epoch(date1904).msecsTo(utc) / 86400000.0;
+}
+
+Cell::Cell(const QVariant& value, CellType type, const Format& format, bool date1904)
+    : m_value(value)
+    , m_type(type)
+    , m_format(format)
+    , m_date1904(date1904)
+{
+}
+
+bool Cell::isDateTime() const
+{
+    return (m_type == NumberType || m_type == DateType) && m_value.typeId() == QMetaType::Double
+        && m_format.isDateTimeFormat();
+}
+
+QVariant Cell::dateTime() const
+{
+    const double serial = m_value.toDouble();
+    const QDateTime dt = dateTimeFromSerial(serial, m_date1904);
+    if (!dt.isValid())
+        return m_value;
+    if (serial >= 0 && serial < 1)
+        return dt.time();
+    if (serial == std::floor(serial))
+        return dt.date();
+    return dt;
+}
+
+QVariant Cell::readValue() const
+{
+    if (hasFormula())
+        return m_formula.formulaText();
+    if (isDateTime())
+        return dateTime();
+    return m_value;
+}
+
+}

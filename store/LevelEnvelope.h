@@ -1,0 +1,89 @@
+#pragma once
+
+#include "store/PixelEnvelope.h"
+
+#include <vector>
+
+// One PixelEnvelope per series for points that come for all the series at once (the rows of a
+// recording, the points of a pyramid level), read where they lie: a point is a pointer and series
+// k's values sit at offsets given once. A point whose series share its key has its pixel column
+// worked out once for all of them; each series gets exactly what its own PixelEnvelope fed the
+// same points in the same order gives.
+class LevelEnvelope
+{
+public:
+    // expectedPoints: as PixelEnvelope counts them, per series.
+    LevelEnvelope(double from, double to, int pixels, int series, qsizetype expectedPoints);
+
+    // Series k gets point[offsets[k]] at key (PixelEnvelope::add).
+    void addValues(double key, const float* point, const int* offsets);
+    // Series k gets the bucket (point[lows[k]], point[highs[k]]) at key (PixelEnvelope::addBucket).
+    void addBuckets(double key, const float* point, const int* lows, const int* highs);
+    // count points, point p at key firstKey + p * keyStep (keys ascending) with its floats at
+    // values + p * stride: series k gets the value at offsets[k] (addValues), or the bucket at
+    // lows[k] and highs[k] (addBuckets), point after point.
+    void addValueRun(double firstKey, double keyStep, qint64 count, const float* values, qsizetype stride,
+                     const int* offsets)
+    {
+        addRun(firstKey, keyStep, count, values, stride, offsets, offsets, false);
+    }
+    void addBucketRun(double firstKey, double keyStep, qint64 count, const float* values, qsizetype stride,
+                      const int* lows, const int* highs)
+    {
+        addRun(firstKey, keyStep, count, values, stride, lows, highs, true);
+    }
+    // Series k alone gets value at key.
+    void add(int k, double key, double value) { m_series[size_t(k)].add(key, value); }
+    // The same when key's pixel column is known to be column (columnOf(key)), and every point
+    // is reduced (reduces()).
+    bool reduces() const { return m_reduce; }
+    int columnOf(double key) const { return m_series.front().columnOf(key); }
+    bool holds(int k, int column, double a, double b) const { return m_series[size_t(k)].holds(column, a, b); }
+    void addInColumn(int k, int column, double key, double value)
+    {
+        PixelEnvelope& series = m_series[size_t(k)];
+        if (series.hasFinite() && series.column() == column)
+            series.moveExtremes(key, value, value);
+        else
+            series.addBucketInColumn(column, key, value, value);
+    }
+    // Series k's points, ending its last column.
+    void take(int k, QVector<double>& keys, QVector<double>& values) { m_series[size_t(k)].take(keys, values); }
+
+private:
+    void addRun(double firstKey, double keyStep, qint64 count, const float* values, qsizetype stride, const int* lows,
+                const int* highs, bool buckets);
+
+    std::vector<PixelEnvelope> m_series;
+    bool m_reduce = false;
+};
+
+inline void LevelEnvelope::addValues(double key, const float* point, const int* offsets)
+{
+    const size_t n = m_series.size();
+    if (!m_reduce) {
+        for (size_t k = 0; k < n; ++k)
+            m_series[k].keep(key, point[offsets[k]]);
+        return;
+    }
+    const int column = m_series.front().columnOf(key);
+    for (size_t k = 0; k < n; ++k) {
+        const double value = point[offsets[k]];
+        m_series[k].addBucketInColumn(column, key, value, value);
+    }
+}
+
+inline void LevelEnvelope::addBuckets(double key, const float* point, const int* lows, const int* highs)
+{
+    const size_t n = m_series.size();
+    if (!m_reduce) {
+        for (size_t k = 0; k < n; ++k) {
+            m_series[k].keep(key, point[lows[k]]);
+            m_series[k].keep(key, point[highs[k]]);
+        }
+        return;
+    }
+    const int column = m_series.front().columnOf(key);
+    for (size_t k = 0; k < n; ++k)
+        m_series[k].addBucketInColumn(column, key, point[lows[k]], point[highs[k]]);
+}

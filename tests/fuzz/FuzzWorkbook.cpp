@@ -1,0 +1,49 @@
+// An Excel workbook opened from outside: the package read into a workbook (parts, styles, shared
+// strings, sheets, merged ranges, pictures) and every sheet part walked by the streaming reader,
+// within small limits, as the spreadsheet's import and the workbook models read them.
+#include "libs/xlsx/AbstractSheet.h"
+#include "libs/xlsx/SheetStreamReader.h"
+#include "libs/xlsx/Workbook.h"
+#include "libs/xlsx/WorkbookReader.h"
+#include "libs/xlsx/Worksheet.h"
+#include "libs/xlsx/XlsxPackage.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString file = FuzzSupport::writeInput(data, size, QStringLiteral(".xlsx"));
+    QXlsx::XlsxPackage package(file);
+    if (!package.isOpen())
+        return 0;
+    // The fuzzer's inputs are small: a part that inflates past these limits is refused.
+    package.setLimits(16 * 1024 * 1024, 64 * 1024 * 1024);
+    QXlsx::Workbook workbook;
+    QString error;
+    if (QXlsx::WorkbookReader::read(package, workbook, 200000, &error)) {
+        for (int i = 0; i < workbook.sheetCount(); ++i) {
+            QXlsx::AbstractSheet* sheet = workbook.sheet(i);
+            if (sheet->sheetType() != QXlsx::AbstractSheet::ST_WorkSheet)
+                continue;
+            auto* worksheet = static_cast<QXlsx::Worksheet*>(sheet);
+            worksheet->dimension();
+            for (const auto& entry : worksheet->cells()) {
+                entry.second->readValue();
+                entry.second->format().font();
+            }
+        }
+    }
+    QXlsx::XlsxPackage again(file);
+    again.setLimits(16 * 1024 * 1024, 64 * 1024 * 1024);
+    const QStringList strings = readSharedStrings(again);
+    for (int i = 0; i < workbook.sheetCount(); ++i) {
+        SheetStreamOptions options;
+        options.readFormulas = i % 2 == 0;
+        options.stopAtSheetDataEnd = false;
+        parseSheetXml(again.read(workbook.sheet(i)->filePath()), options, &strings, [](const SheetCell&) { return true; });
+    }
+    return 0;
+}

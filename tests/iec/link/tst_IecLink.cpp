@@ -1,0 +1,473 @@
+#include "iec/link/IecBus.h"
+#include "iec/link/IecModbus.h"
+#include "iec/link/ModbusRtu.h"
+#include "tests/support/FakeIecMeter.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+QByteArray bytesOf(const QList<quint16>& regs)
+{
+    QByteArray b;
+    for (const quint16 v : regs) {
+        b.append(char(v >> 8));
+        b.append(char(v & 0xFF));
+    }
+    return b;
+}
+
+QList<int> requestCounts(const QList<FakeIecMeter::Request>& log)
+{
+    QList<int> counts;
+    for (const auto& r : log)
+        counts << int(regU16(r.frame, 4));
+    return counts;
+}
+
+// A window that counts its repaints.
+class PaintCounter : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+} // namespace
+
+class TestIecLink : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeIecMeter> meter;
+    std::unique_ptr<IecBus> bus;
+
+    void connectBus()
+    {
+        QVERIFY(bus->connectTo(meter->address(), meter->portText()));
+        QVERIFY(bus->connected);
+        meter->clearLog();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Read once, at the first transaction of the process: every bus of this program spaces
+        // its requests by it.
+        qputenv("IEC_FRAME_GAP", "40");
+    }
+
+    void init()
+    {
+        meter = std::make_unique<FakeIecMeter>();
+        QVERIFY(meter->listen());
+        bus = std::make_unique<IecBus>();
+    }
+
+    void cleanup()
+    {
+        bus.reset();
+        meter.reset();
+    }
+
+    void crcOfKnownFrames_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<QByteArray>("crc");
+        QTest::newRow("read 2 at 0") << hex("01 03 00 00 00 02") << hex("C4 0B");
+        QTest::newRow("write status word") << hex("01 10 EF 00 00 02 04 00 00 00 00") << hex("7B 9B");
+        QTest::newRow("exception") << hex("01 83 02") << hex("C0 F1");
+    }
+
+    void crcOfKnownFrames()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(QByteArray, crc);
+        QCOMPARE(withCrc(frame).right(2), crc);
+        const quint16 value = crc16Modbus(frame);
+        QCOMPARE(quint8(value & 0xFF), quint8(crc.at(0)));
+        QCOMPARE(quint8(value >> 8), quint8(crc.at(1)));
+    }
+
+    void requestsAreBuiltAsTheMeterReadsThem()
+    {
+        QCOMPARE(buildReadFrame(0, 2, 1), hex("01 03 00 00 00 02 C4 0B"));
+        QCOMPARE(buildWriteFrame(0xEF00, {0, 0}, 1), hex("01 10 EF 00 00 02 04 00 00 00 00 7B 9B"));
+        QCOMPARE(buildWriteFrame(0x1000, QList<quint16>(123, 1), 1).size(), 9 + 2 * 123);
+        QVERIFY(buildWriteFrame(0x1000, QList<quint16>(124, 1), 1).isEmpty());
+    }
+
+    void decodersReadInRangeOnly()
+    {
+        const QByteArray four = hex("43 66 00 00");
+        QCOMPARE(regFloat(four, 0), 230.0f);
+        QCOMPARE(regFloat(four, 1), 0.0f);
+        QCOMPARE(regU32(hex("12 34"), 0), 0x12340000u);
+        QCOMPARE(regU16(four, -1), quint16(0));
+        QCOMPARE(regU16(four, 3), quint16(0));
+    }
+
+    void blockAddresses_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("block");
+        QTest::newRow("normal data") << 0x1000 << false;
+        QTest::newRow("status group") << 0xEF10 << false;
+        QTest::newRow("last before blocks") << 0xEF2F << false;
+        QTest::newRow("power block") << 0xEF30 << true;
+        QTest::newRow("flicker settings") << 0xF100 << false;
+        QTest::newRow("flicker status end") << 0xF12F << false;
+        QTest::newRow("flicker records") << 0xF130 << true;
+        QTest::newRow("top") << 0xFFFF << true;
+    }
+
+    void blockAddresses()
+    {
+        QFETCH(int, start);
+        QFETCH(bool, block);
+        QCOMPARE(IecModbus::isBlockAddress(quint16(start)), block);
+    }
+
+    void readWriteRawAndBlockReturnTheMetersRegisters()
+    {
+        connectBus();
+        const QByteArray unit2 = bus->readRegs(0x1100, 18, 1500, true);
+        QCOMPARE(unit2, bytesOf(meter->registers(0x1100, 18)));
+        QCOMPARE(regFloat(unit2, 0), FakeIecMeter::normalValue(1, 0));
+
+        QCOMPARE(bus->writeRegs(0xEF02, {7, 8}, 800), hex("EF 02 00 02"));
+        QCOMPARE(meter->registers(0xEF02, 2), (QList<quint16>{7, 8}));
+
+        QCOMPARE(bus->rawFrame(buildReadFrame(0x1000, 4, 1), 800), bytesOf(meter->registers(0x1000, 4)));
+
+        const QByteArray power = bus->readRegs(0xEF30, 1, 800, true);
+        QCOMPARE(power.size(), 256);
+        QCOMPARE(power, bytesOf(meter->block(0xEF30, 1)));
+        QCOMPARE(regFloat(power, 4), FakeIecMeter::blockFloat(0xEF30, 1, 1));
+        QVERIFY(!bus->lastCrcMismatch);
+        QCOMPARE(meter->requests().size(), 4);
+    }
+
+    void longReadsAreSplitExceptAtBlocks()
+    {
+        connectBus();
+        QCOMPARE(bus->readRegs(0x1000, 250, 3000, true), bytesOf(meter->registers(0x1000, 250)));
+        QCOMPARE(requestCounts(meter->requests()), (QList<int>{100, 100, 50}));
+        meter->clearLog();
+        QCOMPARE(bus->readRegs(0x6810, 2048, 3000, false), bytesOf(meter->registers(0x6810, 2048)));
+        QCOMPARE(meter->requests().size(), 1);
+        meter->clearLog();
+        QCOMPARE(bus->readRegs(0xEF40, 250, 3000, true).size(), 2 * 172);
+        QCOMPARE(meter->requests().size(), 1);
+    }
+
+    void writesLongerThanOneFrameAreRefused()
+    {
+        connectBus();
+        const QList<quint16> before = meter->registers(0x1000, 124);
+        QVERIFY(bus->writeRegs(0x1000, QList<quint16>(124, 5), 800).isEmpty());
+        QCOMPARE(bus->lastError, QStringLiteral("Too many registers for one write (124, at most 123)"));
+        QVERIFY(meter->requests().isEmpty());
+        QCOMPARE(meter->registers(0x1000, 124), before);
+        QCOMPARE(bus->writeRegs(0x1000, QList<quint16>(123, 5), 800).size(), 4);
+        QCOMPARE(meter->registers(0x1000, 123), QList<quint16>(123, 5));
+    }
+
+    void aCorruptedCrcIsAskedForAgainThenRefused_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("corrupted");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("read, once") << 0x1000 << 18 << 1 << true;
+        QTest::newRow("read, twice") << 0x1000 << 18 << 2 << false;
+        QTest::newRow("block, once") << 0xEF30 << 1 << 1 << true;
+        QTest::newRow("block, twice") << 0xEF30 << 1 << 2 << false;
+    }
+
+    void aCorruptedCrcIsAskedForAgainThenRefused()
+    {
+        QFETCH(int, start);
+        QFETCH(int, count);
+        QFETCH(int, corrupted);
+        QFETCH(bool, ok);
+        connectBus();
+        meter->corruptCrc(corrupted);
+        // A rejected frame leaves the link waiting for a good one until the time limit.
+        const QByteArray got = bus->readRegs(quint16(start), quint16(count), 400, true);
+        QCOMPARE(meter->requests().size(), 2);
+        QVERIFY(!bus->lastCrcMismatch);
+        if (ok) {
+            QCOMPARE(got, start == 0x1000 ? bytesOf(meter->registers(0x1000, 18)) : bytesOf(meter->block(0xEF30, 1)));
+        } else {
+            QVERIFY(got.isEmpty());
+            QCOMPARE(bus->lastError, QStringLiteral("CRC check failed, frame discarded"));
+        }
+        // The link is clean afterwards.
+        QCOMPARE(bus->readRegs(0x1100, 4, 1500, true), bytesOf(meter->registers(0x1100, 4)));
+    }
+
+    void aLateReplyIsNotTakenForTheNextRequest_data()
+    {
+        QTest::addColumn<int>("lateMs");
+        QTest::newRow("during the drain") << 260;
+        QTest::newRow("during the next request") << 900;
+    }
+
+    void aLateReplyIsNotTakenForTheNextRequest()
+    {
+        QFETCH(int, lateMs);
+        connectBus();
+        meter->delayReplies(1, lateMs);
+        QVERIFY(bus->readRegs(0x1000, 18, 200, true).isEmpty());
+        QCOMPARE(bus->lastError, QStringLiteral("Response timed out"));
+        // (A reply that comes in one piece behind the late one is taken at the end of its wait.)
+        QCOMPARE(bus->readRegs(0x1100, 8, 1500, true), bytesOf(meter->registers(0x1100, 8)));
+        QCOMPARE(bus->readRegs(0x1200, 8, 1500, true), bytesOf(meter->registers(0x1200, 8)));
+    }
+
+    void aReplySplitOverThreeWritesIsReassembled()
+    {
+        connectBus();
+        meter->splitReplies(2, 3);
+        QCOMPARE(bus->readRegs(0x1000, 18, 1500, true), bytesOf(meter->registers(0x1000, 18)));
+        QCOMPARE(bus->readRegs(0xEF30, 1, 1500, true), bytesOf(meter->block(0xEF30, 1)));
+        QCOMPARE(meter->requests().size(), 2);
+    }
+
+    void exceptionsAndStrangersFail()
+    {
+        connectBus();
+        meter->setException(0x1234, 0x02);
+        QVERIFY(bus->readRegs(0x1234, 2, 800, true).isEmpty());
+        QCOMPARE(bus->lastError, QStringLiteral("Meter exception, function 0x83 code 0x02"));
+        QCOMPARE(bus->lastException, quint8(2));
+        meter->setReplyUnit(7);
+        QVERIFY(bus->readRegs(0x1000, 2, 300, true).isEmpty());
+        QCOMPARE(bus->lastError, QStringLiteral("Response timed out"));
+    }
+
+    void badAddressesAreRefused_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::newRow("port too large") << "127.0.0.1" << "70000";
+        QTest::newRow("port not a number") << "127.0.0.1" << "x";
+        QTest::newRow("no host") << "  " << "502";
+    }
+
+    void badAddressesAreRefused()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QVERIFY(!bus->connectTo(host, port));
+        QCOMPARE(bus->lastError, QStringLiteral("Invalid IP or port"));
+        QVERIFY(bus->readRegs(0x1000, 2, 300, true).isEmpty());
+        QCOMPARE(bus->lastError, QStringLiteral("Not connected"));
+    }
+
+    void theMeterDroppingTheLinkIsReportedOnce()
+    {
+        connectBus();
+        QSignalSpy lost(bus.get(), &IecBus::linkLost);
+        meter->dropLink();
+        QVERIFY(lost.wait(5000));
+        QVERIFY(!bus->connected);
+        QVERIFY(bus->readRegs(0x1000, 2, 300, true).isEmpty());
+        QCOMPARE(bus->lastError, QStringLiteral("Not connected"));
+        bus->close();
+        QVERIFY(bus->readRegs(0x1000, 2, 300, true).isEmpty());
+        QCOMPARE(lost.count(), 1);
+        // A reconnect works and a close by our side reports nothing.
+        QVERIFY(bus->connectTo(meter->address(), meter->portText()));
+        QCOMPARE(bus->readRegs(0x1000, 2, 800, true).size(), 4);
+        bus->close();
+        QVERIFY(bus->readRegs(0x1000, 2, 300, true).isEmpty());
+        QCOMPARE(lost.count(), 1);
+    }
+
+    void theFrameGapSpacesRequests()
+    {
+        connectBus();
+        qputenv("IEC_FRAME_GAP", "0"); // read once: no effect any more
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(bus->readRegs(0x1000, 2, 800, true).size(), 4);
+        const auto log = meter->requests();
+        QCOMPARE(log.size(), 4);
+        for (int i = 1; i < log.size(); ++i)
+            QVERIFY2(log.at(i).ms - log.at(i - 1).ms >= 35,
+                     qPrintable(QStringLiteral("%1 ms apart").arg(log.at(i).ms - log.at(i - 1).ms)));
+        qputenv("IEC_FRAME_GAP", "40");
+    }
+
+    void aBlockingCallKeepsTheWindowAliveAndRefusesASecond()
+    {
+        connectBus();
+        PaintCounter window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int paintsBefore = window.paints;
+
+        // A ticker in another thread whose ticks are queued calls into this thread, as a stream
+        // or a worker would send them.
+        QThread tickerThread;
+        QTimer ticker;
+        ticker.setInterval(10);
+        ticker.moveToThread(&tickerThread);
+        QObject receiver;
+        int ticks = 0;
+        bool inWait = false;
+        QByteArray nested = "not tried";
+        QString nestedError;
+        connect(&ticker, &QTimer::timeout, &receiver, [&] {
+            if (!inWait)
+                return;
+            ++ticks;
+            window.update();
+            if (ticks == 3) {
+                nested = bus->readRegs(0x1100, 2, 800, true);
+                nestedError = bus->lastError;
+            }
+        });
+        connect(&tickerThread, &QThread::started, &ticker, qOverload<>(&QTimer::start));
+        tickerThread.start();
+
+        meter->delayReplies(1, 600);
+        inWait = true;
+        const QByteArray got = bus->readRegs(0x1000, 18, 3000, true);
+        inWait = false;
+        QMetaObject::invokeMethod(&ticker, &QTimer::stop, Qt::BlockingQueuedConnection);
+        tickerThread.quit();
+        tickerThread.wait();
+
+        QCOMPARE(got, bytesOf(meter->registers(0x1000, 18)));
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QVERIFY(window.paints > paintsBefore);
+        QVERIFY(nested.isEmpty());
+        QCOMPARE(nestedError, QStringLiteral("Communication busy"));
+        QCOMPARE(meter->requests().size(), 1);
+    }
+
+    void asynchronousRepliesDuringAWaitComeAfterItInOrder()
+    {
+        connectBus();
+        QStringList calls;
+        BusRequest a;
+        a.address = 0x1000;
+        a.count = 2;
+        BusRequest b = a;
+        b.address = 0x1100;
+        meter->delayReplies(1, 200);
+        bus->submit({a}, [&](const QList<BusReply>& r) { calls << QStringLiteral("a:%1").arg(r.size()); });
+        bus->submit({b, b}, [&](const QList<BusReply>& r) { calls << QStringLiteral("b:%1").arg(r.size()); });
+        QCOMPARE(bus->inFlight, 2);
+        QCOMPARE(bus->readRegs(0x1200, 2, 1500, true), bytesOf(meter->registers(0x1200, 2)));
+        QVERIFY(calls.isEmpty());
+        QTRY_COMPARE(calls, (QStringList{"a:1", "b:2"}));
+        QCOMPARE(bus->inFlight, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(calls.size(), 2);
+    }
+
+    void theCacheServesEachPrefetchedReadOnce()
+    {
+        connectBus();
+        BusRequest a;
+        a.address = 0x1000;
+        a.count = 18;
+        BusRequest unsplit = a;
+        unsplit.split = false;
+        BusRequest twice = a;
+        twice.address = 0x1100;
+        BusRequest write;
+        write.op = 1;
+        write.address = 0xEF02;
+        write.values = {1, 2};
+        const QList<BusRequest> batch{a, unsplit, twice, twice, write, a};
+        QList<BusReply> replies;
+        QVERIFY(bus->call(batch, &replies));
+        QCOMPARE(replies.size(), 6);
+        QVERIFY(replies.at(4).ok);
+        QVERIFY(IecBus::cacheKey(0x1000, 18, true) != IecBus::cacheKey(0x1000, 18, false));
+
+        replies[2].data = "first";
+        replies[3].data = "later";
+        meter->clearLog();
+        bus->fillCache(batch, replies.mid(0, 5)); // the last request has no reply
+        QCOMPARE(bus->readRegs(0x1100, 18, 800, true), QByteArray("later"));
+        QCOMPARE(bus->readRegs(0x1000, 18, 800, false), replies.at(1).data);
+        QCOMPARE(bus->readRegs(0x1000, 18, 800, true), replies.at(0).data);
+        QVERIFY(meter->requests().isEmpty());
+        QCOMPARE(bus->readRegs(0x1100, 18, 800, true), bytesOf(meter->registers(0x1100, 18)));
+        QCOMPARE(meter->requests().size(), 1);
+        bus->clearCache();
+    }
+
+    void anUnknownOpFailsAndTheBatchGoesOn()
+    {
+        connectBus();
+        BusRequest odd;
+        odd.op = 7;
+        BusRequest read;
+        read.address = 0x1000;
+        read.count = 2;
+        QList<BusReply> replies;
+        QVERIFY(bus->call({odd, read}, &replies));
+        QCOMPARE(replies.size(), 2);
+        QVERIFY(!replies.at(0).ok);
+        QVERIFY(replies.at(0).data.isEmpty());
+        QVERIFY(replies.at(1).ok);
+        QCOMPARE(replies.at(1).data.size(), 4);
+    }
+
+    void aCloseWaitsBehindTheRunningBatch()
+    {
+        connectBus();
+        BusRequest read;
+        read.address = 0x1000;
+        read.count = 2;
+        QList<BusReply> got;
+        meter->delayReplies(1, 150);
+        bus->submit({read, read}, [&](const QList<BusReply>& r) { got = r; });
+        bus->close();
+        QVERIFY(!bus->connected);
+        QTRY_COMPARE(got.size(), 2);
+        QVERIFY(got.at(0).ok && got.at(1).ok);
+        QTRY_COMPARE(bus->inFlight, 0);
+        QVERIFY(bus->readRegs(0x1000, 2, 300, true).isEmpty());
+        QCOMPARE(bus->lastError, QStringLiteral("Not connected"));
+    }
+
+    void destroyingTheBusDuringATransactionEndsItsThread()
+    {
+        connectBus();
+        meter->silence(1);
+        BusRequest read;
+        read.address = 0x1000;
+        read.count = 2;
+        read.timeoutMs = 3000;
+        bool called = false;
+        bus->submit({read, read}, [&](const QList<BusReply>&) { called = true; });
+        QTRY_COMPARE(meter->requests().size(), 1);
+        bus.reset();
+        QVERIFY(!called);
+        QCOMPARE(meter->requests().size(), 2); // the batch's second request still ran
+    }
+};
+
+QTEST_MAIN(TestIecLink)
+#include "tst_IecLink.moc"

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QThread>
+
+#include <memory>
+
+// The IEC harmonics and flicker meter on 127.0.0.1 for tests: Modbus-RTU frames over TCP without
+// an MBAP header, unit id 1, functions 0x03 and 0x10 (0x06 echoed), exception replies, and the
+// meter's block replies ([1][03][FF][2 bytes][N][2N data][CRC]) for reads of block addresses,
+// where the request's count field carries the block or record index.
+//
+// Register map as the panel uses it: normal-data units at 0x1000 + 0x100 × i (nine floats), the
+// waveform blocks of units 1-8 from 0x6800 (header, voltage and current samples), harmonics
+// settings and status at 0xEF00.., flicker at 0xF100.., record blocks from 0xEF30 and 0xF130.
+// Writing 0, 1 or 2 to the status word (0xEF00 or 0xF100, two registers) starts, stops or resets
+// a scripted test whose collected count grows by a fixed step at every read of its status block.
+//
+// The meter answers in its own thread, so code under test may block the test's thread while it
+// waits. Faults: a corrupted CRC, late replies (answered in order), replies split over several TCP
+// writes, silence, exceptions, another unit id, and dropping the link. Every request is logged
+// with its arrival time.
+class FakeIecMeter
+{
+public:
+    enum Function { Harmonics, Flicker };
+    struct Request
+    {
+        qint64 ms = 0; // arrival, since the meter was made
+        QByteArray frame;
+    };
+    struct State;
+
+    FakeIecMeter();
+    ~FakeIecMeter();
+
+    bool listen();
+    quint16 port() const;
+    QString address() const { return QStringLiteral("127.0.0.1"); }
+    QString portText() const { return QString::number(port()); }
+
+    void setRegisters(quint16 start, const QList<quint16>& values);
+    QList<quint16> registers(quint16 start, int count) const;
+    void setFloat(quint16 address, float value);
+    // Block content of (address, index); unset blocks have a default content of their size.
+    void setBlock(quint16 address, int index, const QList<quint16>& registers);
+    QList<quint16> block(quint16 address, int index) const;
+    static int blockRegisters(quint16 address);
+    static float blockFloat(quint16 address, int index, int k);
+    static float normalValue(int unit, int quantity);
+    // Answer block addresses with a standard read reply (byte 2 = byte count) instead.
+    void answerBlocksStandard(bool on);
+
+    void corruptCrc(int replies);
+    void delayReplies(int replies, int ms);
+    void splitReplies(int replies, int parts);
+    void silence(int requests);
+    void setException(quint16 address, quint8 code);
+    void setReplyUnit(quint8 unit);
+    void dropLink();
+    void dropAfter(int requests);
+
+    void scriptTest(Function f, int totalRecords, int recordsPerStatusRead);
+    quint32 statusWord(Function f) const;
+    quint32 collected(Function f) const;
+    // Flicker record n (from 1) as the meter holds it: dc, dmax, Tmax, Pst, Plt and their states.
+    static QList<quint16> flickerRecord(int n);
+
+    QList<Request> requests() const;
+    void clearLog();
+    int connectionCount() const;
+    int openConnections() const;
+
+private:
+    std::shared_ptr<State> state;
+    QThread thread;
+    class Server;
+    Server* server = nullptr;
+    quint16 listenPort = 0;
+};

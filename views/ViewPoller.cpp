@@ -1,0 +1,91 @@
+#include "views/ViewPoller.h"
+
+#include "instrument/UiEquipment.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTcpSocket>
+#include <QThread>
+
+namespace {
+const char* const kQuery = ":NUMERIC:NORMAL:VALUE?\n";
+}
+
+ViewPoller::ViewPoller(QList<QPointer<QObject>>& devices)
+    : m_devices(devices)
+{
+}
+
+UiEquipment* ViewPoller::device(int index) const
+{
+    if (index < 0 || index >= m_devices.size())
+        return nullptr;
+    // Only instrument pages are driven: anything else in the list is skipped like a closed page.
+    return qobject_cast<UiEquipment*>(m_devices.at(index).data());
+}
+
+void ViewPoller::write(UiEquipment* page, const QString& text)
+{
+    if (page && page->m_socket)
+        page->m_socket->write(text.toLatin1());
+}
+
+bool ViewPoller::isPolled(const UiEquipment* page)
+{
+    return page && page->m_state == QLatin1String("all");
+}
+
+void ViewPoller::setState(int index, const QString& state)
+{
+    if (UiEquipment* page = device(index))
+        page->m_state = state;
+}
+
+void ViewPoller::restoreStates()
+{
+    for (int i = 0; i < m_devices.size(); ++i)
+        setState(i, QStringLiteral("call"));
+}
+
+ViewPoller::Result ViewPoller::cycle()
+{
+    m_stopRequested = false;
+    for (int i = 0; i < m_devices.size(); ++i) {
+        UiEquipment* page = device(i);
+        if (isPolled(page)) {
+            page->m_allReceived = false;
+            write(page, QString::fromLatin1(kQuery));
+        }
+    }
+    const QDeadlineTimer deadline(TimeLimitMs);
+    m_waiting = true;
+    Result result = Complete;
+    for (;;) {
+        if (deadline.hasExpired()) {
+            result = TimedOut;
+            break;
+        }
+        QThread::msleep(1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (m_stopRequested) {
+            result = Stopped;
+            break;
+        }
+        int ready = 0;
+        for (int i = 0; i < m_devices.size(); ++i) {
+            UiEquipment* page = device(i);
+            if (!isPolled(page)) {
+                ++ready;
+            } else if (page->m_allReceived && !page->m_allValues.isEmpty()) {
+                ++ready;
+            } else if (page->m_allReceived) {
+                page->m_allReceived = false;
+                write(page, QString::fromLatin1(kQuery));
+            }
+        }
+        if (ready == m_devices.size())
+            break;
+    }
+    m_waiting = false;
+    return result;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QObject>
+#include <QString>
+
+class UiEquipment;
+
+// The query and wait of the multi-device views, which own no socket: they write into the
+// instrument pages' sockets and read the value lists that the pages fill in the reply-routing
+// state "all". A cycle waits in the GUI thread (1 ms sleeps, events processed), at most the time
+// limit, and ends at once when the view stops it (closing the window). Pages closed since the list
+// was made are skipped.
+class ViewPoller
+{
+public:
+    enum Result { Complete, TimedOut, Stopped };
+
+    static constexpr int TimeLimitMs = 3000;
+
+    explicit ViewPoller(QList<QPointer<QObject>>& devices);
+
+    UiEquipment* device(int index) const;
+    // Writes Latin-1 text into the page's socket (nothing for a page without one).
+    static void write(UiEquipment* page, const QString& text);
+    static bool isPolled(const UiEquipment* page);
+    // Sets the routing state of the device at index (skipped when outside the list or closed).
+    void setState(int index, const QString& state);
+    // Every open page back to its own reply handling ("call").
+    void restoreStates();
+
+    // Queries every device in the state "all" and waits for all their replies.
+    Result cycle();
+    // Ends a running cycle's wait at once (it returns Stopped).
+    void stop() { m_stopRequested = true; }
+    bool isWaiting() const { return m_waiting; }
+
+private:
+    QList<QPointer<QObject>>& m_devices;
+    bool m_stopRequested = false;
+    bool m_waiting = false;
+};

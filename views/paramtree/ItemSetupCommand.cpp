@@ -1,0 +1,24 @@
+#include "views/paramtree/ItemSetupCommand.h"
+
+QString ItemSetupCommand::build(const QStringList& functions)
+{
+    QString command = QStringLiteral(":NUMERIC:NORMAL:NUMBER %0").arg(functions.size());
+    command += QStringLiteral(";:NUMERIC:NORMAL:");
+    for (int k = 0; k < functions.size(); ++k)
+        command += QStringLiteral("ITEM%0 ").arg(k + 1) + functions.at(k) + QLatin1Char(';');
+    return command + QStringLiteral("\r\n");
+}
+
+bool ItemSetupCommand::isSendable(const QString& function)
+{
+    return !function.contains(QLatin1Char(';')) && !function.contains(QLatin1Char('\r'))
+        && !function.contains(QLatin1Char('\n'));
+}
+
+int ItemSetupCommand::firstUnsendable(const QStringList& functions)
+{
+    for (int i = 0; i < functions.size(); ++i)
+        if (!isSendable(functions.at(i)))
+            return i;
+    return -1;
+}
