@@ -1,5 +1,6 @@
 #include "ui/test/extraction/FastExtractiondrop.h"
 
+#include "toolkit/plot/ChartRows.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighTitle.h"
@@ -206,22 +207,6 @@ constexpr int kFirstDerivedCurve = 12;
 constexpr int kMinRowHeight = 50;
 constexpr int kResetRowHeight = 130;
 constexpr int kWidest = 16777215;
-
-bool hasVisibleGraph(QCPAxisRect* rect)
-{
-    for (QCPGraph* graph : rect->graphs()) {
-        if (graph->visible())
-            return true;
-    }
-    return false;
-}
-
-QCPLegend* rowLegend(QCPAxisRect* rect)
-{
-    if (!rect || rect->insetLayout()->elementCount() == 0)
-        return nullptr;
-    return qobject_cast<QCPLegend*>(rect->insetLayout()->elementAt(0));
-}
 }
 
 void FastExtractiondrop::layoutCurveRows()
@@ -231,7 +216,7 @@ void FastExtractiondrop::layoutCurveRows()
     double total = 0.0;
     for (int row = kFirstCurveRow; row < chart->rowCount(); ++row) {
         QCPAxisRect* rect = plot->axisRect(row);
-        const bool shown = hasVisibleGraph(rect);
+        const bool shown = ChartRows::hasVisibleGraph(rect);
         rect->setVisible(shown);
         if (shown) {
             const double h = qMax<double>(kMinRowHeight, rect->property("height").toDouble());
@@ -259,38 +244,16 @@ void FastExtractiondrop::on_btnReallocate_clicked()
     QCustomPlot* plot = chart->plot();
     if (plot->graphCount() == 0 || chart->rowCount() == 0)
         return;
-    QCPAxisRect* first = plot->axisRect(0);
-    for (int k = kFirstDerivedCurve; k < plot->graphCount(); ++k) {
-        plot->graph(k)->setKeyAxis(first->axis(QCPAxis::atBottom));
-        plot->graph(k)->setValueAxis(first->axis(QCPAxis::atRight));
-    }
-    while (chart->rowCount() > kFirstCurveRow)
-        chart->removeRow(kFirstCurveRow);
-
-    for (int k = kFirstDerivedCurve; k < plot->graphCount(); ++k) {
-        const int row = k - 10;
-        chart->insertRow(row, false);
-        QCPAxisRect* rect = plot->axisRect(qMin(row, chart->rowCount() - 1));
-        QCPGraph* graph = plot->graph(k);
-        graph->setKeyAxis(rect->axis(QCPAxis::atBottom));
-        graph->setValueAxis(rect->axis(QCPAxis::atRight));
-        graph->rescaleValueAxis(false, false);
-        if (QCPLegend* legend = rowLegend(rect))
-            graph->addToLegend(legend);
-        graph->setSelection(QCPDataSelection());
-        rect->axis(QCPAxis::atRight)->setNumberFormat("f");
-        rect->axis(QCPAxis::atRight)->setNumberPrecision(3);
-    }
-    if (QCPLegend* legend = rowLegend(first)) {
-        legend->clearItems();
-        plot->graph(0)->addToLegend(legend);
-    }
+    ChartRows::giveOwnRows(chart, kFirstDerivedCurve);
+    // A flat curve keeps the span of its row's value axis around its value.
+    for (int k = kFirstDerivedCurve; k < plot->graphCount(); ++k)
+        plot->graph(k)->rescaleValueAxis(false, false);
     chart->title()->refresh();
 
     int total = 0;
     for (int row = kFirstCurveRow; row < chart->rowCount(); ++row) {
         QCPAxisRect* rect = plot->axisRect(row);
-        const bool shown = hasVisibleGraph(rect);
+        const bool shown = ChartRows::hasVisibleGraph(rect);
         rect->setVisible(shown);
         rect->setMinimumSize(0, 0);
         rect->setMaximumSize(kWidest, shown ? kResetRowHeight : 0);

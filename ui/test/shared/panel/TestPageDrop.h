@@ -7,11 +7,11 @@
 class QWheelEvent;
 
 // The plot panel of the test pages that capture over their own link (FFT test, fast sampling, dip
-// extraction): the stacked chart "plotQh" in a scroll area, the time strip "widget_axis" under it
-// with the pointer read-out, and below a splitter the tabs "Data" (the value table "tablegrid")
-// and "Zoom" (the comparison plot "plotM"). Curve items dropped on it in the "Data/Source" format
-// come out as seleGraph; the page turns them into curves. Keys are sample numbers at 12800 per
-// second. Each page derives its own panel and adds what differs (second table, strip controls).
+// extraction), on the panel form all pages share: one value table "tablegrid" in "Data", a plain
+// comparison plot "plotM" whose pointer shows the first curve's value, the wheel that zooms the
+// comparison plot's time alone, and the read-out and marks in single precision, as this family has
+// always drawn them. Keys are sample numbers at 12800 per second. Each page derives its own panel
+// and adds what differs (second table, strip controls).
 class TestPageDrop : public ChartPanel
 {
     Q_OBJECT
