@@ -18,10 +18,10 @@ class LvrtStoreThread;
 
 #include "ui/test/ridethrough/RideThroughPerUnitProfile.h"
 
-// The plot panel of a ride-through page (LVRT, HVRT): the stacked chart over the recording with its time strip, and a
-// tab widget with the cursor-value tables ("Data") and the comparison plot ("Zoom"). It draws the
-// four event marks T0..T3, lets the user drag them, shows a time read-out under the pointer and
-// passes dropped data sources on to the page.
+// The plot panel of a ride-through page (LVRT, HVRT), on the panel form all pages share: what it
+// owns is the four event marks T0..T3 on the chart that the user drags (the comparison plot's marks
+// follow), the comparison curves read from the recording at the detail of the visible window with
+// their check boxes, and the per-unit view with the page's standard profile.
 class RideThroughDrop : public ChartPanel
 {
     Q_OBJECT

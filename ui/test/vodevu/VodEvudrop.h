@@ -14,11 +14,11 @@ class XyTraceLine;
 class XyTracer;
 template <class DataType> class QCPDataContainer;
 
-// The fault recorder's plot panel: the stacked chart of the recording in a scroll area, the time
-// strip under it (common time axis, the time read-out under the pointer, the user's time marks), and
-// tabs with the value tables at the zoom window's edges ("Data") and the comparison plot ("Zoom")
-// with the T0/T1/T2 analysis cursors. Curves dragged from the page's curve tree are handed to the
-// page (seleGraph); the comparison curves read the recording through the store's view.
+// The fault recorder's plot panel, on the panel form all pages share: what it owns is the hover
+// tracker over the chart, the event start and end lines of a located event, the T0/T1/T2 analysis
+// cursors drawn thin on the comparison plot, and the comparison curves read from the recording
+// through the store's view. Curves dragged from the page's curve tree are handed to the page
+// (seleGraph).
 //
 // Keys on all three plots are sample indexes at 12800 samples/s (k x 0.078125 ms).
 class VodEvudrop : public ChartPanel
