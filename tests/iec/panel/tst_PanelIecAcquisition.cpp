@@ -8,7 +8,7 @@
 #include "tests/iec/panel/PanelFixture.h"
 #include "tests/support/FakeIecMeter.h"
 #include "tests/ui/test/fast/PythonSqlite.h"
-#include "tests/ui/test/lvrt/MessageBoxCatcher.h"
+#include "tests/ui/test/shared/MessageBoxCatcher.h"
 
 #include <QAction>
 #include <QComboBox>
