@@ -47,6 +47,52 @@ void ViewPoller::restoreStates()
         setState(i, QStringLiteral("call"));
 }
 
+ViewPoller::ConnectResult ViewPoller::connectPolled()
+{
+    int counted = 0;
+    for (int i = 0; i < m_devices.size(); ++i) {
+        UiEquipment* page = device(i);
+        if (!isPolled(page))
+            continue;
+        page->commConnect(true);
+        if (!page->m_connected)
+            return ConnectFailed;
+        page->comm_stop();
+        ++counted;
+    }
+    return counted > 0 ? Connected : NothingToConnect;
+}
+
+void ViewPoller::disconnectAll()
+{
+    for (int i = 0; i < m_devices.size(); ++i)
+        if (UiEquipment* page = device(i))
+            page->commConnect(false);
+}
+
+void ViewPoller::sendItemSetup(int index, const QStringList& functions, const QString& lineEnd)
+{
+    UiEquipment* page = device(index);
+    if (!page)
+        return;
+    QStringList items {QStringLiteral(":NUMERIC:NORMAL:NUMBER %0").arg(functions.size())};
+    for (int k = 0; k < functions.size(); ++k)
+        items << QStringLiteral("ITEM%0 ").arg(k + 1) + functions.at(k);
+    page->m_state = QStringLiteral("all");
+    write(page, items.join(QLatin1Char(';')) + lineEnd);
+}
+
+ViewPoller::ValueStatus ViewPoller::readValue(int index, int position, int decimals, QString* text) const
+{
+    const UiEquipment* page = device(index);
+    if (!page)
+        return NoDevice;
+    if (position < 1 || page->m_allValues.size() < position)
+        return TooFewValues;
+    *text = QString::number(page->m_allValues.at(position - 1).trimmed().toDouble(), 'f', decimals);
+    return ValueRead;
+}
+
 ViewPoller::Result ViewPoller::cycle()
 {
     m_stopRequested = false;

@@ -16,6 +16,8 @@ class ViewPoller
 {
 public:
     enum Result { Complete, TimedOut, Stopped };
+    enum ConnectResult { Connected, NothingToConnect, ConnectFailed };
+    enum ValueStatus { ValueRead, NoDevice, TooFewValues };
 
     static constexpr int TimeLimitMs = 3000;
 
@@ -29,6 +31,20 @@ public:
     void setState(int index, const QString& state);
     // Every open page back to its own reply handling ("call").
     void restoreStates();
+
+    // Connects every device in the state "all" and stops the page's own polling, in list order;
+    // stops at the first device that does not connect (its page has said why).
+    ConnectResult connectPolled();
+    void disconnectAll();
+
+    // Puts the device into the state "all" and writes its item set-up,
+    // ":NUMERIC:NORMAL:NUMBER n;ITEM1 f1;...;ITEMn fn" and the line end. Nothing is sent to a
+    // device outside the list; the caller has checked the texts (ItemSetupCommand::isSendable).
+    void sendItemSetup(int index, const QStringList& functions, const QString& lineEnd);
+
+    // The position-th value (from 1) of the device's latest reply with the given decimals (a text
+    // that is no number reads 0).
+    ValueStatus readValue(int index, int position, int decimals, QString* text) const;
 
     // Queries every device in the state "all" and waits for all their replies.
     Result cycle();

@@ -3,14 +3,14 @@
 #include "instrument/UiEquipment.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "views/ViewPoller.h"
-#include "views/ViewRecording.h"
+#include "views/TickedParameters.h"
+#include "views/ViewRecordButton.h"
 #include "views/equipMDrop.h"
 #include "views/paramtree/ItemSetupCommand.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -23,7 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kDeviceType = 0;
 constexpr int kGroupType = 1;
 constexpr int kParameterType = 2;
 
@@ -43,7 +42,6 @@ equipM::equipM(QWidget* parent)
     , treeWidget(new DragTreeWidget(this))
     , table(new equipMDrop(this))
     , m_poller(std::make_unique<ViewPoller>(devices))
-    , m_recording(std::make_unique<ViewRecording>())
 {
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
@@ -76,6 +74,7 @@ equipM::equipM(QWidget* parent)
     recordButton->setCheckable(true);
     bar->addWidget(recordButton);
     setWindowTitle(tr("Aggregation view"));
+    m_record = std::make_unique<ViewRecordButton>(this, recordButton, tr("Aggregation view"), tr("Stop"));
 
     treeWidget->setFixedWidth(311);
     treeWidget->setColumnCount(2);
@@ -199,28 +198,17 @@ void equipM::showDisconnected()
 void equipM::toggleConnection()
 {
     buildTable();
-    int counted = 0;
-    for (int i = 0; i < devices.size(); ++i) {
-        UiEquipment* page = m_poller->device(i);
-        if (!page)
-            continue;
-        if (connected) {
-            stopPolling();
-            page->commConnect(false);
-        } else if (page->m_state == QLatin1String("all")) {
-            page->commConnect(true);
-            if (!page->m_connected) {
-                connectAction->setChecked(connected);
-                return;
-            }
-            page->comm_stop();
-            ++counted;
+    if (connected) {
+        stopPolling();
+        m_poller->disconnectAll();
+    } else {
+        const ViewPoller::ConnectResult result = m_poller->connectPolled();
+        if (result != ViewPoller::Connected) {
+            if (result == ViewPoller::NothingToConnect)
+                warn(tr("Please select the required parameters from the data source on the right!"));
+            connectAction->setChecked(false);
+            return;
         }
-    }
-    if (!connected && counted == 0) {
-        warn(tr("Please select the required parameters from the data source on the right!"));
-        connectAction->setChecked(false);
-        return;
     }
     connected = !connected;
     connectAction->setIcon(QIcon(connected ? QStringLiteral("./res/icon/widget/All-connect.png")
@@ -239,50 +227,27 @@ void equipM::SendCmd(bool)
         treeWidget->setEnabled(true);
         return;
     }
+    const QList<TickedParameters::Device> ticked = TickedParameters::byDevice(treeWidget);
+    if (ticked.isEmpty()) {
+        warn(tr("Please select the required parameters from the data source on the right!"));
+        return;
+    }
+    const QString refused = TickedParameters::firstUnsendable(ticked);
+    if (!refused.isNull()) {
+        warn(ItemSetupCommand::refusalText(refused));
+        return;
+    }
     settingUp = true;
     headers = QStringList {tr("Time")};
-    int device = -1;
-    QStringList items;
-    QStringList functions;
-    QString sent;
-    QStringList refused;
-    const auto send = [&](const char* end) {
-        if (ItemSetupCommand::firstUnsendable(functions) >= 0) {
-            refused << functions.at(ItemSetupCommand::firstUnsendable(functions));
-            return;
+    for (int d = 0; d < ticked.size(); ++d) {
+        const TickedParameters::Device& device = ticked.at(d);
+        for (int m = 0; m < device.items.size(); ++m) {
+            device.items.at(m)->setWhatsThis(0, QStringLiteral("%0,%1").arg(device.index).arg(m + 1));
+            headers << device.items.at(m)->text(0);
         }
-        items.prepend(QStringLiteral(":NUMERIC:NORMAL:NUMBER %0").arg(items.size()));
-        sent = items.join(QLatin1Char(';')) + QLatin1String(end);
-        m_poller->setState(device, QStringLiteral("all"));
-        ViewPoller::write(m_poller->device(device), sent);
-    };
-    for (QTreeWidgetItemIterator it(treeWidget); *it; ++it) {
-        QTreeWidgetItem* item = *it;
-        if (item->type() == kDeviceType) {
-            if (device >= 0 && !items.isEmpty())
-                send("\n");
-            items.clear();
-            functions.clear();
-            ++device;
-        } else if (item->type() == kParameterType && item->checkState(0) != Qt::Unchecked) {
-            item->setWhatsThis(0, QStringLiteral("%0,%1").arg(device).arg(items.size() + 1));
-            items << QStringLiteral("ITEM%0 ").arg(items.size() + 1) + item->whatsThis(1);
-            functions << item->whatsThis(1);
-            headers << item->text(0);
-        }
-    }
-    if (!items.isEmpty())
-        send(";\n");
-    if (!refused.isEmpty()) {
-        settingUp = false;
-        warn(tr("The SCPI text \"%1\" holds \";\" or a line break and cannot be sent to the analyser.")
-                 .arg(refused.join(QStringLiteral("\", \""))));
-        return;
-    }
-    if (sent.isEmpty()) {
-        warn(tr("Please select the required parameters from the data source on the right!"));
-        settingUp = false;
-        return;
+        // The last device's line ends with ";" before its line feed, as the analysers have it.
+        m_poller->sendItemSetup(device.index, device.functions,
+                                d + 1 == ticked.size() ? QStringLiteral(";\n") : QStringLiteral("\n"));
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     pollTimer.start(int(timingSpin->value() * 1000));
@@ -318,60 +283,40 @@ void equipM::revData()
             continue;
         const int k = field(item->whatsThis(0), 0);
         const int m = field(item->whatsThis(0), 1);
-        UiEquipment* page = m_poller->device(k);
-        if (!page)
+        QString v;
+        const ViewPoller::ValueStatus status = m_poller->readValue(k, m, 3, &v);
+        if (status == ViewPoller::NoDevice)
             continue;
-        if (m < 1 || page->m_allValues.size() < m) {
+        if (status == ViewPoller::TooFewValues) {
             qDebug() << "err";
             if (calling)
                 pollTimer.start();
             return;
         }
-        const QString v = QString::number(page->m_allValues.at(m - 1).trimmed().toDouble(), 'f', 3);
         item->setText(1, v);
         if (QStandardItem* cell = table->model->item(m - 1, 2 * k + 1))
             cell->setData(v, Qt::EditRole);
         line << v;
     }
-    if (recording && !m_recording->writeRow(
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz")), line)) {
+    if (recording && !m_record->writeRow(line))
         recording = false;
-        recordButton->setChecked(false);
-        recordButton->setText(tr("Record"));
-        warn(m_recording->errorString());
-    }
     if (calling)
         pollTimer.start();
 }
 
 void equipM::onRecordClicked()
 {
-    if (recordButton->isChecked()) {
-        recordButton->setText(tr("Stop"));
-        recording = startRecording();
-    } else {
-        recording = false;
-        recordButton->setText(tr("Record"));
-        stopRecording();
-    }
+    recording = m_record->clicked(headers);
 }
 
 bool equipM::startRecording()
 {
-    if (!m_recording->start(headers)) {
-        warn(m_recording->errorString());
-        return false;
-    }
-    setWindowTitle(tr("Aggregation view") + QLatin1Char('-') + m_recording->fileName());
-    recordButton->setToolTip(m_recording->fileName());
-    return true;
+    return m_record->start(headers);
 }
 
 void equipM::stopRecording()
 {
-    m_recording->stop();
-    setWindowTitle(tr("Aggregation view"));
-    recordButton->setToolTip(QString());
+    m_record->stop();
 }
 
 void equipM::stopPolling()

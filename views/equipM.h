@@ -15,7 +15,7 @@ class QPushButton;
 class QTreeWidgetItem;
 class UiEquipment;
 class ViewPoller;
-class ViewRecording;
+class ViewRecordButton;
 class equipMDrop;
 
 // The "Aggregation view": chosen values of several analysers side by side, polled through their
@@ -69,5 +69,5 @@ private:
     void warn(const QString& text);
 
     std::unique_ptr<ViewPoller> m_poller;
-    std::unique_ptr<ViewRecording> m_recording;
+    std::unique_ptr<ViewRecordButton> m_record;
 };
