@@ -41,6 +41,16 @@ void ViewPoller::setState(int index, const QString& state)
         page->m_state = state;
 }
 
+bool ViewPoller::route(int index, bool polled)
+{
+    UiEquipment* page = device(index);
+    if (!page)
+        return false;
+    const bool newly = polled && page->m_state != QLatin1String("all");
+    page->m_state = polled ? QStringLiteral("all") : QStringLiteral("call");
+    return newly;
+}
+
 void ViewPoller::restoreStates()
 {
     for (int i = 0; i < m_devices.size(); ++i)
@@ -82,15 +92,22 @@ void ViewPoller::sendItemSetup(int index, const QStringList& functions, const QS
     write(page, items.join(QLatin1Char(';')) + lineEnd);
 }
 
-ViewPoller::ValueStatus ViewPoller::readValue(int index, int position, int decimals, QString* text) const
+ViewPoller::ItemValue ViewPoller::readItem(const QString& whatsThis, int decimals) const
 {
-    const UiEquipment* page = device(index);
+    ItemValue value;
+    const QStringList fields = whatsThis.split(QLatin1Char(','));
+    value.device = fields.value(0).toInt();
+    value.position = fields.value(1).toInt();
+    const UiEquipment* page = device(value.device);
     if (!page)
-        return NoDevice;
-    if (position < 1 || page->m_allValues.size() < position)
-        return TooFewValues;
-    *text = QString::number(page->m_allValues.at(position - 1).trimmed().toDouble(), 'f', decimals);
-    return ValueRead;
+        return value;
+    if (value.position < 1 || page->m_allValues.size() < value.position) {
+        value.status = TooFewValues;
+        return value;
+    }
+    value.status = ValueRead;
+    value.text = QString::number(page->m_allValues.at(value.position - 1).trimmed().toDouble(), 'f', decimals);
+    return value;
 }
 
 ViewPoller::Result ViewPoller::cycle()

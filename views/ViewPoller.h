@@ -29,6 +29,9 @@ public:
     static bool isPolled(const UiEquipment* page);
     // Sets the routing state of the device at index (skipped when outside the list or closed).
     void setState(int index, const QString& state);
+    // A device with ticked parameters into the state "all", one without back to "call"; true when
+    // it went into "all" now (it needs connecting then).
+    bool route(int index, bool polled);
     // Every open page back to its own reply handling ("call").
     void restoreStates();
 
@@ -42,9 +45,17 @@ public:
     // device outside the list; the caller has checked the texts (ItemSetupCommand::isSendable).
     void sendItemSetup(int index, const QStringList& functions, const QString& lineEnd);
 
-    // The position-th value (from 1) of the device's latest reply with the given decimals (a text
-    // that is no number reads 0).
-    ValueStatus readValue(int index, int position, int decimals, QString* text) const;
+    struct ItemValue
+    {
+        ValueStatus status = NoDevice;
+        int device = 0;
+        int position = 0;
+        QString text;
+    };
+    // The value of a ticked parameter after a Call: its what's-this "<device>,<position>,..."
+    // names the device and the value's place (from 1) in the device's latest reply. The text has
+    // the given decimals (a reply field that is no number reads 0).
+    ItemValue readItem(const QString& whatsThis, int decimals) const;
 
     // Queries every device in the state "all" and waits for all their replies.
     Result cycle();

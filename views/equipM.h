@@ -15,6 +15,7 @@ class QPushButton;
 class QTreeWidgetItem;
 class UiEquipment;
 class ViewPoller;
+class ViewCallControls;
 class ViewRecordButton;
 class equipMDrop;
 
@@ -65,9 +66,8 @@ private:
     void toggleConnection();
     void onRecordClicked();
     void stopPolling();
-    void showDisconnected();
-    void warn(const QString& text);
 
     std::unique_ptr<ViewPoller> m_poller;
+    std::unique_ptr<ViewCallControls> m_controls;
     std::unique_ptr<ViewRecordButton> m_record;
 };

@@ -4,6 +4,7 @@
 #include "instrument/UiEquipment.h"
 #include "libs/propertybrowser/QtTreePropertyBrowser.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "views/ViewCallControls.h"
 #include "views/ViewPoller.h"
 #include "views/ViewRecordButton.h"
 #include "views/configuration/ScriptRunner.h"
@@ -114,24 +115,12 @@ equipMsel::~equipMsel()
 
 void equipMsel::buildToolBar(QToolBar* bar)
 {
-    bar->addWidget(new QLabel(tr("Data"), bar));
-    bar->addSeparator();
-    connectAction = bar->addAction(QIcon(QStringLiteral("./res/icon/widget/All-disconnect.png")), tr("Connect"));
-    connectAction->setCheckable(true);
-    bar->addSeparator();
-    bar->addWidget(new QLabel(tr("Timing:"), bar));
-    timingSpin = new QDoubleSpinBox(bar);
-    timingSpin->setRange(0.01, 600);
-    timingSpin->setSingleStep(0.1);
-    timingSpin->setValue(1);
-    timingSpin->setFixedWidth(90);
-    bar->addWidget(timingSpin);
-    callAction = bar->addAction(QIcon(QStringLiteral("./res/icon/widget/start.png")), tr("Call"));
-    callAction->setEnabled(false);
-    bar->addSeparator();
-    recordButton = new QPushButton(QIcon(QStringLiteral("./res/icon/widget/tab_data.png")), tr("Record"), bar);
-    recordButton->setCheckable(true);
-    bar->addWidget(recordButton);
+    m_controls = std::make_unique<ViewCallControls>(this, bar, treeWidget, m_poller.get(),
+                                                    QStringLiteral("./res/icon/widget/start.png"));
+    connectAction = m_controls->connectAction;
+    timingSpin = m_controls->timingSpin;
+    callAction = m_controls->callAction;
+    recordButton = m_controls->recordButton;
     bar->addSeparator();
     bar->addWidget(blank(bar));
     bar->addWidget(new QLabel(tr("Font: "), bar));
@@ -220,11 +209,6 @@ QString equipMsel::deviceSignature() const
     return signature;
 }
 
-void equipMsel::warn(const QString& text)
-{
-    QMessageBox::warning(this, tr("Prompt"), text);
-}
-
 void equipMsel::zoomFont(int step)
 {
     fontSize += step;
@@ -298,14 +282,8 @@ bool equipMsel::eventFilter(QObject* watched, QEvent* event)
 
 void equipMsel::stopPolling()
 {
-    if (calling) {
-        callAction->setIcon(QIcon(QStringLiteral("./res/icon/widget/start.png")));
-        callAction->setText(tr("Call"));
-        treeWidget->setEnabled(true);
-    }
+    m_controls->stopPolling(calling, pollTimer);
     calling = false;
-    pollTimer.stop();
-    m_poller->stop();
 }
 
 // Closing, once confirmed, ends the polling at once (a cycle's wait included), gives every page

@@ -26,6 +26,7 @@ class QtVariantPropertyManager;
 class ScriptRunner;
 class UiEquipment;
 class ViewPoller;
+class ViewCallControls;
 class ViewRecordButton;
 class equipMselDrop;
 struct UserDefineData;
@@ -125,8 +126,6 @@ private:
     void toggleConnection();
     void onRecordClicked();
     void stopPolling();
-    void showDisconnected();
-    void warn(const QString& text);
     void rebuild();
 
     // Table.
@@ -148,6 +147,7 @@ private:
     void logScriptFailure(QTreeWidgetItem* item, const QString& error);
 
     std::unique_ptr<ViewPoller> m_poller;
+    std::unique_ptr<ViewCallControls> m_controls;
     std::unique_ptr<ViewRecordButton> m_record;
     std::unique_ptr<ScriptRunner> m_scripts;
     QList<QObject*> m_optionObjects;

@@ -4,12 +4,12 @@
 #include "instrument/UiEquipment.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "views/TickedParameters.h"
+#include "views/ViewCallControls.h"
 #include "views/ViewPoller.h"
 #include "views/ViewRecordButton.h"
 #include "views/configuration/ScriptRunner.h"
 #include "views/configuration/UserDefineData.h"
 #include "views/configuration/opcua/OpcUaPublishing.h"
-#include "views/paramtree/ItemSetupCommand.h"
 #include "views/paramtree/ParamTreeXml.h"
 
 #include <QAction>
@@ -30,48 +30,22 @@ constexpr int kParameterType = 2;
 void equipMsel::toggleConnection()
 {
     buildTable();
-    if (connected) {
-        m_poller->disconnectAll();
+    if (connected)
         stopPolling();
-    } else {
-        const ViewPoller::ConnectResult result = m_poller->connectPolled();
-        if (result != ViewPoller::Connected) {
-            if (result == ViewPoller::NothingToConnect)
-                warn(tr("Please select the required parameters from the data source on the right!"));
-            connectAction->setChecked(false);
-            return;
-        }
-    }
-    connected = !connected;
-    connectAction->setIcon(QIcon(connected ? QStringLiteral("./res/icon/widget/All-connect.png")
-                                           : QStringLiteral("./res/icon/widget/All-disconnect.png")));
-    connectAction->setText(connected ? tr("Connected") : tr("Connect"));
-    connectAction->setChecked(connected);
-    callAction->setEnabled(connected);
+    connected = m_controls->toggleConnection(connected);
 }
 
 void equipMsel::SendCmd(bool)
 {
     if (calling) {
-        callAction->setIcon(QIcon(QStringLiteral("./res/icon/widget/start.png")));
-        callAction->setText(tr("Call"));
+        m_controls->showCall();
         calling = false;
-        treeWidget->setEnabled(true);
         return;
     }
     carryOptions(treeWidget->currentItem());
-    const QList<TickedParameters::Device> ticked = TickedParameters::byDevice(treeWidget);
-    if (ticked.isEmpty()) {
-        warn(tr("Please select the required parameters from the data source on the right!"));
+    const QList<TickedParameters::Device> ticked = m_controls->callable();
+    if (ticked.isEmpty())
         return;
-    }
-    // The function texts may come from a template file: one that would end the command, or the
-    // line, is never sent.
-    const QString refused = TickedParameters::firstUnsendable(ticked);
-    if (!refused.isNull()) {
-        warn(ItemSetupCommand::refusalText(refused));
-        return;
-    }
     settingUp = true;
     headers = QStringList {tr("Time")};
     for (const TickedParameters::Device& device : ticked) {
@@ -88,14 +62,10 @@ void equipMsel::SendCmd(bool)
     for (QTreeWidgetItemIterator it(treeWidget); *it; ++it)
         if ((*it)->type() > kParameterType && (*it)->checkState(0) != Qt::Unchecked)
             headers << (*it)->text(0);
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    pollTimer.start(int(timingSpin->value() * 1000));
+    m_controls->startPolling(pollTimer);
     calling = true;
     settingUp = false;
     cycleDone = false;
-    callAction->setIcon(QIcon(QStringLiteral("./res/icon/widget/stop.png")));
-    callAction->setText(tr("Stop"));
-    treeWidget->setEnabled(false);
 }
 
 void equipMsel::setItemValue(QTreeWidgetItem* item, const QString& value, bool number)
@@ -146,11 +116,8 @@ void equipMsel::revData()
     if (result == ViewPoller::Stopped)
         return;
     if (result == ViewPoller::TimedOut) {
-        callAction->setIcon(QIcon(QStringLiteral("./res/icon/widget/start.png")));
-        callAction->setText(tr("Call"));
         calling = false;
-        treeWidget->setEnabled(true);
-        warn(tr("Communication failure, please check!"));
+        m_controls->timedOut();
         return;
     }
     cycleDone = true;
@@ -163,21 +130,19 @@ void equipMsel::revData()
         const bool hasRecord = UserDefineData::read(item, &record);
         QString value;
         if (item->type() == kParameterType) {
-            const QStringList fields = item->whatsThis(0).split(QLatin1Char(','));
-            const int device = fields.value(0).toInt();
-            const int position = fields.value(1).toInt();
-            const ViewPoller::ValueStatus status = m_poller->readValue(device, position, record.decimals(), &value);
-            if (status == ViewPoller::NoDevice)
+            const ViewPoller::ItemValue read = m_poller->readItem(item->whatsThis(0), record.decimals());
+            if (read.status == ViewPoller::NoDevice)
                 continue;
-            if (status == ViewPoller::TooFewValues) {
+            if (read.status == ViewPoller::TooFewValues) {
+                // Fewer values than asked for: the cycle is dropped, polling goes on.
                 qDebug() << "err";
-                if (calling)
-                    pollTimer.start();
+                m_controls->nextCycle(calling, pollTimer);
                 return;
             }
+            value = read.text;
             setItemValue(item, value, true);
             if (!tableHidden)
-                if (QTableWidgetItem* cell = tableWidget->item(position - 1, 2 * device + 1))
+                if (QTableWidgetItem* cell = tableWidget->item(read.position - 1, 2 * read.device + 1))
                     cell->setText(value);
             m_scripts->setVariable(item->text(0), value);
         }
@@ -195,8 +160,7 @@ void equipMsel::revData()
     }
     if (recording && !m_record->writeRow(line))
         recording = false;
-    if (calling)
-        pollTimer.start();
+    m_controls->nextCycle(calling, pollTimer);
 }
 
 void equipMsel::onRecordClicked()

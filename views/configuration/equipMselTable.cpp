@@ -8,6 +8,7 @@
 #include "libs/propertybrowser/QtVariantProperty.h"
 #include "libs/propertybrowser/QtVariantPropertyManager.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "views/ViewCallControls.h"
 #include "views/ViewPoller.h"
 #include "views/configuration/UserDefineData.h"
 #include "views/configuration/equipMselDrop.h"
@@ -170,23 +171,12 @@ bool equipMsel::buildTable()
     int column = 0;
     int row = 0;
     bool changed = false;
-    const auto finishDevice = [&] {
-        UiEquipment* page = m_poller->device(column / 2);
-        if (!page)
-            return;
-        if (row == 0) {
-            page->m_state = QStringLiteral("call");
-            return;
-        }
-        changed = changed || page->m_state != QLatin1String("all");
-        page->m_state = QStringLiteral("all");
-    };
     for (QTreeWidgetItemIterator it(treeWidget); *it; ++it) {
         QTreeWidgetItem* item = *it;
         if (item->type() == kParameterType) {
             const int device = deviceColumn(item);
             if (device != column) {
-                finishDevice();
+                changed = m_poller->route(column / 2, row > 0) || changed;
                 row = 0;
                 column = device;
             }
@@ -209,8 +199,7 @@ bool equipMsel::buildTable()
         if (!hideDrag && record.isPlaced())
             placeCells(item, record.cell.x(), record.cell.y());
     }
-    finishDevice();
-    return changed;
+    return m_poller->route(column / 2, row > 0) || changed;
 }
 
 void equipMsel::ItemCheckChanged(QTreeWidgetItem* item, int column)
@@ -225,19 +214,11 @@ void equipMsel::ItemCheckChanged(QTreeWidgetItem* item, int column)
     }
     tableWidget->clearContents();
     if (buildTable() && connected) {
-        warn(tr("Connectivity has been enhanced, please reconnect!"));
-        showDisconnected();
+        m_controls->warn(tr("Connectivity has been enhanced, please reconnect!"));
+        connected = false;
+        m_controls->showDisconnected();
     }
     ready = true;
-}
-
-void equipMsel::showDisconnected()
-{
-    connected = false;
-    callAction->setEnabled(false);
-    connectAction->setIcon(QIcon(QStringLiteral("./res/icon/widget/All-disconnect.png")));
-    connectAction->setText(tr("Connect"));
-    connectAction->setChecked(false);
 }
 
 // A parameter dropped on the table: its record keeps the drop cell, and it is ticked.

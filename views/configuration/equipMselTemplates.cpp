@@ -2,6 +2,7 @@
 #include "views/configuration/equipMsel.h"
 
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "views/ViewCallControls.h"
 #include "views/configuration/ConfigTemplateFile.h"
 #include "views/configuration/equipMselDrop.h"
 
@@ -26,7 +27,7 @@ void equipMsel::saveTemplate()
     QString error;
     if (!ConfigTemplateFile::save(path, fontSize, deviceSignature(), treeWidget, QString::fromLatin1(kSaveScratch),
                                   &error)) {
-        warn(error);
+        m_controls->warn(error);
         return;
     }
     QMessageBox::information(this, tr("Prompt"),
@@ -44,7 +45,7 @@ void equipMsel::openTemplate()
     qint32 storedFont = 0;
     QString signature;
     if (!file.open(path) || !file.readHeader(&storedFont, &signature)) {
-        warn(file.errorString());
+        m_controls->warn(file.errorString());
         return;
     }
     fontSize = storedFont > 0 && storedFont <= kLargestFont ? storedFont : 13;
@@ -57,7 +58,7 @@ void equipMsel::openTemplate()
     QTreeWidget loaded;
     loaded.setColumnCount(2);
     if (!file.readTree(&loaded, QString::fromLatin1(kLoadScratch))) {
-        warn(file.errorString());
+        m_controls->warn(file.errorString());
         return;
     }
     ready = false;

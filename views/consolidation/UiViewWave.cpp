@@ -8,24 +8,38 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "views/ViewWindowLayout.h"
 #include "views/consolidation/ConsolidationCsv.h"
 #include "views/consolidation/UiViewDrop.h"
 
 #include <QAction>
 #include <QDateTime>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 QIcon widgetIcon(const char* file)
 {
     return QIcon(QStringLiteral("./res/icon/widget/") + QLatin1String(file));
+}
+
+// The band's labels and lines, those made so far.
+QList<QCPAbstractItem*> bandItems(const QCPHighSelectRange* band)
+{
+    QList<QCPAbstractItem*> items;
+    for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(band->startLabel.data()),
+                                  static_cast<QCPAbstractItem*>(band->endLabel.data()),
+                                  static_cast<QCPAbstractItem*>(band->startLine.data()),
+                                  static_cast<QCPAbstractItem*>(band->endLine.data()),
+                                  static_cast<QCPAbstractItem*>(band->bracketLine.data()),
+                                  static_cast<QCPAbstractItem*>(band->widthLabel.data())})
+        if (item)
+            items << item;
+    return items;
 }
 
 QString stampedPath(const QString& prefix, const char* suffix)
@@ -41,17 +55,7 @@ UiViewWave::UiViewWave(QWidget* parent)
     , canvas(new UiViewDrop(this))
 {
     setWindowTitle(tr("Consolidation View"));
-    auto* layout = new QVBoxLayout(this);
-    auto* bar = new QToolBar(this);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    layout->addWidget(bar);
-    auto* grid = new QGridLayout;
-    grid->setObjectName(QStringLiteral("horizontalLayout"));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(canvas, 0, 0);
-    grid->addWidget(treeWidget, 0, 1);
-    layout->addLayout(grid, 1);
+    QToolBar* bar = ViewWindowLayout::build(this, canvas, treeWidget);
 
     bar->addWidget(new QLabel(tr("Waveform"), bar));
     bar->addSeparator();
@@ -183,14 +187,8 @@ void UiViewWave::refreshData()
 void UiViewWave::setBandVisible(bool visible)
 {
     band->setVisible(visible);
-    for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(band->startLabel.data()),
-                                  static_cast<QCPAbstractItem*>(band->endLabel.data()),
-                                  static_cast<QCPAbstractItem*>(band->startLine.data()),
-                                  static_cast<QCPAbstractItem*>(band->endLine.data()),
-                                  static_cast<QCPAbstractItem*>(band->bracketLine.data()),
-                                  static_cast<QCPAbstractItem*>(band->widthLabel.data())})
-        if (item)
-            item->setVisible(visible);
+    for (QCPAbstractItem* item : bandItems(band))
+        item->setVisible(visible);
 }
 
 void UiViewWave::clearCurves()
@@ -200,14 +198,8 @@ void UiViewWave::clearCurves()
         toggleZoomWindow();
     // The band's items stand on the rows' axes: they go with the rows and are made again when the
     // band opens next.
-    for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(band->startLabel.data()),
-                                  static_cast<QCPAbstractItem*>(band->endLabel.data()),
-                                  static_cast<QCPAbstractItem*>(band->startLine.data()),
-                                  static_cast<QCPAbstractItem*>(band->endLine.data()),
-                                  static_cast<QCPAbstractItem*>(band->bracketLine.data()),
-                                  static_cast<QCPAbstractItem*>(band->widthLabel.data())})
-        if (item)
-            plot->removeItem(item);
+    for (QCPAbstractItem* item : bandItems(band))
+        plot->removeItem(item);
     canvas->plotQh->removeAllRows();
     plot->replot(QCustomPlot::rpRefreshHint);
 }
