@@ -11,7 +11,6 @@ ScriptRunner::ScriptRunner()
 {
     m_jsObject = m_engine->newObject();
     m_engine->globalObject().setProperty(QStringLiteral("Js"), m_jsObject);
-    m_watchdog = std::thread([this] { watch(); });
 }
 
 ScriptRunner::~ScriptRunner()
@@ -21,7 +20,8 @@ ScriptRunner::~ScriptRunner()
         m_quit = true;
     }
     m_wake.notify_all();
-    m_watchdog.join();
+    if (m_watchdog.joinable())
+        m_watchdog.join();
 }
 
 QString ScriptRunner::timeLimitText()
@@ -54,6 +54,9 @@ void ScriptRunner::watch()
 
 ScriptRunner::Result ScriptRunner::evaluate(const QString& script)
 {
+    // The watchdog starts with the first script: most views never run one.
+    if (!m_watchdog.joinable())
+        m_watchdog = std::thread([this] { watch(); });
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_armed = true;
