@@ -94,6 +94,9 @@ public:
     static constexpr int ReadbackTimeLimitMs = 2000;
     bool m_z512Readback = false;
     QTimer m_readbackTimer;
+    // A settings form's ":IEC:" query (the flicker panel's length and result requests) waits for
+    // its answer, which goes to the form once the readback is done (and is kept across chunks).
+    bool m_iecReplyPending = false;
     int m_rangeIndex = -1;
     int m_scalingIndex = -1;
     int m_syncIndex = -1;

@@ -58,6 +58,7 @@ void UiEquipment::releaseSocket()
     m_connected = false;
     m_lateRecallReply = false;
     m_z512Readback = false;
+    m_iecReplyPending = false;
     m_readbackTimer.stop();
 }
 
@@ -162,8 +163,10 @@ void UiEquipment::sendCmdS(QString cmdS)
         PageDialogs::question(this, tr("Prompt"), tr("Notice:disconnect"));
         return;
     }
-    if (cmdS.contains(QLatin1String(":IEC:")))
+    if (cmdS.contains(QLatin1String(":IEC:"))) {
         m_state = QStringLiteral("connect");
+        m_iecReplyPending = cmdS.contains(QLatin1Char('?'));
+    }
     if (cmdS.contains(QLatin1String("CFACtor"))) {
         m_state = QStringLiteral("input");
         if (m_model != QLatin1String("Z512H"))
@@ -222,8 +225,9 @@ void UiEquipment::m_ReadMsg()
         last = c;
     }
     if (last != '\n') {
+        const bool iecAnswer = m_iecReplyPending && m_state == QLatin1String("connect");
         if (m_state != QLatin1String("call") && m_state != QLatin1String("wave") && m_state != QLatin1String("harm")
-            && m_state != QLatin1String("all"))
+            && m_state != QLatin1String("all") && !iecAnswer)
             m_rxBuffer.clear();
         return;
     }

@@ -122,6 +122,11 @@ void UiEquipment::onConnectReply(const QString& reply)
         return;
     }
     m_state = QStringLiteral("call");
+    // The answer to a form's ":IEC:" query (flicker length or results) is the form's to read.
+    if (m_iecReplyPending) {
+        m_iecReplyPending = false;
+        emit ConnectInfo(reply);
+    }
 }
 
 void UiEquipment::writeReadbackQuery(const QByteArray& command, bool echoed)

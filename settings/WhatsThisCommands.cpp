@@ -1,44 +1,25 @@
 #include "settings/WhatsThisCommands.h"
 
+#include "settings/FormChildren.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QWidget>
 
-namespace {
-// Every descendant: the direct children first, then the descendants of each child in turn.
-void collect(QObject* object, QObjectList* out)
-{
-    const QObjectList children = object->children();
-    *out += children;
-    for (QObject* child : children)
-        collect(child, out);
-}
-
-QObjectList descendants(QObject* object)
-{
-    QObjectList all;
-    collect(object, &all);
-    return all;
-}
-
-bool isClass(const QObject* object, const char* name)
-{
-    return qstrcmp(object->metaObject()->className(), name) == 0;
-}
-}
-
 void WhatsThisCommands::connectAll(QWidget* form, const Sender& send)
 {
-    for (QObject* object : descendants(form)) {
-        auto* button = qobject_cast<QAbstractButton*>(object);
-        if (!button || !isClass(object, "QRadioButton") || button->whatsThis().isEmpty())
+    using FormChildren::allChildren;
+    using FormChildren::childrenOfClass;
+    for (QObject* object : childrenOfClass(allChildren(form), "QRadioButton")) {
+        auto* button = static_cast<QAbstractButton*>(object);
+        if (button->whatsThis().isEmpty())
             continue;
         const QString command = button->whatsThis();
         QObject::connect(button, &QAbstractButton::clicked, button, [send, command] { send(command, nullptr); });
     }
-    for (QObject* object : descendants(form)) {
-        auto* combo = qobject_cast<QComboBox*>(object);
-        if (!combo || !isClass(object, "QComboBox") || combo->whatsThis().isEmpty())
+    for (QObject* object : childrenOfClass(allChildren(form), "QComboBox")) {
+        auto* combo = static_cast<QComboBox*>(object);
+        if (combo->whatsThis().isEmpty())
             continue;
         const QString command = combo->whatsThis();
         QObject::connect(combo, &QComboBox::currentTextChanged, combo,

@@ -1,5 +1,7 @@
 #include "iec/flicker/PowerQuality.h"
 
+#include "settings/engine/ElementFormShared.h"
+
 #include "app/services/OutputDirectory.h"
 #include "iec/flicker/FlickerCommands.h"
 #include "iec/flicker/PowerQualityReport.h"
@@ -267,6 +269,8 @@ void PowerQuality::on_RESET_clicked()
 
 void PowerQuality::on_pushButton_clicked()
 {
+    // The settings forms read the rows of the answer while this flag is up.
+    FlickerTransfer::flickerReceiving = 1;
     send(FlickerCommands::sendQuery(), true);
 }
 

@@ -1,15 +1,24 @@
 #include "FormHarness.h"
 
+#include "iec/flicker/PowerTest.h"
 #include "instrument/EquipmentShell.h"
+#include "settings/Configure.h"
 #include "settings/frmset.h"
+#include "settings/frmsetA.h"
+#include "settings/frmsetT537.h"
 #include "settings/frmsetZ512.h"
-#include "toolkit/widgets/SwitchButton.h"
+#include "settings/engine/ElementFormShared.h"
 #include "tests/instrument/page/PageFixture.h"
+#include "tests/support/WhenModal.h"
+#include "toolkit/widgets/SwitchButton.h"
 
+#include <QCheckBox>
 #include <QDial>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 // The settings forms on a real instrument page connected to the fake analyser: the form of the
@@ -23,6 +32,8 @@ private slots:
     void z512ReadbackFillsTheFormAndPollingResumes();
     void z512QueryWithoutReplyIsGivenUp();
     void z512FormQueriesDuringTheReadback();
+    void elementFormOnItsPage_data();
+    void elementFormOnItsPage();
 };
 
 namespace {
@@ -250,6 +261,109 @@ void TestSettingsOnPage::z512FormQueriesDuringTheReadback()
     QCOMPARE(h.control<QComboBox>("cmbAvgC")->currentText(), QStringLiteral("64"));
     QCOMPARE(h.control<QComboBox>("cmbSyv")->currentText(), QStringLiteral("I2"));
     QVERIFY(!form->inputQueryRunning());
+}
+
+void TestSettingsOnPage::elementFormOnItsPage_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("modules");
+    QTest::addColumn<int>("elements");
+    QTest::addColumn<QString>("formClass");
+    QTest::newRow("T537C1") << "T537C1" << "5A4-50A4" << 8 << "frmsetT537";
+    QTest::newRow("T573A1") << "T573A1" << "5A3-50A3" << 6 << "frmsetA";
+}
+
+// The T537 and T573 pages show their own form beside the communication tab; the settings the
+// analyser reports fill it, a range change and the range dialog's configuration reach the
+// analyser (whose answer ticks the dialog), and the flicker results that the flicker panel asks
+// for reach the panel's table through the page.
+void TestSettingsOnPage::elementFormOnItsPage()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, modules);
+    QFETCH(int, elements);
+    QFETCH(QString, formClass);
+    ElementFormShared::of(ElementFormKind::Model::T537) = {};
+    ElementFormShared::of(ElementFormKind::Model::T573) = {};
+    FlickerTransfer::flickerReceiving = 0;
+    QTabWidget tabs;
+    EquipmentShell::instance().fallbackParameterTabs = &tabs;
+    {
+        PageFixture f(model);
+        const QString modelField = model + "-" + modules;
+        f.fake.run([&](FakeAnalyser& a) {
+            a.setIdentity(QStringLiteral("ZANTOR,%1,SN0000042,V2.10\n").arg(modelField).toLatin1());
+            FakeScpiSettings& s = a.settings();
+            s.channelCount = elements;
+            s.channels[0].voltRange = QStringLiteral("600");
+            s.channels[0].sync = QStringLiteral("I3");
+            s.channelRate = QStringLiteral("0.2");
+            s.channelWiring = QStringList {"P3W4", "P1W3", "P1W2"};
+            s.flickerRows = QStringList {"1:0.10,PASS,1.00,PASS,10,PASS,0.20,0.30,PASS,0.40,PASS",
+                                         "2:0.12,PASS,1.10,PASS,12,PASS,0.22,0.31,PASS,0.41,PASS"};
+        });
+        QCOMPARE(tabs.count(), 2);
+        QCOMPARE(tabs.tabText(0), QStringLiteral("Communication"));
+        QCOMPARE(tabs.tabText(1), QStringLiteral("Set  parameters"));
+        QWidget* form = tabs.widget(1);
+        QCOMPARE(QString::fromLatin1(form->metaObject()->className()), formClass);
+        QCOMPARE(form, model == "T537C1" ? static_cast<QWidget*>(f.page->m_frmsetT537.data())
+                                         : static_cast<QWidget*>(f.page->m_frmsetA.data()));
+        FormHarness h(form);
+
+        QVERIFY(f.connect());
+        f.settle();
+        QCOMPARE(h.control<QLineEdit>("sysEye")->text(), modelField);
+        QCOMPARE(h.control<QLCDNumber>("lcdNumberU")->value(), 600.0);
+        QCOMPARE(h.control<QDial>("dialU")->value(), 6);
+        QCOMPARE(h.control<QComboBox>("cmbSyv")->currentText(), QStringLiteral("I3"));
+        QCOMPARE(h.control<QComboBox>("cmbRate")->currentText(), QStringLiteral("200ms"));
+        QCOMPARE(h.control<QLabel>("lch3")->text(), QStringLiteral("3P4W"));
+        QCOMPARE(h.control<QLabel>("lch4")->text(), QStringLiteral("1P3W"));
+        QCOMPARE(h.control<QLabel>("lch6")->text(), QStringLiteral("1P2W"));
+        QVERIFY(h.control<SwitchButton>("switchHold")->isChecked());
+        QCOMPARE(h.control<QLabel>(qPrintable(QStringLiteral("lblIntState%1").arg(elements)))->text(),
+                 QStringLiteral("E%1:Reset").arg(elements));
+        QVERIFY(h.take().isEmpty()); // the readback sent nothing through the form
+
+        // A range change reaches the analyser.
+        h.click("ch2");
+        QTRY_VERIFY(f.fake.commands().contains(QStringLiteral(":INPut?")));
+        h.control<QDial>("dialU")->setValue(7);
+        QTRY_VERIFY(f.fake.commands().contains(QStringLiteral(":INPut:VOLTage:RANGe:ELEMENT2 1500V")));
+
+        // The range dialog's configuration, and the analyser's answer in the dialog.
+        whenModal<Configure>([](Configure* d) {
+            for (const char* box : {"E2", "E2A5", "E2A200M", "E2V300"})
+                d->findChild<QCheckBox*>(box)->setChecked(true);
+            d->findChild<QPushButton*>("btnOk")->click();
+        });
+        h.click("pushButton");
+        QTRY_VERIFY(f.fake.commands().contains(QStringLiteral(":INPUT:CURRENT:CONFIG:ELEMENT2 5A,200mA;"
+                                                              ":INPUT:VOLTAGE:CONFIG:ELEMENT2 300V")));
+        Configure* dialog = model == "T537C1" ? f.page->m_frmsetT537->controls.configure : f.page->m_frmsetA->controls.configure;
+        QTRY_VERIFY(dialog->findChild<QCheckBox*>("E1V1000")->isChecked()); // unit 1 reports all its ranges
+        QVERIFY(!dialog->findChild<QCheckBox*>("E2V1000")->isChecked());
+        QVERIFY(dialog->findChild<QCheckBox*>("E2V300")->isChecked());
+        QVERIFY(dialog->findChild<QCheckBox*>("E2A200M")->isChecked());
+
+        // The flicker panel from the "PowerTest" button: its length query is answered, the form
+        // asks for the results and their rows fill the panel's table.
+        h.click("pushButton_2");
+        PowerTest* panel = model == "T537C1" ? f.page->m_frmsetT537->controls.powerTest : f.page->m_frmsetA->controls.powerTest;
+        QVERIFY(panel->isVisible());
+        panel->findChild<QPushButton*>("pushButton")->click();
+        auto* table = panel->findChild<QTableWidget*>("DataLog");
+        QTRY_COMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0.12"));
+        QCOMPARE(table->item(1, 11)->text(), QStringLiteral("PASS"));
+        QVERIFY(f.fake.commands().contains(QStringLiteral(":IEC:FLICKER:SEND?")));
+        QCOMPARE(FlickerTransfer::flickerReceiving, 0);
+        QVERIFY(h.take().contains(QStringLiteral(":IEC:FLICKER:SEND?\r\n")));
+        panel->hide();
+    }
+    EquipmentShell::instance().fallbackParameterTabs = nullptr;
 }
 
 QTEST_MAIN(TestSettingsOnPage)

@@ -31,6 +31,85 @@ QString FakeScpiSettings::answer(const QString& model, const QString& query) con
         return z512Answer(upper);
     if (model == QLatin1String("T521H") || model == QLatin1String("T254C"))
         return generalAnswer(upper);
+    if (model == QLatin1String("T537C1") || model == QLatin1String("T573A1"))
+        return channelAnswer(model, upper);
+    return QString();
+}
+
+QString FakeScpiSettings::channelAnswer(const QString& model, const QString& q) const
+{
+    const int n = qBound(1, channelCount, 8);
+    // One part per element: the first with the header, the others "ELEMENTk value".
+    const auto perPart = [n, this](const QString& header, const std::function<QString(const Channel&)>& value) {
+        QStringList parts;
+        for (int k = 1; k <= n; ++k)
+            parts << (k == 1 ? header + QStringLiteral(":ELEMENT1 ") : QStringLiteral("ELEMENT%1 ").arg(k))
+                         + value(channels[k - 1]);
+        return parts.join(QLatin1Char(';'));
+    };
+    // One field per element after the header: "HEADER v1, v2, ...".
+    const auto perField = [n, this](const QString& header, const std::function<QString(const Channel&)>& value) {
+        QStringList fields;
+        for (int k = 1; k <= n; ++k)
+            fields << value(channels[k - 1]);
+        return header + QLatin1Char(' ') + fields.join(QStringLiteral(", "));
+    };
+    const auto flag = [](bool on) { return QString::number(on ? 1 : 0); };
+    if (q == QLatin1String(":INPUT?")) {
+        return QStringList {QStringLiteral(":INPUT:WIRING ") + channelWiring.join(QLatin1Char(',')),
+                            QStringLiteral(":INPUT:CFACTOR %1").arg(channelCrestFactor),
+                            perPart(QStringLiteral(":INPUT:VOLTAGE:RANGE"), [](const Channel& c) { return c.voltRange; }),
+                            perPart(QStringLiteral(":INPUT:CURRENT:RANGE"), [](const Channel& c) { return c.currRange; }),
+                            perPart(QStringLiteral(":INPUT:VOLTAGE:AUTO"), [&](const Channel& c) { return flag(c.voltAuto); }),
+                            perPart(QStringLiteral(":INPUT:CURRENT:AUTO"), [&](const Channel& c) { return flag(c.currAuto); }),
+                            QStringLiteral(":INPUT:SCALING:STATE ") + flag(scaling),
+                            perField(QStringLiteral(":INPUT:SCALING:VT"), [](const Channel& c) { return c.vt; }),
+                            perField(QStringLiteral(":INPUT:SYNCHRONIZE"), [](const Channel& c) { return c.sync; }),
+                            perField(QStringLiteral(":INPUT:FILTER:LINE"), [](const Channel& c) { return c.lineFilter; }),
+                            perField(QStringLiteral(":INPUT:FILTER:FREQUENCY"), [](const Channel& c) { return c.freqFilter; })}
+            .join(QLatin1Char(';'));
+    }
+    if (q == QLatin1String(":MEASURE?"))
+        return QStringLiteral(":MEASURE:AVERAGING:STATE %1;TYPE %2;COUNT %3;:MEASURE:MHOLD %4")
+            .arg(flag(averaging), averagingType)
+            .arg(averagingCount)
+            .arg(flag(maxHold));
+    const auto configure = [&](const QString& header) {
+        QStringList fields;
+        for (int k = 1; k <= n; ++k)
+            fields << QStringLiteral("ELEMENT%1 %2").arg(k).arg(channels[k - 1].harmonicsGroup);
+        return header + fields.join(QLatin1Char(','));
+    };
+    if (q == QLatin1String(":HARMONICS1?") || q == QLatin1String(":HARMONICS2?")) {
+        const bool one = q == QLatin1String(":HARMONICS1?");
+        const QString group = one ? QStringLiteral("1") : QStringLiteral("2");
+        return QStringLiteral(":HARMONICS%1:ORDER 1,500;PLLSOURCE %2;THD %3;").arg(group, one ? pll1 : pll2, one ? thd1 : thd2)
+               + configure(QStringLiteral(":HARMONICS%1:CONFIGURE:").arg(group));
+    }
+    if (q == QLatin1String(":HARMONICS?") && model == QLatin1String("T573A1"))
+        return QStringLiteral(":HARMONICS:ORDER 1,500;PLLSOURCE %1;THD %2;").arg(pll1, thd2)
+               + configure(QStringLiteral(":HARMONICS:CONFIGURE:"));
+    if (q == QLatin1String(":RATE?"))
+        return QStringLiteral(":RATE ") + channelRate;
+    if (q == QLatin1String(":INTEGRATE?")) {
+        QStringList states;
+        for (int k = 1; k <= n; ++k)
+            states << channels[k - 1].state;
+        return QStringLiteral(":INTEGRATE:INDEPENDENT %1;:INTEGRATE:ACAL OFF;:INTEGRATE:MODE NORMAL;").arg(independent ? "ON" : "OFF")
+               + perPart(QStringLiteral(":INTEGRATE:QMODE"), [](const Channel& c) { return c.qmode; })
+               + QStringLiteral(";:INTEGRATE:STATE ") + states.join(QLatin1Char(','))
+               + QStringLiteral(";:INTEGRATE:TMALL ") + channelTimer;
+    }
+    if (q == QLatin1String(":HOLD?"))
+        return QStringLiteral(":HOLD ") + flag(channelHold);
+    if (q == QLatin1String(":INPUT:CURRENT:CONFIG?"))
+        return perPart(QStringLiteral(":INPUT:CURRENT:CONFIG"), [](const Channel& c) { return c.currentConfig; });
+    if (q == QLatin1String(":INPUT:VOLTAGE:CONFIG?"))
+        return perPart(QStringLiteral(":INPUT:VOLTAGE:CONFIG"), [](const Channel& c) { return c.voltageConfig; });
+    if (q == QLatin1String(":IEC:FLICKER:LENGTH?"))
+        return QStringLiteral(":IEC:FLICKER:LENGTH %1").arg(flickerRows.size());
+    if (q == QLatin1String(":IEC:FLICKER:SEND?"))
+        return flickerRows.join(QLatin1Char(';'));
     return QString();
 }
 
@@ -156,6 +235,10 @@ void FakeScpiSettings::apply(const QString& model, const QString& command)
         applyZ512(upper, command.trimmed());
         return;
     }
+    if (model == QLatin1String("T537C1") || model == QLatin1String("T573A1")) {
+        applyChannels(upper, command.trimmed());
+        return;
+    }
     if (upper.startsWith(QLatin1String(":INPUT:VOLTAGE:RANGE")))
         generalVoltRange = valueOf(command).toInt();
     else if (upper.startsWith(QLatin1String(":INPUT:VOLTAGE:AUTO")))
@@ -189,5 +272,41 @@ void FakeScpiSettings::applyZ512(const QString& upper, const QString& command)
     } else if (upper.startsWith(QLatin1String(":INPUT:CURRENT:AUTO"))
                || upper.startsWith(QLatin1String(":INPUT:CURRENT:EXTERNAL:AUTO"))) {
         each([&value](Element& e) { e.currAuto = value.toUpper() == QLatin1String("ON"); });
+    }
+}
+
+// The range, crest factor and wiring lines of the T537 and T573 forms ("...:ELEMENT2 1500V",
+// "...:ALL 1A"); the configuration lines of the range dialog.
+void FakeScpiSettings::applyChannels(const QString& upper, const QString& command)
+{
+    const int n = elementOf(upper);
+    const QString value = valueOf(command);
+    const auto each = [this, n](const std::function<void(Channel&)>& set) {
+        for (int k = 1; k <= 8; ++k) {
+            if (n == 0 || n == k)
+                set(channels[k - 1]);
+        }
+    };
+    if (upper.startsWith(QLatin1String(":INPUT:WIRING"))) {
+        channelWiring = value.split(QLatin1Char(','));
+    } else if (upper.startsWith(QLatin1String(":INPUT:CFACTOR"))) {
+        channelCrestFactor = value.toInt();
+    } else if (upper.startsWith(QLatin1String(":INPUT:VOLTAGE:RANGE:"))) {
+        each([&value](Channel& c) { c.voltRange = QString(value).remove(QLatin1Char('V')); });
+    } else if (upper.startsWith(QLatin1String(":INPUT:CURRENT:RANGE:"))) {
+        const bool milli = value.endsWith(QLatin1String("mA"));
+        const double amperes = QString(value).remove(QLatin1String("mA")).remove(QLatin1Char('A')).toDouble();
+        each([&](Channel& c) { c.currRange = QString::number(milli ? amperes / 1000 : amperes); });
+    } else if (upper.startsWith(QLatin1String(":INPUT:CURRENT:CONFIG:")) || upper.startsWith(QLatin1String(":INPUT:VOLTAGE:CONFIG:"))) {
+        // The analyser reports the ranges it took in its own number form: "50A" as "5.0E+01".
+        const bool current = upper.startsWith(QLatin1String(":INPUT:CURRENT"));
+        QStringList texts;
+        for (QString range : value.split(QLatin1Char(','))) {
+            const double scale = range.endsWith(QLatin1String("mA")) ? 0.001 : 1.0;
+            range.remove(QLatin1String("mA")).remove(QLatin1Char('A')).remove(QLatin1Char('V'));
+            texts << QString::asprintf("%.1E", range.toDouble() * scale);
+        }
+        if (n >= 1 && n <= 8)
+            (current ? channels[n - 1].currentConfig : channels[n - 1].voltageConfig) = texts.join(QLatin1Char(','));
     }
 }

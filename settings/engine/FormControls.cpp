@@ -1,0 +1,3 @@
+#include "settings/engine/FormControls.h"
+
+FormControls::~FormControls() = default;
