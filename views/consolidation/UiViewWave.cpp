@@ -245,7 +245,7 @@ void UiViewWave::fitValueAxes()
     if (plot->graphCount() == 0)
         return;
     for (int i = 0; i < plot->graphCount(); ++i)
-        plot->graph(i)->rescaleValueAxis(false, true);
+        plot->graph(i)->rescaleValueAxis(false, false);
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
