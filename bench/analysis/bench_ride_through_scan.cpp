@@ -3,8 +3,8 @@
 // its 100 ms buckets (after the 10 ms level was released). The marks are refined on the samples.
 // Prints its figures; nothing is asserted.
 #include "store/SamplePyramid.h"
-#include "ui/test/hvrt/HvrtFullScan.h"
-#include "ui/test/lvrt/LvrtFullScan.h"
+#include "ui/test/ridethrough/hvrt/session/HvrtFullScan.h"
+#include "ui/test/ridethrough/lvrt/session/LvrtFullScan.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -25,9 +25,9 @@
 #include "tests/support/SyntheticRecording.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
-#include "ui/test/LVRT.h"
-#include "ui/test/LVRTdrop.h"
-#include "ui/test/lvrt/LvrtSession.h"
+#include "ui/test/ridethrough/lvrt/LVRT.h"
+#include "ui/test/ridethrough/lvrt/LVRTdrop.h"
+#include "ui/test/ridethrough/lvrt/session/LvrtSession.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
 #include "tests/support/FakeAnalyser.h"
-#include "ui/test/LVRT.h"
-#include "ui/test/lvrt/LvrtSession.h"
+#include "ui/test/ridethrough/lvrt/LVRT.h"
+#include "ui/test/ridethrough/lvrt/session/LvrtSession.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/vodevu/VodEvu.h"
 #include "ui/test/vodevu/VodEvudrop.h"
-#include "ui/test/vodevu/core/VodEvuSession.h"
+#include "ui/test/vodevu/session/VodEvuSession.h"
 
 #include <QApplication>
 #include <QDir>

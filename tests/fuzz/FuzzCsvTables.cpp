@@ -4,8 +4,8 @@
 #include "analysis/WaveCsvFileReader.h"
 #include "instrument/TableCsv.h"
 #include "tests/fuzz/FuzzSupport.h"
-#include "ui/test/RideThroughCsvTable.h"
-#include "ui/test/extraction/dip/ExtractionCsv.h"
+#include "ui/test/ridethrough/RideThroughCsvTable.h"
+#include "ui/test/extraction/session/ExtractionCsv.h"
 
 #include <QTableWidget>
 

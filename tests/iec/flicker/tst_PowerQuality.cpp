@@ -7,7 +7,7 @@
 #include "tests/support/FakeAnalyser.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/WhenModal.h"
-#include "tests/ui/test/lvrt/MessageBoxCatcher.h"
+#include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "ui_PowerTest.h"
 
 #include <QAction>

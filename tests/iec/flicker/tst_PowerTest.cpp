@@ -2,7 +2,7 @@
 #include "tests/support/AnswerFileDialog.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/WhenModal.h"
-#include "tests/ui/test/lvrt/MessageBoxCatcher.h"
+#include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "ui_PowerTest.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
 
 class FastExtractiondrop;
 class QCPRange;
@@ -22,8 +22,8 @@ public:
     double yRangeUpper = 0.0;
     double yRangeLower = 0.0;
 
-    void addGraph(const QString& source);
-    void itemCheckChanged(QTreeWidgetItem* item, int column);
+    void addGraph(const QString& source) override;
+    void itemCheckChanged(QTreeWidgetItem* item, int column) override;
     void rangDis(bool on, double lower, double upper) override;
     void reSizer() override;
     // The "Zoom window" action: the band switch once the chart holds a curve.

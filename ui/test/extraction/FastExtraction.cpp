@@ -5,14 +5,16 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/x1Ticker.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/DlgSet.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/DlgSet.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/extraction/ExtractionCurveList.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
-#include "ui/test/extraction/dip/ExtractionParameters.h"
-#include "ui/test/extraction/dip/ExtractionSettings.h"
-#include "ui/test/fft/TestPageLink.h"
-#include "ui/test/fft/TestPageLinkControls.h"
+#include "ui/test/extraction/session/ExtractionParameters.h"
+#include "ui/test/extraction/session/ExtractionSettings.h"
+#include "ui/test/shared/session/TestPageLink.h"
+#include "ui/test/shared/ChartViewTools.h"
+#include "ui/test/shared/PageToolBar.h"
+#include "ui/test/shared/link/LinkPageFrame.h"
 #include "views/paramtree/ParamTreeXml.h"
 
 #include <QAction>
@@ -37,13 +39,6 @@ namespace {
 const QString kTreeFile = QStringLiteral("./config/fast.xml");
 const QString kSettingsName = QStringLiteral("FastExtraction");
 
-QAction* makeAction(QToolBar* bar, const QString& icon, const QString& text, const QString& name)
-{
-    QAction* action = bar->addAction(QIcon(icon), text);
-    action->setObjectName(name);
-    return action;
-}
-
 QLineEdit* makeInput(QFormLayout* form, const QString& label, const QString& name, const QString& text = QString())
 {
     auto* edit = new QLineEdit(text);
@@ -54,13 +49,9 @@ QLineEdit* makeInput(QFormLayout* form, const QString& label, const QString& nam
 }
 
 FastExtraction::FastExtraction(const QString& id, const QString& ip, const QString& port, QWidget* parent)
-    : QWidget(parent)
-    , testId(id)
+    : LinkTestPage(id, ip, port, parent)
     , headers({"Time(ms)", "U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4", "U5", "I5", "U6", "I6"})
-    , ipAddress(ip)
-    , port(port)
 {
-    link = new TestPageLink(this);
     auto* pageLayout = new QVBoxLayout(this);
     buildToolBar(pageLayout);
     buildReportButton();
@@ -73,6 +64,7 @@ FastExtraction::FastExtraction(const QString& id, const QString& ip, const QStri
     curveTree->setDragDropMode(QAbstractItemView::NoDragDrop);
     buildCurveTree();
     m_curves = new ExtractionCurveList(this, curveTree, m_panel);
+    m_curveList = m_curves;
     m_curves->exportDataAction = exportDataAction;
     m_curves->exportCurveAction = exportCurveAction;
 
@@ -96,7 +88,6 @@ FastExtraction::FastExtraction(const QString& id, const QString& ip, const QStri
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
 
-    timer.setTimerType(Qt::PreciseTimer);
     m_panel->tabpg->setTabText(0, tr("Data"));
     m_panel->tabpg->setTabText(1, tr("Zoom"));
     timeTicker = QSharedPointer<x1Ticker>::create();
@@ -104,7 +95,7 @@ FastExtraction::FastExtraction(const QString& id, const QString& ip, const QStri
     timeTicker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
     timeTicker->setTickStepStrategy(QCPAxisTicker::tssReadability);
     m_panel->btnReallocate->setText(tr("Y-Reset"));
-    linkControls = new TestPageLinkControls(this, link, connectAction, startAction, stopAction, &timer);
+    m_frame->wire();
     connectControls();
     loadTreeFile();
 }
@@ -113,48 +104,18 @@ FastExtraction::~FastExtraction()
 {
     QDir().mkpath(QFileInfo(kTreeFile).path());
     ParamTreeXml().saveXml(curveTree, kTreeFile);
-    Registry::setValue(kSettingsName, ExtractionSettings::format(timingSpin->text(), samplingCombo->currentIndex()));
-    if (link->isOpen()) {
-        timer.stop();
-        linkControls->stopStream();
-    }
+    Registry::setValue(kSettingsName,
+                       ExtractionSettings::format(m_frame->timingSpin->text(), samplingCombo->currentIndex()));
+    m_frame->close();
     closeProcessingMessage();
 }
 
 void FastExtraction::buildToolBar(QVBoxLayout* pageLayout)
 {
     auto* bar = new QToolBar(this);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     pageLayout->addWidget(bar);
-
-    bar->addWidget(new QLabel(tr(" IP_addr:")));
-    ipEdit = new QLineEdit(ipAddress);
-    ipEdit->setObjectName("ipEdit");
-    ipEdit->setMaximumSize(115, 30);
-    bar->addWidget(ipEdit);
-    bar->addWidget(new QLabel(tr(" Port:")));
-    portEdit = new QLineEdit(port);
-    portEdit->setObjectName("portEdit");
-    portEdit->setMaximumSize(60, 30);
-    bar->addWidget(portEdit);
-    bar->addSeparator();
-    connectAction = makeAction(bar, "./res/icon/widget/All-disconnect.png", tr("Connect"), "Connect");
-    connectAction->setCheckable(true);
-    bar->addSeparator();
-    bar->addWidget(new QLabel(tr("Timing:") + QStringLiteral("s")));
-    timingSpin = new QSpinBox;
-    timingSpin->setObjectName("timingSpin");
-    timingSpin->setRange(0, ExtractionSettings::kMaxSeconds);
-    timingSpin->setValue(ExtractionSettings::kDefaultSeconds);
-    timingSpin->setFixedWidth(80);
-    bar->addWidget(timingSpin);
-    bar->addSeparator();
-    startAction = makeAction(bar, "./res/icon/widget/goto.png", tr("Start"), "Start");
-    startAction->setCheckable(true);
-    startAction->setEnabled(false);
-    stopAction = makeAction(bar, "./res/icon/widget/Stop.png", tr("Stop"), "Stop");
-    stopAction->setEnabled(false);
-    bar->addSeparator();
+    m_frame->addLinkTools(bar, tr("Timing:") + QStringLiteral("s"), ExtractionSettings::kMaxSeconds,
+                          ExtractionSettings::kDefaultSeconds);
     bar->addWidget(new QLabel(tr("Sampling")));
     samplingCombo = new QComboBox;
     samplingCombo->setObjectName("samplingCombo");
@@ -164,55 +125,30 @@ void FastExtraction::buildToolBar(QVBoxLayout* pageLayout)
     samplingCombo->setMaximumWidth(130);
     samplingCombo->setCurrentIndex(ExtractionSettings::kDefaultSampling);
     bar->addWidget(samplingCombo);
-    parameterAction = makeAction(bar, "./res/icon/widget/tab_test.png", tr("parameter"), "parameter");
-    demoAction = makeAction(bar, "./res/icon/widget/tab_test.png", tr("Demo"), "Demo");
+    parameterAction = PageToolBar::addAction(bar, "./res/icon/widget/tab_test.png", tr("parameter"), "parameter");
+    demoAction = PageToolBar::addAction(bar, "./res/icon/widget/tab_test.png", tr("Demo"), "Demo");
     demoAction->setVisible(false);
     bar->addSeparator();
-    auto* blank = new QWidget;
-    blank->setObjectName("Blank");
-    blank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(blank);
 
-    auto* tools = new QToolBar;
-    tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tools->setStyleSheet("QToolButton{max-width:30px;padding: 0px 2px;border-radius: 3px;}");
-    const QList<QPair<QString, QString>> zooms = {
-        {"./res/icon/widget/curve1.png", tr("X-zoom in")},      {"./res/icon/widget/curve2.png", tr("X-zoom out")},
-        {"./res/icon/widget/curve3.png", tr("Y-zoom out")},     {"./res/icon/widget/curve4.png", tr("Y-zoom in")},
-        {"./res/icon/widget/All-Y-axes.png", tr("Y-adaptive")}, {"./res/icon/widget/All-X-axes.png", tr("XY-adaptive")},
-        {"./res/icon/widget/scale.png", tr("Zoom window")}};
-    const QStringList names = {"X-zoom in", "X-zoom out", "Y-zoom out", "Y-zoom in", "Y-adaptive", "XY-adaptive",
-                               "Zoom window"};
-    for (int i = 0; i < zooms.size(); ++i) {
-        QAction* action = makeAction(tools, zooms.at(i).first, QString(), names.at(i));
-        action->setToolTip(zooms.at(i).second);
-        zoomActions << action;
-    }
-    exportDataAction = makeAction(tools, "./res/icon/widget/export.png", QString(), "Export out data");
-    exportDataAction->setToolTip(tr("Export out data"));
-    exportDataAction->setVisible(false);
-    exportCurveAction = makeAction(tools, "./res/icon/widget/export_img.png", QString(), "Export out curve");
-    exportCurveAction->setToolTip(tr("Export out curve"));
-    bar->addWidget(tools);
+    const ChartViewTools tools = ChartViewTools::addTo(bar, true, true);
+    zoomActions = tools.zoomActions();
+    exportDataAction = tools.exportData;
+    exportCurveAction = tools.addTool("./res/icon/widget/export_img.png", tr("Export out curve"), "Export out curve");
     bar->addSeparator();
-    exportAction = makeAction(bar, "./res/icon/widget/export.png", tr("Export"), "Export");
-    analysisAction = makeAction(bar, "./res/icon/widget/import.png", tr("Analysis"), "Analysis");
+    exportAction = PageToolBar::addAction(bar, "./res/icon/widget/export.png", tr("Export"), "Export");
+    analysisAction = PageToolBar::addAction(bar, "./res/icon/widget/import.png", tr("Analysis"), "Analysis");
     analysisAction->setToolTip(tr("Analysis"));
-    importAction = makeAction(bar, "./res/icon/widget/import.png", tr("Import"), "Import");
+    importAction = PageToolBar::addAction(bar, "./res/icon/widget/import.png", tr("Import"), "Import");
     importAction->setVisible(false);
-
-    bar->setIconSize(QSize(20, 20));
-    bar->setStyleSheet("QToolBar { border: none;}QToolButton#qt_toolbar_ext_button {background: "
-                       "url(./res/icon/widget/arrowdown2.png);background-color: #333333;}");
+    PageToolBar::style(bar);
 }
 
 void FastExtraction::buildReportButton()
 {
     // Made with its menu, hidden and in no layout: the report is reached through the menu's actions.
-    reportButton = new QPushButton(QIcon("./res/icon/widget/export.png"), tr("report"), this);
+    reportButton = PageToolBar::makeMenuButton("./res/icon/widget/export.png", tr("report"));
+    reportButton->setParent(this);
     reportButton->setObjectName("report");
-    reportButton->setStyleSheet("QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: "
-                                "padding;right: 6;} ");
     auto* menu = new QMenu(tr("More"), reportButton);
     pdfAction = menu->addAction(tr("PDF"));
     pdfAction->setObjectName("PDF");
@@ -258,17 +194,16 @@ void FastExtraction::readSettings()
     const QString value = Registry::value(kSettingsName, ExtractionSettings::defaultValue()).toString();
     qDebug() << value;
     const ExtractionSettings settings = ExtractionSettings::parse(value);
-    timingSpin->setValue(settings.seconds);
+    m_frame->timingSpin->setValue(settings.seconds);
     samplingCombo->setCurrentIndex(settings.samplingIndex);
 }
 
 void FastExtraction::connectControls()
 {
-    connect(ipEdit, &QLineEdit::textChanged, this, [this](const QString& text) { ipAddress = text; });
-    connect(portEdit, &QLineEdit::textChanged, this, [this](const QString& text) { port = text; });
-    connect(connectAction, &QAction::triggered, this, [this] { connectDevice(connectAction->isChecked()); });
-    connect(startAction, &QAction::triggered, this, &FastExtraction::start);
-    connect(stopAction, &QAction::triggered, this, &FastExtraction::stop);
+    connect(m_frame->connectAction, &QAction::triggered, this,
+            [this] { connectDevice(m_frame->connectAction->isChecked()); });
+    connect(m_frame->startAction, &QAction::triggered, this, &FastExtraction::start);
+    connect(m_frame->stopAction, &QAction::triggered, this, &FastExtraction::stop);
     connect(parameterAction, &QAction::triggered, this, &FastExtraction::setParameters);
     connect(demoAction, &QAction::triggered, this, &FastExtraction::onDemoTriggered);
     connect(zoomActions.at(0), &QAction::triggered, m_curves, &ExtractionCurveList::narrowKeyRange);
@@ -292,13 +227,28 @@ void FastExtraction::connectControls()
     connect(curveTree, &QTreeWidget::itemChanged, this, &FastExtraction::ItemCheckChanged);
     connect(m_panel, SIGNAL(seleGraph(QString)), this, SLOT(addGraph(QString)));
     connect(selectBand(), SIGNAL(reSizer(QString)), this, SLOT(reSizer(QString)));
-    connect(&timer, SIGNAL(timeout()), this, SLOT(timeOut()));
     connect(curveTree, SIGNAL(itemPressed(QTreeWidgetItem*,int)), this, SLOT(on_tree_itemPressed(QTreeWidgetItem*,int)));
     connect(curveTree, &QTreeWidget::itemDoubleClicked, this, &FastExtraction::onTreeItemDoubleClicked);
-    connect(link, SIGNAL(readyRead()), this, SLOT(m_ReadMsg()));
-    connect(link, SIGNAL(peerClosed()), this, SLOT(commDeConnect()));
-    connect(link, &TestPageLink::socketError, this, &FastExtraction::ClientReadError);
-    connect(link, &TestPageLink::startReplied, this, &FastExtraction::startStreaming);
+
+    LinkPageFrame::Steps steps;
+    steps.aboutToStart = [this] {
+        samplingIndex = samplingCombo->currentIndex();
+        samplesPerPoint = samplingIndex == 0 ? 1 : 4 << samplingIndex;
+        m_panel->clearTracers();
+    };
+    steps.streamStarting = [this] { startStreaming(); };
+    steps.takeRows = [this](const QList<TestLinkReader::Row>& rows) { appendRows(rows); };
+    steps.samples = [this] { return m_curves->sampleCount; };
+    steps.streamStopped = [this] {
+        if (!m_frame->link->isOpen())
+            return;
+        rescaleCurves();
+        m_curves->idle = true;
+    };
+    steps.addressNeedsSamples = true;
+    steps.threeDecimals = false;
+    steps.logArrivals = true;
+    m_frame->setSteps(steps);
 }
 
 QCPHighSelectRange* FastExtraction::selectBand() const
@@ -338,31 +288,6 @@ void FastExtraction::setParameters()
 void FastExtraction::onReportClicked()
 {
     reportButton->showMenu();
-}
-
-void FastExtraction::ItemCheckChanged(QTreeWidgetItem* item, int column)
-{
-    m_curves->itemCheckChanged(item, column);
-}
-
-void FastExtraction::reSizer(QString)
-{
-    m_curves->reSizer();
-}
-
-void FastExtraction::rangDis(bool on, double lower, double upper)
-{
-    m_curves->rangDis(on, lower, upper);
-}
-
-void FastExtraction::addGraph(QString source)
-{
-    m_curves->addGraph(source);
-}
-
-void FastExtraction::selectColor(QTreeWidgetItem* item, int)
-{
-    m_curves->selectColor(item);
 }
 
 void FastExtraction::updateYAxisRange()

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "ui/test/extraction/dip/DipCurveAccumulator.h"
-#include "ui/test/extraction/dip/DipResult.h"
-#include "ui/test/fft/TestLinkReader.h"
+#include "ui/test/extraction/session/DipCurveAccumulator.h"
+#include "ui/test/shared/report/DipResult.h"
+#include "ui/test/shared/session/TestLinkReader.h"
 
-#include <QAbstractSocket>
 #include <QSharedPointer>
 #include <QStringList>
-#include <QTimer>
-#include <QWidget>
+
+#include "ui/test/shared/link/LinkTestPage.h"
 
 class DragTreeWidget;
 class ExtractionCurveList;
@@ -22,11 +21,8 @@ class QComboBox;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
-class QSpinBox;
 class QTreeWidgetItem;
 class QVBoxLayout;
-class TestPageLink;
-class TestPageLinkControls;
 class x1Ticker;
 
 // The dip-extraction page: captures the twelve channels of one analyser (U1, I1 ... U6, I6) over a
@@ -40,7 +36,7 @@ class x1Ticker;
 // are exported as "FastExtraction*.csv" (wall-clock time and the derived curves) and such a file,
 // or one of raw channels, is imported and evaluated again. Nothing in the program opens this page:
 // the test workspace opens the fault recorder for a "FastExtraction" test.
-class FastExtraction : public QWidget
+class FastExtraction : public LinkTestPage
 {
     Q_OBJECT
 
@@ -66,17 +62,8 @@ public:
     static constexpr double kSampleRate = 12800.0;
 
 public slots:
-    void commDeConnect();
-    void ItemCheckChanged(QTreeWidgetItem* item, int column);
     void on_tree_itemPressed(QTreeWidgetItem* item, int column);
-    void timeOut();
-    void reSizer(QString text);
-    void rangDis(bool on, double lower, double upper);
-    void ClientReadError(QAbstractSocket::SocketError error);
-    void m_ReadMsg();
-    void addGraph(QString source);
-    void selectColor(QTreeWidgetItem* item, int column);
-    void printPreview(QPrinter* printer);
+    void printPreview(QPrinter* printer) override;
     void updateYAxisRange();
 
 private:
@@ -94,9 +81,9 @@ private:
     void onTreeItemDoubleClicked(QTreeWidgetItem* item, int column);
     void editParameter();
 
-    // Link and capture (FastExtractionLink.cpp).
+    // Link and capture (FastExtractionLink.cpp), through the link frame the FFT page shares.
     void start();
-    void startStreaming(const QString& identification);
+    void startStreaming();
     void stop();
     void appendRows(const QList<TestLinkReader::Row>& rows);
     void followNewestSamples();
@@ -130,23 +117,14 @@ private:
     void onReportWordTriggered();
     void onPrintTriggered();
 
-    QString testId;
     QStringList headers;
-    QString ipAddress;
-    QString port;
-    QStringList replyFields;
     QStringList paraList;
     QTreeWidgetItem* pressedItem = nullptr;
 
     DragTreeWidget* curveTree = nullptr;
     FastExtractiondrop* m_panel = nullptr;
     ExtractionCurveList* m_curves = nullptr;
-    TestPageLink* link = nullptr;
-    TestPageLinkControls* linkControls = nullptr;
 
-    QAction* connectAction = nullptr;
-    QAction* startAction = nullptr;
-    QAction* stopAction = nullptr;
     QAction* parameterAction = nullptr;
     QAction* demoAction = nullptr;
     QAction* exportAction = nullptr;
@@ -159,9 +137,6 @@ private:
     QAction* pdfAction = nullptr;
     QAction* wordAction = nullptr;
     QAction* printAction = nullptr;
-    QLineEdit* ipEdit = nullptr;
-    QLineEdit* portEdit = nullptr;
-    QSpinBox* timingSpin = nullptr;
     QComboBox* samplingCombo = nullptr;
 
     // The analysis inputs, under the tree.
@@ -172,9 +147,6 @@ private:
     QLineEdit* refFrequencyEdit = nullptr;
     QPushButton* analyseButton = nullptr;
 
-    QTimer timer;
-    double remainingSeconds = 20.0;
-    int elementCount = 6;
     double viewWidth = 9600.0;
     int samplingIndex = 4;
     int samplesPerPoint = 1;

@@ -7,7 +7,7 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "ui/test/extraction/ExtractionCurveList.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
-#include "ui/test/extraction/dip/DipScan.h"
+#include "ui/test/extraction/session/DipScan.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

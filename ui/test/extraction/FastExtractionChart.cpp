@@ -13,8 +13,8 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/extraction/ExtractionCurveList.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
-#include "ui/test/extraction/dip/CrossingScan.h"
-#include "ui/test/extraction/dip/ExtractionParameters.h"
+#include "ui/test/extraction/session/CrossingScan.h"
+#include "ui/test/extraction/session/ExtractionParameters.h"
 
 #include <QCheckBox>
 #include <QDebug>

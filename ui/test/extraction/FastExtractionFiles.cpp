@@ -10,13 +10,15 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/x1Ticker.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/DlgExport.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/link/LinkPageFrame.h"
+#include "ui/test/shared/session/TestPageLink.h"
+#include "ui/test/shared/DlgExport.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/extraction/ExtractionCurveList.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
-#include "ui/test/extraction/dip/BoundedLineReader.h"
-#include "ui/test/extraction/dip/ExtractionCsv.h"
-#include "ui/test/fft/TestPageLink.h"
+#include "ui/test/extraction/session/BoundedLineReader.h"
+#include "ui/test/extraction/session/ExtractionCsv.h"
+#include "ui/test/shared/session/TestPageLink.h"
 #include "viewers/UiInputLerp.h"
 
 #include <QComboBox>
@@ -190,7 +192,7 @@ bool FastExtraction::importCsv(const QString& path)
     prepareChart();
     m_curves->sampleCount = 0;
     m_curves->firstKey = 0;
-    link->reader().setFrameChannels(DipCurveAccumulator::kChannels);
+    m_frame->link->reader().setFrameChannels(DipCurveAccumulator::kChannels);
 
     // Read line by line, never more than one line held.
     BoundedLineReader lines(&file, kMaxLineBytes);

@@ -6,8 +6,8 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
-#include "ui/test/fast/report/DipReport.h"
-#include "ui/test/fast/report/DipReportFiles.h"
+#include "ui/test/shared/report/DipReport.h"
+#include "ui/test/shared/report/DipReportFiles.h"
 
 QString FastExtraction::dipReportHtml() const
 {

@@ -1,5 +1,6 @@
 #include "ui/test/extraction/FastExtractiondrop.h"
 
+#include "toolkit/plot/ChartRows.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighTitle.h"
@@ -9,17 +10,21 @@
 #include <QCheckBox>
 #include <QDragMoveEvent>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <cmath>
+
 FastExtractiondrop::FastExtractiondrop(QWidget* parent)
     : TestPageDrop(parent)
 {
     readoutWithArrow = false;
-    hideMarksAtZero = false;
+    m_zoomMarks.style.hideAtZero = false;
+    m_zoomMarks.style.dragCursor = Qt::ClosedHandCursor;
     if (readoutArrow)
         widget_axis->removeItem(readoutArrow);
     readoutArrow = nullptr;
@@ -173,4 +178,134 @@ void FastExtractiondrop::updateTracers(bool live)
         }
     }
     plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+// The pointer over the panel: the time read-out on the strip, the tracers on the chart, and the
+// dragging of the T0/T1/T2 marks on the comparison plot.
+void FastExtractiondrop::myMoveEvent(QMouseEvent* event)
+{
+    QCustomPlot* plot = plotQh->plot();
+    if (plot->graphCount() <= 11 || !plot->graph(0) || plotQh->rowCount() == 0)
+        return;
+    lastMouseX = int(std::round(event->position().x()));
+    lastMouseY = int(std::round(event->position().y()));
+    updateTracers(false);
+    showReadout(plot->axisRect(0)->axis(QCPAxis::atBottom)->pixelToCoord(lastMouseX));
+}
+
+// Dragging the T0/T1/T2 marks of the comparison plot, as on the other panels.
+void FastExtractiondrop::mouse_Move(QMouseEvent* event)
+{
+    ChartPanel::mouse_Move(event);
+}
+
+// The rows of the derived curves (from row 2 down) and which axes dragging and the wheel act on,
+// in the chart and in the comparison plot.
+namespace {
+constexpr int kFirstCurveRow = 2;
+constexpr int kFirstDerivedCurve = 12;
+constexpr int kMinRowHeight = 50;
+constexpr int kResetRowHeight = 130;
+constexpr int kWidest = 16777215;
+}
+
+void FastExtractiondrop::layoutCurveRows()
+{
+    QCPHighChart* chart = plotQh;
+    QCustomPlot* plot = chart->plot();
+    double total = 0.0;
+    for (int row = kFirstCurveRow; row < chart->rowCount(); ++row) {
+        QCPAxisRect* rect = plot->axisRect(row);
+        const bool shown = ChartRows::hasVisibleGraph(rect);
+        rect->setVisible(shown);
+        if (shown) {
+            const double h = qMax<double>(kMinRowHeight, rect->property("height").toDouble());
+            total += h;
+            rect->setMaximumSize(kWidest, int(h));
+        } else {
+            rect->setMinimumSize(0, 0);
+            rect->setMaximumSize(kWidest, 0);
+        }
+        chart->title()->setRowVisible(row, shown);
+    }
+    chart->setFixedHeight(int(total));
+    chart->title()->refresh();
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void FastExtractiondrop::GraphMoved()
+{
+    layoutCurveRows();
+}
+
+void FastExtractiondrop::on_btnReallocate_clicked()
+{
+    QCPHighChart* chart = plotQh;
+    QCustomPlot* plot = chart->plot();
+    if (plot->graphCount() == 0 || chart->rowCount() == 0)
+        return;
+    ChartRows::giveOwnRows(chart, kFirstDerivedCurve);
+    // A flat curve keeps the span of its row's value axis around its value.
+    for (int k = kFirstDerivedCurve; k < plot->graphCount(); ++k)
+        plot->graph(k)->rescaleValueAxis(false, false);
+    chart->title()->refresh();
+
+    int total = 0;
+    for (int row = kFirstCurveRow; row < chart->rowCount(); ++row) {
+        QCPAxisRect* rect = plot->axisRect(row);
+        const bool shown = ChartRows::hasVisibleGraph(rect);
+        rect->setVisible(shown);
+        rect->setMinimumSize(0, 0);
+        rect->setMaximumSize(kWidest, shown ? kResetRowHeight : 0);
+        if (shown)
+            total += kResetRowHeight;
+        rect->setProperty("height", kResetRowHeight);
+        chart->title()->setRowVisible(row, shown);
+    }
+    chart->setFixedHeight(total);
+    chart->setMinimumHeight(total);
+    chart->title()->refresh();
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void FastExtractiondrop::selectionChangedByUserQh()
+{
+    QCustomPlot* plot = plotQh->plot();
+    for (int row = 0; row < plotQh->rowCount(); ++row) {
+        QCPAxisRect* rect = plot->axisRect(row);
+        QCPAxis* key = rect->axis(QCPAxis::atBottom);
+        rect->setRangeDragAxes(key, nullptr);
+        rect->setRangeZoomAxes(key, nullptr);
+        QCPAxis* value = rect->axis(QCPAxis::atRight);
+        if (value->selectedParts().testFlag(QCPAxis::spAxis) || value->selectedParts().testFlag(QCPAxis::spTickLabels)) {
+            // Dragging then moves time and this row's values; the wheel zooms the values alone.
+            value->setSelectedParts(QCPAxis::spAxis | QCPAxis::spTickLabels);
+            rect->setRangeDragAxes(key, value);
+            rect->setRangeZoomAxes(nullptr, value);
+            return;
+        }
+    }
+}
+
+void FastExtractiondrop::selectionChangedByUser()
+{
+    QCPAxisRect* rect = plotM->axisRect(0);
+    const QList<QCPAxis*> rights = rect->axes(QCPAxis::atRight);
+    const int n = int(rights.size()) - 1;
+    for (int i = 0; i < n; ++i) {
+        QCPAxis* axis = rights.at(i);
+        QCPGraph* graph = i < plotM->graphCount() ? plotM->graph(i) : nullptr;
+        const bool axisPicked = axis->selectedParts().testFlag(QCPAxis::spAxis)
+                                || axis->selectedParts().testFlag(QCPAxis::spTickLabels);
+        if (axisPicked || (graph && !graph->selection().isEmpty())) {
+            axis->setSelectedParts(QCPAxis::spAxis | QCPAxis::spTickLabels);
+            if (graph)
+                graph->setSelection(QCPDataSelection(QCPDataRange(0, graph->dataCount())));
+            rect->setRangeDragAxes(plotM->xAxis, axis);
+            rect->setRangeZoomAxes(plotM->xAxis, axis);
+            return;
+        }
+    }
+    rect->setRangeDragAxes(rect->axes());
+    rect->setRangeZoomAxes(rect->axes());
 }

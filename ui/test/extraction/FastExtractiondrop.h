@@ -1,11 +1,10 @@
 #pragma once
 
-#include "ui/test/fft/TestPageDrop.h"
+#include "ui/test/shared/panel/TestPageDrop.h"
 
 #include <QList>
 #include <QPointer>
 
-class QSplitter;
 class XyTraceLine;
 class XyTracer;
 
@@ -24,8 +23,6 @@ public:
     explicit FastExtractiondrop(QWidget* parent = nullptr);
     ~FastExtractiondrop() override;
 
-    QSplitter* splitter2 = nullptr;
-    QTableWidget* ABdata = nullptr;
     QPushButton* btnReallocate = nullptr;
     // Read by the page: while checked the chart follows the newest samples.
     QCheckBox* chkScroll = nullptr;
@@ -46,21 +43,21 @@ public:
     void layoutCurveRows();
 
 public slots:
-    void selectionChangedByUser();
+    void selectionChangedByUser() override;
     void selectionChangedByUserQh();
-    void myMoveEvent(QMouseEvent* event);
-    void myMoveEventA(QMouseEvent* event);
-    void mouse_Move(QMouseEvent* event);
+    void myMoveEvent(QMouseEvent* event) override;
+    void mouse_Move(QMouseEvent* event) override;
     void on_btnReallocate_clicked();
     void GraphMoved();
 
 protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
+    // "Cursor" here switches the read-out and the strip's ticks together.
+    void onCursorCheckChanged(int state) override;
 
 private:
     void reshapeForm();
     void styleStripAndPlots();
     void addStripButtons();
     void connectPanel();
-    void onCursorCheckChanged(int state);
 };

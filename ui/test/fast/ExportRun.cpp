@@ -1,6 +1,6 @@
 #include "ui/test/fast/ExportRun.h"
 
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/ProcessingMessage.h"
 
 #include <QEventLoop>
 #include <QFutureWatcher>

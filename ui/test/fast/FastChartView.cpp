@@ -6,9 +6,10 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "ui/test/fast/FastPanel.h"
-#include "ui/test/fft/BandTables.h"
-#include "ui/test/fft/TestPageCurveList.h"
-#include "ui/test/fft/TestPageDrop.h"
+#include "ui/test/shared/panel/BandTables.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
+#include "ui/test/shared/panel/TestPageDrop.h"
+#include "ui/test/shared/panel/ZoomWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -146,25 +147,13 @@ void FastChartView::fitValueAxes()
 
 // ---- Band and tables ----
 
-void FastChartView::setBandItemsVisible(bool visible)
-{
-    QCPHighSelectRange* range = band();
-    const QList<QCPAbstractItem*> items = {range->startLabel, range->endLabel, range->widthLabel,
-                                           range->startLine,  range->endLine,  range->bracketLine};
-    for (QCPAbstractItem* item : items) {
-        if (item)
-            item->setVisible(visible);
-    }
-}
-
 void FastChartView::toggleZoomWindow()
 {
     if (!hasPoints())
         return;
     QCPHighSelectRange* range = band();
     zoomWindowOn = !range->visible();
-    const int b = chart()->width() / 5;
-    range->setPixelRange(1.5 * b, 3 * b);
+    ZoomWindow::place(range, chart()->width());
     if (zoomWindowOn) {
         rangDis(true, range->leftKey, range->rightKey);
         if (m_traits.bandShowsTables) {
@@ -174,12 +163,7 @@ void FastChartView::toggleZoomWindow()
     } else if (m_panel->plotM->graphCount() == 0) {
         m_panel->tabpg->hide();
     }
-    range->setVisible(zoomWindowOn);
-    setBandItemsVisible(zoomWindowOn);
-    if (exportDataAction)
-        exportDataAction->setVisible(zoomWindowOn);
-    if (exportCurveAction)
-        exportCurveAction->setVisible(!zoomWindowOn);
+    ZoomWindow::show(range, zoomWindowOn, exportDataAction, exportCurveAction);
     plot()->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -255,12 +239,7 @@ int FastChartView::addGraph(const QString& descriptor)
     graph->setAntialiased(false);
     graph->setAntialiasedFill(false);
     graph->setAntialiasedScatters(false);
-    QPen decorator = graph->selectionDecorator()->pen();
-    decorator.setWidth(1);
-    decorator.setColor(Qt::blue);
-    graph->selectionDecorator()->setPen(decorator);
-    graph->setPen(QPen(colour));
-    graph->setName(name);
+    TestPageCurveList::styleCurve(graph, name, colour);
     // The new row's bar in the channel column, with the curve's name.
     chart()->title()->refresh();
 

@@ -123,7 +123,6 @@ signals:
 private:
     void onRangeChangeTimeout();
     void showCached(const CacheEntry& entry);
-    void setBandItemsVisible(bool visible);
 
     QWidget* m_page;
     TestPageDrop* m_panel;

@@ -7,7 +7,8 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "ui/test/fast/FastChartView.h"
 #include "ui/test/fast/FastPanel.h"
-#include "ui/test/fft/TestPageDrop.h"
+#include "ui/test/shared/PageToolBar.h"
+#include "ui/test/shared/panel/TestPageDrop.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -25,17 +26,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QAction* addTool(QToolBar* bar, const QString& icon, const QString& text, const QString& name)
-{
-    QAction* action = bar->addAction(QIcon(icon), text);
-    action->setObjectName(name);
-    return action;
-}
-
-} // namespace
 
 FastPageFrame::FastPageFrame(QWidget* page, TestPageDrop* panel, FastPanel* twin, FastChartView* view,
                              QTreeWidget* tree, const Traits& traits)
@@ -93,46 +83,25 @@ void FastPageFrame::saveTiming() const
 void FastPageFrame::buildToolBar(QVBoxLayout* pageLayout, QString* ip, QString* port)
 {
     auto* bar = new QToolBar(m_page);
-    bar->setIconSize(QSize(20, 20));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->setStyleSheet("QToolBar { border: none;}QToolButton#qt_toolbar_ext_button {background: "
-                       "url(./res/icon/widget/arrowdown2.png);background-color: #333333;}");
+    PageToolBar::style(bar);
     pageLayout->addWidget(bar);
 
     bar->addSeparator();
-    bar->addWidget(new QLabel(tr(" IP_addr:")));
-    ipEdit = new QLineEdit(*ip);
-    ipEdit->setObjectName("ipEdit");
-    ipEdit->setMaximumSize(115, 30);
-    bar->addWidget(ipEdit);
+    const PageToolBar::Address address = PageToolBar::addAddress(bar, *ip, *port, true, true);
+    ipEdit = address.ip;
+    portEdit = address.port;
     connect(ipEdit, &QLineEdit::textChanged, this, [ip](const QString& text) { *ip = text; });
-    bar->addSeparator();
-    bar->addWidget(new QLabel(tr(" Port:")));
-    portEdit = new QLineEdit(*port);
-    portEdit->setObjectName("portEdit");
-    portEdit->setMaximumSize(60, 30);
-    bar->addWidget(portEdit);
     connect(portEdit, &QLineEdit::textChanged, this, [port](const QString& text) { *port = text; });
-    connectAction = addTool(bar, "./res/icon/widget/All-disconnect.png", tr("Connect"), "Connect");
-    connectAction->setCheckable(true);
+    connectAction = PageToolBar::addConnect(bar, true);
     bar->addSeparator();
-    bar->addWidget(new QLabel(tr("Timing:")));
-    timingSpin = new QSpinBox;
-    timingSpin->setObjectName("timingSpin");
-    timingSpin->setRange(0, 6000);
-    timingSpin->setFixedWidth(80);
     // Only the first field of the stored value is used: the Timing in seconds.
     bool ok = false;
     const int seconds = Registry::value(m_traits.page, QStringLiteral("60,50,50,230,25,50"))
                             .toString().split(QLatin1Char(',')).value(0).toInt(&ok);
-    timingSpin->setValue(ok ? seconds : 60);
-    bar->addWidget(timingSpin);
-    startAction = addTool(bar, "./res/icon/widget/goto.png", tr("Start"), "Start");
-    startAction->setCheckable(true);
-    startAction->setEnabled(false);
-    bar->addSeparator();
-    stopAction = addTool(bar, "./res/icon/widget/Stop.png", tr("Stop"), "Stop");
-    stopAction->setEnabled(false);
+    timingSpin = PageToolBar::addTiming(bar, tr("Timing:"), 6000, ok ? seconds : 60, true);
+    const PageToolBar::Run run = PageToolBar::addRun(bar, true, true);
+    startAction = run.start;
+    stopAction = run.stop;
     bar->addSeparator();
     auto* blank = new QWidget;
     blank->setObjectName("Blank");
@@ -156,13 +125,13 @@ void FastPageFrame::buildViewTools(QToolBar* bar)
     view->addSeparator();
     const auto width = m_traits.viewWidth;
     const auto count = m_traits.sampleCount;
-    connect(addTool(view, "./res/icon/widget/0.png", QString(), "View start"), &QAction::triggered, this,
+    connect(PageToolBar::addAction(view, "./res/icon/widget/0.png", QString(), "View start"), &QAction::triggered, this,
             [this, width] { m_view->viewStart(width()); });
-    connect(addTool(view, "./res/icon/widget/1.png", QString(), "View previous"), &QAction::triggered, this,
+    connect(PageToolBar::addAction(view, "./res/icon/widget/1.png", QString(), "View previous"), &QAction::triggered, this,
             [this, width] { m_view->viewPrevious(width()); });
-    connect(addTool(view, "./res/icon/widget/2.png", QString(), "View next"), &QAction::triggered, this,
+    connect(PageToolBar::addAction(view, "./res/icon/widget/2.png", QString(), "View next"), &QAction::triggered, this,
             [this, width, count] { m_view->viewNext(width(), count()); });
-    connect(addTool(view, "./res/icon/widget/3.png", QString(), "View newest"), &QAction::triggered, this,
+    connect(PageToolBar::addAction(view, "./res/icon/widget/3.png", QString(), "View newest"), &QAction::triggered, this,
             [this, width, count] { m_view->showNewest(count(), width()); });
     view->addSeparator();
     const QList<std::tuple<QString, QString, std::function<void()>>> tools = {
@@ -173,22 +142,22 @@ void FastPageFrame::buildViewTools(QToolBar* bar)
         {"./res/icon/widget/All-Y-axes.png", tr("Y-adaptive"), [this] { m_view->fitValueAxes(); }},
     };
     for (const auto& [icon, tip, run] : tools) {
-        QAction* action = addTool(view, icon, QString(), tip);
+        QAction* action = PageToolBar::addAction(view, icon, QString(), tip);
         action->setToolTip(tip);
         connect(action, &QAction::triggered, this, run);
     }
     view->addSeparator();
-    QAction* zoomWindow = addTool(view, "./res/icon/widget/scale.png", QString(), "Zoom window");
+    QAction* zoomWindow = PageToolBar::addAction(view, "./res/icon/widget/scale.png", QString(), "Zoom window");
     zoomWindow->setToolTip(tr("Zoom window"));
     connect(zoomWindow, &QAction::triggered, this, [this] {
         if (m_view->plot()->graphCount() >= 1)
             m_view->toggleZoomWindow();
     });
-    exportDataAction = addTool(view, "./res/icon/widget/export.png", QString(), "Export out data");
+    exportDataAction = PageToolBar::addAction(view, "./res/icon/widget/export.png", QString(), "Export out data");
     exportDataAction->setToolTip(tr("Export out data"));
     exportDataAction->setVisible(false);
     view->addSeparator();
-    exportCurveAction = addTool(view, "./res/icon/widget/export_img.png", QString(), "Export out curve");
+    exportCurveAction = PageToolBar::addAction(view, "./res/icon/widget/export_img.png", QString(), "Export out curve");
     exportCurveAction->setToolTip(tr("Export out curve"));
     connect(exportCurveAction, &QAction::triggered, this, &FastPageFrame::exportCurve);
     bar->addWidget(view);
@@ -196,15 +165,14 @@ void FastPageFrame::buildViewTools(QToolBar* bar)
 
 void FastPageFrame::buildDataMenu(QToolBar* bar)
 {
-    dataButton = new QPushButton(QIcon("./res/icon/widget/export.png"), tr("Data management"));
+    const PageToolBar::DataMenu data = PageToolBar::makeDataMenu(m_page);
+    dataButton = data.button;
     dataButton->setObjectName("Data management");
-    dataButton->setStyleSheet("QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: "
-                              "padding;right: 6;} ");
-    auto* menu = new QMenu(tr("More"), m_page);
-    loadDataAction = menu->addAction(QIcon("./res/icon/widget/import.png"), tr("Load data"));
+    QMenu* menu = data.menu;
+    loadDataAction = data.load;
     loadDataAction->setObjectName("Load data");
     loadDataAction->setToolTip(tr("Import curve"));
-    saveDataAction = menu->addAction(QIcon("./res/icon/widget/saveas.png"), tr("Save data as"));
+    saveDataAction = data.saveAs;
     saveDataAction->setObjectName("Save data as");
     menu->addSeparator();
     exportCsvAction = menu->addAction(QIcon("./res/icon/widget/export.png"), tr("Export CSV"));

@@ -5,7 +5,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/plot/TestPanelStyle.h"
-#include "ui/test/fft/TestPageDrop.h"
+#include "ui/test/shared/panel/TestPageDrop.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -135,27 +135,7 @@ void FastPanel::graphMoved()
 
 void FastPanel::reallocateRows()
 {
-    QCPHighChart* chart = m_panel->plotQh;
-    QCustomPlot* plot = chart->plot();
-    if (!plot->axisRect(0))
-        return;
-    ChartRows::giveOwnRows(chart, m_traits.channelGraphs);
-    ChartRows::Sizing sizing;
-    sizing.storeHeight = true;
-    if (m_traits.halfPaneRows) {
-        chart->setFixedHeight(m_panel->layoutWidget1->height());
-        sizing.height = chart->height() / 2;
-    } else {
-        chart->title()->refresh();
-        sizing.height = 150.0;
-        sizing.minimum = ChartRows::Sizing::ZeroMinimum;
-    }
-    const int sum = ChartRows::layout(chart, sizing);
-    chart->setFixedHeight(sum);
-    if (!m_traits.halfPaneRows)
-        chart->setMinimumHeight(sum);
-    chart->title()->refresh();
-    plot->replot(QCustomPlot::rpQueuedReplot);
+    m_panel->resetRows(m_traits.channelGraphs, m_traits.halfPaneRows);
 }
 
 void FastPanel::growRows()
@@ -180,9 +160,4 @@ void FastPanel::shrinkRows()
     ChartRows::resizeShownRows(chart, h);
     chart->title()->UpdateHeight();
     chart->plot()->replot(QCustomPlot::rpQueuedReplot);
-}
-
-bool FastPanel::acceptsDragAt(const QPoint& position) const
-{
-    return position.x() >= ABdata->x() || position.y() <= m_panel->tabpg->y();
 }

@@ -5,7 +5,6 @@
 
 class QCheckBox;
 class QCPAxisTicker;
-class QPoint;
 class QPushButton;
 class QSplitter;
 class QTableWidget;
@@ -15,8 +14,8 @@ class TestPageDrop;
 // held by each of them: the second value table "ABdata" beside "tablegrid", the "Y-Reset" button
 // and the hidden "Scroll" box on the time strip, the lower tab area hidden until it is needed, the
 // chart plot's fast drawing, and the row operations (relayout after a channel was removed, the
-// "Y-Reset" rebuild, growing and shrinking rows, the value-axis choice by selection, where a drag
-// may be dropped). The twins differ only in what the traits say.
+// "Y-Reset" rebuild, growing and shrinking rows, the value-axis choice by selection). The twins
+// differ only in what the traits say.
 class FastPanel : public QObject
 {
     Q_OBJECT
@@ -51,8 +50,6 @@ public:
     // "Y-zoom out" (×1.05) and "Y-zoom in" (×0.9025, at least 20 pixels).
     void growRows();
     void shrinkRows();
-    // A drag over the panel may be dropped right of ABdata or above the tab area.
-    bool acceptsDragAt(const QPoint& position) const;
 
 private:
     void buildTables();

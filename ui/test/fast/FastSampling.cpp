@@ -4,11 +4,11 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/fast/FastChartView.h"
 #include "ui/test/fast/FastPageFrame.h"
 #include "ui/test/fast/FastSamplingdrop.h"
-#include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
 
 #include <QAction>
 

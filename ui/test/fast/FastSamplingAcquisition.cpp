@@ -5,7 +5,7 @@
 #include "app/services/PageShell.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/fast/FastChartView.h"
 #include "ui/test/fast/FastPageFrame.h"
 #include "ui/test/fast/FastSamplingdrop.h"

@@ -5,7 +5,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
-#include "ui/test/DlgExport.h"
+#include "ui/test/shared/DlgExport.h"
 #include "ui/test/fast/ExportRun.h"
 #include "ui/test/fast/FastChartView.h"
 #include "ui/test/fast/FastPageFrame.h"

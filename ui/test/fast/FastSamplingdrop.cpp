@@ -62,8 +62,5 @@ void FastSamplingdrop::GraphMoved()
 
 void FastSamplingdrop::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (m_twin->acceptsDragAt(event->position().toPoint()))
-        event->accept();
-    else
-        event->ignore();
+    ChartPanel::dragMoveEvent(event);
 }

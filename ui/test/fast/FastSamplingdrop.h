@@ -1,12 +1,8 @@
 #pragma once
 
-#include "ui/test/fft/TestPageDrop.h"
+#include "ui/test/shared/panel/TestPageDrop.h"
 
 class FastPanel;
-class QCheckBox;
-class QPushButton;
-class QSplitter;
-class QTableWidget;
 
 // The plot panel of the fast-sampling page: the test-page panel with the fast-panel parts it
 // shares with the Z512 panel (second value table, "Y-Reset", "Scroll", row operations), the
@@ -21,8 +17,6 @@ public:
 
     FastPanel* twin() const { return m_twin; }
 
-    QSplitter* splitter2 = nullptr;
-    QTableWidget* ABdata = nullptr;
     QPushButton* btnReset = nullptr;
     QCheckBox* chkScroll = nullptr;
 

@@ -1,7 +1,7 @@
 #include "ui/test/fast/Z512ChannelTree.h"
 
 #include "ui/test/fast/session/Z512Channels.h"
-#include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
 
 #include <QDir>
 #include <QFile>

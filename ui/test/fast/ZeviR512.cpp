@@ -4,7 +4,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/fast/FastChartView.h"
 #include "ui/test/fast/FastPageFrame.h"
 #include "ui/test/fast/Z512ChannelTree.h"

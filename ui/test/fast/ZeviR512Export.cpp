@@ -5,7 +5,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/fast/ExportRun.h"
 #include "ui/test/fast/ZeviR512drop.h"
 #include "ui/test/fast/session/StoreCsvExport.h"

@@ -11,7 +11,7 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/fast/FastChartView.h"
 #include "ui/test/fast/ZeviR512drop.h"
-#include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
 
 #include <QDateTime>
 #include <QMessageBox>

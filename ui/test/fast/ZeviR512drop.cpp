@@ -78,10 +78,7 @@ void ZeviR512drop::GraphMoved()
 
 void ZeviR512drop::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (m_twin->acceptsDragAt(event->position().toPoint()))
-        event->accept();
-    else
-        event->ignore();
+    ChartPanel::dragMoveEvent(event);
 }
 
 void ZeviR512drop::myMoveEvent(QMouseEvent* event)

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "ui/test/fft/TestPageDrop.h"
+#include "ui/test/shared/panel/TestPageDrop.h"
 
 #include <QPointer>
 
 class FastPanel;
-class QCheckBox;
-class QCPItemLine;
-class QCPItemText;
-class QPushButton;
-class QSplitter;
-class QTableWidget;
 
 // The plot panel of the Z512 fast-curve page: the stacked chart whose keys are milliseconds, the
 // time strip with its cursor, and the lower tabs with the two value tables and the comparison
@@ -25,8 +19,6 @@ public:
 
     FastPanel* twin() const { return m_twin; }
 
-    QSplitter* splitter2 = nullptr;
-    QTableWidget* ABdata = nullptr;
     QPushButton* btnReset = nullptr;
     QCheckBox* chkScroll = nullptr;
     // Made by the first cursor move; gone (null) once the page clears the strip.

@@ -2,12 +2,15 @@
 
 #include "platform/Registry.h"
 #include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
-#include "ui/test/ProcessingMessage.h"
-#include "ui/test/fft/TestPageCurveList.h"
-#include "ui/test/fft/TestPageLinkControls.h"
+#include "ui/test/shared/ProcessingMessage.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
+#include "ui/test/shared/ChartViewTools.h"
+#include "ui/test/shared/PageToolBar.h"
+#include "ui/test/shared/link/LinkPageFrame.h"
 #include "ui/test/fft/fftTestdrop.h"
 
 #include <QAction>
@@ -16,46 +19,32 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTcpSocket>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-
 namespace {
 constexpr int kChannelItemType = 2;
-
-QAction* makeAction(QToolBar* bar, const QString& icon, const QString& text, const QString& name)
-{
-    QAction* action = bar->addAction(QIcon(icon), text);
-    action->setObjectName(name);
-    return action;
-}
 }
 
 fftTest::fftTest(const QString& id, const QString& ip, const QString& port, QWidget* parent)
-    : QWidget(parent)
-    , testId(id)
+    : LinkTestPage(id, ip, port, parent)
     , headers({"Time(ms)", "U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4", "U5", "I5", "U6", "I6"})
-    , ipAddress(ip)
-    , port(port)
 {
     auto* pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     buildToolBar(pageLayout);
 
-    link = new TestPageLink(this);
     m_panel = new fftTestdrop;
     curveTree = new DragTreeWidget;
     curveTree->setObjectName("curveTree");
     buildCurveTree();
     m_curves = new TestPageCurveList(this, curveTree, m_panel);
+    m_curveList = m_curves;
     m_curves->exportDataAction = exportDataAction;
     m_curves->exportCurveAction = exportCurveAction;
 
@@ -76,9 +65,8 @@ fftTest::fftTest(const QString& id, const QString& ip, const QString& port, QWid
     pageLayout->addLayout(grid, 1);
     pageLayout->setSpacing(0);
 
-    linkControls = new TestPageLinkControls(this, link, connectAction, startAction, stopAction, &timer);
+    m_frame->wire();
     connectControls();
-    timer.setTimerType(Qt::PreciseTimer);
     connect(&analysisWatcher, &QFutureWatcher<FftSpectrum>::finished, this, [this] {
         closeProcessingMessage();
         // A result that a newer capture or import has overtaken is dropped.
@@ -93,11 +81,9 @@ fftTest::fftTest(const QString& id, const QString& ip, const QString& port, QWid
 
 fftTest::~fftTest()
 {
-    Registry::setValue(QStringLiteral("fftTest"), timingSpin->text() + QLatin1Char(',') + refFrequencyEdit->text());
-    if (link->isOpen()) {
-        timer.stop();
-        linkControls->stopStream();
-    }
+    Registry::setValue(QStringLiteral("fftTest"),
+                       m_frame->timingSpin->text() + QLatin1Char(',') + refFrequencyEdit->text());
+    m_frame->close();
     // The transform works on its own copy of the samples; it only has to end before the page.
     analysisWatcher.waitForFinished();
     closeProcessingMessage();
@@ -106,68 +92,17 @@ fftTest::~fftTest()
 void fftTest::buildToolBar(QVBoxLayout* pageLayout)
 {
     auto* bar = new QToolBar(this);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->setIconSize(QSize(20, 20));
-    bar->setStyleSheet("QToolBar {border: none;}QToolButton#qt_toolbar_ext_button {background: "
-                       "url(./res/icon/widget/arrowdown2.png);background-color: #333333;}");
+    PageToolBar::style(bar);
     pageLayout->addWidget(bar);
+    m_frame->addLinkTools(bar, tr("Timing:"), 600, 60);
 
-    bar->addWidget(new QLabel(tr(" IP_addr:")));
-    ipEdit = new QLineEdit(ipAddress);
-    ipEdit->setObjectName("ipEdit");
-    ipEdit->setMaximumSize(115, 30);
-    bar->addWidget(ipEdit);
-    bar->addWidget(new QLabel(tr(" Port:")));
-    portEdit = new QLineEdit(port);
-    portEdit->setObjectName("portEdit");
-    portEdit->setMaximumSize(60, 30);
-    bar->addWidget(portEdit);
-    bar->addSeparator();
-    connectAction = makeAction(bar, "./res/icon/widget/All-disconnect.png", tr("Connect"), "Connect");
-    connectAction->setCheckable(true);
-    bar->addSeparator();
-    bar->addWidget(new QLabel(tr("Timing:")));
-    timingSpin = new QSpinBox;
-    timingSpin->setObjectName("timingSpin");
-    timingSpin->setRange(0, 600);
-    timingSpin->setValue(60);
-    timingSpin->setFixedWidth(80);
-    bar->addWidget(timingSpin);
-    bar->addSeparator();
-    startAction = makeAction(bar, "./res/icon/widget/goto.png", tr("Start"), "Start");
-    startAction->setCheckable(true);
-    startAction->setEnabled(false);
-    stopAction = makeAction(bar, "./res/icon/widget/Stop.png", tr("Stop"), "Stop");
-    stopAction->setEnabled(false);
-    bar->addSeparator();
-    auto* blank = new QWidget;
-    blank->setObjectName("Blank");
-    blank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(blank);
+    const ChartViewTools tools = ChartViewTools::addTo(bar, true);
+    zoomActions = tools.zoomActions();
+    exportDataAction = tools.exportData;
+    exportCurveAction = tools.addTool("./res/icon/widget/export_img.png", tr("Export out curve"), "Export out curve");
 
-    auto* tools = new QToolBar;
-    tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tools->setStyleSheet("QToolButton{max-width:30px;padding: 0px 2px;border-radius: 3px;}");
-    const QList<QPair<QString, QString>> zooms = {
-        {"./res/icon/widget/curve1.png", tr("X-zoom in")},   {"./res/icon/widget/curve2.png", tr("X-zoom out")},
-        {"./res/icon/widget/curve3.png", tr("Y-zoom out")},  {"./res/icon/widget/curve4.png", tr("Y-zoom in")},
-        {"./res/icon/widget/All-Y-axes.png", tr("Y-adaptive")}, {"./res/icon/widget/scale.png", tr("Zoom window")}};
-    for (const auto& zoom : zooms) {
-        QAction* action = makeAction(tools, zoom.first, QString(), zoom.second);
-        action->setToolTip(zoom.second);
-        zoomActions << action;
-    }
-    exportDataAction = makeAction(tools, "./res/icon/widget/export.png", QString(), "Export out data");
-    exportDataAction->setToolTip(tr("Export out data"));
-    exportDataAction->setVisible(false);
-    exportCurveAction = makeAction(tools, "./res/icon/widget/export_img.png", QString(), "Export out curve");
-    exportCurveAction->setToolTip(tr("Export out curve"));
-    bar->addWidget(tools);
-
-    reportButton = new QPushButton(QIcon("./res/icon/widget/export.png"), tr("report"));
+    reportButton = PageToolBar::makeMenuButton("./res/icon/widget/export.png", tr("report"));
     reportButton->setObjectName("report");
-    reportButton->setStyleSheet("QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: "
-                                "padding;right: 6;} ");
     auto* menu = new QMenu(tr("More"), reportButton);
     pdfAction = menu->addAction(tr("PDF"));
     pdfAction->setObjectName("PDF");
@@ -175,8 +110,8 @@ void fftTest::buildToolBar(QVBoxLayout* pageLayout)
     printAction->setObjectName("Print");
     reportButton->setMenu(menu);
     bar->addWidget(reportButton);
-    importAction = makeAction(bar, "./res/icon/widget/import.png", tr("Import"), "Import");
-    exportAction = makeAction(bar, "./res/icon/widget/export.png", tr("Export"), "Export");
+    importAction = PageToolBar::addAction(bar, "./res/icon/widget/import.png", tr("Import"), "Import");
+    exportAction = PageToolBar::addAction(bar, "./res/icon/widget/export.png", tr("Export"), "Export");
 }
 
 void fftTest::buildCurveTree()
@@ -233,11 +168,9 @@ QWidget* fftTest::buildSidePanel()
 
 void fftTest::connectControls()
 {
-    connect(ipEdit, &QLineEdit::textChanged, this, [this](const QString& text) { ipAddress = text; });
-    connect(portEdit, &QLineEdit::textChanged, this, [this](const QString& text) { port = text; });
-    connect(connectAction, &QAction::triggered, this, &fftTest::onConnectTriggered);
-    connect(startAction, &QAction::triggered, this, &fftTest::onStartTriggered);
-    connect(stopAction, &QAction::triggered, this, &fftTest::onStopTriggered);
+    connect(m_frame->connectAction, &QAction::triggered, this, &fftTest::onConnectTriggered);
+    connect(m_frame->startAction, &QAction::triggered, this, &fftTest::onStartTriggered);
+    connect(m_frame->stopAction, &QAction::triggered, this, &fftTest::onStopTriggered);
     connect(zoomActions.at(0), &QAction::triggered, m_curves, &TestPageCurveList::narrowKeyRange);
     connect(zoomActions.at(1), &QAction::triggered, m_curves, &TestPageCurveList::widenKeyRange);
     connect(zoomActions.at(2), &QAction::triggered, m_curves, &TestPageCurveList::narrowValueRanges);
@@ -256,11 +189,17 @@ void fftTest::connectControls()
     connect(m_panel, SIGNAL(seleGraph(QString)), this, SLOT(addGraph(QString)));
     connect(selectBand(), SIGNAL(reSizer(QString)), this, SLOT(reSizer(QString)));
     connect(curveTree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this, SLOT(selectColor(QTreeWidgetItem*,int)));
-    connect(&timer, SIGNAL(timeout()), this, SLOT(timeOut()));
-    connect(link, SIGNAL(readyRead()), this, SLOT(m_ReadMsg()));
-    connect(link, SIGNAL(peerClosed()), this, SLOT(commDeConnect()));
-    connect(link, &TestPageLink::socketError, this, &fftTest::ClientReadError);
-    connect(link, &TestPageLink::startReplied, this, &fftTest::startStreaming);
+
+    LinkPageFrame::Steps steps;
+    steps.streamStarting = [this] { startStreaming(); };
+    steps.takeRows = [this](const QList<TestLinkReader::Row>& rows) { appendRows(rows); };
+    steps.samples = [this] { return m_curves->sampleCount; };
+    steps.streamStopped = [this] {
+        fftAnalysis();
+        m_curves->idle = true;
+        m_panel->plotQh->plot()->rescaleAxes();
+    };
+    m_frame->setSteps(steps);
 }
 
 QCPHighSelectRange* fftTest::selectBand() const
@@ -271,29 +210,4 @@ QCPHighSelectRange* fftTest::selectBand() const
 void fftTest::onReportClicked()
 {
     reportButton->showMenu();
-}
-
-void fftTest::ItemCheckChanged(QTreeWidgetItem* item, int column)
-{
-    m_curves->itemCheckChanged(item, column);
-}
-
-void fftTest::reSizer(QString)
-{
-    m_curves->reSizer();
-}
-
-void fftTest::rangDis(bool on, double lower, double upper)
-{
-    m_curves->rangDis(on, lower, upper);
-}
-
-void fftTest::addGraph(QString source)
-{
-    m_curves->addGraph(source);
-}
-
-void fftTest::selectColor(QTreeWidgetItem* item, int)
-{
-    m_curves->selectColor(item);
 }

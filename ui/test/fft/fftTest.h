@@ -1,30 +1,25 @@
 #pragma once
 
-#include <QAbstractSocket>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
-#include <QWidget>
 
-#include "ui/test/fft/TestLinkReader.h"
-#include "ui/test/fft/TestPageLink.h"
-#include "ui/test/fft/spectrum/FftSpectrum.h"
+#include "ui/test/shared/link/LinkTestPage.h"
+
+#include "ui/test/shared/session/TestLinkReader.h"
+#include "ui/test/shared/session/TestPageLink.h"
+#include "ui/test/fft/session/FftSpectrum.h"
 
 class DragTreeWidget;
 class FixEdit;
 class QAction;
 class QComboBox;
-class QLineEdit;
 class QPrinter;
 class QPushButton;
-class QSpinBox;
-class QTcpSocket;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class QCPHighSelectRange;
 class TestPageCurveList;
-class TestPageLinkControls;
 class fftTestdrop;
 
 // The FFT test page: captures the analyser's waveform stream over a link of its own for a set
@@ -32,10 +27,11 @@ class fftTestdrop;
 // spectrum of one voltage channel with its fundamental in the comparison plot. It prints a short
 // report, saves the chart as a picture and writes and reads its curves as "fftTest*.csv".
 //
-// The link lives in the GUI thread: the start waits for each reply of the set-up exchange (with a
-// time limit) without blocking, frames are read as they arrive, a one-second tick ends the capture.
-// The transform runs on the thread pool behind the busy overlay.
-class fftTest : public QWidget
+// The link lives in the GUI thread, in the frame the dip-extraction page shares: the start waits for
+// each reply of the set-up exchange (with a time limit) without blocking, frames are read as they
+// arrive, a one-second tick ends the capture. The transform runs on the thread pool behind the busy
+// overlay.
+class fftTest : public LinkTestPage
 {
     Q_OBJECT
 
@@ -51,16 +47,7 @@ public:
     static constexpr double kSampleRate = 12800.0;
 
 public slots:
-    void commDeConnect();
-    void ItemCheckChanged(QTreeWidgetItem* item, int column);
-    void timeOut();
-    void reSizer(QString text);
-    void rangDis(bool on, double lower, double upper);
-    void ClientReadError(QAbstractSocket::SocketError error);
-    void m_ReadMsg();
-    void addGraph(QString source);
-    void selectColor(QTreeWidgetItem* item, int column);
-    void printPreview(QPrinter* printer);
+    void printPreview(QPrinter* printer) override;
 
 private:
     // Construction.
@@ -75,7 +62,7 @@ private:
     void onStopTriggered();
     void connectDevice(bool on);
     void comm_start();
-    void startStreaming(const QString& identity);
+    void startStreaming();
     void comm_stop();
     void buildChart();
     void appendRows(const QList<TestLinkReader::Row>& rows);
@@ -102,22 +89,13 @@ private:
 
     QCPHighSelectRange* selectBand() const;
 
-    QString testId;
     QStringList headers;
-    QStringList replyFields;
     QStringList reportLines;
-    QString ipAddress;
-    QString port;
-    double remainingSeconds = 20.0;
-    int elementCount = 6;
     double viewWidth = 9600.0;
 
     DragTreeWidget* curveTree = nullptr;
     fftTestdrop* m_panel = nullptr;
     TestPageCurveList* m_curves = nullptr;
-    QAction* connectAction = nullptr;
-    QAction* startAction = nullptr;
-    QAction* stopAction = nullptr;
     QAction* exportDataAction = nullptr;
     QAction* exportCurveAction = nullptr;
     QAction* pdfAction = nullptr;
@@ -127,15 +105,9 @@ private:
     QList<QAction*> zoomActions;
     QPushButton* reportButton = nullptr;
     QPushButton* calculateButton = nullptr;
-    QLineEdit* ipEdit = nullptr;
-    QLineEdit* portEdit = nullptr;
-    QSpinBox* timingSpin = nullptr;
     FixEdit* refFrequencyEdit = nullptr;
     QComboBox* channelCombo = nullptr;
 
-    QTimer timer;
-    TestPageLink* link = nullptr;
-    TestPageLinkControls* linkControls = nullptr;
 
     QFutureWatcher<FftSpectrum> analysisWatcher;
     int analysisGeneration = 0;

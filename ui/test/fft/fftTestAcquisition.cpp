@@ -1,28 +1,24 @@
-// The FFT test page's link to the analyser: connect and disconnect, the start exchange (waveform
-// mode, set-up line with the channel count in the identification), the stream read into the chart,
-// the one-second countdown and the stop.
+// The FFT test page's capture through the shared link frame: connect and disconnect, start and stop
+// forwarded to it, and the page's steps of a capture (the chart made for the stream, the rows drawn
+// into it, the analysis at the stop).
 #include "ui/test/fft/fftTest.h"
 
-#include "app/services/PageShell.h"
 #include "toolkit/plot/MyTickerTTF.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/plot/TestPanelStyle.h"
-#include "ui/test/fft/TestPageCurveList.h"
-#include "ui/test/fft/TestPageLinkControls.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
+#include "ui/test/shared/link/LinkPageFrame.h"
 #include "ui/test/fft/fftTestdrop.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 
 #include <QAction>
 #include <QDebug>
-#include <QMessageBox>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QTreeWidget>
 
 namespace {
-const QByteArray kStreamOn = QByteArrayLiteral(":WAV:DTXE ON;\n");
 constexpr int kScrollEvery = 3200;  // 250 ms of signal
 constexpr quint64 kFitAt = 9600;
 constexpr int kChannelItemType = 2;
@@ -30,7 +26,7 @@ constexpr int kChannelItemType = 2;
 
 void fftTest::onConnectTriggered()
 {
-    connectDevice(connectAction->isChecked());
+    connectDevice(m_frame->connectAction->isChecked());
 }
 
 void fftTest::onStartTriggered()
@@ -45,55 +41,26 @@ void fftTest::onStopTriggered()
 
 void fftTest::connectDevice(bool on)
 {
-    linkControls->connectDevice(on, ipAddress, port);
-}
-
-void fftTest::commDeConnect()
-{
-    linkControls->peerClosed();
-}
-
-void fftTest::ClientReadError(QAbstractSocket::SocketError)
-{
-    qDebug() << "err";
+    m_frame->connectDevice(on);
 }
 
 void fftTest::comm_start()
 {
-    if (!linkControls->startAllowed())
-        return;
-    if (startAction->text() != tr("Start") || link->isStarting())
-        return;
-    replyFields.clear();
-    // Each step waits for the analyser's reply, at most kReplyTimeoutMs, while the page stays live.
-    link->beginStart();
+    m_frame->start();
 }
 
-void fftTest::startStreaming(const QString& reply)
+// The analyser has said how many pairs it has: the chart is made for the stream.
+void fftTest::startStreaming()
 {
-    qDebug() << reply;
-    if (!TestPageLink::identifies(reply, elementCount)) {
-        QMessageBox::warning(this, tr("Prompt"), tr("Failed to read the instrument channel parameters!"));
-        return;
-    }
-    qDebug() << elementCount * 2;
-
-    stopAction->setEnabled(true);
+    qDebug() << m_frame->elementCount * 2;
     m_curves->clearChart();
     m_panel->clearCompare();
     ++analysisGeneration;
-    replyFields.clear();
-    link->reader().clear();
-    link->reader().setFrameChannels(2 * elementCount);
-    remainingSeconds = timingSpin->value();
     m_panel->tablegrid->setRowCount(100);
     m_curves->sampleCount = 0;
     m_curves->firstKey = 0;
     m_curves->idle = false;
     buildChart();
-    link->write(kStreamOn);
-    link->flush();
-    timer.start(1000);
 }
 
 void fftTest::buildChart()
@@ -149,17 +116,6 @@ void fftTest::onChartRangeChanged()
         viewWidth = first->axis(QCPAxis::atBottom)->range().size();
 }
 
-void fftTest::m_ReadMsg()
-{
-    if (!link->isOpen())
-        return;
-    const TestLinkReader::Result result = link->readAvailable();
-    if (result.replyComplete)
-        replyFields = result.replyFields;
-    if (!result.rows.isEmpty())
-        appendRows(result.rows);
-}
-
 void fftTest::appendRows(const QList<TestLinkReader::Row>& rows)
 {
     QCustomPlot* plot = m_panel->plotQh->plot();
@@ -193,23 +149,7 @@ void fftTest::appendRows(const QList<TestLinkReader::Row>& rows)
     }
 }
 
-void fftTest::timeOut()
-{
-    linkControls->tick(remainingSeconds, m_curves->sampleCount, [this] { comm_stop(); });
-}
-
 void fftTest::comm_stop()
 {
-    timer.stop();
-    startAction->setText(tr("Start"));
-    stopAction->setEnabled(false);
-    linkControls->stopStream();
-    fftAnalysis();
-    linkControls->restoreMode();
-    m_curves->idle = true;
-    m_panel->plotQh->plot()->rescaleAxes();
-    if (!testId.isEmpty()) {
-        if (PageShell* shell = PageShell::instance())
-            shell->updateTestAddress(testId, ipAddress, port);
-    }
+    m_frame->stop();
 }

@@ -6,8 +6,8 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/FixEdit.h"
-#include "ui/test/ProcessingMessage.h"
-#include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/shared/ProcessingMessage.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
 #include "ui/test/fft/fftTestdrop.h"
 
 #include <QComboBox>

@@ -7,8 +7,9 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/ProcessingMessage.h"
-#include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/shared/ProcessingMessage.h"
+#include "ui/test/shared/link/LinkPageFrame.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
 #include "ui/test/fft/fftTestdrop.h"
 
 #include <QCoreApplication>
@@ -136,7 +137,7 @@ bool fftTest::importCsv(const QString& path)
     buildChart();
     m_curves->sampleCount = 0;
     m_curves->firstKey = 0;
-    link->reader().setFrameChannels(TestLinkReader::kChannels);
+    m_frame->link->reader().setFrameChannels(TestLinkReader::kChannels);
     m_curves->idle = false;
 
     QCustomPlot* plot = m_panel->plotQh->plot();

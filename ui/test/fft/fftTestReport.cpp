@@ -8,7 +8,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
-#include "ui/test/fft/TestPageCurveList.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
 #include "ui/test/fft/fftTestdrop.h"
 
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/test/fft/TestPageDrop.h"
+#include "ui/test/shared/panel/TestPageDrop.h"
 
 // The plot panel of the FFT test page: the shared test-page panel as it is.
 class fftTestdrop : public TestPageDrop

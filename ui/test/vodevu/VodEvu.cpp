@@ -13,10 +13,13 @@
 #include "toolkit/plot/TimeAxisForPicture.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
-#include "ui/test/ChartViewTools.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/ChartViewTools.h"
+#include "ui/test/shared/ChannelTree.h"
+#include "ui/test/shared/PageToolBar.h"
+#include "ui/test/shared/ParameterGroup.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/vodevu/VodEvudrop.h"
-#include "ui/test/vodevu/core/PqCaptureConfigText.h"
+#include "ui/test/vodevu/session/PqCaptureConfigText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,8 +53,6 @@
 
 namespace {
 
-const char* const MenuButtonSheet =
-    "QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: padding;right: 6;} ";
 const QString Section = QStringLiteral("VodEvu");
 
 QStringList rmsCurveNames()
@@ -175,19 +176,10 @@ VodEvu::~VodEvu()
 void VodEvu::buildToolBar(QToolBar* bar)
 {
     bar->addSeparator();
-    bar->addWidget(new QLabel(tr(" IP_addr:")));
-    ipEdit = new QLineEdit(ip);
-    ipEdit->setObjectName("ipEdit");
-    ipEdit->setMaximumSize(115, 30);
-    bar->addWidget(ipEdit);
-    bar->addSeparator();
-    bar->addWidget(new QLabel(tr(" Port:")));
-    portEdit = new QLineEdit(port);
-    portEdit->setObjectName("portEdit");
-    portEdit->setMaximumSize(60, 30);
-    bar->addWidget(portEdit);
-    connectAction = bar->addAction(QIcon("./res/icon/widget/All-disconnect.png"), tr("Connect"));
-    connectAction->setCheckable(true);
+    const PageToolBar::Address address = PageToolBar::addAddress(bar, ip, port, true, true);
+    ipEdit = address.ip;
+    portEdit = address.port;
+    connectAction = PageToolBar::addConnect(bar, false);
     bar->addSeparator();
 
     timingButton = new QToolButton;
@@ -218,12 +210,9 @@ void VodEvu::buildToolBar(QToolBar* bar)
     timingButton->setMenu(timingMenu);
     bar->addWidget(timingButton);
     bar->addSeparator();
-    startAction = bar->addAction(QIcon("./res/icon/widget/goto.png"), tr("Start"));
-    startAction->setCheckable(true);
-    startAction->setEnabled(false);
-    bar->addSeparator();
-    stopAction = bar->addAction(QIcon("./res/icon/widget/Stop.png"), tr("Stop"));
-    stopAction->setEnabled(false);
+    const PageToolBar::Run run = PageToolBar::addRun(bar, true, false);
+    startAction = run.start;
+    stopAction = run.stop;
 
     const ChartViewTools tools = ChartViewTools::addTo(bar);
     exportDataAction = tools.exportData;
@@ -234,9 +223,8 @@ void VodEvu::buildToolBar(QToolBar* bar)
     for (int i = 0; i < 3; ++i)
         bar->addSeparator();
 
-    reportButton = new QPushButton(QIcon("./res/icon/widget/export.png"), tr("report"));
+    reportButton = PageToolBar::makeMenuButton("./res/icon/widget/export.png", tr("report"));
     reportButton->setObjectName("reportButton");
-    reportButton->setStyleSheet(MenuButtonSheet);
     auto* reportMenu = new QMenu(tr("More"), this);
     reportMenu->setObjectName("reportMenu");
     reportMenu->addAction(tr("PrintView"))->setObjectName("printView");
@@ -255,18 +243,15 @@ void VodEvu::buildToolBar(QToolBar* bar)
     bar->addSeparator();
     exportAction = bar->addAction(QIcon("./res/icon/widget/export.png"), tr("Export"));
     bar->addSeparator();
-    dataButton = new QPushButton(QIcon("./res/icon/widget/export.png"), tr("Data management"));
+    const PageToolBar::DataMenu data = PageToolBar::makeDataMenu(this);
+    dataButton = data.button;
     dataButton->setObjectName("dataButton");
-    dataButton->setStyleSheet(MenuButtonSheet);
-    auto* dataMenu = new QMenu(tr("More"), this);
-    loadDataAction = dataMenu->addAction(QIcon("./res/icon/widget/import.png"), tr("Load data"));
+    loadDataAction = data.load;
     loadDataAction->setToolTip(tr("Import curve"));
-    saveDataAsAction = dataMenu->addAction(QIcon("./res/icon/widget/saveas.png"), tr("Save data as"));
-    dataButton->setMenu(dataMenu);
+    saveDataAsAction = data.saveAs;
+    dataButton->setMenu(data.menu);
     bar->addWidget(dataButton);
-    bar->setIconSize(QSize(20, 20));
-    bar->setStyleSheet("QToolBar { border: none;}QToolButton#qt_toolbar_ext_button {background: "
-                       "url(./res/icon/widget/arrowdown2.png);background-color: #333333;}");
+    PageToolBar::style(bar);
 
     connect(ipEdit, &QLineEdit::textChanged, this, &VodEvu::onIpEdited);
     connect(portEdit, &QLineEdit::textChanged, this, &VodEvu::onPortEdited);
@@ -391,13 +376,12 @@ void VodEvu::buildEventPage()
 
 QColor VodEvu::paletteColour(int index)
 {
-    const int hue = int(std::lround(index * 137.5)) % 360;
-    return QColor::fromHsl(hue, 166, 158, 255);
+    return ChannelTree::spreadColour(index);
 }
 
 QString VodEvu::colourToken(const QColor& colour)
 {
-    return QStringLiteral("%1").arg(colour.rgb() | 0xff000000u, 8, 16, QLatin1Char('0'));
+    return ChannelTree::colourToken(colour);
 }
 
 void VodEvu::buildChannelTree()
@@ -409,33 +393,7 @@ void VodEvu::buildChannelTree()
     channelTree->setHeaderLabels({tr("Double-click to select color")});
     channelTree->setDragDropMode(QAbstractItemView::NoDragDrop);
 
-    CurveColorStore& store = CurveColorStore::instance();
-    const QJsonObject visibility = store.visibility.value(Section).toObject();
-    auto* root = new QTreeWidgetItem(channelTree, QStringList{tr("parameter")}, 0);
-    root->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
-    auto* base = new QTreeWidgetItem(root, QStringList{tr("Base")}, 1);
-    base->setCheckState(0, Qt::Checked);
-    auto* rms = new QTreeWidgetItem(root, QStringList{tr("RMS")}, 1);
-    rms->setCheckState(0, Qt::Checked);
-
-    const QStringList rmsNames = rmsCurveNames();
-    for (int k = 0; k < 37; ++k) {
-        const QString name = k < 12 ? channelNames.at(k + 1) : rmsNames.at(k - 12);
-        auto* item = new QTreeWidgetItem(k < 12 ? base : rms, QStringList{name}, 2);
-        bool checked = k < 12 || name.endsWith(QLatin1Char('1'));
-        if (visibility.contains(name)) {
-            const QJsonValue v = visibility.value(name);
-            checked = v.isBool() ? v.toBool() : true;
-        }
-        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-        QColor colour = curveColor(store.colors, Section, name);
-        if (!colour.isValid())
-            colour = paletteColour(k);
-        item->setForeground(0, QBrush(colour));
-        item->setData(0, Qt::WhatsThisRole, QStringLiteral("%1 %2 %1").arg(k + 1).arg(colourToken(colour)));
-    }
-    channelTree->expandAll();
-    channelTree->collapseItem(base);
+    ChannelTree::fill(channelTree, Section, channelNames.mid(1, 12) + rmsCurveNames(), false);
     connect(channelTree, &QTreeWidget::itemChanged, this, &VodEvu::ItemCheckChanged);
 }
 
@@ -452,16 +410,9 @@ void VodEvu::selectColor(QTreeWidgetItem* item, int)
 {
     if (!item || item->type() != 2)
         return;
-    const QColor colour = QColorDialog::getColor(Qt::green, this, tr("Please select the curve color"),
-                                                 QColorDialog::ShowAlphaChannel);
+    const QColor colour = ChannelTree::chooseColour(this, item, Section);
     if (!colour.isValid())
         return;
-    item->setForeground(0, QBrush(colour));
-    CurveColorStore& store = CurveColorStore::instance();
-    QJsonObject section = store.colors.value(Section).toObject();
-    section.insert(item->text(0), colour.name());
-    store.colors.insert(Section, section);
-    store.save();
     QStringList parts = item->data(0, Qt::WhatsThisRole).toString().split(QLatin1Char(' '));
     if (parts.size() > 2) {
         parts[1] = colourToken(colour);
@@ -530,43 +481,16 @@ void VodEvu::ItemCheckChanged(QTreeWidgetItem* item, int column)
 
 void VodEvu::buildParameterGroup()
 {
-    m_parameterGroup = new QGroupBox;
-    m_parameterGroup->setObjectName("gLayout");
-    m_parameterGroup->setStyleSheet("QGroupBox {margin-top: 1px;}QGroupBox::title {margin-top: 1px;}");
-    m_parameterGroup->setContentsMargins(0, 2, 0, 2);
-    m_parameterGroup->setFixedSize(210, 135);
-    auto* box = new QVBoxLayout(m_parameterGroup);
-    box->setContentsMargins(0, 2, 0, 2);
-    box->setSpacing(3);
-    box->addWidget(new QLabel(tr("Reactive current injection(A)")), 0, Qt::AlignTop);
-    injectionCurrentEdit = new FixEdit(QStringLiteral("   A"), false);
-    injectionCurrentEdit->setAlignment(Qt::AlignRight);
-    injectionCurrentEdit->setText(QStringLiteral("50"));
-    injectionCurrentEdit->setMaximumHeight(20);
-    box->addWidget(injectionCurrentEdit);
-    auto* grid = new QGridLayout;
-    grid->setVerticalSpacing(2);
-    grid->setHorizontalSpacing(1);
-    grid->setContentsMargins(0, 2, 0, 2);
-    grid->setColumnStretch(0, 5);
-    grid->setColumnStretch(1, 4);
-    struct Row { QString label; FixEdit** edit; const char* unit; const char* text; };
-    const Row rows[] = {{tr("voltage drop to(V)"), &dropVoltageEdit, "   V", "50"},
-                        {tr("Rated Voltage(V)"), &ratedVoltageEdit, "   V", "230"},
-                        {tr("Rated Power(kW)"), &ratedPowerEdit, " kW", "25"},
-                        {tr("REF Frequency(Hz)"), &refFrequencyEdit, " Hz", "50"}};
-    int r = 0;
-    for (const Row& row : rows) {
-        grid->addWidget(new QLabel(row.label), r, 0);
-        auto* edit = new FixEdit(QString::fromLatin1(row.unit), false);
-        edit->setAlignment(Qt::AlignRight);
-        edit->setMaximumWidth(77);
-        edit->setText(QString::fromLatin1(row.text));
-        *row.edit = edit;
-        grid->addWidget(edit, r++, 1);
-    }
-    box->addLayout(grid);
-    box->addStretch(1);
+    ParameterGroup::Options options;
+    options.rowsRightAligned = true;
+    options.stretch = 1;
+    m_parameterGroup = ParameterGroup::build(
+        injectionCurrentEdit,
+        {{tr("voltage drop to(V)"), &dropVoltageEdit, "   V", QStringLiteral("50")},
+         {tr("Rated Voltage(V)"), &ratedVoltageEdit, "   V", QStringLiteral("230")},
+         {tr("Rated Power(kW)"), &ratedPowerEdit, " kW", QStringLiteral("25")},
+         {tr("REF Frequency(Hz)"), &refFrequencyEdit, " Hz", QStringLiteral("50")}},
+        options);
 }
 
 void VodEvu::applySettings()

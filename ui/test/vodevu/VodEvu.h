@@ -2,10 +2,10 @@
 
 #include "store/PqCaptureConfig.h"
 #include "store/PqEvent.h"
-#include "ui/test/vodevu/core/PqEventNames.h"
-#include "ui/test/vodevu/core/RawAnomalyAlerts.h"
-#include "ui/test/vodevu/core/VodEvuReportRow.h"
-#include "ui/test/vodevu/core/VodEvuSession.h"
+#include "ui/test/vodevu/session/PqEventNames.h"
+#include "ui/test/vodevu/session/RawAnomalyAlerts.h"
+#include "ui/test/vodevu/session/VodEvuReportRow.h"
+#include "ui/test/vodevu/session/VodEvuSession.h"
 
 #include <QHash>
 #include <QList>
@@ -290,7 +290,6 @@ public slots:
 private:
     // The checks every event export makes before its dialog; fills exporter when it may go on.
     bool prepareEventExport(const QString& title, bool comtrade, PqEventExport& exporter);
-    void exportEventsOneFile(bool mat);
     void buildToolBar(QToolBar* bar);
     void buildEventPage();
     void buildParameterGroup();

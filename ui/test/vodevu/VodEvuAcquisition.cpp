@@ -9,7 +9,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/plot/VodEvuTimeTicker.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/vodevu/VodEvudrop.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"

@@ -10,7 +10,7 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/vodevu/VodEvudrop.h"
-#include "ui/test/vodevu/core/ResponseTimes.h"
+#include "ui/test/vodevu/session/ResponseTimes.h"
 
 #include <QMessageBox>
 #include <QTableWidget>

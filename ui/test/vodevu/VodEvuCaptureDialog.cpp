@@ -2,7 +2,7 @@
 
 #include "store/LvrtStoreWorker.h"
 #include "store/SamplePyramid.h"
-#include "ui/test/vodevu/core/CaptureSeries.h"
+#include "ui/test/vodevu/session/CaptureSeries.h"
 
 #include <qcustomplot.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/test/vodevu/core/CaptureChannel.h"
+#include "ui/test/vodevu/session/CaptureChannel.h"
 
 #include <QDialog>
 #include <QList>

@@ -8,12 +8,9 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
-#include "ui/test/DlgExport.h"
-#include "ui/test/LvrtDataExport.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/DataExportFlow.h"
 #include "ui/test/vodevu/VodEvudrop.h"
 
-#include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
@@ -50,25 +47,16 @@ void VodEvu::exportCsvData(bool useRangeBand)
         return;
     }
 
-    DlgExport dialog(this);
-    dialog.setWindowTitle(tr("Export CSV"));
-    dialog.setFixedSize(350, 250);
-    dialog.split->setCurrentIndex(3);
     // Two exports in one second propose two names.
     const QString stem = OutputDirectory::instance().filePath(
         QStringLiteral("VodEvu%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     QString proposal = stem + QStringLiteral(".csv");
     for (int n = 2; QFileInfo::exists(proposal) || QFileInfo::exists(LvrtDataExport::baseOf(proposal) + QStringLiteral("-0001.csv")); ++n)
         proposal = stem + QStringLiteral("_%1.csv").arg(n);
-    dialog.setPath(proposal);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-
     LvrtDataExport job;
     job.h5Path = h5;
-    job.basePath = LvrtDataExport::baseOf(dialog.path);
-    job.step = DlgExport::stepOfIndex(dialog.extraction->currentIndex());
-    job.rowsPerFile = DlgExport::rowsPerFileOfIndex(dialog.split->currentIndex());
+    if (!DataExportFlow::askOptions(this, proposal, job))
+        return;
     job.frequencyGraph = 36;
     job.initialFrequency = frequencyValue;
     // The whole recording starts at its first sample.
@@ -83,8 +71,7 @@ void VodEvu::exportCsvData(bool useRangeBand)
         QMessageBox::warning(this, title, tr("Invalid export range."));
         return;
     }
-    for (int g = 0; g < plot->graphCount(); ++g)
-        job.graphNames << plot->graph(g)->name();
+    DataExportFlow::nameColumns(plot, job);
 
     const qint64 n = job.end - job.start;
     const int c = plot->graphCount();
@@ -107,24 +94,5 @@ void VodEvu::exportCsvData(bool useRangeBand)
             return;
     }
 
-    showProcessingMessage(tr("Data processing..."));
-    const LvrtDataExport::Result result = job.run();
-    closeProcessingMessage();
-    lastExportFiles = result.files;
-    switch (result.status) {
-    case LvrtDataExport::Status::Done:
-        QMessageBox::information(nullptr, title, LvrtDataExport::partPath(job.basePath, 0) + tr(" Export succeeded!"));
-        break;
-    case LvrtDataExport::Status::OpenFailed:
-    case LvrtDataExport::Status::NoData:
-        QMessageBox::warning(this, title, result.message);
-        break;
-    default:
-        QMessageBox::warning(this, title,
-                             result.message
-                                 + (result.files.isEmpty()
-                                        ? QString()
-                                        : tr("\n\nFiles written so far:\n%1").arg(result.files.join(QLatin1Char('\n')))));
-        break;
-    }
+    lastExportFiles = DataExportFlow::run(this, title, job).files;
 }

@@ -7,9 +7,9 @@
 #include "store/RecordingView.h"
 #include "store/RecordingWindow.h"
 #include "stream/VodEvuTcpWorker.h"
-#include "ui/test/vodevu/core/DataQualityDiagnostics.h"
-#include "ui/test/vodevu/core/RawResidualReport.h"
-#include "ui/test/vodevu/core/V1WindowStats.h"
+#include "ui/test/vodevu/session/DataQualityDiagnostics.h"
+#include "ui/test/vodevu/session/RawResidualReport.h"
+#include "ui/test/vodevu/session/V1WindowStats.h"
 
 QStringList VodEvu::diagnoseRawBlock(const RecordingWindow& window, bool fromFile)
 {

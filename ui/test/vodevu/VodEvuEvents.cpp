@@ -7,8 +7,8 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/vodevu/VodEvuCaptureOptionsDialog.h"
 #include "ui/test/vodevu/VodEvudrop.h"
-#include "ui/test/vodevu/core/EventRowPlan.h"
-#include "ui/test/vodevu/core/PqCaptureConfigText.h"
+#include "ui/test/vodevu/session/EventRowPlan.h"
+#include "ui/test/vodevu/session/PqCaptureConfigText.h"
 
 #include <QComboBox>
 #include <QDebug>

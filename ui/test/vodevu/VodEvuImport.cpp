@@ -12,7 +12,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/VodEvuTimeTicker.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/vodevu/VodEvudrop.h"
 
 #include <QCoreApplication>

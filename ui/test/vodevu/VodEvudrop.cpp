@@ -1,5 +1,8 @@
 #include "ui/test/vodevu/VodEvudrop.h"
 
+#include "store/LvrtStoreThread.h"
+#include "store/LvrtStoreWorker.h"
+#include "store/RecordingView.h"
 #include "toolkit/plot/ChartRows.h"
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -9,13 +12,11 @@
 #include "toolkit/plot/VodEvuSecTicker.h"
 #include "toolkit/plot/XyTraceLine.h"
 #include "toolkit/plot/XyTracer.h"
-#include "toolkit/widgets/DataSourceMime.h"
+#include "ui/test/shared/panel/ComparisonArea.h"
 
 #include <QCheckBox>
-#include <QDragEnterEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -25,9 +26,20 @@
 #include <QVBoxLayout>
 
 VodEvudrop::VodEvudrop(QWidget* parent)
-    : QWidget(parent)
+    : ChartPanel(parent)
 {
-    setAcceptDrops(true);
+    m_strip.style.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // Items belong to their plot; a mark only knows its line (a QObject parent would delete it twice).
+    m_strip.style.lineIsChild = false;
+    ZoomMarks::Style& marks = m_zoomMarks.style;
+    // The cursors' texts are drawn thin.
+    marks.markFont = QFont(QStringLiteral("Arial"), 8);
+    marks.markFont.setWeight(QFont::Weight(1));
+    marks.spanFont = marks.markFont;
+    marks.firstAlignment = Qt::AlignVCenter | Qt::AlignRight;
+    marks.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    marks.byKind = true;
+    marks.blankTexts = false;
     buildWidgets();
     initMainPlot();
     initComparePlot();
@@ -36,9 +48,7 @@ VodEvudrop::VodEvudrop(QWidget* parent)
     if (readoutText)
         readoutText->setText(QString());
     plotQh->plot()->setContextMenuPolicy(Qt::CustomContextMenu);
-    plotM->setContextMenuPolicy(Qt::CustomContextMenu);
     connectPlots();
-    setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 VodEvudrop::~VodEvudrop()
@@ -49,85 +59,21 @@ VodEvudrop::~VodEvudrop()
 
 void VodEvudrop::buildWidgets()
 {
-    horizontalLayout = new QHBoxLayout(this);
-    horizontalLayout->setObjectName("horizontalLayout");
-    horizontalLayout->setSpacing(0);
-    horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setObjectName("splitter");
-    horizontalLayout->addWidget(splitter);
-
-    const TestPanelStyle::ChartPane pane = TestPanelStyle::makeChartPane(splitter, Qt::AlignTop);
-    layoutWidget1 = pane.pane;
-    verticalLayout = pane.layout;
-    scrollArea = pane.scrollArea;
-    scrollAreaWidgetContents = pane.contents;
-    horizontalLayout_11 = pane.contentsLayout;
-    plotQh = pane.chart;
+    buildChartPane(Qt::AlignTop);
     plotQh->plot()->plotLayout()->setMargins(QMargins(0, 0, 0, 0));
-
-    const TestPanelStyle::StripRow stripRow = TestPanelStyle::addStripRow(this, verticalLayout);
-    horizontalLayout_15 = stripRow.layout;
-    widget_axis = stripRow.strip;
-    btnSpacer = stripRow.spacer;
-
-    TestPanelStyle::addStripSwitches(widget_axis, chkTick, chkTrack);
-    btnReset = new QPushButton(tr("Y-Reset"), widget_axis);
-    btnReset->setObjectName(tr("Reset"));
-    btnReset->setGeometry(0, 22, 60, 22);
-    btnReset->setStyleSheet("color:#00ccff;font-size:12px;font-weight:normal;text-align: left; padding-left: 3px;"
-                            "padding-right: 0px;min-height: 23px;max-width: 50px;");
-    chkScroll = new QCheckBox(tr("Scroll"), widget_axis);
-    chkScroll->setObjectName("chkScroll");
-    chkScroll->setCheckable(true);
-    chkScroll->setChecked(true);
-    chkScroll->setGeometry(0, 0, 60, 20);
-
-    tabpg = TestPanelStyle::makeTabs(splitter);
-    tab = new QWidget;
-    tab->setObjectName("tab");
-    auto* tabLayout = new QHBoxLayout(tab);
-    tabLayout->setSpacing(1);
-    tabLayout->setContentsMargins(1, 1, 1, 1);
-    splitter2 = new QSplitter(Qt::Horizontal, tab);
-    splitter2->setObjectName("splitter2");
-    splitter2->setHandleWidth(1);
-    tablegrid = TestPanelStyle::makeValueTable(splitter2);
-    ABdata = TestPanelStyle::makeSecondValueTable(splitter2);
-    splitter2->addWidget(tablegrid);
-    splitter2->addWidget(ABdata);
-    splitter2->setSizes({50000, 50000});
-    splitter2->setChildrenCollapsible(false);
-    tabLayout->addWidget(splitter2);
-    tabpg->addTab(tab, tr("Data"));
-
-    tab_2 = new QWidget;
-    tab_2->setObjectName("tab_2");
-    gridLayout = new QGridLayout(tab_2);
-    gridLayout->setSpacing(2);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    delALL = TestPanelStyle::makeDeleteCurveButton(tab_2);
+    buildStripRow();
+    btnReset = addResetButton(QRect(0, 22, 60, 22), tr("Reset"));
+    chkScroll = addScrollBox(QRect(0, 0, 60, 20), QStringLiteral("chkScroll"));
+    buildTabs(true);
     gridLayout->addWidget(delALL, 1, 2);
     plotM = new QCPCompareZoomPlot(tab_2);
-    plotM->setObjectName("plotM");
-    plotM->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    plotM->setMinimumSize(500, 188);
-    plotM->plotLayout()->setMargins(QMargins(0, 20, 0, 0));
-    gridLayout->addWidget(plotM, 2, 1);
-    tabpg->addTab(tab_2, tr("Zoom"));
-    tabpg->setCurrentIndex(0);
-
-    TestPanelStyle::stackPanes(splitter, layoutWidget1, tabpg);
+    placeComparisonPlot(plotM, 20);
+    stackPanes();
 }
 
 void VodEvudrop::initMainPlot()
 {
-    QCustomPlot* plot = plotQh->plot();
-    TestPanelStyle::styleChart(plot);
-    if (QCPAxisRect* rect = plot->axisRect(0)) {
-        rect->setRangeDrag(Qt::Horizontal | Qt::Vertical);
-        rect->setRangeZoom(Qt::Horizontal | Qt::Vertical);
-    }
+    styleChartPlot(true);
 }
 
 void VodEvudrop::initComparePlot()
@@ -136,11 +82,7 @@ void VodEvudrop::initComparePlot()
     plotM->xAxis->setRange(-8, 8);
     plotM->yAxis->setRange(-100, 100);
     plotM->yAxis->setVisible(false);
-    auto ticker = QSharedPointer<VodEvuSecTicker>::create();
-    ticker->setTickStep(1);
-    ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
-    ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
-    plotM->xAxis->setTicker(ticker);
+    setStepTicker(plotM->xAxis, QSharedPointer<VodEvuSecTicker>::create());
     plotM->replot(QCustomPlot::rpRefreshHint);
     lodTimer = new QTimer(this);
     lodTimer->setSingleShot(true);
@@ -158,52 +100,27 @@ void VodEvudrop::connectPlots()
     connect(chart, &QCustomPlot::customContextMenuRequested, this, &VodEvudrop::contextMenuRequest);
     connect(chart, &QCustomPlot::mouseMove, this, &VodEvudrop::myMoveEvent);
     connect(widget_axis, &QCustomPlot::mouseMove, this, &VodEvudrop::myMoveEventA);
-    connect(chart, &QCustomPlot::mouseDoubleClick, this, [this, chart](QMouseEvent* e) { mydbClicked(e, chart); });
-    connect(widget_axis, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent* e) { mydbClicked(e, widget_axis); });
+    connectDoubleClicks();
     connect(plotM, &QCustomPlot::mousePress, this, &VodEvudrop::mouse_Press);
     connect(plotM, &QCustomPlot::mouseMove, this, &VodEvudrop::mouse_Move);
     connect(plotM, &QCustomPlot::mouseRelease, this, &VodEvudrop::mouse_Release);
     connect(plotM, &QCustomPlot::selectionChangedByUser, this, &VodEvudrop::selectionChangedByUser);
     connect(plotM->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] { lodTimer->start(120); });
     connect(lodTimer, &QTimer::timeout, this, &VodEvudrop::refreshComparisonLod);
-    connect(chkTick, &QCheckBox::stateChanged, this, [this](int state) {
-        widget_axis->xAxis->setTicks(state == Qt::Checked);
-        widget_axis->xAxis->grid()->setVisible(state == Qt::Checked);
-        widget_axis->replot(QCustomPlot::rpQueuedReplot);
-    });
-    connect(chkTrack, &QCheckBox::stateChanged, this, [this](int state) {
-        if (readoutText)
-            readoutText->setVisible(state == Qt::Checked);
-        if (readoutLine)
-            readoutLine->setVisible(state == Qt::Checked);
-        widget_axis->replot(QCustomPlot::rpQueuedReplot);
-        selectedMark = nullptr;
-    });
+    connectStripSwitches();
     connect(btnReset, &QPushButton::clicked, this, &VodEvudrop::on_btnReallocate_clicked);
     connect(delALL, &QPushButton::clicked, this, &VodEvudrop::clearComparison);
     connect(plotQh->title(), &QCPHighTitle::GraphDelete, this, &VodEvudrop::GraphMoved);
 }
 
-void VodEvudrop::dragEnterEvent(QDragEnterEvent* event)
+QCustomPlot* VodEvudrop::comparisonPlot() const
 {
-    event->accept();
+    return plotM;
 }
 
-void VodEvudrop::dragMoveEvent(QDragMoveEvent* event)
+void VodEvudrop::addToComparisonArea(bool rightAxis)
 {
-    const QPoint pos = event->position().toPoint();
-    if (pos.x() >= ABdata->x() || pos.y() <= tabpg->y())
-        event->accept();
-    else
-        event->ignore();
-}
-
-void VodEvudrop::dropEvent(QDropEvent* event)
-{
-    const QMimeData* mime = event->mimeData();
-    if (!mime || !mime->hasFormat(DataSourceMime::kMimeType))
-        return;
-    emit seleGraph(DataSourceMime::decode(mime->data(DataSourceMime::kMimeType)));
+    addSelected(rightAxis);
 }
 
 void VodEvudrop::selectionChangedByUser()
@@ -239,33 +156,13 @@ void VodEvudrop::GraphMoved()
 // each shown row 150 px tall.
 void VodEvudrop::on_btnReallocate_clicked()
 {
-    QCustomPlot* plot = plotQh->plot();
-    if (!plot->axisRect(0))
-        return;
-    ChartRows::giveOwnRows(plotQh, 12);
-    plotQh->title()->refresh();
-    ChartRows::Sizing sizing;
-    sizing.height = 150.0;
-    sizing.minimum = ChartRows::Sizing::ZeroMinimum;
-    sizing.storeHeight = true;
-    const int total = ChartRows::layout(plotQh, sizing);
-    plotQh->setFixedHeight(total);
-    plotQh->setMinimumHeight(total);
-    plotQh->title()->refresh();
-    plot->replot(QCustomPlot::rpQueuedReplot);
+    resetRows(12, false);
 }
 
 void VodEvudrop::clearComparison()
 {
     plotM->resetActivePlottable();
-    plotM->clearGraphs();
-    if (QCPAxisRect* rect = plotM->axisRect(0)) {
-        for (QCPAxis* axis : rect->axes(QCPAxis::atRight))
-            rect->removeAxis(axis);
-        for (QCPAxis* axis : rect->axes(QCPAxis::atLeft))
-            rect->removeAxis(axis);
-    }
-    plotM->clearItems();
+    ComparisonArea::clear(plotM, false);
     plotM->replot(QCustomPlot::rpRefreshHint);
 }
 
@@ -308,4 +205,160 @@ void VodEvudrop::markEvent(double startKey, double endKey)
         eventMarks.append(line);
     }
     plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+// The pointer-driven read-outs of the fault recorder's plot panel: the hover tracker over the chart
+// and the time read-out on the strip; the strip's marks and the T0/T1/T2 analysis cursors are the
+// shared panel's.
+void VodEvudrop::updateCursorReadout(double key)
+{
+    if (!widget_axis)
+        return;
+    if (!readoutText) {
+        readoutText = m_strip.makeText(widget_axis, QColor(0xff, 0xaa, 0x00));
+        // Only shown and hidden with the read-out, never placed.
+        readoutLine = new QCPItemLine(widget_axis);
+        readoutLine->setVisible(false);
+    }
+    readoutText->position->setCoords(key, 1.0);
+    readoutText->setText(m_strip.seconds(key));
+    if (chkTrack)
+        readoutText->setVisible(chkTrack->isChecked());
+    widget_axis->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QString VodEvudrop::readoutTextValue() const
+{
+    return readoutText ? readoutText->text() : QString();
+}
+
+void VodEvudrop::myMoveEvent(QMouseEvent* event)
+{
+    QCustomPlot* plot = plotQh->plot();
+    if (plot->graphCount() <= 11)
+        return;
+    mouseSeen = true;
+    mouseX = qRound(event->position().x());
+    mouseY = qRound(event->position().y());
+    updateTracker(false);
+    updateCursorReadout(plot->xAxis->pixelToCoord(mouseX));
+}
+
+void VodEvudrop::myMoveEventA(QMouseEvent* event)
+{
+    QCustomPlot* plot = plotQh->plot();
+    if (plot->graphCount() == 0)
+        return;
+    const double key = widget_axis->xAxis->pixelToCoord(qRound(event->position().x()));
+    updateCursorReadout(key);
+    if (plotQh->rowCount() > 0) {
+        const QRect r = plot->axisRect(0)->rect();
+        mouseX = qBound(r.left(), qRound(plot->xAxis->coordToPixel(key)), r.right());
+        mouseSeen = true;
+        updateTracker(false);
+        updateCursorReadout(key);
+    }
+    widget_axis->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void VodEvudrop::updateTracker(bool)
+{
+    QCustomPlot* plot = plotQh->plot();
+    if (plotQh->rowCount() == 0)
+        return;
+    const double key = plot->xAxis->pixelToCoord(mouseX);
+    updateCursorReadout(key);
+    if (!trackerLine)
+        trackerLine = new XyTraceLine(plot, XyTraceLine::VerticalLine);
+    trackerLine->updatePosition(key, 1.0);
+    if (trackerLine->label())
+        trackerLine->label()->setVisible(false);
+    while (tracers.size() < plot->graphCount())
+        tracers.append(nullptr);
+    for (int k = plot->graphCount(); k < tracers.size(); ++k)
+        if (tracers[k])
+            tracers[k]->setVisible(false);
+    for (int k = 12; k < plot->graphCount(); ++k) {
+        QCPGraph* graph = plot->graph(k);
+        if (!tracers[k])
+            tracers[k] = new XyTracer(plot, XyTracer::DataTracer);
+        XyTracer* tracer = tracers[k];
+        if (graph->data()->isEmpty()) {
+            tracer->setVisible(false);
+            continue;
+        }
+        tracer->setPen(graph->pen());
+        tracer->setBrush(Qt::NoBrush);
+        tracer->setStyle(graph->pen(), Qt::black);
+        if (k == 36)
+            tracer->setPrecision(3);
+        tracer->updatePosition(key, 0, k);
+        tracer->setVisible(graph->visible());
+    }
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+int VodEvudrop::timeMarkCount() const
+{
+    int n = 0;
+    for (int i = 0; i < widget_axis->itemCount(); ++i)
+        if (widget_axis->item(i)->property("timeMark").toBool() && widget_axis->item(i)->visible())
+            ++n;
+    return n;
+}
+
+// The comparison area of the fault recorder's plot panel: curves copied from the chart onto value
+// axes of their own, read from the recording through the store's view at the detail the
+// comparison plot's width needs, and read again for the visible range when the user zooms.
+namespace {
+
+RecordingView* viewOf(LvrtStoreThread* thread)
+{
+    LvrtStoreWorker* store = thread ? thread->worker() : nullptr;
+    return store ? store->view() : nullptr;
+}
+
+} // namespace
+
+void VodEvudrop::addSelectedToComparison()
+{
+    addSelected(false);
+}
+
+void VodEvudrop::addSelectedToComparisonRight()
+{
+    addSelected(true);
+}
+
+// The points of one series over [from, to), at most two per pixel column of the comparison plot
+// (twice its width, at least 400). None when the series reads back as zeros throughout: it was not
+// recorded.
+QSharedPointer<QCPGraphDataContainer> VodEvudrop::buildComparisonData(int series, qint64 from, qint64 to)
+{
+    const int width = plotM && plotM->axisRect(0) ? plotM->axisRect(0)->width() : 0;
+    return ComparisonArea::readSeries(viewOf(storeThread), series, from, to, width > 0 ? qMax(400, 2 * width) : 2000,
+                                      true);
+}
+
+void VodEvudrop::addSelected(bool rightAxis)
+{
+    createAnalysisCursors(plotM);
+    RecordingView* view = viewOf(storeThread);
+    ComparisonArea::Options options;
+    options.penColourOnly = true;
+    options.tagSources = true;
+    options.total = view ? qint64(view->sampleCount()) : 0;
+    ComparisonArea::addSelected(plotQh->plot(), plotM, rightAxis, options,
+                                [this, &options](int graphIndex) { return buildComparisonData(graphIndex, 0, options.total); });
+    plotQh->plot()->replot(QCustomPlot::rpQueuedReplot);
+    tabpg->setCurrentIndex(1);
+}
+
+void VodEvudrop::refreshComparisonLod()
+{
+    RecordingView* view = viewOf(storeThread);
+    if (!plotM)
+        return;
+    ComparisonArea::refreshWindows(plotM, view ? qint64(view->sampleCount()) : 0,
+                                   [this](int series, qint64 from, qint64 to) { return buildComparisonData(series, from, to); });
 }

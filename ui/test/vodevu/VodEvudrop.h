@@ -3,39 +3,25 @@
 #include <QList>
 #include <QPointer>
 #include <QSharedPointer>
-#include <QWidget>
+
+#include "ui/test/shared/panel/ChartPanel.h"
 
 class LvrtStoreThread;
-class QCheckBox;
-class QCPAbstractItem;
 class QCPCompareZoomPlot;
 class QCPGraphData;
-class QCPHighChart;
-class QCPItemLine;
-class QCPItemText;
-class QCustomPlot;
-class QGridLayout;
-class QHBoxLayout;
-class QMouseEvent;
-class QPushButton;
-class QScrollArea;
-class QSplitter;
-class QTabWidget;
-class QTableWidget;
 class QTimer;
-class QVBoxLayout;
 class XyTraceLine;
 class XyTracer;
 template <class DataType> class QCPDataContainer;
 
-// The fault recorder's plot panel: the stacked chart of the recording in a scroll area, the time
-// strip under it (common time axis, the time read-out under the pointer, the user's time marks), and
-// tabs with the value tables at the zoom window's edges ("Data") and the comparison plot ("Zoom")
-// with the T0/T1/T2 analysis cursors. Curves dragged from the page's curve tree are handed to the
-// page (seleGraph); the comparison curves read the recording through the store's view.
+// The fault recorder's plot panel, on the panel form all pages share: what it owns is the hover
+// tracker over the chart, the event start and end lines of a located event, the T0/T1/T2 analysis
+// cursors drawn thin on the comparison plot, and the comparison curves read from the recording
+// through the store's view. Curves dragged from the page's curve tree are handed to the page
+// (seleGraph).
 //
 // Keys on all three plots are sample indexes at 12800 samples/s (k x 0.078125 ms).
-class VodEvudrop : public QWidget
+class VodEvudrop : public ChartPanel
 {
     Q_OBJECT
 public:
@@ -50,11 +36,11 @@ public:
     void markEvent(double startKey, double endKey);
 
     // Cursors and read-outs.
-    void createAnalysisCursors(QCustomPlot* plot);
-    void placeAnalysisCursors(QCustomPlot* plot, double t0, double t1, double t2);
+    void createAnalysisCursors(QCustomPlot* plot) { createMarks(plot); }
+    void placeAnalysisCursors(QCustomPlot* plot, double t0, double t1, double t2) { placeMarks(plot, t0, t1, t2); }
     void updateTracker(bool force);
     void updateCursorReadout(double key);
-    void clearAllMarks();
+    void clearAllMarks() { clearStripMarks(); }
     QString readoutTextValue() const;
     int timeMarkCount() const;
 
@@ -69,85 +55,52 @@ public:
     void initComparePlot();
     void initTimeStrip();
 
-    // Widgets.
-    QHBoxLayout* horizontalLayout = nullptr;
-    QSplitter* splitter = nullptr;
-    QWidget* layoutWidget1 = nullptr;
-    QVBoxLayout* verticalLayout = nullptr;
-    QScrollArea* scrollArea = nullptr;
-    QWidget* scrollAreaWidgetContents = nullptr;
-    QHBoxLayout* horizontalLayout_11 = nullptr;
-    QCPHighChart* plotQh = nullptr;
-    QHBoxLayout* horizontalLayout_15 = nullptr;
-    QCustomPlot* widget_axis = nullptr;
-    QPushButton* btnSpacer = nullptr;
-    QCheckBox* chkTick = nullptr;
-    QCheckBox* chkTrack = nullptr;
+    // Widgets besides the shared form.
     QCheckBox* chkScroll = nullptr;
     QPushButton* btnReset = nullptr;
-    QTabWidget* tabpg = nullptr;
-    QWidget* tab = nullptr;
-    QSplitter* splitter2 = nullptr;
-    QTableWidget* tablegrid = nullptr;
-    QTableWidget* ABdata = nullptr;
-    QWidget* tab_2 = nullptr;
-    QGridLayout* gridLayout = nullptr;
-    QPushButton* delALL = nullptr;
     QCPCompareZoomPlot* plotM = nullptr;
 
     // The page's store thread: the comparison curves read the recording through its view.
     LvrtStoreThread* storeThread = nullptr;
 
-    QPointer<QCPItemText> readoutText;
-    QPointer<QCPItemLine> readoutLine;
-    QPointer<QCPItemLine> t0Line;
-    QPointer<QCPItemLine> t2Line;
-    QPointer<QCPItemLine> t1Line;
+    QPointer<QCPItemText>& readoutText = m_strip.label;
+    QPointer<QCPItemLine>& readoutLine = m_strip.line;
+    QPointer<QCPItemLine>& t0Line = m_zoomMarks.ticks[0];
+    QPointer<QCPItemLine>& t2Line = m_zoomMarks.ticks[2];
+    QPointer<QCPItemLine>& t1Line = m_zoomMarks.ticks[1];
     XyTraceLine* trackerLine = nullptr;
-    QCPAbstractItem* selectedMark = nullptr;
+    QCPAbstractItem*& selectedMark = m_strip.markWithMenu;
     QTimer* lodTimer = nullptr;
-    bool dragT0 = false;
-    bool dragT2 = false;
-    bool dragT1 = false;
-    QPointer<QCPItemText> t0Label;
-    QPointer<QCPItemText> t2Label;
-    QPointer<QCPItemText> t1Label;
-    QPointer<QCPItemText> t1t0Label;
-    QPointer<QCPItemText> t2t1Label;
-    QPointer<QCPItemLine> t0t1Arrow;
-    QPointer<QCPItemLine> t1t2Arrow;
+    bool& dragT0 = m_zoomMarks.held[0];
+    bool& dragT2 = m_zoomMarks.held[2];
+    bool& dragT1 = m_zoomMarks.held[1];
+    QPointer<QCPItemText>& t0Label = m_zoomMarks.labels[0];
+    QPointer<QCPItemText>& t2Label = m_zoomMarks.labels[2];
+    QPointer<QCPItemText>& t1Label = m_zoomMarks.labels[1];
+    QPointer<QCPItemText>& t1t0Label = m_zoomMarks.spans[0];
+    QPointer<QCPItemText>& t2t1Label = m_zoomMarks.spans[1];
+    QPointer<QCPItemLine>& t0t1Arrow = m_zoomMarks.arrows[0];
+    QPointer<QCPItemLine>& t1t2Arrow = m_zoomMarks.arrows[1];
     QList<XyTracer*> tracers;
     int mouseX = 0;
     int mouseY = 0;
     bool mouseSeen = false;
     QList<QPointer<QCPItemLine>> eventMarks;
 
-signals:
-    void seleGraph(QString text);
-
 public slots:
-    void contextMenuRequest(QPoint pos);
-    void selectionChangedByUser();
-    void myMoveEvent(QMouseEvent* event);
-    void myMoveEventA(QMouseEvent* event);
-    void mydbClicked(QMouseEvent* event, QCustomPlot* plot);
-    void mousePressItem(QCPAbstractItem* item, QMouseEvent* event);
-    void clsitem();
-    void mouse_Press(QMouseEvent* event);
-    void mouse_Move(QMouseEvent* event);
-    void mouse_Release(QMouseEvent* event);
+    void selectionChangedByUser() override;
+    void myMoveEvent(QMouseEvent* event) override;
+    void myMoveEventA(QMouseEvent* event) override;
     void on_btnReallocate_clicked();
     void GraphMoved();
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    QCustomPlot* comparisonPlot() const override;
+    void addToComparisonArea(bool rightAxis) override;
+    void showReadout(double key) override { updateCursorReadout(key); }
 
 private:
     void buildWidgets();
     void connectPlots();
     void addSelected(bool rightAxis);
-    void writeIntervalLabels();
-    bool m_markSignalsConnected = false;
 };

@@ -2,7 +2,7 @@
 
 #include "app/services/OutputDirectory.h"
 #include "tests/support/TestPaths.h"
-#include "tests/ui/test/fft/PageTestSupport.h"
+#include "tests/ui/test/shared/PageTestSupport.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/extraction/FastExtraction.h"

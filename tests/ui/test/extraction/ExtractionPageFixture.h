@@ -2,7 +2,7 @@
 
 #include "tests/support/FakeAnalyser.h"
 #include "tests/support/FakeAnalyserThread.h"
-#include "tests/ui/test/lvrt/MessageBoxCatcher.h"
+#include "tests/ui/test/shared/MessageBoxCatcher.h"
 
 #include <QString>
 #include <QStringList>

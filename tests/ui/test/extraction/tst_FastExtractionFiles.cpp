@@ -7,11 +7,11 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
-#include "ui/test/DlgExport.h"
+#include "ui/test/shared/DlgExport.h"
 #include "ui/test/extraction/FastExtraction.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
-#include "ui/test/extraction/dip/ExtractionCsv.h"
-#include "ui/test/extraction/dip/ExtractionParameters.h"
+#include "ui/test/extraction/session/ExtractionCsv.h"
+#include "ui/test/extraction/session/ExtractionParameters.h"
 #include "toolkit/widgets/ButtonEdit.h"
 
 #include <QAction>

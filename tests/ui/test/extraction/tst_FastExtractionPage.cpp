@@ -1,14 +1,15 @@
 #include "tests/support/WhenModal.h"
 #include "tests/ui/test/extraction/ExtractionPageFixture.h"
+#include "tests/ui/test/shared/PageTestSupport.h"
 
 #include "platform/Registry.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
-#include "ui/test/DlgSet.h"
+#include "ui/test/shared/DlgSet.h"
 #include "ui/test/extraction/FastExtraction.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
-#include "ui/test/extraction/dip/ExtractionParameters.h"
+#include "ui/test/extraction/session/ExtractionParameters.h"
 #include "views/paramtree/DialogPara.h"
 
 #include <QAction>
@@ -394,13 +395,7 @@ void TstFastExtractionPage::silentStreamEndsTheCapture()
 {
     // The analyser answers but its frames never arrive whole (they lack the closing line feed).
     ExtractionPageFixture f;
-    f.fake.run([](FakeAnalyser& a) {
-        a.speakWaveformPage(230.0, 50.0);
-        a.setFramesEndWithLineFeed(false);
-    });
-    f.makePage();
-    QVERIFY(f.connectPage());
-    f.trigger("Start");
+    QVERIFY(PageTestSupport::startSilentCapture(f));
     QTRY_COMPARE_WITH_TIMEOUT(f.boxes.texts, QStringList{"Collection failed, please closing other connections"}, 5000);
     QCOMPARE(f.action("Start")->text(), QStringLiteral("Start"));
     QVERIFY(f.fake.commands().contains(":WAV:DTXE OFF;"));

@@ -8,7 +8,7 @@
 #include "ui/test/extraction/ExtractionCurveList.h"
 #include "ui/test/extraction/FastExtraction.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
-#include "ui/test/extraction/dip/ExtractionParameters.h"
+#include "ui/test/extraction/session/ExtractionParameters.h"
 
 #include <QAction>
 #include <QDragMoveEvent>

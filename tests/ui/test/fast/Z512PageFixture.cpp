@@ -1,7 +1,7 @@
 #include "Z512PageFixture.h"
 
 #include "tests/support/TestPaths.h"
-#include "tests/ui/test/fft/PageTestSupport.h"
+#include "tests/ui/test/shared/PageTestSupport.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/support/FakeAnalyser.h"
-#include "tests/ui/test/lvrt/MessageBoxCatcher.h"
+#include "tests/ui/test/shared/MessageBoxCatcher.h"
 
 #include <QStringList>
 

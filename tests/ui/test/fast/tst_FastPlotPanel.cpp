@@ -3,7 +3,7 @@
 // dropped and what a drop gives, the comparison area; and, on the Z512 page browsing a store, a
 // channel dragged from the tree onto the chart, and the band's value tables against the stored
 // rows.
-#include "StoreFixture.h"
+#include "tests/ui/test/fast/store/StoreFixture.h"
 #include "Z512PageFixture.h"
 
 #include "toolkit/plot/QCPHighChart.h"

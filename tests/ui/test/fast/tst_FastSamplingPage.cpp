@@ -3,15 +3,15 @@
 // "data.db" and read back with Python's sqlite3; zooming the recording afterwards (loads thinned
 // from the store); "Save data as" and the copy opened again without being written; the CSV export
 // of the band (thinned) and of the whole recording (split), read back against the store.
-#include "PythonSqlite.h"
-#include "StoreFixture.h"
+#include "tests/ui/test/fast/PythonSqlite.h"
+#include "tests/ui/test/fast/store/StoreFixture.h"
 
 #include "app/UiTest.h"
 #include "platform/Registry.h"
 #include "tests/support/FakeAnalyser.h"
 #include "tests/support/WhenModal.h"
-#include "tests/ui/test/fft/PageTestSupport.h"
-#include "tests/ui/test/lvrt/MessageBoxCatcher.h"
+#include "tests/ui/test/shared/PageTestSupport.h"
+#include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -19,7 +19,7 @@
 #include "toolkit/plot/ChannelBar.h"
 #include "toolkit/widgets/ButtonEdit.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/DlgExport.h"
+#include "ui/test/shared/DlgExport.h"
 #include "ui/test/fast/FastChartView.h"
 #include "ui/test/fast/FastPageRegistration.h"
 #include "ui/test/fast/FastSampling.h"

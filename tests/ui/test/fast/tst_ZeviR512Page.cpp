@@ -2,13 +2,13 @@
 // the channel tree and its file, a recording (Connect, Start, rows, Stop) read back from
 // "vuviV512.db" with Python's sqlite3, the page after Stop (kept as a picture), the CSV export of
 // the band, a saved copy opened again, and zooming that loads ranges of the store.
-#include "PythonSqlite.h"
-#include "StoreFixture.h"
+#include "tests/ui/test/fast/PythonSqlite.h"
+#include "tests/ui/test/fast/store/StoreFixture.h"
 #include "Z512PageFixture.h"
 
 #include "platform/Registry.h"
 #include "tests/support/FakeZ512Frames.h"
-#include "tests/ui/test/fft/PageTestSupport.h"
+#include "tests/ui/test/shared/PageTestSupport.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"

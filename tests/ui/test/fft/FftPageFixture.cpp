@@ -1,10 +1,10 @@
 #include "tests/ui/test/fft/FftPageFixture.h"
 
-#include "tests/ui/test/fft/PageTestSupport.h"
+#include "tests/ui/test/shared/PageTestSupport.h"
 #include "tests/support/TestPaths.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/fft/fftTest.h"
 #include "ui/test/fft/fftTestdrop.h"
 

@@ -1,11 +1,12 @@
 #include "tests/ui/test/fft/FftPageFixture.h"
+#include "tests/ui/test/shared/PageTestSupport.h"
 
 #include "platform/Registry.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
-#include "ui/test/ProcessingMessage.h"
+#include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/fft/fftTest.h"
 #include "ui/test/fft/fftTestRegistration.h"
 #include "ui/test/fft/fftTestdrop.h"
@@ -361,13 +362,7 @@ void TstFftTestPage::silentStreamEndsTheCapture()
 {
     // The analyser answers but its stream never arrives whole (its frames lack the closing line feed).
     FftPageFixture f;
-    f.fake.run([](FakeAnalyser& a) {
-        a.speakWaveformPage(230.0, 50.0);
-        a.setFramesEndWithLineFeed(false);
-    });
-    f.makePage();
-    QVERIFY(f.connectPage());
-    f.trigger("Start");
+    QVERIFY(PageTestSupport::startSilentCapture(f));
     QTRY_COMPARE_WITH_TIMEOUT(f.boxes.texts, QStringList{"Collection failed, please closing other connections"}, 5000);
     QCOMPARE(f.action("Start")->text(), QStringLiteral("Start"));
     QVERIFY(f.fake.commands().contains(":WAV:DTXE OFF;"));

@@ -8,7 +8,7 @@
 #include "toolkit/plot/ChannelBar.h"
 #include "toolkit/widgets/DataSourceMime.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/fft/DerivedCurve.h"
+#include "ui/test/shared/session/DerivedCurve.h"
 #include "ui/test/fft/fftTest.h"
 #include "ui/test/fft/fftTestdrop.h"
 

@@ -1,4 +1,4 @@
-#include "tests/ui/test/compare/BoxAnswerer.h"
+#include "tests/ui/test/shared/BoxAnswerer.h"
 #include "tests/analysis/viewer/MenuDriver.h"
 
 #include "analysis/PhasorDialog.h"
@@ -18,7 +18,7 @@
 #include "ui/test/vodevu/VodEvu.h"
 #include "ui/test/vodevu/VodEvuCaptureDialog.h"
 #include "ui/test/vodevu/VodEvuCaptureWindow.h"
-#include "ui/test/vodevu/core/CaptureSeries.h"
+#include "ui/test/vodevu/session/CaptureSeries.h"
 
 #include <QAction>
 #include <QCheckBox>

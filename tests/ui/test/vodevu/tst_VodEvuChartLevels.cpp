@@ -1,5 +1,5 @@
 #include "tests/support/SyntheticRecording.h"
-#include "tests/ui/test/compare/BoxAnswerer.h"
+#include "tests/ui/test/shared/BoxAnswerer.h"
 
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"

@@ -3,8 +3,8 @@
 #include "tests/support/FakeAnalyser.h"
 #include "tests/support/FakePqDisturbances.h"
 #include "tests/support/TestPaths.h"
-#include "tests/ui/test/compare/BoxAnswerer.h"
-#include "tests/ui/test/fixture/DialogAnswerer.h"
+#include "tests/ui/test/shared/BoxAnswerer.h"
+#include "tests/ui/test/ridethrough/fixture/DialogAnswerer.h"
 
 #include "platform/Registry.h"
 #include "store/Hdf5Reader.h"

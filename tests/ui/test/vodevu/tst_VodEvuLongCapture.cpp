@@ -1,4 +1,4 @@
-#include "tests/ui/test/compare/BoxAnswerer.h"
+#include "tests/ui/test/shared/BoxAnswerer.h"
 
 #include "store/Hdf5Reader.h"
 #include "tests/stream/LogCapture.h"

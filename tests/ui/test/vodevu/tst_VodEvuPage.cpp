@@ -1,4 +1,4 @@
-#include "tests/ui/test/compare/BoxAnswerer.h"
+#include "tests/ui/test/shared/BoxAnswerer.h"
 
 #include "app/UiTest.h"
 #include "platform/Registry.h"

@@ -1,4 +1,5 @@
-#include "tests/ui/test/compare/BoxAnswerer.h"
+#include "tests/ui/test/shared/BoxAnswerer.h"
+#include "tests/ui/test/shared/RecordingCache.h"
 
 #include "tests/libs/report/PdfText.h"
 #include "tests/support/TestPaths.h"
@@ -9,7 +10,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
-#include "ui/test/DlgExport.h"
+#include "ui/test/shared/DlgExport.h"
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/vodevu/VodEvu.h"
 #include "ui/test/vodevu/VodEvuCaptureOptionsDialog.h"
@@ -102,26 +103,6 @@ std::unique_ptr<VodEvu> makePage(QString ip = QStringLiteral("127.0.0.1"), QStri
     page->resize(1600, 900);
     page->show();
     return page;
-}
-
-bool removeCache(const QString& path)
-{
-    const hid_t file = H5Fopen(path.toLocal8Bit().constData(), H5F_ACC_RDWR, H5P_DEFAULT);
-    if (file < 0)
-        return false;
-    const bool ok = H5Ldelete(file, "cache", H5P_DEFAULT) >= 0;
-    H5Fclose(file);
-    return ok;
-}
-
-bool hasCache(const QString& path)
-{
-    const hid_t file = H5Fopen(path.toLocal8Bit().constData(), H5F_ACC_RDONLY, H5P_DEFAULT);
-    if (file < 0)
-        return false;
-    const bool ok = H5Lexists(file, "cache", H5P_DEFAULT) > 0;
-    H5Fclose(file);
-    return ok;
 }
 
 // The lowest and highest finite value a graph shows in one pixel column of [0, samples).

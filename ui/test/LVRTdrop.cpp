@@ -1,8 +1,0 @@
-#include "ui/test/LVRTdrop.h"
-
-#include "ui/test/GbStandardCurve.h"
-
-LVRTdrop::LVRTdrop(QWidget* parent)
-    : RideThroughDrop(lvrtPerUnitProfile(), parent)
-{
-}

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "ui/test/hvrt/HvrtEvent.h"
-
-// What a rise detector hands out: the event and the rise-to level (edy) of the condition that found it.
-using HvrtEventCandidate = RideThroughCandidate;

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "ui/test/lvrt/LvrtEvent.h"
-
-// What a dip detector hands out: the event and the drop-to level (Edy) of the condition that found it.
-using LvrtEventCandidate = RideThroughCandidate;

@@ -1,0 +1,495 @@
+// The LVRT page's stacked chart: 36 graphs in 26 rows, redrawn from the recording store at one of
+// three levels of detail, following the newest data while the page acquires.
+#include "ui/test/ridethrough/RideThroughPage.h"
+
+#include "store/LvrtStoreWorker.h"
+#include "store/RecordingLayout.h"
+#include "store/RecordingRequest.h"
+#include "store/RecordingView.h"
+#include "store/RecordingWindow.h"
+#include "toolkit/plot/MyTickerFixed.h"
+#include "toolkit/plot/QCPCompareZoomPlot.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/plot/QCPHighTitle.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/ridethrough/RideThroughDrop.h"
+#include "ui/test/shared/ProcessingMessage.h"
+#include "ui/test/ridethrough/session/RideThroughSession.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <spdlog/spdlog.h>
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+struct RowRange
+{
+    double min = DBL_MAX;
+    double max = -DBL_MAX;
+    bool valid = false;
+};
+
+bool isFinite(double v)
+{
+    return !std::isnan(v) && std::abs(v) <= DBL_MAX;
+}
+
+QCPAxis* keyAxisOfRow0(QCustomPlot* plot)
+{
+    QCPAxisRect* rect = plot ? plot->axisRect(0) : nullptr;
+    return rect ? rect->axis(QCPAxis::atBottom) : nullptr;
+}
+
+QCPAxis* rightAxisOfRow0(QCustomPlot* plot)
+{
+    QCPAxisRect* rect = plot ? plot->axisRect(0) : nullptr;
+    return rect ? rect->axis(QCPAxis::atRight) : nullptr;
+}
+
+class GraphFiller
+{
+public:
+    GraphFiller(QCustomPlot* plot, QList<RowRange>& rows, const QHash<QCPGraph*, int>& rowOf)
+        : m_plot(plot), m_rows(rows), m_rowOf(rowOf)
+    {
+    }
+
+    void set(int graphIndex, const QVector<double>& keys, const QVector<double>& values)
+    {
+        if (graphIndex >= m_plot->graphCount())
+            return;
+        QCPGraph* graph = m_plot->graph(graphIndex);
+        const int n = int(std::min(keys.size(), values.size()));
+        QVector<QCPGraphData> data(n);
+        RowRange* range = nullptr;
+        const int row = m_rowOf.value(graph, -1);
+        if (row >= 0 && row < m_rows.size())
+            range = &m_rows[row];
+        for (int j = 0; j < n; ++j) {
+            data[j].key = keys[j];
+            data[j].value = values[j];
+            if (range && isFinite(values[j])) {
+                range->min = std::min(range->min, values[j]);
+                range->max = std::max(range->max, values[j]);
+                range->valid = true;
+            }
+        }
+        graph->data()->set(data, true);
+    }
+
+private:
+    QCustomPlot* m_plot;
+    QList<RowRange>& m_rows;
+    const QHash<QCPGraph*, int>& m_rowOf;
+};
+}
+
+void RideThroughPage::refreshPlotFromPyramid()
+{
+    LvrtStoreWorker* store = m_session->store();
+    if (!store || !m_drop || !m_drop->plotQh || !m_drop->plotQh->plot())
+        return;
+    QCustomPlot* plot = m_drop->plotQh->plot();
+    for (int row = 0; row < plot->axisRectCount(); ++row) {
+        QCPAxis* key = plot->axisRect(row)->axis(QCPAxis::atBottom);
+        if (m_connectedKeyAxes.contains(key))
+            continue;
+        m_connectedKeyAxes.insert(key);
+        connect(key, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, &RideThroughPage::onAxisRangeChanged);
+    }
+    if (!store->rawPyramid() || !store->rmsPyramid() || plot->graphCount() <= 11)
+        return;
+
+    QList<RowRange> rows(plot->axisRectCount());
+    QHash<QCPGraph*, int> rowOf;
+    for (int row = 0; row < plot->axisRectCount(); ++row)
+        for (QCPGraph* graph : plot->axisRect(row)->graphs())
+            rowOf.insert(graph, row);
+    GraphFiller filler(plot, rows, rowOf);
+
+    QCPAxis* keyAxis = keyAxisOfRow0(plot);
+    if (!keyAxis)
+        return;
+    const QCPRange range = keyAxis->range();
+    const qint64 width = qint64(range.upper - range.lower);
+    if (width <= 0)
+        return;
+    RecordingView* view = store->view();
+    if (qint64(view->sampleCount()) <= m_session->samplesPerCycle())
+        return;
+
+    // The store picks the level of detail for the chart's pixel width; the file is not read for
+    // full-rate rows while the page acquires.
+    RecordingRequest request;
+    for (int g = 0; g < std::min(plot->graphCount(), RecordingLayout::kSeriesCount); ++g)
+        request.series.append(g);
+    request.from = qint64(range.lower);
+    request.to = qint64(range.upper);
+    request.pixels = std::max(keyAxis->axisRect()->width(), 1);
+    request.rowsFromFile = !m_session->isAcquiring();
+    RecordingWindow window;
+    if (!view->fetch(request, window))
+        return;
+    for (const RecordingCurve& curve : window.curves) {
+        if (curve.level >= 0)
+            filler.set(curve.series, curve.keys, curve.values);
+    }
+    const int level = window.level;
+
+    m_plotLevel = level;
+    for (int row = 0; row < rows.size(); ++row) {
+        QCPAxisRect* rect = plot->axisRect(row);
+        if (!rect->visible() || !rows[row].valid)
+            continue;
+        const double span = rows[row].max - rows[row].min;
+        const double pad = span > 1e-9 ? span * 0.05 : std::abs(rows[row].max) * 0.05 + 1e-6;
+        QCPAxis* axis = rect->axis(QCPAxis::atRight);
+        if (!axis)
+            axis = rect->axis(QCPAxis::atLeft);
+        if (axis)
+            axis->setRange(rows[row].min - pad, rows[row].max + pad);
+    }
+    if (QCPAxis* right = rightAxisOfRow0(plot))
+        m_drop->widget_axis->yAxis2->setRange(right->range());
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QList<QTreeWidgetItem*> RideThroughPage::channelEntries() const
+{
+    QList<QTreeWidgetItem*> entries;
+    if (!m_channelTree)
+        return entries;
+    QTreeWidgetItemIterator it(m_channelTree);
+    for (; *it; ++it)
+        if ((*it)->type() == 2)
+            entries.append(*it);
+    return entries;
+}
+
+QList<LvrtWatchedChannels::Entry> RideThroughPage::channelTicks() const
+{
+    QList<LvrtWatchedChannels::Entry> ticks;
+    for (const QTreeWidgetItem* entry : channelEntries())
+        ticks.append({entry->whatsThis(0), entry->checkState(0) == Qt::Checked});
+    return ticks;
+}
+
+void RideThroughPage::rebuildChartForRecording()
+{
+    QCPHighChart* chart = m_drop->plotQh;
+    QCustomPlot* plot = chart->plot();
+    const QList<QTreeWidgetItem*> entries = channelEntries();
+    for (int i = 0; i < entries.size(); ++i) {
+        QTreeWidgetItem* entry = entries.at(i);
+        const bool checked = entry->checkState(0) == Qt::Checked;
+        const QColor colour = entry->foreground(0).color();
+        if (i < 2) {
+            addGraph(entry->text(0) + "  " + entry->data(0, Qt::WhatsThisRole).toString());
+            if (i < plot->graphCount())
+                plot->graph(i)->setVisible(checked);
+            continue;
+        }
+        QCPGraph* graph = nullptr;
+        if (i < 12) {
+            graph = chart->addGraph(i % 2);
+        } else {
+            chart->insertRow(chart->rowCount(), true);
+            graph = plot->graph(plot->graphCount() - 1);
+        }
+        if (!graph)
+            continue;
+        graph->selectionDecorator()->setPen(QPen(QBrush(Qt::blue), 1));
+        graph->setPen(QPen(colour));
+        graph->setName(entry->text(0));
+        graph->setVisible(checked);
+    }
+    chart->title()->refresh();
+    relayoutChartRows();
+    plot->rescaleAxes(false);
+    plot->replot(QCustomPlot::rpRefreshHint);
+
+    QCustomPlot* strip = m_drop->widget_axis;
+    if (QCPAxis* key0 = keyAxisOfRow0(plot)) {
+        connect(key0, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), strip->xAxis, [this, plot] {
+            if (QCPAxis* key = keyAxisOfRow0(plot))
+                m_followWidth = key->range().size();
+        });
+    }
+    auto ticker = QSharedPointer<MyTickerFixed>::create();
+    ticker->setTickStep(1);
+    ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
+    strip->xAxis->setTicker(ticker);
+    for (int row = 0; row < plot->axisRectCount(); ++row)
+        plot->axisRect(row)->axis(QCPAxis::atBottom)->setTicker(ticker);
+
+    strip->yAxis2->setNumberFormat("f");
+    strip->yAxis2->setNumberPrecision(3);
+    if (QCPAxis* right = rightAxisOfRow0(plot))
+        strip->yAxis2->setRange(right->range());
+
+    for (int row = 0; row < 2 && row < plot->axisRectCount(); ++row) {
+        QCPLayoutInset* inset = plot->axisRect(row)->insetLayout();
+        if (inset->elementCount() > 0)
+            inset->elementAt(0)->setVisible(false);
+    }
+    m_drop->scrollArea->verticalScrollBar()->setValue(0);
+}
+
+void RideThroughPage::clearChart()
+{
+    QCPHighChart* chart = m_drop->plotQh;
+    QCustomPlot* plot = chart->plot();
+    if (m_zoomWindowShown && plot->graphCount() > 0)
+        toggleZoomWindow();
+    // All rows at once: removed one by one, each removal resized the plot, which drew the rows
+    // left with the last recording's data again, 26 times over (most of a Start's frozen time).
+    // The band's labels and lines are guarded pointers that go with the items.
+    chart->removeAllRows();
+    plot->clearItems();
+    plot->replot(QCustomPlot::rpQueuedReplot);
+    m_drop->clearCursorMarks();
+}
+
+void RideThroughPage::relayoutChartRows()
+{
+    QCPHighChart* chart = m_drop->plotQh;
+    QCustomPlot* plot = chart->plot();
+    QList<int> shown;
+    for (int row = 0; row < plot->axisRectCount(); ++row) {
+        QCPAxisRect* rect = plot->axisRect(row);
+        bool visible = false;
+        for (QCPGraph* graph : rect->graphs())
+            visible = visible || graph->visible();
+        if (visible) {
+            shown.append(row);
+        } else {
+            rect->setVisible(false);
+            rect->setMinimumSize(0, 0);
+            rect->setMaximumSize(16777215, 0);
+        }
+        chart->title()->setRowVisible(row, visible);
+    }
+    if (shown.isEmpty())
+        return;
+    int h = m_drop->scrollArea->viewport()->height();
+    if (h < 100)
+        h = m_drop->scrollArea->height();
+    const int r = int(shown.size());
+    double d = 0;
+    if (h < 100)
+        d = r > 2 ? 500.0 / 3.0 : std::max(40.0, 500.0 / r);
+    else
+        d = r > 2 ? std::max(40.0, h / 3.0) : std::max(40.0, double(h) / r);
+    double sum = 0;
+    for (int row : shown) {
+        QCPAxisRect* rect = plot->axisRect(row);
+        rect->setVisible(true);
+        rect->setProperty("height", d);
+        rect->setMinimumSize(0, 0);
+        rect->setMaximumSize(16777215, int(d));
+        sum += d;
+    }
+    chart->setFixedHeight(int(sum));
+}
+
+void RideThroughPage::initRecordingChart()
+{
+    if (!m_drop || !m_drop->plotQh || !m_drop->plotQh->plot()) {
+        qWarning() << "[initRecordingChart] chart 无效";
+        return;
+    }
+    QCPHighChart* chart = m_drop->plotQh;
+    QCustomPlot* plot = chart->plot();
+    showProcessingMessage(tr("Data processing..."));
+    const quint64 samples = m_session->sampleCount();
+    if (samples < 10000000)
+        plot->rescaleAxes(false);
+    plot->clearItems();
+    spdlog::info("{}初始曲线", m_kind.tag);
+    spdlog::info("{}计算,开始", m_kind.tag);
+
+    const QList<QTreeWidgetItem*> entries = channelEntries();
+    for (int i = 12; i < entries.size(); ++i) {
+        addGraph(entries.at(i)->text(0) + "  " + entries.at(i)->data(0, Qt::WhatsThisRole).toString());
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    closeProcessingMessage();
+    if (QCPAxis* key = keyAxisOfRow0(plot))
+        key->setRange(double(m_firstKey), double(samples));
+    spdlog::info("{}计算,完成", m_kind.tag);
+    spdlog::info("{}绘图,开始", m_kind.tag);
+
+    int visibleRows = 0;
+    for (int row = 0; row < plot->axisRectCount(); ++row) {
+        QCPAxisRect* rect = plot->axisRect(row);
+        bool visible = false;
+        for (QCPGraph* graph : rect->graphs())
+            visible = visible || graph->visible();
+        rect->setProperty("height", 130.0);
+        if (visible) {
+            rect->setVisible(true);
+            rect->setMaximumSize(16777215, 130);
+            ++visibleRows;
+        } else {
+            rect->setVisible(false);
+            rect->setMinimumSize(0, 0);
+            rect->setMaximumSize(16777215, 0);
+        }
+        chart->title()->setRowVisible(row, visible);
+    }
+    chart->setFixedHeight(130 * visibleRows);
+    chart->title()->refresh();
+    plot->replot(QCustomPlot::rpQueuedReplot);
+    spdlog::info("{}绘图,完成", m_kind.tag);
+    spdlog::info("{}-Zoom,开始", m_kind.tag);
+
+    if (m_drop->plotM->itemCount() > 0)
+        m_drop->plotM->clearItems();
+    m_drop->seedZoomPlot(false);
+    spdlog::info("{}-Zoom,标签初始化", m_kind.tag);
+    m_drop->createZoomMarkItems(m_drop->plotM);
+
+    m_drop->scrollArea->verticalScrollBar()->setValue(0);
+    m_channelTree->scrollToTop();
+    applyAxisStyle(plot);
+
+    if (!m_zoomPlotFollows) {
+        m_zoomPlotFollows = true;
+        // The chart's rows are rebuilt at every Start; the follow goes through row 0 at call time.
+        connect(m_drop->widget_axis->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+                [this](const QCPRange& range) {
+                    if (!m_drop || !m_drop->plotM || m_session->isAcquiring())
+                        return;
+                    m_drop->plotM->xAxis->setRange(range);
+                    m_drop->plotM->replot(QCustomPlot::rpQueuedReplot);
+                });
+    }
+}
+
+void RideThroughPage::onBlockReady()
+{
+    // The session asks for this at most once per 40 ms while samples arrive: follow the newest
+    // samples when "Scroll" is checked, then redraw.
+    if (!m_session->isAcquiring())
+        return;
+    const quint64 samples = m_session->sampleCount();
+    if (samples <= quint64(m_session->samplesPerCycle()))
+        return;
+    QCustomPlot* plot = m_drop->plotQh->plot();
+    if (!m_drop->m_autoScroll || m_drop->m_autoScroll->isChecked()) {
+        if (QCPAxis* key = keyAxisOfRow0(plot))
+            key->setRange(double(samples) - m_followWidth, double(samples));
+    }
+    m_redrawTimer->stop();
+    refreshPlotFromPyramid();
+}
+
+void RideThroughPage::onAxisRangeChanged()
+{
+    m_redrawTimer->start(100);
+}
+
+void RideThroughPage::addGraph(QString text)
+{
+    qDebug() << "drop:" << text;
+    if (!m_drop || !m_drop->plotQh || !m_drop->plotQh->plot())
+        return;
+    QCPHighChart* chart = m_drop->plotQh;
+    QCustomPlot* plot = chart->plot();
+    const QStringList fields = text.split(QLatin1Char(' '));
+    if (fields.size() < 4)
+        return;
+    for (int g = 0; g < plot->graphCount(); ++g)
+        if (plot->graph(g)->name() == fields.at(0))
+            return;
+    bool ok = false;
+    int n = fields.at(2).toInt(&ok);
+    if (!ok)
+        n = 0;
+    const uint colour = fields.at(3).toUInt(&ok, 16);
+
+    chart->insertRow(chart->rowCount(), true);
+    QCPAxisRect* rect = plot->axisRect(plot->axisRectCount() - 1);
+    QCPGraph* graph = rect->graphs().value(0);
+    if (!graph)
+        return;
+    if (plot->axisRectCount() == 1) {
+        plot->xAxis = rect->axis(QCPAxis::atBottom);
+        plot->yAxis = rect->axis(QCPAxis::atLeft);
+        plot->xAxis2 = rect->axis(QCPAxis::atTop);
+        plot->yAxis2 = rect->axis(QCPAxis::atRight);
+    }
+    graph->selectionDecorator()->setPen(QPen(QBrush(Qt::blue), 1));
+    graph->setPen(QPen(QColor::fromRgba(ok ? colour : 0u)));
+    graph->setName(fields.at(0));
+    chart->title()->refresh();
+
+    const int rowCount = chart->rowCount();
+    if (rowCount <= 5)
+        chart->setFixedHeight(int(0.87 * m_drop->layoutWidget1->height()));
+    else
+        chart->setFixedHeight(150 * rowCount);
+    const double rowHeight = plot->axisRect(0)->outerRect().height();
+    for (int row = 0; row < rowCount; ++row)
+        plot->axisRect(row)->setProperty("height", rowHeight);
+
+    if (n > 12) {
+        QTableWidget* table = m_drop->ABdata;
+        table->clearContents();
+        table->setRowCount(1);
+        table->setItem(0, 0, new QTableWidgetItem(tr("Time")));
+        for (int g = 12; g < plot->graphCount(); ++g) {
+            table->insertRow(g - 11);
+            auto* item = new QTableWidgetItem(plot->graph(g)->name());
+            item->setForeground(plot->graph(g)->pen().color());
+            table->setItem(g - 11, 0, item);
+        }
+    }
+
+    if (plot->graphCount() == 1) {
+        QCustomPlot* strip = m_drop->widget_axis;
+        chart->styleAxis(strip->xAxis);
+        QCPAxis* key0 = rect->axis(QCPAxis::atBottom);
+        connect(key0, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), strip, [strip](const QCPRange& range) {
+            strip->xAxis->setRange(range);
+            strip->replot(QCustomPlot::rpQueuedReplot);
+        });
+        // The strip outlives the chart's rows: its link to row 0 is made once and finds row 0 at call time.
+        if (!m_stripDrivesChart) {
+            m_stripDrivesChart = true;
+            connect(strip->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+                [this](const QCPRange& range) {
+                    QCustomPlot* chartPlot = m_drop->plotQh->plot();
+                    QCPAxisRect* first = chartPlot->axisRect(0);
+                    if (!first)
+                        return;
+                    first->axis(QCPAxis::atBottom)->setRange(range);
+                    first->axis(QCPAxis::atTop)->setRange(range);
+                    chartPlot->replot(QCustomPlot::rpQueuedReplot);
+                });
+        }
+        plot->graph(0)->rescaleAxes();
+        if (QCPAxis* right = rightAxisOfRow0(plot))
+            strip->yAxis2->setRange(right->range());
+    }
+    if (n > 12)
+        refreshPlotFromPyramid();
+
+    graph->rescaleAxes();
+    plot->replot(QCustomPlot::rpRefreshHint);
+    QScrollBar* bar = m_drop->scrollArea->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    applyAxisStyle(plot);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ui/test/ridethrough/session/RideThroughEnvelopes.h"
+
+#include <QList>
+#include <QPair>
+
+#include <functional>
+
+class SamplePyramid;
+struct RideThroughMarks;
+struct RideThroughSpans;
+
+// Scan of a whole recording (or of chart points) for ride-through events, written once for the
+// LVRT dips and the HVRT rises: one detector per enabled capture condition runs over the same
+// spans, the more demanding conditions first (deeper dips, higher rises); a condition's event is
+// kept only where no event kept before overlaps it, and events starting within 20 ms of each other
+// are merged. Plain object for one scan; runs in the calling thread while the store thread may
+// append (buckets added after the scan started are left out).
+//
+// Traits names the page's types and rules:
+//   Event, Candidate, Condition, Detector; direction (RideThroughDirection::Kind); tag ("LVRT");
+//   warmUpSamples (spans and events starting before it are left out; 0: none);
+//   double level(const Condition&); quint8& mask(Event&);
+//   Detector detector(const Condition&, int index, const QList<int>& watched, SampleAt, MaskOf).
+template <class Traits>
+class RideThroughFullScan
+{
+public:
+    using Event = typename Traits::Event;
+    using Candidate = typename Traits::Candidate;
+    using Condition = typename Traits::Condition;
+    using SampleAt = std::function<double(int graph, qint64 key)>;
+
+    static constexpr int kMaxEvents = 200;
+    static constexpr qint64 kL1Chunk = 200000;
+    static constexpr qint64 kL2Chunk = 50000;
+    static constexpr double kPreludeSamples = 256.0;  // 20 ms
+
+    // watched: graph numbers of the RMS voltages to watch (12, 14, ..., 22); empty watches 12.
+    RideThroughFullScan(const SamplePyramid* rms, const QList<Condition>& conditions, const QList<int>& watched,
+                        SampleAt sampleAt);
+
+    // The events of the pyramid in onset order; empty without pyramid, buckets or enabled
+    // conditions.
+    QList<Event> run();
+    // The same over spans the caller built (chart points).
+    QList<Event> runSpans(const RideThroughSpans& spans);
+
+    // The more demanding level first; equal levels keep the list order.
+    static bool conditionOrder(const QList<Condition>& conditions, int a, int b);
+    // Keeps the candidate unless an event already kept overlaps its span [t0, last mark].
+    void commitScannedEvent(const Candidate& candidate, bool tail);
+    // Channel mask of the pyramid buckets over [t0, tEnd] at the level.
+    quint8 scanChannelMask(double t0, double tEnd, double level) const;
+
+    // The view a recalculation selects around the first event: from its onset to 3 s after its
+    // recovery (or after its latest mark), the whole recording when that lies outside it or
+    // ends before 6 s.
+    static void initialView(const RideThroughMarks& first, qint64 sampleCount, double* viewStart, double* viewEnd);
+
+    int level() const { return m_envelopes.level().level; }
+    qint64 bucketCount() const { return m_envelopes.bucketCount(); }
+    double factor() const { return m_envelopes.level().factor; }
+    qint64 firstBucket() const { return m_envelopes.level().first; }
+
+protected:
+    const QList<Condition>& conditions() const { return m_conditions; }
+    const QList<int>& watched() const { return m_watched; }
+
+private:
+    bool readEnvelopes();
+    void scanCondition(int k, const RideThroughSpans& spans);
+    void mergePreludes(const RideThroughSpans& spans);
+    void dropWarmUp();
+    double conditionLevel(int index) const;
+
+    const SamplePyramid* m_rms = nullptr;
+    QList<Condition> m_conditions;
+    QList<int> m_watched;
+    SampleAt m_sampleAt;
+    RideThroughEnvelopes m_envelopes;
+
+    int m_scanCondition = -1;
+    QList<QPair<double, double>> m_claims;
+    QList<Event> m_result;
+};

@@ -1,0 +1,51 @@
+#include "ui/test/shared/ChartViewTools.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QToolBar>
+#include <QWidget>
+
+ChartViewTools ChartViewTools::addTo(QToolBar* toolBar, bool named, bool withXyFit)
+{
+    auto* blank = new QWidget;
+    blank->setObjectName("Blank");
+    blank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolBar->addWidget(blank);
+
+    ChartViewTools tools;
+    tools.named = named;
+    tools.bar = new QToolBar;
+    tools.bar->setStyleSheet("QToolButton{max-width:30px;padding: 0px 2px;border-radius: 3px;}");
+    tools.bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const auto tip = [](const char* text) { return QCoreApplication::translate("ChartViewTools", text); };
+    tools.xIn = tools.addTool("./res/icon/widget/curve1.png", tip("X-zoom in"), "X-zoom in");
+    tools.xOut = tools.addTool("./res/icon/widget/curve2.png", tip("X-zoom out"), "X-zoom out");
+    tools.yOut = tools.addTool("./res/icon/widget/curve3.png", tip("Y-zoom out"), "Y-zoom out");
+    tools.yIn = tools.addTool("./res/icon/widget/curve4.png", tip("Y-zoom in"), "Y-zoom in");
+    tools.yFit = tools.addTool("./res/icon/widget/All-Y-axes.png", tip("Y-adaptive"), "Y-adaptive");
+    if (withXyFit)
+        tools.xyFit = tools.addTool("./res/icon/widget/All-X-axes.png", tip("XY-adaptive"), "XY-adaptive");
+    tools.window = tools.addTool("./res/icon/widget/scale.png", tip("Zoom window"), "Zoom window");
+    tools.exportData = tools.addTool("./res/icon/widget/export.png", tip("Export out data"), "Export out data");
+    tools.exportData->setVisible(false);
+    toolBar->addWidget(tools.bar);
+    return tools;
+}
+
+QAction* ChartViewTools::addTool(const char* icon, const QString& tip, const char* name) const
+{
+    QAction* action = bar->addAction(QIcon(QString::fromLatin1(icon)), QString());
+    action->setToolTip(tip);
+    if (named && name)
+        action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QList<QAction*> ChartViewTools::zoomActions() const
+{
+    QList<QAction*> actions{xIn, xOut, yOut, yIn, yFit};
+    if (xyFit)
+        actions << xyFit;
+    return actions << window;
+}

@@ -1,0 +1,99 @@
+#include "ui/test/shared/PageToolBar.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolBar>
+
+void PageToolBar::style(QToolBar* bar)
+{
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setIconSize(QSize(20, 20));
+    bar->setStyleSheet("QToolBar { border: none;}QToolButton#qt_toolbar_ext_button {background: "
+                       "url(./res/icon/widget/arrowdown2.png);background-color: #333333;}");
+}
+
+QAction* PageToolBar::addAction(QToolBar* bar, const QString& icon, const QString& text, const QString& name)
+{
+    QAction* action = bar->addAction(QIcon(icon), text);
+    if (!name.isEmpty())
+        action->setObjectName(name);
+    return action;
+}
+
+PageToolBar::Address PageToolBar::addAddress(QToolBar* bar, const QString& ip, const QString& port, bool separated,
+                                             bool named)
+{
+    Address address;
+    bar->addWidget(new QLabel(tr(" IP_addr:")));
+    address.ip = new QLineEdit(ip);
+    address.ip->setMaximumSize(115, 30);
+    bar->addWidget(address.ip);
+    if (separated)
+        bar->addSeparator();
+    bar->addWidget(new QLabel(tr(" Port:")));
+    address.port = new QLineEdit(port);
+    address.port->setMaximumSize(60, 30);
+    bar->addWidget(address.port);
+    if (named) {
+        address.ip->setObjectName("ipEdit");
+        address.port->setObjectName("portEdit");
+    }
+    return address;
+}
+
+QAction* PageToolBar::addConnect(QToolBar* bar, bool named)
+{
+    QAction* action = addAction(bar, "./res/icon/widget/All-disconnect.png", tr("Connect"),
+                                named ? QStringLiteral("Connect") : QString());
+    action->setCheckable(true);
+    return action;
+}
+
+QSpinBox* PageToolBar::addTiming(QToolBar* bar, const QString& label, int maximum, int value, bool named)
+{
+    bar->addWidget(new QLabel(label));
+    auto* spin = new QSpinBox;
+    if (named)
+        spin->setObjectName("timingSpin");
+    spin->setRange(0, maximum);
+    spin->setValue(value);
+    spin->setFixedWidth(80);
+    bar->addWidget(spin);
+    return spin;
+}
+
+PageToolBar::Run PageToolBar::addRun(QToolBar* bar, bool separated, bool named)
+{
+    Run run;
+    run.start = addAction(bar, "./res/icon/widget/goto.png", tr("Start"), named ? QStringLiteral("Start") : QString());
+    run.start->setCheckable(true);
+    run.start->setEnabled(false);
+    if (separated)
+        bar->addSeparator();
+    run.stop = addAction(bar, "./res/icon/widget/Stop.png", tr("Stop"), named ? QStringLiteral("Stop") : QString());
+    run.stop->setEnabled(false);
+    return run;
+}
+
+QPushButton* PageToolBar::makeMenuButton(const QString& icon, const QString& text)
+{
+    auto* button = new QPushButton(QIcon(icon), text);
+    button->setStyleSheet("QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: "
+                          "padding;right: 6;} ");
+    return button;
+}
+
+PageToolBar::DataMenu PageToolBar::makeDataMenu(QWidget* page)
+{
+    DataMenu data;
+    data.button = makeMenuButton("./res/icon/widget/export.png", tr("Data management"));
+    data.menu = new QMenu(tr("More"), page);
+    data.load = data.menu->addAction(QIcon("./res/icon/widget/import.png"), tr("Load data"));
+    data.saveAs = data.menu->addAction(QIcon("./res/icon/widget/saveas.png"), tr("Save data as"));
+    return data;
+}
