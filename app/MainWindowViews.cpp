@@ -10,10 +10,10 @@
 #include "viewers/UiInput.h"
 #include "viewers/UiInputHarm.h"
 #include "viewers/UiInputLerp.h"
-#include "views/UiViewWave.h"
 #include "views/equipM.h"
 #include "views/equipMDrop.h"
-#include "views/equipMsel.h"
+#include "views/configuration/equipMsel.h"
+#include "views/consolidation/UiViewWave.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -107,7 +107,7 @@ void MainWindow::openConsolidationView()
             item->setForeground(0, QBrush(source->foreground(1).color()));
             ++k;
         }
-        view->equipments.append(device.equipment);
+        view->addPage(device.equipment);
         ++d;
     }
     view->treeWidget->sortItems(0, Qt::AscendingOrder);
@@ -115,11 +115,12 @@ void MainWindow::openConsolidationView()
     view->showMaximized();
 }
 
-// Walks a device's parameter tree into a view's tree: groups (type 1) and parameters (type 2).
-static void addDeviceParameters(QTreeWidgetItem* deviceItem, const OpenDevice& device, int d, bool configuration)
+// Walks a device's parameter tree into a view's tree: groups (type 1) and parameters (type 2),
+// numbered from k on; returns the number after the device's last parameter. The configuration view
+// numbers its parameters over all devices, so that its names (the scripts' variables) are unique.
+static int addDeviceParameters(QTreeWidgetItem* deviceItem, const OpenDevice& device, int d, bool configuration, int k)
 {
     QTreeWidgetItem* group = deviceItem;
-    int k = 0;
     for (QTreeWidgetItemIterator walk(device.tree); *walk; ++walk) {
         QTreeWidgetItem* source = *walk;
         if (source->type() == 1) {
@@ -152,6 +153,7 @@ static void addDeviceParameters(QTreeWidgetItem* deviceItem, const OpenDevice& d
             ++k;
         }
     }
+    return k;
 }
 
 void MainWindow::openAggregationView()
@@ -187,7 +189,7 @@ void MainWindow::openAggregationView()
             deviceItem->setFont(0, deviceFont());
             aggregationView->table->model->setHorizontalHeaderItem(2 * d, new QStandardItem(twoLineTitle(device.title)));
             aggregationView->table->model->setHorizontalHeaderItem(2 * d + 1, new QStandardItem(tr("Value")));
-            addDeviceParameters(deviceItem, device, d, false);
+            addDeviceParameters(deviceItem, device, d, false, 0);
         }
         aggregationView->addDevice(device.equipment);
         ++d;
@@ -209,6 +211,7 @@ void MainWindow::openConfigurationView()
     QStringList headers;
 
     int d = 0;
+    int running = 0;
     for (const QSharedPointer<EquipmentData>& record : doc.equipments.values()) {
         const OpenDevice device = openDevice(*this, record->id);
         if (device.equipment) {
@@ -216,15 +219,15 @@ void MainWindow::openConfigurationView()
             deviceItem->setText(0, device.title);
             deviceItem->setFont(0, deviceFont());
             headers << twoLineTitle(device.title) << tr("Value");
-            addDeviceParameters(deviceItem, device, d, true);
+            running = addDeviceParameters(deviceItem, device, d, true, running);
         }
-        view->equipments.append(device.equipment);
+        view->addDevice(device.equipment);
         ++d;
     }
     auto* script = new QTreeWidgetItem(root, 0);
     script->setText(0, tr("Script-parameters"));
     script->setFont(0, deviceFont());
-    view->scriptItem = script;
+    view->scriptCategory = script;
 
     view->tableWidget->setColumnCount(doc.equipments.size() < 9 ? 16 : 2 * doc.equipments.size());
     view->tableWidget->setHorizontalHeaderLabels(headers);

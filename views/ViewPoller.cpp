@@ -41,10 +41,73 @@ void ViewPoller::setState(int index, const QString& state)
         page->m_state = state;
 }
 
+bool ViewPoller::route(int index, bool polled)
+{
+    UiEquipment* page = device(index);
+    if (!page)
+        return false;
+    const bool newly = polled && page->m_state != QLatin1String("all");
+    page->m_state = polled ? QStringLiteral("all") : QStringLiteral("call");
+    return newly;
+}
+
 void ViewPoller::restoreStates()
 {
     for (int i = 0; i < m_devices.size(); ++i)
         setState(i, QStringLiteral("call"));
+}
+
+ViewPoller::ConnectResult ViewPoller::connectPolled()
+{
+    int counted = 0;
+    for (int i = 0; i < m_devices.size(); ++i) {
+        UiEquipment* page = device(i);
+        if (!isPolled(page))
+            continue;
+        page->commConnect(true);
+        if (!page->m_connected)
+            return ConnectFailed;
+        page->comm_stop();
+        ++counted;
+    }
+    return counted > 0 ? Connected : NothingToConnect;
+}
+
+void ViewPoller::disconnectAll()
+{
+    for (int i = 0; i < m_devices.size(); ++i)
+        if (UiEquipment* page = device(i))
+            page->commConnect(false);
+}
+
+void ViewPoller::sendItemSetup(int index, const QStringList& functions, const QString& lineEnd)
+{
+    UiEquipment* page = device(index);
+    if (!page)
+        return;
+    QStringList items {QStringLiteral(":NUMERIC:NORMAL:NUMBER %0").arg(functions.size())};
+    for (int k = 0; k < functions.size(); ++k)
+        items << QStringLiteral("ITEM%0 ").arg(k + 1) + functions.at(k);
+    page->m_state = QStringLiteral("all");
+    write(page, items.join(QLatin1Char(';')) + lineEnd);
+}
+
+ViewPoller::ItemValue ViewPoller::readItem(const QString& whatsThis, int decimals) const
+{
+    ItemValue value;
+    const QStringList fields = whatsThis.split(QLatin1Char(','));
+    value.device = fields.value(0).toInt();
+    value.position = fields.value(1).toInt();
+    const UiEquipment* page = device(value.device);
+    if (!page)
+        return value;
+    if (value.position < 1 || page->m_allValues.size() < value.position) {
+        value.status = TooFewValues;
+        return value;
+    }
+    value.status = ValueRead;
+    value.text = QString::number(page->m_allValues.at(value.position - 1).trimmed().toDouble(), 'f', decimals);
+    return value;
 }
 
 ViewPoller::Result ViewPoller::cycle()

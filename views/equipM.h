@@ -15,7 +15,8 @@ class QPushButton;
 class QTreeWidgetItem;
 class UiEquipment;
 class ViewPoller;
-class ViewRecording;
+class ViewCallControls;
+class ViewRecordButton;
 class equipMDrop;
 
 // The "Aggregation view": chosen values of several analysers side by side, polled through their
@@ -65,9 +66,8 @@ private:
     void toggleConnection();
     void onRecordClicked();
     void stopPolling();
-    void showDisconnected();
-    void warn(const QString& text);
 
     std::unique_ptr<ViewPoller> m_poller;
-    std::unique_ptr<ViewRecording> m_recording;
+    std::unique_ptr<ViewCallControls> m_controls;
+    std::unique_ptr<ViewRecordButton> m_record;
 };

@@ -1,5 +1,7 @@
 #include "views/paramtree/ItemSetupCommand.h"
 
+#include <QCoreApplication>
+
 QString ItemSetupCommand::build(const QStringList& functions)
 {
     QString command = QStringLiteral(":NUMERIC:NORMAL:NUMBER %0").arg(functions.size());
@@ -21,4 +23,11 @@ int ItemSetupCommand::firstUnsendable(const QStringList& functions)
         if (!isSendable(functions.at(i)))
             return i;
     return -1;
+}
+
+QString ItemSetupCommand::refusalText(const QString& function)
+{
+    return QCoreApplication::translate("ItemSetupCommand",
+                                       "The SCPI text \"%1\" holds \";\" or a line break and cannot be sent to the analyser.")
+        .arg(function);
 }

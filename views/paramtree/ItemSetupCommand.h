@@ -17,4 +17,7 @@ bool isSendable(const QString& function);
 // The index of the first text of the list that cannot be sent, -1 when all can.
 int firstUnsendable(const QStringList& functions);
 
+// The warning that a function text was refused.
+QString refusalText(const QString& function);
+
 }

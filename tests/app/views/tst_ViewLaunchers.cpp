@@ -2,10 +2,10 @@
 #include "app/MainWindow.h"
 #include "libs/docking/DockWidget.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "views/UiViewWave.h"
+#include "views/consolidation/UiViewWave.h"
 #include "views/equipM.h"
 #include "views/equipMDrop.h"
-#include "views/equipMsel.h"
+#include "views/configuration/equipMsel.h"
 #include "tests/support/MessageBoxAnswerer.h"
 
 #include <QApplication>
@@ -99,7 +99,7 @@ private slots:
         entries.sort();
         QCOMPARE(entries, QStringList({"25-0.Urms", "25-1.Irms", "26-0.Urms", "26-1.Irms"}));
         QVERIFY(whats.contains("0 1") && whats.contains("1 0"));
-        QCOMPARE(view->equipments.size(), 2);
+        QCOMPARE(view->pages.size(), 2);
         view->close();
         delete view;
     }
@@ -147,6 +147,7 @@ private slots:
     {
         MainWindow window;
         window.addEquipment(2, "A", "10.0.0.1", "30000");
+        window.addEquipment(2, "B", "10.0.0.2", "30000");
         window.openConfigurationView();
         auto* view = newestWindow<equipMsel>();
         QVERIFY(view);
@@ -154,9 +155,15 @@ private slots:
         QTreeWidgetItem* group = root->child(0)->child(0);
         QCOMPARE(childTexts(group), QStringList({"_0Urms", "_1Irms", "_2P"}));
         QCOMPARE(group->child(1)->whatsThis(0), QString("0,1,ff123456"));
-        QCOMPARE(view->scriptItem->text(0), QString("Script-parameters"));
+        // The index runs on over the devices: the names, the scripts' variables, are unique.
+        QTreeWidgetItem* second = root->child(1)->child(0);
+        QCOMPARE(childTexts(second), QStringList({"_3Urms", "_4Irms", "_5P"}));
+        QCOMPARE(second->whatsThis(0), QString("1 3"));
+        QCOMPARE(second->child(1)->whatsThis(0), QString("1,4,ff123456"));
+        QCOMPARE(view->scriptCategory->text(0), QString("Script-parameters"));
         QCOMPARE(view->tableWidget->columnCount(), 16);
         QCOMPARE(view->tableWidget->horizontalHeaderItem(1)->text(), QString("Value"));
+        MessageBoxAnswerer answerer(QMessageBox::Yes); // "Are you sure you want to exit the current test?"
         view->close();
         delete view;
     }

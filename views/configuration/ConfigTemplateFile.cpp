@@ -1,0 +1,97 @@
+#include "views/configuration/ConfigTemplateFile.h"
+
+#include "views/paramtree/ParamTreeXml.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ConfigTemplateFile", text);
+}
+}
+
+bool ConfigTemplateFile::save(const QString& path, qint32 fontSize, const QString& signature, QTreeWidget* tree,
+                              const QString& scratchPath, QString* error)
+{
+    if (!ParamTreeXml().saveXml(tree, scratchPath)) {
+        *error = tr("%1 could not be written").arg(scratchPath);
+        return false;
+    }
+    QFile scratch(scratchPath);
+    if (!scratch.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = tr("%1 could not be read: %2").arg(scratchPath, scratch.errorString());
+        return false;
+    }
+    const QString treeText = QString::fromUtf8(scratch.readAll());
+    scratch.close();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = tr("%1 could not be opened: %2").arg(path, file.errorString());
+        return false;
+    }
+    QDataStream out(&file);
+    out << fontSize << signature << treeText;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        (*it)->write(out);
+    if (out.status() != QDataStream::Ok || !file.commit()) {
+        *error = tr("%1 could not be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ConfigTemplateFile::open(const QString& path)
+{
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_error = tr("%1 could not be opened: %2").arg(path, m_file.errorString());
+        return false;
+    }
+    m_in.setDevice(&m_file);
+    return true;
+}
+
+bool ConfigTemplateFile::streamFailed(const QString& what)
+{
+    if (m_in.status() == QDataStream::Ok)
+        return false;
+    m_error = tr("%1 is no configuration template (%2 unreadable)").arg(m_file.fileName(), what);
+    return true;
+}
+
+bool ConfigTemplateFile::readHeader(qint32* fontSize, QString* signature)
+{
+    m_in >> *fontSize >> *signature;
+    return !streamFailed(tr("its head"));
+}
+
+bool ConfigTemplateFile::readTree(QTreeWidget* tree, const QString& scratchPath)
+{
+    QString treeText;
+    m_in >> treeText;
+    if (streamFailed(tr("its tree")))
+        return false;
+    QFile scratch(scratchPath);
+    if (!scratch.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
+        || scratch.write(treeText.toUtf8()) < 0 || !scratch.flush()) {
+        m_error = tr("%1 could not be written: %2").arg(scratchPath, scratch.errorString());
+        return false;
+    }
+    scratch.close();
+    ParamTreeXml xml;
+    if (!xml.loadXml(tree, scratchPath, false)) {
+        m_error = xml.errorString();
+        return false;
+    }
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        (*it)->read(m_in);
+        if (streamFailed(tr("the item \"%1\"").arg((*it)->text(0))))
+            return false;
+    }
+    return true;
+}
