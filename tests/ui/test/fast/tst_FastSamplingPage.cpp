@@ -10,6 +10,7 @@
 #include "platform/Registry.h"
 #include "tests/support/FakeAnalyser.h"
 #include "tests/support/WhenModal.h"
+#include "tests/ui/test/shared/FileDialogWatch.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -29,7 +30,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QJsonArray>
 #include <QProcess>
 #include <QPushButton>
@@ -289,18 +289,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rig.page->session()->sampleCount > 6400, 10000);
 
         // The user is told before any file is asked for; the page's own road refuses a path too.
-        bool asked = false;
-        QTimer fileDialogs;
-        QObject::connect(&fileDialogs, &QTimer::timeout, [&asked] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                asked = true;
-                dialog->reject();
-            }
-        });
-        fileDialogs.start(20);
+        FileDialogWatch fileDialogs;
         rig.trigger("Load data");
         QTRY_VERIFY(rig.boxes.texts.contains(kRefusal));
-        QVERIFY(!asked);
+        QCOMPARE(fileDialogs.opened(), 0);
         rig.page->openSampleFile(other);
         QTRY_COMPARE(rig.boxes.texts.count(kRefusal), 2);
         QVERIFY(rig.page->session()->isRecording());

@@ -8,6 +8,7 @@
 
 #include "platform/Registry.h"
 #include "tests/support/FakeZ512Frames.h"
+#include "tests/ui/test/shared/FileDialogWatch.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -23,7 +24,6 @@
 #include <QColorDialog>
 #include <QCryptographicHash>
 #include <QDialog>
-#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,7 +32,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
@@ -233,18 +232,10 @@ private slots:
         // The user is told before any file is asked for; the page's own road refuses a path too.
         const QString refusal = QStringLiteral("Data acquisition is in progress. Please stop the running "
                                                "acquisition before loading a file.");
-        bool asked = false;
-        QTimer fileDialogs;
-        QObject::connect(&fileDialogs, &QTimer::timeout, [&asked] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                asked = true;
-                dialog->reject();
-            }
-        });
-        fileDialogs.start(20);
+        FileDialogWatch fileDialogs;
         fx.trigger("Load data");
         QTRY_VERIFY(fx.boxes.texts.contains(refusal));
-        QVERIFY(!asked);
+        QCOMPARE(fileDialogs.opened(), 0);
         page->openSampleFile(other);
         QTRY_COMPARE(fx.boxes.texts.count(refusal), 2);
         QCOMPARE(session->rmsSelection, (QList<int>{0, 7}));
