@@ -34,8 +34,9 @@ void LocalTimeText::findOffset(qint64 ms)
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
     m_from = std::numeric_limits<qint64>::min();
     m_until = std::numeric_limits<qint64>::max();
-    if (!zone.isValid()) {
-        // Without the zone's rules the offset is trusted for the minute only.
+    if (!zone.isValid() || qint64(zone.offsetFromUtc(at)) * 1000 != m_offsetMs) {
+        // Without rules that agree with local time, the offset is trusted for its UTC minute only
+        // (zones change their offsets on whole minutes).
         m_from = floorDiv(ms, 60000) * 60000;
         m_until = m_from + 60000;
         return;
