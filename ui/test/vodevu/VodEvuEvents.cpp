@@ -74,7 +74,8 @@ void VodEvu::rebuildEventList()
     eventListDirty = false;
     QElapsedTimer elapsed;
     elapsed.start();
-    const QList<PqEvent> events = m_session->events();
+    // A loaded table has no events: the recording's are not its.
+    const QList<PqEvent> events = chartFromCsv ? QList<PqEvent>() : m_session->events();
     const EventRowPlan plan = planEventRows(events, eventTypeFilter, MaxEventRows);
     eventRowIndex = plan.rows;
     eventTable->setUpdatesEnabled(false);
@@ -94,7 +95,7 @@ void VodEvu::onEventsReady()
     eventListDirty = true;
     if (!eventTable || !eventPage || !plotPanel || !plotPanel->tabpg)
         return;
-    if (m_session->events().isEmpty())
+    if (chartFromCsv || m_session->events().isEmpty())
         plotPanel->clearMarks();
     if (plotPanel->tabpg->currentWidget() == eventPage)
         rebuildEventList();
@@ -136,7 +137,7 @@ void VodEvu::scanEvents()
         QMessageBox::information(this, tr("Scan events"), tr("Please finish a test or load data first"));
         return;
     }
-    if (!m_session->store())
+    if (refuseOnCsvTable(tr("Scan events")) || !m_session->store())
         return;
     if (!captureConfig.enabled) {
         QMessageBox::information(this, tr("Scan events"),
@@ -152,7 +153,7 @@ void VodEvu::scanEvents()
 
 void VodEvu::locateEvent(int row)
 {
-    if (!m_session->store() || row < 0 || row >= eventRowIndex.size())
+    if (chartFromCsv || !m_session->store() || row < 0 || row >= eventRowIndex.size())
         return;
     const QList<PqEvent> events = m_session->events();
     const int a = eventRowIndex[row];

@@ -203,8 +203,13 @@ void VodEvu::onImportFinished(bool success, QString message)
         buildChart();
     }
     if (plot->graphCount() > 11) {
+        // As after a run: the whole recording in view with its rows fitted to it, Urms1 and Iq1 on
+        // the zoom plot, and the analysis of the imported recording.
+        initVodEvu();
         plot->xAxis->setRange(0, double(total));
+        yAdaptive = true;
         refreshPlotFromPyramid();
+        recalculate(false);
     }
     onEventsReady();
     const int events = int(m_session->events().size());
@@ -264,6 +269,8 @@ void VodEvu::onRepairFinished(bool ok, QString msg, QString originalPath, bool c
 
 void VodEvu::saveDataAs()
 {
+    if (refuseOnCsvTable(tr("Save data as")))
+        return;
     const QString source = currentFile.isEmpty() ? m_session->defaultRecordingPath() : currentFile;
     if (!QFileInfo::exists(source)) {
         QMessageBox::warning(this, tr("Save data as"), tr("Source H5 file not found."));
@@ -303,6 +310,9 @@ bool VodEvu::importCsvData(const QString& path)
     clearChart();
     plotPanel->clearComparison();
     plotPanel->tablegrid->setRowCount(100);
+    // From here the chart holds the table: no redraw from the recording reaches it.
+    chartFromCsv = true;
+    redrawTimer.stop();
     buildChart();
     liveSamples = 0;
     fileSamples = 0;
@@ -332,7 +342,7 @@ bool VodEvu::importCsvData(const QString& path)
     file.close();
     for (int k = 0; k < 12 && k < plot->graphCount(); ++k)
         plot->graph(k)->data()->set(points[k], true);
-    chartFromCsv = true;
+    rebuildEventList();
     initVodEvu();
     recalculate(false);
     hasData = true;

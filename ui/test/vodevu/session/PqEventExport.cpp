@@ -1,5 +1,6 @@
 #include "ui/test/vodevu/session/PqEventExport.h"
 
+#include "ui/test/shared/session/FreeFileName.h"
 #include "store/ComtradeCffWriter.h"
 #include "store/ComtradeChannel.h"
 #include "store/ComtradeHeader.h"
@@ -186,8 +187,10 @@ PqEventExport::Result PqEventExport::writeComtrade(const QString& folder, int be
                 .arg(count)
                 .arg(12800);
 
-        const QString base = QStringLiteral("Event_%1_%2_%3").arg(sequenceText(s), shortTypeCode(event.type),
-                                                                  stampOf(trigger));
+        // A second export of the same events writes beside the first, never over it.
+        const QString base = FreeFileName::ofBase(
+            dir, QStringLiteral("Event_%1_%2_%3").arg(sequenceText(s), shortTypeCode(event.type), stampOf(trigger)),
+            {QStringLiteral(".cfg"), QStringLiteral(".dat"), QStringLiteral(".cff")});
         if (!ComtradeCffWriter::writeCfgDat(dir.filePath(base + QStringLiteral(".cfg")),
                                             dir.filePath(base + QStringLiteral(".dat")), header, channels, samples,
                                             count, &error)) {
@@ -231,8 +234,8 @@ PqEventExport::Result PqEventExport::writeCsv(const QString& folder, int beforeM
         if (readEventWindow(store, event.startSample, event.endSample, beforeMs, afterMs, totalRows, &first, &count,
                             &samples, &error)) {
             row.sampleCount = count;
-            const QString fileName = QStringLiteral("Event_%1_%2_%3.csv")
-                                         .arg(sequenceText(i + 1), row.type, stampOf(trigger));
+            const QString fileName = FreeFileName::of(
+                dir, QStringLiteral("Event_%1_%2_%3.csv").arg(sequenceText(i + 1), row.type, stampOf(trigger)));
             EventWindowExport::writeCsvWave(dir, fileName, trigger, double(event.startSample), first, samples, count,
                                             i + 1, row, result);
         } else {
@@ -242,7 +245,7 @@ PqEventExport::Result PqEventExport::writeCsv(const QString& folder, int beforeM
         rows << row;
         EventWindowExport::letEventsThrough();
     }
-    result.fileName = QStringLiteral("Events_%1_index.csv").arg(stampOf(QDateTime::currentDateTime()));
+    result.fileName = FreeFileName::of(dir, QStringLiteral("Events_%1_index.csv").arg(stampOf(QDateTime::currentDateTime())));
     EventWindowExport::writeCsvList(dir, rows, beforeMs, afterMs, timer, result);
     return result;
 }
