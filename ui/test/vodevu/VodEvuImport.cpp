@@ -14,6 +14,7 @@
 #include "toolkit/plot/VodEvuTimeTicker.h"
 #include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/vodevu/VodEvudrop.h"
+#include "ui/test/vodevu/session/VodEvuCsvTable.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -303,9 +304,17 @@ void VodEvu::saveDataAs()
 
 bool VodEvu::importCsvData(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // The table is read in full before the chart is touched: a file that gives no row leaves the
+    // page as it was, with the reason.
+    VodEvuCsvTable table;
+    showProcessingMessage(tr("Data processing..."));
+    const bool read = table.read(path);
+    closeProcessingMessage();
+    if (!read) {
+        QMessageBox::warning(this, tr("Load data"),
+                             tr("%1 was not loaded: %2").arg(QFileInfo(path).fileName(), table.error));
         return false;
+    }
     showProcessingMessage(tr("Data processing..."));
     clearChart();
     plotPanel->clearComparison();
@@ -314,38 +323,23 @@ bool VodEvu::importCsvData(const QString& path)
     chartFromCsv = true;
     redrawTimer.stop();
     buildChart();
-    liveSamples = 0;
-    fileSamples = 0;
     hasData = false;
     QCustomPlot* plot = plotPanel->plotQh->plot();
-    QTextStream in(&file);
-    in.readLine();
-    bool first = true;
-    qint64 lines = 0;
-    QVector<QVector<QCPGraphData>> points(12);
-    while (!in.atEnd()) {
-        const QStringList f = in.readLine().split(QLatin1Char(','), Qt::SkipEmptyParts);
-        // A line without the time and the twelve values is left out rather than read past its end.
-        if (f.size() < 13)
-            continue;
-        const int index = int(std::ceil(f[0].toDouble() / 5.0 * 64.0));
-        liveSamples = quint64(qMax(0, index));
-        if (first) {
-            fileSamples = index;
-            first = false;
-        }
-        for (int k = 0; k < 12; ++k)
-            points[k].append(QCPGraphData(index, f[k + 1].toDouble()));
-        if (++lines % 10000 == 0)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    fileSamples = qint64(table.keys.constFirst());
+    liveSamples = quint64(std::max(0.0, table.keys.constLast()));
+    for (int k = 0; k < 12 && k < plot->graphCount(); ++k) {
+        QVector<QCPGraphData> points(table.keys.size());
+        for (qsizetype i = 0; i < table.keys.size(); ++i)
+            points[i] = QCPGraphData(table.keys[i], table.values[k][i]);
+        plot->graph(k)->data()->set(points, true);
     }
-    file.close();
-    for (int k = 0; k < 12 && k < plot->graphCount(); ++k)
-        plot->graph(k)->data()->set(points[k], true);
     rebuildEventList();
     initVodEvu();
     recalculate(false);
     hasData = true;
     closeOverlay();
+    const QStringList problems = table.problems();
+    if (!problems.isEmpty())
+        QMessageBox::warning(this, tr("Load data"), problems.join(QLatin1Char('\n')));
     return true;
 }
