@@ -42,6 +42,7 @@ class TestVodEvuDipAnalysis : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void rowsShowTheWholeDipAfterTheRun();
     void tableAndReportGiveTheRecordingsTimes();
     void zoomTabShowsCurvesAndCursors();
     void importInANarrowerWindowGivesTheSameTimes();
@@ -163,6 +164,19 @@ TestVodEvuDipAnalysis::Times TestVodEvuDipAnalysis::fromTable() const
 {
     QTableWidget* table = m_page->plotPanel->ABdata;
     return {msOfCell(table, 1) * 12.8, msOfCell(table, 2) * 12.8, msOfCell(table, 3) * 12.8};
+}
+
+// A run shorter than the live window: after Stop each row's range holds what the recording drew
+// there, the dip to 46 V and the 50 A currents, without "Y-adaptive".
+void TestVodEvuDipAnalysis::rowsShowTheWholeDipAfterTheRun()
+{
+    QCustomPlot* chart = m_page->plotPanel->plotQh->plot();
+    struct { int graph; double low; double high; } rows[3] = {{12, 46.0, 230.0}, {0, -325.0, 325.0}, {1, -70.0, 70.0}};
+    for (const auto& row : rows) {
+        const QCPRange range = chart->graph(row.graph)->valueAxis()->range();
+        QVERIFY2(range.lower <= row.low && range.upper >= row.high,
+                 qPrintable(QStringLiteral("%1: %2 .. %3").arg(chart->graph(row.graph)->name()).arg(range.lower).arg(range.upper)));
+    }
 }
 
 // The table's t0, t1 and t2 are the recording's (within a sample), whatever the chart drew, and
