@@ -30,10 +30,10 @@ void setCell(QTableWidget* table, int row, int column, const QString& text)
         table->setItem(row, column, new QTableWidgetItem(text));
 }
 
-void fillRow(QTableWidget* table, int row, const PqEvent& e)
+void fillRow(QTableWidget* table, int row, const PqEvent& e, const QList<qint64>& frameLosses)
 {
     setCell(table, row, 0, QString::number(row + 1));
-    setCell(table, row, 1, pqEventTypeName(e.type));
+    setCell(table, row, 1, pqEventTypeName(e.type) + pqFrameLossMark(e, frameLosses));
     setCell(table, row, 2, QString::number(e.startMs / 1000.0, 'f', 3));
     setCell(table, row, 3, QString::number(e.durationMs, 'f', 1));
     setCell(table, row, 4, channelMaskText(quint32(e.channelMask)));
@@ -81,7 +81,7 @@ void VodEvu::rebuildEventList()
     eventTable->setUpdatesEnabled(false);
     eventTable->setRowCount(int(eventRowIndex.size()));
     for (int r = 0; r < eventRowIndex.size(); ++r)
-        fillRow(eventTable, r, events[eventRowIndex[r]]);
+        fillRow(eventTable, r, events[eventRowIndex[r]], m_session->frameLossSamples());
     eventTable->setUpdatesEnabled(true);
     showCapNote(int(eventRowIndex.size()), plan.matching, int(events.size()));
     auto log = qDebug().noquote();
@@ -120,7 +120,7 @@ void VodEvu::onLiveEventsAppended(QList<PqEvent> evs)
         eventTable->setRowCount(old + int(plan.rows.size()));
         for (int j = 0; j < plan.rows.size(); ++j) {
             eventRowIndex.append(plan.rows[j]);
-            fillRow(eventTable, old + j, events[plan.rows[j]]);
+            fillRow(eventTable, old + j, events[plan.rows[j]], m_session->frameLossSamples());
         }
         eventTable->setUpdatesEnabled(true);
     }

@@ -14,6 +14,7 @@
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/vodevu/VodEvu.h"
 #include "ui/test/vodevu/VodEvudrop.h"
+#include "ui/test/vodevu/session/PqEventExport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,7 @@ private slots:
     void zoomTabShowsCurvesAndCursors();
     void importInANarrowerWindowGivesTheSameTimes();
     void exportsWithinOneSecondKeepEveryFile();
+    void frameLossEventsAreMarked();
     void actionsAfterATableLoad_data();
     void actionsAfterATableLoad();
 
@@ -312,6 +314,54 @@ void TestVodEvuDipAnalysis::exportsWithinOneSecondKeepEveryFile()
     // Within one second the second name is the first with "_2" (the clock may have turned over).
     if (QFileInfo(written[0]).completeBaseName() + QStringLiteral("_2") == QFileInfo(written[1]).completeBaseName())
         QVERIFY(QFileInfo::exists(written[0]));
+}
+
+// A run whose stream loses one frame inside a dip at 1 s and dips again at 3 s: the event at the
+// loss is marked in the list and in the CSV export's index, the one two seconds away is not. (The
+// fake's signal runs on across the loss, so the loss makes no event of its own here.)
+void TestVodEvuDipAnalysis::frameLossEventsAreMarked()
+{
+    FakeAnalyser fake;
+    QVERIFY(fake.listen());
+    fake.frames().setAllChannels(230.0 * std::sqrt(2.0), 3.0 * std::sqrt(2.0), 50.0, 0.0);
+    fake.frames().setDip(64 + 12800, 64 + 12800 + 1280, 0.2, 0x555);
+    fake.frames().addDip(64 + DipStart, 64 + DipEnd, 0.2, 0x555);
+    fake.loseFrames(210, 1);  // frame 210: 1.05 s
+    auto page = makePage(fake.address(), QString::number(fake.port()), 1600);
+    page->connectAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(page->connected, 5000);
+    page->timingEnabled->setChecked(true);
+    page->timingSeconds->setValue(5);
+    page->startAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->session()->isAcquiring(), 15000);
+    QTRY_VERIFY(page->hasData);
+    QCOMPARE(page->session()->frameLossSamples().size(), 1);
+    page->plotPanel->tabpg->setCurrentIndex(2);
+    QStringList marked, plain;
+    for (int r = 0; r < page->eventTable->rowCount(); ++r) {
+        const double at = page->eventTable->item(r, 2)->text().toDouble();
+        const QString type = page->eventTable->item(r, 1)->text();
+        (type.endsWith(QStringLiteral(" (frame loss)")) ? marked : plain) << QStringLiteral("%1 at %2 s").arg(type).arg(at);
+        if (at > 2.5)
+            QVERIFY2(!type.endsWith(QStringLiteral(" (frame loss)")), qPrintable(type));
+        else
+            QVERIFY2(type.endsWith(QStringLiteral(" (frame loss)")), qPrintable(QStringLiteral("%1 at %2 s").arg(type).arg(at)));
+    }
+    QVERIFY2(!marked.isEmpty() && !plain.isEmpty(), qPrintable(marked.join('|') + QStringLiteral(" / ") + plain.join('|')));
+
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("loss-csv"));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    PqEventExport exporter;
+    exporter.store = page->session()->store();
+    exporter.events = page->session()->events();
+    exporter.frameLosses = page->session()->frameLossSamples();
+    exporter.totalRows = qint64(page->session()->sampleCount());
+    const PqEventExport::Result result = exporter.writeCsv(folder, 20, 10);
+    QFile index(QDir(folder).filePath(result.fileName));
+    QVERIFY(index.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(index.readAll());
+    QCOMPARE(int(text.count(QStringLiteral(" (frame loss)"))), int(marked.size()));
 }
 
 void TestVodEvuDipAnalysis::actionsAfterATableLoad_data()

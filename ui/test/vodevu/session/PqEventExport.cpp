@@ -142,7 +142,8 @@ PqEventExport::Result PqEventExport::writeComtrade(const QString& folder, int be
             result.failures << QStringLiteral("#%1 %2").arg(s).arg(error);
             continue;
         }
-        const QString typeName = ComtradeCffWriter::cleanField(pqEventTypeName(event.type));
+        const QString lossMark = pqFrameLossMark(event, frameLosses);
+        const QString typeName = ComtradeCffWriter::cleanField(pqEventTypeName(event.type) + lossMark);
         const QString channelText = channelMaskText(quint32(event.channelMask));
         const QDateTime trigger = timeOfSample(event.startSample);
 
@@ -176,7 +177,7 @@ PqEventExport::Result PqEventExport::writeComtrade(const QString& folder, int be
                            "after the trigger, %9 samples @ %10 Hz\nChannel layout: 12 raw waveforms (U1..U6, "
                            "I1..I6) + 24 RMS/power (6 each of Urms, Irms, P, Iq)\nNote: in the source data RMS and "
                            "P/Iq are already per-sample series; they are exported at the same rate without "
-                           "interpolation.\n")
+                           "interpolation.\n%11")
                 .arg(s)
                 .arg(n)
                 .arg(typeName, channelText)
@@ -185,7 +186,10 @@ PqEventExport::Result PqEventExport::writeComtrade(const QString& folder, int be
                 .arg(beforeMs)
                 .arg(afterMs)
                 .arg(count)
-                .arg(12800);
+                .arg(12800)
+                .arg(lossMark.isEmpty() ? QString()
+                                        : QStringLiteral("Note: the stream lost frames here; this event may be the splice "
+                                                         "around them, not a grid event.\n"));
 
         // A second export of the same events writes beside the first, never over it.
         const QString base = FreeFileName::ofBase(
@@ -242,6 +246,7 @@ PqEventExport::Result PqEventExport::writeCsv(const QString& folder, int beforeM
             row.sampleCount = int(windowOf(event, beforeMs, afterMs).length());
             result.failures << QStringLiteral("#%1 %2").arg(i + 1).arg(error);
         }
+        row.type += pqFrameLossMark(event, frameLosses);
         rows << row;
         EventWindowExport::letEventsThrough();
     }
@@ -257,7 +262,7 @@ QList<Record> PqEventExport::eventRecords(int beforeMs, int afterMs, Result& res
     for (int i = 0; i < events.size(); ++i) {
         const PqEvent& event = events[i];
         Record rec;
-        rec.type = pqEventTypeCode(event.type);
+        rec.type = pqEventTypeCode(event.type) + pqFrameLossMark(event, frameLosses);
         rec.severity = event.severity;
         rec.startSample = double(event.startSample);
         if constexpr (std::is_same_v<Record, Hdf5EventRecord>) {
