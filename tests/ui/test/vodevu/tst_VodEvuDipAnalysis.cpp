@@ -1,4 +1,5 @@
 #include "tests/ui/test/shared/BoxAnswerer.h"
+#include "tests/ui/test/vodevu/VodEvuReportMenu.h"
 
 #include "tests/libs/report/PdfText.h"
 #include "tests/support/FakeAnalyser.h"
@@ -46,6 +47,7 @@ private slots:
     void rowsShowTheWholeDipAfterTheRun();
     void tableAndReportGiveTheRecordingsTimes();
     void zoomTabShowsCurvesAndCursors();
+    void zoomCursorFollowsTheMouse();
     void importInANarrowerWindowGivesTheSameTimes();
     void exportsWithinOneSecondKeepEveryFile();
     void frameLossEventsAreMarked();
@@ -76,26 +78,6 @@ std::unique_ptr<VodEvu> makePage(QString ip, QString port, int width)
     return page;
 }
 
-void answerSaveDialog(const QString& fileName)
-{
-    QTimer::singleShot(0, [fileName] {
-        QFileDialog* dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())), 10000);
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
-}
-
-void triggerReport(VodEvu& page, const QString& entry)
-{
-    for (QAction* action : page.reportButton->menu()->actions())
-        if (action->text() == entry) {
-            action->trigger();
-            return;
-        }
-    QFAIL(qPrintable(QStringLiteral("no report entry ") + entry));
-}
-
 double msOfCell(QTableWidget* table, int column)
 {
     return table->item(0, column)->text().chopped(2).toDouble();
@@ -105,6 +87,7 @@ double msOfCell(QTableWidget* table, int column)
 
 void TestVodEvuDipAnalysis::initTestCase()
 {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     Registry::remove(QStringLiteral("VodEvu"));
     m_boxes = std::make_unique<BoxAnswerer>();
     FakeAnalyser fake;
@@ -123,7 +106,7 @@ void TestVodEvuDipAnalysis::initTestCase()
     page.startAction->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!page.session()->isAcquiring(), 15000);
     QTRY_VERIFY(page.hasData);
-    m_fixture = QDir::current().absoluteFilePath(QStringLiteral("dip.h5"));
+    m_fixture = QDir::current().absoluteFilePath(QStringLiteral("VodEvu_dip.h5"));
     QFile::remove(m_fixture);
     QVERIFY(QFile::copy(QStringLiteral("VodEvu.h5"), m_fixture));
 }
@@ -220,8 +203,8 @@ void TestVodEvuDipAnalysis::tableAndReportGiveTheRecordingsTimes()
     QVERIFY(QFile::copy(TestPaths::sourceDir() + QStringLiteral("/rpt/VodEvu.xml"), QStringLiteral("rpt/VodEvu.xml")));
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("dip-report.pdf"));
     QFile::remove(pdf);
-    answerSaveDialog(pdf);
-    triggerReport(page, QStringLiteral("PDF"));
+    VodEvuReportMenu::answerFileDialog(pdf);
+    QVERIFY(VodEvuReportMenu::trigger(page, QStringLiteral("PDF")));
     QString error;
     const QList<PdfText::Page> pages = PdfText::readFile(pdf, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -277,20 +260,56 @@ void TestVodEvuDipAnalysis::zoomTabShowsCurvesAndCursors()
     QVERIFY2(curvePixels > 50, qPrintable(QString::number(curvePixels)));
 }
 
-// The recording imported again in a narrower window: the analysis runs on it and gives the same
-// times as after the run.
+// The T0 cursor dragged with the mouse on the Zoom tab: it follows the pointer, its label and the
+// T0..T1 span read the new time.
+void TestVodEvuDipAnalysis::zoomCursorFollowsTheMouse()
+{
+    VodEvudrop* panel = m_page->plotPanel;
+    QCPCompareZoomPlot* zoom = panel->plotM;
+    panel->tabpg->setCurrentIndex(1);
+    QTRY_VERIFY(zoom->isVisible());
+    zoom->replot(QCustomPlot::rpImmediateRefresh);
+    const QPoint grab = ((panel->t0Line->start->pixelPosition() + panel->t0Line->end->pixelPosition()) / 2).toPoint();
+    const QPoint drop = grab + QPoint(40, 0);
+    const QString label = panel->t0Label->text();
+    const QString span = panel->t1t0Label->text();
+    const double target = zoom->xAxis->pixelToCoord(drop.x());
+    // The pointer comes over the cursor first (the plot stops panning there), then drags it.
+    auto moveTo = [zoom](const QPoint& at, Qt::MouseButtons buttons) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), zoom->mapToGlobal(QPointF(at)), Qt::NoButton, buttons,
+                         Qt::NoModifier);
+        QApplication::sendEvent(zoom, &move);
+    };
+    moveTo(grab, Qt::NoButton);
+    QTest::mousePress(zoom, Qt::LeftButton, {}, grab);
+    moveTo(drop, Qt::LeftButton);
+    QTest::mouseRelease(zoom, Qt::LeftButton, {}, drop);
+    QVERIFY2(std::abs(panel->t0Line->start->key() - target) < 1.0,
+             qPrintable(QStringLiteral("%1 vs %2").arg(panel->t0Line->start->key()).arg(target)));
+    QVERIFY2(panel->t0Label->text() != label, qPrintable(label));
+    QVERIFY2(panel->t1t0Label->text() != span, qPrintable(span));
+}
+
+// The recording loaded again through "Load data" and its dialog, in a narrower window: the
+// analysis runs on it and gives the same times as after the run; "Save data as" from the menu
+// then writes a copy of it.
 void TestVodEvuDipAnalysis::importInANarrowerWindowGivesTheSameTimes()
 {
     const Times expected = fromRecording();
     auto page = makePage(QStringLiteral("127.0.0.1"), QStringLiteral("1"), 1000);
     QSignalSpy finished(page->session(), &VodEvuSession::importFinished);
-    page->importFile(m_fixture);
+    VodEvuReportMenu::answerFileDialog(m_fixture);
+    page->loadDataAction->trigger();
     QVERIFY(finished.wait(20000));
     QTRY_VERIFY(page->hasData);
     QTRY_VERIFY(page->plotPanel->ABdata->item(0, 1) && page->plotPanel->ABdata->item(0, 1)->text() != "0.00ms");
     std::swap(page, m_page);
     const Times shown = fromTable();
     std::swap(page, m_page);
+    page->lastSavedCopy.clear();
+    page->saveDataAsAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->lastSavedCopy.isEmpty(), 10000);
+    QCOMPARE(QFileInfo(page->lastSavedCopy).size(), QFileInfo(m_fixture).size());
     for (const auto& [got, want] : {std::pair{shown.t0, expected.t0}, {shown.t1, expected.t1}, {shown.t2, expected.t2}})
         QVERIFY2(std::abs(got - want) <= 2.0, qPrintable(QStringLiteral("%1 vs %2 samples; table %3 %4 %5, recording %6 %7 %8")
                                 .arg(got).arg(want).arg(shown.t0).arg(shown.t1).arg(shown.t2)
