@@ -332,6 +332,7 @@ bool VodEvu::importCsvData(const QString& path)
         for (qsizetype i = 0; i < table.keys.size(); ++i)
             points[i] = QCPGraphData(table.keys[i], table.values[k][i]);
         plot->graph(k)->data()->set(points, true);
+        table.values[k] = QVector<double>();  // each column goes once it is on its graph
     }
     rebuildEventList();
     initVodEvu();
