@@ -67,7 +67,7 @@ void LvrtStoreWorker::setEvents(const QList<PqEvent>& events)
 
 bool LvrtStoreWorker::isWritingFile() const
 {
-    return m_writer && m_writer->isOpen();
+    return m_writingFile.load();
 }
 
 void LvrtStoreWorker::stampEpoch(QList<PqEvent>& events) const
@@ -113,8 +113,12 @@ bool LvrtStoreWorker::StoreInit(const QString& path, int channels, int sampleRat
                        << " Hz) | L1/L2 growable (no data loss)";
 
     m_writer = std::make_unique<Hdf5Writer>();
-    m_filePath = path;
+    {
+        QMutexLocker locker(&m_stateMutex);
+        m_filePath = path;
+    }
     bool fileOk = m_writer->create(path, channels, sampleRate);
+    m_writingFile = fileOk && m_writer->isOpen();
     if (fileOk) {
         const QDateTime now = QDateTime::currentDateTime();
         const QString testId = QStringLiteral("LVRT_%1").arg(now.toString(QStringLiteral("yyyyMMddHHmmss")));
@@ -125,6 +129,7 @@ bool LvrtStoreWorker::StoreInit(const QString& path, int channels, int sampleRat
     } else {
         qWarning() << "StoreThread: Failed to open HDF5 file, disk storage disabled";
         m_writer.reset();
+        m_writingFile = false;
     }
 
     // A recording that cannot reach its file is not started: data shown but never saved would
@@ -202,7 +207,10 @@ qint64 LvrtStoreWorker::loadRawRows(const QList<float>& rows, qint64 firstRow, i
 {
     QWriteLocker replacing(&m_replaceLock);
     PyramidsOnly(sampleRate);
-    m_filePath.clear();
+    {
+        QMutexLocker locker(&m_stateMutex);
+        m_filePath.clear();
+    }
     m_recordingStartMs = QDateTime::currentMSecsSinceEpoch();
     const qint64 tableRows = rows.size() / 12;
     if (tableRows == 0)
@@ -492,5 +500,6 @@ void LvrtStoreWorker::stopRecording()
         m_writer->close();
         m_writer.reset();
     }
+    m_writingFile = false;
     m_liveInitialised = false;
 }

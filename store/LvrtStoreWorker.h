@@ -10,6 +10,7 @@
 #include <QReadWriteLock>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class Hdf5Writer;
@@ -54,8 +55,16 @@ public:
     qint64 loadRawRows(const QList<float>& rows, qint64 firstRow, int sampleRate);
 
     // Capture options of the event passes; set them in the store thread before StoreInit.
-    PqCaptureConfig captureConfig() const { return m_captureConfig; }
-    void setCaptureConfig(const PqCaptureConfig& config) { m_captureConfig = config; }
+    PqCaptureConfig captureConfig() const
+    {
+        QMutexLocker locker(&m_stateMutex);
+        return m_captureConfig;
+    }
+    void setCaptureConfig(const PqCaptureConfig& config)
+    {
+        QMutexLocker locker(&m_stateMutex);
+        m_captureConfig = config;
+    }
 
     // What the pages read between the store's operations. Pages read windows and rows through the
     // view, which chooses the level of detail; it lives as long as the worker.
@@ -66,7 +75,11 @@ public:
     SamplePyramid* rawPyramid() const { return m_rawPyr.get(); }
     SamplePyramid* rmsPyramid() const { return m_rmsPyr.get(); }
     QList<PqEvent> events() const;
-    QString filePath() const { return m_filePath; }
+    QString filePath() const
+    {
+        QMutexLocker locker(&m_stateMutex);
+        return m_filePath;
+    }
     qint64 recordingStartMs() const { return m_recordingStartMs; }
     quint64 storeTotal() const { return m_storeTotal; }
     bool isWritingFile() const;
@@ -129,8 +142,12 @@ private:
     std::unique_ptr<Hdf5Writer> m_writer;
     bool m_enabled = false;
     quint64 m_storeTotal = 0;
+    // Written in the store thread, read by pages in theirs: the path and the options under
+    // m_stateMutex, the writer's state as a copy published when it opens and closes.
+    mutable QMutex m_stateMutex;
     QString m_filePath;
     PqCaptureConfig m_captureConfig;
+    std::atomic<bool> m_writingFile{false};
     QList<PqEvent> m_events;
     mutable QMutex m_eventsMutex;
 

@@ -93,7 +93,10 @@ bool LvrtStoreWorker::importFile(const QString& h5FilePath)
     if (m_recordingStartMs == 0)
         qWarning() << "[H5Import] 文件未记录 startTime，导出 COMTRADE 的时刻将不具真实日期";
 
-    m_filePath = h5FilePath;
+    {
+        QMutexLocker locker(&m_stateMutex);
+        m_filePath = h5FilePath;
+    }
     PyramidsOnly(kImportRate);
 
     QList<float> frequency;
@@ -231,13 +234,13 @@ bool LvrtStoreWorker::readRawFromHdf5(quint64 start, quint64 end, QList<float>& 
     if (m_writer && m_writer->isOpen()) {
         qDebug() << "[readRawFromHdf5] 通讯中，从已打开的HDF5读取";
         ok = m_writer->readRawRange(qint64(start), qint64(end), out);
-    } else if (m_filePath.isEmpty()) {
+    } else if (filePath().isEmpty()) {
         qDebug() << "[readRawFromHdf5] 文件路径为空，无法读取";
         return false;
     } else {
-        qDebug() << "[readRawFromHdf5] 停止后，以只读模式打开文件:" << m_filePath;
+        qDebug() << "[readRawFromHdf5] 停止后，以只读模式打开文件:" << filePath();
         Hdf5Reader reader;
-        if (!reader.open(m_filePath)) {
+        if (!reader.open(filePath())) {
             qDebug() << "[readRawFromHdf5] 打开文件失败";
             return false;
         }
@@ -253,12 +256,12 @@ bool LvrtStoreWorker::readRmsFromHdf5(quint64 start, quint64 end, QList<float>& 
     bool ok = false;
     if (m_writer && m_writer->isOpen()) {
         ok = m_writer->readRmsRange(qint64(start), qint64(end), out);
-    } else if (m_filePath.isEmpty()) {
+    } else if (filePath().isEmpty()) {
         qDebug() << "[readRmsFromHdf5] 文件路径为空，无法读取";
         return false;
     } else {
         Hdf5Reader reader;
-        if (!reader.open(m_filePath)) {
+        if (!reader.open(filePath())) {
             qDebug() << "[readRmsFromHdf5] 打开文件失败";
             return false;
         }
@@ -275,10 +278,10 @@ bool LvrtStoreWorker::readRawL1FromHdf5(qint64 from, qint64 to, QList<float>& ou
         return false;
     if (m_writer && m_writer->isOpen())
         return m_writer->readRawL1Rows(from, to, out);
-    if (m_filePath.isEmpty())
+    if (filePath().isEmpty())
         return false;
     Hdf5Reader reader;
-    return reader.open(m_filePath) && reader.readRawL1Rows(from, to, out);
+    return reader.open(filePath()) && reader.readRawL1Rows(from, to, out);
 }
 
 bool LvrtStoreWorker::readRmsL1FromHdf5(qint64 from, qint64 to, QList<float>& out)
@@ -288,10 +291,10 @@ bool LvrtStoreWorker::readRmsL1FromHdf5(qint64 from, qint64 to, QList<float>& ou
         return false;
     if (m_writer && m_writer->isOpen())
         return m_writer->readRmsL1Rows(from, to, out);
-    if (m_filePath.isEmpty())
+    if (filePath().isEmpty())
         return false;
     Hdf5Reader reader;
-    return reader.open(m_filePath) && reader.readRmsL1Rows(from, to, out);
+    return reader.open(filePath()) && reader.readRmsL1Rows(from, to, out);
 }
 
 QList<float> LvrtStoreWorker::frequencySlice(quint64 from, quint64 to, qint64* firstIndex)

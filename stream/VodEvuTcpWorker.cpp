@@ -409,6 +409,7 @@ void VodEvuTcpWorker::reportLoss(quint32 ll, quint16 pp, qint64 lost, qint64 int
         ++m_reception.lossEvents;
         m_reception.framesLost += lost;
     }
+    emit framesLost(int(lost));
     reportAnomaly(tr("Frame loss detected: ll %1 -> %2, %3 frame(s) lost (~%4 samples, frame interval %5 ms)")
                       .arg(m_prevLl)
                       .arg(ll)

@@ -87,6 +87,8 @@ public slots:
 
 signals:
     void llppAnomaly(QString msg);
+    // Every frame loss as it is found, never held back like the alerts: the frames lost.
+    void framesLost(int frames);
 
 protected:
     void prepareConnection(const QString& ip, const QString& port) override;

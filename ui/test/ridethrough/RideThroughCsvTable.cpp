@@ -1,5 +1,7 @@
 #include "ui/test/ridethrough/RideThroughCsvTable.h"
 
+#include "ui/test/shared/session/CsvTimeKey.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -16,9 +18,8 @@ RideThroughCsvTable::Line RideThroughCsvTable::parseLine(const QString& line, do
         if (!ok)
             return Line::Short;
     }
-    const double k = std::ceil(values[0] / 5.0 * 64.0);
-    if (!std::isfinite(k) || k < double(std::numeric_limits<int>::min()) ||
-        k > double(std::numeric_limits<int>::max()))
+    qint64 k = 0;
+    if (!CsvTimeKey::keyOfMs(values[0], &k, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
         return Line::BadTime;
     *key = int(k);
     return Line::Ok;

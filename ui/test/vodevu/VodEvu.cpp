@@ -1,5 +1,6 @@
 #include "ui/test/vodevu/VodEvu.h"
 
+#include "ui/test/shared/session/FreeFileName.h"
 #include "app/services/OutputDirectory.h"
 #include "platform/Registry.h"
 #include "store/LvrtStoreThread.h"
@@ -21,6 +22,7 @@
 #include "ui/test/vodevu/VodEvudrop.h"
 #include "ui/test/vodevu/session/PqCaptureConfigText.h"
 
+#include <QFileInfo>
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -753,16 +755,20 @@ void VodEvu::exportCurveImage()
         QMessageBox::information(nullptr, tr("Export out curve"), tr("Nothing to export."));
         return;
     }
+    // A second image within the same second gets "_2" rather than replacing the first.
     const QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".png");
     const QString path = OutputDirectory::instance().filePath(name);
+    const QFileInfo asked(path);
+    const QString free = asked.dir().filePath(FreeFileName::of(asked.dir(), asked.fileName()));
     bool saved = false;
     {
         TimeAxisForPicture axis(plot, plotPanel->widget_axis);
-        saved = plot->savePng(path, 1920, 1080, 1.0, 50, 96);
+        saved = plot->savePng(free, 1920, 1080, 1.0, 50, 96);
     }
     if (!saved) {
-        QMessageBox::warning(nullptr, tr("Export out curve"), tr("Cannot write the image:\n%1").arg(path));
+        QMessageBox::warning(nullptr, tr("Export out curve"), tr("Cannot write the image:\n%1").arg(free));
         return;
     }
-    QMessageBox::information(nullptr, tr("Export out curve"), path + tr(" Export succeeded!"));
+    lastExportFiles = {free};
+    QMessageBox::information(nullptr, tr("Export out curve"), free + tr(" Export succeeded!"));
 }

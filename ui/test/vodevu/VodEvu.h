@@ -116,6 +116,8 @@ public:
     void exportCsvData(bool useRangeBand);
     // Exports refuse (with a message) while the chart holds a CSV table.
     bool refuseExportOfCsvTable(const QString& title);
+    // Actions that need the recording (capture, event scan, save as) refuse the same way.
+    bool refuseOnCsvTable(const QString& title);
     // "Export events" in the format of the "File type" selector; all events of the recording.
     void onExportEventsClicked();
     void exportEventsComtrade();
@@ -133,6 +135,10 @@ public:
     void recalculate(bool selectedRange);
     void detectResponseTimes(bool selectedRange);
     void fillResultTable();
+    // A curve's value at a key as the analysis and the reports read it: the recording's own row
+    // there (raw or RMS) while the chart shows the recording, whatever the chart drew; the chart's
+    // point at the key, or the last one before it, for a loaded table and the frequency curve.
+    double curveValueAt(int graphIndex, double key) const;
 
     // Reports of the last analysis: the template "rpt/VodEvu.xml" in a preview, as PDF, HTML or .xls,
     // and a print preview with the chart pictures and an HTML result table.

@@ -132,6 +132,8 @@ void VodEvu::onSessionStopped(quint64 samples)
     hasData = false;
     spdlog::info("VodEvu计算，开始");
     initVodEvu();
+    // The rows are fitted to the whole recording as drawn now, not to the last live window.
+    yAdaptive = true;
     refreshPlotFromPyramid();
     connectRowRanges();
     recalculate(false);
@@ -203,6 +205,19 @@ void VodEvu::initVodEvu()
     plot->replot(QCustomPlot::rpQueuedReplot);
     if (plotPanel->plotM->graphCount() > 0)
         plotPanel->plotM->clearItems();
+    // The zoom plot gets Urms1 and Iq1 of the recording, and its cursor labels; the analysis that
+    // follows places the cursors. A loaded table has no recorded RMS curves to show there.
+    plotPanel->readsRecording = !chartFromCsv;
+    if (!chartFromCsv && plot->graphCount() > 30) {
+        for (int g : {12, 30}) {
+            QCPDataSelection selection;
+            selection.addDataRange(QCPDataRange(5, 15), true);
+            plot->graph(g)->setSelection(selection);
+            plotPanel->initZoomFromSelection();
+        }
+        plot->deselectAll();
+    }
+    plotPanel->createZoomLabels(plotPanel->plotM);
     plotPanel->scrollArea->verticalScrollBar()->setValue(0);
     channelTree->verticalScrollBar()->setValue(0);
 }

@@ -10,7 +10,9 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/vodevu/VodEvudrop.h"
-#include "ui/test/vodevu/session/ResponseTimes.h"
+#include "store/RecordingLayout.h"
+#include "store/RecordingView.h"
+#include "ui/test/vodevu/session/ResponseTimeScan.h"
 
 #include <QMessageBox>
 #include <QTableWidget>
@@ -18,6 +20,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +29,8 @@ constexpr int VoltageGraph = 12;   // Urms1
 constexpr int PowerGraph = 24;     // P1
 constexpr int ReactiveGraph = 30;  // Iq1
 constexpr int FrequencyGraph = 36;
+// Rows of the recording read at a time by the analysis (24 floats each).
+constexpr qint64 RowsPerRead = 65536;
 
 // The value of the graph's point at the key or, without one there, of the last point before it (the
 // first point for a key before them all); 0 on an empty graph. (findBegin with an expanded range would
@@ -92,36 +98,66 @@ void VodEvu::detectResponseTimes(bool selectedRange)
     QCustomPlot* plot = plotPanel->plotQh->plot();
     if (plot->graphCount() <= ReactiveGraph)
         return;
-    QCPGraph* graphs[3] = {plot->graph(VoltageGraph), plot->graph(ReactiveGraph), plot->graph(PowerGraph)};
-    const int n = std::min({graphs[0]->dataCount(), graphs[1]->dataCount(), graphs[2]->dataCount()});
-    QVector<double> keys(n), u(n), q(n), p(n);
-    QVector<double>* values[3] = {&u, &q, &p};
-    for (int g = 0; g < 3; ++g) {
-        auto it = graphs[g]->data()->constBegin();
-        for (int i = 0; i < n; ++i, ++it) {
-            (*values[g])[i] = it->value;
-            if (g == 0)
-                keys[i] = it->key;
-        }
-    }
     ResponseThresholds limits;
     limits.reactiveThreshold = reactiveThreshold;
     limits.dropTo = dropTo;
     limits.ratedVoltage = ratedVoltage;
     limits.ratedPower = ratedPower;
-    int from = 0;
-    int to = n;
-    if (selectedRange) {
-        from = int(selectRange->leftKey);
-        to = int(selectRange->rightKey);
+    ResponseTimeScan scan(limits);
+    double from = -DBL_MAX;
+    double to = DBL_MAX;
+    if (selectedRange && selectRange) {
+        from = selectRange->leftKey;
+        to = selectRange->rightKey;
     }
-    const ResponseTimes found = findResponseTimes(keys, u, q, p, limits, from, to);
+    // The three curves are read at the same keys: the recording's RMS rows one by one (whatever
+    // the chart drew for its width), or, for a loaded table, Iq1 and P1 at Urms1's keys.
+    RecordingView* view = m_session ? m_session->view() : nullptr;
+    const qint64 total = view ? qint64(view->sampleCount()) : 0;
+    if (!chartFromCsv && total > 0) {
+        const qint64 first = qint64(std::max(0.0, std::ceil(std::max(from, -1.0))));
+        const qint64 last = to >= double(total) ? total : qint64(std::max(0.0, std::ceil(to)));
+        QList<float> rows;
+        for (qint64 a = first; a < last; a += RowsPerRead) {
+            const qint64 b = std::min(last, a + RowsPerRead);
+            if (!view->readRows(RecordingView::RmsRows, a, b, rows)) {
+                spdlog::warn("VodEvu计算,RMS 行读取失败 [{}, {})", a, b);
+                break;
+            }
+            const float* row = rows.constData();
+            for (qint64 k = a; k < b; ++k, row += RecordingLayout::kRmsRowWidth)
+                scan.feed(double(k), row[VoltageGraph - 12], row[ReactiveGraph - 12], row[PowerGraph - 12]);
+        }
+    } else {
+        QCPGraph* voltage = plot->graph(VoltageGraph);
+        for (auto it = voltage->data()->constBegin(); it != voltage->data()->constEnd(); ++it)
+            if (it->key >= from && it->key < to)
+                scan.feed(it->key, it->value, curveValueAt(ReactiveGraph, it->key), curveValueAt(PowerGraph, it->key));
+    }
+    const ResponseTimes found = scan.result();
     t0 = found.t0;
     t1 = found.t1;
     t2 = found.t2;
     t3 = found.t3;
     t0Rounded = found.t0Rounded;
     viewEnd = found.viewEnd;
+}
+
+double VodEvu::curveValueAt(int graphIndex, double key) const
+{
+    QCustomPlot* plot = plotPanel->plotQh->plot();
+    if (graphIndex < 0 || graphIndex >= plot->graphCount())
+        return 0.0;
+    RecordingView* view = m_session ? m_session->view() : nullptr;
+    const qint64 total = view ? qint64(view->sampleCount()) : 0;
+    if (!chartFromCsv && total > 0 && graphIndex < RecordingLayout::kSeriesCount) {
+        const qint64 k = qBound<qint64>(0, qint64(std::floor(std::max(0.0, key))), total - 1);
+        const bool raw = graphIndex < RecordingLayout::kRawRowWidth;
+        QList<float> row;
+        if (view->readRows(raw ? RecordingView::RawRows : RecordingView::RmsRows, k, k + 1, row))
+            return row.value(raw ? graphIndex : graphIndex - RecordingLayout::kRawRowWidth);
+    }
+    return graphValueAt(plot->graph(graphIndex), key);
 }
 
 void VodEvu::fillResultTable()
@@ -175,7 +211,7 @@ void VodEvu::fillResultTable()
         table->setItem(row, 0, name);
         const double at[3] = {t0, t1, t2};
         for (int c = 0; c < 3; ++c)
-            table->setItem(row, c + 1, new QTableWidgetItem(QString::number(graphValueAt(graph, at[c]), 'f', 3)));
+            table->setItem(row, c + 1, new QTableWidgetItem(QString::number(curveValueAt(g, at[c]), 'f', 3)));
         table->setItem(row, 4, new QTableWidgetItem(frequency));
     }
 }

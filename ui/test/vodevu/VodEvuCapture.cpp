@@ -23,6 +23,8 @@ VodEvuCaptureWindow* VodEvu::captureRange()
         QMessageBox::information(this, title, tr("No data to capture."));
         return nullptr;
     }
+    if (refuseOnCsvTable(title))
+        return nullptr;
     if (!selectRange || !zoomWindowOn) {
         QMessageBox::information(this, title, tr("Turn on the zoom window (range bar) first."));
         return nullptr;

@@ -28,6 +28,15 @@ bool VodEvu::refuseExportOfCsvTable(const QString& title)
     return true;
 }
 
+bool VodEvu::refuseOnCsvTable(const QString& title)
+{
+    if (!chartFromCsv)
+        return false;
+    QMessageBox::warning(this, title,
+                         tr("The chart shows a CSV table, not a recording. Record, or load an HDF5 recording, first."));
+    return true;
+}
+
 void VodEvu::exportCsvData(bool useRangeBand)
 {
     QCustomPlot* plot = plotPanel->plotQh->plot();

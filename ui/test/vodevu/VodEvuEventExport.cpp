@@ -107,6 +107,7 @@ bool VodEvu::prepareEventExport(const QString& title, bool comtrade, PqEventExpo
     }
     exporter.store = store;
     exporter.events = events;
+    exporter.frameLosses = m_session->frameLossSamples();
     exporter.totalRows = qint64(store->rawPyramid()->totalRows());
     exporter.startTimeMs = store->recordingStartMs();
     exporter.lineFrequency = refFrequency > 0.0 ? refFrequency : 50.0;

@@ -30,10 +30,10 @@ void setCell(QTableWidget* table, int row, int column, const QString& text)
         table->setItem(row, column, new QTableWidgetItem(text));
 }
 
-void fillRow(QTableWidget* table, int row, const PqEvent& e)
+void fillRow(QTableWidget* table, int row, const PqEvent& e, const QList<qint64>& frameLosses)
 {
     setCell(table, row, 0, QString::number(row + 1));
-    setCell(table, row, 1, pqEventTypeName(e.type));
+    setCell(table, row, 1, pqEventTypeName(e.type) + pqFrameLossMark(e, frameLosses));
     setCell(table, row, 2, QString::number(e.startMs / 1000.0, 'f', 3));
     setCell(table, row, 3, QString::number(e.durationMs, 'f', 1));
     setCell(table, row, 4, channelMaskText(quint32(e.channelMask)));
@@ -74,13 +74,14 @@ void VodEvu::rebuildEventList()
     eventListDirty = false;
     QElapsedTimer elapsed;
     elapsed.start();
-    const QList<PqEvent> events = m_session->events();
+    // A loaded table has no events: the recording's are not its.
+    const QList<PqEvent> events = chartFromCsv ? QList<PqEvent>() : m_session->events();
     const EventRowPlan plan = planEventRows(events, eventTypeFilter, MaxEventRows);
     eventRowIndex = plan.rows;
     eventTable->setUpdatesEnabled(false);
     eventTable->setRowCount(int(eventRowIndex.size()));
     for (int r = 0; r < eventRowIndex.size(); ++r)
-        fillRow(eventTable, r, events[eventRowIndex[r]]);
+        fillRow(eventTable, r, events[eventRowIndex[r]], m_session->frameLossSamples());
     eventTable->setUpdatesEnabled(true);
     showCapNote(int(eventRowIndex.size()), plan.matching, int(events.size()));
     auto log = qDebug().noquote();
@@ -94,7 +95,7 @@ void VodEvu::onEventsReady()
     eventListDirty = true;
     if (!eventTable || !eventPage || !plotPanel || !plotPanel->tabpg)
         return;
-    if (m_session->events().isEmpty())
+    if (chartFromCsv || m_session->events().isEmpty())
         plotPanel->clearMarks();
     if (plotPanel->tabpg->currentWidget() == eventPage)
         rebuildEventList();
@@ -119,7 +120,7 @@ void VodEvu::onLiveEventsAppended(QList<PqEvent> evs)
         eventTable->setRowCount(old + int(plan.rows.size()));
         for (int j = 0; j < plan.rows.size(); ++j) {
             eventRowIndex.append(plan.rows[j]);
-            fillRow(eventTable, old + j, events[plan.rows[j]]);
+            fillRow(eventTable, old + j, events[plan.rows[j]], m_session->frameLossSamples());
         }
         eventTable->setUpdatesEnabled(true);
     }
@@ -136,7 +137,7 @@ void VodEvu::scanEvents()
         QMessageBox::information(this, tr("Scan events"), tr("Please finish a test or load data first"));
         return;
     }
-    if (!m_session->store())
+    if (refuseOnCsvTable(tr("Scan events")) || !m_session->store())
         return;
     if (!captureConfig.enabled) {
         QMessageBox::information(this, tr("Scan events"),
@@ -152,7 +153,7 @@ void VodEvu::scanEvents()
 
 void VodEvu::locateEvent(int row)
 {
-    if (!m_session->store() || row < 0 || row >= eventRowIndex.size())
+    if (chartFromCsv || !m_session->store() || row < 0 || row >= eventRowIndex.size())
         return;
     const QList<PqEvent> events = m_session->events();
     const int a = eventRowIndex[row];

@@ -14,6 +14,7 @@
 #include "toolkit/plot/VodEvuTimeTicker.h"
 #include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/vodevu/VodEvudrop.h"
+#include "ui/test/vodevu/session/VodEvuCsvTable.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -203,8 +204,13 @@ void VodEvu::onImportFinished(bool success, QString message)
         buildChart();
     }
     if (plot->graphCount() > 11) {
+        // As after a run: the whole recording in view with its rows fitted to it, Urms1 and Iq1 on
+        // the zoom plot, and the analysis of the imported recording.
+        initVodEvu();
         plot->xAxis->setRange(0, double(total));
+        yAdaptive = true;
         refreshPlotFromPyramid();
+        recalculate(false);
     }
     onEventsReady();
     const int events = int(m_session->events().size());
@@ -264,6 +270,8 @@ void VodEvu::onRepairFinished(bool ok, QString msg, QString originalPath, bool c
 
 void VodEvu::saveDataAs()
 {
+    if (refuseOnCsvTable(tr("Save data as")))
+        return;
     const QString source = currentFile.isEmpty() ? m_session->defaultRecordingPath() : currentFile;
     if (!QFileInfo::exists(source)) {
         QMessageBox::warning(this, tr("Save data as"), tr("Source H5 file not found."));
@@ -296,46 +304,43 @@ void VodEvu::saveDataAs()
 
 bool VodEvu::importCsvData(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // The table is read in full before the chart is touched: a file that gives no row leaves the
+    // page as it was, with the reason.
+    VodEvuCsvTable table;
+    showProcessingMessage(tr("Data processing..."));
+    const bool read = table.read(path);
+    closeProcessingMessage();
+    if (!read) {
+        QMessageBox::warning(this, tr("Load data"),
+                             tr("%1 was not loaded: %2").arg(QFileInfo(path).fileName(), table.error));
         return false;
+    }
     showProcessingMessage(tr("Data processing..."));
     clearChart();
     plotPanel->clearComparison();
     plotPanel->tablegrid->setRowCount(100);
+    // From here the chart holds the table: no redraw from the recording reaches it.
+    chartFromCsv = true;
+    redrawTimer.stop();
     buildChart();
-    liveSamples = 0;
-    fileSamples = 0;
     hasData = false;
     QCustomPlot* plot = plotPanel->plotQh->plot();
-    QTextStream in(&file);
-    in.readLine();
-    bool first = true;
-    qint64 lines = 0;
-    QVector<QVector<QCPGraphData>> points(12);
-    while (!in.atEnd()) {
-        const QStringList f = in.readLine().split(QLatin1Char(','), Qt::SkipEmptyParts);
-        // A line without the time and the twelve values is left out rather than read past its end.
-        if (f.size() < 13)
-            continue;
-        const int index = int(std::ceil(f[0].toDouble() / 5.0 * 64.0));
-        liveSamples = quint64(qMax(0, index));
-        if (first) {
-            fileSamples = index;
-            first = false;
-        }
-        for (int k = 0; k < 12; ++k)
-            points[k].append(QCPGraphData(index, f[k + 1].toDouble()));
-        if (++lines % 10000 == 0)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    fileSamples = qint64(table.keys.constFirst());
+    liveSamples = quint64(std::max(0.0, table.keys.constLast()));
+    for (int k = 0; k < 12 && k < plot->graphCount(); ++k) {
+        QVector<QCPGraphData> points(table.keys.size());
+        for (qsizetype i = 0; i < table.keys.size(); ++i)
+            points[i] = QCPGraphData(table.keys[i], table.values[k][i]);
+        plot->graph(k)->data()->set(points, true);
+        table.values[k] = QVector<double>();  // each column goes once it is on its graph
     }
-    file.close();
-    for (int k = 0; k < 12 && k < plot->graphCount(); ++k)
-        plot->graph(k)->data()->set(points[k], true);
-    chartFromCsv = true;
+    rebuildEventList();
     initVodEvu();
     recalculate(false);
     hasData = true;
     closeOverlay();
+    const QStringList problems = table.problems();
+    if (!problems.isEmpty())
+        QMessageBox::warning(this, tr("Load data"), problems.join(QLatin1Char('\n')));
     return true;
 }

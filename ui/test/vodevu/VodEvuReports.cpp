@@ -7,6 +7,8 @@
 #include "libs/report/DataSetInfo.h"
 #include "libs/report/QtRPT.h"
 #include "libs/report/RptFieldObject.h"
+#include "store/RecordingLayout.h"
+#include "store/RecordingView.h"
 #include "toolkit/plot/QCPCompareZoomPlot.h"
 #include "toolkit/plot/QCPDocumentObject.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -56,10 +58,22 @@ double VodEvu::meanReactiveCurrent() const
     QCustomPlot* plot = plotPanel->plotQh->plot();
     if (!(t0 < t1 && t1 < t2) || plot->graphCount() <= ReactiveGraph)
         return 0.0;
+    const qint64 first = qint64(std::floor(t1));
+    const qint64 last = qint64(std::floor(t2));  // inclusive: every sample key from t1 to t2
+    // The recording's Iq1 rows, read at once; a loaded table's chart points.
+    RecordingView* view = m_session ? m_session->view() : nullptr;
+    QList<float> rows;
+    if (!chartFromCsv && view && last < qint64(view->sampleCount())
+        && view->readRows(RecordingView::RmsRows, first, last + 1, rows)) {
+        double sum = 0.0;
+        for (qint64 k = 0; k <= last - first; ++k)
+            sum += rows.at(k * RecordingLayout::kRmsRowWidth + ReactiveGraph - RecordingLayout::kRawRowWidth);
+        return sum / double(last - first + 1);
+    }
     QCPGraph* iq = plot->graph(ReactiveGraph);
     double sum = 0.0;
     qint64 count = 0;
-    for (qint64 k = qint64(std::floor(t1)); double(k) <= t2; ++k, ++count)
+    for (qint64 k = first; k <= last; ++k, ++count)
         sum += valueAt(iq, double(k));
     return count > 0 ? sum / double(count) : 0.0;
 }
@@ -85,7 +99,7 @@ bool VodEvu::buildQtRpt(QtRPT* report)
             if (s.graph >= plot->graphCount())
                 continue;
             for (int k = 0; k < 3; ++k)
-                row->values[n - 1][4 * s.quantity + k] = valueAt(plot->graph(s.graph), at[k]);
+                row->values[n - 1][4 * s.quantity + k] = curveValueAt(s.graph, at[k]);
         }
     }
     reportRows.append(row);
@@ -254,7 +268,7 @@ QString VodEvu::buildReportHtml() const
         if (plot->graphCount() <= 12 || graph < 0 || graph >= plot->graphCount())
             continue;
         auto cell = [&](double key) {
-            return key > 0.0 ? QString::number(valueAt(plot->graph(graph), key), 'f', 3) : QString();
+            return key > 0.0 ? QString::number(curveValueAt(graph, key), 'f', 3) : QString();
         };
         html += QStringLiteral("<tr><td>") + item->text(0) + QStringLiteral("</td><td>") + cell(t0) + QStringLiteral("</td><td>")
                 + cell(t1) + QStringLiteral("</td><td>") + cell(t2) + QStringLiteral("</td></tr>");

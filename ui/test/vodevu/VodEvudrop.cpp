@@ -340,7 +340,20 @@ QSharedPointer<QCPGraphDataContainer> VodEvudrop::buildComparisonData(int series
                                       true);
 }
 
-void VodEvudrop::addSelected(bool rightAxis)
+void VodEvudrop::initZoomFromSelection()
+{
+    // A curve already on the zoom plot is not copied twice.
+    QCustomPlot* chart = plotQh->plot();
+    for (int g = 0; g < plotM->graphCount(); ++g) {
+        bool ok = false;
+        const int source = plotM->graph(g)->property("srcGraphIndex").toInt(&ok);
+        if (ok && source >= 0 && source < chart->graphCount())
+            chart->graph(source)->setSelection(QCPDataSelection());
+    }
+    addSelected(false, false);
+}
+
+void VodEvudrop::addSelected(bool rightAxis, bool showZoomTab)
 {
     createAnalysisCursors(plotM);
     RecordingView* view = viewOf(storeThread);
@@ -348,16 +361,21 @@ void VodEvudrop::addSelected(bool rightAxis)
     options.penColourOnly = true;
     options.tagSources = true;
     options.total = view ? qint64(view->sampleCount()) : 0;
-    ComparisonArea::addSelected(plotQh->plot(), plotM, rightAxis, options,
-                                [this, &options](int graphIndex) { return buildComparisonData(graphIndex, 0, options.total); });
+    ComparisonArea::Reader read;
+    if (readsRecording)
+        read = [this, &options](int graphIndex) { return buildComparisonData(graphIndex, 0, options.total); };
+    else
+        options.tagSources = false;
+    ComparisonArea::addSelected(plotQh->plot(), plotM, rightAxis, options, read);
     plotQh->plot()->replot(QCustomPlot::rpQueuedReplot);
-    tabpg->setCurrentIndex(1);
+    if (showZoomTab)
+        tabpg->setCurrentIndex(1);
 }
 
 void VodEvudrop::refreshComparisonLod()
 {
     RecordingView* view = viewOf(storeThread);
-    if (!plotM)
+    if (!plotM || !readsRecording)
         return;
     ComparisonArea::refreshWindows(plotM, view ? qint64(view->sampleCount()) : 0,
                                    [this](int series, qint64 from, qint64 to) { return buildComparisonData(series, from, to); });

@@ -49,6 +49,10 @@ public:
     void addSelectedToComparisonRight();
     QSharedPointer<QCPDataContainer<QCPGraphData>> buildComparisonData(int series, qint64 from, qint64 to);
     void refreshComparisonLod();
+    // The zoom plot after a run: the chart graphs that hold a data selection copied onto it (read
+    // from the recording), each once, without leaving the current tab; and its cursor labels.
+    void initZoomFromSelection();
+    void createZoomLabels(QCustomPlot* plot) { createMarks(plot); }
 
     // Styling (constructor).
     void initMainPlot();
@@ -62,6 +66,9 @@ public:
 
     // The page's store thread: the comparison curves read the recording through its view.
     LvrtStoreThread* storeThread = nullptr;
+    // False while the chart shows a loaded table: comparison curves are copied from the chart's
+    // graphs then, never read from the recording.
+    bool readsRecording = true;
 
     QPointer<QCPItemText>& readoutText = m_strip.label;
     QPointer<QCPItemLine>& readoutLine = m_strip.line;
@@ -102,5 +109,5 @@ protected:
 private:
     void buildWidgets();
     void connectPlots();
-    void addSelected(bool rightAxis);
+    void addSelected(bool rightAxis, bool showZoomTab = true);
 };

@@ -38,6 +38,7 @@ private slots:
     void matAndHdf5HoldTheRecordedWindows_data();
     void matAndHdf5HoldTheRecordedWindows();
     void csvWaveformsAndIndex();
+    void secondExportKeepsTheFirst();
     void missingSourceFileStopsEveryExport();
 
 private:
@@ -323,6 +324,25 @@ void TestVodEvuEventExport::csvWaveformsAndIndex()
             }
         }
     }
+}
+
+// The same events exported twice into one folder, within a second: every file of the first export
+// stays, the second gets names of its own.
+void TestVodEvuEventExport::secondExportKeepsTheFirst()
+{
+    const int n = int(m_events.size());
+    const QString csv = TestPaths::freshDir(QStringLiteral("pq-csv-twice"));
+    for (int i = 0; i < 2; ++i)
+        exportAs(0, csv, [](QDialog* dialog) { setTimes(dialog, 20, 10); });
+    QCOMPARE(QDir(csv).entryList({QStringLiteral("Events_*_index*.csv")}).size(), 2);
+    QCOMPARE(QDir(csv).entryList({QStringLiteral("Event_*.csv")}).size(), 2 * n);
+    const QString cfg = TestPaths::freshDir(QStringLiteral("pq-cfg-twice"));
+    for (int i = 0; i < 2; ++i)
+        exportAs(1, cfg, [](QDialog* dialog) { setTimes(dialog, 20, 10); });
+    const QStringList records = QDir(cfg).entryList({QStringLiteral("*.cfg")});
+    QCOMPARE(records.size(), 2 * n);
+    QCOMPARE(QDir(cfg).entryList({QStringLiteral("*.dat")}).size(), 2 * n);
+    QVERIFY2(records.filter(QRegularExpression(QStringLiteral("_2\\.cfg$"))).size() == n, qPrintable(records.join(' ')));
 }
 
 void TestVodEvuEventExport::missingSourceFileStopsEveryExport()

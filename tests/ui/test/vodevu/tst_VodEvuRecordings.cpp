@@ -1,4 +1,5 @@
 #include "tests/ui/test/shared/BoxAnswerer.h"
+#include "tests/ui/test/vodevu/VodEvuReportMenu.h"
 #include "tests/ui/test/shared/RecordingCache.h"
 
 #include "tests/libs/report/PdfText.h"
@@ -257,32 +258,6 @@ void TestVodEvuRecordings::analysisAfterStopFindsTheSag()
     QVERIFY2(urmsAtT0 <= 150.0 && urmsAtT0 > 100.0, qPrintable(table->item(1, 1)->text()));
 }
 
-namespace {
-
-// Answers the next save dialog with the file name, typed as the user does.
-void answerSaveDialog(const QString& fileName)
-{
-    QTimer::singleShot(0, [fileName] {
-        QFileDialog* dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())), 10000);
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fileName);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
-}
-
-void triggerReport(VodEvu& page, const QString& entry)
-{
-    for (QAction* action : page.reportButton->menu()->actions()) {
-        if (action->text() == entry) {
-            action->trigger();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no report entry ") + entry));
-}
-
-} // namespace
-
 // The report menu's PDF and HTML of the analysed sag: the template's values at the time points as
 // the result table shows them, and the three plot pictures.
 void TestVodEvuRecordings::reportsOfTheAnalysis()
@@ -295,7 +270,7 @@ void TestVodEvuRecordings::reportsOfTheAnalysis()
     {
         auto empty = makePage();
         m_boxes->clear();
-        triggerReport(*empty, QStringLiteral("PDF"));
+        QVERIFY(VodEvuReportMenu::trigger(*empty, QStringLiteral("PDF")));
         QCOMPARE(m_boxes->count(QStringLiteral("Notice")), 1);
         QCOMPARE(m_boxes->lastText(QStringLiteral("Notice")), QStringLiteral("Please finish a test before generating a report"));
     }
@@ -305,10 +280,10 @@ void TestVodEvuRecordings::reportsOfTheAnalysis()
     const QString html = QDir::current().absoluteFilePath(QStringLiteral("report.html"));
     QFile::remove(pdf);
     QFile::remove(html);
-    answerSaveDialog(pdf);
-    triggerReport(page, QStringLiteral("PDF"));
-    answerSaveDialog(html);
-    triggerReport(page, QStringLiteral("HTML"));
+    VodEvuReportMenu::answerFileDialog(pdf);
+    QVERIFY(VodEvuReportMenu::trigger(page, QStringLiteral("PDF")));
+    VodEvuReportMenu::answerFileDialog(html);
+    QVERIFY(VodEvuReportMenu::trigger(page, QStringLiteral("HTML")));
 
     QString error;
     const QList<PdfText::Page> pages = PdfText::readFile(pdf, &error);

@@ -1,5 +1,6 @@
 #include "ui/test/vodevu/session/PqEventExport.h"
 
+#include "ui/test/shared/session/FreeFileName.h"
 #include "store/ComtradeCffWriter.h"
 #include "store/ComtradeChannel.h"
 #include "store/ComtradeHeader.h"
@@ -141,7 +142,8 @@ PqEventExport::Result PqEventExport::writeComtrade(const QString& folder, int be
             result.failures << QStringLiteral("#%1 %2").arg(s).arg(error);
             continue;
         }
-        const QString typeName = ComtradeCffWriter::cleanField(pqEventTypeName(event.type));
+        const QString lossMark = pqFrameLossMark(event, frameLosses);
+        const QString typeName = ComtradeCffWriter::cleanField(pqEventTypeName(event.type) + lossMark);
         const QString channelText = channelMaskText(quint32(event.channelMask));
         const QDateTime trigger = timeOfSample(event.startSample);
 
@@ -175,7 +177,7 @@ PqEventExport::Result PqEventExport::writeComtrade(const QString& folder, int be
                            "after the trigger, %9 samples @ %10 Hz\nChannel layout: 12 raw waveforms (U1..U6, "
                            "I1..I6) + 24 RMS/power (6 each of Urms, Irms, P, Iq)\nNote: in the source data RMS and "
                            "P/Iq are already per-sample series; they are exported at the same rate without "
-                           "interpolation.\n")
+                           "interpolation.\n%11")
                 .arg(s)
                 .arg(n)
                 .arg(typeName, channelText)
@@ -184,10 +186,15 @@ PqEventExport::Result PqEventExport::writeComtrade(const QString& folder, int be
                 .arg(beforeMs)
                 .arg(afterMs)
                 .arg(count)
-                .arg(12800);
+                .arg(12800)
+                .arg(lossMark.isEmpty() ? QString()
+                                        : QStringLiteral("Note: the stream lost frames here; this event may be the splice "
+                                                         "around them, not a grid event.\n"));
 
-        const QString base = QStringLiteral("Event_%1_%2_%3").arg(sequenceText(s), shortTypeCode(event.type),
-                                                                  stampOf(trigger));
+        // A second export of the same events writes beside the first, never over it.
+        const QString base = FreeFileName::ofBase(
+            dir, QStringLiteral("Event_%1_%2_%3").arg(sequenceText(s), shortTypeCode(event.type), stampOf(trigger)),
+            {QStringLiteral(".cfg"), QStringLiteral(".dat"), QStringLiteral(".cff")});
         if (!ComtradeCffWriter::writeCfgDat(dir.filePath(base + QStringLiteral(".cfg")),
                                             dir.filePath(base + QStringLiteral(".dat")), header, channels, samples,
                                             count, &error)) {
@@ -231,18 +238,19 @@ PqEventExport::Result PqEventExport::writeCsv(const QString& folder, int beforeM
         if (readEventWindow(store, event.startSample, event.endSample, beforeMs, afterMs, totalRows, &first, &count,
                             &samples, &error)) {
             row.sampleCount = count;
-            const QString fileName = QStringLiteral("Event_%1_%2_%3.csv")
-                                         .arg(sequenceText(i + 1), row.type, stampOf(trigger));
+            const QString fileName = FreeFileName::of(
+                dir, QStringLiteral("Event_%1_%2_%3.csv").arg(sequenceText(i + 1), row.type, stampOf(trigger)));
             EventWindowExport::writeCsvWave(dir, fileName, trigger, double(event.startSample), first, samples, count,
                                             i + 1, row, result);
         } else {
             row.sampleCount = int(windowOf(event, beforeMs, afterMs).length());
             result.failures << QStringLiteral("#%1 %2").arg(i + 1).arg(error);
         }
+        row.type += pqFrameLossMark(event, frameLosses);
         rows << row;
         EventWindowExport::letEventsThrough();
     }
-    result.fileName = QStringLiteral("Events_%1_index.csv").arg(stampOf(QDateTime::currentDateTime()));
+    result.fileName = FreeFileName::of(dir, QStringLiteral("Events_%1_index.csv").arg(stampOf(QDateTime::currentDateTime())));
     EventWindowExport::writeCsvList(dir, rows, beforeMs, afterMs, timer, result);
     return result;
 }
@@ -254,7 +262,7 @@ QList<Record> PqEventExport::eventRecords(int beforeMs, int afterMs, Result& res
     for (int i = 0; i < events.size(); ++i) {
         const PqEvent& event = events[i];
         Record rec;
-        rec.type = pqEventTypeCode(event.type);
+        rec.type = pqEventTypeCode(event.type) + pqFrameLossMark(event, frameLosses);
         rec.severity = event.severity;
         rec.startSample = double(event.startSample);
         if constexpr (std::is_same_v<Record, Hdf5EventRecord>) {

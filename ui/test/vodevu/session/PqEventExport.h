@@ -30,6 +30,8 @@ public:
     PqCaptureConfig config;
     QList<double> nominal;       // typical level of the 12 RMS voltage and current channels
     QList<PqEvent> events;
+    // Where the run's stream lost frames: events there carry the frame-loss mark in every format.
+    QList<qint64> frameLosses;
 
     using Window = EventWindowExport::Window;
     // From `before` ahead of the event's start to `after` behind its end, clipped to the recording.

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 QString pqEventTypeName(int type)
 {
     static const char* const names[] = {
@@ -51,4 +53,20 @@ void exportChannelNamesAndUnits(QStringList& names, QStringList& units)
     }();
     names = recordedSeriesNames();
     units = allUnits;
+}
+
+bool pqEventAtFrameLoss(const PqEvent& event, const QList<qint64>& lossSamples)
+{
+    // The count is read when the report reaches the session: the store may be a little behind
+    // or ahead of the splice by then.
+    constexpr qint64 Margin = 6400;
+    for (qint64 at : lossSamples)
+        if (at >= event.startSample - Margin && at <= std::max(event.endSample, event.startSample) + Margin)
+            return true;
+    return false;
+}
+
+QString pqFrameLossMark(const PqEvent& event, const QList<qint64>& lossSamples)
+{
+    return pqEventAtFrameLoss(event, lossSamples) ? QCoreApplication::translate("pqevent", " (frame loss)") : QString();
 }

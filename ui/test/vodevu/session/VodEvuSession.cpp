@@ -1,6 +1,7 @@
 #include "ui/test/vodevu/session/VodEvuSession.h"
 
 #include "store/LvrtStoreWorker.h"
+#include "store/RecordingView.h"
 #include "stream/PowerThread.h"
 #include "stream/PowerWorker.h"
 #include "stream/VodEvuTcpThread.h"
@@ -28,8 +29,13 @@ VodEvuSession::VodEvuSession(QObject* parent)
 {
     // Without its stream a run would record nothing more: its recording is closed and scanned.
     setStopRunOnLinkLoss(true);
-    if (VodEvuTcpWorker* worker = streamWorker())
+    if (VodEvuTcpWorker* worker = streamWorker()) {
         connect(worker, &VodEvuTcpWorker::llppAnomaly, this, &VodEvuSession::llppAnomaly, Qt::QueuedConnection);
+        connect(worker, &VodEvuTcpWorker::framesLost, this, [this] {
+            if (isAcquiring() && view())
+                m_frameLosses.append(qint64(view()->sampleCount()));
+        }, Qt::QueuedConnection);
+    }
     if (powerThread() && powerThread()->worker)
         connect(powerThread()->worker, &PowerWorker::rawAnomaly, this, &VodEvuSession::rawAnomaly,
                 Qt::QueuedConnection);
@@ -91,6 +97,7 @@ QString VodEvuSession::keepEarlierRecording(const QString& path)
 void VodEvuSession::beforeStart()
 {
     m_startMs = QDateTime::currentMSecsSinceEpoch();
+    m_frameLosses.clear();
     LvrtStoreWorker* worker = store();
     if (!worker)
         return;
@@ -135,6 +142,7 @@ QList<PqEvent> VodEvuSession::events() const
 
 void VodEvuSession::importRecording(const QString& path)
 {
+    m_frameLosses.clear();
     LvrtStoreWorker* worker = store();
     if (!worker)
         return;

@@ -43,6 +43,9 @@ public:
     void setCaptureConfig(const PqCaptureConfig& capture);
     void scanEvents();
     QList<PqEvent> events() const;
+    // Where the stream lost frames during the last run: the recording's sample count as each loss
+    // was reported (pqEventAtFrameLoss). Emptied by a start and an import.
+    QList<qint64> frameLossSamples() const { return m_frameLosses; }
 
     // Recordings made earlier: the import ends a recording first; importFinished follows.
     void importRecording(const QString& path);
@@ -71,4 +74,5 @@ private:
 
     PqCaptureConfig m_capture;
     qint64 m_startMs = 0;
+    QList<qint64> m_frameLosses;
 };
