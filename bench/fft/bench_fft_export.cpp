@@ -1,0 +1,134 @@
+// The FFT test page's "Export" of a long capture: the peak resident memory while the CSV is
+// written, beside the memory the capture itself holds, for captures of increasing length. The
+// export streams the file in blocks, so what it adds must not grow with the capture.
+//
+//   bench_fft_export [samples per channel ...]   (1000000 10000000 by default)
+//
+// The page gets its twelve channel curves from a two-line import, then each curve is filled with
+// the given number of samples (a 600 s capture holds 7 680 000) and "Export" is pressed. The peak
+// is the kernel's high-water mark (VmHWM), reset just before the export.
+#include <QTcpSocket> // fftTest.h holds the link by a guarded pointer
+
+#include "app/services/OutputDirectory.h"
+#include "tests/support/WhenModal.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "ui/test/fft/fftTest.h"
+#include "ui/test/fft/fftTestdrop.h"
+#include "ui/test/shared/panel/TestPageCurveList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+double statusMiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// The high-water mark starts again from the present resident size.
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+void settle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    QList<qint64> lengths;
+    for (int i = 1; i < argc; ++i)
+        lengths << QByteArray(argv[i]).toLongLong();
+    if (lengths.isEmpty())
+        lengths = {1000000, 10000000};
+
+    QTemporaryDir dir;
+    OutputDirectory::instance().setPath(dir.path());
+    fftTest page(QString(), QStringLiteral("127.0.0.1"), QStringLiteral("5025"));
+    page.resize(1600, 900);
+    page.show();
+
+    const QString seed = dir.filePath(QStringLiteral("fftTest-seed.csv"));
+    QFile seedFile(seed);
+    seedFile.open(QIODevice::WriteOnly);
+    seedFile.write("Time,U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6\n0.000,1,1,1,1,1,1,1,1,1,1,1,1\n"
+                   "0.078,1,1,1,1,1,1,1,1,1,1,1,1\n");
+    seedFile.close();
+    whenModal<QFileDialog>([seed](QFileDialog* d) {
+        d->selectFile(seed);
+        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+    });
+    page.findChild<QAction*>(QStringLiteral("Import"))->trigger();
+    settle(500);
+    QCustomPlot* plot = page.plotPanel()->plotQh->plot();
+    if (plot->graphCount() < 12) {
+        std::fprintf(stderr, "the import made no curves\n");
+        return 1;
+    }
+
+    std::printf("FFT page Export: peak resident memory while writing the CSV\n");
+    std::printf("%12s %10s %10s %12s %12s %14s\n", "samples", "CSV MB", "time s", "before MiB", "peak MiB",
+                "added MiB");
+    for (const qint64 n : lengths) {
+        for (int g = 0; g < plot->graphCount(); ++g) {
+            auto data = plot->graph(g)->data();
+            data->clear();
+            QVector<QCPGraphData> points(n);
+            for (qint64 k = 0; k < n; ++k)
+                points[k] = QCPGraphData(double(k), (g % 2 ? 14.1 : 325.3) * std::sin(k * 0.0245437 + g));
+            data->set(points, true);
+        }
+        page.curves()->sampleCount = quint64(n);
+        settle(50);
+        const double before = statusMiB("VmRSS:");
+        resetPeak();
+        whenModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
+        QElapsedTimer clock;
+        clock.start();
+        page.findChild<QAction*>(QStringLiteral("Export"))->trigger();
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        const double peak = statusMiB("VmHWM:");
+        qint64 bytes = 0;
+        for (const QFileInfo& file : QDir(dir.path()).entryInfoList({QStringLiteral("fftTest2*.csv")})) {
+            bytes = file.size();
+            QFile::remove(file.filePath());
+        }
+        std::printf("%12lld %10.1f %10.2f %12.0f %12.0f %14.0f\n", n, bytes / 1e6, seconds, before, peak, peak - before);
+        std::fflush(stdout);
+    }
+    return 0;
+}
