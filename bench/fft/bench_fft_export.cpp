@@ -11,6 +11,7 @@
 
 #include "app/services/OutputDirectory.h"
 #include "tests/support/WhenModal.h"
+#include "bench/common/PeakMemory.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/fft/fftTest.h"
@@ -35,26 +36,6 @@
 
 namespace {
 
-double statusMiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-// The high-water mark starts again from the present resident size.
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
 void settle(int ms)
 {
     QEventLoop loop;
@@ -68,6 +49,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     QList<qint64> lengths;
@@ -114,14 +96,14 @@ int main(int argc, char** argv)
         }
         page.curves()->sampleCount = quint64(n);
         settle(50);
-        const double before = statusMiB("VmRSS:");
-        resetPeak();
+        const double before = PeakMemory::residentMiB();
+        PeakMemory::reset();
         whenModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
         QElapsedTimer clock;
         clock.start();
         page.findChild<QAction*>(QStringLiteral("Export"))->trigger();
         const double seconds = clock.nsecsElapsed() / 1e9;
-        const double peak = statusMiB("VmHWM:");
+        const double peak = PeakMemory::peakMiB();
         qint64 bytes = 0;
         for (const QFileInfo& file : QDir(dir.path()).entryInfoList({QStringLiteral("fftTest2*.csv")})) {
             bytes = file.size();

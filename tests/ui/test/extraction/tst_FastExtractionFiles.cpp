@@ -2,6 +2,7 @@
 #include "tests/support/FakeFrameBuilder.h"
 #include "tests/support/WhenModal.h"
 #include "tests/ui/test/extraction/ExtractionPageFixture.h"
+#include "tests/ui/test/shared/BadSampleTables.h"
 
 #include "platform/Registry.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -243,22 +244,7 @@ void TstFastExtractionFiles::badTablesAreRefusedAndTheRecordStays_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("message");
-    const QByteArray header = "Time,U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6\n";
-    const QByteArray values = ",1,2,3,4,5,6,7,8,9,10,11,12\n";
-    QByteArray bytes;
-    for (int i = 0; i < 4000; ++i)
-        bytes += char(i * 37 % 256);
-    QTest::newRow("not the format") << bytes << "not a text table";
-    QTest::newRow("empty") << QByteArray() << "no data rows";
-    QTest::newRow("header only") << header << "no data rows";
-    QTest::newRow("wrong separator") << header + "0.000;1;2;3;4;5;6;7;8;9;10;11;12\n"
-                                     << "no data rows (line 2: expected 13 fields)";
-    QTest::newRow("too few fields") << header + "0.000,1,2,3\n" << "no data rows (line 2: expected 13 fields)";
-    QTest::newRow("quoted fields") << header + "\"0.000\"" + values << "no data rows (line 2: time is not a number)";
-    QTest::newRow("non-finite times") << header + "nan" + values + "-inf" + values
-                                      << "no data rows (line 2: time out of range)";
-    QTest::newRow("huge times") << header + "2147483648" + values + "1e12" + values
-                                << "no data rows (line 2: time out of range)";
+    BadSampleTables::addRows();
     QTest::newRow("an export with too few fields") << QByteArray("Date time,Urms1,Irms1\n2024-03-01 10:00:00:000391,230\n")
                                                    << "no data rows (line 2: expected 3 fields)";
 }
