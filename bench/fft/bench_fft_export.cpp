@@ -25,6 +25,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -71,7 +72,11 @@ int main(int argc, char** argv)
                    "0.078,1,1,1,1,1,1,1,1,1,1,1,1\n");
     seedFile.close();
     whenModal<QFileDialog>([seed](QFileDialog* d) {
-        d->selectFile(seed);
+        // Typed into the name field: the dialog's view may not list the file yet.
+        if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(seed);
+        else
+            d->selectFile(seed);
         QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
     });
     page.findChild<QAction*>(QStringLiteral("Import"))->trigger();
