@@ -7,13 +7,11 @@
 // The page gets its twelve channel curves from a two-line import, then each curve is filled with
 // the given number of samples (a 600 s capture holds 7 680 000) and "Export" is pressed. The peak
 // is the kernel's high-water mark (VmHWM), reset just before the export.
-#include <QTcpSocket> // fftTest.h holds the link by a guarded pointer
-
 #include "app/services/OutputDirectory.h"
-#include "tests/support/WhenModal.h"
 #include "bench/common/PeakMemory.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
+#include "bench/fft/FftBenchPage.h"
 #include "ui/test/fft/fftTest.h"
 #include "ui/test/fft/fftTestdrop.h"
 #include "ui/test/shared/panel/TestPageCurveList.h"
@@ -24,8 +22,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -34,17 +30,6 @@
 
 #include <cmath>
 #include <cstdio>
-
-namespace {
-
-void settle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-}
 
 int main(int argc, char** argv)
 {
@@ -65,22 +50,7 @@ int main(int argc, char** argv)
     page.resize(1600, 900);
     page.show();
 
-    const QString seed = dir.filePath(QStringLiteral("fftTest-seed.csv"));
-    QFile seedFile(seed);
-    seedFile.open(QIODevice::WriteOnly);
-    seedFile.write("Time,U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6\n0.000,1,1,1,1,1,1,1,1,1,1,1,1\n"
-                   "0.078,1,1,1,1,1,1,1,1,1,1,1,1\n");
-    seedFile.close();
-    whenModal<QFileDialog>([seed](QFileDialog* d) {
-        // Typed into the name field: the dialog's view may not list the file yet.
-        if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(seed);
-        else
-            d->selectFile(seed);
-        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
-    });
-    page.findChild<QAction*>(QStringLiteral("Import"))->trigger();
-    settle(500);
+    FftBenchPage::makeCurves(page, dir.path());
     QCustomPlot* plot = page.plotPanel()->plotQh->plot();
     if (plot->graphCount() < 12) {
         std::fprintf(stderr, "the import made no curves\n");
@@ -100,7 +70,6 @@ int main(int argc, char** argv)
             data->set(points, true);
         }
         page.curves()->sampleCount = quint64(n);
-        settle(50);
         const double before = PeakMemory::residentMiB();
         PeakMemory::reset();
         whenModal<QMessageBox>([](QMessageBox* box) { box->accept(); });

@@ -9,12 +9,10 @@
 // Each figure: median of the runs [min..max] in ms, and the ratio of the medians (page / bare).
 //
 //   bench_fft_page [--runs N] [--points N]
-#include <QTcpSocket> // fftTest.h holds the link by a guarded pointer
-
 #include "bench/common/Spread.h"
-#include "tests/support/WhenModal.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
+#include "bench/fft/FftBenchPage.h"
 #include "ui/test/fft/fftTest.h"
 #include "ui/test/fft/fftTestdrop.h"
 #include "ui/test/shared/ProcessingMessage.h"
@@ -27,8 +25,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -39,18 +35,6 @@
 #include <vector>
 
 namespace {
-
-void waitUntil(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(1);
-    loop.exec();
-}
 
 double bareAnalysis(const QCPGraphDataContainer& data, int n, QCustomPlot& plot)
 {
@@ -107,22 +91,7 @@ int main(int argc, char** argv)
     page.resize(1600, 900);
     page.show();
     // Twelve channel curves from a two-line import, then U1 filled with the samples.
-    const QString seed = dir.filePath(QStringLiteral("fftTest-seed.csv"));
-    QFile seedFile(seed);
-    seedFile.open(QIODevice::WriteOnly);
-    seedFile.write("Time,U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6\n0.000,1,1,1,1,1,1,1,1,1,1,1,1\n"
-                   "0.078,1,1,1,1,1,1,1,1,1,1,1,1\n");
-    seedFile.close();
-    whenModal<QFileDialog>([seed](QFileDialog* d) {
-        // Typed into the name field: the dialog's view may not list the file yet.
-        if (auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            name->setText(seed);
-        else
-            d->selectFile(seed);
-        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
-    });
-    page.findChild<QAction*>(QStringLiteral("Import"))->trigger();
-    waitUntil([] { return !g_processingShown; });
+    FftBenchPage::makeCurves(page, dir.path());
     QCustomPlot* chart = page.plotPanel()->plotQh->plot();
     QCustomPlot* spectrum = page.plotPanel()->plotM;
     auto data = chart->graph(0)->data();
@@ -145,7 +114,7 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         calculate->click();
-        waitUntil([&] { return !g_processingShown && spectrum->graphCount() == 1 && spectrum->graph(0)->dataCount() == n / 2; });
+        FftBenchPage::waitUntil([&] { return !g_processingShown && spectrum->graphCount() == 1 && spectrum->graph(0)->dataCount() == n / 2; });
         pageMs.push_back(clock.nsecsElapsed() / 1e6);
         bareMs.push_back(bareAnalysis(*data, n, bare));
     }
