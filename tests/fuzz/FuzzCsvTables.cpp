@@ -1,6 +1,6 @@
-// The CSV tables the program loads: the viewer's CSV reader, the data view's tables, the raw and
-// exported lines of the dip extraction and the ride-through pages' "Load data" table with its
-// store copy. The first byte picks the viewer's time column and skipped lines; the rest is the file.
+// The CSV tables the program loads: the viewer's CSV reader, the data view's tables, the exported
+// times of the dip extraction (its imports have targets of their own) and the ride-through pages'
+// "Load data" table with its store copy. The first byte picks the viewer's time column and skipped lines; the rest is the file.
 #include "analysis/WaveCsvFileReader.h"
 #include "instrument/TableCsv.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -8,8 +8,6 @@
 #include "ui/test/extraction/session/ExtractionCsv.h"
 
 #include <QTableWidget>
-
-#include <array>
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,10 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray text = FuzzSupport::bytes(data + 1, size - 1);
     RideThroughCsvTable copy(64 * 1024);
     for (const QByteArray& line : text.split('\n')) {
-        double ms = 0;
-        std::array<double, 12> values {};
-        if (ExtractionCsv::rawLine(line, ms, values))
-            ExtractionCsv::keyOfMs(ms);
         qint64 micros = 0;
         ExtractionCsv::exportedTime(QString::fromLocal8Bit(line.split(',').value(0)), micros);
         TableCsv::splitLine(QString::fromUtf8(line));

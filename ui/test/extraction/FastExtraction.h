@@ -12,7 +12,7 @@
 class DragTreeWidget;
 class ExtractionCurveList;
 class FastExtractiondrop;
-class BoundedLineReader;
+class SampleCsvReader;
 class QAction;
 class QCPGraph;
 class QCPHighSelectRange;
@@ -107,8 +107,12 @@ private:
     void exportCsv(bool range);
     void onAnalysisTriggered();
     void onImportTriggered();
-    void readRawRecord(BoundedLineReader& lines, const QByteArray& firstLine);
-    void readExportedRecord(BoundedLineReader& lines, const QByteArray& header, const QByteArray& firstLine);
+    // The two tables the import reads, from the file's first line that is not blank: false (and
+    // the page unchanged) when no line of it is a row.
+    bool readRawRecord(SampleCsvReader& reader, const QByteArray& firstLine);
+    bool readExportedRecord(SampleCsvReader& reader, const QByteArray& header, const QByteArray& firstLine);
+    // The page made ready for an import whose first row has been read.
+    void beginImport(quint64 firstKey);
     void rebuildCurves();
 
     // Report (FastExtractionReport.cpp).

@@ -138,8 +138,12 @@ void FastExtraction::styleChart()
             [this](const QCPRange& range) { onChartRangeChanged(range); });
     QCPAxis* top = first->axis(QCPAxis::atTop);
     TestPanelStyle::showGreyAxis(top);
+    // Ticks at multiples of one sample, as many as read well: a fixed step of 1 alone would lay out
+    // a label per sample key in view.
     auto topTicker = QSharedPointer<x2Ticker>::create();
     topTicker->setTickStep(1);
+    topTicker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    topTicker->setTickStepStrategy(QCPAxisTicker::tssReadability);
     top->setTicker(topTicker);
     for (int row = 0; row < chart->rowCount(); ++row) {
         QCPAxisRect* rect = plot->axisRect(row);

@@ -16,7 +16,7 @@
 #include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/extraction/ExtractionCurveList.h"
 #include "ui/test/extraction/FastExtractiondrop.h"
-#include "ui/test/extraction/session/BoundedLineReader.h"
+#include "ui/test/shared/session/SampleCsvReader.h"
 #include "ui/test/extraction/session/ExtractionCsv.h"
 #include "ui/test/shared/session/TestPageLink.h"
 #include "viewers/UiInputLerp.h"
@@ -44,8 +44,6 @@ namespace {
 constexpr int kEventsEvery = 10000;
 constexpr int kFirstDerivedCurve = 12;
 constexpr int kLeafType = 2;
-// Lines of these files are a few hundred bytes; a longer one is no line of them.
-constexpr qint64 kMaxLineBytes = 64 * 1024;
 
 void processEventsNow()
 {
@@ -97,7 +95,8 @@ bool FastExtraction::writeCsv(bool range, int step, const QString& path)
     out.setEncoding(QStringConverter::System);
 
     QList<QCPGraph*> curves;
-    out << tr("Time") << "(ms)";
+    // The first column holds each row's date and time with its microseconds, not milliseconds.
+    out << tr("Date time");
     for (int k = kFirstDerivedCurve; k < plot->graphCount(); ++k) {
         if (!plot->graph(k)->visible())
             continue;
@@ -182,6 +181,37 @@ bool FastExtraction::importCsv(const QString& path)
         QMessageBox::warning(this, tr("Error"), tr("Cannot open %1: %2").arg(path, file.errorString()));
         return false;
     }
+    // Read line by line, never more than one line held. The first line that is not blank says
+    // which of the two tables the file is; nothing on the page changes until it has given a row.
+    SampleCsvReader reader(&file);
+    QByteArray header;
+    QByteArray line;
+    bool read = false;
+    if (reader.readHeader(&header) && reader.nextLine(line)) {
+        qint64 micros = 0;
+        if (ExtractionCsv::isExportedLine(line, micros))
+            read = readExportedRecord(reader, header, line);
+        else
+            read = readRawRecord(reader, line);
+    }
+    file.close();
+    if (!read) {
+        QMessageBox::warning(this, tr("Import"), tr("%1 cannot be imported: %2").arg(path, reader.log().message()));
+        return false;
+    }
+    rebuildCurves();
+    analyseDips();
+    m_curves->idle = true;
+    if (g_processingShown)
+        closeProcessingMessage();
+    // What was read is shown; what was not is said.
+    if (reader.log().skipped() > 0)
+        QMessageBox::warning(this, tr("Import"), tr("%1: %2").arg(path, reader.log().message()));
+    return true;
+}
+
+void FastExtraction::beginImport(quint64 firstKey)
+{
     showProcessingMessage(tr("Data processing..."));
     samplingIndex = samplingCombo->currentIndex();
     samplesPerPoint = samplingIndex == 0 ? 1 : 4 << samplingIndex;
@@ -190,69 +220,60 @@ bool FastExtraction::importCsv(const QString& path)
     m_panel->tablegrid->setRowCount(100);
     m_curves->idle = false;
     prepareChart();
-    m_curves->sampleCount = 0;
-    m_curves->firstKey = 0;
+    m_curves->sampleCount = firstKey;
+    m_curves->firstKey = firstKey;
     m_frame->link->reader().setFrameChannels(DipCurveAccumulator::kChannels);
+}
 
-    // Read line by line, never more than one line held.
-    BoundedLineReader lines(&file, kMaxLineBytes);
-    QByteArray header;
-    QByteArray first;
-    bool tooLong = false;
-    lines.next(header, tooLong);
-    while (lines.next(first, tooLong) && (tooLong || first.trimmed().isEmpty())) {
-    }
-    qint64 micros = 0;
-    if (ExtractionCsv::exportedTime(QString::fromLocal8Bit(first.split(',').value(0)), micros))
-        readExportedRecord(lines, header, first);
-    else if (!first.trimmed().isEmpty())
-        readRawRecord(lines, first);
-    file.close();
-
-    rebuildCurves();
-    analyseDips();
-    m_curves->idle = true;
-    if (g_processingShown)
-        closeProcessingMessage();
+bool FastExtraction::readRawRecord(SampleCsvReader& reader, const QByteArray& firstLine)
+{
+    SampleCsvReader::Row row;
+    if (!reader.readRow(firstLine, row) && !reader.next(row))
+        return false;
+    beginImport(quint64(row.key));
+    QCustomPlot* plot = m_panel->plotQh->plot();
+    const int channels = qMin(plot->graphCount(), DipCurveAccumulator::kChannels);
+    DipCurveAccumulator::Point point;
+    do {
+        m_curves->sampleCount = quint64(row.key);
+        for (int c = 0; c < channels; ++c)
+            plot->graph(c)->addData(double(row.key), row.values[size_t(c)]);
+        // The derived curves as a capture would have drawn them, from the file's first sample on.
+        if (accumulator.push(row.values.data(), DipCurveAccumulator::kChannels, point).plotted)
+            plotDerivedCurves(point, m_curves->firstKey);
+        if (reader.log().rows() % kEventsEvery == 0)
+            processEventsNow();
+    } while (reader.next(row));
     return true;
 }
 
-void FastExtraction::readRawRecord(BoundedLineReader& lines, const QByteArray& firstLine)
+bool FastExtraction::readExportedRecord(SampleCsvReader& reader, const QByteArray& header, const QByteArray& firstLine)
 {
-    QCustomPlot* plot = m_panel->plotQh->plot();
-    const int channels = qMin(plot->graphCount(), DipCurveAccumulator::kChannels);
-    QByteArray line = firstLine;
-    bool first = true;
-    bool tooLong = false;
-    qint64 count = 0;
-    DipCurveAccumulator::Point point;
-    do {
-        double ms = 0.0;
-        std::array<double, DipCurveAccumulator::kChannels> values {};
-        if (tooLong || !ExtractionCsv::rawLine(line, ms, values))
-            continue;
-        const qint64 key = qMax<qint64>(0, ExtractionCsv::keyOfMs(ms));
-        m_curves->sampleCount = quint64(key);
-        if (first) {
-            m_curves->firstKey = quint64(key);
-            first = false;
+    // Keys count from the file's first row; channel 1 keeps the rows' keys without values.
+    const QList<QByteArray> names = header.trimmed().split(',');
+    const int fieldCount = int(names.size());
+    qint64 origin = 0;
+    ExtractionCsv::isExportedLine(firstLine, origin);
+    QList<QByteArray> fields;
+    qint64 key = 0;
+    const auto readLine = [&](const QByteArray& line) {
+        return ExtractionCsv::exportedRow(line, fieldCount, origin, reader.lineNumber(), reader.log(), key, fields);
+    };
+    QByteArray line;
+    const auto nextRow = [&] {
+        while (reader.nextLine(line)) {
+            if (readLine(line))
+                return true;
         }
-        for (int c = 0; c < channels; ++c)
-            plot->graph(c)->addData(double(key), values[size_t(c)]);
-        // The derived curves as a capture would have drawn them, from the file's first sample on.
-        if (accumulator.push(values.data(), DipCurveAccumulator::kChannels, point).plotted)
-            plotDerivedCurves(point, m_curves->firstKey);
-        if (++count % kEventsEvery == 0)
-            processEventsNow();
-    } while (lines.next(line, tooLong));
-}
+        return false;
+    };
+    if (!readLine(firstLine) && !nextRow())
+        return false;
 
-void FastExtraction::readExportedRecord(BoundedLineReader& lines, const QByteArray& header, const QByteArray& firstLine)
-{
+    beginImport(0);
     QCustomPlot* plot = m_panel->plotQh->plot();
     // Columns after the time name derived curves of the chart.
     QList<QCPGraph*> columns;
-    const QList<QByteArray> names = header.trimmed().split(',');
     for (int i = 1; i < names.size(); ++i) {
         QCPGraph* target = nullptr;
         const QString name = QString::fromLocal8Bit(names.at(i)).trimmed();
@@ -262,33 +283,22 @@ void FastExtraction::readExportedRecord(BoundedLineReader& lines, const QByteArr
         }
         columns << target;
     }
-    // Keys count from the file's first row; channel 1 keeps the rows' keys without values.
+    m_curves->firstKey = 0;
     const double gap = std::numeric_limits<double>::quiet_NaN();
-    qint64 origin = 0;
-    ExtractionCsv::exportedTime(QString::fromLocal8Bit(firstLine.split(',').value(0)), origin);
-    QByteArray line = firstLine;
-    bool tooLong = false;
-    qint64 count = 0;
     do {
-        if (tooLong)
-            continue;
-        const QList<QByteArray> fields = line.split(',');
-        qint64 micros = 0;
-        if (!ExtractionCsv::exportedTime(QString::fromLocal8Bit(fields.value(0)), micros))
-            continue;
-        const double key = double(std::llround(double(micros - origin) / (ExtractionCsv::kMsPerKey * 1000.0)));
-        m_curves->sampleCount = quint64(qMax(0.0, key));
+        m_curves->sampleCount = quint64(key);
         if (plot->graphCount() > 0)
-            plot->graph(0)->addData(key, gap);
+            plot->graph(0)->addData(double(key), gap);
         for (int i = 0; i < columns.size() && i + 1 < fields.size(); ++i) {
             bool ok = false;
             const double value = fields.at(i + 1).trimmed().toDouble(&ok);
             if (columns.at(i) && ok)
-                columns.at(i)->addData(key, value);
+                columns.at(i)->addData(double(key), value);
         }
-        if (++count % kEventsEvery == 0)
+        if (reader.log().rows() % kEventsEvery == 0)
             processEventsNow();
-    } while (lines.next(line, tooLong));
+    } while (nextRow());
+    return true;
 }
 
 void FastExtraction::rebuildCurves()

@@ -10,6 +10,7 @@
 #include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/shared/link/LinkPageFrame.h"
 #include "ui/test/shared/panel/TestPageCurveList.h"
+#include "ui/test/shared/session/SampleCsvReader.h"
 #include "ui/test/fft/fftTestdrop.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTextStream>
 
 #include <cmath>
 #include <vector>
@@ -28,6 +28,8 @@
 namespace {
 constexpr double kMsPerKey = 0.015625 * 5;
 constexpr int kEventsEvery = 10000;
+// Characters of CSV text written to the file at a time (about 1 MB).
+constexpr int kExportBlockChars = 1 << 20;
 
 QString dateStamp()
 {
@@ -74,7 +76,19 @@ void fftTest::exportCsv(bool selected)
     }
     showProcessingMessage(tr("Data processing..."));
 
-    QString text = tr("Time");
+    // The text goes to the file a block of lines at a time, so a capture of minutes needs no more
+    // memory than one block; each block is encoded on its own (lines are whole, the encoding keeps
+    // no state between them), so the file is the same as one encoded in one piece.
+    QString text;
+    text.reserve(kExportBlockChars + 1024);
+    bool written = true;
+    const auto writeBlock = [&] {
+        const QByteArray bytes = text.toLocal8Bit();
+        written = written && file.write(bytes) == bytes.size();
+        text.clear();
+    };
+
+    text += tr("Time");
     const int curves = plot->graphCount();
     for (int j = 0; j < curves; ++j)
         text += QLatin1Char(',') + plot->graph(j)->name();
@@ -84,30 +98,35 @@ void fftTest::exportCsv(bool selected)
         auto it = keys->findBegin(from, true);
         const auto stop = keys->findEnd(to, true);
         // Every curve's value at a line's key: its first point at or after the key, else its last.
+        std::vector<QSharedPointer<QCPGraphDataContainer>> data;
         std::vector<QCPGraphDataContainer::const_iterator> at;
-        for (int j = 0; j < curves; ++j)
-            at.push_back(plot->graph(j)->data()->constBegin());
-        text.reserve(int(stop - it) * (10 + 10 * curves));
-        for (; it != stop; ++it) {
+        for (int j = 0; j < curves; ++j) {
+            data.push_back(plot->graph(j)->data());
+            at.push_back(data.back()->constBegin());
+        }
+        for (; it != stop && written; ++it) {
             const double key = it->key;
             text += QString::number(key * kMsPerKey, 'f', 3);
             for (int j = 0; j < curves; ++j) {
-                const auto data = plot->graph(j)->data();
+                const auto& curve = data[size_t(j)];
                 auto& p = at[size_t(j)];
-                while (p != data->constEnd() && p->key < key)
+                while (p != curve->constEnd() && p->key < key)
                     ++p;
-                const double value = p != data->constEnd() ? p->value
-                                                           : (data->isEmpty() ? 0.0 : (data->constEnd() - 1)->value);
+                const double value = p != curve->constEnd() ? p->value
+                                                            : (curve->isEmpty() ? 0.0 : (curve->constEnd() - 1)->value);
                 text += QLatin1Char(',') + QString::number(value, 'g', 6);
             }
             text += QLatin1Char('\n');
+            // No events are processed meanwhile: a stream still arriving would change the curves
+            // under the iterators.
+            if (text.size() >= kExportBlockChars)
+                writeBlock();
         }
     }
-    const QByteArray bytes = text.toLocal8Bit();
-    const bool written = file.write(bytes) == bytes.size();
+    writeBlock();
     file.close();
     closeProcessingMessage();
-    if (written)
+    if (written && file.error() == QFileDevice::NoError)
         inform(tr("Export Csv"), path + tr(" Export succeeded!"));
     else
         QMessageBox::warning(this, tr("Export Csv"), tr("Cannot write %1: %2").arg(path, file.errorString()));
@@ -125,10 +144,19 @@ void fftTest::onImportTriggered()
 bool fftTest::importCsv(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         QMessageBox::warning(this, tr("Error"), tr("Cannot open %1: %2").arg(path, file.errorString()));
         return false;
     }
+    // The header names the columns; the first twelve value columns are the channels. Nothing on
+    // the page changes until the file has given a row.
+    SampleCsvReader reader(&file);
+    SampleCsvReader::Row row;
+    if (!reader.readHeader() || !reader.next(row)) {
+        QMessageBox::warning(this, tr("Import"), tr("%1 cannot be imported: %2").arg(path, reader.log().message()));
+        return false;
+    }
+
     showProcessingMessage(tr("Data processing..."));
     m_curves->clearChart();
     m_panel->clearCompare();
@@ -136,7 +164,7 @@ bool fftTest::importCsv(const QString& path)
     m_panel->tablegrid->setRowCount(100);
     buildChart();
     m_curves->sampleCount = 0;
-    m_curves->firstKey = 0;
+    m_curves->firstKey = quint64(row.key);
     m_frame->link->reader().setFrameChannels(TestLinkReader::kChannels);
     m_curves->idle = false;
 
@@ -151,31 +179,18 @@ bool fftTest::importCsv(const QString& path)
         }
         keys.clear();
     };
-
-    QTextStream in(&file);
-    in.readLine(); // the header names the columns; the first twelve value columns are the channels
-    bool first = true;
-    qint64 lines = 0;
-    while (!in.atEnd()) {
-        const QStringList fields = in.readLine().split(QLatin1Char(','), Qt::SkipEmptyParts);
-        // A line without its twelve channel values (an empty or cut line) is passed over.
-        if (fields.size() < channels + 1)
-            continue;
-        // Times are written with three decimals, a key is 0.078125 ms: the nearest key is the sample.
-        const qint64 key = qint64(std::llround(fields.at(0).toDouble() / kMsPerKey));
-        m_curves->sampleCount = quint64(qMax<qint64>(0, key));
-        if (first) {
-            m_curves->firstKey = m_curves->sampleCount;
-            first = false;
-        }
-        keys << double(key);
+    // Rows come in time order, each at the sample nearest its time (times are written with three
+    // decimals, a key is 0.078125 ms).
+    do {
+        m_curves->sampleCount = quint64(row.key);
+        keys << double(row.key);
         for (int c = 0; c < channels; ++c)
-            values[c] << fields.at(c + 1).toDouble();
-        if (++lines % kEventsEvery == 0) {
+            values[c] << row.values[size_t(c)];
+        if (reader.log().rows() % kEventsEvery == 0) {
             flush();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
-    }
+    } while (reader.next(row));
     flush();
     file.close();
     finishImport();
@@ -185,6 +200,9 @@ bool fftTest::importCsv(const QString& path)
     if (QCPAxisRect* rect = plot->axisRect(0))
         m_panel->widget_axis->yAxis2->setRange(rect->axis(QCPAxis::atRight)->range());
     fftAnalysis();
+    // What was read is shown; what was not is said.
+    if (reader.log().skipped() > 0)
+        QMessageBox::warning(this, tr("Import"), tr("%1: %2").arg(path, reader.log().message()));
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "tests/support/FakeFrameBuilder.h"
 #include "tests/support/WhenModal.h"
 #include "tests/ui/test/extraction/ExtractionPageFixture.h"
+#include "tests/ui/test/shared/BadSampleTables.h"
 
 #include "platform/Registry.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -39,6 +40,9 @@ private slots:
     void init();
     void capturedDipIsReportedExportedAndImportedAgain();
     void fileOfRawChannelsIsEvaluated();
+    void badTablesAreRefusedAndTheRecordStays_data();
+    void badTablesAreRefusedAndTheRecordStays();
+    void timesOutOfRangeAreRefused();
     void bandExportCoversTheBand_data();
     void bandExportCoversTheBand();
     void exportToAnUnwritablePlaceSaysSo();
@@ -140,9 +144,13 @@ void TstFastExtractionFiles::capturedDipIsReportedExportedAndImportedAgain()
     const QString exported = f.outputDir() + '/' + csvFiles(f.outputDir()).first();
     QTRY_COMPARE(f.boxes.texts, QStringList{exported + " Export succeeded!"});
     const QStringList lines = readLines(exported);
-    QCOMPARE(lines.value(0), QStringLiteral("Time(ms),Urms1,Irms1,Irms2,P1,Iq1"));
+    // The first column is headed for what it holds: a date and time to the microsecond.
+    QCOMPARE(lines.value(0), QStringLiteral("Date time,Urms1,Irms1,Irms2,P1,Iq1"));
     QCOMPARE(lines.size() - 1, int(f.chart()->graph(0)->data()->size()));
     QVERIFY(lines.value(1).startsWith(QDate::currentDate().toString("yyyy-MM-dd")));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}:\\d{6}$"))
+                .match(lines.value(1).section(',', 0, 0))
+                .hasMatch());
     f.closePage();
     f.boxes.texts.clear();
 
@@ -199,7 +207,8 @@ void TstFastExtractionFiles::fileOfRawChannelsIsEvaluated()
     ExtractionPageFixture::answerFileDialog(path);
     f.trigger("Import");
     QTRY_VERIFY(f.page->dipResult().markT0 > 0);
-    QVERIFY2(f.boxes.texts.isEmpty(), qPrintable(f.boxes.texts.join('|')));
+    // The line too long is named; every other line is read.
+    QCOMPARE(f.boxes.texts, QStringList{path + ": line 102: line too long"});
     QCOMPARE(int(f.chart()->graph(0)->data()->size()), rows);
     QCOMPARE(int(f.chart()->graph(11)->data()->size()), rows);
     QCOMPARE(f.page->sampleCount(), quint64(rows - 1));
@@ -207,6 +216,92 @@ void TstFastExtractionFiles::fileOfRawChannelsIsEvaluated()
     QVERIFY2(std::abs(r.markT0 - dip.startRow) <= kCycle, qPrintable(QString::number(r.markT0)));
     QVERIFY2(std::abs(r.markT1 - dip.injectionRow()) <= kCycle, qPrintable(QString::number(r.markT1)));
     QVERIFY2(std::abs(r.markT2 - dip.recoveryRow()) <= kCycle, qPrintable(QString::number(r.markT2)));
+}
+
+namespace {
+// A table of raw channels as another tool writes it: a 230 V / 50 Hz sine on every voltage.
+QByteArray rawTable(int rows, int firstKey = 0)
+{
+    QByteArray text = "Time,U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6\n";
+    for (int k = firstKey; k < firstKey + rows; ++k) {
+        text += QByteArray::number(k * 0.078125, 'f', 3);
+        for (int c = 0; c < 12; ++c)
+            text += ',' + QByteArray::number((c % 2 ? 10.0 : 325.27) * std::sin(k * 0.0245437 + c), 'g', 6);
+        text += '\n';
+    }
+    return text;
+}
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+}
+
+void TstFastExtractionFiles::badTablesAreRefusedAndTheRecordStays_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    BadSampleTables::addRows();
+    QTest::newRow("an export with too few fields") << QByteArray("Date time,Urms1,Irms1\n2024-03-01 10:00:00:000391,230\n")
+                                                   << "no data rows (line 2: expected 3 fields)";
+}
+
+void TstFastExtractionFiles::badTablesAreRefusedAndTheRecordStays()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    QDir().mkpath("in");
+    const QString good = QDir::current().absoluteFilePath("in/FastExtraction-good.csv");
+    writeFile(good, rawTable(12800, 64));
+    ExtractionPageFixture f;
+    f.makePage();
+    f.typeInputs("15", "115", "230");
+    ExtractionPageFixture::answerFileDialog(good);
+    f.trigger("Import");
+    QTRY_COMPARE(f.page->sampleCount(), quint64(64 + 12799));
+    // What the analysis of a dip-free sine says is not this test's.
+    f.boxes.texts.clear();
+    const QCPRange shown = f.chart()->axisRect(0)->axis(QCPAxis::atBottom)->range();
+    const QString table = f.page->dipReportHtml();
+
+    const QString bad = QDir::current().absoluteFilePath("in/FastExtraction-bad.csv");
+    writeFile(bad, text);
+    ExtractionPageFixture::answerFileDialog(bad);
+    f.trigger("Import");
+    QTRY_COMPARE(f.boxes.texts, QStringList{bad + " cannot be imported: " + message});
+    // The record shown before is shown still.
+    QCOMPARE(int(f.chart()->graph(0)->data()->size()), 12800);
+    QCOMPARE(f.chart()->graph(0)->data()->at(0)->key, 64.0);
+    QCOMPARE(f.page->sampleCount(), quint64(64 + 12799));
+    QCOMPARE(f.chart()->axisRect(0)->axis(QCPAxis::atBottom)->range(), shown);
+    QCOMPARE(f.page->dipReportHtml(), table);
+}
+
+void TstFastExtractionFiles::timesOutOfRangeAreRefused()
+{
+    // Rows of a second, then a time of 2^31 ms and a jump to 1e12 ms: the chart ends at the
+    // second, and its axis shows it with a handful of ticks.
+    const QByteArray values = ",1,2,3,4,5,6,7,8,9,10,11,12\n";
+    QDir().mkpath("in");
+    const QString path = QDir::current().absoluteFilePath("in/FastExtraction-range.csv");
+    writeFile(path, rawTable(12800) + "2147483648" + values + "1e12" + values);
+    ExtractionPageFixture f;
+    f.makePage();
+    f.typeInputs("15", "115", "230");
+    ExtractionPageFixture::answerFileDialog(path);
+    f.trigger("Import");
+    QTRY_VERIFY2(f.boxes.texts.contains(path + ": line 12802: time out of range; 2 lines skipped"),
+                 qPrintable(f.boxes.texts.join('|')));
+    QCOMPARE(f.page->sampleCount(), quint64(12799));
+    QCOMPARE(int(f.chart()->graph(0)->data()->size()), 12800);
+    QCPAxis* top = f.chart()->axisRect(0)->axis(QCPAxis::atTop);
+    top->setRange(0, 12800);
+    f.chart()->replot();
+    QVERIFY2(top->tickVector().size() <= 20, qPrintable(QString::number(top->tickVector().size())));
+    QVERIFY(top->tickVector().size() >= 2);
 }
 
 void TstFastExtractionFiles::bandExportCoversTheBand_data()
@@ -338,7 +433,7 @@ void TstFastExtractionFiles::analysisViewerGetsTheRecord()
     QTRY_VERIFY(!f.boxes.texts.isEmpty());
     QVERIFY2(f.boxes.texts.first().contains("mvtmp"), qPrintable(f.boxes.texts.first()));
     const QStringList lines = readLines("mvtmp");
-    QCOMPARE(lines.value(0), QStringLiteral("Time(ms),Urms1,Irms1,P1,Iq1"));
+    QCOMPARE(lines.value(0), QStringLiteral("Date time,Urms1,Irms1,P1,Iq1"));
     QVERIFY(lines.size() > 1);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/libs/report/PdfText.h"
 #include "tests/support/TestPaths.h"
 #include "tests/ui/test/fft/FftPageFixture.h"
+#include "tests/ui/test/shared/BadSampleTables.h"
 
 #include "app/services/OutputDirectory.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -31,7 +32,11 @@ private slots:
     void init();
     void exportAndImportRoundTrip();
     void bandExportTakesOneSampleEitherSide();
+    void streamedExportEqualsTheInMemoryOne();
     void importReadsTimesAsSampleKeys();
+    void badTablesAreRefusedAndTheRecordStays_data();
+    void badTablesAreRefusedAndTheRecordStays();
+    void aRowAfterBadOnesIsRead();
     void cancelledImportChangesNothing();
     void chartPicture();
     void chartPictureThatCannotBeWritten();
@@ -163,6 +168,72 @@ void TstFftTestFiles::bandExportTakesOneSampleEitherSide()
     QCOMPARE(lines.last().section(',', 0, 0), QString::number(2001 * 0.078125, 'f', 3));
 }
 
+namespace {
+// The export as the page wrote it before it streamed: the whole text built in one QString, then
+// encoded and written in one piece.
+QByteArray inMemoryExport(QCustomPlot* plot, double from, double to)
+{
+    QString text = QStringLiteral("Time");
+    const int curves = plot->graphCount();
+    for (int j = 0; j < curves; ++j)
+        text += QLatin1Char(',') + plot->graph(j)->name();
+    text += QLatin1Char('\n');
+    const auto keys = plot->graph(0)->data();
+    auto it = keys->findBegin(from, true);
+    const auto stop = keys->findEnd(to, true);
+    std::vector<QCPGraphDataContainer::const_iterator> at;
+    for (int j = 0; j < curves; ++j)
+        at.push_back(plot->graph(j)->data()->constBegin());
+    for (; it != stop; ++it) {
+        const double key = it->key;
+        text += QString::number(key * 0.015625 * 5, 'f', 3);
+        for (int j = 0; j < curves; ++j) {
+            const auto data = plot->graph(j)->data();
+            auto& p = at[size_t(j)];
+            while (p != data->constEnd() && p->key < key)
+                ++p;
+            const double value = p != data->constEnd() ? p->value : (data->constEnd() - 1)->value;
+            text += QLatin1Char(',') + QString::number(value, 'g', 6);
+        }
+        text += QLatin1Char('\n');
+    }
+    return text.toLocal8Bit();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}
+
+void TstFftTestFiles::streamedExportEqualsTheInMemoryOne()
+{
+    // A 1 s capture gives about 1.4 MB of text: more than one of the blocks the export writes.
+    FftPageFixture f;
+    capture(f);
+    QVERIFY(!QTest::currentTestFailed());
+    QCustomPlot* chart = f.chart()->plot();
+    const double samples = double(f.page->curves()->sampleCount);
+
+    f.trigger("Export");
+    QTRY_COMPARE(csvFiles(m_out).size(), 1);
+    const QString whole = m_out + '/' + csvFiles(m_out).first();
+    const QByteArray expected = inMemoryExport(chart, 1.0, samples);
+    QVERIFY(expected.size() > 1200000);
+    QCOMPARE(fileBytes(whole).size(), expected.size());
+    QVERIFY(fileBytes(whole) == expected);
+    QFile::remove(whole);
+
+    f.trigger("Zoom window");
+    QCPHighSelectRange* band = f.chart()->selectRange();
+    band->leftKey = 300.5;
+    band->rightKey = 7000;
+    f.trigger("Export out data");
+    QTRY_COMPARE(csvFiles(m_out).size(), 1);
+    QVERIFY(fileBytes(m_out + '/' + csvFiles(m_out).first()) == inMemoryExport(chart, 300.5, 7000));
+}
+
 void TstFftTestFiles::importReadsTimesAsSampleKeys()
 {
     // Times of keys 10 to 14 at three decimals (0.391 ms is key 5 rounded up, not key 6), a cut
@@ -194,7 +265,66 @@ void TstFftTestFiles::importReadsTimesAsSampleKeys()
         }
     }
     QCOMPARE(chart->axisRect(0)->axis(QCPAxis::atBottom)->range(), QCPRange(10, 14));
-    QVERIFY(f.boxes.texts.isEmpty());
+    // The cut line is named; the empty one is no loss.
+    QCOMPARE(f.boxes.texts, QStringList{path + ": line 4: expected 13 fields"});
+}
+
+void TstFftTestFiles::badTablesAreRefusedAndTheRecordStays_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    BadSampleTables::addRows();
+    QTest::newRow("an exported dip table") << QByteArray("Date time,Urms1\n2024-03-01 10:00:00:000391,230\n")
+                                           << "no data rows (line 2: expected 13 fields)";
+}
+
+void TstFftTestFiles::badTablesAreRefusedAndTheRecordStays()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    FftPageFixture f;
+    f.makePage();
+    const auto sine = [](int c, qint64 k) { return (c % 2 ? 10.0 : 325.0) * std::sin(k * 0.0245437); };
+    QVERIFY(f.importRecord(m_out + "/fftTestGood.csv", 100, 4096, sine));
+    QCustomPlot* chart = f.chart()->plot();
+    double rms = 0;
+    double hz = 0;
+    QVERIFY(f.fundamental(rms, hz));
+
+    const QString path = m_out + "/fftTestBad.csv";
+    writeFile(path, text);
+    FftPageFixture::answerFileDialog(path);
+    f.trigger("Import");
+    QTRY_COMPARE(f.boxes.texts, QStringList{path + " cannot be imported: " + message});
+    // The record shown before is shown still, with its spectrum.
+    QCOMPARE(chart->graphCount(), 12);
+    QCOMPARE(chart->graph(0)->data()->size(), 4096);
+    QCOMPARE(chart->graph(0)->data()->at(0)->key, 100.0);
+    QCOMPARE(f.page->curves()->sampleCount, quint64(100 + 4095));
+    double after = 0;
+    QVERIFY(f.fundamental(after, hz));
+    QCOMPARE(after, rms);
+}
+
+void TstFftTestFiles::aRowAfterBadOnesIsRead()
+{
+    // Decreasing and duplicate times, and a last time that is text, around rows that are good.
+    const QByteArray values = ",1,2,3,4,5,6,7,8,9,10,11,12\n";
+    const QByteArray text = QByteArray("Time,U1\n") + "1.000" + values + "0.500" + values + "1.000" + values + "1.078" + values
+                          + "0x10" + values;
+    const QString path = m_out + "/fftTestOrder.csv";
+    writeFile(path, text);
+    FftPageFixture f;
+    f.makePage();
+    FftPageFixture::answerFileDialog(path);
+    f.trigger("Import");
+    QTRY_COMPARE(f.boxes.texts, QStringList{path + ": line 3: time not after the row before; 3 lines skipped"});
+    QCustomPlot* chart = f.chart()->plot();
+    QCOMPARE(chart->graph(0)->data()->size(), 2);
+    QCOMPARE(chart->graph(0)->data()->at(0)->key, 13.0);
+    QCOMPARE(chart->graph(0)->data()->at(1)->key, 14.0);
+    // The count of samples stays at the last row read.
+    QCOMPARE(f.page->curves()->sampleCount, quint64(14));
 }
 
 void TstFftTestFiles::cancelledImportChangesNothing()

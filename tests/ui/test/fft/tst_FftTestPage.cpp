@@ -1,3 +1,4 @@
+#include "tests/support/FakeFrameBuilder.h"
 #include "tests/ui/test/fft/FftPageFixture.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
@@ -46,6 +47,7 @@ private slots:
     void identificationDecidesTheChannels();
     void startDuringTheCountdownDoesNothing();
     void silentStreamEndsTheCapture();
+    void strayBytesInTheStreamCostOnlyThemselves();
     void peerClosingTheLinkIsReported();
     void closingThePageStopsTheStreamAndKeepsTheSettings_data();
     void closingThePageStopsTheStreamAndKeepsTheSettings();
@@ -367,6 +369,40 @@ void TstFftTestPage::silentStreamEndsTheCapture()
     QCOMPARE(f.action("Start")->text(), QStringLiteral("Start"));
     QVERIFY(f.fake.commands().contains(":WAV:DTXE OFF;"));
     QCOMPARE(f.spectrumPlot()->graphCount(), 0);
+}
+
+void TstFftTestPage::strayBytesInTheStreamCostOnlyThemselves()
+{
+    // A stray byte before frame 40 and a text line the analyser sends before frame 90 of 200.
+    const QByteArray text = "ERR -350,\"Queue overflow\"\n";
+    FftPageFixture f;
+    f.fake.run([&text](FakeAnalyser& a) {
+        a.speakWaveformPage(230.0, 50.0);
+        a.setFrameLimit(200);
+        a.injectGarbage(40, QByteArray("\x07", 1));
+        a.injectGarbage(90, text);
+    });
+    f.makePage();
+    QVERIFY(f.connectPage());
+    QVERIFY(f.capture(2));
+    QVERIFY(f.waitForSpectrum());
+
+    // Every frame sent is on the chart, in order, each sample as the analyser sent it.
+    FakeFrameBuilder sent(12);
+    sent.setAllChannels(230.0 * std::sqrt(2.0), 10.0, 50.0, 30.0);
+    QCustomPlot* chart = f.chart()->plot();
+    const auto u1 = chart->graph(0)->data();
+    QCOMPARE(u1->size(), 200 * 64);
+    for (int k = 0; k < 200 * 64; ++k) {
+        const double expected = QString::number(double(float(sent.sample(0, k)) * sent.scale(0)), 'f', 3).toDouble();
+        QCOMPARE(u1->at(k)->key, double(k));
+        QCOMPARE(u1->at(k)->value, expected);
+    }
+    // The user is told how much the capture lost.
+    QTRY_COMPARE(f.boxes.texts.size(), 1);
+    QCOMPARE(f.boxes.texts.first(),
+             QStringLiteral("The capture lost data: %1 bytes that started no frame were skipped.")
+                 .arg(1 + text.size()));
 }
 
 void TstFftTestPage::peerClosingTheLinkIsReported()

@@ -1,5 +1,7 @@
 #include "ui/test/extraction/session/ExtractionCsv.h"
 
+#include "ui/test/shared/session/CsvImportLog.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
@@ -30,26 +32,32 @@ bool exportedTime(const QString& field, qint64& microseconds)
     return true;
 }
 
-qint64 keyOfMs(double ms)
+bool isExportedLine(const QByteArray& line, qint64& microseconds)
 {
-    return std::llround(ms / kMsPerKey);
+    const qsizetype comma = line.indexOf(',');
+    return exportedTime(QString::fromLocal8Bit(comma < 0 ? line : line.left(comma)), microseconds);
 }
 
-bool rawLine(const QByteArray& line, double& ms, std::array<double, 12>& values)
+bool exportedRow(const QByteArray& line, int fieldCount, qint64 origin, qint64 lineNumber, CsvImportLog& log,
+                 qint64& key, QList<QByteArray>& fields)
 {
-    QList<QByteArray> fields = line.trimmed().split(',');
-    fields.removeAll(QByteArray());
-    if (fields.isEmpty())
+    fields = line.split(',');
+    qint64 micros = 0;
+    if (fields.size() < fieldCount) {
+        log.skip(lineNumber, CsvImportLog::Problem::TooFewFields, fieldCount);
         return false;
-    bool ok = false;
-    ms = fields.at(0).trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(ms))
-        return false;
-    for (int c = 0; c < 12; ++c) {
-        const double v = c + 1 < fields.size() ? fields.at(c + 1).trimmed().toDouble(&ok) : 0.0;
-        values[size_t(c)] = c + 1 < fields.size() && ok ? v : 0.0;
     }
-    return true;
+    if (!exportedTime(QString::fromLocal8Bit(fields.at(0)), micros)) {
+        log.skip(lineNumber, CsvImportLog::Problem::TimeNotANumber);
+        return false;
+    }
+    const double nearest = std::nearbyint(double(micros - origin) / (kMsPerKey * 1000.0));
+    if (!CsvImportLog::keyInRange(nearest)) {
+        log.skip(lineNumber, CsvImportLog::Problem::TimeOutOfRange);
+        return false;
+    }
+    key = qint64(nearest);
+    return log.take(lineNumber, key);
 }
 
 }

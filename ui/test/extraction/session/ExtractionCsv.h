@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <array>
 
+class CsvImportLog;
 class QByteArray;
 
 // The CSV lines of the dip-extraction page. Its export writes, per row, the wall-clock time of the
 // row's sample key ("yyyy-MM-dd hh:mm:ss:zzz" and the microsecond digits) and the derived curves;
-// its import reads either such a file or one of raw channels (a time in ms, then U1, I1 ... I6).
+// its import reads either such a file or one of raw channels (a time in ms, then U1, I1 ... I6,
+// read by SampleCsvReader).
 namespace ExtractionCsv {
 
 constexpr double kMsPerKey = 0.078125; // 12800 samples per second
@@ -21,11 +24,15 @@ QString timeText(const QDateTime& start, double key);
 // field is no such time.
 bool exportedTime(const QString& field, qint64& microseconds);
 
-// The sample key nearest to a time in milliseconds.
-qint64 keyOfMs(double ms);
+// Whether a line of a file is a row of an exported table (its first field such a time), which
+// decides how the import reads the file.
+bool isExportedLine(const QByteArray& line, qint64& microseconds);
 
-// A line of raw channels: empty fields dropped, field 0 the time in ms, fields 1 to 12 the
-// channels (a field that is no number, or is missing, reads 0). False for a line without a time.
-bool rawLine(const QByteArray& line, double& ms, std::array<double, 12>& values);
+// One line of an exported table of fieldCount columns: its fields and the key of its row, counted
+// from origin (the microseconds of the file's first row); true when the row is taken by the log,
+// which names the problem of a line that is none (too few fields, no such time, a key out of range
+// or not after the row before).
+bool exportedRow(const QByteArray& line, int fieldCount, qint64 origin, qint64 lineNumber, CsvImportLog& log,
+                 qint64& key, QList<QByteArray>& fields);
 
 }

@@ -1,33 +1,46 @@
 #include "ui/test/fft/session/FftSpectrum.h"
 
-#include "ui/test/fft/session/fft.h"
+#include "analysis/transform/RadixTwoFft.h"
 
 #include <cmath>
+#include <complex>
+#include <vector>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSqrt2 = 1.4142135623730951;
 
-using Complex = fft::Complex;
+using Complex = std::complex<double>;
+
+// The bins of a real block: 0 to n / 2 as the real-input transform gives them, the others their
+// mirror images.
+struct RealBins
+{
+    const std::vector<Complex>& half;
+    int n;
+
+    Complex at(int j) const
+    {
+        j = (j % n + n) % n;
+        return j <= n / 2 ? half[size_t(j)] : std::conj(half[size_t(n - j)]);
+    }
+};
 
 // Bin j of the Hann-windowed block, from the unwindowed transform: the periodic Hann window
 // (0.5 - 0.5 cos) multiplies the spectrum by the kernel -1/4, 1/2, -1/4.
-Complex hannBin(const QList<Complex>& x, int j)
+Complex hannBin(const RealBins& x, int j)
 {
-    const int n = int(x.size());
-    const Complex left = x.at((j - 1 + n) % n);
-    const Complex right = x.at((j + 1) % n);
-    return 0.5 * x.at(j) - 0.25 * (left + right);
+    return 0.5 * x.at(j) - 0.25 * (x.at(j - 1) + x.at(j + 1));
 }
 
 // Interpolated estimate around the strongest bin: with the Hann window the ratio of the two
 // largest neighbouring bins gives the tone's offset from the bin, and the offset the loss of the
 // bin's magnitude. A tone of amplitude A at offset d (|d| < 1) gives
 // |H[k]| = A N / 4 * sin(pi d) / (pi d (1 - d^2)), and |H[k +- 1]| / |H[k]| = (1 + d) / (2 - d).
-void refineFundamental(const QList<Complex>& x, double sampleRate, FftSpectrum& s)
+void refineFundamental(const RealBins& x, double sampleRate, FftSpectrum& s)
 {
-    const int n = int(x.size());
+    const int n = x.n;
     const int last = n / 2 - 1;
     int k = s.fundamentalBin;
     double peak = std::abs(hannBin(x, k));
@@ -69,24 +82,26 @@ int FftSpectrum::blockLength(qint64 count)
 
 FftSpectrum FftSpectrum::analyse(const QList<double>& samples, double sampleRate)
 {
-    FftSpectrum s;
-    const int n = int(samples.size());
-    if (n < 2 || blockLength(n) != n)
-        return s;
+    return analyse(samples.constData(), samples.size(), sampleRate);
+}
 
-    QList<Complex> input(n);
-    for (int i = 0; i < n; ++i)
-        input[i] = Complex(samples.at(i), 0.0);
-    QList<Complex> output(n);
-    fft transform;
-    if (!transform.forward(input, n, output))
+FftSpectrum FftSpectrum::analyse(const double* samples, qsizetype count, double sampleRate)
+{
+    FftSpectrum s;
+    if (count < 2 || count > (qsizetype(1) << 30) || blockLength(count) != count)
         return s;
+    const int n = int(count);
+    // A real block on the real-input transform: n / 2 + 1 bins, the rest mirror images.
+    std::vector<Complex> half(size_t(n / 2 + 1));
+    if (!radixTwoRealFft(samples, size_t(n), half.data()))
+        return s;
+    const RealBins output {half, n};
 
     const int bins = n / 2;
     s.frequencies.resize(bins);
     s.rms.resize(bins);
     for (int j = 0; j < bins; ++j) {
-        const double magnitude = std::abs(output.at(j)) / n;
+        const double magnitude = std::abs(half[size_t(j)]) / n;
         s.frequencies[j] = j * sampleRate / n;
         s.rms[j] = j == 0 ? magnitude : magnitude * 2.0 / kSqrt2;
     }

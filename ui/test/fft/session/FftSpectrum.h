@@ -22,4 +22,6 @@ struct FftSpectrum
     static int blockLength(qint64 count);
     // samples.size() must be a power of two (at least 2); anything else gives an empty spectrum.
     static FftSpectrum analyse(const QList<double>& samples, double sampleRate);
+    // The same of count samples in place, transformed as the real signal they are.
+    static FftSpectrum analyse(const double* samples, qsizetype count, double sampleRate);
 };

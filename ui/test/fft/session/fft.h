@@ -7,7 +7,8 @@
 
 // The discrete Fourier transform of the FFT test page, radix 2:
 // X[k] = sum over j of x[j] * exp(-i * 2 pi * j * k / n), unscaled and unwindowed, for n a power of
-// two from 2 up. It keeps nothing between calls; every call builds its own work arrays.
+// two from 2 up. It keeps nothing between calls; every call builds its own work arrays. The page's
+// spectrum (FftSpectrum) does not go through it: a real signal takes the real-input transform.
 class fft : public QObject
 {
     Q_OBJECT

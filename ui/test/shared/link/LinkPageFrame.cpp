@@ -135,10 +135,23 @@ void LinkPageFrame::stop()
     linkControls->stopStream();
     m_steps.streamStopped();
     linkControls->restoreMode();
-    if (m_testId.isEmpty() || (m_steps.addressNeedsSamples && m_steps.samples() == 0))
+    if (!m_testId.isEmpty() && !(m_steps.addressNeedsSamples && m_steps.samples() == 0)) {
+        if (PageShell* shell = PageShell::instance())
+            shell->updateTestAddress(m_testId, ipAddress, port);
+    }
+    reportLostBytes();
+}
+
+// Bytes the reader passed over to find the next frame head were part of no frame the page drew:
+// the capture has a gap, and the user is told how large.
+void LinkPageFrame::reportLostBytes()
+{
+    const qint64 skipped = link->reader().skippedBytes();
+    if (skipped <= 0)
         return;
-    if (PageShell* shell = PageShell::instance())
-        shell->updateTestAddress(m_testId, ipAddress, port);
+    spdlog::warn("capture lost data: {} bytes skipped, {} resyncs", skipped, link->reader().resyncs());
+    QMessageBox::warning(m_page, tr("Prompt"),
+                         tr("The capture lost data: %1 bytes that started no frame were skipped.").arg(skipped));
 }
 
 void LinkPageFrame::close()

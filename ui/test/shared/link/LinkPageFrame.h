@@ -75,12 +75,15 @@ public:
     void start();
     void readAvailable();
     void tick();
+    // "Stop": the stream off, the page's step, the mode back, the address recorded; a capture that
+    // lost bytes says so.
     void stop();
     // The page goes: a running stream is switched off.
     void close();
 
 private:
     void beginStream(const QString& identification);
+    void reportLostBytes();
 
     QWidget* m_page;
     QString m_testId;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstring>
+
 void TestLinkReader::setFrameChannels(int channels)
 {
     m_channels = qMax(0, channels);
@@ -40,21 +42,43 @@ void TestLinkReader::readFrames(const QByteArray& chunk, Result& result)
         return;
     const int size = frameSize();
     const char* data = m_buffer.constData();
+    const qsizetype end = m_buffer.size();
     qsizetype at = 0;
-    while (m_buffer.size() - at >= size) {
-        if (StreamFrame::hasMarkersAt(data, m_buffer.size(), size, at)) {
-            const StreamFrame frame(data + at, m_channels);
-            for (int row = 0; row < StreamFrame::RowsPerFrame; ++row) {
-                Row values {};
-                for (int c = 0; c < kChannels && c < m_channels; ++c) {
-                    const double value = double(frame.value(row, c));
-                    // The FFT page's values reach its chart at three decimals, as it has always drawn them.
-                    values[size_t(c)] = m_threeDecimals ? QString::number(value, 'f', 3).toDouble() : value;
-                }
-                result.rows.append(values);
-            }
+    while (end - at >= size) {
+        if (StreamFrame::hasMarkersAt(data, end, size, at)) {
+            decodeFrame(data + at, result);
+            at += size;
+            continue;
         }
-        at += size;
+        // No frame here: go on where the next one starts. When none is complete yet, keep what may
+        // still become one: from the first head in the last size - 1 bytes.
+        ++m_resyncs;
+        const qsizetype next = StreamFrame::findCandidate(data, end, size, at + 1);
+        if (next >= 0) {
+            m_skippedBytes += next - at;
+            at = next;
+            continue;
+        }
+        const qsizetype from = qMax(at + 1, end - size + 1);
+        const void* head = std::memchr(data + from, StreamFrame::StartMarker, size_t(end - from));
+        const qsizetype keep = head ? static_cast<const char*>(head) - data : end;
+        m_skippedBytes += keep - at;
+        at = keep;
+        break;
     }
     m_buffer.remove(0, at);
+}
+
+void TestLinkReader::decodeFrame(const char* data, Result& result) const
+{
+    const StreamFrame frame(data, m_channels);
+    for (int row = 0; row < StreamFrame::RowsPerFrame; ++row) {
+        Row values {};
+        for (int c = 0; c < kChannels && c < m_channels; ++c) {
+            const double value = double(frame.value(row, c));
+            // The FFT page's values reach its chart at three decimals, as it has always drawn them.
+            values[size_t(c)] = m_threeDecimals ? QString::number(value, 'f', 3).toDouble() : value;
+        }
+        result.rows.append(values);
+    }
 }

@@ -9,8 +9,10 @@
 // What the test pages that keep their analyser link in the GUI thread (FFT test, dip extraction)
 // read from it: text replies while no stream runs, binary stream frames once it does. Bytes are
 // kept until a read ends with a line feed: a text reply is then complete, and in a stream the
-// frames that have fully arrived are decoded. A block of frame size that does not start and end
-// with the frame markers is dropped as a whole.
+// frames that have fully arrived are decoded. Bytes that do not start a frame (a stray byte, a text
+// line the analyser sends while streaming, the rest of a broken frame) are skipped up to the next
+// place where both frame markers stand a frame apart, so one fault costs only itself; the bytes
+// skipped are counted, so that a capture that lost data can say so.
 class TestLinkReader
 {
 public:
@@ -31,7 +33,16 @@ public:
     // The FFT page draws values at three decimals (the default); the dip page computes with the
     // scaled samples as they are.
     void setThreeDecimals(bool on) { m_threeDecimals = on; }
-    void clear() { m_buffer.clear(); }
+    // Drops what is buffered and the count of skipped bytes.
+    void clear()
+    {
+        m_buffer.clear();
+        m_skippedBytes = 0;
+        m_resyncs = 0;
+    }
+    // Since the last clear: bytes passed over while looking for a frame head, and how often.
+    qint64 skippedBytes() const { return m_skippedBytes; }
+    int resyncs() const { return m_resyncs; }
     qsizetype pending() const { return m_buffer.size(); }
 
     Result feed(const QByteArray& chunk);
@@ -39,8 +50,11 @@ public:
 private:
     void readReply(const QByteArray& chunk, Result& result);
     void readFrames(const QByteArray& chunk, Result& result);
+    void decodeFrame(const char* frame, Result& result) const;
 
     QByteArray m_buffer;
     int m_channels = 0;
     bool m_threeDecimals = true;
+    qint64 m_skippedBytes = 0;
+    int m_resyncs = 0;
 };

@@ -1,4 +1,5 @@
-#include "ui/test/extraction/session/BoundedLineReader.h"
+#include "ui/test/shared/session/BoundedLineReader.h"
+#include "ui/test/shared/session/CsvImportLog.h"
 #include "ui/test/extraction/session/CrossingScan.h"
 #include "ui/test/extraction/session/DipCurveAccumulator.h"
 #include "ui/test/extraction/session/DipScan.h"
@@ -34,8 +35,6 @@ private slots:
     void ratedVoltageSetsTheThreshold_data();
     void ratedVoltageSetsTheThreshold();
     void csvTimesAndKeys();
-    void rawLinesDropEmptyFields_data();
-    void rawLinesDropEmptyFields();
     void longLinesAreSkippedWhole();
 };
 
@@ -328,45 +327,15 @@ void TstDipComputations::csvTimesAndKeys()
         qint64 micros = 0;
         QVERIFY(ExtractionCsv::exportedTime(ExtractionCsv::timeText(start, double(key)), micros));
         QCOMPARE(std::llround((micros - origin) / 78.125), key);
-        QCOMPARE(ExtractionCsv::keyOfMs(QString::number(key * 0.078125, 'f', 3).toDouble()), key);
+        qint64 fromMs = -1;
+        QVERIFY(CsvImportLog::keyOfMs(QString::number(key * 0.078125, 'f', 3).toDouble(), fromMs));
+        QCOMPARE(fromMs, key);
     }
     qint64 unused = 0;
     QVERIFY(!ExtractionCsv::exportedTime(QStringLiteral("12.5"), unused));
-    QCOMPARE(ExtractionCsv::keyOfMs(1.0), qint64(13));
-}
-
-void TstDipComputations::rawLinesDropEmptyFields_data()
-{
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<bool>("ok");
-    QTest::addColumn<double>("ms");
-    QTest::addColumn<double>("first");
-    QTest::addColumn<double>("last");
-    QTest::newRow("full") << QByteArray("1.5,1,2,3,4,5,6,7,8,9,10,11,12\r\n") << true << 1.5 << 1.0 << 12.0;
-    QTest::newRow("empty fields shift the values") << QByteArray("2,,1,2,3,4,5,6,7,8,9,10,11,12") << true << 2.0
-                                                   << 1.0 << 12.0;
-    QTest::newRow("short line") << QByteArray("3,7,8") << true << 3.0 << 7.0 << 0.0;
-    QTest::newRow("not a number") << QByteArray("4,x,2,3,4,5,6,7,8,9,10,11,12") << true << 4.0 << 0.0 << 12.0;
-    QTest::newRow("no time") << QByteArray("time,1,2") << false << 0.0 << 0.0 << 0.0;
-    QTest::newRow("empty") << QByteArray(",,,") << false << 0.0 << 0.0 << 0.0;
-}
-
-void TstDipComputations::rawLinesDropEmptyFields()
-{
-    QFETCH(QByteArray, line);
-    QFETCH(bool, ok);
-    QFETCH(double, ms);
-    QFETCH(double, first);
-    QFETCH(double, last);
-    double time = -1;
-    std::array<double, 12> values;
-    values.fill(-1);
-    QCOMPARE(ExtractionCsv::rawLine(line, time, values), ok);
-    if (!ok)
-        return;
-    QCOMPARE(time, ms);
-    QCOMPARE(values[0], first);
-    QCOMPARE(values[11], last);
+    qint64 ofOneMs = -1;
+    QVERIFY(CsvImportLog::keyOfMs(1.0, ofOneMs));
+    QCOMPARE(ofOneMs, qint64(13));
 }
 
 void TstDipComputations::longLinesAreSkippedWhole()

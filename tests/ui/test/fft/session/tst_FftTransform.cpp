@@ -25,6 +25,8 @@ private slots:
     void fundamentalOfATone();
     void dcIsUnscaledAndNeverTheFundamental();
     void tooShortABlockHasNoFundamental();
+    void spectrumOfARealBlockAgreesWithTheComplexTransform_data();
+    void spectrumOfARealBlockAgreesWithTheComplexTransform();
 };
 
 namespace {
@@ -243,6 +245,46 @@ void TstFftTransform::tooShortABlockHasNoFundamental()
     QVERIFY(none.rms.isEmpty());
     QVERIFY(!none.hasFundamental());
     QVERIFY(FftSpectrum::analyse(QList<double>(6, 1.0), 12800.0).rms.isEmpty());
+}
+
+void TstFftTransform::spectrumOfARealBlockAgreesWithTheComplexTransform_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("2^10") << (1 << 10);
+    QTest::newRow("2^16") << (1 << 16);
+    QTest::newRow("2^20") << (1 << 20);
+}
+
+void TstFftTransform::spectrumOfARealBlockAgreesWithTheComplexTransform()
+{
+    // The spectrum comes from the real-input transform; the page's complex transform of the same
+    // samples (as the spectrum was made before) gives the same bins to 1e-9 of the largest, and
+    // the same fundamental.
+    QFETCH(int, n);
+    QList<double> samples = tone(n, 230.0 * std::sqrt(2.0), 50.0, 0.7);
+    QRandomGenerator random(7);
+    for (double& v : samples)
+        v += 5.0 * (random.generateDouble() - 0.5) + 12.0;
+    QList<Complex> input(n);
+    for (int i = 0; i < n; ++i)
+        input[i] = Complex(samples.at(i), 0.0);
+    QList<Complex> output(n);
+    fft transform;
+    QVERIFY(transform.forward(input, n, output));
+
+    const FftSpectrum s = FftSpectrum::analyse(samples, 12800.0);
+    QCOMPARE(s.rms.size(), n / 2);
+    double largest = 0;
+    for (int j = 0; j < n / 2; ++j)
+        largest = std::max(largest, std::abs(output.at(j)) / n);
+    for (int j = 0; j < n / 2; ++j) {
+        const double complexRms = std::abs(output.at(j)) / n * (j == 0 ? 1.0 : std::sqrt(2.0));
+        if (std::abs(s.rms.at(j) - complexRms) > 1e-9 * largest)
+            QFAIL(qPrintable(QStringLiteral("bin %1: %2 against %3").arg(j).arg(s.rms.at(j), 0, 'g', 17).arg(complexRms, 0, 'g', 17)));
+    }
+    QVERIFY(s.hasFundamental());
+    QVERIFY(std::abs(s.fundamentalRms - 230.0) < 0.05);
+    QVERIFY(std::abs(s.fundamentalFrequency - 50.0) < 0.01);
 }
 
 QTEST_GUILESS_MAIN(TstFftTransform)

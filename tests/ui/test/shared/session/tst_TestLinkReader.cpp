@@ -4,7 +4,8 @@
 #include <QtTest>
 
 // What the GUI-thread link reader makes of the bytes as they arrive: text replies, and stream
-// frames that are decoded only once a read ends with the frame's closing line feed.
+// frames that are decoded only once a read ends with the frame's closing line feed, realigned on
+// the next frame head after bytes that start none.
 class TstTestLinkReader : public QObject
 {
     Q_OBJECT
@@ -13,6 +14,8 @@ private slots:
     void repliesEndWithALineFeed();
     void framesAsTheyArrive_data();
     void framesAsTheyArrive();
+    void strayBytesCostOnlyThemselves_data();
+    void strayBytesCostOnlyThemselves();
     void valuesAreScaledAndKeptToThreeDecimals();
 };
 
@@ -54,9 +57,8 @@ void TstTestLinkReader::framesAsTheyArrive_data()
     QTest::newRow("two frames in one chunk") << QList<int>{2 * f} << QList<int>{128} << false;
     QTest::newRow("a chunk ending inside a frame") << QList<int>{f + 100, 2 * f} << QList<int>{0, 128} << false;
     QTest::newRow("frame by frame") << QList<int>{f, 2 * f} << QList<int>{64, 64} << false;
-    // A block of frame size that does not start with the marker goes whole; the reader does not
-    // look for the next marker, so the frames behind it are out of step too.
-    QTest::newRow("leading garbage") << QList<int>{2 * f + 5} << QList<int>{0} << true;
+    // Bytes before the first head are passed over; both frames behind them are read.
+    QTest::newRow("leading garbage") << QList<int>{2 * f + 5} << QList<int>{128} << true;
 }
 
 void TstTestLinkReader::framesAsTheyArrive()
@@ -77,8 +79,65 @@ void TstTestLinkReader::framesAsTheyArrive()
         QCOMPARE(r.rows.size(), rowsAfter.at(i));
         from = cuts.at(i);
     }
-    if (!garbageFirst)
-        QCOMPARE(reader.pending(), 0);
+    QCOMPARE(reader.pending(), 0);
+    QCOMPARE(reader.skippedBytes(), garbageFirst ? 5 : 0);
+}
+
+void TstTestLinkReader::strayBytesCostOnlyThemselves_data()
+{
+    // What comes between frames 2 and 3 of six, and how the stream is cut into reads.
+    QTest::addColumn<QByteArray>("stray");
+    QTest::addColumn<int>("chunk"); // bytes per read; 0: all at once
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<qint64>("skipped");
+    const QByteArray text = "ERR -350,\"Queue overflow\"\n";
+    QTest::newRow("one stray byte") << QByteArray("\x01", 1) << 0 << 6 * 64 << qint64(1);
+    QTest::newRow("a text line") << text << 0 << 6 * 64 << qint64(text.size());
+    QTest::newRow("a text line, read on its own") << text << int(text.size()) << 6 * 64 << qint64(text.size());
+    QTest::newRow("a stray frame head") << QByteArray("\xA5\xA5", 2) << 0 << 6 * 64 << qint64(2);
+    QTest::newRow("stray bytes, small reads") << QByteArray("\x00\xA5\n\x5A", 4) << 97 << 6 * 64 << qint64(4);
+    // The head and half of a frame, then a whole one: the broken frame goes, nothing else.
+    QTest::newRow("a broken frame") << QByteArray() << 0 << 5 * 64 << qint64(-1);
+}
+
+void TstTestLinkReader::strayBytesCostOnlyThemselves()
+{
+    QFETCH(QByteArray, stray);
+    QFETCH(int, chunk);
+    QFETCH(int, rows);
+    QFETCH(qint64, skipped);
+    FakeFrameBuilder builder(12);
+    builder.setAllChannels(325.0, 10.0, 50.0);
+    QList<QByteArray> sent;
+    for (int i = 0; i < 6; ++i)
+        sent << frames(builder, 1);
+    QByteArray stream;
+    for (int i = 0; i < 6; ++i) {
+        if (i == 3) {
+            if (skipped < 0)
+                stream += sent.at(i).left(700) + '\n';
+            else
+                stream += stray;
+        }
+        if (!(skipped < 0 && i == 3))
+            stream += sent.at(i);
+    }
+    TestLinkReader reader;
+    reader.setFrameChannels(12);
+    QList<TestLinkReader::Row> read;
+    const int step = chunk > 0 ? chunk : int(stream.size());
+    for (int from = 0; from < stream.size(); from += step)
+        read += reader.feed(stream.mid(from, step)).rows;
+    QCOMPARE(read.size(), rows);
+    QCOMPARE(reader.skippedBytes(), skipped < 0 ? 701 : skipped);
+    QVERIFY(reader.resyncs() > 0);
+    // Every frame after the fault is read whole and in order: its first row is the frame's own.
+    TestLinkReader one;
+    one.setFrameChannels(12);
+    const QList<TestLinkReader::Row> last = one.feed(sent.at(5)).rows;
+    QVERIFY(read.mid(read.size() - 64) == last);
+    reader.clear();
+    QCOMPARE(reader.skippedBytes(), 0);
 }
 
 void TstTestLinkReader::valuesAreScaledAndKeptToThreeDecimals()

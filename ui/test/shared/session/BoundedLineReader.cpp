@@ -1,4 +1,4 @@
-#include "ui/test/extraction/session/BoundedLineReader.h"
+#include "ui/test/shared/session/BoundedLineReader.h"
 
 #include <QIODevice>
 
