@@ -1,0 +1,325 @@
+#include "ui/test/motor/engine/MotorTestEngine.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QTcpSocket>
+
+#include <algorithm>
+
+// Marks the engine busy while an operation runs; an operation that finds it busy does nothing.
+class MotorTestEngine::BusyScope
+{
+public:
+    explicit BusyScope(bool& busy)
+        : m_busy(busy)
+        , m_taken(!busy)
+    {
+        if (m_taken)
+            m_busy = true;
+    }
+    ~BusyScope()
+    {
+        if (m_taken)
+            m_busy = false;
+    }
+    bool taken() const { return m_taken; }
+
+private:
+    bool& m_busy;
+    bool m_taken;
+};
+
+MotorTestEngine::MotorTestEngine(const QString& node, QObject* parent)
+    : QObject(parent)
+    , m_node(node)
+{
+    m_testTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_testTimer, &QTimer::timeout, this, &MotorTestEngine::timeOut);
+}
+
+MotorTestEngine::~MotorTestEngine()
+{
+    // The page sends nothing when it goes; the socket only stops being read.
+    if (m_socket)
+        m_socket->disconnect(this);
+}
+
+MotorTestEngine::OpenResult MotorTestEngine::open(const QString& ip, const QString& port, MotorReplies::State* state)
+{
+    if (m_connected)
+        return OpenResult::AlreadyOpen;
+    BusyScope busy(m_busy);
+    if (!busy.taken())
+        return OpenResult::Busy;
+    bool portOk = false;
+    const quint16 portNumber = port.toUShort(&portOk, 10);
+    if (!portOk)
+        return OpenResult::BadPort;
+    const QHostAddress address(ip);
+    bool ipOk = false;
+    address.toIPv4Address(&ipOk);
+    if (!ipOk)
+        return OpenResult::BadAddress;
+
+    m_socket = new QTcpSocket(this);
+    m_socket->connectToHost(address, portNumber, QIODevice::ReadWrite);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &MotorTestEngine::socketError);
+    connect(m_socket, &QAbstractSocket::disconnected, this, &MotorTestEngine::onDisconnected);
+    if (!m_socket->waitForConnected(kConnectWaitMs)) {
+        teardown();
+        return OpenResult::TimedOut;
+    }
+    m_connected = true;
+    connect(m_socket, &QIODevice::readyRead, this, &MotorTestEngine::m_ReadMsg);
+
+    expectedCount = 0;
+    MotorReplies::State read;
+    readState(read);
+    if (state)
+        *state = read;
+    // The analyser may close the link while its state is read.
+    return m_connected ? OpenResult::Connected : OpenResult::TimedOut;
+}
+
+bool MotorTestEngine::close()
+{
+    if (m_busy)
+        return false;
+    m_testTimer.stop();
+    teardown();
+    m_connected = false;
+    return true;
+}
+
+void MotorTestEngine::teardown()
+{
+    if (!m_socket)
+        return;
+    QTcpSocket* socket = m_socket;
+    m_socket = nullptr;
+    socket->disconnect();
+    socket->abort();
+    socket->deleteLater();
+}
+
+void MotorTestEngine::onDisconnected()
+{
+    if (!m_connected) {
+        teardown();
+        return;
+    }
+    m_testTimer.stop();
+    m_running = false;
+    m_connected = false;
+    teardown();
+    emit linkLost();
+}
+
+bool MotorTestEngine::send(const QByteArray& line)
+{
+    if (!m_connected || !m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    const QByteArray bytes = line + '\n';
+    return m_socket->write(bytes) == bytes.size();
+}
+
+void MotorTestEngine::dropReceived()
+{
+    if (m_socket)
+        m_socket->readAll();
+    recvText.clear();
+    replyList.clear();
+    m_lines.clear();
+}
+
+void MotorTestEngine::m_ReadMsg()
+{
+    if (!m_connected || !m_socket)
+        return;
+    const QByteArray chunk = m_socket->readAll();
+    if (chunk.isEmpty()) {
+        qDebug() << QString::fromUtf8("没有数据！");
+        return;
+    }
+    if (expectedCount > 0) {
+        recvText += QString::fromLatin1(chunk);
+        lastRecvMs = double(QDateTime::currentDateTime().toMSecsSinceEpoch());
+        return;
+    }
+    // Text: a NUL byte ends what the chunk carries.
+    const qsizetype nul = chunk.indexOf('\0');
+    recvText += QString::fromLatin1(nul < 0 ? chunk : chunk.left(nul));
+    bool completed = false;
+    for (qsizetype end = recvText.indexOf(QLatin1Char('\n')); end >= 0; end = recvText.indexOf(QLatin1Char('\n'))) {
+        const QString line = recvText.left(end + 1);
+        recvText.remove(0, end + 1);
+        m_lines << line;
+        replyList = line.split(QLatin1Char(','), Qt::KeepEmptyParts);
+        completed = true;
+    }
+    if (completed)
+        emit lineArrived();
+}
+
+void MotorTestEngine::delayMs(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
+        QEventLoop loop;
+        QTimer::singleShot(int(std::min<qint64>(left, 30)), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+void MotorTestEngine::settle()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kSettleMs);
+}
+
+QString MotorTestEngine::waitForLine(int ms, const std::function<bool(const QString&)>& accept, bool& anyLine)
+{
+    anyLine = false;
+    QElapsedTimer clock;
+    clock.start();
+    qsizetype seen = 0;
+    for (;;) {
+        for (; seen < m_lines.size(); ++seen) {
+            anyLine = true;
+            if (accept(m_lines.at(seen)))
+                return m_lines.at(seen);
+        }
+        const qint64 left = ms - clock.elapsed();
+        if (left <= 0 || !m_connected)
+            return QString();
+        QEventLoop loop;
+        QTimer::singleShot(int(std::min<qint64>(left, 30)), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        connect(this, &MotorTestEngine::lineArrived, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+MotorTestEngine::Outcome MotorTestEngine::readState(MotorReplies::State& state)
+{
+    dropReceived();
+    if (!send(m_node.stateQuery()))
+        return Outcome::WriteFailed;
+    bool anyLine = false;
+    const QString line = waitForLine(kSettleMs + kReplyWaitMs,
+                                     [](const QString& l) { return MotorReplies::readState(l).ok; }, anyLine);
+    if (!m_connected)
+        return Outcome::NotConnected;
+    if (line.isEmpty())
+        return anyLine ? Outcome::BadReply : Outcome::NoReply;
+    state = MotorReplies::readState(line);
+    return Outcome::Done;
+}
+
+MotorTestEngine::Outcome MotorTestEngine::queryState(MotorReplies::State& state)
+{
+    if (!m_connected)
+        return Outcome::NotConnected;
+    BusyScope busy(m_busy);
+    if (!busy.taken())
+        return Outcome::Busy;
+    expectedCount = 0;
+    return readState(state);
+}
+
+MotorTestEngine::Outcome MotorTestEngine::setMode(const QString& mode, double duration)
+{
+    if (!m_connected)
+        return Outcome::NotConnected;
+    BusyScope busy(m_busy);
+    if (!busy.taken())
+        return Outcome::Busy;
+    const QByteArray line = m_node.modeLine(mode, duration);
+    if (!send(line))
+        return Outcome::WriteFailed;
+    qDebug().noquote() << QString::fromLatin1(line);
+    settle();
+    return m_connected ? Outcome::Done : Outcome::NotConnected;
+}
+
+MotorTestEngine::Outcome MotorTestEngine::reset()
+{
+    if (!m_connected)
+        return Outcome::NotConnected;
+    BusyScope busy(m_busy);
+    if (!busy.taken())
+        return Outcome::Busy;
+    if (!send(m_node.resetLine()))
+        return Outcome::WriteFailed;
+    settle();
+    return m_connected ? Outcome::Done : Outcome::NotConnected;
+}
+
+MotorTestEngine::Outcome MotorTestEngine::start()
+{
+    if (!m_connected)
+        return Outcome::NotConnected;
+    if (m_running)
+        return Outcome::Running;
+    BusyScope busy(m_busy);
+    if (!busy.taken())
+        return Outcome::Busy;
+    dropReceived();
+    expectedCount = 0;
+    m_remainingSec = 0.0;
+
+    if (!send(m_node.resetLine()))
+        return Outcome::WriteFailed;
+    settle();
+    delayMs(kReplyWaitMs);
+
+    // Whatever came after the reset (a late answer to an earlier query) is not the timer's.
+    dropReceived();
+    if (!send(m_node.timerQuery()))
+        return m_connected ? Outcome::WriteFailed : Outcome::NotConnected;
+    const QString marker = m_node.marker();
+    bool anyLine = false;
+    const QString line = waitForLine(
+        kSettleMs + kReplyWaitMs, [&marker](const QString& l) { return MotorReplies::readTimer(l, marker).ok; },
+        anyLine);
+    if (!m_connected)
+        return Outcome::NotConnected;
+    if (line.isEmpty())
+        return anyLine ? Outcome::BadReply : Outcome::NoReply;
+    const MotorReplies::Timer timer = MotorReplies::readTimer(line, marker);
+    m_remainingSec = timer.countdown();
+    if (m_remainingSec == 0.0)
+        return Outcome::ZeroTime;
+
+    if (!send(m_node.startLine()))
+        return Outcome::WriteFailed;
+    m_running = true;
+    m_testTimer.start(kCountdownMs);
+    emit countdownChanged(m_remainingSec);
+    return Outcome::Done;
+}
+
+bool MotorTestEngine::stop()
+{
+    if (m_busy)
+        return false;
+    m_testTimer.stop();
+    if (m_socket)
+        send(m_node.stopLine());
+    m_running = false;
+    return true;
+}
+
+void MotorTestEngine::timeOut()
+{
+    m_remainingSec -= 1.0;
+    emit countdownChanged(m_remainingSec);
+    if (m_remainingSec < 1.0) {
+        m_running = false;
+        m_testTimer.stop();
+        emit countdownEnded();
+    }
+}
