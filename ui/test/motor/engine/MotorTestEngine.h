@@ -92,6 +92,8 @@ public:
     void dropReceived();
 
 public slots:
+    // One second of the countdown (the test timer's tick).
+    void timeOut();
     // The socket reader: text lines while expectedCount is 0 or less, raw bytes otherwise.
     void m_ReadMsg();
 
@@ -110,7 +112,6 @@ private:
 
     void teardown();
     void onDisconnected();
-    void timeOut();
     // Processes events for at most kSettleMs.
     static void settle();
     // Waits up to ms for a complete line that accept takes; the accepted line, or an empty string
