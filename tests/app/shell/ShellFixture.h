@@ -19,5 +19,8 @@ class MainWindow;
 namespace ShellFixture {
 void enterRuntimeFolder(const QString& name);
 MainWindow* makeWindow();
+// Runs the test wizard as a user does: the type button with this title, entry typeIndex of the
+// test types, the address given, Finish.
+void newTestThroughWizard(const QString& button, int typeIndex, const QString& ip);
 }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTableWidget>
@@ -258,6 +259,8 @@ void MotorPageFrame::toggleConnection(bool checked)
         case Result::Busy:
             actConnect->setChecked(false);
             return;
+        case Result::Gone:
+            return;
         case Result::AlreadyOpen:
         case Result::Connected:
             break;
@@ -298,11 +301,12 @@ void MotorPageFrame::startTest()
         return;
     case Outcome::NotConnected:
         // A link that went while the start waited has been reported already.
-        if (!wasConnected)
+        if (!lostWhileWaiting(wasConnected))
             warn("Connection timed out or server not started, please reconnect!");
         return;
     case Outcome::Busy:
     case Outcome::Running:
+    case Outcome::Gone:
         return;
     case Outcome::NoReply:
     case Outcome::BadReply:
@@ -335,25 +339,33 @@ void MotorPageFrame::stopTest()
 
 void MotorPageFrame::resetTest()
 {
-    if (!confirm("Reset will clear the status and recorded data, are you sure?"))
+    // The page may be closed while the question is open.
+    const QPointer<MotorPageFrame> self(this);
+    if (!confirm("Reset will clear the status and recorded data, are you sure?") || !self)
         return;
-    using Outcome = MotorTestEngine::Outcome;
     const bool wasConnected = m_engine->isConnected();
-    const Outcome outcome = m_engine->reset();
-    if (outcome == Outcome::Done)
-        inform("Reset,OK!");
-    else if (outcome != Outcome::Busy && !(wasConnected && !m_engine->isConnected()))
-        ask("Please connect and try again!");
+    sayCommandOutcome(m_engine->reset(), wasConnected, "Reset,OK!");
 }
 
 void MotorPageFrame::setMode()
 {
-    using Outcome = MotorTestEngine::Outcome;
     const bool wasConnected = m_engine->isConnected();
-    const Outcome outcome = m_engine->setMode(cmbMode->currentText(), spnDuration->value());
+    sayCommandOutcome(m_engine->setMode(cmbMode->currentText(), spnDuration->value()), wasConnected, "Set ,OK!");
+}
+
+bool MotorPageFrame::lostWhileWaiting(bool wasConnected) const
+{
+    return wasConnected && !m_engine->isConnected();
+}
+
+void MotorPageFrame::sayCommandOutcome(MotorTestEngine::Outcome outcome, bool wasConnected, const char* done)
+{
+    using Outcome = MotorTestEngine::Outcome;
+    if (outcome == Outcome::Gone)
+        return;
     if (outcome == Outcome::Done)
-        inform("Set ,OK!");
-    else if (outcome != Outcome::Busy && !(wasConnected && !m_engine->isConnected()))
+        inform(done);
+    else if (outcome != Outcome::Busy && !lostWhileWaiting(wasConnected))
         ask("Please connect and try again!");
 }
 
@@ -377,10 +389,11 @@ void MotorPageFrame::queryState()
     case Outcome::Busy:
     case Outcome::Running:
     case Outcome::ZeroTime:
+    case Outcome::Gone:
         return;
     case Outcome::NotConnected:
     case Outcome::WriteFailed:
-        if (!(wasConnected && !m_engine->isConnected()))
+        if (!lostWhileWaiting(wasConnected))
             ask("Please connect and try again!");
         return;
     }

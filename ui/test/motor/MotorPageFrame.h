@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/test/motor/MotorPageTraits.h"
+#include "ui/test/motor/engine/MotorTestEngine.h"
 
 #include <QObject>
 #include <QString>
@@ -8,7 +9,6 @@
 #include <functional>
 
 class DragTreeWidget;
-class MotorTestEngine;
 class QAction;
 class QComboBox;
 class QDoubleSpinBox;
@@ -90,7 +90,10 @@ private:
     QWidget* buildSettingsGroup();
     void showConnected(bool connected);
     void showIdle();
-    void readState(bool report);
+    // The link went while the operation waited: linkLost() has said so already.
+    bool lostWhileWaiting(bool wasConnected) const;
+    // A command's outcome: done's text, or that no link is there; nothing when it was refused.
+    void sayCommandOutcome(MotorTestEngine::Outcome outcome, bool wasConnected, const char* done);
 
     QWidget* m_page;
     MotorPageTraits m_traits;

@@ -2,12 +2,8 @@
 #include "tests/support/FakeMotorAnalyser.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 
-#include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
 #include "app/UiTest.h"
-#include "app/WizardPageTest.h"
-#include "app/WizardPageTestParam.h"
-#include "app/WizardUiTest.h"
 #include "libs/docking/DockWidget.h"
 #include "ui/test/motor/MotorPageRegistration.h"
 #include "ui/test/motor/transient.h"
@@ -15,9 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,15 +31,6 @@ private slots:
 };
 
 namespace {
-
-QPushButton* typeButton(WizardUiTest* wizard, const QString& title)
-{
-    for (QPushButton* button : wizard->typePage()->findChildren<QPushButton*>())
-        for (QLabel* label : button->findChildren<QLabel*>())
-            if (label->text() == title)
-                return button;
-    return nullptr;
-}
 
 void clickAction(QWidget* page, const QString& name)
 {
@@ -72,15 +57,7 @@ void TstMotorPageInMainWindow::aTransientTestFromTheWizardRunsAndKeepsItsAddress
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    whenModal<WizardUiTest>([](WizardUiTest* wizard) {
-        typeButton(wizard, QStringLiteral("Motor Test"))->click();
-        wizard->next();
-        auto* param = qobject_cast<WizardPageTestParam*>(wizard->currentPage());
-        param->typeCombo->setCurrentIndex(5);
-        param->ipEdit->setText(QStringLiteral("127.0.0.1"));
-        wizard->button(QWizard::FinishButton)->click();
-    });
-    CommandRegistry::instance().execute(QStringLiteral("sta_operate_newtest"), false);
+    ShellFixture::newTestThroughWizard(QStringLiteral("Motor Test"), 5, QStringLiteral("127.0.0.1"));
     QCOMPARE(window->doc.tests.size(), 1);
     const QString id = window->doc.tests.orderedKeys().first();
     QCOMPARE(window->doc.tests.value(id)->name, QStringLiteral("Motor test-TRANsient"));

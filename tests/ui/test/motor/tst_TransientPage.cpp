@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
@@ -373,6 +374,21 @@ private slots:
         QCOMPARE(count(kState), 1);
         QVERIFY(action("Connect")->isChecked());
         QCOMPARE(action("Start")->text(), QStringLiteral("600s"));
+        QCOMPARE(seen(), QStringList());
+    }
+
+    // The page closed while the start waits for the analyser: the start ends, nothing is left behind.
+    void closingThePageWhileTheStartWaits()
+    {
+        makePage();
+        connectPage();
+        QPointer<transient> closing = page.get();
+        connect(fake.get(), &FakeMotorAnalyser::lineReceived, this, [&](const QString& line) {
+            if (line == QStringLiteral(":MOTor:TRANsient:RESet"))
+                page.release()->deleteLater();
+        });
+        action("Start")->trigger();
+        QTRY_VERIFY(!closing);
         QCOMPARE(seen(), QStringList());
     }
 

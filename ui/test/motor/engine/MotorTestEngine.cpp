@@ -11,25 +11,26 @@
 #include <algorithm>
 
 // Marks the engine busy while an operation runs; an operation that finds it busy does nothing.
+// The engine may be gone when the operation ends (its page closed during a wait).
 class MotorTestEngine::BusyScope
 {
 public:
-    explicit BusyScope(bool& busy)
-        : m_busy(busy)
-        , m_taken(!busy)
+    explicit BusyScope(MotorTestEngine* engine)
+        : m_engine(engine)
+        , m_taken(!engine->m_busy)
     {
         if (m_taken)
-            m_busy = true;
+            m_engine->m_busy = true;
     }
     ~BusyScope()
     {
-        if (m_taken)
-            m_busy = false;
+        if (m_taken && m_engine)
+            m_engine->m_busy = false;
     }
     bool taken() const { return m_taken; }
 
 private:
-    bool& m_busy;
+    QPointer<MotorTestEngine> m_engine;
     bool m_taken;
 };
 
@@ -52,7 +53,7 @@ MotorTestEngine::OpenResult MotorTestEngine::open(const QString& ip, const QStri
 {
     if (m_connected)
         return OpenResult::AlreadyOpen;
-    BusyScope busy(m_busy);
+    BusyScope busy(this);
     if (!busy.taken())
         return OpenResult::Busy;
     bool portOk = false;
@@ -78,7 +79,8 @@ MotorTestEngine::OpenResult MotorTestEngine::open(const QString& ip, const QStri
 
     expectedCount = 0;
     MotorReplies::State read;
-    readState(read);
+    if (readState(read) == Outcome::Gone)
+        return OpenResult::Gone;
     if (state)
         *state = read;
     // The analyser may close the link while its state is read.
@@ -176,14 +178,26 @@ void MotorTestEngine::delayMs(int ms)
     }
 }
 
-void MotorTestEngine::settle()
+bool MotorTestEngine::settle()
 {
+    const QPointer<MotorTestEngine> self(this);
     QCoreApplication::processEvents(QEventLoop::AllEvents, kSettleMs);
+    return self;
 }
 
-QString MotorTestEngine::waitForLine(int ms, const std::function<bool(const QString&)>& accept, bool& anyLine)
+bool MotorTestEngine::pause(int ms)
+{
+    const QPointer<MotorTestEngine> self(this);
+    delayMs(ms);
+    return self;
+}
+
+QString MotorTestEngine::waitForLine(int ms, const std::function<bool(const QString&)>& accept, bool& anyLine,
+                                     bool& alive)
 {
     anyLine = false;
+    alive = true;
+    const QPointer<MotorTestEngine> self(this);
     QElapsedTimer clock;
     clock.start();
     qsizetype seen = 0;
@@ -200,6 +214,10 @@ QString MotorTestEngine::waitForLine(int ms, const std::function<bool(const QStr
         QTimer::singleShot(int(std::min<qint64>(left, 30)), Qt::PreciseTimer, &loop, &QEventLoop::quit);
         connect(this, &MotorTestEngine::lineArrived, &loop, &QEventLoop::quit);
         loop.exec();
+        if (!self) {
+            alive = false;
+            return QString();
+        }
     }
 }
 
@@ -209,8 +227,11 @@ MotorTestEngine::Outcome MotorTestEngine::readState(MotorReplies::State& state)
     if (!send(m_node.stateQuery()))
         return Outcome::WriteFailed;
     bool anyLine = false;
-    const QString line = waitForLine(kSettleMs + kReplyWaitMs,
-                                     [](const QString& l) { return MotorReplies::readState(l).ok; }, anyLine);
+    bool alive = true;
+    const QString line = waitForLine(
+        kSettleMs + kReplyWaitMs, [](const QString& l) { return MotorReplies::readState(l).ok; }, anyLine, alive);
+    if (!alive)
+        return Outcome::Gone;
     if (!m_connected)
         return Outcome::NotConnected;
     if (line.isEmpty())
@@ -223,7 +244,7 @@ MotorTestEngine::Outcome MotorTestEngine::queryState(MotorReplies::State& state)
 {
     if (!m_connected)
         return Outcome::NotConnected;
-    BusyScope busy(m_busy);
+    BusyScope busy(this);
     if (!busy.taken())
         return Outcome::Busy;
     expectedCount = 0;
@@ -234,14 +255,15 @@ MotorTestEngine::Outcome MotorTestEngine::setMode(const QString& mode, double du
 {
     if (!m_connected)
         return Outcome::NotConnected;
-    BusyScope busy(m_busy);
+    BusyScope busy(this);
     if (!busy.taken())
         return Outcome::Busy;
     const QByteArray line = m_node.modeLine(mode, duration);
     if (!send(line))
         return Outcome::WriteFailed;
     qDebug().noquote() << QString::fromLatin1(line);
-    settle();
+    if (!settle())
+        return Outcome::Gone;
     return m_connected ? Outcome::Done : Outcome::NotConnected;
 }
 
@@ -249,12 +271,13 @@ MotorTestEngine::Outcome MotorTestEngine::reset()
 {
     if (!m_connected)
         return Outcome::NotConnected;
-    BusyScope busy(m_busy);
+    BusyScope busy(this);
     if (!busy.taken())
         return Outcome::Busy;
     if (!send(m_node.resetLine()))
         return Outcome::WriteFailed;
-    settle();
+    if (!settle())
+        return Outcome::Gone;
     return m_connected ? Outcome::Done : Outcome::NotConnected;
 }
 
@@ -264,7 +287,7 @@ MotorTestEngine::Outcome MotorTestEngine::start()
         return Outcome::NotConnected;
     if (m_running)
         return Outcome::Running;
-    BusyScope busy(m_busy);
+    BusyScope busy(this);
     if (!busy.taken())
         return Outcome::Busy;
     dropReceived();
@@ -273,8 +296,8 @@ MotorTestEngine::Outcome MotorTestEngine::start()
 
     if (!send(m_node.resetLine()))
         return Outcome::WriteFailed;
-    settle();
-    delayMs(kReplyWaitMs);
+    if (!settle() || !pause(kReplyWaitMs))
+        return Outcome::Gone;
 
     // Whatever came after the reset (a late answer to an earlier query) is not the timer's.
     dropReceived();
@@ -282,9 +305,12 @@ MotorTestEngine::Outcome MotorTestEngine::start()
         return m_connected ? Outcome::WriteFailed : Outcome::NotConnected;
     const QString marker = m_node.marker();
     bool anyLine = false;
+    bool alive = true;
     const QString line = waitForLine(
         kSettleMs + kReplyWaitMs, [&marker](const QString& l) { return MotorReplies::readTimer(l, marker).ok; },
-        anyLine);
+        anyLine, alive);
+    if (!alive)
+        return Outcome::Gone;
     if (!m_connected)
         return Outcome::NotConnected;
     if (line.isEmpty())

@@ -30,7 +30,9 @@ class MotorTestEngine : public QObject
     Q_OBJECT
 
 public:
-    enum class OpenResult { Connected, AlreadyOpen, Busy, BadPort, BadAddress, TimedOut };
+    // Gone: the engine was destroyed (its page closed) while the operation waited; the caller
+    // touches nothing of it, nor of its page.
+    enum class OpenResult { Connected, AlreadyOpen, Busy, BadPort, BadAddress, TimedOut, Gone };
     enum class Outcome {
         Done,
         NotConnected, // no link, or it went while the operation waited
@@ -40,6 +42,7 @@ public:
         BadReply,     // lines came, none of the expected shape
         ZeroTime,     // the analyser's set duration is 0
         WriteFailed,  // the socket did not take the line
+        Gone,         // the engine was destroyed while the operation waited
     };
 
     static constexpr int kConnectWaitMs = 500;
@@ -112,11 +115,12 @@ private:
 
     void teardown();
     void onDisconnected();
-    // Processes events for at most kSettleMs.
-    static void settle();
+    // Processes events for at most kSettleMs, or waits ms; false when the engine is gone after it.
+    bool settle();
+    bool pause(int ms);
     // Waits up to ms for a complete line that accept takes; the accepted line, or an empty string
-    // with anyLine telling whether some other line came.
-    QString waitForLine(int ms, const std::function<bool(const QString&)>& accept, bool& anyLine);
+    // with anyLine telling whether some other line came; alive false when the engine is gone.
+    QString waitForLine(int ms, const std::function<bool(const QString&)>& accept, bool& anyLine, bool& alive);
     Outcome readState(MotorReplies::State& state);
 
     MotorNode m_node;

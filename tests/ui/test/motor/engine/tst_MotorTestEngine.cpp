@@ -295,6 +295,38 @@ private slots:
         QCOMPARE(count(kTimer), 1);
     }
 
+    // The page (and its engine) closed while an operation waits: the operation ends at once and
+    // touches nothing of it.
+    void anEngineDestroyedWhileItWaitsEndsItsOperation_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("onLine");
+        QTest::newRow("start, in its reset's wait") << "start" << kReset;
+        QTest::newRow("start, waiting for the timer") << "start" << kTimer;
+        QTest::newRow("Call State") << "state" << kState;
+        QTest::newRow("Set mode") << "mode" << QStringLiteral(":MOTor:TRANsient:MODE 2;:MOTor:TRANsient:TIMer 5");
+    }
+
+    void anEngineDestroyedWhileItWaitsEndsItsOperation()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, onLine);
+        QVERIFY(connectEngine());
+        fake->setSilent(QStringLiteral("TIMer?"));
+        MotorTestEngine* waiting = engine.get();
+        connect(fake.get(), &FakeMotorAnalyser::lineReceived, this, [&](const QString& line) {
+            if (line == onLine)
+                engine.reset();
+        });
+        MotorReplies::State state;
+        const Outcome outcome = operation == QLatin1String("start") ? waiting->start()
+                                : operation == QLatin1String("state") ? waiting->queryState(state)
+                                                                      : waiting->setMode(QStringLiteral("2"), 5);
+        QCOMPARE(outcome, Outcome::Gone);
+        QVERIFY(!engine);
+        QCOMPARE(count(kStart), 0);
+    }
+
     void stopSendsItsLineOnlyWithALink()
     {
         QVERIFY(engine->stop());
