@@ -45,13 +45,19 @@ MainWindow* makeWindow()
     return window;
 }
 
+QPushButton* typeButton(WizardUiTest* wizard, const QString& title)
+{
+    for (QPushButton* button : wizard->typePage()->findChildren<QPushButton*>())
+        for (QLabel* label : button->findChildren<QLabel*>())
+            if (label->text() == title)
+                return button;
+    return nullptr;
+}
+
 void newTestThroughWizard(const QString& button, int typeIndex, const QString& ip)
 {
     whenModal<WizardUiTest>([=](WizardUiTest* wizard) {
-        for (QPushButton* type : wizard->typePage()->findChildren<QPushButton*>())
-            for (QLabel* label : type->findChildren<QLabel*>())
-                if (label->text() == button)
-                    type->click();
+        typeButton(wizard, button)->click();
         wizard->next();
         auto* param = qobject_cast<WizardPageTestParam*>(wizard->currentPage());
         param->typeCombo->setCurrentIndex(typeIndex);

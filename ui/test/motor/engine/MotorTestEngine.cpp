@@ -259,9 +259,14 @@ MotorTestEngine::Outcome MotorTestEngine::setMode(const QString& mode, double du
     if (!busy.taken())
         return Outcome::Busy;
     const QByteArray line = m_node.modeLine(mode, duration);
+    qDebug().noquote() << QString::fromLatin1(line);
+    return sendAndSettle(line);
+}
+
+MotorTestEngine::Outcome MotorTestEngine::sendAndSettle(const QByteArray& line)
+{
     if (!send(line))
         return Outcome::WriteFailed;
-    qDebug().noquote() << QString::fromLatin1(line);
     if (!settle())
         return Outcome::Gone;
     return m_connected ? Outcome::Done : Outcome::NotConnected;
@@ -274,11 +279,7 @@ MotorTestEngine::Outcome MotorTestEngine::reset()
     BusyScope busy(this);
     if (!busy.taken())
         return Outcome::Busy;
-    if (!send(m_node.resetLine()))
-        return Outcome::WriteFailed;
-    if (!settle())
-        return Outcome::Gone;
-    return m_connected ? Outcome::Done : Outcome::NotConnected;
+    return sendAndSettle(m_node.resetLine());
 }
 
 MotorTestEngine::Outcome MotorTestEngine::start()

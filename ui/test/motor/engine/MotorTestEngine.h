@@ -122,6 +122,8 @@ private:
     // with anyLine telling whether some other line came; alive false when the engine is gone.
     QString waitForLine(int ms, const std::function<bool(const QString&)>& accept, bool& anyLine, bool& alive);
     Outcome readState(MotorReplies::State& state);
+    // A command without a reply: written, then events processed for kSettleMs.
+    Outcome sendAndSettle(const QByteArray& line);
 
     MotorNode m_node;
     QPointer<QTcpSocket> m_socket;
