@@ -221,23 +221,32 @@ QString MotorTestEngine::waitForLine(int ms, const std::function<bool(const QStr
     }
 }
 
-MotorTestEngine::Outcome MotorTestEngine::readState(MotorReplies::State& state)
+MotorTestEngine::Outcome MotorTestEngine::query(const QByteArray& line,
+                                                const std::function<bool(const QString&)>& accept, QString& reply)
 {
     dropReceived();
-    if (!send(m_node.stateQuery()))
-        return Outcome::WriteFailed;
+    if (!send(line))
+        return m_connected ? Outcome::WriteFailed : Outcome::NotConnected;
     bool anyLine = false;
     bool alive = true;
-    const QString line = waitForLine(
-        kSettleMs + kReplyWaitMs, [](const QString& l) { return MotorReplies::readState(l).ok; }, anyLine, alive);
+    reply = waitForLine(kSettleMs + kReplyWaitMs, accept, anyLine, alive);
     if (!alive)
         return Outcome::Gone;
     if (!m_connected)
         return Outcome::NotConnected;
-    if (line.isEmpty())
+    if (reply.isEmpty())
         return anyLine ? Outcome::BadReply : Outcome::NoReply;
-    state = MotorReplies::readState(line);
     return Outcome::Done;
+}
+
+MotorTestEngine::Outcome MotorTestEngine::readState(MotorReplies::State& state)
+{
+    QString line;
+    const Outcome outcome =
+        query(m_node.stateQuery(), [](const QString& l) { return MotorReplies::readState(l).ok; }, line);
+    if (outcome == Outcome::Done)
+        state = MotorReplies::readState(line);
+    return outcome;
 }
 
 MotorTestEngine::Outcome MotorTestEngine::queryState(MotorReplies::State& state)
@@ -300,22 +309,14 @@ MotorTestEngine::Outcome MotorTestEngine::start()
     if (!settle() || !pause(kReplyWaitMs))
         return Outcome::Gone;
 
-    // Whatever came after the reset (a late answer to an earlier query) is not the timer's.
-    dropReceived();
-    if (!send(m_node.timerQuery()))
-        return m_connected ? Outcome::WriteFailed : Outcome::NotConnected;
+    // Whatever came after the reset (a late answer to an earlier query) is not the timer's: the
+    // query drops it.
     const QString marker = m_node.marker();
-    bool anyLine = false;
-    bool alive = true;
-    const QString line = waitForLine(
-        kSettleMs + kReplyWaitMs, [&marker](const QString& l) { return MotorReplies::readTimer(l, marker).ok; },
-        anyLine, alive);
-    if (!alive)
-        return Outcome::Gone;
-    if (!m_connected)
-        return Outcome::NotConnected;
-    if (line.isEmpty())
-        return anyLine ? Outcome::BadReply : Outcome::NoReply;
+    QString line;
+    const Outcome outcome = query(
+        m_node.timerQuery(), [&marker](const QString& l) { return MotorReplies::readTimer(l, marker).ok; }, line);
+    if (outcome != Outcome::Done)
+        return outcome;
     const MotorReplies::Timer timer = MotorReplies::readTimer(line, marker);
     m_remainingSec = timer.countdown();
     if (m_remainingSec == 0.0)

@@ -121,6 +121,8 @@ private:
     // Waits up to ms for a complete line that accept takes; the accepted line, or an empty string
     // with anyLine telling whether some other line came; alive false when the engine is gone.
     QString waitForLine(int ms, const std::function<bool(const QString&)>& accept, bool& anyLine, bool& alive);
+    // Drops what was received, writes line and waits for a reply line that accept takes.
+    Outcome query(const QByteArray& line, const std::function<bool(const QString&)>& accept, QString& reply);
     Outcome readState(MotorReplies::State& state);
     // A command without a reply: written, then events processed for kSettleMs.
     Outcome sendAndSettle(const QByteArray& line);
