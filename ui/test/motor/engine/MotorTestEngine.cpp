@@ -229,7 +229,7 @@ MotorTestEngine::Outcome MotorTestEngine::query(const QByteArray& line,
         return m_connected ? Outcome::WriteFailed : Outcome::NotConnected;
     bool anyLine = false;
     bool alive = true;
-    reply = waitForLine(kSettleMs + kReplyWaitMs, accept, anyLine, alive);
+    reply = waitForLine(kReplyWindowMs, accept, anyLine, alive);
     if (!alive)
         return Outcome::Gone;
     if (!m_connected)

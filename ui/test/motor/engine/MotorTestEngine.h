@@ -47,7 +47,11 @@ public:
 
     static constexpr int kConnectWaitMs = 500;
     static constexpr int kSettleMs = 10;     // events processed after each written line
-    static constexpr int kReplyWaitMs = 50;  // the wait after a query (and after the start's reset)
+    static constexpr int kReplyWaitMs = 50; // the start's wait after its reset
+    // A query waits at most this long for its reply and ends as soon as a line of its shape has
+    // come: the waits process the page's events, and a busy GUI thread (painting, a dock layout)
+    // must not make an answer that is on its way miss its window and count as no reply.
+    static constexpr int kReplyWindowMs = 1000;
     static constexpr int kCountdownMs = 1000;
 
     explicit MotorTestEngine(const QString& node, QObject* parent = nullptr);
