@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(seen(), QStringList());
     }
 
-    void theCountdownsEndRestoresTheControls()
+    void theEndOfTheCountdownRestoresTheControls()
     {
         fake->duration = 2.5;
         makePage();
