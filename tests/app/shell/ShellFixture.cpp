@@ -1,12 +1,20 @@
 #include "ShellFixture.h"
 
 #include "app/MainWindow.h"
+#include "app/CommandRegistry.h"
 #include "app/DeviceSearch.h"
+#include "app/WizardPageTest.h"
+#include "app/WizardPageTestParam.h"
+#include "app/WizardUiTest.h"
 #include "tests/support/TestPaths.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace ShellFixture {
 
@@ -35,6 +43,28 @@ MainWindow* makeWindow()
     window->resize(1400, 900);
     window->show();
     return window;
+}
+
+QPushButton* typeButton(WizardUiTest* wizard, const QString& title)
+{
+    for (QPushButton* button : wizard->typePage()->findChildren<QPushButton*>())
+        for (QLabel* label : button->findChildren<QLabel*>())
+            if (label->text() == title)
+                return button;
+    return nullptr;
+}
+
+void newTestThroughWizard(const QString& button, int typeIndex, const QString& ip)
+{
+    whenModal<WizardUiTest>([=](WizardUiTest* wizard) {
+        typeButton(wizard, button)->click();
+        wizard->next();
+        auto* param = qobject_cast<WizardPageTestParam*>(wizard->currentPage());
+        param->typeCombo->setCurrentIndex(typeIndex);
+        param->ipEdit->setText(ip);
+        wizard->button(QWizard::FinishButton)->click();
+    });
+    CommandRegistry::instance().execute(QStringLiteral("sta_operate_newtest"), false);
 }
 
 }

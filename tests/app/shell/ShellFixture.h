@@ -13,11 +13,18 @@
 #include <functional>
 
 class MainWindow;
+class QPushButton;
+class WizardUiTest;
 
 // The program's run-time files (ribbon, sheets, resources) in a fresh folder of the running test
 // function, made the current directory; the window is built there.
 namespace ShellFixture {
 void enterRuntimeFolder(const QString& name);
 MainWindow* makeWindow();
+// The wizard's test-type button with that title, or null.
+QPushButton* typeButton(WizardUiTest* wizard, const QString& title);
+// Runs the test wizard as a user does: the type button with this title, entry typeIndex of the
+// test types, the address given, Finish.
+void newTestThroughWizard(const QString& button, int typeIndex, const QString& ip);
 }
 

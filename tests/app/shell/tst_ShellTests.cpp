@@ -42,17 +42,6 @@ public:
     QString port;
 };
 
-QPushButton* typeButton(WizardUiTest* wizard, const QString& title)
-{
-    for (QPushButton* button : wizard->typePage()->findChildren<QPushButton*>()) {
-        for (QLabel* label : button->findChildren<QLabel*>()) {
-            if (label->text() == title)
-                return button;
-        }
-    }
-    return nullptr;
-}
-
 }
 
 class TestShellTests : public QObject
@@ -69,18 +58,9 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    // Runs the test wizard: the type button with this title, entry typeIndex, the address given.
     void newTestThroughWizard(const QString& button, int typeIndex, const QString& ip)
     {
-        whenModal<WizardUiTest>([=](WizardUiTest* wizard) {
-            typeButton(wizard, button)->click();
-            wizard->next();
-            auto* param = qobject_cast<WizardPageTestParam*>(wizard->currentPage());
-            param->typeCombo->setCurrentIndex(typeIndex);
-            param->ipEdit->setText(ip);
-            wizard->button(QWizard::FinishButton)->click();
-        });
-        CommandRegistry::instance().execute(QStringLiteral("sta_operate_newtest"), false);
+        ShellFixture::newTestThroughWizard(button, typeIndex, ip);
     }
 
     QStringList testNames() const

@@ -36,15 +36,6 @@
 
 namespace {
 
-QPushButton* typeButton(WizardUiTest* wizard, const QString& title)
-{
-    for (QPushButton* button : wizard->typePage()->findChildren<QPushButton*>())
-        for (QLabel* label : button->findChildren<QLabel*>())
-            if (label->text() == title)
-                return button;
-    return nullptr;
-}
-
 quint16 u16(const QByteArray& b, int pos)
 {
     return quint16((quint8(b.at(pos)) << 8) | quint8(b.at(pos + 1)));
@@ -118,7 +109,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QString port = meter->portText();
         whenModal<WizardUiTest>([port](WizardUiTest* wizard) {
-            typeButton(wizard, QStringLiteral("T537H IEC Test"))->click();
+            ShellFixture::typeButton(wizard, QStringLiteral("T537H IEC Test"))->click();
             wizard->next();
             auto* param = qobject_cast<WizardPageTestParam*>(wizard->currentPage());
             param->typeCombo->setCurrentIndex(0);

@@ -1,0 +1,400 @@
+#include "ui/test/motor/MotorPageFrame.h"
+
+#include "app/services/PageShell.h"
+#include "toolkit/widgets/ButtonPrimary.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/motor/engine/MotorTestEngine.h"
+#include "ui/test/shared/ChartViewTools.h"
+#include "ui/test/shared/PageToolBar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace {
+const char* const kConnectedIcon = "./res/icon/widget/All-connect.png";
+const char* const kDisconnectedIcon = "./res/icon/widget/All-disconnect.png";
+}
+
+MotorPageFrame::MotorPageFrame(QWidget* page, const MotorPageTraits& traits, const QString& testId,
+                               const QString& ip, const QString& port)
+    : QObject(page)
+    , testId(testId)
+    , ipText(ip)
+    , portText(port)
+    , m_page(page)
+    , m_traits(traits)
+    , m_engine(new MotorTestEngine(traits.node, page))
+{
+    connect(m_engine, &MotorTestEngine::countdownChanged, this, &MotorPageFrame::showCountdown);
+    connect(m_engine, &MotorTestEngine::countdownEnded, this, &MotorPageFrame::countdownEnded);
+}
+
+MotorPageFrame::~MotorPageFrame() = default;
+
+QString MotorPageFrame::text(const char* source) const
+{
+    return QCoreApplication::translate(m_traits.context, source);
+}
+
+void MotorPageFrame::warn(const char* source)
+{
+    QMessageBox::warning(m_page, text("Error"), text(source));
+}
+
+void MotorPageFrame::inform(const char* source)
+{
+    QMessageBox::information(m_page, text("Prompt"), text(source));
+}
+
+void MotorPageFrame::ask(const char* source)
+{
+    QMessageBox::question(m_page, text("Prompt"), text(source), QMessageBox::Ok | QMessageBox::Cancel,
+                          QMessageBox::NoButton);
+}
+
+bool MotorPageFrame::confirm(const char* source)
+{
+    return QMessageBox::question(m_page, text("Prompt"), text(source), QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::NoButton) == QMessageBox::Ok;
+}
+
+int MotorPageFrame::channelHue(const std::function<int()>& draw)
+{
+    const int hue = draw() % 360;
+    return hue % 240 <= 29 && hue > 30 ? 295 + draw() % 65 : hue;
+}
+
+void MotorPageFrame::build(QWidget* panel, QTableWidget* table)
+{
+    auto* pageLayout = new QVBoxLayout(m_page);
+    pageLayout->addWidget(buildToolBar(), 0);
+
+    paramTree = new DragTreeWidget;
+    paramTree->setObjectName("paramTree");
+    paramTree->setFixedSize(210, 430);
+    paramTree->setHeaderLabels({text("Drag and Drop or Double click")});
+    paramTree->setDragDropMode(QAbstractItemView::NoDragDrop);
+    fillChannelTree();
+
+    table->setColumnCount(m_traits.columnNames.size());
+    QStringList headers = m_traits.columnNames;
+    if (m_traits.timeHeader && !headers.isEmpty())
+        headers[0] = text("Time (s)");
+    table->setHorizontalHeaderLabels(headers);
+    table->setRowCount(m_traits.rowCount);
+
+    QWidget* settingsGroup = buildSettingsGroup();
+    btnSetMode = new ButtonPrimary(text("Set mode"));
+    btnSetMode->setObjectName("btnSetMode");
+    btnSetMode->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
+    btnSetMode->setFixedSize(160, 120);
+    connect(btnSetMode, &QPushButton::clicked, this, [this] { setMode(); });
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(paramTree);
+    column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    column->addWidget(settingsGroup, 0, Qt::AlignCenter);
+    column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    column->addWidget(btnSetMode, 0, Qt::AlignCenter);
+    column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    auto* grid = new QGridLayout;
+    grid->setObjectName("horizontalLayout");
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(panel, 0, 0);
+    grid->addLayout(column, 0, 1);
+    pageLayout->addLayout(grid, 1);
+    pageLayout->setSpacing(0);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+QToolBar* MotorPageFrame::buildToolBar()
+{
+    auto* bar = new QToolBar;
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addSeparator();
+    const PageToolBar::Address address = PageToolBar::addAddress(bar, ipText, portText, true, true);
+    ipEdit = address.ip;
+    portEdit = address.port;
+    ipEdit->setMaximumWidth(120);
+    connect(ipEdit, &QLineEdit::textChanged, this, [this](const QString& t) { ipText = t; });
+    connect(portEdit, &QLineEdit::textChanged, this, [this](const QString& t) { portText = t; });
+
+    actConnect = PageToolBar::addConnect(bar, true);
+    connect(actConnect, &QAction::triggered, this, [this](bool checked) { toggleConnection(checked); });
+    bar->addSeparator();
+    const PageToolBar::Run run = PageToolBar::addRun(bar, true, true);
+    actStart = run.start;
+    actStop = run.stop;
+    actStop->setEnabled(true);
+    connect(actStart, &QAction::triggered, this, [this] { startTest(); });
+    connect(actStop, &QAction::triggered, this, [this] { stopTest(); });
+    bar->addSeparator();
+    actReset = PageToolBar::addAction(bar, "./res/icon/widget/tab_device.png", text("Reset"), "Reset");
+    connect(actReset, &QAction::triggered, this, [this] { resetTest(); });
+    bar->addSeparator();
+
+    auto* blank = new QWidget;
+    blank->setObjectName("Blank");
+    blank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(blank);
+    bar->addSeparator();
+    btnCallWave = new QPushButton(QIcon("./res/icon/widget/Start.png"), text("CallWave"), m_page);
+    btnCallWave->setObjectName("CallWave");
+    btnCallWave->setEnabled(false);
+    bar->addWidget(btnCallWave);
+    bar->addSeparator();
+
+    const ChartViewTools tools = ChartViewTools::addTo(bar, true);
+    zoomActions = tools.zoomActions();
+    actExportData = tools.exportData;
+    actExportCurve = tools.addTool("./res/icon/widget/export_img.png", text("Export out curve"), "Export out curve");
+    bar->addSeparator();
+    actClearCurves = PageToolBar::addAction(bar, "./res/icon/widget/delete.png", text("Clear curve"), "Clear curve");
+    bar->addSeparator();
+    actExportTable = PageToolBar::addAction(bar, "./res/icon/widget/export.png", text("Export"), "Export");
+    bar->addSeparator();
+    return bar;
+}
+
+void MotorPageFrame::fillChannelTree()
+{
+    auto* top = new QTreeWidgetItem(paramTree, QTreeWidgetItem::Type);
+    top->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
+    top->setText(0, text("parameter"));
+    for (int k = 1; k < m_traits.columnNames.size(); ++k) {
+        auto* item = new QTreeWidgetItem(top, 2);
+        item->setText(0, m_traits.columnNames.at(k));
+        item->setCheckState(0, Qt::Checked);
+        // Colours are drawn from the C library's generator, which this program never seeds.
+        const QColor colour = QColor::fromHsv(channelHue([] { return std::rand(); }), 255, 255, 255);
+        item->setForeground(0, QBrush(colour));
+        const uint argb = 0xFF000000u | uint(colour.red()) << 16 | uint(colour.green()) << 8 | uint(colour.blue());
+        item->setWhatsThis(0, QString::number(k) + QLatin1Char(' ') + QString::number(argb, 16));
+    }
+    paramTree->expandAll();
+}
+
+QWidget* MotorPageFrame::buildSettingsGroup()
+{
+    auto* group = new QGroupBox(text("equip"));
+    group->setObjectName("settingsGroup");
+    group->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
+    group->setFixedSize(210, 140);
+    (new QLabel(text("Mode"), group))->setGeometry(10, 34, 53, 15);
+    cmbMode = new QComboBox(group);
+    cmbMode->setObjectName("cmbMode");
+    cmbMode->insertItems(0, m_traits.modes);
+    cmbMode->setCurrentText(m_traits.startMode);
+    cmbMode->setGeometry(m_traits.modeGeometry);
+    (new QLabel(text("T/time"), group))->setGeometry(m_traits.timeLabelGeometry);
+    (new QLabel(text("Duration:"), group))->setGeometry(11, 65, 53, 15);
+    spnDuration = new QDoubleSpinBox(group);
+    spnDuration->setObjectName("spnDuration");
+    spnDuration->setMaximum(m_traits.durationMaximum);
+    spnDuration->setMinimum(m_traits.durationMinimum);
+    spnDuration->setValue(m_traits.durationValue);
+    spnDuration->setDecimals(0);
+    spnDuration->setGeometry(m_traits.durationGeometry);
+    (new QLabel(QStringLiteral("s"), group))->setGeometry(m_traits.unitGeometry);
+    btnCallState = new QPushButton(text("Call State"), group);
+    btnCallState->setObjectName("btnCallState");
+    btnCallState->setGeometry(100, 100, 100, 23);
+    connect(btnCallState, &QPushButton::clicked, this, [this] { queryState(); });
+    return group;
+}
+
+void MotorPageFrame::showConnected(bool connected)
+{
+    actConnect->setIcon(QIcon(connected ? kConnectedIcon : kDisconnectedIcon));
+    actConnect->setText(connected ? text("Connected") : text("Connect"));
+    actStart->setEnabled(connected);
+    btnCallWave->setEnabled(connected);
+}
+
+void MotorPageFrame::showIdle()
+{
+    actStart->setText(text("Start"));
+    btnCallWave->setEnabled(true);
+    actReset->setEnabled(true);
+}
+
+void MotorPageFrame::toggleConnection(bool checked)
+{
+    using Result = MotorTestEngine::OpenResult;
+    if (checked && !m_engine->isConnected()) {
+        MotorReplies::State state;
+        switch (m_engine->open(ipText, portText, &state)) {
+        case Result::BadPort:
+            warn("Remote port setting error, please re-enter");
+            return;
+        case Result::BadAddress:
+            warn("The remote IP setting is incorrect, please re-enter.");
+            return;
+        case Result::TimedOut:
+            warn("Connection timed out or server not started!");
+            actConnect->setChecked(false);
+            return;
+        case Result::Busy:
+            actConnect->setChecked(false);
+            return;
+        case Result::Gone:
+            return;
+        case Result::AlreadyOpen:
+        case Result::Connected:
+            break;
+        }
+        showConnected(true);
+        // The state read at connect is shown without a message either way.
+        if (state.ok) {
+            cmbMode->setCurrentText(state.mode);
+            spnDuration->setValue(state.duration);
+        }
+    } else if (!checked && m_engine->isConnected()) {
+        // An operation waiting for its reply keeps the link until it is over.
+        if (!m_engine->close()) {
+            actConnect->setChecked(true);
+            return;
+        }
+        showConnected(false);
+    }
+}
+
+void MotorPageFrame::linkLost()
+{
+    actConnect->setChecked(false);
+    showConnected(false);
+    actStart->setText(text("Start"));
+    actReset->setEnabled(true);
+    warn("The server is disconnected, please check!");
+}
+
+void MotorPageFrame::startTest()
+{
+    using Outcome = MotorTestEngine::Outcome;
+    const bool wasConnected = m_engine->isConnected();
+    switch (m_engine->start()) {
+    case Outcome::Done:
+        btnCallWave->setEnabled(false);
+        actReset->setEnabled(false);
+        return;
+    case Outcome::NotConnected:
+        // A link that went while the start waited has been reported already.
+        if (!lostWhileWaiting(wasConnected))
+            warn("Connection timed out or server not started, please reconnect!");
+        return;
+    case Outcome::Busy:
+    case Outcome::Running:
+    case Outcome::Gone:
+        return;
+    case Outcome::NoReply:
+    case Outcome::BadReply:
+    case Outcome::ZeroTime:
+    case Outcome::WriteFailed:
+        warn("Startup failed, please check and try again!");
+        return;
+    }
+}
+
+void MotorPageFrame::showCountdown(double remainingSec)
+{
+    actStart->setText(QStringLiteral("%0s").arg(remainingSec));
+}
+
+void MotorPageFrame::countdownEnded()
+{
+    showIdle();
+}
+
+void MotorPageFrame::stopTest()
+{
+    if (!m_engine->stop())
+        return;
+    showIdle();
+    if (!testId.isEmpty())
+        if (PageShell* shell = PageShell::instance())
+            shell->updateTestAddress(testId, ipText, portText);
+}
+
+void MotorPageFrame::resetTest()
+{
+    // The page may be closed while the question is open.
+    const QPointer<MotorPageFrame> self(this);
+    if (!confirm("Reset will clear the status and recorded data, are you sure?") || !self)
+        return;
+    const bool wasConnected = m_engine->isConnected();
+    sayCommandOutcome(m_engine->reset(), wasConnected, "Reset,OK!");
+}
+
+void MotorPageFrame::setMode()
+{
+    const bool wasConnected = m_engine->isConnected();
+    sayCommandOutcome(m_engine->setMode(cmbMode->currentText(), spnDuration->value()), wasConnected, "Set ,OK!");
+}
+
+bool MotorPageFrame::lostWhileWaiting(bool wasConnected) const
+{
+    return wasConnected && !m_engine->isConnected();
+}
+
+void MotorPageFrame::sayCommandOutcome(MotorTestEngine::Outcome outcome, bool wasConnected, const char* done)
+{
+    using Outcome = MotorTestEngine::Outcome;
+    if (outcome == Outcome::Gone)
+        return;
+    if (outcome == Outcome::Done)
+        inform(done);
+    else if (outcome != Outcome::Busy && !lostWhileWaiting(wasConnected))
+        ask("Please connect and try again!");
+}
+
+void MotorPageFrame::queryState()
+{
+    using Outcome = MotorTestEngine::Outcome;
+    const bool wasConnected = m_engine->isConnected();
+    MotorReplies::State state;
+    switch (m_engine->queryState(state)) {
+    case Outcome::Done:
+        qDebug().noquote() << state.mode;
+        qDebug().noquote() << state.duration;
+        cmbMode->setCurrentText(state.mode);
+        spnDuration->setValue(state.duration);
+        inform("Call State,success!");
+        return;
+    case Outcome::NoReply:
+    case Outcome::BadReply:
+        inform("Call State,failed!");
+        return;
+    case Outcome::Busy:
+    case Outcome::Running:
+    case Outcome::ZeroTime:
+    case Outcome::Gone:
+        return;
+    case Outcome::NotConnected:
+    case Outcome::WriteFailed:
+        if (!lostWhileWaiting(wasConnected))
+            ask("Please connect and try again!");
+        return;
+    }
+}

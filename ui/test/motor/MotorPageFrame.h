@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ui/test/motor/MotorPageTraits.h"
+#include "ui/test/motor/engine/MotorTestEngine.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class DragTreeWidget;
+class QAction;
+class QComboBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolBar;
+class QWidget;
+struct ChartViewTools;
+
+// What every motor test page builds and does, written once: its tool bar (address, Connect, Start,
+// Stop, Reset, CallWave and the chart's view tools), the channel tree, the settings group with mode
+// and duration, the "Set mode" button and the page layout around the page's plot panel; and the
+// handling of the link and the test: it calls the page's MotorTestEngine, shows the outcome in the
+// page's words and keeps the controls in step with the link and the countdown. Each page class holds
+// one, told its traits, and forwards its operations to it.
+class MotorPageFrame : public QObject
+{
+    Q_OBJECT
+
+public:
+    MotorPageFrame(QWidget* page, const MotorPageTraits& traits, const QString& testId, const QString& ip,
+                   const QString& port);
+    ~MotorPageFrame() override;
+
+    // Lays out the page around panel, whose data table is table.
+    void build(QWidget* panel, QTableWidget* table);
+
+    MotorTestEngine* engine() const { return m_engine; }
+
+    // The page's operations.
+    void toggleConnection(bool checked);
+    void startTest();
+    void stopTest();
+    void resetTest();
+    void setMode();
+    void queryState();
+    // The analyser closed the link: said once, the controls as when disconnected.
+    void linkLost();
+    // The countdown's seconds on Start; at its end the controls as before the start.
+    void showCountdown(double remainingSec);
+    void countdownEnded();
+
+    // A channel's hue from draw (the C library's rand on the page): a draw % 360, except that hues
+    // 240 to 269 are drawn again as 295 + a draw % 65.
+    static int channelHue(const std::function<int()>& draw);
+
+    // The controls, for the page's members.
+    DragTreeWidget* paramTree = nullptr;
+    QPushButton* btnCallWave = nullptr;
+    QAction* actStart = nullptr;
+    QAction* actStop = nullptr;
+    QAction* actConnect = nullptr;
+    QComboBox* cmbMode = nullptr;
+    QDoubleSpinBox* spnDuration = nullptr;
+    QAction* actExportData = nullptr;
+    QAction* actExportCurve = nullptr;
+    QAction* actReset = nullptr;
+    QAction* actClearCurves = nullptr;
+    QAction* actExportTable = nullptr;
+    QList<QAction*> zoomActions;
+    QLineEdit* ipEdit = nullptr;
+    QLineEdit* portEdit = nullptr;
+    QPushButton* btnSetMode = nullptr;
+    QPushButton* btnCallState = nullptr;
+    QString testId;
+    QString ipText;
+    QString portText;
+
+private:
+    QString text(const char* source) const;
+    void warn(const char* source);
+    void inform(const char* source);
+    void ask(const char* source);
+    bool confirm(const char* source);
+
+    QToolBar* buildToolBar();
+    void fillChannelTree();
+    QWidget* buildSettingsGroup();
+    void showConnected(bool connected);
+    void showIdle();
+    // The link went while the operation waited: linkLost() has said so already.
+    bool lostWhileWaiting(bool wasConnected) const;
+    // A command's outcome: done's text, or that no link is there; nothing when it was refused.
+    void sayCommandOutcome(MotorTestEngine::Outcome outcome, bool wasConnected, const char* done);
+
+    QWidget* m_page;
+    MotorPageTraits m_traits;
+    MotorTestEngine* m_engine;
+};
