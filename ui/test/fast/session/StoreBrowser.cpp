@@ -2,6 +2,7 @@
 
 #include "ui/test/fast/store/DataLoader.h"
 #include "ui/test/fast/store/LoaderGate.h"
+#include "ui/test/fast/store/RangeLoaderBase.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/UIDataLoader.h"
 #include "ui/test/fast/store/UILoaderGate.h"
@@ -13,6 +14,7 @@
 StoreBrowser::StoreBrowser(Kind kind, QObject* parent)
     : QObject(parent)
     , m_kind(kind)
+    , m_view(std::make_unique<SampleStoreView>())
 {
     loaderThread.start();
     connect(&m_indexing, &QFutureWatcher<QString>::finished, this, [this] {
@@ -27,6 +29,9 @@ StoreBrowser::~StoreBrowser()
 {
     m_indexing.waitForFinished();
     delete m_gate;
+    // A load under way ends now rather than when its rows are read.
+    if (auto* loader = qobject_cast<RangeLoaderBase*>(m_loader.data()))
+        loader->cancel();
     loaderThread.quit();
     loaderThread.wait();
     delete m_loader.data();
@@ -37,7 +42,9 @@ void StoreBrowser::dropLoader()
     m_ready = false;
     delete m_gate;
     m_gate = nullptr;
-    // It lives in the loader thread and may be reading: it goes once its load is done.
+    // It lives in the loader thread and may be reading: its load ends at once, then it goes.
+    if (auto* loader = qobject_cast<RangeLoaderBase*>(m_loader.data()))
+        loader->cancel();
     if (m_loader)
         m_loader->deleteLater();
     m_loader = nullptr;
@@ -47,7 +54,7 @@ void StoreBrowser::detach()
 {
     m_indexing.waitForFinished();
     dropLoader();
-    m_view.close();
+    m_view->close();
 }
 
 void StoreBrowser::attachWorkingFile(const QString& path)
@@ -64,20 +71,33 @@ void StoreBrowser::attachWorkingFile(const QString& path)
 
 bool StoreBrowser::attachSavedFile(const QString& path, QString* error)
 {
+    // The new file is opened beside the attached one, which goes only once the new one opened.
+    auto view = std::make_unique<SampleStoreView>();
+    if (!view->open(path, SampleStoreView::SavedStore, error))
+        return false;
     detach();
-    return openView(path, SampleStoreView::SavedStore, error);
+    install(std::move(view));
+    return true;
 }
 
 bool StoreBrowser::openView(const QString& path, SampleStoreView::Origin origin, QString* error)
 {
-    if (!m_view.open(path, origin, error))
+    auto view = std::make_unique<SampleStoreView>();
+    if (!view->open(path, origin, error))
         return false;
+    install(std::move(view));
+    return true;
+}
+
+void StoreBrowser::install(std::unique_ptr<SampleStoreView> view)
+{
+    m_view = std::move(view);
     QObject* loader = nullptr;
     if (m_kind == Kind::Fast) {
-        loader = new DataLoader(m_view.readPath(), QStringLiteral("sampling_loader"));
+        loader = new DataLoader(m_view->readPath(), QStringLiteral("sampling_loader"));
         m_gate = new LoaderGate(loader);
     } else {
-        loader = new UI::DataLoader(m_view.database());
+        loader = new UI::DataLoader(m_view->database());
         m_gate = new UI::LoaderGate(loader);
     }
     loader->moveToThread(&loaderThread);
@@ -88,8 +108,7 @@ bool StoreBrowser::openView(const QString& path, SampleStoreView::Origin origin,
     });
     connect(m_gate, &LoaderGate::state, this, &StoreBrowser::state);
     m_ready = true;
-    emit ready(m_view.sampleCount());
-    return true;
+    emit ready(m_view->sampleCount());
 }
 
 QString StoreBrowser::currentStore(const QString& recording) const

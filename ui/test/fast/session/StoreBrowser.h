@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include <memory>
+
 class LoaderGate;
 
 // The browsing side of a fast page: the loader thread that runs for the page's life, the range
@@ -31,15 +33,16 @@ public:
     // Our own recording, after its writer ended: indexed off this thread, then ready() or
     // failed(). Returns at once.
     void attachWorkingFile(const QString& path);
-    // A file the user chose; ready() has been emitted when this returns true.
+    // A file the user chose; ready() has been emitted when this returns true. A file that is no
+    // sample store is refused with the reason, and the store attached before stays attached.
     bool attachSavedFile(const QString& path, QString* error = nullptr);
     // No store: loads end, the view closes (before a recording prepares the file again).
     void detach();
 
     bool isReady() const { return m_ready; }
     bool isIndexing() const { return m_indexing.isRunning(); }
-    const SampleStoreView& view() const { return m_view; }
-    QString path() const { return m_view.sourcePath(); }
+    const SampleStoreView& view() const { return *m_view; }
+    QString path() const { return m_view->sourcePath(); }
 
     // The store a page shows: the attached one, else its recording while that file exists
     // (empty for neither); and a copy of it (the backup API, never over an existing file).
@@ -60,10 +63,12 @@ signals:
 
 private:
     bool openView(const QString& path, SampleStoreView::Origin origin, QString* error);
+    // Makes view the attached one, with a new loader and gate.
+    void install(std::unique_ptr<SampleStoreView> view);
     void dropLoader();
 
     Kind m_kind;
-    SampleStoreView m_view;
+    std::unique_ptr<SampleStoreView> m_view;
     QPointer<QObject> m_loader;
     LoaderGate* m_gate = nullptr;
     QFutureWatcher<QString> m_indexing;

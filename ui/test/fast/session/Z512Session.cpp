@@ -396,7 +396,7 @@ void Z512Session::finishStop()
 
 bool Z512Session::openSampleFile(const QString& path, QString* error)
 {
-    databaseOpen = false;
+    // A refused file leaves the store attached before, and so databaseOpen, as they were.
     if (!m_browser.attachSavedFile(path, error))
         return false;
     sampleCount = quint64(m_browser.view().sampleCount());

@@ -17,23 +17,29 @@ void RangeLoaderBase::runLoad(double lower, double upper)
     QElapsedTimer timer;
     timer.start();
     const quint64 span = SampleRangeQuery::span(lower, upper);
-    const int step = SampleRangeQuery::step(lower, upper, rowBound);
+    const qint64 step = SampleRangeQuery::step(lower, upper, rowBound);
     emit state(tr("%1 samples, decimation %2").arg(span).arg(step));
-    if (readyToRead()) {
+    if (!cancelled && readyToRead()) {
         queryRange(lower, upper, step);
         qDebug() << "Query ok" << timer.elapsed();
     }
     emit finished();
 }
 
-void RangeLoaderBase::readRange(const QString& path, double lower, double upper, int step)
+void RangeLoaderBase::readRange(const QString& path, double lower, double upper, qint64 step)
 {
     QElapsedTimer timer;
     timer.start();
-    SampleRangeQuery::Result rows = SampleRangeQuery::read(path, lower, upper, step, rowBound);
+    SampleRangeQuery::Result rows = SampleRangeQuery::read(path, lower, upper, step, rowBound, &cancelled);
     if (!rows.opened) {
         qDebug() << "无法打开数据库";
         return;
+    }
+    if (cancelled)
+        return;
+    if (!rows.error.isEmpty()) {
+        qDebug() << "Query error:" << rows.error;
+        emit state(tr("the sample file cannot be read: %1").arg(rows.error));
     }
     qDebug() << "间隔查询时间:" << timer.elapsed();
     emit dataLoaded(rows.xData, rows.yData);
