@@ -4,9 +4,15 @@
 // one hour at 12800 samples per second (built here with the bare program and indexed, as the page
 // indexes its store before browsing it). Prints its figures; nothing is asserted.
 //
+// The throughput runs alternate, the bare program first in one round and WriterThread first in
+// the next; each figure is the median of its runs with [min..max], and the ratio is that of the
+// medians (beside the median and range of the ratios of the rounds).
+//
 // Usage: bench_sample_store [rows of the throughput runs, default 768000 = 60 s]
 //                           [seconds in the browsing store, default 3600, 0 to skip]
 //                           [folder, default a temporary one in the current folder]
+//                           [rounds of the throughput runs, default 5]
+#include "bench/common/Spread.h"
 #include "ui/test/fast/store/DataLoader.h"
 #include "ui/test/fast/store/SampleClock.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
@@ -180,7 +186,8 @@ int main(int argc, char** argv)
     const qint64 rows = argc > 1 ? QByteArray(argv[1]).toLongLong() : 768000;
     const qint64 storeSeconds = argc > 2 ? QByteArray(argv[2]).toLongLong() : 3600;
     QTemporaryDir temp(QDir::current().filePath(QStringLiteral("bench_sample_store-XXXXXX")));
-    const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : temp.path();
+    const QString folder = argc > 3 && argv[3][0] ? QString::fromLocal8Bit(argv[3]) : temp.path();
+    const int rounds = std::max(1, argc > 4 ? QByteArray(argv[4]).toInt() : 5);
     QDir().mkpath(folder);
 
     const QStringList pattern = makePattern();
@@ -191,23 +198,39 @@ int main(int argc, char** argv)
                 static_cast<long long>(std::accumulate(utf8.begin(), utf8.end(), qint64(0),
                     [](qint64 n, const QByteArray& y) { return n + y.size(); }) / kPatternRows));
 
-    // Alternating runs, the better of two each, so that neither profits from a warmer disk.
     const QString a = folder + QStringLiteral("/bare.db");
     const QString b = folder + QStringLiteral("/data.db");
-    // The better of two rounds each, alternated, so that neither profits from a warmer disk.
-    double bare = 0;
-    WriterRun batches;
-    for (int round = 0; round < 2; ++round) {
-        bare = std::max(bare, bareInsert(a, rows, utf8, kBatch));
-        const WriterRun run = writerInBatches(b, rows, pattern);
-        if (run.rowsPerSecond > batches.rowsPerSecond)
-            batches = run;
+    std::vector<double> bare;
+    std::vector<double> writer;
+    std::vector<double> ratios;
+    qint64 meanBatch = 0;
+    for (int round = 0; round < rounds; ++round) {
+        double bareRate = 0;
+        WriterRun run;
+        if (round % 2 == 0) {
+            bareRate = bareInsert(a, rows, utf8, kBatch);
+            run = writerInBatches(b, rows, pattern);
+        } else {
+            run = writerInBatches(b, rows, pattern);
+            bareRate = bareInsert(a, rows, utf8, kBatch);
+        }
+        bare.push_back(bareRate);
+        writer.push_back(run.rowsPerSecond);
+        ratios.push_back(run.rowsPerSecond / bareRate);
+        meanBatch = run.meanBatch;
+        std::printf("round %d: bare %.0f rows/s, WriterThread %.0f rows/s, ratio %.3f\n", round + 1, bareRate,
+                    run.rowsPerSecond, run.rowsPerSecond / bareRate);
     }
-    std::printf("%lld rows in batches of %d: bare SQLite C program %.0f rows/s, WriterThread %.0f rows/s "
-                "(batches of %lld): ratio %.2f\n",
-                static_cast<long long>(rows), kBatch, bare, batches.rowsPerSecond,
-                static_cast<long long>(batches.meanBatch), batches.rowsPerSecond / bare);
-    std::printf("the stream needs 12800 rows/s: WriterThread has %.1f times that\n", batches.rowsPerSecond / 12800.0);
+    const Spread bareSpread = Spread::of(bare);
+    const Spread writerSpread = Spread::of(writer);
+    std::printf("%lld rows in batches of %d, %d alternated rounds (median [min..max]):\n",
+                static_cast<long long>(rows), kBatch, rounds);
+    std::printf("  bare SQLite C program  %s rows/s\n", bareSpread.text(9, 0).c_str());
+    std::printf("  WriterThread           %s rows/s (batches of %lld)\n", writerSpread.text(9, 0).c_str(),
+                static_cast<long long>(meanBatch));
+    std::printf("  ratio WriterThread / bare: %.3f (of the rounds: %s)\n", writerSpread.median / bareSpread.median,
+                Spread::of(ratios).text(5, 3).c_str());
+    std::printf("the stream needs 12800 rows/s: WriterThread has %.1f times that\n", writerSpread.median / 12800.0);
     QFile::remove(a);
     QFile::remove(b);
 
