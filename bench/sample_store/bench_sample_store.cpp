@@ -2,7 +2,12 @@
 // SQLite C program inserting the same 37-field text rows with the same pragmas, batch size and
 // checkpoints, in one run; and the time of one range load of 1 M samples, thinned, from a store of
 // one hour at 12800 samples per second (built here with the bare program and indexed, as the page
-// indexes its store before browsing it). Prints its figures; nothing is asserted.
+// indexes its store before browsing it). Then browsing that store with its min/max summary: the
+// summary's build, and per zoom window the range load through DataLoader with the summary, the
+// bare read of the same summary rows (SQLite's C interface, memcpy of the blobs; for a window too
+// narrow for the summary, of the same store rows, parsed with strtod) and the load without the
+// summary (thinned rows, as before), alternated. Prints its figures; nothing is
+// asserted.
 //
 // The throughput runs alternate, the bare program first in one round and WriterThread first in
 // the next; each figure is the median of its runs with [min..max], and the ratio is that of the
@@ -16,6 +21,7 @@
 #include "ui/test/fast/store/DataLoader.h"
 #include "ui/test/fast/store/SampleClock.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
+#include "ui/test/fast/store/SampleSummary.h"
 #include "ui/test/fast/store/WriterThread.h"
 
 #include <QCoreApplication>
@@ -34,6 +40,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -158,6 +166,61 @@ WriterRun writerInBatches(const QString& path, qint64 rows, const QStringList& p
     return run;
 }
 
+// The anchor of a summary read: the same bucket rows read by hand through SQLite's C interface
+// into plain arrays.
+qsizetype bareSummaryRead(const QString& path, double lower, double upper, int level)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT bucket, first_x, last_x, lo, hi FROM summary_buckets"
+                           " WHERE level = ? AND bucket >= ? AND bucket <= ? ORDER BY bucket", -1, &st, nullptr);
+    const qint64 size = SampleSummary::bucketSize(level);
+    sqlite3_bind_int(st, 1, level);
+    sqlite3_bind_int64(st, 2, qint64(std::floor(lower / size)));
+    sqlite3_bind_int64(st, 3, qint64(std::floor(upper / size)));
+    std::vector<double> x;
+    std::vector<double> values;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        x.push_back(sqlite3_column_double(st, 1));
+        x.push_back(sqlite3_column_double(st, 2));
+        const size_t at = values.size();
+        values.resize(at + 72);
+        std::memcpy(values.data() + at, sqlite3_column_blob(st, 3), 36 * sizeof(double));
+        std::memcpy(values.data() + at + 36, sqlite3_column_blob(st, 4), 36 * sizeof(double));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return qsizetype(x.size());
+}
+
+// The anchor of a load of rows: the rows with lower <= x <= upper read by hand through SQLite's C
+// interface, each text's values parsed with strtod into plain arrays.
+qsizetype bareRowRead(const QString& path, double lower, double upper)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT x, y FROM data_points WHERE x >= ? AND x <= ?", -1, &st, nullptr);
+    sqlite3_bind_int64(st, 1, qint64(lower));
+    sqlite3_bind_int64(st, 2, qint64(upper));
+    std::vector<double> x;
+    std::vector<double> values;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        x.push_back(sqlite3_column_double(st, 0));
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        p = p ? std::strchr(p, ',') : nullptr;
+        for (int k = 0; k < 36; ++k) {
+            char* end = nullptr;
+            values.push_back(p ? std::strtod(p + 1, &end) : 0.0);
+            p = end && *end == ',' ? end : nullptr;
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return qsizetype(x.size());
+}
+
 struct Load
 {
     double ms = 0;
@@ -265,10 +328,66 @@ int main(int argc, char** argv)
     const Load first = timeLoad(loader, mid, mid + 1000000);
     const Load again = timeLoad(loader, quarter, quarter + 1000000);
     const Load whole = timeLoad(loader, 0, double(storeRows));
-    std::printf("range load of 1 M samples, thinned to %lld rows: %.1f ms (another 1 M: %.1f ms)\n",
+    std::printf("without the summary: range load of 1 M samples, thinned to %lld rows: %.1f ms (another 1 M: %.1f ms)\n",
                 static_cast<long long>(first.rows), first.ms, again.ms);
-    std::printf("range load of the whole store, thinned to %lld rows: %.1f ms\n",
+    std::printf("without the summary: range load of the whole store, thinned to %lld rows: %.1f ms\n",
                 static_cast<long long>(whole.rows), whole.ms);
+
+    timer.restart();
+    auto summary = std::make_shared<SampleSummary>(folder + QStringLiteral("/summary.db"));
+    if (!summary->build(store)) {
+        std::printf("summary not built\n");
+        return 1;
+    }
+    std::printf("min/max summary built in %.1f s (%.0f MB)\n", timer.elapsed() / 1000.0,
+                QFileInfo(summary->path()).size() / 1048576.0);
+    DataLoader withSummary(store, QStringLiteral("summary_loader"));
+    withSummary.setSummary(summary);
+
+    struct Window
+    {
+        const char* name;
+        double span;
+    };
+    const Window windows[] = {{"whole store", double(storeRows)}, {"10 min", 600 * 12800.0},
+                              {"1 min", 60 * 12800.0}, {"10 s", 10 * 12800.0}, {"1 s", 12800.0}};
+    std::printf("zoom windows, %d alternated rounds each at moving positions (median [min..max] ms):\n", rounds);
+    bool allUnder100 = true;
+    for (const Window& w : windows) {
+        if (w.span > double(storeRows))
+            continue;
+        std::vector<double> project;
+        std::vector<double> bareRead;
+        std::vector<double> before;
+        qsizetype rowsShown = 0;
+        for (int round = 0; round < rounds; ++round) {
+            // A page step to another position each round, so that no run reads what the one
+            // before left in the cache.
+            const double lower = std::fmod(double(round) * 0.37 * double(storeRows), double(storeRows) - w.span + 1.0);
+            const double upper = lower + w.span;
+            const Load p = timeLoad(withSummary, lower, upper);
+            project.push_back(p.ms);
+            rowsShown = p.rows;
+            const int level = SampleSummary::levelFor(lower, upper);
+            QElapsedTimer bare;
+            bare.start();
+            if (level >= 0)
+                bareSummaryRead(summary->path(), lower, upper, level);
+            else
+                bareRowRead(store, lower, upper);
+            bareRead.push_back(bare.nsecsElapsed() / 1e6);
+            before.push_back(timeLoad(loader, lower, upper).ms);
+        }
+        const Spread ps = Spread::of(project);
+        const Spread bs = Spread::of(bareRead);
+        allUnder100 = allUnder100 && ps.max < 100.0;
+        std::printf("  %-11s %7lld points: DataLoader %s, bare %s read %s, ratio %.2f; without the summary %s\n",
+                    w.name, static_cast<long long>(rowsShown), ps.text(7, 1).c_str(),
+                    SampleSummary::levelFor(0, w.span) >= 0 ? "summary" : "row", bs.text(7, 1).c_str(),
+                    bs.median > 0 ? ps.median / bs.median : 0.0, Spread::of(before).text(7, 1).c_str());
+    }
+    std::printf("every zoom or page step under 100 ms: %s\n", allUnder100 ? "YES" : "NO");
+    withSummary.closeConnection();
     loader.closeConnection();
     QFile::remove(store);
     return 0;

@@ -4,11 +4,14 @@
 #include "ui/test/fast/store/LoaderGate.h"
 #include "ui/test/fast/store/RangeLoaderBase.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
+#include "ui/test/fast/store/SampleSummary.h"
 #include "ui/test/fast/store/UIDataLoader.h"
 #include "ui/test/fast/store/UILoaderGate.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtConcurrent>
 
 StoreBrowser::StoreBrowser(Kind kind, QObject* parent)
@@ -27,6 +30,7 @@ StoreBrowser::StoreBrowser(Kind kind, QObject* parent)
 
 StoreBrowser::~StoreBrowser()
 {
+    stopSummary();
     m_indexing.waitForFinished();
     delete m_gate;
     // A load under way ends now rather than when its rows are read.
@@ -39,6 +43,7 @@ StoreBrowser::~StoreBrowser()
 
 void StoreBrowser::dropLoader()
 {
+    stopSummary();
     m_ready = false;
     delete m_gate;
     m_gate = nullptr;
@@ -108,7 +113,51 @@ void StoreBrowser::install(std::unique_ptr<SampleStoreView> view)
     });
     connect(m_gate, &LoaderGate::state, this, &StoreBrowser::state);
     m_ready = true;
+    if (m_kind == Kind::Fast)
+        startSummary();
     emit ready(m_view->sampleCount());
+}
+
+// The summary is built beside a loader that already reads the store's rows; the loader holds it
+// and reads envelopes once it is ready.
+void StoreBrowser::startSummary()
+{
+    m_summaryDir = std::make_unique<QTemporaryDir>(QDir::current().filePath(QStringLiteral("summary-XXXXXX")));
+    if (!m_summaryDir->isValid()) {
+        m_summaryDir.reset();
+        return;
+    }
+    m_summary = std::make_shared<SampleSummary>(m_summaryDir->filePath(QStringLiteral("summary.db")));
+    m_summaryCancel = std::make_shared<std::atomic_bool>(false);
+    if (auto* loader = qobject_cast<RangeLoaderBase*>(m_loader.data()))
+        loader->setSummary(m_summary);
+    const std::shared_ptr<SampleSummary> summary = m_summary;
+    const std::shared_ptr<std::atomic_bool> cancel = m_summaryCancel;
+    const QString store = m_view->readPath();
+    m_summaryBuild.disconnect(this);
+    connect(&m_summaryBuild, &QFutureWatcher<bool>::finished, this, [this] {
+        if (!m_summaryBuild.isCanceled() && m_summaryBuild.future().resultCount() > 0 && m_summaryBuild.result())
+            emit summaryReady();
+    });
+    m_summaryBuild.setFuture(QtConcurrent::run([summary, cancel, store] {
+        QString error;
+        const bool built = summary->build(store, cancel.get(), &error);
+        if (!built && !error.isEmpty())
+            qDebug() << "summary not built:" << error;
+        return built;
+    }));
+}
+
+void StoreBrowser::stopSummary()
+{
+    if (m_summaryCancel)
+        *m_summaryCancel = true;
+    m_summaryBuild.waitForFinished();
+    m_summaryBuild.disconnect(this);
+    m_summaryBuild.setFuture(QFuture<bool>());
+    m_summaryCancel.reset();
+    m_summary.reset();
+    m_summaryDir.reset();
 }
 
 QString StoreBrowser::currentStore(const QString& recording) const

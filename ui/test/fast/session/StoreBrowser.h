@@ -11,6 +11,8 @@
 #include <memory>
 
 class LoaderGate;
+class QTemporaryDir;
+class SampleSummary;
 
 // The browsing side of a fast page: the loader thread that runs for the page's life, the range
 // loader of the attached store behind its request gate, and the store's read-only view (row
@@ -41,6 +43,10 @@ public:
 
     bool isReady() const { return m_ready; }
     bool isIndexing() const { return m_indexing.isRunning(); }
+    // The fast-sampling store's min/max summary, built off this thread after each attach; null
+    // for the Z512 page.
+    const SampleSummary* summary() const { return m_summary.get(); }
+    bool isSummaryBuilding() const { return m_summaryBuild.isRunning(); }
     const SampleStoreView& view() const { return *m_view; }
     QString path() const { return m_view->sourcePath(); }
 
@@ -56,6 +62,8 @@ public:
 
 signals:
     void ready(qint64 sampleCount);
+    // The summary of the attached store is built: wide zooms read it from now on.
+    void summaryReady();
     void failed(const QString& error);
     // The rows of a load, with the range it was asked for.
     void dataLoaded(double lower, double upper, QList<double> xData, QList<QList<double>> yData);
@@ -66,12 +74,18 @@ private:
     // Makes view the attached one, with a new loader and gate.
     void install(std::unique_ptr<SampleStoreView> view);
     void dropLoader();
+    void startSummary();
+    void stopSummary();
 
     Kind m_kind;
     std::unique_ptr<SampleStoreView> m_view;
     QPointer<QObject> m_loader;
     LoaderGate* m_gate = nullptr;
     QFutureWatcher<QString> m_indexing;
+    std::unique_ptr<QTemporaryDir> m_summaryDir;
+    std::shared_ptr<SampleSummary> m_summary;
+    std::shared_ptr<std::atomic_bool> m_summaryCancel;
+    QFutureWatcher<bool> m_summaryBuild;
     QString m_indexingPath;
     bool m_ready = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/test/fast/store/RangeLoaderBase.h"
 
 #include "ui/test/fast/store/SampleRangeQuery.h"
+#include "ui/test/fast/store/SampleSummary.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -30,6 +31,17 @@ void RangeLoaderBase::readRange(const QString& path, double lower, double upper,
 {
     QElapsedTimer timer;
     timer.start();
+    if (const int level = SampleSummary::levelFor(lower, upper);
+        step > 1 && level >= 0 && m_summary && m_summary->isReady()) {
+        SampleSummary::Envelope envelope = m_summary->readEnvelope(lower, upper, level, &cancelled);
+        if (cancelled)
+            return;
+        if (envelope.ok) {
+            qDebug() << "envelope of level" << level << "time:" << timer.elapsed();
+            emit dataLoaded(envelope.xData, envelope.yData);
+            return;
+        }
+    }
     SampleRangeQuery::Result rows = SampleRangeQuery::read(path, lower, upper, step, rowBound, &cancelled);
     if (!rows.opened) {
         qDebug() << "无法打开数据库";

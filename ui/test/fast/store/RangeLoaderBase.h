@@ -4,6 +4,9 @@
 #include <QObject>
 
 #include <atomic>
+#include <memory>
+
+class SampleSummary;
 
 // What the two range loaders share: the signals a load emits and its course. A load logs the
 // range, works out the thinning step for the loader's row bound, reports it, lets the loader make
@@ -16,6 +19,9 @@ public:
     // From any thread: the load under way ends at once (its rows are not sent) and so does every
     // later one. For an owner that is about to drop the loader.
     void cancel() { cancelled = true; }
+    // A min/max summary of the store: once it is ready, a thinned load of a range wide enough for
+    // it reads its envelope instead of the store's rows. Set before the loader's first load.
+    void setSummary(std::shared_ptr<const SampleSummary> summary) { m_summary = std::move(summary); }
 
 signals:
     // Every load emits state first and finished last, exactly once; dataLoaded in between when
@@ -40,4 +46,5 @@ protected:
 private:
     int rowBound;
     std::atomic_bool cancelled{false};
+    std::shared_ptr<const SampleSummary> m_summary;
 };

@@ -46,40 +46,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// The values after the time stamp, read one after another from one character after the first
-// comma, each starting one character after the end of the one before (so each comma is passed
-// over). A field that is no number reads as 0 and is not passed over. The decimal point is
-// always '.', whatever the process locale.
-void parseValues(const char* text, int length, double* out)
-{
-    std::fill(out, out + kValueLists, 0.0);
-    if (!text)
-        return;
-    const char* end = text + length;
-    const char* comma = static_cast<const char*>(std::memchr(text, ',', size_t(length)));
-    if (!comma)
-        return;
-    const char* p = comma + 1;
-    for (int k = 0; k < kValueLists && p < end; ++k) {
-        const char* q = p;
-        while (q < end && isBlank(*q))
-            ++q;
-        if (q < end && *q == '+')
-            ++q;
-        double value = 0.0;
-        const std::from_chars_result r = std::from_chars(q, end, value);
-        if (r.ec == std::errc()) {
-            out[k] = value;
-            p = r.ptr + 1;
-        } else if (r.ec == std::errc::result_out_of_range) {
-            out[k] = *q == '-' ? -HUGE_VAL : HUGE_VAL;  // as strtod does
-            p = r.ptr + 1;
-        } else {
-            p = p + 1;  // as strtod: nothing read, the next number starts one character on
-        }
-    }
-}
-
 struct Statement
 {
     sqlite3_stmt* stmt = nullptr;
@@ -208,6 +174,36 @@ void appendRow(Result& result, const Row& row)
 }
 
 } // namespace
+
+void parseValues(const char* text, int length, double* out)
+{
+    std::fill(out, out + kValueLists, 0.0);
+    if (!text)
+        return;
+    const char* end = text + length;
+    const char* comma = static_cast<const char*>(std::memchr(text, ',', size_t(length)));
+    if (!comma)
+        return;
+    const char* p = comma + 1;
+    for (int k = 0; k < kValueLists && p < end; ++k) {
+        const char* q = p;
+        while (q < end && isBlank(*q))
+            ++q;
+        if (q < end && *q == '+')
+            ++q;
+        double value = 0.0;
+        const std::from_chars_result r = std::from_chars(q, end, value);
+        if (r.ec == std::errc()) {
+            out[k] = value;
+            p = r.ptr + 1;
+        } else if (r.ec == std::errc::result_out_of_range) {
+            out[k] = *q == '-' ? -HUGE_VAL : HUGE_VAL;  // as strtod does
+            p = r.ptr + 1;
+        } else {
+            p = p + 1;  // as strtod: nothing read, the next number starts one character on
+        }
+    }
+}
 
 quint64 span(double lower, double upper)
 {

@@ -22,6 +22,12 @@ struct Result
     QList<QList<double>> yData;  // kValueLists lists
 };
 
+// The values of a row text after its time stamp into out[0 .. kValueLists): read one after another
+// from one character after the first comma, each starting one character after the end of the one
+// before (so each comma is passed over). A field that is no number reads as 0 and is not passed
+// over. The decimal point is always '.', whatever the process locale.
+void parseValues(const char* text, int length, double* out);
+
 // Samples spanned by [lower, upper], truncated; 0 for a reversed or undefined range.
 quint64 span(double lower, double upper);
 
