@@ -64,22 +64,21 @@ p = store("page-count-damaged.db", range(0, 200))
 count = struct.unpack(">I", open(p, "rb").read()[28:32])[0]
 patch(p, 28, struct.pack(">I", count * 4))
 
-p = os.path.join(here, "no-data-points.db")
-if os.path.exists(p):
-    os.remove(p)
-db = sqlite3.connect(p)
-db.execute("CREATE TABLE samples (id INTEGER PRIMARY KEY, x REAL, y TEXT)")
-db.execute("INSERT INTO samples (x, y) VALUES (0, 'a')")
-db.commit()
-db.close()
-p = os.path.join(here, "data-points-without-x.db")
-if os.path.exists(p):
-    os.remove(p)
-db = sqlite3.connect(p)
-db.execute("CREATE TABLE data_points (id INTEGER PRIMARY KEY, t REAL, v TEXT)")
-db.execute("INSERT INTO data_points (t, v) VALUES (0, 'a')")
-db.commit()
-db.close()
+def other_table(name, sql, insert):
+    path = os.path.join(here, name)
+    if os.path.exists(path):
+        os.remove(path)
+    db = sqlite3.connect(path)
+    db.execute(sql)
+    db.execute(insert)
+    db.commit()
+    db.close()
+
+
+other_table("no-data-points.db", "CREATE TABLE samples (id INTEGER PRIMARY KEY, x REAL, y TEXT)",
+            "INSERT INTO samples (x, y) VALUES (0, 'a')")
+other_table("data-points-without-x.db", "CREATE TABLE data_points (id INTEGER PRIMARY KEY, t REAL, v TEXT)",
+            "INSERT INTO data_points (t, v) VALUES (0, 'a')")
 
 store("keys-repeat.db", [0] * 300)
 store("keys-decrease.db", range(300, 0, -1))

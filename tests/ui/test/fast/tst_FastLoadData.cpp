@@ -170,9 +170,14 @@ private slots:
     {
         QCustomPlot* plot = fast->chart->plotQh->plot();
         QCOMPARE(fast->session()->sampleCount, quint64(30000));
+        const auto shown = [plot] {
+            const auto data = plot->graph(0)->data();
+            const auto it = data->findBegin(20500, false);
+            return it != data->constEnd() && it->key == 20500.0 ? it->value : qQNaN();
+        };
         plot->graph(0)->keyAxis()->setRange(20000, 21000);
-        QTRY_VERIFY_WITH_TIMEOUT(plot->graph(0)->data()->findBegin(20500, false)->key == 20500.0, 10000);
-        QCOMPARE(plot->graph(0)->data()->findBegin(20500, false)->value, StoreFixture::value(0, 20500));
+        QTRY_VERIFY_WITH_TIMEOUT(!qIsNaN(shown()), 10000);
+        QCOMPARE(shown(), StoreFixture::value(0, 20500));
     }
 
     void cleanupTestCase()
