@@ -138,7 +138,7 @@ bool probeOrder(const Connection& c, QString* error)
 
 } // namespace
 
-bool check(const QString& path, Summary* summary, QString* error)
+bool check(const QString& path, Summary* summary, QString* error, Depth depth)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -165,6 +165,17 @@ bool check(const QString& path, Summary* summary, QString* error)
         Statement st;
         if (sqlite3_prepare_v2(c.db, "SELECT x, y FROM data_points LIMIT 0", -1, &st.stmt, nullptr) != SQLITE_OK)
             return fail(error, QStringLiteral("data_points is not a sample table: %1").arg(c.message()));
+    }
+    if (depth == OwnRecording) {
+        Statement ids;
+        if (!firstRow(c, "SELECT MIN(rowid), MAX(rowid) FROM data_points", ids, error))
+            return false;
+        Summary s;
+        if (sqlite3_column_type(ids.stmt, 0) != SQLITE_NULL)
+            s.rows = sqlite3_column_int64(ids.stmt, 1) - sqlite3_column_int64(ids.stmt, 0) + 1;
+        if (summary)
+            *summary = s;
+        return true;
     }
     const bool full = info.size() <= kFullCheckBytes;
     if (full) {

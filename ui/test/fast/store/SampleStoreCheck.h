@@ -14,11 +14,18 @@ constexpr qint64 kFullCheckBytes = 64LL * 1024 * 1024;
 struct Summary
 {
     qint64 rows = 0;  // rows of data_points
-    double firstKey = 0.0;
+    double firstKey = 0.0;  // the smallest and largest key (FullCheck only)
     double lastKey = 0.0;
 };
 
+enum Depth {
+    FullCheck,     // a file the user chose
+    OwnRecording,  // our own recording, just written by our writer: header and table only, and the
+                   // row count from the row ids (rows are only ever appended, a failed batch's ids
+                   // are used again), so that a long recording can be browsed at once
+};
+
 // False with the reason in error when the file is no sample store we can browse.
-bool check(const QString& path, Summary* summary = nullptr, QString* error = nullptr);
+bool check(const QString& path, Summary* summary = nullptr, QString* error = nullptr, Depth depth = FullCheck);
 
 } // namespace SampleStoreCheck

@@ -69,7 +69,8 @@ bool SampleStoreView::openStore(const QString& path, Origin origin, QString* err
     // A file that is no sample store is refused here, before anything of it is shown.
     SampleStoreCheck::Summary summary;
     QString reason;
-    if (!SampleStoreCheck::check(path, &summary, &reason)) {
+    const auto depth = origin == WorkingFile ? SampleStoreCheck::OwnRecording : SampleStoreCheck::FullCheck;
+    if (!SampleStoreCheck::check(path, &summary, &reason, depth)) {
         qDebug() << "Error opening database:" << reason;
         return fail(error, reason);
     }
