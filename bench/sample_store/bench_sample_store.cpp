@@ -21,6 +21,7 @@
 #include "ui/test/fast/store/DataLoader.h"
 #include "ui/test/fast/store/SampleClock.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
+#include "ui/test/fast/store/SampleStoreView.h"
 #include "ui/test/fast/store/SampleSummary.h"
 #include "ui/test/fast/store/WriterThread.h"
 
@@ -321,6 +322,17 @@ int main(int argc, char** argv)
     std::printf("store of %lld s: %lld rows, %.0f MB, built in %.0f s (%.0f rows/s), x index in %.1f s\n",
                 static_cast<long long>(storeSeconds), static_cast<long long>(storeRows),
                 QFileInfo(store).size() / 1048576.0, built, rate, indexed);
+
+    // What the page does after Stop before browsing: the indexes, then the store opened as its
+    // own recording.
+    timer.restart();
+    SampleStoreFiles::ensureIndexes(store);
+    {
+        SampleStoreView view;
+        view.open(store, SampleStoreView::WorkingFile);
+        std::printf("browsing available %.3f s after the writer ended (%lld samples)\n", timer.nsecsElapsed() / 1e9,
+                    static_cast<long long>(view.sampleCount()));
+    }
 
     DataLoader loader(store, QStringLiteral("sampling_loader"));
     const double mid = double(storeRows / 2);

@@ -113,7 +113,7 @@ void StoreBrowser::install(std::unique_ptr<SampleStoreView> view)
     });
     connect(m_gate, &LoaderGate::state, this, &StoreBrowser::state);
     m_ready = true;
-    if (m_kind == Kind::Fast)
+    if (m_kind == Kind::Fast && m_view->sampleCount() >= SampleSummary::kLeastRows)
         startSummary();
     emit ready(m_view->sampleCount());
 }

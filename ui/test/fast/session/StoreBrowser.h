@@ -43,8 +43,8 @@ public:
 
     bool isReady() const { return m_ready; }
     bool isIndexing() const { return m_indexing.isRunning(); }
-    // The fast-sampling store's min/max summary, built off this thread after each attach; null
-    // for the Z512 page.
+    // The fast-sampling store's min/max summary, built off this thread after each attach of a
+    // store of SampleSummary::kLeastRows rows or more; null otherwise and for the Z512 page.
     const SampleSummary* summary() const { return m_summary.get(); }
     bool isSummaryBuilding() const { return m_summaryBuild.isRunning(); }
     const SampleStoreView& view() const { return *m_view; }

@@ -167,12 +167,15 @@ bool check(const QString& path, Summary* summary, QString* error, Depth depth)
             return fail(error, QStringLiteral("data_points is not a sample table: %1").arg(c.message()));
     }
     if (depth == OwnRecording) {
-        Statement ids;
-        if (!firstRow(c, "SELECT MIN(rowid), MAX(rowid) FROM data_points", ids, error))
+        // Two queries: each is one seek, where one query of both would scan the table.
+        Statement lo;
+        Statement hi;
+        if (!firstRow(c, "SELECT MIN(rowid) FROM data_points", lo, error)
+            || !firstRow(c, "SELECT MAX(rowid) FROM data_points", hi, error))
             return false;
         Summary s;
-        if (sqlite3_column_type(ids.stmt, 0) != SQLITE_NULL)
-            s.rows = sqlite3_column_int64(ids.stmt, 1) - sqlite3_column_int64(ids.stmt, 0) + 1;
+        if (sqlite3_column_type(lo.stmt, 0) != SQLITE_NULL)
+            s.rows = sqlite3_column_int64(hi.stmt, 0) - sqlite3_column_int64(lo.stmt, 0) + 1;
         if (summary)
             *summary = s;
         return true;

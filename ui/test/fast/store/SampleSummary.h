@@ -6,8 +6,8 @@
 #include <atomic>
 
 // The min/max summary of a fast-sampling store for browsing long recordings: per bucket of
-// consecutive keys, the smallest and largest of each of the 36 values, on levels of 128, 1024,
-// 8192, 65536 and 524288 keys. It lives in a side file of its own (an SQLite file with one table),
+// consecutive keys, the smallest and largest of each of the 36 values, on levels of 64, 512,
+// 4096, 32768 and 262144 keys. It lives in a side file of its own (an SQLite file with one table),
 // never in the store, so the store's tables stay as they are and a saved store is never written.
 // build() reads the store once in row order (keys increase with the rows of a checked store);
 // once it has returned true, readEnvelope() answers a wide range from a few thousand buckets
@@ -16,13 +16,15 @@ class SampleSummary
 {
 public:
     static constexpr int kLevels = 5;
-    static constexpr qint64 kBaseBucket = 128;
+    static constexpr qint64 kBaseBucket = 64;
     static constexpr int kLevelFactor = 8;
     // An envelope is read from the finest level that has at most this many buckets in the range,
     // and only for a range of at least kMinBuckets buckets of the finest level, one or more per
     // pixel of a wide chart (a narrower one reads the store's rows, thinned).
     static constexpr qint64 kMaxBuckets = 8192;
-    static constexpr qint64 kMinBuckets = 2000;
+    static constexpr qint64 kMinBuckets = 1000;
+    // A store of fewer rows is browsed from its rows alone: it is read fast enough without.
+    static constexpr qint64 kLeastRows = 256000;
 
     explicit SampleSummary(const QString& summaryPath);
 

@@ -44,11 +44,11 @@ private slots:
         QTest::addColumn<double>("lower");
         QTest::addColumn<double>("upper");
         QTest::addColumn<int>("level");
-        QTest::newRow("fewer than 2000 buckets of 128") << 0.0 << 255999.0 << -1;
-        QTest::newRow("2000 buckets of 128") << 0.0 << 256000.0 << 0;
-        QTest::newRow("8192 buckets of 128") << 5.0 << 5.0 + 8192 * 128 << 0;
-        QTest::newRow("then buckets of 1024") << 5.0 << 6.0 + 8192 * 128 << 1;
-        QTest::newRow("an hour at 12800/s") << 0.0 << 46080000.0 << 2;
+        QTest::newRow("fewer than 1000 buckets of 64") << 0.0 << 63999.0 << -1;
+        QTest::newRow("1000 buckets of 64") << 0.0 << 64000.0 << 0;
+        QTest::newRow("8192 buckets of 64") << 5.0 << 5.0 + 8192 * 64 << 0;
+        QTest::newRow("then buckets of 512") << 5.0 << 6.0 + 8192 * 64 << 1;
+        QTest::newRow("an hour at 12800/s: 1407 of 32768") << 0.0 << 46080000.0 << 3;
         QTest::newRow("beyond the coarsest level") << -1e300 << 1e300 << 4;
         QTest::newRow("reversed") << 10.0 << 0.0 << -1;
     }
@@ -113,24 +113,28 @@ private slots:
     }
 
     // A wide thinned load reads the envelope once the summary is ready; a load of rows at step 1
-    // and a range too narrow for the summary read the store's rows as before.
+    // reads the store's rows, and so does a loader whose summary is not ready.
     void loaderReadsEnvelopesOfWideRanges()
     {
-        auto* loader = new DataLoader(m_store, "sampling_loader");
-        loader->setSummary(m_summary);
         QList<QList<double>> keys;
-        QObject::connect(loader, &DataLoader::dataLoaded, loader,
-                         [&keys](const QList<double>& x, const QList<QList<double>>&) { keys.append(x); });
-        loader->loadData(0, double(kRows));     // step 6, 2343.75 buckets of 128
-        loader->loadData(100000.0, 150000.0);   // step 1: rows
-        loader->loadData(0.0, 240000.0);        // step 4, 1875 buckets: thinned rows
+        const auto keep = [&keys](const QList<double>& x, const QList<QList<double>>&) { keys.append(x); };
+        DataLoader loader(m_store, "sampling_loader");
+        loader.setSummary(m_summary);
+        QObject::connect(&loader, &DataLoader::dataLoaded, &loader, keep);
+        loader.loadData(0, double(kRows));    // step 6, 4687.5 buckets of 64
+        loader.loadData(100000.0, 150000.0);  // step 1: rows
+        DataLoader notReady(m_store, "sampling_loader");
+        notReady.setSummary(std::make_shared<SampleSummary>(TestPaths::freshDir("summary-none") + "/summary.db"));
+        QObject::connect(&notReady, &DataLoader::dataLoaded, &notReady, keep);
+        notReady.loadData(0.0, 240000.0);     // step 4: thinned rows
         QCOMPARE(keys.size(), 3);
-        QCOMPARE(keys[0].size(), 2 * 2344);
+        QCOMPARE(keys[0].size(), 2 * 4688);
         QCOMPARE(keys[0].first(), 1.0);
-        QCOMPARE(keys[0].last(), 299952.0);  // the middle of the last bucket, 299904 .. 300000
+        QCOMPARE(keys[0].last(), 299984.0);  // the middle of the last bucket, 299968 .. 300000
         QCOMPARE(keys[1].size(), 50001);
         QCOMPARE(keys[2].size(), 60001);
-        delete loader;
+        loader.closeConnection();
+        notReady.closeConnection();
     }
 };
 
