@@ -81,6 +81,7 @@ ICONS = [
     ('res/icon/widget/curve1.png', 32, BLUE, '1'), ('res/icon/widget/curve2.png', 32, BLUE, '2'),
     ('res/icon/widget/curve3.png', 32, BLUE, '3'), ('res/icon/widget/curve4.png', 32, BLUE, '4'),
     ('res/icon/widget/delete.png', 32, RED, 'DEL'), ('res/icon/widget/down-arrow.png', 16, GREY, 'v'),
+    ('res/icon/widget/arrowdown2.png', 16, GREY, 'v'),
     ('res/icon/widget/left-arrow.png', 16, GREY, '<'), ('res/icon/widget/event.png', 32, ORANGE, 'EV'),
     ('res/icon/widget/export.png', 32, TEAL, 'EX'), ('res/icon/widget/export_img.png', 32, TEAL, 'IMG'),
     ('res/icon/widget/goto.png', 32, GREY, '>'), ('res/icon/widget/import.png', 32, TEAL, 'IM'),

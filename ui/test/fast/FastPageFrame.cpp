@@ -285,5 +285,10 @@ void FastPageFrame::say(Message message, const QString& detail) const
     case Message::BrowseFailed:
         QMessageBox::warning(m_page, error, tr("The recording cannot be opened for browsing: %1").arg(detail));
         break;
+    case Message::RecordingRuns:
+        QMessageBox::warning(m_page, tr("Cannot load"),
+                             tr("Data acquisition is in progress. Please stop the running acquisition before "
+                                "loading a file."));
+        break;
     }
 }

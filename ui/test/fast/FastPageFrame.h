@@ -86,7 +86,11 @@ public:
     void storeAttached(qint64 rows);
 
     // What both pages say in the same words when their sessions report these failures.
-    enum class Message { PortInvalid, AddressInvalid, NotConnected, NoSamples, LinkLost, WriteFailed, BrowseFailed };
+    enum class Message {
+        PortInvalid, AddressInvalid, NotConnected, NoSamples, LinkLost, WriteFailed, BrowseFailed,
+        // "Load data" while a run records: the recording must stay whole.
+        RecordingRuns,
+    };
     void say(Message message, const QString& detail = QString()) const;
     // A session's failure said in the shared words; false for one the page says itself.
     template <class Failure>

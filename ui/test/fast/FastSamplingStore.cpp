@@ -19,6 +19,10 @@
 
 void FastSampling::openSampleFile()
 {
+    if (m_session->isRecording()) {
+        m_frame->say(FastPageFrame::Message::RecordingRuns);
+        return;
+    }
     const QString path = m_frame->askSavedStore();
     if (!path.isEmpty())
         openSampleFile(path);
@@ -26,6 +30,10 @@ void FastSampling::openSampleFile()
 
 void FastSampling::openSampleFile(const QString& path)
 {
+    if (m_session->isRecording()) {
+        m_frame->say(FastPageFrame::Message::RecordingRuns);
+        return;
+    }
     QString error;
     if (!m_session->openSampleFile(path, &error)) {
         qDebug() << "Error opening database:" << error;
@@ -99,7 +107,8 @@ void FastSampling::exportCsv(bool selectedRange)
         options.lower = 1;
         options.upper = double(m_session->sampleCount);
     }
-    QStringList header = {tr("Time") + QStringLiteral("(ms)")};
+    // Field 0 of a row is its local date and time, not a count of milliseconds.
+    QStringList header = {QStringLiteral("Time")};
     for (int g = 0; g < plot->graphCount(); ++g)
         header << plot->graph(g)->name();
     options.header = header.join(QLatin1Char(','));

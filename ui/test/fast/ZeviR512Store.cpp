@@ -21,6 +21,10 @@
 
 void ZeviR512::openSampleFile()
 {
+    if (m_session->phase() != Z512Session::Phase::Idle) {
+        m_frame->say(FastPageFrame::Message::RecordingRuns);
+        return;
+    }
     const QString path = m_frame->askSavedStore();
     if (!path.isEmpty())
         openSampleFile(path);
@@ -28,6 +32,10 @@ void ZeviR512::openSampleFile()
 
 void ZeviR512::openSampleFile(const QString& path)
 {
+    if (m_session->phase() != Z512Session::Phase::Idle) {
+        m_frame->say(FastPageFrame::Message::RecordingRuns);
+        return;
+    }
     QString error;
     if (!m_session->openSampleFile(path, &error)) {
         qDebug() << "Error opening database:" << error;

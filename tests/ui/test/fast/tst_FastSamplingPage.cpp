@@ -10,6 +10,7 @@
 #include "platform/Registry.h"
 #include "tests/support/FakeAnalyser.h"
 #include "tests/support/WhenModal.h"
+#include "tests/ui/test/shared/FileDialogWatch.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -30,14 +31,24 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include <clocale>
+#include <cstdio>
+
+#include <sys/stat.h>
+
 namespace {
+
+const QString kRefusal = QStringLiteral("Data acquisition is in progress. Please stop the running acquisition before "
+                                        "loading a file.");
 
 // Bars of the chart's channel column that show (one per shown row).
 int shownTitleBars(FastSampling* page)
@@ -47,6 +58,21 @@ int shownTitleBars(FastSampling* page)
     for (int row = 0; row < title->barCount(); ++row)
         shown += title->bar(row) && !title->bar(row)->isHidden() ? 1 : 0;
     return shown;
+}
+
+// The C library's numbers in German (a comma before the decimals) for the whole process: the
+// system's de_DE.UTF-8, or one compiled from Debian's locale sources into the working folder.
+bool useGermanCLocale()
+{
+    if (setlocale(LC_ALL, "de_DE.UTF-8"))
+        return true;
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("locales"));
+    QDir().mkpath(folder);
+    QProcess::execute(QStringLiteral("localedef"),
+                      {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                       folder + QStringLiteral("/de_DE.UTF-8")});
+    qputenv("LOCPATH", QFile::encodeName(folder));
+    return setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
 }
 
 qint64 storedRows(const QString& db)
@@ -123,8 +149,12 @@ private slots:
 
     void pageAsBuilt()
     {
+        // Every picture the page's style sheets name exists.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Could not create pixmap")));
         Rig rig;
         QVERIFY(rig.page);
+        QVERIFY(QTest::qWaitForWindowExposed(rig.workspace.get()));
+        QVERIFY(!rig.page->grab().isNull());
         QCOMPARE(rig.page->timingSpin->value(), 60);
         QVERIFY(rig.action("Connect")->isEnabled());
         QVERIFY(!rig.action("Connect")->isChecked());
@@ -199,6 +229,94 @@ private slots:
         QVERIFY2(rig.boxes.texts.isEmpty(), qPrintable(rig.boxes.texts.join('|')));
     }
 
+    void channelPairsComeFromTheAnalyser_data()
+    {
+        QTest::addColumn<QByteArray>("identity");
+        QTest::addColumn<int>("pairs");
+        QTest::newRow("2 pairs") << QByteArray("FAKE,T537C1-50A2,SN0002,V1.00\n") << 2;
+        QTest::newRow("3 pairs") << QByteArray("FAKE,T537C1-50A1-5A2,SN0003,V1.00\n") << 3;
+    }
+
+    void channelPairsComeFromTheAnalyser()
+    {
+        QFETCH(QByteArray, identity);
+        QFETCH(int, pairs);
+        Rig rig;
+        // Channel c (U1, I1, U2, …) carries a 50 Hz sine of peak 50·(c + 1): a row shows which
+        // channel landed in which field.
+        rig.fake.setIdentity(identity);
+        FakeFrameBuilder frames(2 * pairs);
+        for (int c = 0; c < 2 * pairs; ++c)
+            frames.setChannel(c, 50.0 * (c + 1), 50.0);
+        rig.fake.setFrames(frames);
+        QVERIFY(rig.connect());
+        rig.page->timingSpin->setValue(0);
+        QSignalSpy stopped(rig.page->session(), &FastSamplingSession::stopped);
+        rig.trigger("Start");
+        QTRY_VERIFY_WITH_TIMEOUT(rig.page->session()->sampleCount > 2400, 10000);
+        rig.trigger("Stop");
+        QVERIFY(stopped.wait(10000));
+        QCOMPARE(rig.page->session()->pairs, pairs);
+
+        // Over a whole cycle each analyser channel reaches its peak in its own field; the fields
+        // of the pairs it does not have stay 0.
+        const QStringList rows = PythonSqlite::texts(rig.db(), "data_points", 1000, 1300);
+        QCOMPARE(rows.size(), 301);
+        QList<double> peak(12, 0.0);
+        for (const QString& row : rows) {
+            const QStringList fields = row.split(',');
+            for (int c = 0; c < 12; ++c)
+                peak[c] = qMax(peak[c], qAbs(fields.value(c + 1).toDouble()));
+        }
+        for (int c = 0; c < 12; ++c) {
+            const double expected = c < 2 * pairs ? 50.0 * (c + 1) : 0.0;
+            QVERIFY2(qAbs(peak[c] - expected) <= 0.01 * expected + 1e-9,
+                     qPrintable(QStringLiteral("field %1: peak %2, expected %3").arg(c + 1).arg(peak[c]).arg(expected)));
+        }
+        QVERIFY2(rig.boxes.texts.isEmpty(), qPrintable(rig.boxes.texts.join('|')));
+    }
+
+    void loadDataDuringARunIsRefused()
+    {
+        // A saved store of another length: opened during the run it would restart the keys.
+        const QString other = QDir::current().filePath("FastSampling-other.db");
+        StoreFixture::makeFastStore(other, 1, 3000, true);
+        Rig rig;
+        QVERIFY(rig.connect());
+        rig.page->timingSpin->setValue(0);
+        QSignalSpy stopped(rig.page->session(), &FastSamplingSession::stopped);
+        rig.trigger("Start");
+        QTRY_VERIFY_WITH_TIMEOUT(rig.page->session()->sampleCount > 6400, 10000);
+
+        // The user is told before any file is asked for; the page's own road refuses a path too.
+        FileDialogWatch fileDialogs;
+        rig.trigger("Load data");
+        QTRY_VERIFY(rig.boxes.texts.contains(kRefusal));
+        QCOMPARE(fileDialogs.opened(), 0);
+        rig.page->openSampleFile(other);
+        QTRY_COMPARE(rig.boxes.texts.count(kRefusal), 2);
+        QVERIFY(rig.page->session()->isRecording());
+        const quint64 before = rig.page->session()->sampleCount;
+        QTRY_VERIFY_WITH_TIMEOUT(rig.page->session()->sampleCount > before + 6400, 10000);
+        rig.trigger("Stop");
+        QVERIFY(stopped.wait(10000));
+        QCOMPARE(rig.boxes.texts, (QStringList{kRefusal, kRefusal}));
+
+        // The recording is whole: keys 1 … n in the order of the rows, every one once.
+        const QString db = rig.db();
+        const QJsonArray summary = PythonSqlite::query(db, "SELECT COUNT(*), MIN(x), MAX(x) FROM data_points");
+        const qint64 rows = summary.at(0).toArray().at(0).toInteger();
+        QCOMPARE(rows, rig.rows());
+        QCOMPARE(summary.at(0).toArray().at(1).toDouble(), 1.0);
+        QCOMPARE(summary.at(0).toArray().at(2).toDouble(), double(rows));
+        QCOMPARE(PythonSqlite::query(db, "SELECT COUNT(*) FROM (SELECT x, LAG(x) OVER (ORDER BY id) AS p "
+                                         "FROM data_points) WHERE x <= p").at(0).toArray().at(0).toInteger(),
+                 qint64(0));
+        // After the run the same file opens.
+        rig.page->openSampleFile(other);
+        QCOMPARE(qint64(rig.page->session()->sampleCount), qint64(3000));
+    }
+
     void closingThePageDuringARunStoresEveryRow()
     {
         Rig rig;
@@ -208,15 +326,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rig.page->session()->sampleCount > 12800, 10000);
         const QString db = rig.db();
         const qint64 counted = rig.rows();
+        // The analyser shares this thread: what it sent before the page began to close is what it
+        // sent up to the stop command, which the page writes while it closes.
+        const int sent = rig.fake.framesSent();
         rig.workspace.reset();
-        // The analyser shares this thread, so it sent nothing while the page closed. The stream was
-        // switched off once, and every row it sent is in the store (all but the first cycle), keys
-        // 1 … n without a gap; the link's end during the teardown is no message.
+        // The stream was switched off once, and every row the analyser sent is in the store (all
+        // but the first cycle), keys 1 … n without a gap; the link's end during the teardown is no
+        // message.
         QTRY_COMPARE(rig.fake.commands().count(QStringLiteral(":WAV:DTXE OFF;")), 1);
         const QJsonArray summary = PythonSqlite::query(db, "SELECT COUNT(*), MAX(x) FROM data_points");
         const qint64 rows = summary.at(0).toArray().at(0).toInteger();
         QVERIFY2(rows >= counted, qPrintable(QStringLiteral("%1 < %2").arg(rows).arg(counted)));
-        QCOMPARE(rows, qint64(rig.fake.framesSent()) * 64 - 256);
+        QCOMPARE(rows, qint64(sent) * 64 - 256);
         QCOMPARE(summary.at(0).toArray().at(1).toDouble(), double(rows));
         QVERIFY2(rig.boxes.texts.isEmpty(), qPrintable(rig.boxes.texts.join('|')));
     }
@@ -316,7 +437,10 @@ private slots:
         rig.trigger("Export out data");
         QTRY_VERIFY_WITH_TIMEOUT(rig.boxes.texts.contains(base + " Export succeeded!"), 10000);
         const QStringList lines = StoreFixture::readLines(path);
-        QVERIFY(lines.value(0).startsWith("Time(ms),U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6,Urms1,Irms1,"));
+        // The first column holds the rows' date-time texts, and is headed so.
+        QVERIFY2(lines.value(0).startsWith("Time,U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6,Urms1,Irms1,"),
+                 qPrintable(lines.value(0)));
+        QVERIFY(QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d:\d{6},)").match(lines.value(1)).hasMatch());
         QVERIFY(lines.value(0).endsWith(",Iq5,Iq6"));
         const QStringList stored = PythonSqlite::texts(rig.db(), "data_points", lower, upper);
         QStringList expected;
@@ -349,9 +473,15 @@ private slots:
         QVERIFY(m_run);
         const QString copy = QDir::current().filePath("FastSampling-saved.db");
         QFile::remove(copy);
+        // Under umask 022 a saved file is readable by all and writable by its owner: 0644.
+        const mode_t mask = ::umask(022);
         PageTestSupport::answerFileDialog(copy);
         m_run->trigger("Save data as");
         QTRY_VERIFY(m_run->boxes.texts.contains(copy + "Saved successfully!"));
+        ::umask(mask);
+        struct stat saved = {};
+        QCOMPARE(::stat(QFile::encodeName(copy).constData(), &saved), 0);
+        QCOMPARE(saved.st_mode & 07777, mode_t(0644));
         const qint64 rows = m_run->rows();
         QCOMPARE(storedRows(copy), rows);
         m_run.reset();
@@ -369,6 +499,48 @@ private slots:
         QCOMPARE(rig.plot()->graph(3)->data()->findBegin(100, false)->value, fields.value(4).toDouble());
         rig.workspace.reset();
         QCOMPARE(StoreFixture::fileHash(copy), before);
+    }
+
+    void browsingUnderACommaDecimalLocaleShowsTheStoredValues()
+    {
+        // A saved recording with known values, opened and zoomed as a user does, while both Qt's
+        // default locale and the C library's write 1,5 for 1.5.
+        const QString path = QDir::current().filePath("FastSampling-de.db");
+        StoreFixture::makeFastStore(path, 1, 60000, true);
+        const QLocale qtBefore;
+        const QByteArray cBefore = setlocale(LC_ALL, nullptr);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const bool german = useGermanCLocale();
+        char printed[16];
+        std::snprintf(printed, sizeof printed, "%.1f", 1.5);
+        const auto restore = qScopeGuard([&] {
+            setlocale(LC_ALL, cBefore.constData());
+            QLocale::setDefault(qtBefore);
+        });
+        QVERIFY2(german, "no de_DE.UTF-8 locale, nor localedef and Debian's locale sources");
+        QCOMPARE(QByteArray(printed), QByteArray("1,5"));
+        QCOMPARE(QLocale().toString(1.5), QStringLiteral("1,5"));
+
+        Rig rig;
+        PageTestSupport::answerFileDialog(path);
+        rig.trigger("Load data");
+        QTRY_VERIFY_WITH_TIMEOUT(rig.plot()->graph(0)->dataCount() > 9600, 10000);
+        QCOMPARE(qint64(rig.page->session()->sampleCount), qint64(60000));
+        const auto shows = [&rig](int g, qint64 x) {
+            const auto point = rig.plot()->graph(g)->data()->findBegin(double(x), false);
+            return point != rig.plot()->graph(g)->data()->constEnd() && point->key == double(x)
+                && point->value == StoreFixture::value(g, x);
+        };
+        for (const int g : {0, 5, 12, 35}) {
+            for (const qint64 x : {1, 777, 9000})
+                QVERIFY2(shows(g, x), qPrintable(QStringLiteral("curve %1 at %2").arg(g).arg(x)));
+        }
+        // A zoom to the middle loads that range from the file.
+        rig.page->chartView()->keyAxis()->setRange(40000, 41000);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(0, 40500), 10000);
+        for (const int g : {3, 12, 35})
+            QVERIFY2(shows(g, 40001) && shows(g, 40999), qPrintable(QStringLiteral("curve %1").arg(g)));
+        QVERIFY2(rig.boxes.texts.isEmpty(), qPrintable(rig.boxes.texts.join('|')));
     }
 
     void cleanupTestCase()

@@ -8,6 +8,7 @@
 
 #include "platform/Registry.h"
 #include "tests/support/FakeZ512Frames.h"
+#include "tests/ui/test/shared/FileDialogWatch.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -202,6 +203,69 @@ private slots:
         const QJsonArray roots = QJsonDocument::fromJson(saved.readAll()).object().value("rootItems").toArray();
         QCOMPARE(roots.size(), 2);
         QCOMPARE(roots.at(1).toObject().value("children").toArray().size(), 6);
+    }
+
+    void loadDataDuringARunIsRefused()
+    {
+        // A saved store of 301 rows and another RMS layout: opened during the run it would restart
+        // the keys and change the quantities written under the recording's header.
+        const QString other = QDir::current().filePath("ZeviR512-other.db");
+        QFile::remove(other);
+        QVERIFY(StoreFixture::exec(other, "CREATE TABLE data_points (id INTEGER PRIMARY KEY, x REAL, y TEXT);"
+                                          "CREATE TABLE rms_points (id INTEGER PRIMARY KEY, x REAL, y TEXT);"
+                                          "INSERT INTO rms_points (x, y) VALUES (0, '5,6')"));
+        StoreFixture::insertRows(other, 0, 300, StoreFixture::z512Row);
+
+        QFile::remove(Z512ChannelTree::kFile);
+        Z512PageFixture fx;
+        ZeviR512* page = fx.makePage();
+        QVERIFY(fx.waitForGraphs());
+        QVERIFY(fx.connectPage());
+        fx.item("Urms1")->setCheckState(0, Qt::Checked);
+        fx.item("Irms1")->setCheckState(0, Qt::Checked);
+        page->timingSpin->setValue(60);
+        QSignalSpy ready(page->session(), &Z512Session::storeReady);
+        fx.trigger("Start");
+        Z512Session* session = page->session();
+        QTRY_VERIFY_WITH_TIMEOUT(session->sampleCount >= 1500, 10000);
+
+        // The user is told before any file is asked for; the page's own road refuses a path too.
+        const QString refusal = QStringLiteral("Data acquisition is in progress. Please stop the running "
+                                               "acquisition before loading a file.");
+        FileDialogWatch fileDialogs;
+        fx.trigger("Load data");
+        QTRY_VERIFY(fx.boxes.texts.contains(refusal));
+        QCOMPARE(fileDialogs.opened(), 0);
+        page->openSampleFile(other);
+        QTRY_COMPARE(fx.boxes.texts.count(refusal), 2);
+        QCOMPARE(session->rmsSelection, (QList<int>{0, 7}));
+        const quint64 before = session->sampleCount;
+        QTRY_VERIFY_WITH_TIMEOUT(session->sampleCount >= before + 1500, 10000);
+        fx.trigger("Stop");
+        QVERIFY(ready.count() > 0 || ready.wait(10000));
+        QCOMPARE(fx.boxes.texts, (QStringList{refusal, refusal}));
+
+        // The recording is whole: keys 0 … n − 1 in the order of the rows, every one once; one RMS
+        // layout, the header's, on every RMS row, at keys that never go back.
+        const QString db = session->storePath();
+        const qint64 rows = qint64(session->sampleCount) - 1;
+        const QJsonArray summary = PythonSqlite::query(db, "SELECT COUNT(*), MIN(x), MAX(x) FROM data_points");
+        QCOMPARE(summary.at(0).toArray().at(0).toInteger(), rows);
+        QCOMPARE(summary.at(0).toArray().at(1).toDouble(), 0.0);
+        QCOMPARE(summary.at(0).toArray().at(2).toDouble(), double(rows - 1));
+        QCOMPARE(PythonSqlite::query(db, "SELECT COUNT(*) FROM (SELECT x, LAG(x) OVER (ORDER BY id) AS p "
+                                         "FROM data_points) WHERE x <= p").at(0).toArray().at(0).toInteger(),
+                 qint64(0));
+        const QJsonArray rms = PythonSqlite::query(db, "SELECT x, y FROM rms_points ORDER BY id");
+        QCOMPARE(rms.at(0).toArray().at(1).toString(), QStringLiteral("0,7"));
+        QVERIFY(rms.size() >= 3);
+        for (int r = 1; r < rms.size(); ++r) {
+            QCOMPARE(rms.at(r).toArray().at(1).toString().split(',').size(), 4);
+            QVERIFY(rms.at(r).toArray().at(0).toDouble() >= rms.at(r - 1).toArray().at(0).toDouble());
+        }
+        // After the run the same file opens.
+        page->openSampleFile(other);
+        QCOMPARE(session->rmsSelection, (QList<int>{5, 6}));
     }
 
     void recordingIntoTheStore()

@@ -1,8 +1,9 @@
 #include "ui/test/fast/session/FastSampleRow.h"
 
 #include "stream/PowerResult.h"
-#include "ui/test/fast/store/SampleClock.h"
+#include "ui/test/fast/session/LocalTimeText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -36,10 +37,51 @@ void appendValue(QString& text, double v)
     text += QLatin1String(buf, int(r.ptr - buf));
 }
 
-QString text(qint64 startMs, qint64 x, const double values[kValues])
+namespace {
+
+// Sample x lies (5·x mod 64) / 64 ms past a whole millisecond; its three digits of microseconds
+// as QString::number(offset, 'f', 3) rounds them, for each of the 64 cases.
+const std::array<std::array<char, 3>, 64>& microDigits()
 {
-    QString row = SampleClock::timeText(startMs, x);
-    row.reserve(row.size() + kValues * 10);
+    static const std::array<std::array<char, 3>, 64> table = [] {
+        std::array<std::array<char, 3>, 64> t{};
+        for (int i = 0; i < 64; ++i) {
+            const QByteArray d = QString::number(double(i) / 64.0, 'f', 3).right(3).toLatin1();
+            t[size_t(i)] = {d.at(0), d.at(1), d.at(2)};
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+void writeTime(LocalTimeText& clock, qint64 startMs, qint64 x, char out[kTimeLength])
+{
+    // x · 0.078125 ms = 5·x / 64 ms, exactly.
+    const qint64 fifths = 5 * x;
+    const qint64 wholeMs = fifths >= 0 ? fifths / 64 : -((-fifths + 63) / 64);
+    clock.write(startMs + wholeMs, out);
+    const auto& micro = microDigits()[size_t(fifths - wholeMs * 64)];
+    out[LocalTimeText::kLength] = micro[0];
+    out[LocalTimeText::kLength + 1] = micro[1];
+    out[LocalTimeText::kLength + 2] = micro[2];
+}
+
+QString timeText(LocalTimeText& clock, qint64 startMs, qint64 x)
+{
+    char out[kTimeLength];
+    writeTime(clock, startMs, x, out);
+    return QString::fromLatin1(out, kTimeLength);
+}
+
+QString text(LocalTimeText& clock, qint64 startMs, qint64 x, const double values[kValues])
+{
+    char time[kTimeLength];
+    writeTime(clock, startMs, x, time);
+    QString row;
+    row.reserve(kTimeLength + kValues * 10);
+    row += QLatin1String(time, kTimeLength);
     for (int k = 0; k < kValues; ++k) {
         row += QLatin1Char(',');
         appendValue(row, values[k]);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class LocalTimeText;
 struct PowerResult;
 
 // A stored row of the fast-sampling page: the time text and 36 values of one sample, in the order
@@ -15,8 +16,15 @@ constexpr int kValues = 36;
 // here (a voltage of 0 gives an infinite or undefined value, written as "inf" or "nan").
 void values(const PowerResult& block, int s, double out[kValues]);
 
+// Field 0 of the row of sample x: the local date and time of startMs plus the sample's offset,
+// truncated to whole milliseconds, as "yyyy-MM-dd hh:mm:ss:zzz", and the offset's microseconds
+// (three digits): x = 1 ends in ":000078". The clock keeps the zone's offset between rows.
+constexpr int kTimeLength = 26;
+void writeTime(LocalTimeText& clock, qint64 startMs, qint64 x, char out[kTimeLength]);
+QString timeText(LocalTimeText& clock, qint64 startMs, qint64 x);
+
 // "<time text>,<v0>,…,<v35>", each value with three decimals and a point.
-QString text(qint64 startMs, qint64 x, const double values[kValues]);
+QString text(LocalTimeText& clock, qint64 startMs, qint64 x, const double values[kValues]);
 // One value as text() writes it (the same as QString::number(v, 'f', 3)).
 void appendValue(QString& text, double v);
 

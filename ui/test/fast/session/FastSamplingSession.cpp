@@ -270,7 +270,7 @@ void FastSamplingSession::onBlockReady(PowerResult result)
         for (int k = 0; k < FastSampleRow::kValues; ++k)
             values[k] << row[k];
         if (storeReady && m_writer)
-            m_writer->append(x, FastSampleRow::text(qint64(startTimeMs), x, row));
+            m_writer->append(x, FastSampleRow::text(m_rowClock, qint64(startTimeMs), x, row));
     }
     if (!keys.isEmpty())
         emit blockDrawn(keys, values);
@@ -351,6 +351,12 @@ void FastSamplingSession::closeRecording(WriterThread* writer)
 
 bool FastSamplingSession::openSampleFile(const QString& path, QString* error)
 {
+    // The running recording counts its keys from sampleCount: a file opened now would change it.
+    if (isRecording()) {
+        if (error)
+            *error = tr("a run is recording");
+        return false;
+    }
     if (!m_browser.attachSavedFile(path, error))
         return false;
     sampleCount = quint64(m_browser.view().sampleCount());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/test/fast/session/LocalTimeText.h"
 #include "ui/test/fast/session/RunCountdown.h"
 #include "ui/test/fast/session/StoreBrowser.h"
 #include "ui/test/fast/store/ClaimedName.h"
@@ -68,12 +69,14 @@ public:
     void comm_stop();
     bool isRunning() const { return countdown.isActive(); }
     bool isStopping() const { return stopping; }
+    // From Start until the recording is closed after Stop: rows are counted and stored.
+    bool isRecording() const { return m_startPending || m_accepting || stopping || countdown.isActive(); }
 
     // Cycle length from the reference frequency: ceil(50 / f × 256), 256 when f ≤ 0 or the result
     // is 9 or less.
     static quint32 cycleSamplesFor(double& referenceFrequency);
 
-    // Browsing and files.
+    // Browsing and files; a saved store is not opened while a run records.
     bool openSampleFile(const QString& path, QString* error = nullptr);
     bool saveDataAs(const QString& target, QString* error = nullptr);
     void requestRange(double lower, double upper);
@@ -134,4 +137,6 @@ private:
     ClaimedName m_storeName;
     std::unique_ptr<WriterThread> m_writer;
     StoreBrowser m_browser;
+    // The rows' time texts, with the zone's offset kept between rows.
+    LocalTimeText m_rowClock;
 };

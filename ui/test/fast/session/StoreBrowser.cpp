@@ -10,9 +10,55 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtConcurrent>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+// The copy is written to a temporary file (mode 0600) and renamed into place; a saved store
+// gets the mode any new file of the user gets: 0666 less the umask.
+bool giveSavedFileMode(const QString& path, QString* error)
+{
+#ifdef Q_OS_UNIX
+    // The umask is read where the kernel shows it, without setting it (other threads create files).
+    mode_t mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    bool found = false;
+    if (status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!status.atEnd()) {
+            const QByteArray line = status.readLine();
+            if (line.startsWith("Umask:")) {
+                mask = mode_t(line.mid(6).trimmed().toUInt(&found, 8));
+                break;
+            }
+        }
+    }
+    if (!found) {
+        mask = ::umask(022);
+        ::umask(mask);
+    }
+    if (::chmod(QFile::encodeName(path).constData(), 0666 & ~mask) != 0) {
+        if (error)
+            *error = QStringLiteral("cannot set the mode of %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(error);
+#endif
+    return true;
+}
+
+} // namespace
 
 StoreBrowser::StoreBrowser(Kind kind, QObject* parent)
     : QObject(parent)
@@ -175,7 +221,7 @@ bool StoreBrowser::saveCopy(const QString& recording, const QString& target, QSt
             *error = tr("There is no recording to save.");
         return false;
     }
-    return SampleStoreFiles::copyStore(from, target, error);
+    return SampleStoreFiles::copyStore(from, target, error) && giveSavedFileMode(target, error);
 }
 
 void StoreBrowser::request(double lower, double upper)

@@ -1,16 +1,18 @@
 #include "ui/test/fast/session/Z512RowText.h"
 
+#include "ui/test/fast/session/LocalTimeText.h"
 #include "ui/test/fast/session/Z512Channels.h"
 
-#include <QDateTime>
 #include <QStringList>
 
 namespace Z512RowText {
 
-QString timeText(qint64 startMs, qint64 ms)
+QString timeText(LocalTimeText& clock, qint64 startMs, qint64 ms)
 {
-    return QDateTime::fromMSecsSinceEpoch(startMs + ms).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz"))
-         + QLatin1Char(',');
+    char out[LocalTimeText::kLength + 1];
+    clock.write(startMs + ms, out);
+    out[LocalTimeText::kLength] = ',';
+    return QString::fromLatin1(out, LocalTimeText::kLength + 1);
 }
 
 QString field(float value)

@@ -4,13 +4,16 @@
 #include <QString>
 #include <QVector>
 
+class LocalTimeText;
+
 // The texts of a Z512 recording: rows of the store (data_points and rms_points), the RMS header
 // row and the lines of the CSV record file. Numbers are written with three decimals and a point,
 // in every locale.
 namespace Z512RowText {
 
-// "yyyy-MM-dd hh:mm:ss:zzz," in local time, for the start plus ms milliseconds.
-QString timeText(qint64 startMs, qint64 ms);
+// "yyyy-MM-dd hh:mm:ss:zzz," in local time, for the start plus ms milliseconds (the clock keeps
+// the zone's offset between rows).
+QString timeText(LocalTimeText& clock, qint64 startMs, qint64 ms);
 
 // A value of a row field, and the number the chart shows for it (the field read back).
 QString field(float value);

@@ -321,7 +321,7 @@ void Z512Session::handleWaveform(const QVector<float>& values)
     for (int r = 0; r < Z512FrameReader::kRows; ++r) {
         const qint64 row = qint64(sampleCount);
         const float* rowValues = values.constData() + r * n;
-        lastRowTime = Z512RowText::timeText(qint64(startMs), row);
+        lastRowTime = Z512RowText::timeText(m_rowClock, qint64(startMs), row);
         const QString text = Z512RowText::sampleRow(lastRowTime, rowValues, n);
         if (row >= firstStoredRow) {
             keys << double(row - 1);
@@ -396,6 +396,13 @@ void Z512Session::finishStop()
 
 bool Z512Session::openSampleFile(const QString& path, QString* error)
 {
+    // The running recording counts its keys from sampleCount and writes its RMS rows for
+    // rmsSelection: a file opened now would change both under it.
+    if (m_phase != Phase::Idle) {
+        if (error)
+            *error = tr("a run is recording");
+        return false;
+    }
     // A refused file leaves the store attached before, and so databaseOpen, as they were.
     if (!m_browser.attachSavedFile(path, error))
         return false;

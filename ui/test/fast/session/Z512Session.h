@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/test/fast/session/LocalTimeText.h"
 #include "ui/test/fast/session/RunCountdown.h"
 #include "ui/test/fast/session/StoreBrowser.h"
 #include "ui/test/fast/session/Z512FrameReader.h"
@@ -76,7 +77,8 @@ public:
     Phase phase() const { return m_phase; }
     bool isAcquiring() const { return m_phase == Phase::SettingUp || m_phase == Phase::Running; }
 
-    // Browsing: a saved store chosen by the user, a copy of the current store, range loads.
+    // Browsing: a saved store chosen by the user (refused while a run sets up, records or
+    // stops), a copy of the current store, range loads.
     bool openSampleFile(const QString& path, QString* error = nullptr);
     bool saveSampleFileAs(const QString& target, QString* error = nullptr);
     void requestRange(double lower, double upper);
@@ -156,4 +158,6 @@ private:
     StoreBrowser m_browser;
     QPointer<QTimer> m_step;
     bool m_waitingForIdentity = false;
+    // The rows' time texts, with the zone's offset kept between rows.
+    LocalTimeText m_rowClock;
 };

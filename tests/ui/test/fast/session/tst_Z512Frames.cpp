@@ -2,6 +2,7 @@
 // reply's element count, replies and frames cut from blocks as they arrive (split, garbage between
 // frames, a broken frame), the rows' texts, and the countdown's end of a run.
 #include "tests/support/FakeZ512Frames.h"
+#include "ui/test/fast/session/LocalTimeText.h"
 #include "ui/test/fast/session/RunCountdown.h"
 #include "ui/test/fast/session/Z512Channels.h"
 #include "ui/test/fast/session/Z512FrameReader.h"
@@ -195,7 +196,8 @@ private slots:
     void rowTexts()
     {
         const qint64 start = QDateTime(QDate(2026, 6, 11), QTime(12, 0, 0, 5)).toMSecsSinceEpoch();
-        const QString time = Z512RowText::timeText(start, 1001);
+        LocalTimeText clock;
+        const QString time = Z512RowText::timeText(clock, start, 1001);
         QCOMPARE(time, QStringLiteral("2026-06-11 12:00:01:006,"));
         const float four[] = {1.0f, -2.25f, 3.1234f, 0.0004f};
         QCOMPARE(Z512RowText::sampleRow(time, four, 4),

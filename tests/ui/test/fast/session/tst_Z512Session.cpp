@@ -218,6 +218,28 @@ private slots:
         QVERIFY(!QFile::exists(rig.session.storePath()));
     }
 
+    void slowIdentificationReplyStillStartsTheRun()
+    {
+        // The analyser answers the set-up line 600 ms late, well inside the start's wait of
+        // kReplyWaitMs: the run starts with the channels the late reply names and records.
+        Rig rig;
+        QVERIFY(rig.connect());
+        rig.fake.delayReply(QStringLiteral(":INPut:VOLTage:AUTO:ALL OFF"), 600);
+        QSignalSpy started(&rig.session, &Z512Session::started);
+        QSignalSpy ready(&rig.session, &Z512Session::storeReady);
+        QVERIFY(rig.session.start(1, {0}));
+        QVERIFY(started.wait(5000));
+        QCOMPARE(rig.session.phase(), Z512Session::Phase::Running);
+        QCOMPARE(rig.session.elementCount, 4);
+        QTRY_VERIFY(rig.fake.commands().contains(":WAV:DTXE ON;"));
+        QVERIFY(ready.count() > 0 || ready.wait(10000));
+        QCOMPARE(rig.failures, QList<Failure>{});
+        const qint64 rows = qint64(rig.session.sampleCount) - 1;
+        QVERIFY2(rows > 500, qPrintable(QString::number(rows)));
+        QCOMPARE(PythonSqlite::query(rig.session.storePath(), "SELECT COUNT(*) FROM data_points")
+                     .at(0).toArray().at(0).toInteger(), rows);
+    }
+
     void storeThatCannotBePreparedRecordsIntoTheRecordFile()
     {
         Rig rig;
