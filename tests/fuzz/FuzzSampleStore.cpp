@@ -1,10 +1,11 @@
 // A sample store chosen with "Load data" on the fast pages: checked and opened for browsing as a
-// saved file, then read as the pages' loaders and the Z512 page's RMS rows read it, and the zoom
-// rule asked for its first ranges.
+// saved file, then read as the pages' loaders and the Z512 page's RMS rows read it, its min/max
+// summary built and read, and the zoom rule asked for its first ranges.
 #include "tests/fuzz/FuzzSupport.h"
 #include "ui/test/fast/store/RangeCache.h"
 #include "ui/test/fast/store/SampleRangeQuery.h"
 #include "ui/test/fast/store/SampleStoreView.h"
+#include "ui/test/fast/store/SampleSummary.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         readRange(view.readPath(), 0, count, rowBound);
     }
     view.readRms(0, 1e6);
+    SampleSummary summary(FuzzSupport::freshFolder(QStringLiteral("summary")) + QStringLiteral("/summary.db"));
+    if (summary.build(view.readPath())) {
+        for (int level = 0; level < SampleSummary::kLevels; ++level) {
+            const SampleSummary::Envelope e = summary.readEnvelope(-1e18, 1e18, level);
+            if (e.yData.size() != SampleRangeQuery::kValueLists || e.yData.at(0).size() != e.xData.size())
+                std::abort();
+        }
+    }
     RangeCache cache;
     cache.attach(view.sampleCount());
     cache.onRangeChange(0, 9600);

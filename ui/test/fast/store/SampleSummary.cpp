@@ -253,8 +253,11 @@ SampleSummary::Envelope SampleSummary::readEnvelope(double lower, double upper, 
     double mins[kValues];
     double maxs[kValues];
     while ((rc = sqlite3_step(st.st)) == SQLITE_ROW) {
-        if (sqlite3_column_bytes(st.st, 3) != int(sizeof mins) || sqlite3_column_bytes(st.st, 4) != int(sizeof maxs))
-            return Envelope();
+        if (sqlite3_column_bytes(st.st, 3) != int(sizeof mins) || sqlite3_column_bytes(st.st, 4) != int(sizeof maxs)) {
+            Envelope none;
+            none.yData.resize(kValues);
+            return none;
+        }
         std::memcpy(mins, sqlite3_column_blob(st.st, 3), sizeof mins);
         std::memcpy(maxs, sqlite3_column_blob(st.st, 4), sizeof maxs);
         const double firstX = sqlite3_column_double(st.st, 1);
