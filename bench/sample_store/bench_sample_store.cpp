@@ -2,14 +2,27 @@
 // SQLite C program inserting the same 37-field text rows with the same pragmas, batch size and
 // checkpoints, in one run; and the time of one range load of 1 M samples, thinned, from a store of
 // one hour at 12800 samples per second (built here with the bare program and indexed, as the page
-// indexes its store before browsing it). Prints its figures; nothing is asserted.
+// indexes its store before browsing it). Then browsing that store with its min/max summary: the
+// summary's build, and per zoom window the range load through DataLoader with the summary, the
+// bare read of the same summary rows (SQLite's C interface, memcpy of the blobs; for a window too
+// narrow for the summary, of the same store rows, parsed with strtod) and the load without the
+// summary (thinned rows, as before), alternated. Prints its figures; nothing is
+// asserted.
+//
+// The throughput runs alternate, the bare program first in one round and WriterThread first in
+// the next; each figure is the median of its runs with [min..max], and the ratio is that of the
+// medians (beside the median and range of the ratios of the rounds).
 //
 // Usage: bench_sample_store [rows of the throughput runs, default 768000 = 60 s]
 //                           [seconds in the browsing store, default 3600, 0 to skip]
 //                           [folder, default a temporary one in the current folder]
+//                           [rounds of the throughput runs, default 5]
+#include "bench/common/Spread.h"
 #include "ui/test/fast/store/DataLoader.h"
 #include "ui/test/fast/store/SampleClock.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
+#include "ui/test/fast/store/SampleStoreView.h"
+#include "ui/test/fast/store/SampleSummary.h"
 #include "ui/test/fast/store/WriterThread.h"
 
 #include <QCoreApplication>
@@ -28,6 +41,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -152,6 +167,61 @@ WriterRun writerInBatches(const QString& path, qint64 rows, const QStringList& p
     return run;
 }
 
+// The anchor of a summary read: the same bucket rows read by hand through SQLite's C interface
+// into plain arrays.
+qsizetype bareSummaryRead(const QString& path, double lower, double upper, int level)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT bucket, first_x, last_x, lo, hi FROM summary_buckets"
+                           " WHERE level = ? AND bucket >= ? AND bucket <= ? ORDER BY bucket", -1, &st, nullptr);
+    const qint64 size = SampleSummary::bucketSize(level);
+    sqlite3_bind_int(st, 1, level);
+    sqlite3_bind_int64(st, 2, qint64(std::floor(lower / size)));
+    sqlite3_bind_int64(st, 3, qint64(std::floor(upper / size)));
+    std::vector<double> x;
+    std::vector<double> values;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        x.push_back(sqlite3_column_double(st, 1));
+        x.push_back(sqlite3_column_double(st, 2));
+        const size_t at = values.size();
+        values.resize(at + 72);
+        std::memcpy(values.data() + at, sqlite3_column_blob(st, 3), 36 * sizeof(double));
+        std::memcpy(values.data() + at + 36, sqlite3_column_blob(st, 4), 36 * sizeof(double));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return qsizetype(x.size());
+}
+
+// The anchor of a load of rows: the rows with lower <= x <= upper read by hand through SQLite's C
+// interface, each text's values parsed with strtod into plain arrays.
+qsizetype bareRowRead(const QString& path, double lower, double upper)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT x, y FROM data_points WHERE x >= ? AND x <= ?", -1, &st, nullptr);
+    sqlite3_bind_int64(st, 1, qint64(lower));
+    sqlite3_bind_int64(st, 2, qint64(upper));
+    std::vector<double> x;
+    std::vector<double> values;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        x.push_back(sqlite3_column_double(st, 0));
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        p = p ? std::strchr(p, ',') : nullptr;
+        for (int k = 0; k < 36; ++k) {
+            char* end = nullptr;
+            values.push_back(p ? std::strtod(p + 1, &end) : 0.0);
+            p = end && *end == ',' ? end : nullptr;
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return qsizetype(x.size());
+}
+
 struct Load
 {
     double ms = 0;
@@ -180,7 +250,8 @@ int main(int argc, char** argv)
     const qint64 rows = argc > 1 ? QByteArray(argv[1]).toLongLong() : 768000;
     const qint64 storeSeconds = argc > 2 ? QByteArray(argv[2]).toLongLong() : 3600;
     QTemporaryDir temp(QDir::current().filePath(QStringLiteral("bench_sample_store-XXXXXX")));
-    const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : temp.path();
+    const QString folder = argc > 3 && argv[3][0] ? QString::fromLocal8Bit(argv[3]) : temp.path();
+    const int rounds = std::max(1, argc > 4 ? QByteArray(argv[4]).toInt() : 5);
     QDir().mkpath(folder);
 
     const QStringList pattern = makePattern();
@@ -191,23 +262,39 @@ int main(int argc, char** argv)
                 static_cast<long long>(std::accumulate(utf8.begin(), utf8.end(), qint64(0),
                     [](qint64 n, const QByteArray& y) { return n + y.size(); }) / kPatternRows));
 
-    // Alternating runs, the better of two each, so that neither profits from a warmer disk.
     const QString a = folder + QStringLiteral("/bare.db");
     const QString b = folder + QStringLiteral("/data.db");
-    // The better of two rounds each, alternated, so that neither profits from a warmer disk.
-    double bare = 0;
-    WriterRun batches;
-    for (int round = 0; round < 2; ++round) {
-        bare = std::max(bare, bareInsert(a, rows, utf8, kBatch));
-        const WriterRun run = writerInBatches(b, rows, pattern);
-        if (run.rowsPerSecond > batches.rowsPerSecond)
-            batches = run;
+    std::vector<double> bare;
+    std::vector<double> writer;
+    std::vector<double> ratios;
+    qint64 meanBatch = 0;
+    for (int round = 0; round < rounds; ++round) {
+        double bareRate = 0;
+        WriterRun run;
+        if (round % 2 == 0) {
+            bareRate = bareInsert(a, rows, utf8, kBatch);
+            run = writerInBatches(b, rows, pattern);
+        } else {
+            run = writerInBatches(b, rows, pattern);
+            bareRate = bareInsert(a, rows, utf8, kBatch);
+        }
+        bare.push_back(bareRate);
+        writer.push_back(run.rowsPerSecond);
+        ratios.push_back(run.rowsPerSecond / bareRate);
+        meanBatch = run.meanBatch;
+        std::printf("round %d: bare %.0f rows/s, WriterThread %.0f rows/s, ratio %.3f\n", round + 1, bareRate,
+                    run.rowsPerSecond, run.rowsPerSecond / bareRate);
     }
-    std::printf("%lld rows in batches of %d: bare SQLite C program %.0f rows/s, WriterThread %.0f rows/s "
-                "(batches of %lld): ratio %.2f\n",
-                static_cast<long long>(rows), kBatch, bare, batches.rowsPerSecond,
-                static_cast<long long>(batches.meanBatch), batches.rowsPerSecond / bare);
-    std::printf("the stream needs 12800 rows/s: WriterThread has %.1f times that\n", batches.rowsPerSecond / 12800.0);
+    const Spread bareSpread = Spread::of(bare);
+    const Spread writerSpread = Spread::of(writer);
+    std::printf("%lld rows in batches of %d, %d alternated rounds (median [min..max]):\n",
+                static_cast<long long>(rows), kBatch, rounds);
+    std::printf("  bare SQLite C program  %s rows/s\n", bareSpread.text(9, 0).c_str());
+    std::printf("  WriterThread           %s rows/s (batches of %lld)\n", writerSpread.text(9, 0).c_str(),
+                static_cast<long long>(meanBatch));
+    std::printf("  ratio WriterThread / bare: %.3f (of the rounds: %s)\n", writerSpread.median / bareSpread.median,
+                Spread::of(ratios).text(5, 3).c_str());
+    std::printf("the stream needs 12800 rows/s: WriterThread has %.1f times that\n", writerSpread.median / 12800.0);
     QFile::remove(a);
     QFile::remove(b);
 
@@ -236,16 +323,83 @@ int main(int argc, char** argv)
                 static_cast<long long>(storeSeconds), static_cast<long long>(storeRows),
                 QFileInfo(store).size() / 1048576.0, built, rate, indexed);
 
+    // What the page does after Stop before browsing: the indexes, then the store opened as its
+    // own recording.
+    timer.restart();
+    SampleStoreFiles::ensureIndexes(store);
+    {
+        SampleStoreView view;
+        view.open(store, SampleStoreView::WorkingFile);
+        std::printf("browsing available %.3f s after the writer ended (%lld samples)\n", timer.nsecsElapsed() / 1e9,
+                    static_cast<long long>(view.sampleCount()));
+    }
+
     DataLoader loader(store, QStringLiteral("sampling_loader"));
     const double mid = double(storeRows / 2);
     const double quarter = double(storeRows / 4);
     const Load first = timeLoad(loader, mid, mid + 1000000);
     const Load again = timeLoad(loader, quarter, quarter + 1000000);
     const Load whole = timeLoad(loader, 0, double(storeRows));
-    std::printf("range load of 1 M samples, thinned to %lld rows: %.1f ms (another 1 M: %.1f ms)\n",
+    std::printf("without the summary: range load of 1 M samples, thinned to %lld rows: %.1f ms (another 1 M: %.1f ms)\n",
                 static_cast<long long>(first.rows), first.ms, again.ms);
-    std::printf("range load of the whole store, thinned to %lld rows: %.1f ms\n",
+    std::printf("without the summary: range load of the whole store, thinned to %lld rows: %.1f ms\n",
                 static_cast<long long>(whole.rows), whole.ms);
+
+    timer.restart();
+    auto summary = std::make_shared<SampleSummary>(folder + QStringLiteral("/summary.db"));
+    if (!summary->build(store)) {
+        std::printf("summary not built\n");
+        return 1;
+    }
+    std::printf("min/max summary built in %.1f s (%.0f MB)\n", timer.elapsed() / 1000.0,
+                QFileInfo(summary->path()).size() / 1048576.0);
+    DataLoader withSummary(store, QStringLiteral("summary_loader"));
+    withSummary.setSummary(summary);
+
+    struct Window
+    {
+        const char* name;
+        double span;
+    };
+    const Window windows[] = {{"whole store", double(storeRows)}, {"10 min", 600 * 12800.0},
+                              {"1 min", 60 * 12800.0}, {"10 s", 10 * 12800.0}, {"1 s", 12800.0}};
+    std::printf("zoom windows, %d alternated rounds each at moving positions (median [min..max] ms):\n", rounds);
+    bool allUnder100 = true;
+    for (const Window& w : windows) {
+        if (w.span > double(storeRows))
+            continue;
+        std::vector<double> project;
+        std::vector<double> bareRead;
+        std::vector<double> before;
+        qsizetype rowsShown = 0;
+        for (int round = 0; round < rounds; ++round) {
+            // A page step to another position each round, so that no run reads what the one
+            // before left in the cache.
+            const double lower = std::fmod(double(round) * 0.37 * double(storeRows), double(storeRows) - w.span + 1.0);
+            const double upper = lower + w.span;
+            const Load p = timeLoad(withSummary, lower, upper);
+            project.push_back(p.ms);
+            rowsShown = p.rows;
+            const int level = SampleSummary::levelFor(lower, upper);
+            QElapsedTimer bare;
+            bare.start();
+            if (level >= 0)
+                bareSummaryRead(summary->path(), lower, upper, level);
+            else
+                bareRowRead(store, lower, upper);
+            bareRead.push_back(bare.nsecsElapsed() / 1e6);
+            before.push_back(timeLoad(loader, lower, upper).ms);
+        }
+        const Spread ps = Spread::of(project);
+        const Spread bs = Spread::of(bareRead);
+        allUnder100 = allUnder100 && ps.max < 100.0;
+        std::printf("  %-11s %7lld points: DataLoader %s, bare %s read %s, ratio %.2f; without the summary %s\n",
+                    w.name, static_cast<long long>(rowsShown), ps.text(7, 1).c_str(),
+                    SampleSummary::levelFor(0, w.span) >= 0 ? "summary" : "row", bs.text(7, 1).c_str(),
+                    bs.median > 0 ? ps.median / bs.median : 0.0, Spread::of(before).text(7, 1).c_str());
+    }
+    std::printf("every zoom or page step under 100 ms: %s\n", allUnder100 ? "YES" : "NO");
+    withSummary.closeConnection();
     loader.closeConnection();
     QFile::remove(store);
     return 0;

@@ -37,7 +37,7 @@ void FastSampling::openSampleFile(const QString& path)
     QString error;
     if (!m_session->openSampleFile(path, &error)) {
         qDebug() << "Error opening database:" << error;
-        QMessageBox::warning(this, tr("Error"), tr("%1 cannot be opened: %2").arg(path, error));
+        QMessageBox::warning(this, tr("Error"), tr("The sample file cannot be opened: %1\n%2").arg(error, path));
         return;
     }
     qDebug() << "opening database: OK";

@@ -2,13 +2,17 @@
 
 #include "ui/test/fast/store/DataLoader.h"
 #include "ui/test/fast/store/LoaderGate.h"
+#include "ui/test/fast/store/RangeLoaderBase.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
+#include "ui/test/fast/store/SampleSummary.h"
 #include "ui/test/fast/store/UIDataLoader.h"
 #include "ui/test/fast/store/UILoaderGate.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtConcurrent>
 
 #include <cerrno>
@@ -59,6 +63,7 @@ bool giveSavedFileMode(const QString& path, QString* error)
 StoreBrowser::StoreBrowser(Kind kind, QObject* parent)
     : QObject(parent)
     , m_kind(kind)
+    , m_view(std::make_unique<SampleStoreView>())
 {
     loaderThread.start();
     connect(&m_indexing, &QFutureWatcher<QString>::finished, this, [this] {
@@ -71,8 +76,12 @@ StoreBrowser::StoreBrowser(Kind kind, QObject* parent)
 
 StoreBrowser::~StoreBrowser()
 {
+    stopSummary();
     m_indexing.waitForFinished();
     delete m_gate;
+    // A load under way ends now rather than when its rows are read.
+    if (auto* loader = qobject_cast<RangeLoaderBase*>(m_loader.data()))
+        loader->cancel();
     loaderThread.quit();
     loaderThread.wait();
     delete m_loader.data();
@@ -80,10 +89,13 @@ StoreBrowser::~StoreBrowser()
 
 void StoreBrowser::dropLoader()
 {
+    stopSummary();
     m_ready = false;
     delete m_gate;
     m_gate = nullptr;
-    // It lives in the loader thread and may be reading: it goes once its load is done.
+    // It lives in the loader thread and may be reading: its load ends at once, then it goes.
+    if (auto* loader = qobject_cast<RangeLoaderBase*>(m_loader.data()))
+        loader->cancel();
     if (m_loader)
         m_loader->deleteLater();
     m_loader = nullptr;
@@ -93,7 +105,7 @@ void StoreBrowser::detach()
 {
     m_indexing.waitForFinished();
     dropLoader();
-    m_view.close();
+    m_view->close();
 }
 
 void StoreBrowser::attachWorkingFile(const QString& path)
@@ -110,20 +122,33 @@ void StoreBrowser::attachWorkingFile(const QString& path)
 
 bool StoreBrowser::attachSavedFile(const QString& path, QString* error)
 {
+    // The new file is opened beside the attached one, which goes only once the new one opened.
+    auto view = std::make_unique<SampleStoreView>();
+    if (!view->open(path, SampleStoreView::SavedStore, error))
+        return false;
     detach();
-    return openView(path, SampleStoreView::SavedStore, error);
+    install(std::move(view));
+    return true;
 }
 
 bool StoreBrowser::openView(const QString& path, SampleStoreView::Origin origin, QString* error)
 {
-    if (!m_view.open(path, origin, error))
+    auto view = std::make_unique<SampleStoreView>();
+    if (!view->open(path, origin, error))
         return false;
+    install(std::move(view));
+    return true;
+}
+
+void StoreBrowser::install(std::unique_ptr<SampleStoreView> view)
+{
+    m_view = std::move(view);
     QObject* loader = nullptr;
     if (m_kind == Kind::Fast) {
-        loader = new DataLoader(m_view.readPath(), QStringLiteral("sampling_loader"));
+        loader = new DataLoader(m_view->readPath(), QStringLiteral("sampling_loader"));
         m_gate = new LoaderGate(loader);
     } else {
-        loader = new UI::DataLoader(m_view.database());
+        loader = new UI::DataLoader(m_view->database());
         m_gate = new UI::LoaderGate(loader);
     }
     loader->moveToThread(&loaderThread);
@@ -134,8 +159,51 @@ bool StoreBrowser::openView(const QString& path, SampleStoreView::Origin origin,
     });
     connect(m_gate, &LoaderGate::state, this, &StoreBrowser::state);
     m_ready = true;
-    emit ready(m_view.sampleCount());
-    return true;
+    if (m_kind == Kind::Fast && m_view->sampleCount() >= SampleSummary::kLeastRows)
+        startSummary();
+    emit ready(m_view->sampleCount());
+}
+
+// The summary is built beside a loader that already reads the store's rows; the loader holds it
+// and reads envelopes once it is ready.
+void StoreBrowser::startSummary()
+{
+    m_summaryDir = std::make_unique<QTemporaryDir>(QDir::current().filePath(QStringLiteral("summary-XXXXXX")));
+    if (!m_summaryDir->isValid()) {
+        m_summaryDir.reset();
+        return;
+    }
+    m_summary = std::make_shared<SampleSummary>(m_summaryDir->filePath(QStringLiteral("summary.db")));
+    m_summaryCancel = std::make_shared<std::atomic_bool>(false);
+    if (auto* loader = qobject_cast<RangeLoaderBase*>(m_loader.data()))
+        loader->setSummary(m_summary);
+    const std::shared_ptr<SampleSummary> summary = m_summary;
+    const std::shared_ptr<std::atomic_bool> cancel = m_summaryCancel;
+    const QString store = m_view->readPath();
+    m_summaryBuild.disconnect(this);
+    connect(&m_summaryBuild, &QFutureWatcher<bool>::finished, this, [this] {
+        if (!m_summaryBuild.isCanceled() && m_summaryBuild.future().resultCount() > 0 && m_summaryBuild.result())
+            emit summaryReady();
+    });
+    m_summaryBuild.setFuture(QtConcurrent::run([summary, cancel, store] {
+        QString error;
+        const bool built = summary->build(store, cancel.get(), &error);
+        if (!built && !error.isEmpty())
+            qDebug() << "summary not built:" << error;
+        return built;
+    }));
+}
+
+void StoreBrowser::stopSummary()
+{
+    if (m_summaryCancel)
+        *m_summaryCancel = true;
+    m_summaryBuild.waitForFinished();
+    m_summaryBuild.disconnect(this);
+    m_summaryBuild.setFuture(QFuture<bool>());
+    m_summaryCancel.reset();
+    m_summary.reset();
+    m_summaryDir.reset();
 }
 
 QString StoreBrowser::currentStore(const QString& recording) const

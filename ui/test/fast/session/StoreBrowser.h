@@ -8,7 +8,11 @@
 #include <QPointer>
 #include <QThread>
 
+#include <memory>
+
 class LoaderGate;
+class QTemporaryDir;
+class SampleSummary;
 
 // The browsing side of a fast page: the loader thread that runs for the page's life, the range
 // loader of the attached store behind its request gate, and the store's read-only view (row
@@ -31,15 +35,20 @@ public:
     // Our own recording, after its writer ended: indexed off this thread, then ready() or
     // failed(). Returns at once.
     void attachWorkingFile(const QString& path);
-    // A file the user chose; ready() has been emitted when this returns true.
+    // A file the user chose; ready() has been emitted when this returns true. A file that is no
+    // sample store is refused with the reason, and the store attached before stays attached.
     bool attachSavedFile(const QString& path, QString* error = nullptr);
     // No store: loads end, the view closes (before a recording prepares the file again).
     void detach();
 
     bool isReady() const { return m_ready; }
     bool isIndexing() const { return m_indexing.isRunning(); }
-    const SampleStoreView& view() const { return m_view; }
-    QString path() const { return m_view.sourcePath(); }
+    // The fast-sampling store's min/max summary, built off this thread after each attach of a
+    // store of SampleSummary::kLeastRows rows or more; null otherwise and for the Z512 page.
+    const SampleSummary* summary() const { return m_summary.get(); }
+    bool isSummaryBuilding() const { return m_summaryBuild.isRunning(); }
+    const SampleStoreView& view() const { return *m_view; }
+    QString path() const { return m_view->sourcePath(); }
 
     // The store a page shows: the attached one, else its recording while that file exists
     // (empty for neither); and a copy of it (the backup API, never over an existing file).
@@ -53,6 +62,8 @@ public:
 
 signals:
     void ready(qint64 sampleCount);
+    // The summary of the attached store is built: wide zooms read it from now on.
+    void summaryReady();
     void failed(const QString& error);
     // The rows of a load, with the range it was asked for.
     void dataLoaded(double lower, double upper, QList<double> xData, QList<QList<double>> yData);
@@ -60,13 +71,21 @@ signals:
 
 private:
     bool openView(const QString& path, SampleStoreView::Origin origin, QString* error);
+    // Makes view the attached one, with a new loader and gate.
+    void install(std::unique_ptr<SampleStoreView> view);
     void dropLoader();
+    void startSummary();
+    void stopSummary();
 
     Kind m_kind;
-    SampleStoreView m_view;
+    std::unique_ptr<SampleStoreView> m_view;
     QPointer<QObject> m_loader;
     LoaderGate* m_gate = nullptr;
     QFutureWatcher<QString> m_indexing;
+    std::unique_ptr<QTemporaryDir> m_summaryDir;
+    std::shared_ptr<SampleSummary> m_summary;
+    std::shared_ptr<std::atomic_bool> m_summaryCancel;
+    QFutureWatcher<bool> m_summaryBuild;
     QString m_indexingPath;
     bool m_ready = false;
 };

@@ -403,7 +403,7 @@ bool Z512Session::openSampleFile(const QString& path, QString* error)
             *error = tr("a run is recording");
         return false;
     }
-    databaseOpen = false;
+    // A refused file leaves the store attached before, and so databaseOpen, as they were.
     if (!m_browser.attachSavedFile(path, error))
         return false;
     sampleCount = quint64(m_browser.view().sampleCount());

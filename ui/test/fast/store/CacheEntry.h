@@ -7,7 +7,7 @@ struct CacheEntry
 {
     double lower = 0.0;
     double upper = 0.0;
-    int step = 1;
+    qint64 step = 1;
     QList<double> xData;
     QList<QList<double>> yData;
 };

@@ -34,7 +34,7 @@ bool DataLoader::readyToRead()
     return false;
 }
 
-void DataLoader::queryRange(double lower, double upper, int step)
+void DataLoader::queryRange(double lower, double upper, qint64 step)
 {
     if (!db.handle())
         qFatal("Not an SQLite database");

@@ -20,7 +20,7 @@ public:
     // Closes the loader's connection; the owner calls it once the loader thread has ended.
     void closeConnection();
 
-    void queryRange(double lower, double upper, int step) override;
+    void queryRange(double lower, double upper, qint64 step) override;
 
 public slots:
     void loadData(double lower, double upper);

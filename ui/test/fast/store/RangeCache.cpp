@@ -22,9 +22,8 @@ RangeCache::Decision RangeCache::onRangeChange(double visibleLower, double visib
     const double w = visibleUpper - visibleLower;
     const double e = (loadSpanFactor - 1.0) * w * 0.5;
     d.lower = std::max(0.0, visibleLower - e);
-    d.upper = visibleUpper + e;
-    if (m_sampleCount != 0 && d.upper > double(m_sampleCount))
-        d.upper = double(m_sampleCount);
+    // Within the store, also for one of 0 samples, whose range is then empty.
+    d.upper = std::max(d.lower, std::min(visibleUpper + e, double(m_sampleCount)));
 
     // A zoom in that leaves the shown data too coarse: the shown rows were thinned (a span of
     // two row bounds or more) more than the new range needs.
@@ -46,12 +45,14 @@ RangeCache::Decision RangeCache::onRangeChange(double visibleLower, double visib
 const CacheEntry* RangeCache::checkCacheAndLoad(double lower, double upper)
 {
     const double span = upper - lower;
-    const int step = SampleRangeQuery::step(lower, upper, m_rowBound);
+    const qint64 step = SampleRangeQuery::step(lower, upper, m_rowBound);
     if (m_currentStep > step) {
         m_currentStep = step;
         return nullptr;
     }
     m_currentStep = step;
+    if (!(span > 0.0))
+        return nullptr;
     for (const CacheEntry& entry : m_cache) {
         const double overlap = (std::min(entry.upper, upper) - std::max(lower, entry.lower)) / span;
         if (overlap > 0.8 && entry.step == step) {
@@ -68,7 +69,7 @@ void RangeCache::onDataLoaded(double lower, double upper, const QList<double>& x
                               const QList<QList<double>>& yData)
 {
     m_shownLower = std::max(0.0, lower);
-    m_shownUpper = (m_sampleCount != 0 && upper > double(m_sampleCount)) ? double(m_sampleCount) : upper;
+    m_shownUpper = std::max(m_shownLower, std::min(upper, double(m_sampleCount)));
     refresh_flag = false;
     if (m_capacity > 0)
         m_cache.prepend(CacheEntry{lower, upper, SampleRangeQuery::step(lower, upper, m_rowBound), xData, yData});

@@ -44,7 +44,7 @@ public:
     bool refreshFlag() const { return refresh_flag; }
     double shownLower() const { return m_shownLower; }
     double shownUpper() const { return m_shownUpper; }
-    int currentStep() const { return m_currentStep; }
+    qint64 currentStep() const { return m_currentStep; }
     const QList<CacheEntry>& cache() const { return m_cache; }
 
     // The newest entry covering more than 80 % of [lower, upper] at the step that range needs,
@@ -60,6 +60,6 @@ private:
     qint64 m_sampleCount = 0;
     double m_shownLower = 0.0;
     double m_shownUpper = 0.0;
-    int m_currentStep = 1;
+    qint64 m_currentStep = 1;
     bool refresh_flag = false;
 };

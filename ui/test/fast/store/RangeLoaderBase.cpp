@@ -1,6 +1,7 @@
 #include "ui/test/fast/store/RangeLoaderBase.h"
 
 #include "ui/test/fast/store/SampleRangeQuery.h"
+#include "ui/test/fast/store/SampleSummary.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -17,23 +18,40 @@ void RangeLoaderBase::runLoad(double lower, double upper)
     QElapsedTimer timer;
     timer.start();
     const quint64 span = SampleRangeQuery::span(lower, upper);
-    const int step = SampleRangeQuery::step(lower, upper, rowBound);
+    const qint64 step = SampleRangeQuery::step(lower, upper, rowBound);
     emit state(tr("%1 samples, decimation %2").arg(span).arg(step));
-    if (readyToRead()) {
+    if (!cancelled && readyToRead()) {
         queryRange(lower, upper, step);
         qDebug() << "Query ok" << timer.elapsed();
     }
     emit finished();
 }
 
-void RangeLoaderBase::readRange(const QString& path, double lower, double upper, int step)
+void RangeLoaderBase::readRange(const QString& path, double lower, double upper, qint64 step)
 {
     QElapsedTimer timer;
     timer.start();
-    SampleRangeQuery::Result rows = SampleRangeQuery::read(path, lower, upper, step, rowBound);
+    if (const int level = SampleSummary::levelFor(lower, upper);
+        step > 1 && level >= 0 && m_summary && m_summary->isReady()) {
+        SampleSummary::Envelope envelope = m_summary->readEnvelope(lower, upper, level, &cancelled);
+        if (cancelled)
+            return;
+        if (envelope.ok) {
+            qDebug() << "envelope of level" << level << "time:" << timer.elapsed();
+            emit dataLoaded(envelope.xData, envelope.yData);
+            return;
+        }
+    }
+    SampleRangeQuery::Result rows = SampleRangeQuery::read(path, lower, upper, step, rowBound, &cancelled);
     if (!rows.opened) {
         qDebug() << "无法打开数据库";
         return;
+    }
+    if (cancelled)
+        return;
+    if (!rows.error.isEmpty()) {
+        qDebug() << "Query error:" << rows.error;
+        emit state(tr("the sample file cannot be read: %1").arg(rows.error));
     }
     qDebug() << "间隔查询时间:" << timer.elapsed();
     emit dataLoaded(rows.xData, rows.yData);

@@ -46,40 +46,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// The values after the time stamp, read one after another from one character after the first
-// comma, each starting one character after the end of the one before (so each comma is passed
-// over). A field that is no number reads as 0 and is not passed over. The decimal point is
-// always '.', whatever the process locale.
-void parseValues(const char* text, int length, double* out)
-{
-    std::fill(out, out + kValueLists, 0.0);
-    if (!text)
-        return;
-    const char* end = text + length;
-    const char* comma = static_cast<const char*>(std::memchr(text, ',', size_t(length)));
-    if (!comma)
-        return;
-    const char* p = comma + 1;
-    for (int k = 0; k < kValueLists && p < end; ++k) {
-        const char* q = p;
-        while (q < end && isBlank(*q))
-            ++q;
-        if (q < end && *q == '+')
-            ++q;
-        double value = 0.0;
-        const std::from_chars_result r = std::from_chars(q, end, value);
-        if (r.ec == std::errc()) {
-            out[k] = value;
-            p = r.ptr + 1;
-        } else if (r.ec == std::errc::result_out_of_range) {
-            out[k] = *q == '-' ? -HUGE_VAL : HUGE_VAL;  // as strtod does
-            p = r.ptr + 1;
-        } else {
-            p = p + 1;  // as strtod: nothing read, the next number starts one character on
-        }
-    }
-}
-
 struct Statement
 {
     sqlite3_stmt* stmt = nullptr;
@@ -135,20 +101,69 @@ bool hasKeyIndex(sqlite3* db)
 }
 
 // The smallest multiple of step at or above lo (lo may be negative).
-qint64 firstGridKey(qint64 lo, int step)
+qint64 firstGridKey(qint64 lo, qint64 step)
 {
     const qint64 r = lo % step;
     if (r == 0)
         return lo;
-    return r > 0 ? lo + (step - r) : lo - r;
+    if (r < 0)
+        return lo - r;
+    // lo + (step - r) without passing the top of the range.
+    return lo > std::numeric_limits<qint64>::max() - (step - r) ? std::numeric_limits<qint64>::max() : lo + (step - r);
 }
 
-Row singleRow(sqlite3* db, const char* sql, qint64 lower, qint64 upper)
+// The work SQLite may do for one read, counted in calls of the progress handler (one per
+// kOpsPerCall virtual-machine steps), and the reader's cancel flag, looked at on each call.
+constexpr int kOpsPerCall = 1000;
+constexpr qint64 kLeastWorkCalls = 200000;  // about 2e8 steps: far more than an indexed read needs
+
+struct Work
+{
+    const std::atomic_bool* cancel = nullptr;
+    qint64 callsLeft = 0;
+    bool cancelled = false;
+    bool exhausted = false;
+};
+
+int onProgress(void* context)
+{
+    auto* work = static_cast<Work*>(context);
+    if (work->cancel && work->cancel->load(std::memory_order_relaxed)) {
+        work->cancelled = true;
+        return 1;
+    }
+    if (--work->callsLeft <= 0) {
+        work->exhausted = true;
+        return 1;
+    }
+    return 0;
+}
+
+// Why a statement stopped before SQLITE_DONE.
+QString stopReason(sqlite3* db, const Work& work)
+{
+    if (work.cancelled)
+        return QStringLiteral("cancelled");
+    if (work.exhausted)
+        return QStringLiteral("the range needs more work than one load may do");
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// The first row of sql over [lower, upper]; an invalid row when there is none, and the reason in
+// error when the read failed.
+Row singleRow(sqlite3* db, const char* sql, qint64 lower, qint64 upper, const Work& work, QString& error)
 {
     Statement st;
-    if (!prepare(db, sql, st, lower, upper) || sqlite3_step(st.stmt) != SQLITE_ROW)
+    if (!prepare(db, sql, st, lower, upper)) {
+        error = stopReason(db, work);
         return Row();
-    return takeRow(st.stmt);
+    }
+    const int rc = sqlite3_step(st.stmt);
+    if (rc == SQLITE_ROW)
+        return takeRow(st.stmt);
+    if (rc != SQLITE_DONE)
+        error = stopReason(db, work);
+    return Row();
 }
 
 void appendRow(Result& result, const Row& row)
@@ -160,6 +175,36 @@ void appendRow(Result& result, const Row& row)
 
 } // namespace
 
+void parseValues(const char* text, int length, double* out)
+{
+    std::fill(out, out + kValueLists, 0.0);
+    if (!text)
+        return;
+    const char* end = text + length;
+    const char* comma = static_cast<const char*>(std::memchr(text, ',', size_t(length)));
+    if (!comma)
+        return;
+    const char* p = comma + 1;
+    for (int k = 0; k < kValueLists && p < end; ++k) {
+        const char* q = p;
+        while (q < end && isBlank(*q))
+            ++q;
+        if (q < end && *q == '+')
+            ++q;
+        double value = 0.0;
+        const std::from_chars_result r = std::from_chars(q, end, value);
+        if (r.ec == std::errc()) {
+            out[k] = value;
+            p = r.ptr + 1;
+        } else if (r.ec == std::errc::result_out_of_range) {
+            out[k] = *q == '-' ? -HUGE_VAL : HUGE_VAL;  // as strtod does
+            p = r.ptr + 1;
+        } else {
+            p = p + 1;  // as strtod: nothing read, the next number starts one character on
+        }
+    }
+}
+
 quint64 span(double lower, double upper)
 {
     const double s = upper - lower;
@@ -170,20 +215,23 @@ quint64 span(double lower, double upper)
     return quint64(s);
 }
 
-int step(double lower, double upper, int rowBound)
+qint64 step(double lower, double upper, int rowBound)
 {
     const quint64 n = span(lower, upper);
-    if (n <= quint64(rowBound))
+    const quint64 bound = quint64(std::max(rowBound, 1));
+    if (n <= bound)
         return 1;
-    const quint64 q = n / quint64(rowBound);
-    return int(std::clamp<quint64>(q, 1, quint64(std::numeric_limits<int>::max())));
+    const quint64 q = n / bound;
+    return qint64(std::clamp<quint64>(q, 1, quint64(std::numeric_limits<qint64>::max())));
 }
 
-Result read(const QString& path, double lower, double upper, int step, int reserveRows)
+Result read(const QString& path, double lower, double upper, qint64 step, int rowBound,
+            const std::atomic_bool* cancel)
 {
     Result result;
     result.yData.resize(kValueLists);
-    step = std::max(step, 1);
+    step = std::max<qint64>(step, 1);
+    const qsizetype rowCap = maxRows(rowBound);
 
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
@@ -192,42 +240,58 @@ Result read(const QString& path, double lower, double upper, int step, int reser
         return result;
     }
     result.opened = true;
+    Work work;
+    work.cancel = cancel;
+    work.callsLeft = std::max<qint64>(kLeastWorkCalls, 2 * qint64(rowCap));
+    sqlite3_progress_handler(db, kOpsPerCall, onProgress, &work);
 
     const qint64 lo = toKey(lower);
     const qint64 hi = toKey(upper);
-    const double expected = (upper - lower) / step + 1.0;
+    const double expected = (upper - lower) / double(step) + 1.0;
     const qsizetype reserve = qsizetype(std::clamp(std::isnan(expected) ? 0.0 : expected, 0.0,
-                                                   double(reserveRows))) + 2;
+                                                   double(rowCap)));
     result.xData.reserve(reserve);
     for (QList<double>& list : result.yData)
         list.reserve(reserve);
+
+    // The range's first and last stored rows: the ends of a thinned range, and the bounds of its
+    // step grid, which so never walks keys beyond the store's.
+    const Row first = step > 1 ? singleRow(db, kFirstSql, lo, hi, work, result.error) : Row();
+    Row last = step > 1 && result.error.isEmpty() ? singleRow(db, kLastSql, lo, hi, work, result.error) : Row();
+    const bool empty = step > 1 && (!first.valid || !last.valid);
 
     const bool seekGrid = step > 1 && hasKeyIndex(db);
     qDebug() << (seekGrid ? kGridSql : kThinnedSql);
     Statement st;
     bool prepared = false;
-    if (seekGrid) {
+    if (!result.error.isEmpty() || empty) {
+        // nothing in the range, or its ends could not be read
+    } else if (seekGrid) {
         prepared = sqlite3_prepare_v2(db, kGridSql, -1, &st.stmt, nullptr) == SQLITE_OK;
         if (prepared) {
-            sqlite3_bind_int64(st.stmt, 1, firstGridKey(lo, step));
+            sqlite3_bind_int64(st.stmt, 1, firstGridKey(std::max(lo, first.x), step));
             sqlite3_bind_int64(st.stmt, 2, step);
-            sqlite3_bind_int64(st.stmt, 3, hi);
+            sqlite3_bind_int64(st.stmt, 3, std::min(hi, last.x));
         }
     } else if (prepare(db, kThinnedSql, st, lo, hi)) {
         sqlite3_bind_int64(st.stmt, 3, step);
         prepared = true;
     }
+    if (!prepared && result.error.isEmpty() && !empty)
+        result.error = stopReason(db, work);
     if (prepared) {
-        // The range's first and last rows, when the step grid misses them.
-        const Row first = step > 1 ? singleRow(db, kFirstSql, lo, hi) : Row();
-        Row last = step > 1 ? singleRow(db, kLastSql, lo, hi) : Row();
         if (first.valid && first.x % step != 0)
             appendRow(result, first);
         if (last.valid && (last.x % step == 0 || last.x == first.x))
             last.valid = false;
-        while (sqlite3_step(st.stmt) == SQLITE_ROW)
+        int rc = SQLITE_DONE;
+        while (result.xData.size() < rowCap && (rc = sqlite3_step(st.stmt)) == SQLITE_ROW)
             appendRow(result, takeRow(st.stmt));
-        if (last.valid)
+        if (rc == SQLITE_ROW)
+            result.error = QStringLiteral("the range holds more than %1 rows").arg(rowCap);
+        else if (rc != SQLITE_DONE)
+            result.error = stopReason(db, work);
+        else if (last.valid)
             appendRow(result, last);
     }
     sqlite3_finalize(st.stmt);

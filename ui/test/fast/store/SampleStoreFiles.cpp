@@ -88,6 +88,13 @@ bool prepareFastStore(const QString& path, QString* error)
         qDebug() << "Error1 creating table:" << text;
         return fail(error, text);
     }
+    // The x index grows with the rows, so that browsing after the stop does not wait for it to
+    // be built over the whole recording.
+    if (!q.exec(QString::fromLatin1(kDataIndex))) {
+        const QString text = q.lastError().text();
+        qDebug() << "Error creating index:" << text;
+        return fail(error, text);
+    }
     return true;
 }
 

@@ -9,7 +9,8 @@ namespace SampleStoreFiles {
 
 // A fresh fast-sampling store: the file and its "-wal" and "-shm" are removed (when the file
 // cannot be removed, its table is dropped instead) and data_points is created in a file with
-// 1024-byte pages. The writer switches it to write-ahead logging.
+// 1024-byte pages, with its x index (idx_dp_id), which the writer keeps as it inserts. The writer
+// switches it to write-ahead logging.
 bool prepareFastStore(const QString& path, QString* error = nullptr);
 
 // The Z512 store at the start of a recording: an existing file is emptied (both tables, the RMS

@@ -1,5 +1,6 @@
 #include "ui/test/fast/store/SampleStoreView.h"
 
+#include "ui/test/fast/store/SampleStoreCheck.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 
 #include <QDebug>
@@ -56,10 +57,22 @@ void SampleStoreView::close()
 
 bool SampleStoreView::open(const QString& path, Origin origin, QString* error)
 {
+    if (openStore(path, origin, error))
+        return true;
     close();
-    if (!QFileInfo(path).isFile()) {
-        qDebug() << "Error opening database:" << path;
-        return fail(error, QStringLiteral("%1 does not exist").arg(path));
+    return false;
+}
+
+bool SampleStoreView::openStore(const QString& path, Origin origin, QString* error)
+{
+    close();
+    // A file that is no sample store is refused here, before anything of it is shown.
+    SampleStoreCheck::Summary summary;
+    QString reason;
+    const auto depth = origin == WorkingFile ? SampleStoreCheck::OwnRecording : SampleStoreCheck::FullCheck;
+    if (!SampleStoreCheck::check(path, &summary, &reason, depth)) {
+        qDebug() << "Error opening database:" << reason;
+        return fail(error, reason);
     }
     if (!m_conn.open(QStringLiteral("store_view"), path, StoreConnection::ReadOnly)) {
         const QString text = m_conn.lastError();
@@ -71,8 +84,7 @@ bool SampleStoreView::open(const QString& path, Origin origin, QString* error)
     m_readPath = path;
 
     QSqlDatabase& db = m_conn.database();
-    const bool hasData = hasObject(db, "table", "data_points");
-    if (hasData && !hasObject(db, "index", "idx_dp_id")) {
+    if (!hasObject(db, "index", "idx_dp_id")) {
         m_conn.close();
         QString text;
         if (origin == WorkingFile) {
@@ -95,32 +107,34 @@ bool SampleStoreView::open(const QString& path, Origin origin, QString* error)
             return fail(error, text2);
         }
     }
-    readSummary();
+    m_sampleCount = summary.rows;
+    if (!readSummary(&reason)) {
+        qDebug() << "Error opening database:" << reason;
+        return fail(error, reason);
+    }
     qDebug() << "opening database: OK";
     return true;
 }
 
-void SampleStoreView::readSummary()
+bool SampleStoreView::readSummary(QString* error)
 {
     QSqlDatabase& db = m_conn.database();
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM data_points")) && q.next())
-            m_sampleCount = q.value(0).toLongLong();
-    }
-    {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (q.exec(QStringLiteral("SELECT y FROM data_points LIMIT 1")) && q.next()) {
+        if (!q.exec(QStringLiteral("SELECT y FROM data_points LIMIT 1")))
+            return fail(error, q.lastError().text());
+        if (q.next()) {
             const QString stamp = q.value(0).toString().section(QLatin1Char(','), 0, 0);
             m_firstSampleTime = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz"));
         }
     }
-    {
+    if (hasObject(db, "table", "rms_points")) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (q.exec(QStringLiteral("SELECT y FROM rms_points LIMIT 1")) && q.next()) {
+        if (!q.exec(QStringLiteral("SELECT y FROM rms_points LIMIT 1")))
+            return fail(error, q.lastError().text());
+        if (q.next()) {
             m_hasRmsHeader = true;
             const QString header = q.value(0).toString();
             // An empty header is a recording without RMS quantities, not quantity 0.
@@ -131,6 +145,7 @@ void SampleStoreView::readSummary()
             qDebug() << header.section(QLatin1Char(','), 0, 0) << m_rmsSelection;
         }
     }
+    return true;
 }
 
 RmsRange SampleStoreView::readRms(double lower, double upper) const

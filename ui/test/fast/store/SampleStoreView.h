@@ -27,6 +27,8 @@ public:
     SampleStoreView(const SampleStoreView&) = delete;
     SampleStoreView& operator=(const SampleStoreView&) = delete;
 
+    // Refuses a file that is no sample store (SampleStoreCheck) with the reason in error; the
+    // view is then closed.
     bool open(const QString& path, Origin origin, QString* error = nullptr);
     void close();
     bool isOpen() const;
@@ -36,7 +38,7 @@ public:
     // The view's read-only connection (for UI::DataLoader, which takes its file from it).
     const QSqlDatabase& database() const { return m_conn.database(); }
 
-    // Rows of data_points; 0 for a file without them.
+    // Rows of data_points.
     qint64 sampleCount() const { return m_sampleCount; }
     // The time stamp of the first sample row ("yyyy-MM-dd hh:mm:ss:zzz"); invalid when the file
     // has none or it does not parse.
@@ -51,7 +53,8 @@ public:
     RmsRange readRms(double lower, double upper) const;
 
 private:
-    void readSummary();
+    bool openStore(const QString& path, Origin origin, QString* error);
+    bool readSummary(QString* error);
 
     StoreConnection m_conn;
     std::unique_ptr<QTemporaryDir> m_copyDir;

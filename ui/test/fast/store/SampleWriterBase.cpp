@@ -1,8 +1,10 @@
 #include "ui/test/fast/store/SampleWriterBase.h"
 
+#include "ui/test/fast/store/SampleInsert.h"
+
 #include <QDebug>
-#include <QSqlError>
-#include <QSqlQuery>
+
+#include <sqlite3.h>
 
 SampleWriterBase::SampleWriterBase(QObject* parent)
     : QThread(parent)
@@ -22,26 +24,38 @@ void SampleWriterBase::requestStop()
     wakeUp.wakeOne();
 }
 
+bool SampleWriterBase::execute(const char* sql, QString* error)
+{
+    sqlite3* handle = db.handle();
+    char* message = nullptr;
+    const int rc = handle ? sqlite3_exec(handle, sql, nullptr, nullptr, &message) : SQLITE_MISUSE;
+    if (rc == SQLITE_OK)
+        return true;
+    if (error) {
+        *error = message ? QString::fromUtf8(message)
+                         : handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("the store is not open");
+    }
+    sqlite3_free(message);
+    return false;
+}
+
 bool SampleWriterBase::beginBatch(int lostRows)
 {
-    QSqlDatabase& conn = db.database();
-    if (conn.transaction())
+    QString error;
+    if (execute("BEGIN", &error))
         return true;
-    const QString error = conn.lastError().text();
     qDebug() << "开启事务失败:" << error;
     emit writeFailed(error, lostRows);
     return false;
 }
 
-bool SampleWriterBase::insertRows(QSqlQuery& query, const QList<SampleRow>& rows, int lostRows)
+bool SampleWriterBase::insertRows(SampleInsert& insert, const QList<SampleRow>& rows, int lostRows)
 {
     for (const SampleRow& row : rows) {
-        query.bindValue(0, row.x);
-        query.bindValue(1, row.y);
-        if (!query.exec()) {
-            const QString error = query.lastError().text();
+        if (!insert.insert(row.x, row.y)) {
+            const QString error = insert.lastError();
             qDebug() << "插入失败:" << error;
-            db.database().rollback();
+            execute("ROLLBACK");
             emit writeFailed(error, lostRows);
             return false;
         }
@@ -51,12 +65,11 @@ bool SampleWriterBase::insertRows(QSqlQuery& query, const QList<SampleRow>& rows
 
 bool SampleWriterBase::commitBatch(int lostRows)
 {
-    QSqlDatabase& conn = db.database();
-    if (conn.commit())
+    QString error;
+    if (execute("COMMIT", &error))
         return true;
-    const QString error = conn.lastError().text();
     qDebug() << "提交失败:" << error;
-    conn.rollback();
+    execute("ROLLBACK");
     emit writeFailed(error, lostRows);
     return false;
 }

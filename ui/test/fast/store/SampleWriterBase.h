@@ -10,11 +10,11 @@
 
 #include <atomic>
 
-class QSqlQuery;
+class SampleInsert;
 
 // What the two sample writers share: the stop protocol, the queue lock and wake-up, and writing
-// rows inside one transaction on the writer's own connection. A writer's destructor must stop it
-// before its own members go.
+// rows inside one transaction on the writer's own connection, through SQLite's C interface on the
+// connection's handle. A writer's destructor must stop it before its own members go.
 class SampleWriterBase : public QThread
 {
     Q_OBJECT
@@ -39,7 +39,9 @@ protected:
     // Each step of a batch; a failure is logged, the transaction rolled back and the batch's
     // lostRows reported.
     bool beginBatch(int lostRows);
-    bool insertRows(QSqlQuery& query, const QList<SampleRow>& rows, int lostRows);
+    bool insertRows(SampleInsert& insert, const QList<SampleRow>& rows, int lostRows);
+    // Runs sql on the connection's handle; false with SQLite's message in error.
+    bool execute(const char* sql, QString* error = nullptr);
     bool commitBatch(int lostRows);
 
     StoreConnection db;

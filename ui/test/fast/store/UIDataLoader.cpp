@@ -27,7 +27,7 @@ bool DataLoader::readyToRead()
     return dbOpen;
 }
 
-void DataLoader::queryRange(double lower, double upper, int step)
+void DataLoader::queryRange(double lower, double upper, qint64 step)
 {
     readRange(dbPath, lower, upper, step);
 }

@@ -19,7 +19,7 @@ public:
 
     DataLoader(const QSqlDatabase& db, QObject* parent = nullptr);
 
-    void queryRange(double lower, double upper, int step) override;
+    void queryRange(double lower, double upper, qint64 step) override;
 
 public slots:
     void loadData(double lower, double upper);

@@ -1,8 +1,6 @@
 #include "ui/test/fast/store/UIWriterThread.h"
 
 #include <QDebug>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <sqlite3.h>
 
@@ -50,13 +48,12 @@ bool WriterThread::openDatabase()
         qDebug() << "Error OPEN:" << db.lastError();
         return false;
     }
-    insertData = std::make_unique<QSqlQuery>(db.database());
-    insertRms = std::make_unique<QSqlQuery>(db.database());
-    const std::pair<QSqlQuery*, const char*> inserts[] = {{insertData.get(), "data_points"},
-                                                          {insertRms.get(), "rms_points"}};
-    for (const auto& [query, table] : inserts) {
-        if (!query->prepare(QStringLiteral("INSERT INTO %1 (x, y) VALUES (:x, :y)").arg(QLatin1String(table)))) {
-            qDebug() << "Error OPEN:" << query->lastError().text();
+    const std::pair<SampleInsert*, const char*> inserts[] = {{&insertData, "data_points"},
+                                                             {&insertRms, "rms_points"}};
+    for (const auto& [insert, table] : inserts) {
+        if (!insert->prepare(db.handle(), table)) {
+            m_openError = insert->lastError();
+            qDebug() << "Error OPEN:" << m_openError;
             return false;
         }
     }
@@ -66,19 +63,15 @@ bool WriterThread::openDatabase()
 
 void WriterThread::closeDatabase()
 {
-    insertData.reset();
-    insertRms.reset();
+    insertData.finalize();
+    insertRms.finalize();
     db.close();
 }
 
 void WriterThread::run()
 {
     if (!openDatabase()) {
-        QString error = db.lastError();
-        for (QSqlQuery* query : {insertData.get(), insertRms.get()}) {
-            if (query && query->lastError().isValid())
-                error = query->lastError().text();
-        }
+        const QString error = m_openError.isEmpty() ? db.lastError() : m_openError;
         closeDatabase();
         emit writeFailed(error, 0);
         return;
@@ -104,9 +97,9 @@ void WriterThread::writeBatch(const QList<SampleRow>& data, const QList<SampleRo
 {
     const int lost = int(data.size() + rms.size());
     if (sqlite3* handle = db.handle(); handle && !sqlite3_get_autocommit(handle))
-        db.database().rollback();
+        execute("ROLLBACK");
     qDebug() << "BEGIN TRANSACTION";
-    if (!beginBatch(lost) || !insertRows(*insertData, data, lost) || !insertRows(*insertRms, rms, lost)
+    if (!beginBatch(lost) || !insertRows(insertData, data, lost) || !insertRows(insertRms, rms, lost)
         || !commitBatch(lost))
         return;
     emit progress(int(data.size()));

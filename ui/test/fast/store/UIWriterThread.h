@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ui/test/fast/store/SampleInsert.h"
 #include "ui/test/fast/store/SampleWriterBase.h"
-
-#include <memory>
 
 namespace UI {
 
@@ -34,9 +33,10 @@ private:
 
     QList<SampleRow> dataQueue;
     QList<SampleRow> rmsQueue;
-    std::unique_ptr<QSqlQuery> insertData;
-    std::unique_ptr<QSqlQuery> insertRms;
+    SampleInsert insertData;
+    SampleInsert insertRms;
     QString dbPath;
+    QString m_openError;  // why an insert could not be prepared
 };
 
 } // namespace UI

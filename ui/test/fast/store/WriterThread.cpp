@@ -2,8 +2,6 @@
 
 #include <QDeadlineTimer>
 #include <QDebug>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -39,17 +37,15 @@ bool WriterThread::openDatabase()
         qDebug() << "Error OPEN:" << db.lastError();
         return false;
     }
-    QSqlDatabase& conn = db.database();
     for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
                                "PRAGMA cache_size = 50000", "PRAGMA temp_store = MEMORY",
                                "PRAGMA auto_vacuum = INCREMENTAL", "PRAGMA wal_autocheckpoint = 1000"}) {
-        QSqlQuery(conn).exec(QString::fromLatin1(pragma));
+        execute(pragma);
     }
-    insertQuery = std::make_unique<QSqlQuery>(conn);
     // A store without the table would drop every batch; such a writer ends like one that
     // cannot open its store.
-    if (!insertQuery->prepare(QStringLiteral("INSERT INTO data_points (x, y) VALUES (:x, :y)"))) {
-        qDebug() << "Error OPEN:" << insertQuery->lastError().text();
+    if (!insertQuery.prepare(db.handle(), "data_points")) {
+        qDebug() << "Error OPEN:" << insertQuery.lastError();
         return false;
     }
     qDebug() << "OPEN:ok";
@@ -58,14 +54,14 @@ bool WriterThread::openDatabase()
 
 void WriterThread::closeDatabase()
 {
-    insertQuery.reset();
+    insertQuery.finalize();
     db.close();
 }
 
 void WriterThread::run()
 {
     if (!openDatabase()) {
-        const QString error = insertQuery ? insertQuery->lastError().text() : db.lastError();
+        const QString error = db.isOpen() ? insertQuery.lastError() : db.lastError();
         closeDatabase();
         emit writeFailed(error, 0);
         return;
@@ -98,10 +94,7 @@ void WriterThread::run()
             break;
         }
     }
-    {
-        QSqlQuery checkpoint(db.database());
-        checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    }
+    execute("PRAGMA wal_checkpoint(TRUNCATE)");
     closeDatabase();
 }
 
@@ -109,12 +102,11 @@ void WriterThread::writeBatch(const QList<SampleRow>& batch)
 {
     const int n = int(batch.size());
     qDebug() << "FastSampling 批量写入：" << n << "条";
-    if (!beginBatch(n) || !insertRows(*insertQuery, batch, n) || !commitBatch(n))
+    if (!beginBatch(n) || !insertRows(insertQuery, batch, n) || !commitBatch(n))
         return;
     emit progress(n);
     if (++commitCount > 2) {
-        QSqlQuery checkpoint(db.database());
-        checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(RESTART)"));
+        execute("PRAGMA wal_checkpoint(RESTART)");
         commitCount = 0;
     }
 }

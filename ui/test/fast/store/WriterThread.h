@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ui/test/fast/store/SampleInsert.h"
 #include "ui/test/fast/store/SampleWriterBase.h"
-
-#include <memory>
 
 // The fast-sampling page's writer: a thread that takes the rows the page appends and inserts them
 // into data_points of the store in batches, one transaction per batch, on a write-ahead-logged
@@ -30,7 +29,7 @@ private:
     void closeDatabase();
 
     QList<SampleRow> queue;
-    std::unique_ptr<QSqlQuery> insertQuery;
+    SampleInsert insertQuery;
     QString dbPath;
     QString connectionName;
     qint32 commitCount = 0;

@@ -30,9 +30,14 @@ private slots:
         QTest::addColumn<double>("upper");
         QTest::addColumn<double>("wantLower");
         QTest::addColumn<double>("wantUpper");
-        QTest::newRow("10000 keys from 100000") << 100000.0 << 110000.0 << 95000.0 << 115000.0;
-        QTest::newRow("from key 0") << 0.0 << 9600.0 << 0.0 << 14400.0;
-        QTest::newRow("past the last sample") << 990000.0 << 1010000.0 << 980000.0 << 1000000.0;
+        QTest::addColumn<qint64>("samples");
+        QTest::newRow("10000 keys from 100000") << 100000.0 << 110000.0 << 95000.0 << 115000.0 << qint64(1000000);
+        QTest::newRow("from key 0") << 0.0 << 9600.0 << 0.0 << 14400.0 << qint64(1000000);
+        QTest::newRow("past the last sample") << 990000.0 << 1010000.0 << 980000.0 << 1000000.0 << qint64(1000000);
+        // Nothing to load beyond the store, also for a store of no samples or a view past its end.
+        QTest::newRow("store of 0 samples") << 0.0 << 9600.0 << 0.0 << 0.0 << qint64(0);
+        QTest::newRow("store of 0 samples, wide view") << -1e300 << 1e300 << 0.0 << 0.0 << qint64(0);
+        QTest::newRow("view past the end") << 2000.0 << 3000.0 << 1500.0 << 1500.0 << qint64(1000);
     }
 
     void requestSpansTwoViewsWithinTheStore()
@@ -41,8 +46,9 @@ private slots:
         QFETCH(double, upper);
         QFETCH(double, wantLower);
         QFETCH(double, wantUpper);
+        QFETCH(qint64, samples);
         RangeCache cache;
-        cache.attach(1000000);
+        cache.attach(samples);
         const RangeCache::Decision d = cache.onRangeChange(lower, upper);
         QCOMPARE(d.lower, wantLower);
         QCOMPARE(d.upper, wantUpper);

@@ -6,18 +6,22 @@
 #include "tests/support/TestPaths.h"
 #include "ui/test/fast/store/DataLoader.h"
 #include "ui/test/fast/store/LoaderGate.h"
+#include "ui/test/fast/store/SampleRangeQuery.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/UIDataLoader.h"
 #include "ui/test/fast/store/UILoaderGate.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QThread>
 #include <QtTest>
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -198,6 +202,53 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(rig.results.size(), 3);
         QCOMPARE(rig.states.size(), 3);
+    }
+
+    // A load is bounded by rows: of a store whose rows all share one key it reads no more than
+    // the bound lets through and says that the range held more.
+    void loadOfRepeatedKeysStopsAtItsRowBound()
+    {
+        const QString path = TestPaths::freshDir("one-key") + "/one-key.db";
+        StoreFixture::makeFastStore(path, 1, 1, true);
+        QVERIFY(StoreFixture::exec(path, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4999) "
+                                         "INSERT INTO data_points (x, y) SELECT 1, y FROM data_points, n"));
+        QCOMPARE(StoreFixture::countRows(path), qint64(5000));
+        const SampleRangeQuery::Result got = SampleRangeQuery::read(path, 0, 100, 1, 100);
+        QCOMPARE(got.xData.size(), SampleRangeQuery::maxRows(100));
+        QCOMPARE(got.yData.at(35).size(), got.xData.size());
+        QCOMPARE(got.error, QStringLiteral("the range holds more than 202 rows"));
+    }
+
+    // The step takes 64 bits: a span of 1e18 samples has a grid of at most a row bound of keys,
+    // and the grid is walked between the store's own first and last keys in the range only.
+    void hugeSpanReadsTheStoresEndsAtOnce()
+    {
+        QCOMPARE(SampleRangeQuery::step(0, 1e18, 50000), qint64(20000000000000));
+        QCOMPARE(SampleRangeQuery::step(-1e300, 1e300, 50000), qint64(std::numeric_limits<quint64>::max() / 50000));
+        const SampleRangeQuery::Result got =
+            SampleRangeQuery::read(m_store, 0, 1e18, SampleRangeQuery::step(0, 1e18, 50000), 50000);
+        QCOMPARE(got.error, QString());
+        QCOMPARE(got.xData, (QList<double>{1.0, double(kStoredRows)}));
+        QCOMPARE(got.yData.at(4).last(), StoreFixture::value(4, kStoredRows));
+    }
+
+    // A cancelled read stops inside SQLite's work, and a cancelled loader sends no rows; its
+    // load still ends with finished, so that its owner can let it go.
+    void cancelledLoadEndsWithoutRows()
+    {
+        std::atomic_bool cancel{true};
+        const SampleRangeQuery::Result read = SampleRangeQuery::read(m_store, 1, kStoredRows, 1, 200000, &cancel);
+        QCOMPARE(read.error, QStringLiteral("cancelled"));
+        QVERIFY(read.xData.size() < 1000);
+
+        FastRig rig(new DataLoader(m_store, "sampling_loader"));
+        QSignalSpy finished(rig.loader, &DataLoader::finished);
+        rig.loader->cancel();
+        rig.thread.start();
+        rig.gate->request(1, 50000);
+        QVERIFY(finished.wait(20000));
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.results.size(), 0);
     }
 
     void loadOfAMissingStoreFailsAndThePendingOneStillRuns()

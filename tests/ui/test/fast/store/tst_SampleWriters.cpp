@@ -3,12 +3,15 @@
 // process killed in the middle of a recording.
 #include "StoreFixture.h"
 
+#include "tests/ui/test/fast/PythonSqlite.h"
+
 #include "tests/support/TestPaths.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/UIWriterThread.h"
 #include "ui/test/fast/store/WriterThread.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QProcess>
@@ -57,6 +60,27 @@ void checkFastRows(const QString& path, qint64 first, qint64 last)
         if (rows[i].x != first + i || rows[i].y != StoreFixture::fastRow(first + i))
             QFAIL(qPrintable(QString("row %1 holds x = %2").arg(i).arg(rows[i].x)));
     }
+}
+
+// Rows of every kind of text the pages write and some they never do (other scripts, a character
+// beyond 16 bits, a null and an empty text), with keys from -1 to 2^53.
+QList<StoreFixture::Row> mixedRows()
+{
+    QList<StoreFixture::Row> rows;
+    const QStringList texts = {StoreFixture::fastRow(1), StoreFixture::z512Row(2), QString(), QStringLiteral(""),
+                               QStringLiteral("2026-06-11 12:00:00:000,1.5 µV,20 °C,"),
+                               QStringLiteral("电压,电流,"), QString::fromUtf8("\xF0\x9F\x98\x80,x"),
+                               QStringLiteral("quote ' and \" and a\nline")};
+    const qint64 keys[] = {0, 1, 2, 3, 12800, 46080000, 9007199254740992LL, -1};
+    for (int i = 0; i < int(texts.size()); ++i)
+        rows.append(StoreFixture::Row{keys[i], texts[i]});
+    return rows;
+}
+
+// What Python's sqlite3 reads of a table: type and value of x, type and value of y, in id order.
+QJsonArray readBack(const QString& path, const QString& table)
+{
+    return PythonSqlite::query(path, QStringLiteral("SELECT typeof(x), x, typeof(y), y FROM %1 ORDER BY id").arg(table));
 }
 
 // The child of the kill test: records 12800 rows per second until it is killed and reports on
@@ -208,6 +232,69 @@ private slots:
         QCOMPARE(rows.size(), 9000);
         QCOMPARE(rows.first().y, StoreFixture::fastRow(2));
         QCOMPARE(rows.last().y, StoreFixture::fastRow(9001));
+    }
+
+    // The writers bind keys as 64-bit integers and texts as UTF-8 through SQLite's C interface:
+    // Python's sqlite3 reads back the same types and values as from rows inserted through Qt's
+    // driver, the way they were written before.
+    void rowsReadBackAsInsertedThroughQtsDriver()
+    {
+        const QList<StoreFixture::Row> rows = mixedRows();
+        const QString dir = TestPaths::freshDir("readback");
+        const QString reference = dir + "/reference.db";
+        QVERIFY(SampleStoreFiles::prepareZ512Store(reference));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "reference");
+            db.setDatabaseName(reference);
+            QVERIFY(db.open());
+            for (const char* table : {"data_points", "rms_points"}) {
+                QSqlQuery q(db);
+                QVERIFY(q.prepare(QString("INSERT INTO %1 (x, y) VALUES (:x, :y)").arg(table)));
+                for (const StoreFixture::Row& row : rows) {
+                    q.bindValue(0, qlonglong(row.x));
+                    q.bindValue(1, row.y);
+                    QVERIFY(q.exec());
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("reference");
+        const QJsonArray want = readBack(reference, "data_points");
+        QCOMPARE(want.size(), rows.size());
+        QCOMPARE(want.at(6).toArray().at(3).toString(), rows.at(6).y);
+        QCOMPARE(want.at(0).toArray().at(0).toString(), QString("real"));
+        QCOMPARE(want.at(2).toArray().at(2).toString(), QString("null"));
+        QCOMPARE(want.at(3).toArray().at(2).toString(), QString("text"));
+
+        const QString fast = dir + "/data.db";
+        QVERIFY(SampleStoreFiles::prepareFastStore(fast));
+        {
+            WriterThread writer(fast, "sampling_writer");
+            writer.start();
+            for (const StoreFixture::Row& row : rows)
+                writer.append(row.x, row.y);
+            writer.stop();
+        }
+        QCOMPARE(readBack(fast, "data_points"), want);
+
+        const QString z512 = dir + "/vuviV512.db";
+        QVERIFY(SampleStoreFiles::prepareZ512Store(z512));
+        {
+            QSqlDatabase page = QSqlDatabase::addDatabase("QSQLITE", "z512_page");
+            page.setDatabaseName(z512);
+            QVERIFY(page.open());
+            UI::WriterThread writer(page);
+            writer.start();
+            for (const StoreFixture::Row& row : rows) {
+                writer.appendRms(row.x, row.y);
+                writer.append(row.x, row.y);
+            }
+            writer.stop();
+            page.close();
+        }
+        QSqlDatabase::removeDatabase("z512_page");
+        QCOMPARE(readBack(z512, "data_points"), want);
+        QCOMPARE(readBack(z512, "rms_points"), readBack(reference, "rms_points"));
     }
 
     void z512WriterStoresSampleAndRmsRows()

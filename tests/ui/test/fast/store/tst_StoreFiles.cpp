@@ -74,6 +74,9 @@ private slots:
         QVERIFY(!QFile::exists(path + "-wal"));
         QCOMPARE(StoreFixture::countRows(path), 0);
         QCOMPARE(StoreFixture::pragma(path, "page_size"), QString("1024"));
+        // The x index is there from the start: the writer keeps it, and browsing after the stop
+        // does not wait for it.
+        QVERIFY(StoreFixture::hasIndex(path, "idx_dp_id"));
     }
 
     void z512StoreIsPrepared_data()
