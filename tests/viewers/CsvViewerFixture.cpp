@@ -75,7 +75,8 @@ QString faultRecorderExport(const QString& dir)
 
 UiInput* openFromMainWindow(MainWindow*, const QString& path)
 {
-    const QSet<QWidget*> before(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend());
+    const QWidgetList shown = QApplication::topLevelWidgets();
+    const QSet<QWidget*> before(shown.cbegin(), shown.cend());
     answerNextFileDialog(path);
     CommandRegistry::instance().execute(QStringLiteral("equ_apply_input"), false);
     for (QWidget* widget : QApplication::topLevelWidgets())

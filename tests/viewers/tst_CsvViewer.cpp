@@ -189,10 +189,10 @@ void TstCsvViewer::cursorMarksZoomWindowAndHistory()
     viewer->annotationButton->click();
     QCOMPARE(canvas->annotationMode, 1);
     QVERIFY(canvas->Cls->isVisible());
-    mouse(chart, QEvent::MouseMove, pointAt(viewer, 2.0));
-    mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 2.0), Qt::LeftButton, Qt::LeftButton);
-    mouse(chart, QEvent::MouseMove, pointAt(viewer, 6.0));
-    mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 6.0), Qt::LeftButton, Qt::LeftButton);
+    mouse(chart, QEvent::MouseMove, pointAt(viewer, 2.3));
+    mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 2.3), Qt::LeftButton, Qt::LeftButton);
+    mouse(chart, QEvent::MouseMove, pointAt(viewer, 6.3));
+    mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 6.3), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(canvas->markerLines.size(), 2);
     QCOMPARE(canvas->markerLines[0].second->label()->text(), QStringLiteral("A"));
     QCOMPARE(canvas->markerLines[1].second->label()->text(), QStringLiteral("B"));
@@ -229,8 +229,12 @@ void TstCsvViewer::cursorMarksZoomWindowAndHistory()
     // Rectangle zooms by mouse are recorded; the back button returns to where zoom mode began.
     viewer->annotationButton->click();
     QCOMPARE(canvas->annotationMode, 0);
-    if (viewer->zoomWindowShown)
-        viewer->zoomWindowAction->trigger();
+    // Leaving annotation mode hid the band but left the zoom window on: the next toggle shows it again.
+    QVERIFY(!canvas->plotQh->isSelectRangeVisible());
+    viewer->zoomWindowAction->trigger();
+    QVERIFY(canvas->plotQh->isSelectRangeVisible());
+    viewer->zoomWindowAction->trigger();
+    QVERIFY(!canvas->plotQh->isSelectRangeVisible());
     const QCPRange start = canvas->widget_axis->xAxis->range();
     viewer->zoomSelectButton->click();
     QCOMPARE(chart->selectionRectMode(), QCP::srmZoom);
@@ -288,8 +292,8 @@ void TstCsvViewer::reportAndExports()
     QCustomPlot* chart = chartOf(viewer);
     chart->replot();
     viewer->annotationButton->click();
-    mouse(chart, QEvent::MouseMove, pointAt(viewer, 5.0));
-    mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 5.0), Qt::LeftButton, Qt::LeftButton);
+    mouse(chart, QEvent::MouseMove, pointAt(viewer, 5.3));
+    mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 5.3), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(canvas->markerLines.size(), 1);
 
     // The report to PDF through the menu's "PDF": the marks' table is in the text.
@@ -301,8 +305,13 @@ void TstCsvViewer::reportAndExports()
     QVERIFY2(text.contains("ATime : 2024-03-01 10:00:01:250"), qPrintable(text));
     QVERIFY2(text.contains("U1 : 5"), qPrintable(text));
     QVERIFY2(text.contains("U3 : -5"), qPrintable(text));
-    QVERIFY2(text.contains("Report(" + viewer->windowTitle() + ")"), qPrintable(text));
-    QCOMPARE(run("pdfinfo", {pdf}).contains("Pages:          1"), true);
+    // The title line names the file (pdftotext may join "fi" into one ligature in the folder's name).
+    QVERIFY2(text.contains("Report(") && text.contains("/hand.csv)   " + QDate::currentDate().toString("yyyy-MM-dd")),
+             qPrintable(text));
+    // One page: the chart's and the strip's pictures on it above the marks' table.
+    QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    const QStringList images = run("pdfimages", {"-list", pdf}).split('\n').filter(QRegularExpression("^\\s+1\\s+\\d+\\s+image"));
+    QCOMPARE(images.size(), 2);
 
     // A PDF that cannot be written says so.
     boxes.clear();
