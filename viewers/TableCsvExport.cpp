@@ -23,6 +23,11 @@ bool exportTableToCsv(QTableWidget* table, const QString& path)
         }
         text += QLatin1Char('\n');
     }
+    return writeLocalText(file, text);
+}
+
+bool writeLocalText(QFile& file, const QString& text)
+{
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::System);
     stream << text;

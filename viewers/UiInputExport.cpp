@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QTextStream>
 
 namespace {
 // The point of graph at key, else its last point before key, else its first point.
@@ -73,12 +72,7 @@ void UiInput::exportZoomWindowCsv()
             text += QLatin1Char('\n');
         }
     }
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::System);
-    stream << text;
-    stream.flush();
-    file.close();
-    const bool ok = file.error() == QFileDevice::NoError;
+    const bool ok = writeLocalText(file, text);
     QMessageBox box(QMessageBox::Information, tr("Export Csv"),
                     ok ? path + tr(" Export succeeded!") : tr("%1 could not be written.").arg(path), QMessageBox::Ok);
     box.exec();

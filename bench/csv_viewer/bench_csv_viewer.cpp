@@ -1,7 +1,8 @@
 // Opens and draws a CSV file of about 1 GB in the plain CSV viewer: the load time and the peak
 // memory beside a plain line-by-line read of the same file, then the redraw time of the chart at
 // full width with one and with four curves. The file is generated first (or reused when given
-// and present): a time stamp and eight values per row, as the program's recordings write them.
+// and present): a time stamp and ten values per row, so that 1 GB stays under the viewer's ten
+// million rows.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_csv_viewer [file.csv] [megabytes]
 
@@ -51,7 +52,7 @@ void generate(const QString& path, qint64 bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write("Time,U1,U2,U3,I1,I2,I3,P,Q\n");
+    file.write("Time,U1,U2,U3,I1,I2,I3,P,Q,S,F\n");
     QByteArray block;
     block.reserve(8 << 20);
     qint64 written = 0;
@@ -62,7 +63,7 @@ void generate(const QString& path, qint64 bytes)
         std::snprintf(stamp, sizeof stamp, "2024-03-01 %02lld:%02lld:%02lld:%03lld", s / 3600, s / 60 % 60, s % 60, ms);
         block += stamp;
         const double phase = double(r) * 2 * M_PI / 256.0;
-        for (int c = 0; c < 8; ++c) {
+        for (int c = 0; c < 10; ++c) {
             char field[32];
             const int n = std::snprintf(field, sizeof field, ",%.4f", 325.0 * std::sin(phase + c) + (r % 1000 == 0 ? 40 : 0));
             block.append(field, n);

@@ -10,6 +10,7 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/XyTraceLine.h"
 #include "toolkit/plot/XyTracer.h"
+#include "viewers/EnvelopeGraph.h"
 #include "viewers/UiInput.h"
 #include "viewers/UiInputDrop.h"
 #include "viewers/data/CsvTimeStamp.h"
@@ -44,9 +45,11 @@ private slots:
     void cursorMarksZoomWindowAndHistory();
     void reportAndExports();
     void unreadableTimesAreReportedByLine();
+    void curvesDrawEachPixelColumnsMinMax();
 
 private:
-    UiInput* openHandMade();
+    // The hand-made file opened by the command, with these columns dropped as curves.
+    UiInput* openHandMade(const QStringList& columns);
     std::unique_ptr<MainWindow> m_window;
     QString m_dir;
     QString m_out;
@@ -104,9 +107,16 @@ void TstCsvViewer::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-UiInput* TstCsvViewer::openHandMade()
+UiInput* TstCsvViewer::openHandMade(const QStringList& columns)
 {
-    return openFromMainWindow(m_window.get(), writeFile(m_dir + "/hand.csv", handMadeFile()));
+    UiInput* viewer = openFromMainWindow(m_window.get(), writeFile(m_dir + "/hand.csv", handMadeFile()));
+    if (!viewer)
+        return nullptr;
+    for (const QString& column : columns)
+        if (!dropColumn(viewer, column))
+            return nullptr;
+    chartOf(viewer)->replot();
+    return viewer;
 }
 
 void TstCsvViewer::opensFilesFromTheMainWindow_data()
@@ -166,14 +176,11 @@ void TstCsvViewer::cursorMarksZoomWindowAndHistory()
 {
     BoxAnswerer boxes;
     boxes.questionAnswer = QMessageBox::Ok;
-    UiInput* viewer = openHandMade();
+    UiInput* viewer = openHandMade({"U1", "U2"});
     QVERIFY(viewer);
     UiInputDrop* canvas = viewer->canvas;
-    QVERIFY(dropColumn(viewer, "U1"));
-    QVERIFY(dropColumn(viewer, "U2"));
     QCOMPARE(canvas->plotQh->rowCount(), 2);
     QCustomPlot* chart = chartOf(viewer);
-    chart->replot();
 
     // The cursor follows the pointer: nearest row, its time on the strip, the table paged there.
     mouse(chart, QEvent::MouseMove, pointAt(viewer, 4.4));
@@ -284,13 +291,10 @@ void TstCsvViewer::reportAndExports()
 {
     BoxAnswerer boxes;
     boxes.questionAnswer = QMessageBox::Ok;
-    UiInput* viewer = openHandMade();
+    UiInput* viewer = openHandMade({"U1", "U3"});
     QVERIFY(viewer);
     UiInputDrop* canvas = viewer->canvas;
-    QVERIFY(dropColumn(viewer, "U1"));
-    QVERIFY(dropColumn(viewer, "U3"));
     QCustomPlot* chart = chartOf(viewer);
-    chart->replot();
     viewer->annotationButton->click();
     mouse(chart, QEvent::MouseMove, pointAt(viewer, 5.3));
     mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 5.3), Qt::LeftButton, Qt::LeftButton);
@@ -370,6 +374,49 @@ void TstCsvViewer::unreadableTimesAreReportedByLine()
     QVERIFY(viewer);
     QCOMPARE(viewer->canvas->storage->rowCount(), 3);
     QVERIFY2(boxes.lastText("Prompt").contains("Line 3: \"noon\""), qPrintable(boxes.texts.join("|")));
+}
+
+namespace {
+// The line a curve hands to its painter.
+class ProbedGraph : public EnvelopeGraph
+{
+public:
+    using EnvelopeGraph::EnvelopeGraph;
+    QVector<QCPGraphData> line() const
+    {
+        QVector<QCPGraphData> data;
+        QCPGraphDataContainer::const_iterator begin, end;
+        getVisibleDataBounds(begin, end, QCPDataRange(0, dataCount()));
+        getOptimizedLineData(&data, begin, end);
+        return data;
+    }
+};
+} // namespace
+
+void TstCsvViewer::curvesDrawEachPixelColumnsMinMax()
+{
+    QCustomPlot plot;
+    plot.resize(800, 300);
+    plot.replot();
+    auto* graph = new ProbedGraph(plot.xAxis, plot.yAxis);
+    QVector<double> values(2000000, 1.0);
+    values[500123] = 100.0;
+    values[1777777] = -50.0;
+    graph->setRowValues(values);
+    plot.xAxis->setRange(0, values.size() - 1);
+    const int pixels = plot.axisRect()->width();
+    QVector<QCPGraphData> line = graph->line();
+    QVERIFY2(line.size() <= 2 * pixels + 4, qPrintable(QString::number(line.size())));
+    const auto [lo, hi] = std::minmax_element(line.cbegin(), line.cend(),
+                                              [](const QCPGraphData& a, const QCPGraphData& b) { return a.value < b.value; });
+    QCOMPARE(hi->value, 100.0);
+    QCOMPARE(lo->value, -50.0);
+    // The spike's column lies where the spike's row does, within one pixel.
+    QVERIFY(std::abs(plot.xAxis->coordToPixel(hi->key) - plot.xAxis->coordToPixel(500123)) <= 1.0);
+    // Zoomed in to a few rows per pixel, every row is drawn as it is.
+    plot.xAxis->setRange(500000, 500400);
+    line = graph->line();
+    QVERIFY(std::any_of(line.cbegin(), line.cend(), [](const QCPGraphData& p) { return p.key == 500123 && p.value == 100.0; }));
 }
 
 QTEST_MAIN(TstCsvViewer)
