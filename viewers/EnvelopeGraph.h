@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/plot/QCPHighGraph.h"
-#include "viewers/data/ColumnEnvelope.h"
+#include "viewers/data/RowEnvelope.h"
 
 // A viewer curve whose keys are the row indexes 0 .. n-1 of its file. Where more than a few rows
 // fall on one pixel column it draws the smallest and the largest value of each column, read from
@@ -21,5 +21,5 @@ protected:
                               const QCPGraphDataContainer::const_iterator& end) const override;
 
 private:
-    ColumnEnvelope m_envelope;
+    RowEnvelope m_envelope;
 };

@@ -274,6 +274,7 @@ void UiInputDrop::myMoveEvent(QMouseEvent* event)
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
 }
 
+// The viewer's read-out follows the pointer over the chart (myMoveEvent); the strip shows none of its own.
 void UiInputDrop::showReadout(double)
 {
 }

@@ -1,5 +1,5 @@
 #include "tests/support/TestPaths.h"
-#include "viewers/data/ColumnEnvelope.h"
+#include "viewers/data/RowEnvelope.h"
 #include "viewers/data/CsvFileReader.h"
 #include "viewers/data/CsvTimeStamp.h"
 #include "viewers/data/DataStorage.h"
@@ -162,7 +162,7 @@ void TstViewerData::envelopeSpansAreTheRowsMinMax()
     QRandomGenerator random(7);
     for (double& v : values)
         v = random.generateDouble() * 100 - 50;
-    ColumnEnvelope envelope;
+    RowEnvelope envelope;
     envelope.build(values.constData(), values.size(), sizeof(double));
     struct Case
     {

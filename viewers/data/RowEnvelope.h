@@ -9,7 +9,7 @@
 // level whose blocks still fit inside one pixel column, so a redraw at full width reads a few
 // thousand blocks instead of every row. The values themselves stay with their owner; the
 // envelope reads them through a pointer and a stride (the value field of a graph's points).
-class ColumnEnvelope
+class RowEnvelope
 {
 public:
     void build(const double* values, qint64 count, qsizetype strideBytes);

@@ -1,4 +1,4 @@
-#include "viewers/data/ColumnEnvelope.h"
+#include "viewers/data/RowEnvelope.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,7 +7,7 @@ namespace {
 constexpr qint64 kFactor = 8;
 }
 
-void ColumnEnvelope::build(const double* values, qint64 count, qsizetype strideBytes)
+void RowEnvelope::build(const double* values, qint64 count, qsizetype strideBytes)
 {
     m_levels.clear();
     m_values = reinterpret_cast<const char*>(values);
@@ -50,12 +50,12 @@ void ColumnEnvelope::build(const double* values, qint64 count, qsizetype strideB
     }
 }
 
-double ColumnEnvelope::value(qint64 row) const
+double RowEnvelope::value(qint64 row) const
 {
     return *reinterpret_cast<const double*>(m_values + row * m_stride);
 }
 
-void ColumnEnvelope::span(qint64 from, qint64 to, qint64 maxBlock, double& lowest, double& highest) const
+void RowEnvelope::span(qint64 from, qint64 to, qint64 maxBlock, double& lowest, double& highest) const
 {
     from = std::clamp<qint64>(from, 0, m_count);
     to = std::clamp<qint64>(to, from, m_count);
