@@ -1,18 +1,130 @@
 #pragma once
 
-#include <QMainWindow>
+#include <QList>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QWidget>
 
-// The CSV curve viewer window. Its table and plot are not built yet.
-class UiInput : public QMainWindow
+class DragTreeWidget;
+class MyTicker;
+class QAction;
+class QCPGraph;
+class QCPHighSelectRange;
+class QCPRange;
+class QFileSystemModel;
+class QLabel;
+class QModelIndex;
+class QPainter;
+class QPrinter;
+class QPushButton;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+class QTreeWidgetItem;
+class UiInputDrop;
+
+// The plain CSV curve viewer: the file's columns in a data-source tree beside the plot canvas;
+// a column dragged onto the canvas becomes a curve of its own row. The tool bar zooms and fits,
+// opens the zoom window with its read-out, steps back through rectangle zooms, switches
+// annotation mode, exports pictures, the shown table and the zoom window's rows, and prints the
+// report. The file list of the side panel opens or appends further files.
+class UiInput : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit UiInput(QWidget* parent = nullptr);
+    ~UiInput() override;
 
-    // Not built yet: says so and reads nothing.
+    // Reads a file into the row store (newFile) or appends it; false when it cannot be opened or
+    // the user declined the large-file question.
     bool loadCsvFile(const QString& path, bool newFile);
 
+    void clearCurves();
+    void fitValueRange(const QCPRange& range, QCPGraph* graph);
+    void fitValuesInWindow();
+    void rescaleAllCurves();
+    void narrowKeyRange();
+    void widenKeyRange();
+    void setPlotBackground(const QColor& colour);
+    void takeLightPicture(bool toFile);
+    void exportCurveImage(bool checkTab);
+    void toggleZoomWindow();
+    void showCursorReadout(bool show, double leftKey, double rightKey);
+    void exportTable();
+    void exportZoomWindowCsv();
+    QString reportHtml() const;
+    // The "PDF" and "Print" commands of the report menu.
+    void printToPdf();
+    void printWithPreview();
+    void zoomBack();
+    void setZoomSelect(bool on);
+
+    DragTreeWidget* sourceTree = nullptr;
+    UiInputDrop* canvas = nullptr;
+    QPushButton* callWaveButton = nullptr;
+    QAction* callWaveAction = nullptr;
+    QStringList plottedColumns;
+    QFileSystemModel* fileModel = nullptr;
+    QTreeView* fileView = nullptr;
+    QTextEdit* reportEdit = nullptr;
+    struct ZoomStep
+    {
+        double keyLower = 0, keyUpper = 0, valueLower = 0, valueUpper = 0;
+    };
+    QList<ZoomStep> zoomHistory;
+    int zoomDepth = 0;
+    double valueLower = -1.2;
+    double valueUpper = 1.2;
+    QAction* exportDataAction = nullptr;
+    QPushButton* exportCurveButton = nullptr;
+    QAction* exportCurveAction = nullptr;
+    QPushButton* reportButton = nullptr;
+    QAction* pdfAction = nullptr;
+    QAction* printAction = nullptr;
+    bool zoomWindowShown = false;
+    QCPHighSelectRange* band = nullptr;
+    int pageCount = 1;
+    QWidget* sidePanel = nullptr;
+    QSharedPointer<MyTicker> timeTicker;
+    QSharedPointer<MyTicker> topTimeTicker;
+    QToolBar* toolBar = nullptr;
+    QToolButton* fullScreenButton = nullptr;
+    QToolButton* zoomSelectButton = nullptr;
+    QToolButton* zoomBackButton = nullptr;
+    QToolButton* annotationButton = nullptr;
+    QLabel* hintLabel = nullptr;
+    QAction* zoomWindowAction = nullptr;
+
+public slots:
+    void addGraph(QString text);
+    void reSizer(QString text);
+    void selectColor(QTreeWidgetItem* item, int column);
+    void treeMenuRequest(QPoint pos);
+    void treeViewDclick(QModelIndex index);
+    void printPreview(QPrinter* printer);
+    void drawHeader(QPainter* painter, const QRectF& pageRect, double height, int page);
+    void drawFooter(QPainter* painter, const QRectF& pageRect, double height, int page);
+    void hideSelect();
+    void onRangeChanged(const QCPRange& range);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    bool refuse(const QString& path);
+    void buildToolBar();
+    void buildSidePanel();
+    void setAnnotation(bool on);
+    void setFullScreen(bool on);
+    void recordZoomStep();
+    void openFromList(const QString& path);
+    void appendFiles(const QStringList& paths);
+    void fillTimeRow(double leftKey, double rightKey, bool widthRule);
+    void fillCurveRows(double leftKey, double rightKey);
+    QString rowTime(int row) const;
+    int edgeRow(double key) const;
+    bool m_coupled = false;
 };

@@ -21,6 +21,11 @@ XyTraceLine::XyTraceLine(QCustomPlot* plot, int type, QObject* parent)
     initLines();
 }
 
+void XyTraceLine::resetLetters()
+{
+    markerCount = 0;
+}
+
 XyTraceLine::~XyTraceLine()
 {
     if (!m_plot)

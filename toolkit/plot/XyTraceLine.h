@@ -24,6 +24,8 @@ public:
     QCPItemStraightLine* horizontalLine() const { return m_horizontal; }
 
     static QString markerLetter(int count);
+    // The next vertical line is lettered "A" again.
+    static void resetLetters();
 
 private:
     QCPItemText* m_label = nullptr;

@@ -70,20 +70,26 @@ bool alive(QCustomPlot* plot, QCPAbstractItem* item)
     return item && plot->hasItem(item);
 }
 
-void placeMark(QCPItemText* label, QCPItemLine* tick, double key, int n)
+} // namespace
+
+double ZoomMarks::ms(double key) const
+{
+    return style.msAt ? style.msAt(key) : key * 5.0 / 64.0;
+}
+
+void ZoomMarks::placeMark(QCPItemText* label, QCPItemLine* tick, double key, int n) const
 {
     label->position->setCoords(key, 20);
-    label->setText(ZoomMarks::msText(key) + QStringLiteral("\n  T%1 ms").arg(n));
+    label->setText(QString::number(ms(key), 'f', 1) + QStringLiteral("\n  T%1 ms").arg(n));
     tick->start->setCoords(key, 28);
     tick->end->setCoords(key, 38);
 }
 
-void placeSpan(QCPItemText* span, double from, double to)
+void ZoomMarks::placeSpan(QCPItemText* span, double from, double to) const
 {
     span->position->setCoords((from + to) / 2, 25);
-    span->setText(ZoomMarks::msText(to - from));
+    span->setText(QString::number(ms(to) - ms(from), 'f', 1));
 }
-} // namespace
 
 QString ZoomMarks::msText(double samples)
 {

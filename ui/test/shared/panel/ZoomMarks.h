@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 class QCPItemLine;
 class QCPItemText;
 class QCustomPlot;
@@ -31,6 +33,8 @@ public:
         bool onceWithCurves = false;   // made on a plot that holds curves (else on one without items)
         bool hideAtZero = false;       // a mark placed at key 0 is hidden with its spans, for good
         Qt::CursorShape dragCursor = Qt::SizeHorCursor;
+        // The time of a key in ms; none: keys are samples at 12800 per second.
+        std::function<double(double key)> msAt;
     };
 
     QPointer<QCPItemText> labels[4];
@@ -57,6 +61,9 @@ public:
     static QString msText(double samples);
 
 private:
+    void placeMark(QCPItemText* label, QCPItemLine* tick, double key, int n) const;
+    void placeSpan(QCPItemText* span, double from, double to) const;
+    double ms(double key) const;
     bool complete(QCustomPlot* plot) const;
     void writeSpans();
 };

@@ -1,0 +1,115 @@
+#include "tests/viewers/CsvViewerFixture.h"
+
+#include "app/CommandRegistry.h"
+#include "store/EventCsvWriter.h"
+#include "tests/support/NextFileDialog.h"
+#include "tests/support/SyntheticRecording.h"
+#include "toolkit/widgets/DataSourceMime.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/shared/session/LvrtDataExport.h"
+#include "viewers/UiInput.h"
+#include "viewers/UiInputDrop.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTreeWidgetItemIterator>
+
+#include <memory>
+
+namespace CsvViewerFixture {
+
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(bytes);
+    return path;
+}
+
+QList<QStringList> fileRows(const QString& path)
+{
+    QList<QStringList> rows;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    while (!file.atEnd())
+        rows << QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n')).split(QLatin1Char(','));
+    return rows;
+}
+
+QString lvrtExport(const QString& dir)
+{
+    SyntheticRecording recording;
+    recording.liveChannels = 1;
+    const QString h5 = dir + QStringLiteral("/LVRT.h5");
+    if (!recording.writeFile(h5, 6400))
+        return {};
+    LvrtDataExport job;
+    job.h5Path = h5;
+    job.basePath = dir + QStringLiteral("/lvrt-export");
+    job.graphNames = {QStringLiteral("U1")};
+    job.start = 0;
+    job.end = 6400;
+    job.step = 16;
+    const LvrtDataExport::Result result = job.run();
+    return result.status == LvrtDataExport::Status::Done ? result.files.value(0) : QString();
+}
+
+QString faultRecorderExport(const QString& dir)
+{
+    QList<float> samples;
+    for (int k = 0; k < 400; ++k)
+        samples << float(k) << float(-2 * k);
+    const QString path = dir + QStringLiteral("/Event_001_dip.csv");
+    QString error;
+    const QDateTime trigger(QDate(2024, 5, 6), QTime(7, 8, 9, 500));
+    if (!EventCsvWriter::writeEventWaveform(path, {QStringLiteral("U1"), QStringLiteral("I1")}, 12800, trigger, 100, 0,
+                                            samples, 2, 400, &error))
+        return {};
+    return path;
+}
+
+UiInput* openFromMainWindow(MainWindow*, const QString& path)
+{
+    const QWidgetList shown = QApplication::topLevelWidgets();
+    const QSet<QWidget*> before(shown.cbegin(), shown.cend());
+    answerNextFileDialog(path);
+    CommandRegistry::instance().execute(QStringLiteral("equ_apply_input"), false);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<UiInput*>(widget); viewer && !before.contains(widget) && viewer->isVisible())
+            return viewer;
+    return nullptr;
+}
+
+QTreeWidgetItem* columnItem(UiInput* viewer, const QString& name)
+{
+    for (QTreeWidgetItemIterator it(viewer->sourceTree); *it; ++it)
+        if ((*it)->type() == 2 && (*it)->text(0) == name)
+            return *it;
+    return nullptr;
+}
+
+bool dropColumn(UiInput* viewer, const QString& name)
+{
+    QTreeWidgetItem* item = columnItem(viewer, name);
+    if (!item)
+        return false;
+    // Straight to the canvas: the application routes drops only to the target of a running drag.
+    std::unique_ptr<QMimeData> mime(DataSourceMime::mimeDataFor(item));
+    QDropEvent drop(viewer->canvas->rect().center(), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(viewer->canvas)->event(&drop);
+    return true;
+}
+
+void mouse(QWidget* widget, int type, const QPoint& at, int button, int buttons, int modifiers)
+{
+    QMouseEvent event(QEvent::Type(type), QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::MouseButton(button),
+                      Qt::MouseButtons(buttons), Qt::KeyboardModifiers(modifiers));
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace CsvViewerFixture

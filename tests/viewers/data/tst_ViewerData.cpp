@@ -1,0 +1,189 @@
+#include "tests/support/TestPaths.h"
+#include "viewers/data/RowEnvelope.h"
+#include "viewers/data/CsvFileReader.h"
+#include "viewers/data/CsvTimeStamp.h"
+#include "viewers/data/DataStorage.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <algorithm>
+
+// What the CSV viewer keeps and reads without a window: the packed row store, the reader's
+// columns (an empty field keeps its own column), its line ends and header decoding, the three
+// time forms with the rows whose time cannot be read, and the min/max envelope.
+class TstViewerData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storeKeepsFieldsAndColumns();
+    void readerKeepsEmptyFieldsInTheirColumns();
+    void readerReportsRowsWithoutATime();
+    void timeForms_data();
+    void timeForms();
+    void envelopeSpansAreTheRowsMinMax();
+
+private:
+    QString write(const QString& name, const QByteArray& bytes);
+    QList<QByteArray> readAll(CsvFileReader& reader);
+};
+
+QString TstViewerData::write(const QString& name, const QByteArray& bytes)
+{
+    const QString path = TestPaths::freshDir(QStringLiteral("data")) + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(bytes);
+    return path;
+}
+
+QList<QByteArray> TstViewerData::readAll(CsvFileReader& reader)
+{
+    QList<QByteArray> all;
+    reader.readRows(1000000, 2, [&all](QList<QByteArray>& rows) {
+        all += rows;
+        return true;
+    });
+    return all;
+}
+
+void TstViewerData::storeKeepsFieldsAndColumns()
+{
+    DataStorage store;
+    store.setColumnNames({"Time", "U1", "I1"});
+    store.appendRows({{"t0", "1.5", ""}, {"t1", "x", "2e3"}, {"t2"}});
+    QCOMPARE(store.rowCount(), 3);
+    QCOMPARE(store.cell(0, 1), QStringLiteral("1.5"));
+    QCOMPARE(store.cell(0, 2), QString());
+    QCOMPARE(store.cell(1, 2), QStringLiteral("2e3"));
+    QCOMPARE(store.cell(2, 1), QString());
+    QCOMPARE(store.cell(3, 0), QString());
+    QCOMPARE(store.cell(-1, 0), QString());
+    QCOMPARE(store.columnValues(1), (QVector<double>{1.5, 0.0, 0.0}));
+    QCOMPARE(store.columnValues(2), (QVector<double>{0.0, 2000.0, 0.0}));
+    // Many rows span several chunks; truncating keeps the first ones intact.
+    QList<QStringList> rows;
+    for (int i = 0; i < 200000; ++i)
+        rows.append({QString::number(i), QStringLiteral("%1.25").arg(i), QString(40, QLatin1Char('z'))});
+    store.appendRows(rows);
+    QCOMPARE(store.rowCount(), 200003);
+    QCOMPARE(store.cell(150003, 1), QStringLiteral("150000.25"));
+    store.truncate(100003);
+    QCOMPARE(store.rowCount(), 100003);
+    QCOMPARE(store.cell(100002, 0), QStringLiteral("99999"));
+    QCOMPARE(store.cell(100003, 0), QString());
+    store.clear();
+    QCOMPARE(store.rowCount(), 0);
+    QCOMPARE(store.columnNameCount(), 0);
+}
+
+void TstViewerData::readerKeepsEmptyFieldsInTheirColumns()
+{
+    // CR LF and LF line ends, a blank line, an empty field, a header ending in "," and a last
+    // line without line end.
+    const QString path = write("fields.csv", "Time,U1,U2,U3,\r\n"
+                                             "2024-03-01 10:00:00:000,1,,3\r\n"
+                                             "\n"
+                                             "2024-03-01 10:00:00:250,4,5,6");
+    CsvFileReader reader(path);
+    QVERIFY(reader.open());
+    QCOMPARE(reader.readHeader(), (QStringList{"Time", "U1", "U2", "U3"}));
+    QCOMPARE(reader.countLines(), 3);
+    QVERIFY(reader.open());
+    reader.readHeader();
+    const QList<QByteArray> rows = readAll(reader);
+    QCOMPARE(rows.size(), 3);
+    DataStorage store;
+    store.appendPackedRows(rows);
+    QCOMPARE(store.cell(0, 1), QStringLiteral("1"));
+    QCOMPARE(store.cell(0, 2), QString());
+    QCOMPARE(store.cell(0, 3), QStringLiteral("3"));
+    QCOMPARE(store.cell(1, 0), QString());
+    QCOMPARE(store.cell(2, 3), QStringLiteral("6"));
+
+    QByteArray gbk("\xca\xb1\xbc\xe4,U1\r\n"); // "时间" in GBK
+    QCOMPARE(CsvFileReader::decodeHeaderLine(gbk.chopped(2)), QString::fromUtf8("时间,U1"));
+    QCOMPARE(CsvFileReader::decodeHeaderLine(QString::fromUtf8("时间,U1").toUtf8()), QString::fromUtf8("时间,U1"));
+}
+
+void TstViewerData::readerReportsRowsWithoutATime()
+{
+    const QString path = write("times.csv", "Time,U1\n"
+                                            "0.5,1\n"
+                                            "2024-03-01 10:00:00:000,2\n"
+                                            "yesterday,3\n"
+                                            "2024-03-01 10:00:00:000123,4\n"
+                                            ",5\n");
+    CsvFileReader reader(path);
+    QVERIFY(reader.open());
+    reader.readHeader();
+    QCOMPARE(readAll(reader).size(), 5);
+    QCOMPARE(reader.badTimeCount, 2);
+    QCOMPARE(reader.badTimeLines, (QList<qint64>{4, 6}));
+    QCOMPARE(reader.badTimeTexts, (QStringList{"yesterday", ""}));
+}
+
+void TstViewerData::timeForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<double>("msecs");
+    const double at = double(QDateTime(QDate(2024, 3, 1), QTime(10, 0, 1, 750)).toMSecsSinceEpoch());
+    QTest::newRow("milliseconds") << "2024-03-01 10:00:01:750" << true << at;
+    QTest::newRow("microseconds dropped") << "2024-03-01 10:00:01:750999" << true << at;
+    QTest::newRow("fault recorder's point") << "2024-03-01 10:00:01.750123" << true << at;
+    QTest::newRow("plain number") << "1500.25" << true << 1500.25;
+    QTest::newRow("blanks around") << "  42 " << true << 42.0;
+    QTest::newRow("no milliseconds") << "2024-03-01 10:00:01" << false << 0.0;
+    QTest::newRow("month 13") << "2024-13-01 10:00:01:000" << false << 0.0;
+    QTest::newRow("text") << "t0" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+}
+
+void TstViewerData::timeForms()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, readable);
+    QFETCH(double, msecs);
+    bool ok = false;
+    QCOMPARE(CsvTimeStamp::msecs(text, &ok), msecs);
+    QCOMPARE(ok, readable);
+    const QByteArray bytes = text.toUtf8();
+    QCOMPARE(CsvTimeStamp::isReadable(bytes.constData(), bytes.size()), readable);
+}
+
+void TstViewerData::envelopeSpansAreTheRowsMinMax()
+{
+    QVector<double> values(100003);
+    QRandomGenerator random(7);
+    for (double& v : values)
+        v = random.generateDouble() * 100 - 50;
+    RowEnvelope envelope;
+    envelope.build(values.constData(), values.size(), sizeof(double));
+    struct Case
+    {
+        qint64 from, to, block;
+    };
+    for (const Case& c : {Case{0, 100003, 100000}, Case{5, 6, 1}, Case{13, 9000, 64}, Case{99990, 100003, 8},
+                          Case{4096, 4096 + 512, 512}, Case{777, 50000, 4096}}) {
+        double lo = 0, hi = 0;
+        envelope.span(c.from, c.to, c.block, lo, hi);
+        // Blocks no longer than c.block: the span may reach less than one block past each end.
+        const qint64 widen = c.block >= 8 ? c.block : 0;
+        const qint64 a = std::max<qint64>(0, c.from - widen);
+        const qint64 b = std::min<qint64>(values.size(), c.to + widen);
+        const double inLo = *std::min_element(values.begin() + c.from, values.begin() + c.to);
+        const double inHi = *std::max_element(values.begin() + c.from, values.begin() + c.to);
+        const double outLo = *std::min_element(values.begin() + a, values.begin() + b);
+        const double outHi = *std::max_element(values.begin() + a, values.begin() + b);
+        QVERIFY2(lo <= inLo && lo >= outLo, qPrintable(QStringLiteral("%1..%2").arg(c.from).arg(c.to)));
+        QVERIFY2(hi >= inHi && hi <= outHi, qPrintable(QStringLiteral("%1..%2").arg(c.from).arg(c.to)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TstViewerData)
+#include "tst_ViewerData.moc"

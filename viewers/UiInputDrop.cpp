@@ -1,0 +1,696 @@
+#include "viewers/UiInputDrop.h"
+
+#include "toolkit/plot/ChartRows.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/plot/QCPHighTitle.h"
+#include "toolkit/plot/TestPanelStyle.h"
+#include "toolkit/plot/XyTraceLine.h"
+#include "toolkit/plot/XyTracer.h"
+#include "ui/test/shared/panel/ComparisonArea.h"
+#include "viewers/MyTicker.h"
+#include "viewers/data/CsvTimeStamp.h"
+#include "viewers/data/DataStorage.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace {
+const QColor kGreen(0x00, 0xff, 0x00);
+const QColor kMarkGrey(0xc0, 0xc0, 0xc0);
+
+// One line: a date, a time and milliseconds read as "date time.ms".
+QString oneLine(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(' '));
+    if (parts.size() > 2)
+        return parts[0] + QLatin1Char(' ') + parts[1] + QLatin1Char('.') + parts[2];
+    return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+} // namespace
+
+UiInputDrop::UiInputDrop(QWidget* parent)
+    : ChartPanel(parent)
+{
+    storage = new DataStorage(this);
+    m_strip.style.alignment = Qt::AlignCenter;
+    ZoomMarks::Style& marks = m_zoomMarks.style;
+    marks.markFont = QFont(QStringLiteral("Arial"), 8, QFont::Thin);
+    marks.spanFont = marks.markFont;
+    marks.firstAlignment = Qt::AlignCenter;
+    marks.alignment = Qt::AlignCenter;
+    marks.dragCursor = Qt::ClosedHandCursor;
+    // The comparison marks read the rows' own times, not a fixed sample rate.
+    marks.msAt = [this](double key) { return rowMsecs(int(std::lround(key))) - rowMsecs(0); };
+    buildWidgets();
+    styleChartPlot(false);
+    QCustomPlot* chart = plotQh->plot();
+    chart->setSelectionRectMode(QCP::srmNone);
+    chart->selectionRect()->setPen(QPen(Qt::black, 1, Qt::DashLine));
+    chart->selectionRect()->setBrush(QColor(0, 0, 100, 50));
+    chart->setContextMenuPolicy(Qt::CustomContextMenu);
+    TestPanelStyle::styleComparisonPlot(plotM, QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables
+                                                   | QCP::iSelectAxes | QCP::iSelectLegend);
+    plotM->xAxis->setRange(-8, 8);
+    plotM->yAxis->setRange(-100, 100);
+    plotM->yAxis->setVisible(false);
+    TestPanelStyle::styleTimeStrip(widget_axis, plotQh);
+    widget_axis->plotLayout()->setMargins(QMargins(135, 0, 0, 0));
+    QCPAxis* right = widget_axis->axisRect()->axis(QCPAxis::atRight);
+    right->setNumberFormat(QStringLiteral("f"));
+    right->setNumberPrecision(3);
+    chkTick->setChecked(false);
+    chkTick->hide();
+    chkTrack->setChecked(true);
+    XyTraceLine::resetLetters();
+    createMarks(plotM);
+    connectPlots();
+}
+
+UiInputDrop::~UiInputDrop() = default;
+
+void UiInputDrop::buildWidgets()
+{
+    buildChartPane(Qt::AlignTop);
+    buildStripRow();
+    Cls = new QPushButton(tr("Cls"), widget_axis);
+    Cls->setObjectName("Cls");
+    Cls->setGeometry(70, 12, 60, 21);
+    Cls->setStyleSheet("color:#00ccff;font-size:12px;font-weight:normal;min-height: 23px;max-width: 60px;");
+    Cls->hide();
+    Reset = addResetButton(QRect(5, 19, 65, 22), QStringLiteral("Reset"));
+    buildTabs(true);
+    tabpg->setTabText(1, tr("Curve comparison"));
+    ABdata->setColumnCount(4);
+    ABdata->setColumnWidth(1, 180);
+    ABdata->setColumnWidth(2, 180);
+    ABdata->setMinimumWidth(600);
+    ABdata->hide();
+    tablegrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    tablegrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tablegrid->setDragDropMode(QAbstractItemView::NoDragDrop);
+    plotM = new QCustomPlot(tab_2);
+    placeComparisonPlot(plotM, 0);
+    gridLayout->removeWidget(plotM);
+    gridLayout->addWidget(plotM, 1, 1, 2, 1);
+    gridLayout->addWidget(delALL, 1, 2, Qt::AlignBottom);
+    yAdaptiveButton = new QPushButton(tab_2);
+    yAdaptiveButton->setObjectName("yAdaptiveButton");
+    yAdaptiveButton->setIcon(QIcon("./res/icon/widget/All-Y-axes.png"));
+    yAdaptiveButton->setToolTip(tr("Y-adaptive"));
+    yAdaptiveButton->setFixedSize(18, 18);
+    gridLayout->addWidget(yAdaptiveButton, 2, 2, Qt::AlignTop);
+    for (QWidget* owner : {static_cast<QWidget*>(layoutWidget1), static_cast<QWidget*>(plotM)}) {
+        auto* copy = new QLabel(QStringLiteral("Ctrl+C"), owner);
+        copy->setStyleSheet("font-size:9px");
+        copy->setGeometry(2, 2, 30, 10);
+    }
+    stackPanes();
+    splitter->setSizes({30000, 20000});
+}
+
+void UiInputDrop::connectPlots()
+{
+    QCustomPlot* chart = plotQh->plot();
+    connect(plotQh, &QWidget::customContextMenuRequested, this, &UiInputDrop::contextMenuRequest);
+    connect(chart, &QCustomPlot::customContextMenuRequested, this, &UiInputDrop::contextMenuRequest);
+    connect(chart, &QCustomPlot::mouseMove, this, &UiInputDrop::myMoveEvent);
+    connect(chart, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent* e) { mydbClicked(e, plotQh->plot()); });
+    connect(chart, &QCustomPlot::selectionChangedByUser, this, &UiInputDrop::selectionChangedByUserQh);
+    connect(plotM, &QCustomPlot::mouseMove, this, &UiInputDrop::myMoveEventM);
+    connect(plotM, &QCustomPlot::mousePress, this, &UiInputDrop::mouse_Press);
+    connect(plotM, &QCustomPlot::mouseRelease, this, &UiInputDrop::mouse_Release);
+    connect(plotM, &QCustomPlot::selectionChangedByUser, this, &UiInputDrop::selectionChangedByUser);
+    connect(plotM, &QCustomPlot::mouseWheel, this, &UiInputDrop::onWheelM);
+    connect(plotQh->title(), &QCPHighTitle::GraphDelete, this, &UiInputDrop::deleteGraph);
+    connectStripSwitches();
+    connect(Cls, &QPushButton::clicked, this, &UiInputDrop::onClsClicked);
+    connect(Reset, &QPushButton::clicked, this, &UiInputDrop::onResetClicked);
+    connect(delALL, &QPushButton::clicked, this, &UiInputDrop::clearComparePlot);
+    connect(yAdaptiveButton, &QPushButton::clicked, this, &UiInputDrop::onYAdaptive);
+}
+
+double UiInputDrop::rowMsecs(int row) const
+{
+    return CsvTimeStamp::msecs(storage ? storage->cell(row, 0) : QString());
+}
+
+int UiInputDrop::pageRows() const
+{
+    const int rowHeight = tablegrid->rowCount() > 0 ? tablegrid->rowHeight(0) : tablegrid->verticalHeader()->defaultSectionSize();
+    if (rowHeight <= 0)
+        return 20;
+    const int rows = tablegrid->viewport()->height() / rowHeight;
+    return rows > 0 ? rows : 20;
+}
+
+void UiInputDrop::showPageAt(int row)
+{
+    const int n = storage ? storage->rowCount() : 0;
+    if (n <= 0)
+        return;
+    row = std::clamp(row, 0, n - 1);
+    const int p = pageRows();
+    const int last = row + p < n ? row + p - 1 : n - 1;
+    const int columns = tablegrid->columnCount();
+    tablegrid->setUpdatesEnabled(false);
+    tablegrid->blockSignals(true);
+    tablegrid->setRowCount(last - row + 1);
+    for (int r = row; r <= last; ++r) {
+        const int shown = r - row;
+        tablegrid->setVerticalHeaderItem(shown, new QTableWidgetItem(QString::number(r)));
+        const QStringList fields = storage->row(r);
+        for (int c = 0; c < columns; ++c)
+            tablegrid->setItem(shown, c, new QTableWidgetItem(fields.value(c)));
+    }
+    tablegrid->blockSignals(false);
+    tablegrid->setUpdatesEnabled(true);
+    tablegrid->viewport()->update();
+    firstShownRow = row;
+    tablegrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    tablegrid->scrollToTop();
+}
+
+QString UiInputDrop::rowTimeText(double key, bool nearest) const
+{
+    const int n = storage ? storage->rowCount() : 0;
+    if (n == 0)
+        return {};
+    const int row = std::clamp(int(nearest ? std::lround(key) : std::floor(key)), 0, n - 1);
+    return storage->cell(row, 0).trimmed();
+}
+
+XyTraceLine* UiInputDrop::ensureMarkerLine()
+{
+    if (!markerLine)
+        markerLine = new XyTraceLine(plotQh->plot(), XyTraceLine::VerticalLine, this);
+    return markerLine;
+}
+
+void UiInputDrop::placeCursorTracers(double key)
+{
+    QCustomPlot* chart = plotQh->plot();
+    while (cursorTracers.size() < chart->graphCount())
+        cursorTracers << new XyTracer(chart, XyTracer::DataTracer, this);
+    for (int i = 0; i < cursorTracers.size(); ++i) {
+        XyTracer* tracer = cursorTracers[i];
+        if (i >= chart->graphCount()) {
+            tracer->setVisible(false);
+            continue;
+        }
+        tracer->setVisible(true);
+        tracer->setStyle(chart->graph(i)->pen(), Qt::white);
+        tracer->updatePosition(key, 0, i);
+    }
+}
+
+void UiInputDrop::myMoveEvent(QMouseEvent* event)
+{
+    QCustomPlot* chart = plotQh->plot();
+    if (chart->graphCount() == 0)
+        return;
+    const int x = int(std::lround(event->position().x()));
+    const int y = int(std::lround(event->position().y()));
+    QCPAxisRect* row = chart->axisRect(0);
+    for (QCPAxisRect* rect : chart->axisRects())
+        if (y > rect->top() && y < rect->bottom()) {
+            row = rect;
+            break;
+        }
+    const double key = chart->xAxis->pixelToCoord(x);
+    const double v = chart->yAxis->pixelToCoord(y);
+    const double rv = row->axis(QCPAxis::atRight)->pixelToCoord(y);
+    cursorY = (y > 20 && scrollArea->verticalScrollBar()->value() >= 21) ? y : 20;
+    if (tracking) {
+        if (!valueTracer)
+            valueTracer = new XyTracer(chart, XyTracer::ValueTracer, this);
+        valueTracer->updatePosition(1, v, rv);
+        placeCursorTracers(key);
+        ensureMarkerLine()->updatePosition(key, v);
+        chart->replot(QCustomPlot::rpQueuedReplot);
+    }
+    const int n = storage->rowCount();
+    if (n == 0)
+        return;
+    const int shownRow = std::clamp(int(std::lround(key)), 0, n - 1);
+    showPageAt(shownRow);
+    const QString text = oneLine(storage->cell(shownRow, 0).trimmed());
+    if (!cursorLabel) {
+        cursorLabel = new QCPItemText(widget_axis);
+        cursorLabel->setLayer(QStringLiteral("axes"));
+        cursorLabel->setClipToAxisRect(false);
+        cursorLabel->setPadding(QMargins(5, 1, 5, 5));
+        cursorLabel->setColor(kGreen);
+        cursorLabel->setPositionAlignment(Qt::AlignCenter);
+        cursorLabel->position->setTypeX(QCPItemPosition::ptPlotCoords);
+        cursorLabel->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        cursorLabel->setFont(QFont(QStringLiteral("Arial"), 9));
+    }
+    cursorLabel->position->setCoords(key, 1);
+    cursorLabel->setText(text);
+    if (!cursorLine) {
+        cursorLine = new QCPItemLine(widget_axis);
+        cursorLine->setPen(QPen(kGreen, 1, Qt::SolidLine));
+        cursorLine->setLayer(QStringLiteral("axes"));
+        cursorLine->setClipToAxisRect(false);
+        cursorLine->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10));
+        cursorLine->start->setParentAnchor(cursorLabel->top);
+    }
+    cursorLine->end->setCoords(key, widget_axis->axisRect()->axis(QCPAxis::atRight)->range().upper);
+    widget_axis->replot(QCustomPlot::rpQueuedReplot);
+}
+
+// The viewer's read-out follows the pointer over the chart (myMoveEvent); the strip shows none of its own.
+void UiInputDrop::showReadout(double)
+{
+}
+
+void UiInputDrop::setTracking(bool on)
+{
+    tracking = on;
+    if (valueTracer)
+        valueTracer->setVisible(on);
+    for (XyTracer* tracer : std::as_const(cursorTracers))
+        tracer->setVisible(on);
+    if (markerLine) {
+        if (markerLine->verticalLine())
+            markerLine->verticalLine()->setVisible(on);
+        if (markerLine->horizontalLine())
+            markerLine->horizontalLine()->setVisible(on);
+        if (markerLine->label())
+            markerLine->label()->setVisible(on);
+    }
+}
+
+void UiInputDrop::onCursorCheckChanged(int state)
+{
+    const bool on = state != Qt::Unchecked;
+    if (cursorLabel)
+        cursorLabel->setVisible(on);
+    setTracking(on);
+    plotQh->plot()->replot(QCustomPlot::rpQueuedReplot);
+    widget_axis->replot(QCustomPlot::rpQueuedReplot);
+    pendingItem = nullptr;
+}
+
+void UiInputDrop::setAnnotationMode(bool on)
+{
+    widget_axis->xAxis->setTicks(!on);
+    widget_axis->xAxis->grid()->setVisible(!on);
+    widget_axis->replot(QCustomPlot::rpRefreshHint);
+    Cls->setVisible(on);
+    annotationMode = on ? 1 : 0;
+    if (on) {
+        setTracking(true);
+        chkTrack->setChecked(true);
+        if (cursorLabel)
+            cursorLabel->setVisible(true);
+        return;
+    }
+    if (plotQh->plot()->graphCount() > 0 && widget_axis->itemCount() > 0)
+        clearMarks();
+    plotQh->setSelectRangeVisible(false);
+    emit hideSelect();
+}
+
+QCPItemText* UiInputDrop::addStripLabel(double key, const QString& text, const QColor& colour)
+{
+    auto* label = new QCPItemText(widget_axis);
+    label->setLayer(QStringLiteral("axes"));
+    label->setClipToAxisRect(false);
+    label->setPadding(QMargins(5, 1, 5, 5));
+    label->setFont(QFont(QStringLiteral("Arial"), 9));
+    label->setColor(colour);
+    label->setPositionAlignment(Qt::AlignCenter);
+    label->position->setTypeX(QCPItemPosition::ptPlotCoords);
+    label->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    label->position->setCoords(key, 1);
+    label->setText(text);
+    return label;
+}
+
+void UiInputDrop::ensureStripSignals()
+{
+    if (m_stripSignals)
+        return;
+    m_stripSignals = true;
+    connect(widget_axis, &QCustomPlot::itemDoubleClick, this, &UiInputDrop::deleteItem);
+    connect(widget_axis, &QCustomPlot::itemClick, this, &UiInputDrop::mousePressItem);
+    connect(widget_axis, &QCustomPlot::mousePress, this, [this](QMouseEvent* e) {
+        if (e->button() == Qt::LeftButton)
+            pendingItem = nullptr;
+    });
+}
+
+void UiInputDrop::addFixedMark(double key)
+{
+    const int n = storage->rowCount();
+    if (n == 0)
+        return;
+    const int row = std::clamp(int(std::floor(key)), 0, n - 1);
+    const QString time = storage->cell(row, 0);
+    showPageAt(row);
+    QCPItemText* label = addStripLabel(key, MyTicker::labelOf(time), kMarkGrey);
+    auto* line = new QCPItemLine(widget_axis);
+    line->setParent(label);
+    line->setPen(QPen(kMarkGrey, 1, Qt::SolidLine));
+    line->setLayer(QStringLiteral("axes"));
+    line->setClipToAxisRect(false);
+    line->start->setParentAnchor(label->top);
+    line->end->setCoords(key, widget_axis->axisRect()->axis(QCPAxis::atRight)->range().upper);
+    widget_axis->replot(QCustomPlot::rpQueuedReplot);
+    ensureStripSignals();
+    markerLines.append({line, markerLine});
+    markTracers.append({line, cursorTracers});
+    markerLine = nullptr;
+    cursorTracers.clear();
+}
+
+void UiInputDrop::mydbClicked(QMouseEvent* event, QCustomPlot* plot)
+{
+    if (annotationMode == 0 || !cursorLabel || cursorLabel->text().isEmpty())
+        return;
+    const float key = float(plot->xAxis->pixelToCoord(std::round(event->position().x())));
+    QCPHighSelectRange* band = plotQh->selectRange();
+    if (!(plotQh->isSelectRangeVisible() && band->leftKey < key && key < band->rightKey)) {
+        addFixedMark(key);
+        return;
+    }
+    const double l = band->leftKey;
+    const double r = band->rightKey;
+    BandMark record;
+    for (int side = 0; side < 2; ++side) {
+        const double at = side == 0 ? l : r;
+        XyTraceLine* line = ensureMarkerLine();
+        line->updatePosition(at, plot->yAxis->range().center());
+        placeCursorTracers(at);
+        const QString letter = line->label() ? line->label()->text() : QString();
+        (side == 0 ? record.leftLetter : record.rightLetter) = letter;
+        (side == 0 ? record.leftTracers : record.rightTracers) = cursorTracers;
+        addFixedMark(at);
+    }
+    auto* text = new QCPItemText(widget_axis);
+    text->setLayer(QStringLiteral("axes"));
+    text->setClipToAxisRect(false);
+    text->setPadding(QMargins(2, 2, 2, 2));
+    text->setFont(QFont(QStringLiteral("Arial"), 9));
+    text->setColor(kMarkGrey);
+    text->setPositionAlignment(Qt::AlignCenter);
+    text->position->setTypeX(QCPItemPosition::ptPlotCoords);
+    text->position->setTypeY(QCPItemPosition::ptAbsolute);
+    text->position->setCoords((l + r) / 2, 20);
+    text->setText(band->widthLabel ? band->widthLabel->text() : QString());
+    auto* bracket = new QCPItemLine(widget_axis);
+    bracket->setPen(QPen(kMarkGrey, 1, Qt::SolidLine));
+    bracket->setLayer(QStringLiteral("axes"));
+    bracket->setClipToAxisRect(false);
+    bracket->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10));
+    for (QCPItemPosition* end : {bracket->start, bracket->end}) {
+        end->setTypeX(QCPItemPosition::ptPlotCoords);
+        end->setTypeY(QCPItemPosition::ptAbsolute);
+    }
+    bracket->start->setCoords(l, 10);
+    bracket->end->setCoords(r, 10);
+    record.bracketLine = bracket;
+    record.bracketText = text;
+    bandMarks.append(record);
+    widget_axis->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void UiInputDrop::mousePressItem(QCPAbstractItem* item, QMouseEvent* event)
+{
+    if (!item || pendingItem || item == cursorLabel.data() || event->button() != Qt::RightButton)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(tr("Clear this mark"), this, &UiInputDrop::clsitem);
+    pendingItem = item;
+    menu->popup(widget_axis->mapToGlobal(event->position().toPoint()));
+    event->accept();
+}
+
+void UiInputDrop::deleteItem(QCPAbstractItem* item, QMouseEvent*)
+{
+    if (!item || pendingItem || item == cursorLabel.data())
+        return;
+    pendingItem = item;
+    clsitem();
+}
+
+void UiInputDrop::clsitem()
+{
+    if (!pendingItem)
+        return;
+    const QObjectList children = pendingItem->children();
+    auto* line = children.isEmpty() ? nullptr : qobject_cast<QCPItemLine*>(children.first());
+    if (line) {
+        line->setVisible(false);
+        for (const auto& entry : std::as_const(markerLines)) {
+            if (entry.first != line || !entry.second)
+                continue;
+            if (entry.second->verticalLine())
+                entry.second->verticalLine()->setVisible(false);
+            if (entry.second->horizontalLine())
+                entry.second->horizontalLine()->setVisible(false);
+            if (entry.second->label())
+                entry.second->label()->setVisible(false);
+        }
+        for (const auto& entry : std::as_const(markTracers))
+            if (entry.first == line)
+                for (XyTracer* tracer : entry.second)
+                    if (tracer)
+                        tracer->setVisible(false);
+    }
+    pendingItem->setVisible(false);
+    widget_axis->replot(QCustomPlot::rpQueuedReplot);
+    plotQh->plot()->replot(QCustomPlot::rpQueuedReplot);
+    pendingItem = nullptr;
+}
+
+void UiInputDrop::clearMarks()
+{
+    widget_axis->clearItems();
+    cursorLabel = nullptr;
+    cursorLine = nullptr;
+    chkTrack->setChecked(true);
+    widget_axis->replot(QCustomPlot::rpQueuedReplot);
+    pendingItem = nullptr;
+    QCustomPlot* chart = plotQh->plot();
+    for (int i = 0; i < chart->itemCount(); ++i)
+        chart->item(i)->setVisible(false);
+    XyTraceLine::resetLetters();
+    if (valueTracer)
+        valueTracer->setVisible(false);
+    valueTracer = nullptr;
+    markerLine = nullptr;
+    cursorTracers.clear();
+    chart->replot(QCustomPlot::rpQueuedReplot);
+    markTracers.clear();
+    markerLines.clear();
+    bandMarks.clear();
+}
+
+void UiInputDrop::onClsClicked()
+{
+    if (plotQh->plot()->graphCount() > 0 && widget_axis->itemCount() > 0)
+        clearMarks();
+    plotQh->setSelectRangeVisible(false);
+    emit hideSelect();
+}
+
+void UiInputDrop::onResetClicked()
+{
+    if (annotationMode > 0
+        && QMessageBox::warning(this, tr("Prompt"), tr("Reset Y-axis will clear all cursors markings, are you sure?"),
+                                QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return;
+    if (plotQh->plot()->graphCount() > 0 && widget_axis->itemCount() > 0)
+        clearMarks();
+    on_btnReallocate_clicked();
+}
+
+void UiInputDrop::on_btnReallocate_clicked()
+{
+    QCustomPlot* chart = plotQh->plot();
+    if (chart->graphCount() == 0)
+        return;
+    const int height = plotQh->height();
+    ChartRows::giveOwnRows(plotQh, 1);
+    const QSharedPointer<QCPAxisTicker> ticker = widget_axis->xAxis->ticker();
+    for (QCPAxisRect* rect : chart->axisRects())
+        rect->axis(QCPAxis::atBottom)->setTicker(ticker);
+    qDebug() << "graphs" << chart->graphCount();
+    plotQh->setFixedHeight(height);
+    plotQh->title()->refresh();
+    chart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void UiInputDrop::deleteGraph()
+{
+    if (annotationMode > 0)
+        return;
+    QCustomPlot* chart = plotQh->plot();
+    for (QCPGraph* graph : chart->selectedGraphs())
+        graph->setVisible(false);
+    for (int row = plotQh->rowCount() - 1; row >= 0; --row) {
+        const int count = plotQh->graphCount(row);
+        if (count == 0)
+            continue;
+        bool anyVisible = false;
+        QList<QCPGraph*> hidden;
+        for (int i = 0; i < count; ++i) {
+            QCPGraph* graph = plotQh->graph(row, i);
+            if (graph->visible())
+                anyVisible = true;
+            else
+                hidden << graph;
+        }
+        if (!anyVisible) {
+            plotQh->removeRow(row);
+            continue;
+        }
+        for (QCPGraph* graph : hidden) {
+            graph->removeFromLegend();
+            chart->removeGraph(graph);
+        }
+    }
+    plotQh->title()->refresh();
+    plotQh->setFixedHeight(layoutWidget1->height());
+    qDebug() << "graphs left" << chart->graphCount();
+    chart->replot(QCustomPlot::rpQueuedReplot);
+    if (chart->graphCount() > 0 && widget_axis->itemCount() > 0)
+        clearMarks();
+}
+
+void UiInputDrop::addToComparisonArea(bool rightAxis)
+{
+    ComparisonArea::Options options;
+    ComparisonArea::addSelected(plotQh->plot(), plotM, rightAxis, options);
+    if (!rightAxis && plotM->graphCount() > 0 && m_zoomMarks.ticks[2] && m_zoomMarks.ticks[2]->start->key() == 0) {
+        const double n = plotM->graph(plotM->graphCount() - 1)->dataCount();
+        placeMarks(plotM, 0, n / 3, n / 2);
+    }
+    plotM->replot(rightAxis ? QCustomPlot::rpRefreshHint : QCustomPlot::rpQueuedReplot);
+    tabpg->setCurrentIndex(1);
+}
+
+void UiInputDrop::addCompare()
+{
+    addToComparisonArea(false);
+}
+
+void UiInputDrop::addCompareR()
+{
+    addToComparisonArea(true);
+}
+
+void UiInputDrop::clearComparePlot()
+{
+    m_compareTracers.clear();
+    ComparisonArea::clear(plotM, true);
+    createMarks(plotM);
+    plotM->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void UiInputDrop::myMoveEventM(QMouseEvent* event)
+{
+    if (plotM->graphCount() == 0)
+        return;
+    const double key = plotM->xAxis->pixelToCoord(std::round(event->position().x()));
+    while (m_compareTracers.size() < plotM->graphCount())
+        m_compareTracers << new XyTracer(plotM, XyTracer::DataTracer, this);
+    for (int i = 0; i < m_compareTracers.size(); ++i) {
+        if (i >= plotM->graphCount()) {
+            m_compareTracers[i]->setVisible(false);
+            continue;
+        }
+        m_compareTracers[i]->setVisible(true);
+        m_compareTracers[i]->setStyle(plotM->graph(i)->pen(), Qt::white);
+        m_compareTracers[i]->updatePosition(key, 0, i);
+    }
+    mouse_Move(event);
+}
+
+void UiInputDrop::selectionChangedByUser()
+{
+    axisPicked = false;
+    QCPAxisRect* rect = plotM->axisRect();
+    for (int i = 0; i < plotM->graphCount(); ++i) {
+        QCPGraph* graph = plotM->graph(i);
+        if (graph->valueAxis()->selectedParts() != QCPAxis::spNone) {
+            rect->setRangeDragAxes(plotM->xAxis, graph->valueAxis());
+            rect->setRangeZoomAxes(nullptr, graph->valueAxis());
+            axisPicked = true;
+            return;
+        }
+    }
+    for (int i = 0; i < plotM->graphCount(); ++i) {
+        QCPGraph* graph = plotM->graph(i);
+        if (!graph->selected())
+            continue;
+        graph->setSelection(QCPDataSelection());
+        graph->valueAxis()->setSelectedParts(QCPAxis::spAxis | QCPAxis::spTickLabels);
+        rect->setRangeDragAxes(plotM->xAxis, graph->valueAxis());
+        rect->setRangeZoomAxes(nullptr, graph->valueAxis());
+        axisPicked = true;
+        return;
+    }
+    rect->setRangeDragAxes(plotM->xAxis, plotM->yAxis);
+    rect->setRangeZoomAxes(plotM->xAxis, plotM->yAxis);
+}
+
+void UiInputDrop::onWheelM(QWheelEvent* event)
+{
+    if (axisPicked)
+        return;
+    QCPAxisRect* rect = plotM->axisRect();
+    if (event->modifiers() & Qt::ControlModifier) {
+        rect->setRangeDragAxes(rect->axes());
+        rect->setRangeZoomAxes(rect->axes());
+    } else {
+        rect->setRangeDragAxes(plotM->xAxis, plotM->yAxis);
+        rect->setRangeZoomAxes(plotM->xAxis, plotM->yAxis);
+    }
+}
+
+void UiInputDrop::onYAdaptive()
+{
+    plotM->rescaleAxes();
+    plotM->axisRect()->setRangeDragAxes(plotM->xAxis, plotM->yAxis);
+    plotM->axisRect()->setRangeZoomAxes(plotM->xAxis, plotM->yAxis);
+    plotM->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void UiInputDrop::selectionChangedByUserQh()
+{
+    QCustomPlot* chart = plotQh->plot();
+    const QList<QCPAxisRect*> rects = chart->axisRects();
+    for (QCPAxisRect* rect : rects) {
+        rect->setRangeDragAxes(chart->xAxis, nullptr);
+        rect->setRangeZoomAxes(chart->xAxis, nullptr);
+    }
+    for (QCPAxisRect* rect : rects) {
+        QCPAxis* value = rect->axis(QCPAxis::atRight);
+        if (value->selectedParts() & (QCPAxis::spAxis | QCPAxis::spTickLabels)) {
+            value->setSelectedParts(QCPAxis::spAxis | QCPAxis::spTickLabels);
+            rect->setRangeDragAxes(chart->xAxis, value);
+            rect->setRangeZoomAxes(nullptr, value);
+            return;
+        }
+    }
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ui/test/shared/panel/ChartPanel.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QRect>
+
+class DataStorage;
+class QCPItemLine;
+class QCPItemText;
+class XyTraceLine;
+class XyTracer;
+
+// The plot canvas of the plain CSV viewer: the stacked chart of the file's columns over the time
+// strip, the data table that shows one page of stored rows, and the comparison plot. It handles
+// the pointer: the cursor with one tracer per curve and the row's time on the strip, marks fixed
+// by double clicks in annotation mode (also at both edges of the band), their clearing, the copy
+// of curves into the comparison plot with its T0, T1, T2 marks (their times taken from the rows'
+// own time stamps), deleting curves and giving every curve a row of its own.
+class UiInputDrop : public ChartPanel
+{
+    Q_OBJECT
+
+public:
+    explicit UiInputDrop(QWidget* parent = nullptr);
+    ~UiInputDrop() override;
+
+    QCustomPlot* plotM = nullptr;
+    QPushButton* Cls = nullptr;
+    QPushButton* Reset = nullptr;
+    QPushButton* yAdaptiveButton = nullptr;
+    DataStorage* storage = nullptr;
+
+    int annotationMode = 0;
+    bool axisPicked = false;
+    bool tracking = true;
+    double cursorY = 20;
+    int firstShownRow = 0;
+    QRect lastZoomRect;
+
+    QPointer<QCPItemText> cursorLabel;
+    QPointer<QCPItemLine> cursorLine;
+    XyTracer* valueTracer = nullptr;
+    XyTraceLine* markerLine = nullptr;
+    QList<XyTracer*> cursorTracers;
+    // One entry per fixed mark: its connecting line on the strip and what it took over.
+    QList<QPair<QCPItemLine*, XyTraceLine*>> markerLines;
+    QList<QPair<QCPItemLine*, QList<XyTracer*>>> markTracers;
+    struct BandMark
+    {
+        QCPItemLine* bracketLine = nullptr;
+        QCPItemText* bracketText = nullptr;
+        QString leftLetter;
+        QString rightLetter;
+        QList<XyTracer*> leftTracers;
+        QList<XyTracer*> rightTracers;
+    };
+    QList<BandMark> bandMarks;
+    QCPAbstractItem* pendingItem = nullptr;
+
+    void setTracking(bool on);
+    void clearMarks();
+    void addFixedMark(double key);
+    // The data table showing the page of stored rows that starts at row.
+    void showPageAt(int row);
+    int pageRows() const;
+    // The annotation button's new state (the window rewrites its button and hint).
+    void setAnnotationMode(bool on);
+    // The time of a row's first field in ms (0 when it reads as none).
+    double rowMsecs(int row) const;
+
+signals:
+    void hideSelect();
+
+public slots:
+    void selectionChangedByUser() override;
+    void selectionChangedByUserQh();
+    void addCompare();
+    void addCompareR();
+    void deleteGraph();
+    void myMoveEvent(QMouseEvent* event) override;
+    void myMoveEventM(QMouseEvent* event);
+    void mydbClicked(QMouseEvent* event, QCustomPlot* plot) override;
+    void mousePressItem(QCPAbstractItem* item, QMouseEvent* event) override;
+    void deleteItem(QCPAbstractItem* item, QMouseEvent* event);
+    void clsitem() override;
+    void on_btnReallocate_clicked();
+    void clearComparePlot();
+
+protected:
+    QCustomPlot* comparisonPlot() const override { return plotM; }
+    void addToComparisonArea(bool rightAxis) override;
+    void showReadout(double key) override;
+    void onCursorCheckChanged(int state) override;
+
+private:
+    void buildWidgets();
+    void connectPlots();
+    void onWheelM(QWheelEvent* event);
+    void onYAdaptive();
+    void onClsClicked();
+    void onResetClicked();
+    QString rowTimeText(double key, bool nearest) const;
+    XyTraceLine* ensureMarkerLine();
+    void placeCursorTracers(double key);
+    QCPItemText* addStripLabel(double key, const QString& text, const QColor& colour);
+    void ensureStripSignals();
+    bool m_stripSignals = false;
+    QList<XyTracer*> m_compareTracers;
+};

@@ -1,0 +1,233 @@
+#include "viewers/UiInput.h"
+
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "viewers/UiInputDrop.h"
+#include "viewers/data/CsvTimeStamp.h"
+#include "viewers/data/DataStorage.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+QString general(double value)
+{
+    return QStringLiteral("%0").arg(value, 0, 'g', 6);
+}
+
+// The last point below key, or the first point when none is.
+QCPGraphDataContainer::const_iterator pointBelow(const QCPGraph* graph, double key)
+{
+    auto data = graph->data();
+    auto it = std::lower_bound(data->constBegin(), data->constEnd(), key,
+                               [](const QCPGraphData& p, double k) { return p.key < k; });
+    return it == data->constBegin() ? it : it - 1;
+}
+
+// The second point above key − 2 (the right edge's row for row keys), or the last point.
+QCPGraphDataContainer::const_iterator pointRightOf(const QCPGraph* graph, double key)
+{
+    auto data = graph->data();
+    auto it = std::upper_bound(data->constBegin(), data->constEnd(), key - 2,
+                               [](double k, const QCPGraphData& p) { return k < p.key; });
+    if (it != data->constEnd() && it + 1 != data->constEnd())
+        return it + 1;
+    return data->constEnd() - 1;
+}
+} // namespace
+
+QString UiInput::rowTime(int row) const
+{
+    return canvas->storage->cell(row, 0);
+}
+
+int UiInput::edgeRow(double key) const
+{
+    QCustomPlot* plot = canvas->plotQh->plot();
+    if (plot->graphCount() == 0 || plot->graph(0)->dataCount() == 0)
+        return -1;
+    return int(std::lround(pointBelow(plot->graph(0), key)->key));
+}
+
+void UiInput::fillTimeRow(double leftKey, double rightKey, bool widthRule)
+{
+    QTableWidget* table = canvas->ABdata;
+    const auto set = [table](int r, int c, const QString& text) {
+        if (r >= table->rowCount())
+            return;
+        if (!table->item(r, c))
+            table->setItem(r, c, new QTableWidgetItem);
+        table->item(r, c)->setText(text);
+    };
+    const QString left = rowTime(edgeRow(leftKey));
+    const QString right = rowTime(edgeRow(rightKey));
+    if (!left.isEmpty()) {
+        set(0, 1, left);
+        if (band->startLabel)
+            band->startLabel->setText(QString(left).replace(QLatin1Char(' '), QLatin1Char('\n')));
+    }
+    if (!right.isEmpty()) {
+        set(0, 2, right);
+        if (band->endLabel)
+            band->endLabel->setText(QString(right).replace(QLatin1Char(' '), QLatin1Char('\n')));
+    }
+    const double difference = CsvTimeStamp::msecs(right) - CsvTimeStamp::msecs(left);
+    set(0, 3, general(difference) + QStringLiteral("ms"));
+    if (band->widthLabel) {
+        band->widthLabel->setText(QStringLiteral("Δ ") + general(difference) + QStringLiteral("ms"));
+        if (widthRule && zoomWindowShown)
+            band->widthLabel->setVisible(difference != 0);
+    }
+}
+
+void UiInput::fillCurveRows(double leftKey, double rightKey)
+{
+    QCustomPlot* plot = canvas->plotQh->plot();
+    QTableWidget* table = canvas->ABdata;
+    for (int i = 0; i < plot->graphCount() && i + 1 < table->rowCount(); ++i) {
+        QCPGraph* graph = plot->graph(i);
+        if (graph->dataCount() == 0)
+            continue;
+        const double a = pointBelow(graph, leftKey)->value;
+        const double b = pointRightOf(graph, rightKey)->value;
+        for (int c = 1; c <= 3; ++c)
+            if (!table->item(i + 1, c))
+                table->setItem(i + 1, c, new QTableWidgetItem);
+        table->item(i + 1, 1)->setText(general(a));
+        table->item(i + 1, 2)->setText(general(b));
+        table->item(i + 1, 3)->setText(general(b - a));
+    }
+}
+
+void UiInput::reSizer(QString text)
+{
+    QCustomPlot* plot = canvas->plotQh->plot();
+    if (plot->graphCount() == 0)
+        return;
+    QTableWidget* table = canvas->ABdata;
+    if (table->rowCount() > 0) {
+        if (!table->item(0, 0))
+            table->setItem(0, 0, new QTableWidgetItem);
+        table->item(0, 0)->setText(tr("Time"));
+    }
+    bool ok = false;
+    const double y = text.toDouble(&ok);
+    if (ok && y > 20)
+        canvas->cursorY = y;
+    fillTimeRow(band->leftKey, band->rightKey, true);
+    fillCurveRows(band->leftKey, band->rightKey);
+    if (canvas->plotM->graphCount() > 0) {
+        canvas->plotM->xAxis->setRange(band->leftKey, band->rightKey);
+        canvas->plotM->replot(QCustomPlot::rpQueuedReplot);
+    }
+}
+
+void UiInput::showCursorReadout(bool show, double leftKey, double rightKey)
+{
+    QTableWidget* table = canvas->ABdata;
+    if (!show) {
+        table->hide();
+        return;
+    }
+    if (canvas->plotM->graphCount() > 0) {
+        canvas->plotM->xAxis->setRange(leftKey, rightKey);
+        canvas->plotM->replot(QCustomPlot::rpQueuedReplot);
+    }
+    table->show();
+    table->clear();
+    table->setRowCount(0);
+    table->setColumnCount(4);
+    table->setHorizontalHeaderLabels({tr("Type"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Δ")});
+    table->insertRow(0);
+    table->setItem(0, 0, new QTableWidgetItem(tr("Time")));
+    QCustomPlot* plot = canvas->plotQh->plot();
+    for (int i = 0; i < plot->graphCount(); ++i) {
+        table->insertRow(i + 1);
+        auto* name = new QTableWidgetItem(plot->graph(i)->name());
+        name->setForeground(plot->graph(i)->pen().color());
+        table->setItem(i + 1, 0, name);
+    }
+    fillTimeRow(leftKey, rightKey, false);
+    fillCurveRows(leftKey, rightKey);
+}
+
+void UiInput::toggleZoomWindow()
+{
+    const int w = canvas->plotQh->plot()->width() / 5;
+    band->setPixelRange(2 * w, 3 * w);
+    zoomWindowShown = !canvas->plotQh->isSelectRangeVisible();
+    showCursorReadout(zoomWindowShown, band->leftKey, band->rightKey);
+    canvas->plotQh->setSelectRangeVisible(zoomWindowShown);
+    for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(band->startLabel.data()), static_cast<QCPAbstractItem*>(band->startLine.data()),
+                                  static_cast<QCPAbstractItem*>(band->endLabel.data()), static_cast<QCPAbstractItem*>(band->endLine.data()),
+                                  static_cast<QCPAbstractItem*>(band->bracketLine.data()), static_cast<QCPAbstractItem*>(band->widthLabel.data())})
+        if (item)
+            item->setVisible(zoomWindowShown);
+    exportDataAction->setVisible(zoomWindowShown);
+    exportCurveAction->setVisible(!zoomWindowShown);
+    canvas->plotQh->plot()->replot(QCustomPlot::rpRefreshHint);
+}
+
+void UiInput::recordZoomStep()
+{
+    QCustomPlot* plot = canvas->plotQh->plot();
+    canvas->lastZoomRect = plot->selectionRect()->rect();
+    ZoomStep step;
+    const QCPRange keys = canvas->widget_axis->xAxis->range();
+    step.keyLower = keys.lower;
+    step.keyUpper = keys.upper;
+    if (plot->axisRectCount() > 0) {
+        const QCPRange values = plot->axisRect(0)->axis(QCPAxis::atRight)->range();
+        step.valueLower = values.lower;
+        step.valueUpper = values.upper;
+    }
+    zoomHistory.append(step);
+}
+
+void UiInput::onRangeChanged(const QCPRange&)
+{
+    if (canvas->plotQh->plot()->selectionRect()->rect() == canvas->lastZoomRect)
+        return;
+    recordZoomStep();
+    ++zoomDepth;
+}
+
+void UiInput::setZoomSelect(bool on)
+{
+    QCustomPlot* plot = canvas->plotQh->plot();
+    if (on) {
+        zoomSelectButton->setIcon(QIcon("./res/icon/widget/select.png"));
+        zoomSelectButton->setToolTip(tr("Drag with left button"));
+        plot->setSelectionRectMode(QCP::srmZoom);
+        recordZoomStep();
+        ++zoomDepth;
+    } else {
+        zoomSelectButton->setIcon(QIcon("./res/icon/widget/f-select.png"));
+        zoomSelectButton->setToolTip(tr("Select and zoom in with left button"));
+        plot->setSelectionRectMode(QCP::srmNone);
+    }
+    plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void UiInput::zoomBack()
+{
+    const int d = zoomDepth;
+    if (d == zoomHistory.size()) {
+        if (d <= 1)
+            return;
+        zoomHistory.removeLast();
+    }
+    if (d < 2 || zoomHistory.isEmpty())
+        return;
+    const ZoomStep step = zoomHistory.takeLast();
+    canvas->widget_axis->xAxis->setRange(step.keyLower, step.keyUpper);
+    canvas->widget_axis->replot(QCustomPlot::rpRefreshHint);
+    zoomDepth = d - 1;
+    if (zoomDepth == 1)
+        recordZoomStep();
+}
