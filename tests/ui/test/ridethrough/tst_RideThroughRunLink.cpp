@@ -1,0 +1,229 @@
+#include "tests/ui/test/shared/MessageBoxCatcher.h"
+
+#include "platform/Registry.h"
+#include "store/Hdf5Reader.h"
+#include "tests/support/FakeAnalyser.h"
+#include "tests/support/TestPaths.h"
+#include "tests/ui/test/ridethrough/fixture/LvrtPageFixture.h"
+#include "ui/test/ridethrough/hvrt/HVRT.h"
+#include "ui/test/ridethrough/hvrt/session/HvrtSession.h"
+#include "ui/test/ridethrough/lvrt/LVRT.h"
+#include "ui/test/ridethrough/session/RideThroughSession.h"
+
+#include <QAction>
+#include <QDir>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double VoltagePeak = 325.0;
+constexpr double CurrentPeak = 14.0;
+
+std::unique_ptr<RideThroughPage> showPage(const QString& kind, const FakeAnalyser& fake)
+{
+    const QString port = QString::number(fake.port());
+    if (kind == QLatin1String("HVRT"))
+        return LvrtPageFixture::showHvrtPage(fake.address(), port);
+    std::unique_ptr<RideThroughPage> page = LvrtPageFixture::makePage(QSize(1400, 900), fake.address(), port);
+    page->show();
+    if (!QTest::qWaitForWindowExposed(page.get()))
+        return nullptr;
+    return page;
+}
+
+// Boxes other than the one a run without an event ends with ("No LVRT event detected").
+QStringList unexpectedBoxes(const MessageBoxCatcher& boxes)
+{
+    QStringList other;
+    for (int i = 0; i < boxes.texts.size(); ++i)
+        if (!(boxes.titles.value(i) == QLatin1String("Prompt") && boxes.texts[i].endsWith(QLatin1String(" event detected"))))
+            other << boxes.titles.value(i) + QLatin1String(": ") + boxes.texts[i];
+    return other;
+}
+
+// The recording at path is closed, as long as the session counted, and holds the fake's sines:
+// U1 and I1 peak at what was sent, over the first and the last 100 ms of the run.
+QString checkRecording(const QString& path, quint64 counted)
+{
+    Hdf5Reader reader;
+    if (!reader.open(path))
+        return QStringLiteral("%1 does not open").arg(path);
+    const qint64 samples = reader.rawSamples();
+    if (samples < 12800)
+        return QStringLiteral("%1 holds %2 samples").arg(path).arg(samples);
+    if (quint64(samples) != counted)
+        return QStringLiteral("%1 holds %2 samples, the page counted %3").arg(path).arg(samples).arg(counted);
+    for (const qint64 from : {qint64(0), samples - 1280}) {
+        QList<float> raw;
+        if (!reader.readRawRange(from, from + 1280, raw) || raw.size() < 1280 * 12)
+            return QStringLiteral("%1: samples %2.. not read").arg(path).arg(from);
+        double u = 0.0, i = 0.0;
+        for (qint64 k = 0; k < 1280; ++k) {
+            u = std::max(u, double(std::fabs(raw[k * 12])));
+            i = std::max(i, double(std::fabs(raw[k * 12 + 1])));
+        }
+        if (std::fabs(u - VoltagePeak) > 0.01 * VoltagePeak || std::fabs(i - CurrentPeak) > 0.01 * CurrentPeak)
+            return QStringLiteral("%1 at %2: U1 peak %3, I1 peak %4").arg(path).arg(from).arg(u).arg(i);
+    }
+    return QString();
+}
+
+}
+
+// A run that the link ends, as a user meets it: Connect pressed while a timed run records, or the
+// analyser dropping the link mid-run. Either ends the run as Stop does, and the next Start records.
+class TestRideThroughRunLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void disconnectMidRunThenStartRecordsAgain_data();
+    void disconnectMidRunThenStartRecordsAgain();
+    void droppedLinkMidRunThenStartRecordsAgain_data();
+    void droppedLinkMidRunThenStartRecordsAgain();
+
+private:
+    void kinds();
+};
+
+void TestRideThroughRunLink::initTestCase()
+{
+    QVERIFY(QDir::setCurrent(TestPaths::freshDir(QStringLiteral("runlink"))));
+    Registry::remove(QStringLiteral("LVRT"));
+    Registry::remove(QStringLiteral("HVRT"));
+}
+
+void TestRideThroughRunLink::kinds()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("LVRT") << QStringLiteral("LVRT");
+    QTest::newRow("HVRT") << QStringLiteral("HVRT");
+}
+
+void TestRideThroughRunLink::disconnectMidRunThenStartRecordsAgain_data()
+{
+    kinds();
+}
+
+void TestRideThroughRunLink::disconnectMidRunThenStartRecordsAgain()
+{
+    QFETCH(QString, kind);
+    FakeAnalyser fake;
+    QVERIFY(fake.listen());
+    fake.frames().setAllChannels(VoltagePeak, CurrentPeak, 50.0, 20.0);
+    MessageBoxCatcher boxes;
+    std::unique_ptr<RideThroughPage> page = showPage(kind, fake);
+    QVERIFY(page);
+    RideThroughSession* session = page->session();
+
+    page->m_connectAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(session->isConnected(), 10000);
+    page->m_timingSpin->setValue(30);
+    page->m_startAction->trigger();
+    QVERIFY(session->isAcquiring());
+    QVERIFY(page->m_stopAction->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(session->sampleCount() >= 2 * 12800, 15000);
+
+    // Connect, pressed mid-run, disconnects: the run ends as Stop ends it.
+    page->m_connectAction->trigger();
+    QVERIFY(!session->isAcquiring());
+    QVERIFY(!session->isCountingDown());
+    QVERIFY(!session->isConnected());
+    QCOMPARE(page->m_connectAction->text(), QStringLiteral("Connect"));
+    QCOMPARE(page->m_startAction->text(), QStringLiteral("Start"));
+    QVERIFY(!page->m_startAction->isEnabled());
+    QVERIFY(!page->m_stopAction->isEnabled());
+    QTRY_VERIFY(!fake.isStreaming());
+    const QString first = session->recordingPath();
+    const QString firstProblem = checkRecording(first, session->sampleCount());
+    QVERIFY2(firstProblem.isEmpty(), qPrintable(firstProblem));
+    QVERIFY2(unexpectedBoxes(boxes).isEmpty(), qPrintable(unexpectedBoxes(boxes).join(QLatin1Char('|'))));
+
+    // Connect again and Start: a second timed run records to its end.
+    page->m_connectAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(session->isConnected(), 10000);
+    QVERIFY(page->m_startAction->isEnabled());
+    page->m_timingSpin->setValue(2);
+    page->m_startAction->trigger();
+    QVERIFY(session->isAcquiring());
+    QVERIFY(page->m_stopAction->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!session->isAcquiring(), 20000);
+    QCOMPARE(page->m_startAction->text(), QStringLiteral("Start"));
+    QVERIFY(!page->m_stopAction->isEnabled());
+    QVERIFY(page->m_startAction->isEnabled());
+    const QString second = session->recordingPath();
+    const QString secondProblem = checkRecording(second, session->sampleCount());
+    QVERIFY2(secondProblem.isEmpty(), qPrintable(secondProblem));
+    QVERIFY2(session->sampleCount() <= 3 * 12800, qPrintable(QString::number(session->sampleCount())));
+
+    // The HVRT page keeps the first recording under its date, beside the new one.
+    if (auto* hvrt = dynamic_cast<HvrtSession*>(session)) {
+        const QString kept = hvrt->keptRecordingPath();
+        QVERIFY(!kept.isEmpty());
+        Hdf5Reader reader;
+        QVERIFY(reader.open(kept));
+        QVERIFY(reader.rawSamples() >= 2 * 12800);
+    }
+    QVERIFY2(unexpectedBoxes(boxes).isEmpty(), qPrintable(unexpectedBoxes(boxes).join(QLatin1Char('|'))));
+}
+
+void TestRideThroughRunLink::droppedLinkMidRunThenStartRecordsAgain_data()
+{
+    kinds();
+}
+
+void TestRideThroughRunLink::droppedLinkMidRunThenStartRecordsAgain()
+{
+    QFETCH(QString, kind);
+    FakeAnalyser fake;
+    QVERIFY(fake.listen());
+    fake.frames().setAllChannels(VoltagePeak, CurrentPeak, 50.0, 20.0);
+    fake.disconnectAfter(400);  // two seconds into the first run
+    MessageBoxCatcher boxes;
+    std::unique_ptr<RideThroughPage> page = showPage(kind, fake);
+    QVERIFY(page);
+    RideThroughSession* session = page->session();
+
+    page->m_connectAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(session->isConnected(), 10000);
+    page->m_timingSpin->setValue(30);
+    page->m_startAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!unexpectedBoxes(boxes).isEmpty(), 15000);
+    QCOMPARE(unexpectedBoxes(boxes).size(), 1);
+    const QString box = unexpectedBoxes(boxes).first();
+    QVERIFY2(box.startsWith(QStringLiteral("Error: ")) && box.contains(QStringLiteral("The test was stopped and its recording closed")),
+             qPrintable(box));
+    QVERIFY(!session->isAcquiring());
+    QVERIFY(!session->isCountingDown());
+    QCOMPARE(page->m_connectAction->text(), QStringLiteral("Connect"));
+    QVERIFY(!page->m_connectAction->isChecked());
+    QCOMPARE(page->m_startAction->text(), QStringLiteral("Start"));
+    QVERIFY(!page->m_startAction->isEnabled());
+    QVERIFY(!page->m_stopAction->isEnabled());
+    const QString firstProblem = checkRecording(session->recordingPath(), session->sampleCount());
+    QVERIFY2(firstProblem.isEmpty(), qPrintable(firstProblem));
+
+    // The analyser is back (it drops only its first link): Connect and Start record again.
+    fake.disconnectAfter(-1);
+    boxes.texts.clear();
+    boxes.titles.clear();
+    page->m_connectAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(session->isConnected(), 10000);
+    page->m_timingSpin->setValue(2);
+    page->m_startAction->trigger();
+    QVERIFY(session->isAcquiring());
+    QTRY_VERIFY_WITH_TIMEOUT(!session->isAcquiring(), 20000);
+    QVERIFY(page->m_startAction->isEnabled());
+    const QString secondProblem = checkRecording(session->recordingPath(), session->sampleCount());
+    QVERIFY2(secondProblem.isEmpty(), qPrintable(secondProblem));
+    QVERIFY2(unexpectedBoxes(boxes).isEmpty(), qPrintable(unexpectedBoxes(boxes).join(QLatin1Char('|'))));
+}
+
+QTEST_MAIN(TestRideThroughRunLink)
+#include "tst_RideThroughRunLink.moc"
