@@ -1,0 +1,241 @@
+#include "tests/iec/PdfToText.h"
+#include "tests/support/SyntheticRecording.h"
+#include "tests/support/TestPaths.h"
+#include "tests/ui/test/ridethrough/fixture/DialogAnswerer.h"
+#include "tests/ui/test/ridethrough/fixture/LvrtPageFixture.h"
+
+#include "platform/Registry.h"
+#include "toolkit/widgets/FixEdit.h"
+#include "ui/test/ridethrough/LvrtReportBlock.h"
+#include "ui/test/ridethrough/RideThroughPage.h"
+#include "ui/test/ridethrough/hvrt/HVRT.h"
+#include "ui/test/ridethrough/lvrt/LVRT.h"
+#include "ui/test/ridethrough/session/RideThroughEventState.h"
+#include "ui/test/ridethrough/session/RideThroughSession.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QRegularExpression>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <complex>
+#include <memory>
+
+namespace {
+
+constexpr qint64 kSamples = 6 * 12800;
+constexpr qint64 kOnset = 3 * 12800;
+constexpr qint64 kLength = 6400;  // 0.5 s
+
+// One found mark in seconds, or NaN for a mark shown as not found.
+using Marks = std::array<double, 4>;
+
+QString itemOf(const LvrtReportBlock& block, const QString& key)
+{
+    for (const auto& item : block.items)
+        if (item.first == key)
+            return item.second;
+    return QString();
+}
+
+}
+
+// The figures of the ride-through reports against recordings of known content: an LVRT dip to
+// 20 % and an HVRT swell to 130 % of 230 V for 0.5 s at 3 s, on all three phases or on phase 1
+// alone, with and without a phase-angle jump of 30 degrees. The user scans the events, opens the
+// "Event Summary" and writes the template report as PDF; the summary's jump, voltage and fault type
+// are the recording's, and the event list, the summary and the report show the same marks.
+class TestRideThroughEventFigures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void figuresOfTheDisturbance_data();
+    void figuresOfTheDisturbance();
+
+private:
+    std::unique_ptr<RideThroughPage> makePage(bool rise);
+    QString m_dir;
+};
+
+void TestRideThroughEventFigures::initTestCase()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    m_dir = TestPaths::freshDir(QStringLiteral("event-figures"));
+    QVERIFY(QDir::setCurrent(m_dir));
+    QDir().mkpath(QStringLiteral("rpt"));
+    for (const QString name : {QStringLiteral("lvrt.xml"), QStringLiteral("HVRT.xml")})
+        QVERIFY(QFile::copy(TestPaths::sourceDir() + QStringLiteral("/rpt/") + name, QStringLiteral("rpt/") + name));
+}
+
+std::unique_ptr<RideThroughPage> TestRideThroughEventFigures::makePage(bool rise)
+{
+    Registry::remove(QStringLiteral("LVRT"));
+    Registry::remove(QStringLiteral("HVRT"));
+    // Response at 20 A, power back at 90 % of 2 kW.
+    Registry::setValue(QStringLiteral("LVRTEvents"), QStringLiteral("Dip|50.0,230.0,20.0,2.0,50.00,100.0,1"));
+    Registry::setValue(QStringLiteral("HVRTEvents"), QStringLiteral("Swell|253.0,230.0,20.0,2.0,50.00,100.0,1"));
+    if (rise)
+        return LvrtPageFixture::showHvrtPage();
+    std::unique_ptr<RideThroughPage> page = LvrtPageFixture::makePage(QSize(1600, 1000));
+    page->show();
+    if (!QTest::qWaitForWindowExposed(page.get()))
+        return nullptr;
+    return page;
+}
+
+void TestRideThroughEventFigures::figuresOfTheDisturbance_data()
+{
+    QTest::addColumn<bool>("rise");
+    QTest::addColumn<bool>("balanced");
+    QTest::addColumn<double>("jump");
+    for (const bool rise : {false, true})
+        for (const bool balanced : {true, false})
+            for (const double jump : {0.0, 30.0})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3 deg")
+                                             .arg(rise ? QStringLiteral("HVRT swell to 130 %") : QStringLiteral("LVRT dip to 20 %"),
+                                                  balanced ? QStringLiteral("balanced") : QStringLiteral("phase 1 only"))
+                                             .arg(jump)))
+                    << rise << balanced << jump;
+}
+
+void TestRideThroughEventFigures::figuresOfTheDisturbance()
+{
+    QFETCH(bool, rise);
+    QFETCH(bool, balanced);
+    QFETCH(double, jump);
+    std::unique_ptr<RideThroughPage> page = makePage(rise);
+    QVERIFY(page);
+    const double level = rise ? 1.3 : 0.2;
+    const quint32 mask = balanced ? 0x7 : 0x1;
+    QList<SyntheticRecording::Dip> dips;
+    QList<SyntheticRecording::Rise> rises;
+    if (rise) {
+        SyntheticRecording::Rise r;
+        r.start = kOnset;
+        r.end = kOnset + kLength;
+        r.level = level;
+        r.channelMask = mask;
+        r.reactiveCurrent = 30.0;
+        r.responseDelay = 256;
+        r.phaseJumpDeg = jump;
+        rises << r;
+    } else {
+        SyntheticRecording::Dip d;
+        d.start = kOnset;
+        d.end = kOnset + kLength;
+        d.residual = level;
+        d.channelMask = mask;
+        d.reactiveCurrent = 30.0;
+        d.responseDelay = 256;
+        d.powerRecovery = 640;
+        d.phaseJumpDeg = jump;
+        dips << d;
+    }
+    const QString recording = m_dir + (rise ? QStringLiteral("/HVRT.h5") : QStringLiteral("/LVRT.h5"));
+    QVERIFY(LvrtPageFixture::recordAndDraw(page.get(), recording, kSamples, dips, true, rises));
+    page->m_ratedPowerEdit->setText(QStringLiteral("2"));
+    QVERIFY(LvrtPageFixture::clickButton(page.get(), QStringLiteral("Scan events")));
+    QCOMPARE(page->session()->eventState().events.size(), 1);
+
+    // The event list's row.
+    QTreeWidget* tree = page->m_eventTree;
+    QVERIFY(tree->topLevelItemCount() >= 1);
+    QTreeWidgetItem* row = tree->topLevelItem(0);
+    Marks listed;
+    for (int k = 0; k < 4; ++k) {
+        const QString text = row->text(2 + k);
+        const QString prefix = QStringLiteral("t%1 ").arg(k);
+        QVERIFY2(text.startsWith(prefix), qPrintable(text));
+        const QString value = text.mid(prefix.size());
+        listed[k] = value == QString(QChar(0x2014)) ? std::nan("") : value.chopped(1).toDouble();
+        QVERIFY2(value == QString(QChar(0x2014)) || value.endsWith(QLatin1Char('s')), qPrintable(text));
+    }
+
+    // The summary as "Event Summary" shows it.
+    DialogAnswerer answers;
+    QTimer::singleShot(0, this, [] {
+        QPrintPreviewDialog* preview = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())), 10000);
+        preview->reject();
+    });
+    QVERIFY(LvrtPageFixture::clickButton(page.get(), QStringLiteral("Event Summary")));
+    QCOMPARE(page->m_reportBlocks.size(), 1);
+    const LvrtReportBlock& block = page->m_reportBlocks.first();
+
+    // Voltage during the disturbance: the positive-sequence voltage of the phases' amplitudes.
+    const double a1 = level;
+    const double others = balanced ? level : 1.0;
+    const double u1 = 230.0 * (a1 + 2 * others) / 3.0;
+    const double u2 = 230.0 * std::abs(a1 - others) / 3.0;
+    const QString measuredKey = rise ? QStringLiteral("Measured rise voltage U1") : QStringLiteral("Measured dip voltage U1");
+    const QString measured = itemOf(block, measuredKey);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^([0-9.]+) V \\(([0-9.]+)%\\)$")).match(measured);
+    QVERIFY2(m.hasMatch(), qPrintable(measuredKey + QStringLiteral(": ") + measured));
+    QVERIFY2(std::fabs(m.captured(1).toDouble() - u1) <= 0.005 * u1, qPrintable(measured));
+    QVERIFY2(std::fabs(m.captured(2).toDouble() - u1 / 230.0 * 100.0) <= 0.5, qPrintable(measured));
+    QCOMPARE(itemOf(block, QStringLiteral("Fault type")),
+             u2 / u1 > 0.02 ? QStringLiteral("Asymmetrical (1φ/2φ fault)") : QStringLiteral("Symmetrical (3φ fault)"));
+    const QString jumpText = itemOf(block, QStringLiteral("Phase-angle jump Δθ"));
+    QVERIFY2(jumpText.endsWith(QStringLiteral("°")), qPrintable(jumpText));
+    QVERIFY2(std::fabs(jumpText.chopped(1).toDouble() - jump) < 1.0, qPrintable(jumpText));
+
+    // The summary's marks: the occurrence row, and t0 .. t2 among the items.
+    const LvrtReportRow* occurrence = nullptr;
+    for (const LvrtReportRow& r : block.rows)
+        if (r.label == QStringLiteral("Occurrence time"))
+            occurrence = &r;
+    QVERIFY(occurrence);
+    const QString itemKeys[3] = {QStringLiteral("Occurrence time (t0)"), QStringLiteral("Continuous injection start time (t1)"),
+                                 QStringLiteral("End time of continuous injection (t2)")};
+    for (int k = 0; k < 4; ++k) {
+        const QString cell = occurrence->cells[k];
+        if (std::isnan(listed[k])) {
+            QCOMPARE(cell, QString(QChar(0x2014)));
+            if (k < 3)
+                QCOMPARE(itemOf(block, itemKeys[k]), QString(QChar(0x2014)));
+            continue;
+        }
+        QCOMPARE(cell, QString::number(listed[k], 'f', 3) + QStringLiteral(" s"));
+        if (k < 3) {
+            const QString ms = itemOf(block, itemKeys[k]);
+            QVERIFY2(std::fabs(ms.chopped(2).toDouble() / 1000.0 - listed[k]) < 0.0006, qPrintable(ms));
+        }
+    }
+    // The onset heading names the direction of the event.
+    const QString html = page->reportBlocksToHtml(block, 2);
+    QVERIFY(html.contains(rise ? QStringLiteral("Rise onset") : QStringLiteral("Dip onset")));
+    QVERIFY(!html.contains(rise ? QStringLiteral("Dip onset") : QStringLiteral("Rise onset")));
+
+    // The template report written as PDF, read with pdftotext.
+    const QString pdf = m_dir + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('%')));
+    answers.run([&page] { QVERIFY(LvrtPageFixture::triggerEntry(page->m_reportMenu, QStringLiteral("PDF"))); }, pdf);
+    const QStringList pages = PdfToText::pages(pdf);
+    QVERIFY2(!pages.isEmpty(), qPrintable(pdf));
+    const QString text = pages.first();
+    const QString names[4] = {rise ? QStringLiteral("t0 (rise onset)") : QStringLiteral("t0 (dip onset)"),
+                              QStringLiteral("t1 (Iq response)"), QStringLiteral("t2 (voltage recovered)"),
+                              QStringLiteral("t3 (power recovered)")};
+    for (int k = 0; k < 4; ++k) {
+        const QRegularExpressionMatch line =
+            QRegularExpression(QRegularExpression::escape(names[k]) + QStringLiteral(": (\\S+) ms")).match(text);
+        QVERIFY2(line.hasMatch(), qPrintable(names[k] + QStringLiteral(" in\n") + text));
+        if (std::isnan(listed[k]))
+            QCOMPARE(line.captured(1), QString(QChar(0x2014)));
+        else
+            QVERIFY2(std::fabs(line.captured(1).toDouble() / 1000.0 - listed[k]) < 0.0006,
+                     qPrintable(names[k] + QStringLiteral(": ") + line.captured(1)));
+    }
+    // The marks of this recording: onset within a cycle of the step, recovery within two cycles of
+    // its end, the response found.
+    QVERIFY2(!std::isnan(listed[0]) && std::fabs(listed[0] - 3.0) < 0.02, qPrintable(QString::number(listed[0])));
+    QVERIFY2(!std::isnan(listed[1]) && listed[1] > listed[0], qPrintable(QString::number(listed[1])));
+    QVERIFY2(!std::isnan(listed[2]) && std::fabs(listed[2] - 3.5) < 0.04, qPrintable(QString::number(listed[2])));
+}
+
+QTEST_MAIN(TestRideThroughEventFigures)
+#include "tst_RideThroughEventFigures.moc"
