@@ -5,15 +5,22 @@
 #include "tests/ui/test/ridethrough/fixture/LvrtPageFixture.h"
 
 #include "platform/Registry.h"
+#include "toolkit/plot/renderPlotWithLabels.h"
+#include "ui/test/ridethrough/RideThroughDrop.h"
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/ridethrough/LvrtReportBlock.h"
 #include "ui/test/ridethrough/RideThroughPage.h"
 #include "ui/test/ridethrough/hvrt/HVRT.h"
 #include "ui/test/ridethrough/lvrt/LVRT.h"
+#include "ui/test/ridethrough/lvrt/session/LvrtEvent.h"
+#include "ui/test/ridethrough/session/NormalizeEventTimes.h"
 #include "ui/test/ridethrough/session/RideThroughEventState.h"
 #include "ui/test/ridethrough/session/RideThroughSession.h"
 
 #include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <qcustomplot.h>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QRegularExpression>
@@ -32,6 +39,39 @@ constexpr qint64 kLength = 6400;  // 0.5 s
 
 // One found mark in seconds, or NaN for a mark shown as not found.
 using Marks = std::array<double, 4>;
+
+// Mean absolute difference of two pictures' grey levels (0 .. 255), b scaled to a's size.
+double pictureDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage y = b.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0.0;
+    for (int r = 0; r < x.height(); ++r) {
+        const uchar* p = x.constScanLine(r);
+        const uchar* q = y.constScanLine(r);
+        for (int c = 0; c < x.width(); ++c)
+            sum += std::abs(int(p[c]) - int(q[c]));
+    }
+    return sum / (double(x.width()) * x.height());
+}
+
+// The time strip of page 1 of the PDF: the wide, low picture under the chart's (pdfimages, an
+// outside reader).
+QImage stripOf(const QString& pdf, const QString& folder)
+{
+    QDir().mkpath(folder);
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+                                              QStringLiteral("-l"), QStringLiteral("1"), pdf, folder + QStringLiteral("/img")});
+    if (!images.waitForFinished(30000) || images.exitCode() != 0)
+        return QImage();
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("img-*.png")}, QDir::Files, QDir::Name)) {
+        QImage image(folder + QLatin1Char('/') + name);
+        if (!image.isNull() && image.width() > 15 * image.height())
+            return image;
+    }
+    return QImage();
+}
 
 QString itemOf(const LvrtReportBlock& block, const QString& key)
 {
@@ -68,8 +108,10 @@ void TestRideThroughEventFigures::initTestCase()
     m_dir = TestPaths::freshDir(QStringLiteral("event-figures"));
     QVERIFY(QDir::setCurrent(m_dir));
     QDir().mkpath(QStringLiteral("rpt"));
-    for (const QString name : {QStringLiteral("lvrt.xml"), QStringLiteral("HVRT.xml")})
+    for (const QString name : {QStringLiteral("lvrt.xml"), QStringLiteral("HVRT.xml")}) {
+        QFile::remove(QStringLiteral("rpt/") + name);
         QVERIFY(QFile::copy(TestPaths::sourceDir() + QStringLiteral("/rpt/") + name, QStringLiteral("rpt/") + name));
+    }
 }
 
 std::unique_ptr<RideThroughPage> TestRideThroughEventFigures::makePage(bool rise)
@@ -230,6 +272,58 @@ void TestRideThroughEventFigures::figuresOfTheDisturbance()
             QVERIFY2(std::fabs(line.captured(1).toDouble() / 1000.0 - listed[k]) < 0.0006,
                      qPrintable(names[k] + QStringLiteral(": ") + line.captured(1)));
     }
+    // The HVRT template's "U (V)" and "I (A)" rows: the RMS values at the marks (as the Urms and
+    // Irms rows below them), never a column of zeros.
+    if (rise) {
+        auto rowOf = [&text](const QString& label) {
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                if (line.trimmed().startsWith(label))
+                    return line.trimmed().mid(label.size()).simplified().split(QLatin1Char(' '));
+            return QStringList();
+        };
+        for (int k = 0; k < 4; ++k) {
+            for (const QString& quantity : {QStringLiteral("U (V)"), QStringLiteral("I (A)")}) {
+                const QString rms = quantity.left(1) + QStringLiteral("rms") + quantity.mid(1);
+                const QStringList values = rowOf(QStringLiteral("%1 at t%2").arg(quantity).arg(k));
+                QCOMPARE(values.size(), 6);
+                QCOMPARE(values, rowOf(QStringLiteral("%1 at t%2").arg(rms).arg(k)));
+                QVERIFY2(values.first().toDouble() > 1.0, qPrintable(quantity + values.join(QLatin1Char(' '))));
+            }
+        }
+    }
+
+    // The strip under the template's picture labels the window the picture plots: around the
+    // event, not the whole recording.
+    if (balanced && jump == 0.0) {
+        const QImage strip = stripOf(pdf, pdf.chopped(4) + QStringLiteral("-images"));
+        QVERIFY(!strip.isNull());
+        const LvrtEvent& e = page->session()->eventState().events.first();
+        // The picture's window: its marks as the chart places them, a margin of 40 % (at least 0.2 s).
+        double a[4];
+        normalizeEventTimes(e.t0, e.t1, e.t2, e.t3, a[0], a[1], a[2], a[3]);
+        const double end = std::max(a[3], e.recordEnd());
+        const double margin = std::max(2560.0, 0.4 * (end - e.t0));
+        QCustomPlot* axis = page->m_drop->widget_axis;
+        const QCPRange shown = axis->xAxis->range();
+        const QSize size = strip.size() / 5;
+        // Rendered as the report renders its pictures: on white, 5 pixels a point, texts at half size.
+        axis->setBackground(QBrush(Qt::white));
+        axis->xAxis->setRange(e.t0 - margin, end + margin);
+        axis->replot(QCustomPlot::rpImmediateRefresh);
+        const QImage window = renderPlotWithLabels(axis, size, 5, 0.5).toImage();
+        axis->xAxis->setRange(0, double(kSamples));
+        axis->replot(QCustomPlot::rpImmediateRefresh);
+        const QImage whole = renderPlotWithLabels(axis, size, 5, 0.5).toImage();
+        axis->setBackground(QBrush(Qt::transparent));
+        axis->xAxis->setRange(shown);
+        axis->replot(QCustomPlot::rpImmediateRefresh);
+        const double toWindow = pictureDifference(strip, window);
+        const double toWhole = pictureDifference(strip, whole);
+        QVERIFY2(toWindow < 0.5 * toWhole && toWindow < 2.0,
+                 qPrintable(QStringLiteral("strip differs by %1 from the event window's, by %2 from the whole recording's")
+                                .arg(toWindow).arg(toWhole)));
+    }
+
     // The marks of this recording: onset within a cycle of the step, recovery within two cycles of
     // its end, the response found.
     QVERIFY2(!std::isnan(listed[0]) && std::fabs(listed[0] - 3.0) < 0.02, qPrintable(QString::number(listed[0])));
