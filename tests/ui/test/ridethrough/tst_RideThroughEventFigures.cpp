@@ -7,6 +7,7 @@
 #include "platform/Registry.h"
 #include "toolkit/plot/renderPlotWithLabels.h"
 #include "ui/test/ridethrough/RideThroughDrop.h"
+#include "ui/test/ridethrough/RideThroughEventSettingsDialog.h"
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/ridethrough/LvrtReportBlock.h"
 #include "ui/test/ridethrough/RideThroughPage.h"
@@ -18,6 +19,9 @@
 #include "ui/test/ridethrough/session/RideThroughSession.h"
 
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QImage>
 #include <QProcess>
 #include <qcustomplot.h>
@@ -96,9 +100,12 @@ private slots:
     void initTestCase();
     void figuresOfTheDisturbance_data();
     void figuresOfTheDisturbance();
+    void conditionAddedAfterADefaultRunIsListed_data();
+    void conditionAddedAfterADefaultRunIsListed();
 
 private:
-    std::unique_ptr<RideThroughPage> makePage(bool rise);
+    // conditions: the registry's value of the capture conditions (none when empty).
+    std::unique_ptr<RideThroughPage> makePage(bool rise, bool conditions = true);
     QString m_dir;
 };
 
@@ -114,13 +121,17 @@ void TestRideThroughEventFigures::initTestCase()
     }
 }
 
-std::unique_ptr<RideThroughPage> TestRideThroughEventFigures::makePage(bool rise)
+std::unique_ptr<RideThroughPage> TestRideThroughEventFigures::makePage(bool rise, bool conditions)
 {
     Registry::remove(QStringLiteral("LVRT"));
     Registry::remove(QStringLiteral("HVRT"));
+    Registry::remove(QStringLiteral("LVRTEvents"));
+    Registry::remove(QStringLiteral("HVRTEvents"));
     // Response at 20 A, power back at 90 % of 2 kW.
-    Registry::setValue(QStringLiteral("LVRTEvents"), QStringLiteral("Dip|50.0,230.0,20.0,2.0,50.00,100.0,1"));
-    Registry::setValue(QStringLiteral("HVRTEvents"), QStringLiteral("Swell|253.0,230.0,20.0,2.0,50.00,100.0,1"));
+    if (conditions) {
+        Registry::setValue(QStringLiteral("LVRTEvents"), QStringLiteral("Dip|50.0,230.0,20.0,2.0,50.00,100.0,1"));
+        Registry::setValue(QStringLiteral("HVRTEvents"), QStringLiteral("Swell|253.0,230.0,20.0,2.0,50.00,100.0,1"));
+    }
     if (rise)
         return LvrtPageFixture::showHvrtPage();
     std::unique_ptr<RideThroughPage> page = LvrtPageFixture::makePage(QSize(1600, 1000));
@@ -329,6 +340,83 @@ void TestRideThroughEventFigures::figuresOfTheDisturbance()
     QVERIFY2(!std::isnan(listed[0]) && std::fabs(listed[0] - 3.0) < 0.02, qPrintable(QString::number(listed[0])));
     QVERIFY2(!std::isnan(listed[1]) && listed[1] > listed[0], qPrintable(QString::number(listed[1])));
     QVERIFY2(!std::isnan(listed[2]) && std::fabs(listed[2] - 3.5) < 0.04, qPrintable(QString::number(listed[2])));
+}
+
+void TestRideThroughEventFigures::conditionAddedAfterADefaultRunIsListed_data()
+{
+    QTest::addColumn<bool>("rise");
+    QTest::newRow("LVRT") << false;
+    QTest::newRow("HVRT") << true;
+}
+
+void TestRideThroughEventFigures::conditionAddedAfterADefaultRunIsListed()
+{
+    QFETCH(bool, rise);
+    std::unique_ptr<RideThroughPage> page = makePage(rise, false);
+    QVERIFY(page);
+    // 30 A of reactive current: below the Default condition's threshold (0.9 x 50 A), so the
+    // Default run finds the onset only.
+    QList<SyntheticRecording::Dip> dips;
+    QList<SyntheticRecording::Rise> rises;
+    if (rise) {
+        SyntheticRecording::Rise r;
+        r.start = kOnset;
+        r.end = kOnset + kLength;
+        r.level = 1.3;
+        r.reactiveCurrent = 30.0;
+        r.responseDelay = 256;
+        rises << r;
+    } else {
+        SyntheticRecording::Dip d;
+        d.start = kOnset;
+        d.end = kOnset + kLength;
+        d.residual = 0.2;
+        d.reactiveCurrent = 30.0;
+        d.responseDelay = 256;
+        d.powerRecovery = 640;
+        dips << d;
+    }
+    QVERIFY(LvrtPageFixture::recordAndDraw(page.get(), m_dir + (rise ? QStringLiteral("/HVRT.h5") : QStringLiteral("/LVRT.h5")),
+                                           kSamples, dips, true, rises));
+    page->m_ratedPowerEdit->setText(QStringLiteral("2"));
+    QVERIFY(LvrtPageFixture::clickButton(page.get(), QStringLiteral("Scan events")));
+    QTreeWidget* tree = page->m_eventTree;
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QVERIFY2(tree->topLevelItem(0)->text(1).startsWith(QStringLiteral("[Default] Event 1  (incomplete)")),
+             qPrintable(tree->topLevelItem(0)->text(1)));
+
+    // "Event settings": the Default row stays, a new condition answering at 20 A is added.
+    bool edited = false;
+    QTimer::singleShot(0, this, [&edited] {
+        RideThroughEventSettingsDialog* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (dialog = qobject_cast<RideThroughEventSettingsDialog*>(QApplication::activeModalWidget())), 10000);
+        QTableWidget* table = dialog->table();
+        QCOMPARE(table->rowCount(), 1);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("addButton")), Qt::LeftButton);
+        QCOMPARE(table->rowCount(), 2);
+        auto spin = [table](int column) { return qobject_cast<QDoubleSpinBox*>(table->cellWidget(1, column)); };
+        spin(2)->setValue(spin(2)->value());  // the level as the new row proposes it
+        spin(4)->setValue(20.0);
+        spin(5)->setValue(2.0);
+        edited = true;
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    });
+    QVERIFY(LvrtPageFixture::clickButton(page.get(), QStringLiteral("Event settings")));
+    QVERIFY(edited);
+    QCOMPARE(page->session()->conditionCount(), 2);
+
+    QVERIFY(LvrtPageFixture::clickButton(page.get(), QStringLiteral("Scan events")));
+    QStringList titles;
+    for (int r = 0; r < tree->topLevelItemCount(); ++r)
+        titles << tree->topLevelItem(r)->text(1);
+    QCOMPARE(page->session()->eventState().events.size(), 1);
+    const LvrtEvent& e = page->session()->eventState().events.first();
+    QVERIFY(e.complete);
+    QCOMPARE(e.conditionIndex, 1);
+    QCOMPARE(titles.size(), 1);
+    QVERIFY2(titles.first().startsWith(QStringLiteral("[Condition 2] Event 1")) && !titles.first().contains(QStringLiteral("incomplete")),
+             qPrintable(titles.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TestRideThroughEventFigures)
