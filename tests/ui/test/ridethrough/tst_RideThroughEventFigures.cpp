@@ -77,6 +77,35 @@ QImage stripOf(const QString& pdf, const QString& folder)
     return QImage();
 }
 
+// The disturbance of the recording: 0.5 s at 3 s to level (per unit) on the channels of mask, with
+// 30 A of reactive current 20 ms after the onset and, after a dip, the power back 50 ms after it.
+void disturbance(bool rise, double level, quint32 mask, double jumpDeg, QList<SyntheticRecording::Dip>& dips,
+                 QList<SyntheticRecording::Rise>& rises)
+{
+    if (rise) {
+        SyntheticRecording::Rise r;
+        r.start = kOnset;
+        r.end = kOnset + kLength;
+        r.level = level;
+        r.channelMask = mask;
+        r.reactiveCurrent = 30.0;
+        r.responseDelay = 256;
+        r.phaseJumpDeg = jumpDeg;
+        rises << r;
+    } else {
+        SyntheticRecording::Dip d;
+        d.start = kOnset;
+        d.end = kOnset + kLength;
+        d.residual = level;
+        d.channelMask = mask;
+        d.reactiveCurrent = 30.0;
+        d.responseDelay = 256;
+        d.powerRecovery = 640;
+        d.phaseJumpDeg = jumpDeg;
+        dips << d;
+    }
+}
+
 QString itemOf(const LvrtReportBlock& block, const QString& key)
 {
     for (const auto& item : block.items)
@@ -167,28 +196,7 @@ void TestRideThroughEventFigures::figuresOfTheDisturbance()
     const quint32 mask = balanced ? 0x7 : 0x1;
     QList<SyntheticRecording::Dip> dips;
     QList<SyntheticRecording::Rise> rises;
-    if (rise) {
-        SyntheticRecording::Rise r;
-        r.start = kOnset;
-        r.end = kOnset + kLength;
-        r.level = level;
-        r.channelMask = mask;
-        r.reactiveCurrent = 30.0;
-        r.responseDelay = 256;
-        r.phaseJumpDeg = jump;
-        rises << r;
-    } else {
-        SyntheticRecording::Dip d;
-        d.start = kOnset;
-        d.end = kOnset + kLength;
-        d.residual = level;
-        d.channelMask = mask;
-        d.reactiveCurrent = 30.0;
-        d.responseDelay = 256;
-        d.powerRecovery = 640;
-        d.phaseJumpDeg = jump;
-        dips << d;
-    }
+    disturbance(rise, level, mask, jump, dips, rises);
     const QString recording = m_dir + (rise ? QStringLiteral("/HVRT.h5") : QStringLiteral("/LVRT.h5"));
     QVERIFY(LvrtPageFixture::recordAndDraw(page.get(), recording, kSamples, dips, true, rises));
     page->m_ratedPowerEdit->setText(QStringLiteral("2"));
@@ -358,24 +366,7 @@ void TestRideThroughEventFigures::conditionAddedAfterADefaultRunIsListed()
     // Default run finds the onset only.
     QList<SyntheticRecording::Dip> dips;
     QList<SyntheticRecording::Rise> rises;
-    if (rise) {
-        SyntheticRecording::Rise r;
-        r.start = kOnset;
-        r.end = kOnset + kLength;
-        r.level = 1.3;
-        r.reactiveCurrent = 30.0;
-        r.responseDelay = 256;
-        rises << r;
-    } else {
-        SyntheticRecording::Dip d;
-        d.start = kOnset;
-        d.end = kOnset + kLength;
-        d.residual = 0.2;
-        d.reactiveCurrent = 30.0;
-        d.responseDelay = 256;
-        d.powerRecovery = 640;
-        dips << d;
-    }
+    disturbance(rise, rise ? 1.3 : 0.2, 0x7, 0.0, dips, rises);
     QVERIFY(LvrtPageFixture::recordAndDraw(page.get(), m_dir + (rise ? QStringLiteral("/HVRT.h5") : QStringLiteral("/LVRT.h5")),
                                            kSamples, dips, true, rises));
     page->m_ratedPowerEdit->setText(QStringLiteral("2"));

@@ -83,13 +83,8 @@ class TestRideThroughRunLink : public QObject
 
 private slots:
     void initTestCase();
-    void disconnectMidRunThenStartRecordsAgain_data();
-    void disconnectMidRunThenStartRecordsAgain();
-    void droppedLinkMidRunThenStartRecordsAgain_data();
-    void droppedLinkMidRunThenStartRecordsAgain();
-
-private:
-    void kinds();
+    void linkEndsTheRunThenStartRecordsAgain_data();
+    void linkEndsTheRunThenStartRecordsAgain();
 };
 
 void TestRideThroughRunLink::initTestCase()
@@ -99,24 +94,25 @@ void TestRideThroughRunLink::initTestCase()
     Registry::remove(QStringLiteral("HVRT"));
 }
 
-void TestRideThroughRunLink::kinds()
+void TestRideThroughRunLink::linkEndsTheRunThenStartRecordsAgain_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("LVRT") << QStringLiteral("LVRT");
-    QTest::newRow("HVRT") << QStringLiteral("HVRT");
+    QTest::addColumn<bool>("dropped");  // the analyser drops the link, else the user presses Connect
+    for (const QString kind : {QStringLiteral("LVRT"), QStringLiteral("HVRT")}) {
+        QTest::newRow(qPrintable(kind + QStringLiteral(", Connect pressed mid-run"))) << kind << false;
+        QTest::newRow(qPrintable(kind + QStringLiteral(", link dropped mid-run"))) << kind << true;
+    }
 }
 
-void TestRideThroughRunLink::disconnectMidRunThenStartRecordsAgain_data()
-{
-    kinds();
-}
-
-void TestRideThroughRunLink::disconnectMidRunThenStartRecordsAgain()
+void TestRideThroughRunLink::linkEndsTheRunThenStartRecordsAgain()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, dropped);
     FakeAnalyser fake;
     QVERIFY(fake.listen());
     fake.frames().setAllChannels(VoltagePeak, CurrentPeak, 50.0, 20.0);
+    if (dropped)
+        fake.disconnectAfter(400);  // two seconds into the first run, its first link only
     MessageBoxCatcher boxes;
     std::unique_ptr<RideThroughPage> page = showPage(kind, fake);
     QVERIFY(page);
@@ -128,101 +124,58 @@ void TestRideThroughRunLink::disconnectMidRunThenStartRecordsAgain()
     page->m_startAction->trigger();
     QVERIFY(session->isAcquiring());
     QVERIFY(page->m_stopAction->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(session->sampleCount() >= 2 * 12800, 15000);
-
-    // Connect, pressed mid-run, disconnects: the run ends as Stop ends it.
-    page->m_connectAction->trigger();
+    if (dropped) {
+        // One error box tells of the loss and of the recording it closed.
+        QTRY_VERIFY_WITH_TIMEOUT(!unexpectedBoxes(boxes).isEmpty(), 15000);
+        QCOMPARE(unexpectedBoxes(boxes).size(), 1);
+        const QString box = unexpectedBoxes(boxes).first();
+        QVERIFY2(box.startsWith(QStringLiteral("Error: "))
+                     && box.contains(QStringLiteral("The test was stopped and its recording closed")),
+                 qPrintable(box));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(session->sampleCount() >= 2 * 12800, 15000);
+        // Connect, pressed mid-run, disconnects: the run ends as Stop ends it.
+        page->m_connectAction->trigger();
+        QVERIFY2(unexpectedBoxes(boxes).isEmpty(), qPrintable(unexpectedBoxes(boxes).join(QLatin1Char('|'))));
+    }
     QVERIFY(!session->isAcquiring());
     QVERIFY(!session->isCountingDown());
     QVERIFY(!session->isConnected());
-    QCOMPARE(page->m_connectAction->text(), QStringLiteral("Connect"));
-    QCOMPARE(page->m_startAction->text(), QStringLiteral("Start"));
-    QVERIFY(!page->m_startAction->isEnabled());
-    QVERIFY(!page->m_stopAction->isEnabled());
-    QTRY_VERIFY(!fake.isStreaming());
-    const QString first = session->recordingPath();
-    const QString firstProblem = checkRecording(first, session->sampleCount());
-    QVERIFY2(firstProblem.isEmpty(), qPrintable(firstProblem));
-    QVERIFY2(unexpectedBoxes(boxes).isEmpty(), qPrintable(unexpectedBoxes(boxes).join(QLatin1Char('|'))));
-
-    // Connect again and Start: a second timed run records to its end.
-    page->m_connectAction->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(session->isConnected(), 10000);
-    QVERIFY(page->m_startAction->isEnabled());
-    page->m_timingSpin->setValue(2);
-    page->m_startAction->trigger();
-    QVERIFY(session->isAcquiring());
-    QVERIFY(page->m_stopAction->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!session->isAcquiring(), 20000);
-    QCOMPARE(page->m_startAction->text(), QStringLiteral("Start"));
-    QVERIFY(!page->m_stopAction->isEnabled());
-    QVERIFY(page->m_startAction->isEnabled());
-    const QString second = session->recordingPath();
-    const QString secondProblem = checkRecording(second, session->sampleCount());
-    QVERIFY2(secondProblem.isEmpty(), qPrintable(secondProblem));
-    QVERIFY2(session->sampleCount() <= 3 * 12800, qPrintable(QString::number(session->sampleCount())));
-
-    // The HVRT page keeps the first recording under its date, beside the new one.
-    if (auto* hvrt = dynamic_cast<HvrtSession*>(session)) {
-        const QString kept = hvrt->keptRecordingPath();
-        QVERIFY(!kept.isEmpty());
-        Hdf5Reader reader;
-        QVERIFY(reader.open(kept));
-        QVERIFY(reader.rawSamples() >= 2 * 12800);
-    }
-    QVERIFY2(unexpectedBoxes(boxes).isEmpty(), qPrintable(unexpectedBoxes(boxes).join(QLatin1Char('|'))));
-}
-
-void TestRideThroughRunLink::droppedLinkMidRunThenStartRecordsAgain_data()
-{
-    kinds();
-}
-
-void TestRideThroughRunLink::droppedLinkMidRunThenStartRecordsAgain()
-{
-    QFETCH(QString, kind);
-    FakeAnalyser fake;
-    QVERIFY(fake.listen());
-    fake.frames().setAllChannels(VoltagePeak, CurrentPeak, 50.0, 20.0);
-    fake.disconnectAfter(400);  // two seconds into the first run
-    MessageBoxCatcher boxes;
-    std::unique_ptr<RideThroughPage> page = showPage(kind, fake);
-    QVERIFY(page);
-    RideThroughSession* session = page->session();
-
-    page->m_connectAction->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(session->isConnected(), 10000);
-    page->m_timingSpin->setValue(30);
-    page->m_startAction->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!unexpectedBoxes(boxes).isEmpty(), 15000);
-    QCOMPARE(unexpectedBoxes(boxes).size(), 1);
-    const QString box = unexpectedBoxes(boxes).first();
-    QVERIFY2(box.startsWith(QStringLiteral("Error: ")) && box.contains(QStringLiteral("The test was stopped and its recording closed")),
-             qPrintable(box));
-    QVERIFY(!session->isAcquiring());
-    QVERIFY(!session->isCountingDown());
     QCOMPARE(page->m_connectAction->text(), QStringLiteral("Connect"));
     QVERIFY(!page->m_connectAction->isChecked());
     QCOMPARE(page->m_startAction->text(), QStringLiteral("Start"));
     QVERIFY(!page->m_startAction->isEnabled());
     QVERIFY(!page->m_stopAction->isEnabled());
+    QTRY_VERIFY(!fake.isStreaming());
     const QString firstProblem = checkRecording(session->recordingPath(), session->sampleCount());
     QVERIFY2(firstProblem.isEmpty(), qPrintable(firstProblem));
+    const quint64 firstSamples = session->sampleCount();
 
-    // The analyser is back (it drops only its first link): Connect and Start record again.
-    fake.disconnectAfter(-1);
-    boxes.texts.clear();
+    // Connect again and Start: a second timed run records to its end.
     boxes.titles.clear();
+    boxes.texts.clear();
     page->m_connectAction->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(session->isConnected(), 10000);
+    QVERIFY(page->m_startAction->isEnabled());
     page->m_timingSpin->setValue(2);
     page->m_startAction->trigger();
     QVERIFY(session->isAcquiring());
+    QVERIFY(page->m_stopAction->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!session->isAcquiring(), 20000);
+    QCOMPARE(page->m_startAction->text(), QStringLiteral("Start"));
+    QVERIFY(!page->m_stopAction->isEnabled());
     QVERIFY(page->m_startAction->isEnabled());
     const QString secondProblem = checkRecording(session->recordingPath(), session->sampleCount());
     QVERIFY2(secondProblem.isEmpty(), qPrintable(secondProblem));
+    QVERIFY2(session->sampleCount() <= 3 * 12800, qPrintable(QString::number(session->sampleCount())));
     QVERIFY2(unexpectedBoxes(boxes).isEmpty(), qPrintable(unexpectedBoxes(boxes).join(QLatin1Char('|'))));
+
+    // The HVRT page keeps the first recording under its date, beside the new one.
+    if (auto* hvrt = dynamic_cast<HvrtSession*>(session)) {
+        Hdf5Reader reader;
+        QVERIFY(reader.open(hvrt->keptRecordingPath()));
+        QCOMPARE(quint64(reader.rawSamples()), firstSamples);
+    }
 }
 
 QTEST_MAIN(TestRideThroughRunLink)
