@@ -2,6 +2,7 @@
 
 #include "platform/Registry.h"
 #include "store/Hdf5Reader.h"
+#include "tests/support/AnswerFileDialog.h"
 #include "tests/support/FakeAnalyser.h"
 #include "tests/support/TestPaths.h"
 #include "tests/ui/test/ridethrough/fixture/LvrtPageFixture.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
+#include <QMenu>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -89,6 +92,7 @@ private slots:
 
 void TestRideThroughRunLink::initTestCase()
 {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QVERIFY(QDir::setCurrent(TestPaths::freshDir(QStringLiteral("runlink"))));
     Registry::remove(QStringLiteral("LVRT"));
     Registry::remove(QStringLiteral("HVRT"));
@@ -150,6 +154,25 @@ void TestRideThroughRunLink::linkEndsTheRunThenStartRecordsAgain()
     const QString firstProblem = checkRecording(session->recordingPath(), session->sampleCount());
     QVERIFY2(firstProblem.isEmpty(), qPrintable(firstProblem));
     const quint64 firstSamples = session->sampleCount();
+
+    // "Load data" is no longer refused as if a run were recording: a copy of the run loads.
+    if (!dropped) {
+        const QString copy = QDir::current().filePath(QStringLiteral("data/%1_run.h5").arg(kind));
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(session->recordingPath(), copy));
+        QTimer::singleShot(0, this, [copy] {
+            QFileDialog* dialog = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())), 10000);
+            answerFileDialog(dialog, copy);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        QVERIFY(LvrtPageFixture::triggerEntry(page->m_dataMenu, QStringLiteral("Load data")));
+        QTRY_VERIFY_WITH_TIMEOUT(boxes.titles.contains(QStringLiteral("Import finished")), 30000);
+        QVERIFY2(!boxes.titles.contains(QStringLiteral("Cannot load")), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+        QCOMPARE(session->recordingPath(), copy);
+        QCOMPARE(session->sampleCount(), firstSamples);
+    }
 
     // Connect again and Start: a second timed run records to its end.
     boxes.titles.clear();
