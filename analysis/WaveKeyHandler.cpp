@@ -89,7 +89,7 @@ WaveInputResult handle(WaveScene& scene, int key, Qt::KeyboardModifiers modifier
         break;
     case Qt::Key_F:
         result.repaint = false;
-        result.setStatus(tr("Use the menu bar: Analysis -> Harmonic analysis"));
+        result.setStatus(tr("Right-click the plot: FFT analysis (Spectrum)"));
         break;
     case Qt::Key_H:
         if (mouseInPlot) {
@@ -112,14 +112,14 @@ WaveInputResult handle(WaveScene& scene, int key, Qt::KeyboardModifiers modifier
         break;
     case Qt::Key_M:
         result.repaint = false;
-        result.setStatus(tr("Use the menu bar: Analysis -> Math operations"));
+        result.setStatus(tr("No math operations in this viewer: right-click the plot for its analyses"));
         break;
     case Qt::Key_O:
         scene.resetOffsets();
         break;
     case Qt::Key_P:
         result.repaint = false;
-        result.setStatus(tr("Use the menu bar: Analysis -> Phasor diagram"));
+        result.setStatus(tr("Right-click the plot: Phasor diagram"));
         break;
     case Qt::Key_R:
         if (modifiers & Qt::ShiftModifier)

@@ -102,11 +102,23 @@ double SyntheticRecording::phaseAt(int channel, qint64 k) const
     return kTwoPi * frequency * double(sent) / SampleRate - channel * kTwoPi / 3.0;
 }
 
+double SyntheticRecording::phaseJumpAt(qint64 k) const
+{
+    double jump = 0.0;
+    for (const Dip& dip : dips)
+        if (k >= dip.start && k < dip.end)
+            jump += dip.phaseJumpDeg;
+    for (const Rise& rise : rises)
+        if (k >= rise.start && k < rise.end)
+            jump += rise.phaseJumpDeg;
+    return jump * kTwoPi / 360.0;
+}
+
 double SyntheticRecording::voltageAt(int channel, qint64 k) const
 {
     if (channel >= liveChannels)
         return 0.0;
-    const double phase = phaseAt(channel, k);
+    const double phase = phaseAt(channel, k) + phaseJumpAt(k);
     return std::sqrt(2.0) * voltageRms * voltageFactor(channel, k) * std::sin(phase);
 }
 

@@ -27,6 +27,7 @@ public:
         double reactiveCurrent = 0.0; // RMS A of reactive current injected during the dip
         qint64 responseDelay = 0;     // samples from start until the reactive current flows (t1)
         qint64 powerRecovery = 0;     // samples after end until the active current is full again (t3)
+        double phaseJumpDeg = 0.0;    // every voltage is this much ahead in phase while it lasts
     };
 
     // A voltage rise (swell) of an HVRT test: the same shape turned upside down.
@@ -40,6 +41,7 @@ public:
         qint64 responseDelay = 0;     // samples from start until the reactive current flows (t1)
         double activeDuring = 1.0;    // active current during the rise, per unit
         qint64 powerRecovery = 0;     // samples after end until the active current is full again (t3)
+        double phaseJumpDeg = 0.0;    // every voltage is this much ahead in phase while it lasts
     };
 
     // Samples the stream lost before recorded sample `at` (frames that never arrived): from there on
@@ -100,6 +102,8 @@ private:
     int samplesPerCycle() const;
     // Phase of channel c at recorded sample k, counting the samples lost in gaps before it.
     double phaseAt(int channel, qint64 k) const;
+    // The phase-angle jump of the dips and rises at sample k, in radians.
+    double phaseJumpAt(qint64 k) const;
 
     qint64 m_next = 0;
     std::vector<Channel> m_channels;

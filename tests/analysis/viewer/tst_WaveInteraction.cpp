@@ -142,9 +142,9 @@ void TestWaveInteraction::keyBindings_data()
     QTest::newRow("C clears every cursor") << int(Qt::Key_C) << no << false << -1 << view << 0 << 0 << zoomed << none << "-";
     QTest::newRow("Ctrl+C copies the picture") << int(Qt::Key_C) << int(Qt::ControlModifier) << false << -1 << view << 1 << 1 << zoomed << none
                                        << "Copied the White background image to the clipboard";
-    QTest::newRow("F names the menu") << int(Qt::Key_F) << no << false << -1 << view << 1 << 1 << zoomed << none << "Use the menu bar: Analysis -> Harmonic analysis";
-    QTest::newRow("M names the menu") << int(Qt::Key_M) << no << false << -1 << view << 1 << 1 << zoomed << none << "Use the menu bar: Analysis -> Math operations";
-    QTest::newRow("P names the menu only") << int(Qt::Key_P) << no << false << -1 << view << 1 << 1 << zoomed << none << "Use the menu bar: Analysis -> Phasor diagram";
+    QTest::newRow("F names the context menu entry") << int(Qt::Key_F) << no << false << -1 << view << 1 << 1 << zoomed << none << "Right-click the plot: FFT analysis (Spectrum)";
+    QTest::newRow("M says there is none") << int(Qt::Key_M) << no << false << -1 << view << 1 << 1 << zoomed << none << "No math operations in this viewer: right-click the plot for its analyses";
+    QTest::newRow("P names the context menu entry") << int(Qt::Key_P) << no << false << -1 << view << 1 << 1 << zoomed << none << "Right-click the plot: Phasor diagram";
     QTest::newRow("H adds a level cursor under the pointer") << int(Qt::Key_H) << no << true << -1 << view << 1 << 2 << zoomed << none << "-";
     QTest::newRow("H outside the plot: on the overview channel") << int(Qt::Key_H) << no << false << -1 << view << 1 << 2 << zoomed << none << "-";
     QTest::newRow("O resets the offsets") << int(Qt::Key_O) << no << false << -1 << view << 1 << 1 << QList<double>{1, 1, 1} << none << "-";

@@ -112,8 +112,7 @@ void LvrtReportBuilder::setValueImage(const int recNo, const QString paramName, 
     if (paramName == QLatin1String("plot_main")) {
         renderMain(recNo, paramValue, size);
     } else if (paramName == QLatin1String("plot_axis")) {
-        if (m_plots.axisPlot)
-            paramValue = render(m_plots.axisPlot, size);
+        renderAxis(recNo, paramValue, size);
     } else if (paramName == QLatin1String("plot_zoom")) {
         renderZoom(recNo, paramValue, size);
     } else {
@@ -166,6 +165,28 @@ void LvrtReportBuilder::renderMain(int recNo, QImage& image, const QSize& size)
     if (m_plots.redrawFromRecording)
         m_plots.redrawFromRecording();
     plot->replot(QCustomPlot::rpImmediateRefresh);
+}
+
+void LvrtReportBuilder::renderAxis(int recNo, QImage& image, const QSize& size)
+{
+    QCustomPlot* plot = m_plots.axisPlot;
+    if (!plot)
+        return;
+    // The strip labels the window the main picture plots, not the chart's view.
+    const QCPRange range = plot->xAxis->range();
+    double a[4];
+    double end = 0.0;
+    const bool changed = normalizedMarks(recNo, a, &end);
+    if (changed) {
+        const double m = marginFor(end - a[0], 0.4);
+        plot->xAxis->setRange(a[0] - m, end + m);
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+    }
+    image = render(plot, size);
+    if (changed) {
+        plot->xAxis->setRange(range);
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+    }
 }
 
 void LvrtReportBuilder::renderZoom(int recNo, QImage& image, const QSize& size)

@@ -47,6 +47,8 @@ private:
     QImage render(QCustomPlot* plot, const QSize& size) const;
     void renderMain(int recNo, QImage& image, const QSize& size);
     void renderZoom(int recNo, QImage& image, const QSize& size);
+    // The time strip under the main picture, over the same window.
+    void renderAxis(int recNo, QImage& image, const QSize& size);
     // The record's marks, normalised; viewEnd: where its view ends (the last mark, or the end of an
     // incomplete event's record).
     bool normalizedMarks(int recNo, double marks[4], double* viewEnd = nullptr) const;

@@ -45,7 +45,7 @@ void readChannelValues(const LvrtRecordingReads& reads, const double marks[4], L
 {
     QList<qint64> samples;
     for (int m = 0; m < 4; ++m)
-        samples.append(m < 3 || marks[3] > 0 ? qint64(marks[m]) : -1);
+        samples.append(marks[m] > 0 ? qint64(marks[m]) : -1);
     for (int ch = 0; ch < 6; ++ch) {
         for (int kind = 0; kind < LvrtRptValues::KindCount; ++kind) {
             QList<double> out;
@@ -143,12 +143,15 @@ void LvrtReportRecords::build(const LvrtReportSource& source)
         summary.freq = condition ? condition->Ef : source.refFrequency;
 
         const double marks[4] = {summary.t0, summary.t1, summary.t2, summary.t3};
-        if (summary.t0 < summary.t1 && summary.t1 < summary.t2)
+        if (summary.t0 < summary.t1 && summary.t1 < summary.t2) {
             summary.iqEff = meanReactiveCurrent(reads, summary.t1, summary.t2);
+            summary.iqEffValid = true;
+        }
 
         LvrtRptValues record;
         readChannelValues(reads, marks, record);
-        record.hasT3 = summary.t3 > 0;
+        for (int m = 0; m < 4; ++m)
+            record.hasMark[m] = marks[m] > 0;
         readSequenceValues(source, reads, marks, record);
 
         values.append(record);
@@ -166,9 +169,11 @@ QVariant LvrtReportRecords::value(int recNo, const QString& name)
     static const QString markNames[4] = {QStringLiteral("t0"), QStringLiteral("t1"), QStringLiteral("t2"),
                                          QStringLiteral("t3")};
     const double marks[4] = {s.t0, s.t1, s.t2, s.t3};
+    // A mark that was not found, and every value at it, is shown as not found.
+    const QString notFound(QChar(0x2014));
     for (int m = 0; m < 4; ++m)
         if (name == markNames[m])
-            return marks[m] * 5.0 / 64.0;
+            return marks[m] > 0 ? QVariant(marks[m] * 5.0 / 64.0) : QVariant(notFound);
     if (name == levelName)
         return s.dropTo;
     if (name == QLatin1String("Iq_inj"))
@@ -180,7 +185,7 @@ QVariant LvrtReportRecords::value(int recNo, const QString& name)
     if (name == QLatin1String("Fr"))
         return s.freq;
     if (name == QLatin1String("Iq_eff"))
-        return s.iqEff;
+        return s.iqEffValid ? QVariant(s.iqEff) : QVariant(notFound);
 
     if (bool* valid = v.sequenceValidFlag(name)) {
         if (!*valid)
@@ -188,8 +193,9 @@ QVariant LvrtReportRecords::value(int recNo, const QString& name)
         double* slot = v.valueSlot(name);
         return slot ? *slot : 0.0;
     }
-    if (!v.hasT3 && name.endsWith(QLatin1String("_t3")))
-        return QString();
+    for (int m = 0; m < 4; ++m)
+        if (!v.hasMark[m] && name.endsWith(QLatin1String("_") + markNames[m]))
+            return QString();
     double* slot = v.valueSlot(name);
     const double result = slot ? *slot : 0.0;
     spdlog::debug("[{}] {} : {}", logTag.toStdString(), name.toStdString(), result);

@@ -13,4 +13,5 @@ struct LvrtRptSummary
     double ratedP = 0.0;  // kW
     double freq = 0.0;    // Hz
     double iqEff = 0.0;   // A, mean reactive current of channel 1 over t1..t2
+    bool iqEffValid = false; // t1 and t2 found, in order
 };

@@ -13,7 +13,7 @@ LvrtRptValues& LvrtRptValues::operator=(const LvrtRptValues& other)
     if (this == &other)
         return *this;
     std::memcpy(channel, other.channel, sizeof(channel));
-    hasT3 = other.hasT3;
+    std::memcpy(hasMark, other.hasMark, sizeof(hasMark));
     std::memcpy(sequence, other.sequence, sizeof(sequence));
     std::memcpy(sequenceValid, other.sequenceValid, sizeof(sequenceValid));
     slotsByName.clear(); // the other record's map points into the other record
@@ -64,6 +64,10 @@ void LvrtRptValues::buildNameMap()
                 const QString name = QStringLiteral("%1%2_t%3").arg(kindName(kind)).arg(ch + 1).arg(mark);
                 slotsByName.insert(name, &channel[ch][kind][mark]);
                 spdlog::debug("[LVRTReport] {}", name.toStdString());
+                // "U1_t0", "I1_t0": the channel's RMS voltage and current at the mark.
+                if (kind == Urms || kind == Irms)
+                    slotsByName.insert(QStringLiteral("%1%2_t%3").arg(kind == Urms ? QLatin1Char('U') : QLatin1Char('I')).arg(ch + 1).arg(mark),
+                                       &channel[ch][kind][mark]);
             }
         }
     }

@@ -334,17 +334,19 @@ void RideThroughEventList::updateEventItem(QTreeWidgetItem* item, int index, con
     item->setText(1, eventTitle(event, index + 1, *map, m_page.context));
 
     const bool isCurrent = index == *m_page.currentEvent;
-    double T[4];
-    if (isCurrent)
-        std::copy(m_page.editMarks, m_page.editMarks + 4, T);
-    else
-        normalizeEventTimes(event.t0, event.t1, event.t2, event.t3, T[0], T[1], T[2], T[3]);
+    // The marks as found, or as the user moved them on the current event; a mark that was never
+    // found is shown as such ("—"), not as the stand-in the chart places for it.
     const double own4[4] = {event.t0, event.t1, event.t2, event.t3};
+    double T[4];
     bool F[4];
+    for (int k = 0; k < 4; ++k) {
+        const bool moved = isCurrent && m_page.editMarkMoved[k];
+        F[k] = own4[k] > 0.0 || moved;
+        T[k] = moved ? m_page.editMarks[k] : (own4[k] > 0.0 ? own4[k] : 0.0);
+    }
     for (int k = 0; k < 4; ++k)
-        F[k] = own4[k] > 0.0 || (isCurrent && m_page.editMarkMoved[k]);
-    for (int k = 0; k < 4; ++k)
-        item->setText(2 + k, QStringLiteral("t%1 %2s").arg(k).arg(T[k] / 12800.0, 0, 'f', 3));
+        item->setText(2 + k, F[k] ? QStringLiteral("t%1 %2s").arg(k).arg(T[k] / 12800.0, 0, 'f', 3)
+                                  : QStringLiteral("t%1 %2").arg(k).arg(kDash));
 
     if (item->childCount() == 0)
         return;

@@ -18,6 +18,7 @@
 #include "ui/test/ridethrough/LvrtReportImageObject.h"
 #include "ui/test/ridethrough/session/LvrtRecordingReads.h"
 #include "ui/test/ridethrough/session/RideThroughConditionText.h"
+#include "ui/test/ridethrough/session/RideThroughEventFigures.h"
 #include "ui/test/ridethrough/session/RideThroughEventState.h"
 #include "ui/test/ridethrough/session/LvrtSequenceValues.h"
 #include "ui/test/ridethrough/session/NormalizeEventTimes.h"
@@ -265,10 +266,9 @@ void RideThroughPage::buildReportBlocks()
             e.conditionIndex >= 0 && e.conditionIndex < conditions.size() ? &conditions[e.conditionIndex] : nullptr;
 
         // Sequence components at the marks, group 2 only where channels 4 to 6 carry a signal.
-        LvrtSequenceValues g1[4], g2[4], p1, p2;
+        LvrtSequenceValues g1[4], g2[4], p2;
         bool valid1[4] = {false, false, false, false};
         bool valid2[4] = {false, false, false, false};
-        bool probe1 = false;
         bool group2 = false;
         auto markSample = [&](double mark) {
             qint64 s = qint64(mark);
@@ -278,7 +278,6 @@ void RideThroughPage::buildReportBlocks()
         };
         if (e.t0 > 0) {
             const qint64 s = qint64(e.t0) - 3 * n <= -2 ? qint64(e.t0) : qint64(e.t0) - 2 * n;
-            probe1 = reads.readRawAroundSample(s, p1, 0, refFrequency);
             group2 = reads.readRawAroundSample(s, p2, 1, refFrequency) && (p2.u1 > 1.0 || p2.i1 > 0.02);
             for (int i = 0; i < 4; ++i) {
                 if (i > 0 && !(t[i] > 0))
@@ -288,12 +287,11 @@ void RideThroughPage::buildReportBlocks()
                     valid2[i] = reads.readRawAroundSample(markSample(t[i]), g2[i], 1, refFrequency);
             }
         }
-        // The measured level: the lowest U1 of a dip, the highest of a rise, at t0..t2.
-        double measured = -1.0;
-        for (int i = 0; i < 3; ++i)
-            if (valid1[i] && g1[i].u1 > 1e-6
-                && (measured < 0 || (m_kind.rise ? g1[i].u1 > measured : g1[i].u1 < measured)))
-                measured = g1[i].u1;
+        // The voltage during the disturbance, its unbalance and the phase-angle jump: from a settled
+        // cycle inside it (the windows at the marks lie on the voltage steps).
+        const RideThroughEventFigures figures =
+            RideThroughEventFigures::compute(reads, e.t0, e.t2, totalRows, refFrequency);
+        const double measured = figures.during.valid ? figures.during.u1 : -1.0;
 
         LvrtReportBlock block;
         block.title = m_kind.reportEventTitle.arg(x + 1);
@@ -317,9 +315,12 @@ void RideThroughPage::buildReportBlocks()
         const double ur = c ? c->values[1] : rated;
         const double d = c ? c->values[0] : level;
         const double q = c ? c->values[2] : injection;
-        item(tr("Occurrence time") + QStringLiteral(" (t0)"), ms(t[0]) + QStringLiteral("ms"));
-        item(tr("Continuous injection start time") + QStringLiteral(" (t1)"), ms(t[1]) + QStringLiteral("ms"));
-        item(tr("End time of continuous injection") + QStringLiteral(" (t2)"), ms(t[2]) + QStringLiteral("ms"));
+        // A mark that was not found reads as such, not as 0 ms.
+        const QString dash(QChar(0x2014));
+        auto markText = [&](int i) { return t[i] > 0 ? ms(t[i]) + QStringLiteral("ms") : dash; };
+        item(tr("Occurrence time") + QStringLiteral(" (t0)"), markText(0));
+        item(tr("Continuous injection start time") + QStringLiteral(" (t1)"), markText(1));
+        item(tr("End time of continuous injection") + QStringLiteral(" (t2)"), markText(2));
         if (measured >= 0)
             item(m_kind.reportMeasuredItem, f(measured, 1) + QStringLiteral(" V (") +
                                                 f(ur != 0 ? measured / ur * 100.0 : 0.0, 2) + QStringLiteral("%)"));
@@ -329,32 +330,25 @@ void RideThroughPage::buildReportBlocks()
         item(m_kind.reportChannelsItem, channels.isEmpty() ? tr("none") : channels.toHtmlEscaped());
         const double iq1 = t[0] < t[1] && t[1] < t[2] ? meanIq1(store, t[1], t[2]) : 0.0;
         item(tr("Reactive current injection Iq1"), f(iq1, 1));
-        item(tr("Dynamic response time"), f(t[1] > t[0] ? (t[1] - t[0]) * 5.0 / 64.0 : 0.0, 1) +
-                                               QStringLiteral("ms  <100ms"));
-        item(tr("Keep connected?"), f(t[2] > t[0] ? (t[2] - t[0]) * 5.0 / 64.0 : 0.0, 1) + QStringLiteral("ms  >625ms"));
+        item(tr("Dynamic response time"),
+             (t[1] > t[0] && t[0] > 0 ? f((t[1] - t[0]) * 5.0 / 64.0, 1) + QStringLiteral("ms") : dash) +
+                 QStringLiteral("  <100ms"));
+        item(tr("Keep connected?"),
+             (t[2] > t[0] && t[0] > 0 ? f((t[2] - t[0]) * 5.0 / 64.0, 1) + QStringLiteral("ms") : dash) +
+                 QStringLiteral("  >625ms"));
         item(tr("Reactive current effective output?"),
-             ms(t[2]) + QStringLiteral("  ") + (iq1 >= q ? QStringLiteral("≥") : QStringLiteral("&lt;")) +
-                 QStringLiteral("1.0p.u."));
-        double ratio = -1.0;
-        for (int i = 0; i < 3; ++i)
-            if (valid1[i] && g1[i].u1 > 1e-6)
-                ratio = std::max(ratio, g1[i].u2 / g1[i].u1);
-        if (ratio >= 0)
-            item(tr("Fault type"), ratio > 0.02 ? tr("Asymmetrical (1φ/2φ fault)") : tr("Symmetrical (3φ fault)"));
-        if (probe1 && valid1[1] && g1[1].u1 > 1e-6) {
-            double jump = g1[1].u1Angle - p1.u1Angle;
-            while (jump > M_PI)
-                jump -= 2 * M_PI;
-            while (jump < -M_PI)
-                jump += 2 * M_PI;
-            item(tr("Phase-angle jump Δθ"), f(jump * 180.0 / M_PI, 1) + QStringLiteral("°"));
-        }
+             (t[2] > 0 ? ms(t[2]) : dash) + QStringLiteral("  ") +
+                 (iq1 >= q ? QStringLiteral("≥") : QStringLiteral("&lt;")) + QStringLiteral("1.0p.u."));
+        if (figures.during.valid)
+            item(tr("Fault type"), figures.during.u2 / figures.during.u1 > 0.02 ? tr("Asymmetrical (1φ/2φ fault)")
+                                                                                : tr("Symmetrical (3φ fault)"));
+        if (figures.jumpValid)
+            item(tr("Phase-angle jump Δθ"), f(figures.phaseJumpDeg, 1) + QStringLiteral("°"));
 
         LvrtReportRow occurrence;
         occurrence.label = tr("Occurrence time");
         for (int i = 0; i < 4; ++i)
-            if (t[i] > 0)
-                occurrence.cells[i] = f(block.markSeconds[i], 3) + QStringLiteral(" s");
+            occurrence.cells[i] = t[i] > 0 ? f(block.markSeconds[i], 3) + QStringLiteral(" s") : dash;
         block.rows.append(occurrence);
 
         // Checked RMS channels: values read from the recording at each mark.
@@ -426,7 +420,8 @@ QString RideThroughPage::reportBlocksToHtml(const LvrtReportBlock& block, int co
                            "style='font-size:8pt;'>%2</span></td><td style='width:15%;'><b>t2</b><br><span "
                            "style='font-size:8pt;'>%3</span></td><td style='width:15%;'><b>t3</b><br><span "
                            "style='font-size:8pt;'>%4</span></td></tr>")
-                .arg(tr("Dip onset"), tr("Response reached"), tr("Recovered"), tr("Power recovered"));
+                .arg(m_kind.rise ? tr("Rise onset") : tr("Dip onset"), tr("Response reached"), tr("Recovered"),
+                     tr("Power recovered"));
     for (const LvrtReportRow& row : block.rows) {
         if (row.isSection)
             html += QStringLiteral("<tr><td colspan='5' style='background:#e8eef7;font-weight:bold;font-size:9pt;'>") +

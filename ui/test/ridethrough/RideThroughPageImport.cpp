@@ -74,7 +74,7 @@ void showBusyBarPercent(int percent)
 void RideThroughPage::onLoadDataTriggered()
 {
     const QString path = QFileDialog::getOpenFileName(nullptr, tr("Import data file"), dataDirectory(),
-                                                      QStringLiteral("HDF5 file (%1*.h5 %1*.hdf5)").arg(tag()));
+                                                      QStringLiteral("HDF5 file (%1*.h5 %1*.hdf5);;CSV table (*.csv)").arg(tag()));
     if (path.isEmpty())
         return;
     const QString suffix = QFileInfo(path).suffix().toLower();

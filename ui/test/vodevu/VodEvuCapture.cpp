@@ -52,6 +52,7 @@ VodEvuCaptureWindow* VodEvu::captureRange()
         return nullptr;
     }
     auto* window = new VodEvuCaptureWindow(name, lo * 0.078125 / 1000.0, hi * 0.078125 / 1000.0, this);
+    window->setReferenceFrequency(refFrequency);
     window->setChannels(dialog.result);
     window->showMaximized();
     window->raise();

@@ -13,7 +13,10 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 VodEvuCaptureWindow::VodEvuCaptureWindow(const QString& name, double start, double end, QWidget* parent)
     : QDialog(parent)
@@ -46,13 +49,30 @@ VodEvuCaptureWindow::VodEvuCaptureWindow(const QString& name, double start, doub
     auto* row = new QHBoxLayout;
     row->addLayout(column, 0);
     row->addWidget(plot, 1);
+    statusLine = new QStatusBar(this);
+    statusLine->setSizeGripEnabled(false);
+    statusLine->setStyleSheet(QStringLiteral("QStatusBar { color: #eeeeee; }"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row, 1);
+    layout->addWidget(statusLine, 0);
 
     connect(channelList, &QListWidget::itemClicked, this, &VodEvuCaptureWindow::onChannelItemClicked);
     connect(channelList, &QListWidget::itemChanged, this, &VodEvuCaptureWindow::onChannelItemChanged);
     connect(plot, &WavePlotWidget::analysisRequested, this, &VodEvuCaptureWindow::onPlotAnalysisRequested);
     connect(plot, &WavePlotWidget::channelSelected, this, &VodEvuCaptureWindow::onPlotChannelSelected);
+    // An empty message ends a hint (the label fine-tune left with Esc).
+    connect(plot, &WavePlotWidget::statusMessage, this, [this](const QString& message) {
+        if (message.isEmpty())
+            statusLine->clearMessage();
+        else
+            statusLine->showMessage(message);
+    });
+}
+
+void VodEvuCaptureWindow::setReferenceFrequency(double hz)
+{
+    if (hz > 0.0 && std::isfinite(hz))
+        m_referenceFrequency = hz;
 }
 
 void VodEvuCaptureWindow::setChannels(const QList<CaptureChannel>& list)
@@ -151,17 +171,35 @@ void VodEvuCaptureWindow::onPlotAnalysisRequested(const QString& type)
             list.move(u1, 0);
         auto* dialog = new SpectrumDialog(this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setChannels(list, 50.0, false);
+        dialog->setChannels(list, m_referenceFrequency, false);
         dialog->show();
     } else if (type == QLatin1String("phasor")) {
+        // One frequency for all waveforms of a rate, so that their angles compare.
+        QList<const CaptureChannel*> waves;
+        for (const CaptureChannel& c : channels)
+            if (c.kind == 0 && !c.samples.isEmpty())
+                waves << &c;
         QList<PhasorValue> phasors;
-        for (const CaptureChannel& c : channels) {
-            if (c.kind != 0 || c.samples.isEmpty())
-                continue;
-            PhasorValue value = computePhasor(c.samples, c.sampleRate, 50.0);
-            value.name = c.name;
-            value.color = c.color;
-            phasors << value;
+        while (!waves.isEmpty()) {
+            const double rate = waves.first()->sampleRate;
+            QList<const CaptureChannel*> same;
+            QList<QList<double>> samples;
+            for (auto it = waves.begin(); it != waves.end();) {
+                if ((*it)->sampleRate == rate) {
+                    same << *it;
+                    samples << (*it)->samples;
+                    it = waves.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            const QList<PhasorValue> values = computePhasors(samples, rate, m_referenceFrequency);
+            for (int i = 0; i < values.size(); ++i) {
+                PhasorValue value = values[i];
+                value.name = same[i]->name;
+                value.color = same[i]->color;
+                phasors << value;
+            }
         }
         if (phasors.isEmpty()) {
             QMessageBox::information(this, tr("Phasor diagram"),

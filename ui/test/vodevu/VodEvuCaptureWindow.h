@@ -7,6 +7,7 @@
 
 class QListWidget;
 class QListWidgetItem;
+class QStatusBar;
 class WavePlotWidget;
 
 // One captured stretch of the fault recorder's recording in the waveform viewer, with a channel
@@ -22,9 +23,15 @@ public:
 
     void setChannels(const QList<CaptureChannel>& channels);
     void setChannelVisible(int idx, bool visible);
+    // The recording's reference frequency in Hz: where the spectrum and the phasors look for the
+    // fundamental (the phasors take the one measured on the first waveform that is not silent).
+    void setReferenceFrequency(double hz);
+    double referenceFrequency() const { return m_referenceFrequency; }
 
     WavePlotWidget* plot = nullptr;
     QListWidget* channelList = nullptr;
+    // The viewer's messages (copies, zoom and label hints) show here.
+    QStatusBar* statusLine = nullptr;
     QList<CaptureChannel> channels;
     double captureStart = 0.0;
     double captureEnd = 0.0;
@@ -38,4 +45,6 @@ public slots:
 
 private:
     void rebuildChannelList();
+
+    double m_referenceFrequency = 50.0;
 };

@@ -187,7 +187,7 @@ void TstLvrtReportOutput::pdfAndHtmlOfTwoEvents()
         {QStringLiteral("Event 1"), QStringLiteral("t0 (dip onset): 1000.00 ms"), QStringLiteral("t1 (Iq response): 1020.00 ms"),
          QStringLiteral("t3 (power recovered): 1300.00 ms"), QStringLiteral("Drop-to voltage: 100.00 V"),
          QStringLiteral("Iq injection: 30.00 A"), QStringLiteral("Urms (V) at t1")},
-        {QStringLiteral("Event 2"), QStringLiteral("t0 (dip onset): 3000.00 ms"), QStringLiteral("t3 (power recovered): 0.00 ms")}};
+        {QStringLiteral("Event 2"), QStringLiteral("t0 (dip onset): 3000.00 ms"), QStringLiteral("t3 (power recovered): \u2014 ms")}};
     for (int p = 0; p < 2; ++p) {
         for (const QString& text : expected[p]) {
             QVERIFY2(pages[p].lines.contains(text), qPrintable(QStringLiteral("page %1: %2 not in\n%3")

@@ -160,7 +160,8 @@ void TstLvrtReportRecords::namesAndEmptyAnswers_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("answer");
     QTest::newRow("t1 in ms") << 0 << QStringLiteral("t1") << QVariant(1020.0);
-    QTest::newRow("t3 of event without t3") << 0 << QStringLiteral("t3") << QVariant(0.0);
+    // A mark that was not found reads as such, not as 0 ms.
+    QTest::newRow("t3 of event without t3") << 0 << QStringLiteral("t3") << QVariant(QString(QChar(0x2014)));
     QTest::newRow("Urms1_t3 without t3") << 0 << QStringLiteral("Urms1_t3") << QVariant(QString());
     QTest::newRow("P4_t3 without t3") << 0 << QStringLiteral("P4_t3") << QVariant(QString());
     QTest::newRow("U1_g1_t3 without t3") << 0 << QStringLiteral("U1_g1_t3") << QVariant(QString());

@@ -82,6 +82,13 @@ private:
     RideThroughEnvelopes m_envelopes;
 
     int m_scanCondition = -1;
-    QList<QPair<double, double>> m_claims;
+    // The span each event of m_result claims (same order): from its onset to its last mark.
+    struct Claim
+    {
+        double from = 0.0;
+        double to = 0.0;
+        bool complete = false;
+    };
+    QList<Claim> m_claims;
     QList<Event> m_result;
 };

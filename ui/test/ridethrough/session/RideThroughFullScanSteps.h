@@ -74,19 +74,30 @@ void RideThroughFullScan<T>::commitScannedEvent(const Candidate& candidate, bool
 {
     const double a0 = candidate.t0;
     const double a1 = candidate.lastMark();
+    // A span is claimed by the event found first (the severest condition), except that an
+    // incomplete event gives its span up to a complete one: where both are found, the complete
+    // event is listed.
     bool claimed = false;
-    for (const auto& claim : m_claims) {
-        if (claim.second >= a0 && a1 >= claim.first) {
+    QList<int> yielding;
+    for (int i = 0; i < m_claims.size(); ++i) {
+        const Claim& claim = m_claims[i];
+        if (!(claim.to >= a0 && a1 >= claim.from))
+            continue;
+        if (candidate.complete && !claim.complete)
+            yielding.append(i);
+        else
             claimed = true;
-            break;
-        }
     }
-    spdlog::info("[{}Evt] {} cond={} t0={} t1={} t2={} t3={} a0={} a1={} claimed={}", T::tag,
+    spdlog::info("[{}Evt] {} cond={} t0={} t1={} t2={} t3={} a0={} a1={} claimed={} replaces={}", T::tag,
                  tail ? "TAIL-commit" : "COMMIT", m_scanCondition, candidate.t0, candidate.t1, candidate.t2,
-                 candidate.t3, a0, a1, claimed);
+                 candidate.t3, a0, a1, claimed, claimed ? 0 : yielding.size());
     if (claimed)
         return;
-    m_claims.append({a0, a1});
+    for (qsizetype k = yielding.size() - 1; k >= 0; --k) {
+        m_claims.removeAt(yielding[k]);
+        m_result.removeAt(yielding[k]);
+    }
+    m_claims.append({a0, a1, candidate.complete});
     m_result.append(static_cast<const Event&>(candidate));
 }
 

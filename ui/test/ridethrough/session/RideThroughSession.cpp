@@ -9,6 +9,8 @@
 RideThroughSession::RideThroughSession(const RecordingSessionSettings& settings, QObject* parent)
     : RecordingSession(settings, parent)
 {
+    // Nothing more arrives once the analyser is gone: the run ends there, its recording closed.
+    setStopRunOnLinkLoss(true);
     m_liveScanTimer = new QTimer(this);
     m_liveScanTimer->setInterval(1000);
     connect(m_liveScanTimer, &QTimer::timeout, this, [this] { onLiveScanTick(); });
@@ -18,6 +20,13 @@ RideThroughSession::~RideThroughSession()
 {
     // The live scan reads the store: it stops before the threads end.
     m_liveScanTimer->stop();
+}
+
+void RideThroughSession::disconnectDevice()
+{
+    if (isAcquiring() || isCountingDown())
+        stop();
+    RecordingSession::disconnectDevice();
 }
 
 void RideThroughSession::beforeStart()

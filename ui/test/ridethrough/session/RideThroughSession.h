@@ -71,6 +71,10 @@ public:
     // frequency, minimum duration), for the reports.
     virtual QList<RideThroughConditionText::Item> conditionItems() const = 0;
 
+    // A disconnect while a run records ends the run as Stop does (the recording closed and kept,
+    // stopped() follows), then drops the link; a link the analyser drops ends the run the same way.
+    void disconnectDevice() override;
+
     // The recording of the last Start was saved as a copy (see HvrtSession).
     virtual void noteRecordingSaved() {}
 

@@ -45,6 +45,7 @@ private slots:
     void removedCacheIsRepaired();
     void saveAsMakesADatedCopyThatReopens();
     void textFileThatCannotBeOpenedSaysWhy();
+    void loadDataOffersCsvTables();
 
 private:
     void triggerDataMenu(const QString& entry, const QString& answer = QString());
@@ -260,6 +261,37 @@ void TestHvrtRecordingImport::textFileThatCannotBeOpenedSaysWhy()
              qPrintable(text));
     // The chart kept the recording it showed.
     QCOMPARE(m_page->session()->sampleCount(), quint64(kSamples));
+}
+
+void TestHvrtRecordingImport::loadDataOffersCsvTables()
+{
+    const QString path = m_dir + "/data/HVRT_table.csv";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write("Time,U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6\n"
+               "0.078125,1,2,3,4,5,6,7,8,9,10,11,12\n"
+               "0.15625,21,22,23,24,25,26,27,28,29,30,31,32\n");
+    file.close();
+    m_page->store()->PyramidsOnly(12800);
+
+    // "Load data" as the user opens it: the dialog offers the recordings and the CSV tables.
+    QStringList offered;
+    QTimer::singleShot(0, this, [this, path, &offered] {
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())), 10000);
+        offered = dialog->nameFilters();
+        dialog->selectNameFilter(QStringLiteral("CSV table (*.csv)"));
+        answerFileDialog(dialog, path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    QVERIFY(LvrtPageFixture::triggerEntry(m_page->m_dataMenu, QStringLiteral("Load data")));
+    QCOMPARE(offered, (QStringList{"HDF5 file (HVRT*.h5 HVRT*.hdf5)", "CSV table (*.csv)"}));
+    // The table is on the chart.
+    QCustomPlot* plot = m_page->m_drop->plotQh->plot();
+    QTRY_COMPARE(m_page->session()->sampleCount(), quint64(2));
+    QCOMPARE(plot->graph(0)->dataCount(), 2);
+    QCOMPARE(plot->graph(0)->data()->constBegin()->value, 1.0);
+    QCOMPARE((plot->graph(11)->data()->constBegin() + 1)->value, 32.0);
 }
 
 QTEST_MAIN(TestHvrtRecordingImport)

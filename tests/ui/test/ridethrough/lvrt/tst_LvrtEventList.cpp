@@ -199,7 +199,8 @@ void TestLvrtEventList::rowsShowTitlesMarksAndTicks()
     QCOMPARE(first->text(3), QStringLiteral("t1 1.020s"));
     QCOMPARE(first->toolTip(1), QStringLiteral("Dropped voltage channels: U1"));
     QCOMPARE(f.tree->topLevelItem(2)->toolTip(1), QStringLiteral("Dropped voltage channels: none"));
-    QCOMPARE(f.tree->topLevelItem(2)->text(3), QStringLiteral("t1 10.020s"));  // fallback t0 + 20 ms
+    // A mark that was never found is shown as such, not as the chart's stand-in (t0 + 20 ms).
+    QCOMPARE(f.tree->topLevelItem(2)->text(3), QStringLiteral("t1 \u2014"));
     QCOMPARE(f.checkedRows(), (QList<int>{0, 1, 2, 3}));
     QCOMPARE(f.tickedEvents, (QSet<int>{0, 1, 2, 3}));
     QCOMPARE(f.combo->count(), 3);

@@ -161,9 +161,10 @@ void TstLvrtHtmlReport::blockItemsAndRows()
     for (const auto& item : second.items)
         items2.insert(item.first, item.second);
     QCOMPARE(items2.value(QStringLiteral("Capture condition")), QStringLiteral("Half &lt;50%&gt;"));
-    // t3 was never reached: every t3 cell stays empty.
+    // t3 was never reached: its occurrence reads "—", every value at it stays empty.
     for (const LvrtReportRow& row : second.rows)
-        QVERIFY2(row.cells[3].isEmpty(), qPrintable(row.label));
+        QVERIFY2(row.cells[3] == (row.label == QLatin1String("Occurrence time") ? QString(QChar(0x2014)) : QString()),
+                 qPrintable(row.label));
 
     const QString html = m_page->reportBlocksToHtml(first, 2);
     QVERIFY(html.contains(QStringLiteral("[[LVRTIMG:%1:700:424]]").arg(first.imageIndex)));

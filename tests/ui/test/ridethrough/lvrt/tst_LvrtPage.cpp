@@ -256,23 +256,25 @@ void TestLvrtPage::linkLostDuringAcquisition()
 
     fake.closeClients();
     // The worker reports the socket's error text first; its disconnect then finds the page
-    // already disconnected, so exactly one box tells the user.
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 5000);
+    // already disconnected, so exactly one error box tells the user (the recalculation of what
+    // was recorded may add its notice of no dip).
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.titles.contains(QStringLiteral("Error")), 5000);
     QTest::qWait(200);
-    QCOMPARE(boxes.texts.size(), 1);
-    QCOMPARE(boxes.titles.first(), QStringLiteral("Error"));
-    QVERIFY2(boxes.texts.first() == QStringLiteral("The server is disconnected, please check!")
-                 || boxes.texts.first() == QStringLiteral("The remote host closed the connection"),
-             qPrintable(boxes.texts.first()));
+    QCOMPARE(boxes.titles.count(QStringLiteral("Error")), 1);
+    const QString error = boxes.texts.at(boxes.titles.indexOf(QStringLiteral("Error")));
+    QVERIFY2(error.startsWith(QStringLiteral("The server is disconnected, please check!"))
+                 || error.startsWith(QStringLiteral("The remote host closed the connection")),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("The test was stopped and its recording closed:\n")
+                            + page->session()->recordingPath()),
+             qPrintable(error));
     QVERIFY(!page->session()->isConnected());
     QVERIFY(!page->m_connectAction->isChecked());
-    // The countdown goes on; the Stop it ends with closes the recording without a stream command.
-    QVERIFY(page->session()->isCountingDown());
-    QVERIFY(page->session()->isAcquiring());
-    const int commands = fake.commands().size();
-    page->comm_stop();
+    // The run ended with the link, as Stop ends it: no countdown, the recording closed.
+    QVERIFY(!page->session()->isCountingDown());
     QVERIFY(!page->session()->isAcquiring());
-    QCOMPARE(fake.commands().size(), commands);
+    QCOMPARE(page->m_startAction->text(), QStringLiteral("Start"));
+    QVERIFY(!page->m_stopAction->isEnabled());
     QCOMPARE(page->m_drop->tabpg->currentIndex(), 2);
 }
 

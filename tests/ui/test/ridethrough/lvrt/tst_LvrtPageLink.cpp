@@ -131,8 +131,7 @@ void TestLvrtPageLink::lostLinkReadsConnectAgain()
     shown.page->m_timingSpin->setValue(30);
     shown.page->m_startAction->trigger();
 
-    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 15000);
-    QCOMPARE(boxes.titles.first(), QStringLiteral("Error"));
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.titles.contains(QStringLiteral("Error")), 15000);
     QVERIFY(!shown.page->session()->isConnected());
     QCOMPARE(shown.page->m_connectAction->text(), QStringLiteral("Connect"));
     QVERIFY(!shown.page->m_connectAction->isChecked());

@@ -70,13 +70,15 @@ void TestLvrtPageLiveDip::dipListedBeforeStop()
     // The dropped channel by its name in the channel list.
     QCOMPARE(page->m_eventTree->topLevelItem(0)->text(1), QStringLiteral("[Live] Event 1  [Urms1]"));
     QCOMPARE(page->session()->eventState().currentEvent, 0);
-    // The selected row shows the finished event's marks, not the onset's stand-ins.
+    // The selected row shows the finished event's marks as found, not the onset's stand-ins; the
+    // chart's marks are placed from them.
     double T[4];
     normalizeEventTimes(live.t0, live.t1, live.t2, live.t3, T[0], T[1], T[2], T[3]);
+    const double found[4] = {live.t0, live.t1, live.t2, live.t3};
     for (int k = 0; k < 4; ++k) {
         QCOMPARE(page->session()->eventState().editMarks[k], T[k]);
         QCOMPARE(page->m_eventTree->topLevelItem(0)->text(2 + k),
-                 QStringLiteral("t%1 %2s").arg(k).arg(T[k] / 12800.0, 0, 'f', 3));
+                 QStringLiteral("t%1 %2s").arg(k).arg(found[k] / 12800.0, 0, 'f', 3));
     }
     QCOMPARE(page->m_drop->eventMarkKey(2), T[2]);
     QVERIFY(page->m_drop->hasEventMarks());

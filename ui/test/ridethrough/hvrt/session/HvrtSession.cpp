@@ -21,8 +21,6 @@ RecordingSessionSettings HvrtSession::hvrtSettings()
 HvrtSession::HvrtSession(QObject* parent, const RecordingSessionSettings& settings)
     : RideThroughSessionOf(settings, parent)
 {
-    // Nothing more arrives once the analyser is gone: the run ends there, its recording closed.
-    setStopRunOnLinkLoss(true);
 }
 
 QString HvrtSession::keptNameFor(const QString& path)
