@@ -89,6 +89,42 @@ function(zantor_check_core_layers)
   endforeach()
 endfunction()
 
+# zantor_reuse_pch(<target> <links>...)
+# Gives a test program or a test library the precompiled header of its link set: the GUI set's
+# when what it links reaches Qt's widgets, the core set's otherwise. The compiler takes a reused
+# header only when the macros its headers test are the same, and Qt's module headers test none of
+# the module macros, so either header fits; a program without widgets keeps the core one so that
+# widget names stay unknown to it. (QtTest, QCustomPlot, HDF5 and spdlog stay out of the headers:
+# each made every object slower to compile by more than it saved where it is included.)
+function(zantor_reuse_pch name)
+  zantor_reuse_pch_set(set ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM zt_${set}_pch)
+endfunction()
+
+# zantor_reuse_pch_set(<out> <links>...): "common" when the links reach Qt's widgets, else "core".
+function(zantor_reuse_pch_set out)
+  set(queue ${ARGN})
+  set(seen "")
+  set(set core)
+  while(queue)
+    list(POP_FRONT queue item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" item "${item}")
+    if(item IN_LIST seen OR NOT TARGET ${item})
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(item STREQUAL "Qt6::Widgets" OR item STREQUAL "zt_common")
+      set(set common)
+      break()
+    endif()
+    get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND queue ${links})
+    endif()
+  endwhile()
+  set(${out} ${set} PARENT_SCOPE)
+endfunction()
+
 # zantor_test(<name> SOURCES <files>... LIBS <targets>...)
 # One Qt Test program registered with CTest. Each test gets its own registry file, application
 # settings file and working folder, so tests never see the user's settings or each other's files.
@@ -97,6 +133,11 @@ function(zantor_test name)
   add_executable(${name} ${Z_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_link_libraries(${name} PRIVATE Qt6::Test zt_testsupport ${Z_LIBS})
+  zantor_reuse_pch(${name} ${Z_LIBS})
+  # moc's collection file of a test program is nearly always empty (its classes' moc is included by
+  # the tst_*.cpp): the precompiled header would make its compile many times longer.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   if(ZANTOR_SANITIZE)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/sanitize/KeepModulesLoaded.cpp
                                    ${CMAKE_SOURCE_DIR}/tests/sanitize/ThreadsEndBeforeLeakCheck.cpp)
