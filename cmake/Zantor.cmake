@@ -89,17 +89,112 @@ function(zantor_check_core_layers)
   endforeach()
 endfunction()
 
-# zantor_test(<name> SOURCES <files>... LIBS <targets>...)
+# zantor_reuse_pch(<target> <links>...)
+# Gives a test program or a test library the precompiled header of its link set: the GUI set's
+# when what it links reaches Qt's widgets, the core set's otherwise. The compiler takes a reused
+# header only when the macros its headers test are the same, and Qt's module headers test none of
+# the module macros, so either header fits; a program without widgets keeps the core one so that
+# widget names stay unknown to it. (QtTest, QCustomPlot, HDF5 and spdlog stay out of the headers:
+# each made every object slower to compile by more than it saved where it is included.)
+function(zantor_reuse_pch name)
+  zantor_reuse_pch_set(set ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM zt_${set}_pch)
+endfunction()
+
+# zantor_reuse_pch_set(<out> <links>...): "common" when the links reach Qt's widgets, else "core".
+function(zantor_reuse_pch_set out)
+  set(queue ${ARGN})
+  set(seen "")
+  set(set core)
+  while(queue)
+    list(POP_FRONT queue item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" item "${item}")
+    if(item IN_LIST seen OR NOT TARGET ${item})
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(item STREQUAL "Qt6::Widgets" OR item STREQUAL "zt_common")
+      set(set common)
+      break()
+    endif()
+    get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      list(APPEND queue ${links})
+    endif()
+  endwhile()
+  set(${out} ${set} PARENT_SCOPE)
+endfunction()
+
+# zantor_test_objects(<program> <set> <source> <header or ""> <libraries>...)
+# Compiles a fixture source that several test programs share once, into an object library of its
+# own (one per link set), and puts its object into <program>. The objects are linked as before, one
+# copy each, so nothing a program holds changes; only the compiler runs once instead of once per
+# program. The first program to use it gives the libraries it compiles against.
+function(zantor_test_objects program set source header)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${source})
+  string(MAKE_C_IDENTIFIER "${rel}" id)
+  set(lib zt_tso_${set}_${id})
+  if(NOT TARGET ${lib})
+    add_library(${lib} OBJECT ${source} ${header})
+    target_link_libraries(${lib} PRIVATE Qt6::Test zt_testsupport ${ARGN})
+    target_precompile_headers(${lib} REUSE_FROM zt_${set}_pch)
+    # Most fixtures hold no class for moc and no form: they need no generator step.
+    file(STRINGS ${source} generated REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|ui_")
+    if(header)
+      file(STRINGS ${header} in_header REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|ui_")
+      list(APPEND generated ${in_header})
+    endif()
+    if(NOT generated)
+      set_target_properties(${lib} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    endif()
+  endif()
+  target_sources(${program} PRIVATE $<TARGET_OBJECTS:${lib}>)
+endfunction()
+
+# zantor_test(<name> SOURCES <files>... [OWN <files>...] LIBS <targets>...)
 # One Qt Test program registered with CTest. Each test gets its own registry file, application
 # settings file and working folder, so tests never see the user's settings or each other's files.
+# Its tst_*.cpp and the OWN files are compiled for it alone; every other source (the fixtures that
+# tests share) is compiled once for all the programs that list it.
 function(zantor_test name)
-  cmake_parse_arguments(Z "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${Z_SOURCES})
+  cmake_parse_arguments(Z "" "TIMEOUT" "SOURCES;OWN;LIBS" ${ARGN})
+  zantor_reuse_pch_set(set ${Z_LIBS})
+  set(own ${Z_OWN})
+  set(shared "")
+  foreach(src IN LISTS Z_SOURCES)
+    get_filename_component(src ${src} ABSOLUTE)
+    get_filename_component(base ${src} NAME_WE)
+    if(src MATCHES "\\.cpp$" AND NOT base MATCHES "^tst_")
+      list(APPEND shared ${src})
+    else()
+      list(APPEND own ${src})
+    endif()
+  endforeach()
+  # A shared source's header goes with it, so that moc runs over it once, in its object library.
+  set(headers "")
+  foreach(src IN LISTS shared)
+    string(REGEX REPLACE "\\.cpp$" ".h" h ${src})
+    list(APPEND headers ${h})
+  endforeach()
+  list(REMOVE_ITEM own ${headers})
+  add_executable(${name} ${own})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_link_libraries(${name} PRIVATE Qt6::Test zt_testsupport ${Z_LIBS})
+  target_precompile_headers(${name} REUSE_FROM zt_${set}_pch)
+  # moc's collection file of a test program is nearly always empty (its classes' moc is included by
+  # the tst_*.cpp): the precompiled header would make its compile many times longer.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  foreach(src IN LISTS shared)
+    string(REGEX REPLACE "\\.cpp$" ".h" h ${src})
+    if(NOT EXISTS ${h})
+      set(h "")
+    endif()
+    zantor_test_objects(${name} ${set} ${src} "${h}" ${Z_LIBS})
+  endforeach()
   if(ZANTOR_SANITIZE)
-    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/sanitize/KeepModulesLoaded.cpp
-                                   ${CMAKE_SOURCE_DIR}/tests/sanitize/ThreadsEndBeforeLeakCheck.cpp)
+    zantor_test_objects(${name} core ${CMAKE_SOURCE_DIR}/tests/sanitize/KeepModulesLoaded.cpp "")
+    zantor_test_objects(${name} core ${CMAKE_SOURCE_DIR}/tests/sanitize/ThreadsEndBeforeLeakCheck.cpp "")
     target_link_options(${name} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
   endif()
   set(workdir ${CMAKE_BINARY_DIR}/tests/work/${name})
