@@ -171,23 +171,41 @@ void TestVodEvuChartFlows::comparisonAreaFromTheChartMenu()
     QVERIFY2(entries(menu).isEmpty(), qPrintable(entries(menu).join('|')));
     menu->close();
 
-    chart->graph(0)->setSelection(QCPDataSelection(QCPDataRange(0, chart->graph(0)->dataCount())));
-    menu = chartMenu(page, at);
+    // A click on the U1 curve, drawn two cycles wide, selects it.
+    panel->widget_axis->xAxis->setRange(12800.0, 12800.0 + 512.0);
+    page.refreshPlotFromPyramid();
+    chart->replot(QCustomPlot::rpImmediateRefresh);
+    QCPGraph* u1 = chart->graph(0);
+    // (at a crest of U1, where no other phase and no empty channel lies)
+    bool found = false;
+    const double peak = u1->getValueRange(found).upper;
+    QVERIFY(found && peak > 100.0);
+    auto crest = u1->data()->findBegin(12800.0 + 64.0);
+    while (crest != u1->data()->constEnd() && crest->value < 0.95 * peak)
+        ++crest;
+    QVERIFY(crest != u1->data()->constEnd());
+    const QCPGraphData& point = *crest;
+    const QPoint onCurve(qRound(u1->keyAxis()->coordToPixel(point.key)), qRound(u1->valueAxis()->coordToPixel(point.value)));
+    QTest::mouseClick(chart, Qt::LeftButton, {}, onCurve);
+    QCOMPARE(chart->selectedGraphs().size(), 1);
+    QCPGraph* selected = chart->selectedGraphs().first();
+    QCOMPARE(selected->name(), QStringLiteral("U1"));
+    menu = chartMenu(page, onCurve);
     QVERIFY(menu);
     QCOMPARE(entries(menu), QStringList({"Add to Comparison Area", "Add to Comparison Area (Right Axis)"}));
     QVERIFY(clickEntry(menu, QStringLiteral("Add to Comparison Area")));
     QTRY_COMPARE(zoom->graphCount(), 1);
     QCOMPARE(panel->tabpg->currentIndex(), 1);
-    QCOMPARE(zoom->graph(0)->name(), chart->graph(0)->name());
+    QCOMPARE(zoom->graph(0)->name(), selected->name());
     QVERIFY(zoom->graph(0)->dataCount() > 100);
-    bool found = false;
     const QCPRange keys = zoom->graph(0)->getKeyRange(found);
     QVERIFY(found);
     QVERIFY2(keys.lower < 0.01 * RecordedSamples && keys.upper > 0.99 * RecordedSamples,
              qPrintable(QStringLiteral("%1..%2").arg(keys.lower).arg(keys.upper)));
-    // The mains voltage on U1, not a flat or empty curve.
+    // The mains voltage, not a flat or empty curve.
     const QCPRange values = zoom->graph(0)->getValueRange(found);
-    QVERIFY(found && values.upper > 100.0 && values.lower < -100.0);
+    QVERIFY2(found && values.upper > 100.0 && values.lower < -100.0,
+             qPrintable(QStringLiteral("%1: %2..%3").arg(selected->name()).arg(values.lower).arg(values.upper)));
 
     // A second curve onto a right axis.
     chart->graph(1)->setSelection(QCPDataSelection(QCPDataRange(0, chart->graph(1)->dataCount())));
@@ -367,9 +385,14 @@ void TestVodEvuChartFlows::colourAndCheckBoxOfACurve()
     QCOMPARE(item->foreground(0).color().rgb(), chosen.rgb());
 
     QCOMPARE(item->checkState(0), Qt::Checked);
-    item->setCheckState(0, Qt::Unchecked); // as a click on its box does: the tree's itemChanged
+    // The box toggled from the keyboard, as the item's check indicator toggles.
+    tree->setCurrentItem(item);
+    tree->setFocus();
+    QTest::keyClick(tree->viewport(), Qt::Key_Space);
+    QCOMPARE(item->checkState(0), Qt::Unchecked);
     QVERIFY(!graph->visible());
-    item->setCheckState(0, Qt::Checked);
+    QTest::keyClick(tree->viewport(), Qt::Key_Space);
+    QCOMPARE(item->checkState(0), Qt::Checked);
     QVERIFY(graph->visible());
 }
 
