@@ -31,10 +31,12 @@
 
 #include <memory>
 
+#include <spdlog/spdlog.h>
+
 // Range capture as a user makes it: the range band over 2 s of a recorded dip, "Capture", the
 // series ticked in the dialog, and the capture window with the viewer, its channel list and the
 // spectrum and phasor dialogs. The analyser loses a frame of the stream at 6 s, which the chart's
-// checks report while recording.
+// checks report while recording; the first frame logs the scale deviations of U2 and U3.
 class TestVodEvuCapture : public QObject
 {
     Q_OBJECT
@@ -47,6 +49,7 @@ private slots:
     void overviewReadGivesTheLevelOneValues();
     void preconditionsAndEmptyChoice();
     void lostFrameIsReportedWhileRecording();
+    void firstFrameLogsTheScaleDeviationsInPercent();
 
 private:
     VodEvuCaptureWindow* capture(qint64 from, qint64 to, const std::function<void(VodEvuCaptureDialog*)>& choose);
@@ -72,9 +75,14 @@ void TestVodEvuCapture::initTestCase()
     FakeAnalyser& fake = *m_fake;
     QVERIFY(fake.listen());
     m_script = scriptPqDisturbances(fake.frames());
+    // U2 and U3 scaled a quarter percent above and below U1 (the same sine on each).
+    for (const auto& [channel, factor] : {std::pair<int, double>{2, 1.0025}, {4, 0.9975}})
+        fake.frames().setChannel(channel, 325.0, 50.0, 0.0, float(3.2 * 325.0 / 30000.0 * factor));
     // Frame 0 of the stream is not recorded: frame 1201 would have held samples 76800 to 76863.
     fake.loseFrames(1201, 1);
     m_log = std::make_unique<LogCapture>();
+    // Info lines too: the first frame's dump of the scale factors is one.
+    spdlog::default_logger()->set_level(spdlog::level::info);
     QString ip = fake.address();
     QString port = QString::number(fake.port());
     m_page = std::make_unique<VodEvu>(QStringLiteral("t"), ip, port);
@@ -287,6 +295,26 @@ void TestVodEvuCapture::lostFrameIsReportedWhileRecording()
         }
     }
     QVERIFY2(found.size() == 1, qPrintable(m_log->lines().filter(QStringLiteral("[V1")).join('\n')));
+}
+
+// The first frame of the process logs the voltage channels' scale factors and the deviations of U2
+// and U3 from U1 in percent, to four decimals.
+void TestVodEvuCapture::firstFrameLogsTheScaleDeviationsInPercent()
+{
+    const QStringList dumps = m_log->lines().filter(QStringLiteral("[xiDump]"));
+    QCOMPARE(dumps.size(), 1);
+    static const QRegularExpression format(QStringLiteral(
+        "U1=(\\S+) U2=(\\S+) U3=(\\S+) dU2/U1=(-?\\d+\\.\\d{4})% dU3/U1=(-?\\d+\\.\\d{4})% \\| "));
+    const QRegularExpressionMatch m = format.match(dumps.first());
+    QVERIFY2(m.hasMatch(), qPrintable(dumps.first()));
+    const double u1 = m.captured(1).toDouble();
+    QVERIFY(u1 > 0.0);
+    QCOMPARE(m.captured(4), QStringLiteral("0.2500"));
+    QCOMPARE(m.captured(5), QStringLiteral("-0.2500"));
+    for (int k : {2, 3}) {
+        const double expected = (m.captured(k).toDouble() - u1) / u1 * 100.0;
+        QCOMPARE(m.captured(k + 2), QString::number(expected, 'f', 4));
+    }
 }
 
 QTEST_MAIN(TestVodEvuCapture)

@@ -39,6 +39,8 @@ class TestVodEvuPage : public QObject
 private slots:
     void init();
     void connectsWithTheSetupCommands();
+    void linkRequestDuringTheSetUp_data();
+    void linkRequestDuringTheSetUp();
     void timedRunRecordsAndDrawsTheFrequency_data();
     void timedRunRecordsAndDrawsTheFrequency();
     void deviceStreamingForAnotherPageIsRefused();
@@ -122,6 +124,80 @@ void TestVodEvuPage::connectsWithTheSetupCommands()
     QTRY_VERIFY(fake.commands().contains(QStringLiteral("MODE1")));
     QTest::qWait(100);
     QVERIFY(boxes.titles.isEmpty()); // a disconnect the user asked for is no error
+}
+
+void TestVodEvuPage::linkRequestDuringTheSetUp_data()
+{
+    QTest::addColumn<QString>("line");    // the set-up line on whose arrival the request comes
+    QTest::addColumn<QString>("request"); // "click": Connect clicked; "disconnect"; "reconnect"
+    const QString mode = QStringLiteral(":WAVeform:MODE?");
+    const QString setup = QString::fromLatin1(StreamTcpWorker::setupLine());
+    QTest::newRow("Connect clicked at the mode query") << mode << "click";
+    QTest::newRow("disconnect at the mode query") << mode << "disconnect";
+    QTest::newRow("disconnect at the set-up line") << setup << "disconnect";
+    QTest::newRow("reconnect at the mode query") << mode << "reconnect";
+    QTest::newRow("reconnect at the set-up line") << setup << "reconnect";
+}
+
+// A link request while the page still sets the analyser up (the worker waits between the set-up
+// lines and handles requests meanwhile). A click on "Connect" then does nothing: the pending
+// connect goes on. A disconnect (as the main window's "disconnect" asks it) leaves the page
+// disconnected without an error and without the link; a later Connect works. A disconnect with a
+// connect at once ends connected once, over a new link. In each case a run records afterwards.
+void TestVodEvuPage::linkRequestDuringTheSetUp()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, request);
+    FakeAnalyser fake;
+    QVERIFY(fake.listen());
+    BoxAnswerer boxes;
+    auto page = makePage(fake);
+    bool handled = false;
+    bool wasConnecting = false;
+    connect(&fake, &FakeAnalyser::commandReceived, page.get(), [&](const QString& received) {
+        if (handled || received != line)
+            return;
+        handled = true;
+        wasConnecting = page->connecting;
+        if (request == QLatin1String("click")) {
+            page->connectAction->trigger();
+            return;
+        }
+        page->connectDevice(false);
+        if (request == QLatin1String("reconnect"))
+            page->connectDevice(true);
+    });
+    page->connectAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(handled, 5000);
+    QVERIFY(wasConnecting);
+    if (request == QLatin1String("click")) {
+        QTRY_VERIFY_WITH_TIMEOUT(page->connected, 5000);
+        QCOMPARE(fake.connectionCount(), 1);
+    } else if (request == QLatin1String("reconnect")) {
+        QTRY_VERIFY_WITH_TIMEOUT(page->connected, 5000);
+        QTRY_COMPARE(fake.connectionCount(), 2);
+        QTRY_COMPARE(fake.openConnections(), 1);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(fake.openConnections(), 0, 5000);
+        QVERIFY(!page->connected);
+        QVERIFY(!page->connecting);
+        QCOMPARE(page->connectAction->text(), QStringLiteral("Connect"));
+        QVERIFY(!page->connectAction->isChecked());
+        QVERIFY(!page->startAction->isEnabled());
+        // A new Connect sets the analyser up from the start.
+        QVERIFY(connectPage(*page));
+        QCOMPARE(fake.connectionCount(), 2);
+    }
+    QCOMPARE(page->connectAction->text(), QStringLiteral("Connected"));
+    QVERIFY(page->startAction->isEnabled());
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.texts.join('|')));
+    // The link in use streams: a short run records.
+    page->timingEnabled->setChecked(true);
+    page->timingSeconds->setValue(1);
+    page->startAction->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(page->session()->isAcquiring(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->session()->isAcquiring(), 10000);
+    QVERIFY(page->liveSamples > 0);
 }
 
 void TestVodEvuPage::timedRunRecordsAndDrawsTheFrequency_data()
