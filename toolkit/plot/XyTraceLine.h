@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QCustomPlot;
 class QCPItemText;
@@ -31,6 +32,7 @@ private:
     QCPItemText* m_label = nullptr;
     QCPItemStraightLine* m_vertical = nullptr;
     int m_type = 0;
-    QCustomPlot* m_plot = nullptr;
+    // The plot owns the items; a line that outlives its plot (a sibling deleted first) has none.
+    QPointer<QCustomPlot> m_plot;
     QCPItemStraightLine* m_horizontal = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QObject>
 #include <QPen>
+#include <QPointer>
 
 class QCustomPlot;
 class QCPItemText;
@@ -39,7 +40,8 @@ private:
     bool m_interpolating = false;
     bool m_visible = true;
     int m_type = 0;
-    QCustomPlot* m_plot = nullptr;
+    // The plot owns the items; a tracer that outlives its plot (a sibling deleted first) has none.
+    QPointer<QCustomPlot> m_plot;
     QCPItemText* m_label = nullptr;
     QCPItemLine* m_arrow = nullptr;
     QCPItemTracer* m_tracer = nullptr;
