@@ -596,7 +596,7 @@ void wordPad::about()
                           "formatting options</li><li>Document save/load in HTML format</li></ul>"));
 }
 
-void wordPad::aboutQt() {}
+void wordPad::aboutQt() { QMessageBox::aboutQt(this); }
 
 QString wordPad::tableHtml(int rows, int cols)
 {
