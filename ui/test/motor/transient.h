@@ -6,12 +6,14 @@
 
 class DragTreeWidget;
 class MotorPageFrame;
+class MotorRetrievalView;
 class MotorTestEngine;
 class QAction;
 class QComboBox;
 class QCPHighSelectRange;
 class QDoubleSpinBox;
 class QPushButton;
+class QTableWidget;
 class QTreeWidgetItem;
 class messgeWindow;
 class transientDrop;
@@ -37,6 +39,14 @@ public:
     void setMode();
     void queryState();
 
+    // Rebuilds the shown curves from the data table.
+    void refreshGraphs();
+    // "Export out curve", "Export out data" and "Export"; the table file itself.
+    void exportCurveImage();
+    void exportData();
+    void exportTable();
+    bool saveTableCsv(QTableWidget* table, const QString& path);
+
     MotorTestEngine* engine() const;
     transientDrop* panel() const { return plotPanel; }
 
@@ -53,6 +63,7 @@ public slots:
 
 private:
     MotorPageFrame* m_frame;
+    MotorRetrievalView* m_retrievalView;
 
     DragTreeWidget* paramTree = nullptr;
     transientDrop* plotPanel = nullptr;
