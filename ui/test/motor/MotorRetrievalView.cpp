@@ -179,15 +179,18 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
     if (!m_overlay)
         return;
     switch (outcome) {
-    case Outcome::Done:
+    case Outcome::Done: {
         m_overlay->label->setText(text(QStringLiteral("Call %1_data,OK!").arg(node)));
+        // The page may go while the events run.
+        const QPointer<QObject> self(this);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!m_overlay)
+        if (!self || !m_overlay)
             return;
         // The success stays in view for half a second.
         QThread::msleep(500);
         m_overlay->close();
         break;
+    }
     case Outcome::TimedOut: {
         m_overlay->label->setText(text(QStringLiteral("Call %1_data,failed!").arg(node)));
         const QPointer<messgeWindow> overlay = m_overlay;
