@@ -1,14 +1,20 @@
 #include "ui/test/motor/transient.h"
 
 #include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/motor/MotorDataExport.h"
 #include "ui/test/motor/MotorPageFrame.h"
+#include "ui/test/motor/MotorRetrievalView.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/motor/transientDrop.h"
 
+#include <QAction>
 #include <QDebug>
+#include <QPushButton>
 #include <QTableWidget>
+#include <qcustomplot.h>
 
 namespace {
 
@@ -63,6 +69,14 @@ transient::transient(const QString& id, const QString& ip, const QString& port, 
     connect(link, SIGNAL(linkLost()), this, SLOT(commDeConnect()));
     connect(link, SIGNAL(socketError(QAbstractSocket::SocketError)), this,
             SLOT(ClientReadError(QAbstractSocket::SocketError)));
+
+    m_retrievalView = new MotorRetrievalView(this, traits.context, link, paramTree, plotPanel->tablegrid, columnNames);
+    connect(btnCallWave, &QPushButton::clicked, this, [this] {
+        m_retrievalView->callWave(btnCallWave, actStart, [this] { revWave(); }, [this] { refreshGraphs(); });
+    });
+    connect(actExportCurve, &QAction::triggered, this, [this] { exportCurveImage(); });
+    connect(actExportData, &QAction::triggered, this, [this] { exportData(); });
+    connect(m_frame->actExportTable, &QAction::triggered, this, [this] { exportTable(); });
 }
 
 transient::~transient() = default;
@@ -122,11 +136,42 @@ void transient::m_ReadMsg()
     m_frame->engine()->m_ReadMsg();
 }
 
-// Retrieval of the recorded traces, their curves, colours and the selection band's read-out are
-// drawn from data the page does not fetch yet; these answer with nothing until then.
 void transient::revWave()
 {
+    if (m_retrievalView->revWave())
+        busyWindow = m_retrievalView->busyWindow();
 }
+
+void transient::refreshGraphs()
+{
+    if (graphColumns.isEmpty())
+        return;
+    MotorRetrievalView::rebuildCurves(plotPanel->plotQh->plot(), graphColumns, plotPanel->tablegrid);
+    plotPanel->plotQh->plot()->replot(QCustomPlot::rpRefreshHint);
+}
+
+void transient::exportCurveImage()
+{
+    MotorDataExport("transient").exportCurveImage(plotPanel->plotQh->plot());
+}
+
+void transient::exportData()
+{
+    MotorDataExport("transient").exportData(plotPanel->plotQh->plot(), selectBand->leftKey, selectBand->rightKey,
+                                            plotPanel->tablegrid);
+}
+
+void transient::exportTable()
+{
+    MotorDataExport("transient").exportTable(this, plotPanel->tablegrid, tr("Transient test"));
+}
+
+bool transient::saveTableCsv(QTableWidget* table, const QString& path)
+{
+    return MotorDataExport::saveTableCsv(table, path);
+}
+
+// The curves, colours and the selection band's read-out answer with nothing until they are drawn.
 
 void transient::reSizer(QString)
 {

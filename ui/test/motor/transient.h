@@ -6,12 +6,14 @@
 
 class DragTreeWidget;
 class MotorPageFrame;
+class MotorRetrievalView;
 class MotorTestEngine;
 class QAction;
 class QComboBox;
 class QCPHighSelectRange;
 class QDoubleSpinBox;
 class QPushButton;
+class QTableWidget;
 class QTreeWidgetItem;
 class messgeWindow;
 class transientDrop;
@@ -20,7 +22,9 @@ class transientDrop;
 // from the PC over a link of its own. The page builds and lays out its controls through its
 // MotorPageFrame and keeps them under the names below; the link, the replies and the countdown
 // (with their members tcpSocket, recvText, replyList, expectedCount, lastRecvMs, remainingSec and
-// the test timer) live in the frame's MotorTestEngine.
+// the test timer) live in the frame's MotorTestEngine, the retrieval of the recorded traces (with
+// retrieving) in its MotorRetrieval, which the page's MotorRetrievalView shows; the exports are
+// MotorDataExport's.
 class transient : public QWidget
 {
     Q_OBJECT
@@ -36,6 +40,14 @@ public:
     void resetTest();
     void setMode();
     void queryState();
+
+    // Rebuilds the shown curves from the data table.
+    void refreshGraphs();
+    // "Export out curve", "Export out data" and "Export"; the table file itself.
+    void exportCurveImage();
+    void exportData();
+    void exportTable();
+    bool saveTableCsv(QTableWidget* table, const QString& path);
 
     MotorTestEngine* engine() const;
     transientDrop* panel() const { return plotPanel; }
@@ -53,6 +65,7 @@ public slots:
 
 private:
     MotorPageFrame* m_frame;
+    MotorRetrievalView* m_retrievalView;
 
     DragTreeWidget* paramTree = nullptr;
     transientDrop* plotPanel = nullptr;
