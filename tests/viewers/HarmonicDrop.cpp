@@ -14,7 +14,7 @@
 
 namespace HarmonicDrop {
 
-bool dropSource(UiInputHarm* viewer, const QString& text)
+bool dropSource(UiInputHarm* viewer, const QString& text, int y)
 {
     QTreeWidgetItem* item = nullptr;
     for (QTreeWidgetItemIterator it(viewer->sourceTree); *it && !item; ++it)
@@ -24,7 +24,9 @@ bool dropSource(UiInputHarm* viewer, const QString& text)
         return false;
     std::unique_ptr<QMimeData> mime(DataSourceMime::mimeDataFor(item));
     QCustomPlot* plot = viewer->plotPanel->plotMBar;
-    const QPoint at = plot->mapTo(viewer->plotPanel, plot->rect().center());
+    QPoint at = plot->mapTo(viewer->plotPanel, plot->rect().center());
+    if (y >= 0)
+        at.setY(y);
     // Straight to the panel: the application routes drops only to the target of a running drag.
     QDropEvent drop(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     static_cast<QObject*>(viewer->plotPanel)->event(&drop);

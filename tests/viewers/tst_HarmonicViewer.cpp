@@ -14,6 +14,8 @@
 #include "viewers/UiInputHarm.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QMenu>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRadioButton>
@@ -43,6 +45,9 @@ private slots:
     void groupsHeaderIntoSources();
     void barsFollowTheRowsInHeaderOrder();
     void exportsReadBack();
+    void orderAxisLabels_data();
+    void orderAxisLabels();
+    void axisRectsTakeDropsAndMoves();
 
 private:
     UiInputHarm* open(const QString& path);
@@ -296,6 +301,162 @@ void TstHarmonicViewer::exportsReadBack()
     QVERIFY(picture.value("png").toBool());
     QCOMPARE(picture.value("w").toInt(), 1920);
     QCOMPARE(picture.value("h").toInt(), 1080);
+}
+
+void TstHarmonicViewer::orderAxisLabels_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("labels"); // orders 2, 3, 4 and n
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<int>("bars");
+    QTest::newRow("100: every second order") << 100 << QStringList{"2", "", "4", "100"} << false << 99;
+    QTest::newRow("63: every order") << 63 << QStringList{"2", "3", "4", "63"} << false << 62;
+    QTest::newRow("50: every order, grid shown") << 50 << QStringList{"2", "3", "4", "50"} << true << 49;
+    QTest::newRow("2: one bar") << 2 << QStringList{"2", "", "", "2"} << true << 1;
+    QTest::newRow("1: no bar") << 1 << QStringList{"", "", "", ""} << true << 0;
+}
+
+void TstHarmonicViewer::orderAxisLabels()
+{
+    QFETCH(int, n);
+    QFETCH(QStringList, labels);
+    QFETCH(bool, grid);
+    QFETCH(int, bars);
+    // Order n stands last, right after order 0; the orders between have no column and draw 0.
+    const QByteArray file = "Time,Ua(0),Ua(" + QByteArray::number(n) + ")\nt0,5,7\n";
+    UiInputHarm* viewer = open(writeFile(m_dir + "/orders.csv", file));
+    QVERIFY(viewer);
+    QVERIFY(dropSource(viewer, QStringLiteral("0.Ua")));
+    QCPAxis* axis = viewer->plotPanel->plotMBar->xAxis;
+    auto ticker = axis->ticker().dynamicCast<QCPAxisTickerText>();
+    QVERIFY(ticker);
+    QStringList got;
+    for (int order : {2, 3, 4, n})
+        got << ticker->ticks().value(order);
+    QCOMPARE(got, labels);
+    QCOMPARE(axis->grid()->visible(), grid);
+    const CustomBars* graph = viewer->barGraphs.first();
+    QCOMPARE(graph->dataCount(), bars);
+    if (bars > 0) {
+        QCOMPARE((graph->data()->constEnd() - 1)->key, double(n));
+        QCOMPARE((graph->data()->constEnd() - 1)->value, 7.0);
+        QCOMPARE(graph->data()->constBegin()->value, n == 2 ? 7.0 : 0.0);
+    }
+}
+
+namespace {
+QMenu* rightClickBar(UiInputHarm* viewer, CustomBars* graph, double key)
+{
+    QCustomPlot* plot = viewer->plotPanel->plotMBar;
+    plot->replot();
+    const QPointF tip = graph->coordsToPixels(key, graph->data()->findBegin(key)->value);
+    const QPointF base = graph->coordsToPixels(key, 0);
+    const QPoint at = ((tip + base) / 2).toPoint();
+    // The bar is picked with a left click; the right click then asks for the menu (the window
+    // system turns a right click into a context menu request, which QTest does not).
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, plot->mapToGlobal(at));
+    QApplication::sendEvent(plot, &request);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList entries(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            texts << a->text();
+    return texts;
+}
+
+void choose(QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+            return;
+        }
+    QFAIL(qPrintable(text));
+}
+} // namespace
+
+void TstHarmonicViewer::axisRectsTakeDropsAndMoves()
+{
+    UiInputHarm* viewer = open(writeFile(m_dir + "/rects.csv", shuffledOrders()));
+    QVERIFY(viewer);
+    QCustomPlot* plot = viewer->plotPanel->plotMBar;
+    click(viewer, QStringLiteral("Add Axis"));
+    click(viewer, QStringLiteral("Add Axis"));
+    QCOMPARE(plot->axisRectCount(), 3);
+    plot->replot();
+    // The bottom axes zoom and pan together.
+    plot->axisRect(2)->axis(QCPAxis::atBottom)->setRange(1, 9);
+    QCOMPARE(plot->xAxis->range(), QCPRange(1, 9));
+    QCOMPARE(plot->axisRect(1)->axis(QCPAxis::atBottom)->range(), QCPRange(1, 9));
+
+    // Over the table a drag is refused, over the plot taken.
+    QMimeData mime;
+    QDragMoveEvent overTable(QPoint(10, plot->height() + 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(viewer->plotPanel)->event(&overTable);
+    QVERIFY(!overTable.isAccepted());
+    QDragMoveEvent overPlot(QPoint(10, plot->height() - 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(viewer->plotPanel)->event(&overPlot);
+    QVERIFY(overPlot.isAccepted());
+
+    // Drops go to the rect whose span holds them (or that ended less than 44 pixels above),
+    // else to rect 0.
+    const QRect second = plot->axisRect(2)->rect();
+    struct Drop
+    {
+        int y;
+        int rect;
+    };
+    const Drop drops[] = {{second.center().y(), 2}, {second.bottom() + 40, 2}, {1, 0}};
+    for (const Drop& drop : drops) {
+        QVERIFY(dropSource(viewer, QStringLiteral("0.Ua"), drop.y));
+        QCOMPARE(viewer->barGraphs.last()->keyAxis()->axisRect(), plot->axisRect(drop.rect));
+        QCOMPARE(viewer->barGraphs.last()->valueAxis(), plot->axisRect(drop.rect)->axis(QCPAxis::atLeft));
+    }
+
+    // Values written over the bars with "Display value".
+    QTest::mouseClick(viewer->displayValue, Qt::LeftButton);
+    for (CustomBars* graph : viewer->barGraphs)
+        QCOMPARE(graph->showValue, 1);
+
+    // A bar picked and right-clicked: in rect 0 only downwards, in rect 2 also upwards.
+    QTest::mouseClick(viewer->cascadeButton, Qt::LeftButton);
+    CustomBars* top = viewer->barGraphs.at(2);
+    QMenu* menu = rightClickBar(viewer, top, 2); // order 3 lies under the legend
+    QVERIFY(menu);
+    QVERIFY(top->selected());
+    QCOMPARE(entries(menu), QStringList{"Move into Down Axis"});
+    choose(menu, QStringLiteral("Move into Down Axis"));
+    QCOMPARE(top->keyAxis()->axisRect(), plot->axisRect(1));
+
+    // Of the two overlapping graphs in rect 2 the later one is drawn on top and picked.
+    CustomBars* low = viewer->barGraphs.at(1);
+    menu = rightClickBar(viewer, low, 2);
+    QVERIFY(menu);
+    QCOMPARE(entries(menu), QStringList({"Move into the UP Axis", "Move into Down Axis"}));
+    QCOMPARE(viewer->upTargetRect, 1);
+    choose(menu, QStringLiteral("Move into the UP Axis"));
+    QCOMPARE(low->keyAxis()->axisRect(), plot->axisRect(1));
+
+    // Downwards from the last rect makes a new one.
+    CustomBars* last = viewer->barGraphs.at(0);
+    QCOMPARE(last->keyAxis()->axisRect(), plot->axisRect(2));
+    menu = rightClickBar(viewer, last, 2);
+    QVERIFY(menu);
+    choose(menu, QStringLiteral("Move into Down Axis"));
+    QCOMPARE(plot->axisRectCount(), 4);
+    QCOMPARE(last->keyAxis()->axisRect(), plot->axisRect(3));
+
+    click(viewer, QStringLiteral("Clear curve"));
+    QCOMPARE(plot->axisRectCount(), 1);
+    QCOMPARE(plot->plottableCount(), 0);
+    QVERIFY(viewer->barGraphs.isEmpty());
+    QVERIFY(dropSource(viewer, QStringLiteral("1.Ia")));
+    QCOMPARE(HarmonicDrop::bars(viewer->barGraphs.first()), expectedBars(viewer->currentRow, 1));
 }
 
 QTEST_MAIN(TstHarmonicViewer)
