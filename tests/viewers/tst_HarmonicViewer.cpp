@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QMenu>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -48,6 +49,7 @@ private slots:
     void orderAxisLabels_data();
     void orderAxisLabels();
     void axisRectsTakeDropsAndMoves();
+    void doubleClickRecoloursTheSource();
 
 private:
     UiInputHarm* open(const QString& path);
@@ -457,6 +459,38 @@ void TstHarmonicViewer::axisRectsTakeDropsAndMoves()
     QVERIFY(viewer->barGraphs.isEmpty());
     QVERIFY(dropSource(viewer, QStringLiteral("1.Ia")));
     QCOMPARE(HarmonicDrop::bars(viewer->barGraphs.first()), expectedBars(viewer->currentRow, 1));
+}
+
+void TstHarmonicViewer::doubleClickRecoloursTheSource()
+{
+    UiInputHarm* viewer = open(writeFile(m_dir + "/colours.csv", shuffledOrders()));
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY(dropSource(viewer, QStringLiteral("0.Ua")));
+    const QColor before = viewer->barGraphs.first()->brush().color();
+    QTreeWidgetItem* top = viewer->sourceTree->topLevelItem(0);
+    QTreeWidgetItem* source = top->child(0);
+    const auto chooseIn = [viewer](QTreeWidgetItem* item, const QColor& colour) {
+        whenModal<QColorDialog>([colour](QColorDialog* dialog) {
+            dialog->setCurrentColor(colour);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        const QPoint at = viewer->sourceTree->visualItemRect(item).center();
+        // A click, then the second click of the double click.
+        QTest::mouseClick(viewer->sourceTree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(viewer->sourceTree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    chooseIn(source, QColor(0x12, 0x34, 0x56));
+    QCOMPARE(source->whatsThis(0), QStringLiteral("0 ff123456"));
+    QCOMPARE(source->foreground(0).color(), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(viewer->barGraphs.first()->brush().color(), before); // drawn bars keep theirs
+    QVERIFY(dropSource(viewer, QStringLiteral("0.Ua")));
+    QCOMPARE(viewer->barGraphs.last()->brush().color(), QColor(0x12, 0x34, 0x56));
+
+    // The heading only takes the colour for its text.
+    chooseIn(top, QColor(Qt::red));
+    QCOMPARE(top->foreground(0).color(), QColor(Qt::red));
+    QCOMPARE(top->whatsThis(0), QString());
 }
 
 QTEST_MAIN(TstHarmonicViewer)
