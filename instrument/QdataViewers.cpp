@@ -1,9 +1,11 @@
 // The recall viewer windows of the data view.
 #include "instrument/Qdata.h"
 
-#include "instrument/RecallHarmViewer.h"
 #include "instrument/RecallWaveViewer.h"
 #include "instrument/RecallWavePlot.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "viewers/UiInputDropHarm.h"
+#include "viewers/UiInputHarm.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -54,24 +56,24 @@ void Qdata::on_btnBar_clicked()
 {
     m_harmWindowOpened = 1;
     if (m_harmWindow) {
-        m_harmWindow->customPlot->rescaleAxes();
+        m_harmWindow->plotPanel->plotMBar->rescaleAxes();
         m_harmWindow->showMaximized();
         return;
     }
-    m_harmWindow = new RecallHarmViewer(nullptr);
-    connect(m_harmWindow->btnCallHarm, &QPushButton::clicked, this, &Qdata::sendHarmCmd);
+    m_harmWindow = new UiInputHarm(nullptr);
+    connect(m_harmWindow->callHarmonicButton, &QPushButton::clicked, this, &Qdata::sendHarmCmd);
     placeViewer(m_harmWindow);
     m_harmWindow->setWindowTitle(tr("Harmonic data:"));
-    auto* top = new QTreeWidgetItem(m_harmWindow->treeWidget, 0);
+    auto* top = new QTreeWidgetItem(m_harmWindow->sourceTree, 0);
     top->setText(0, tr("Data source (harmonic)"));
     top->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
 
     const int rows = tableHarm->rowCount();
     const int cols = tableHarm->columnCount();
     // Channel c's "_thc" value lies in column 1 + (c-1)*R, its order j in column 2 + (c-1)*R + j.
-    m_harmWindow->channelNames << QString::number(rows - 2);
-    m_harmWindow->channelStarts << QString::number(rows - 2);
-    QTableWidget* view = m_harmWindow->tableWidget;
+    m_harmWindow->sourceNames << QString::number(rows - 2);
+    m_harmWindow->orderColumns << QString::number(rows - 2);
+    QTableWidget* view = m_harmWindow->plotPanel->tablegrid;
     view->setColumnCount((cols - 1) * rows + 1);
     if (tableHarm->item(1, 1)) {
         view->insertRow(0);
@@ -89,18 +91,18 @@ void Qdata::on_btnBar_clicked()
         header << name + QStringLiteral("_thc");
         for (int i = 1; i < rows; ++i)
             header << name + QStringLiteral("(%1)").arg(i - 1);
-        m_harmWindow->channelNames << name;
-        m_harmWindow->channelStarts << QString::number(2 + (c - 1) * rows);
+        m_harmWindow->sourceNames << name;
+        m_harmWindow->orderColumns << QString::number(2 + (c - 1) * rows);
     }
     view->setHorizontalHeaderLabels(header);
     view->setColumnWidth(0, 160);
-    for (int k = 0; k + 1 < m_harmWindow->channelNames.size(); ++k) {
-        QString name = m_harmWindow->channelNames.at(k + 1);
+    for (int k = 0; k + 1 < m_harmWindow->sourceNames.size(); ++k) {
+        QString& name = m_harmWindow->sourceNames[k + 1];
         name.remove(QLatin1Char(' '));
         addChannelItem(top, QStringLiteral("%1.").arg(k) + name, k, true);
     }
-    m_harmWindow->treeWidget->expandAll();
-    m_harmWindow->barsGroup = new QCPBarsGroup(m_harmWindow->customPlot);
+    m_harmWindow->sourceTree->expandAll();
+    m_harmWindow->barsGroup = new QCPBarsGroup(m_harmWindow->plotPanel->plotMBar);
     m_harmWindow->barsGroup->setSpacingType(QCPBarsGroup::stAbsolute);
     m_harmWindow->barsGroup->setSpacing(1);
     m_harmWindow->showMaximized();

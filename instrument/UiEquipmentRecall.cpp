@@ -6,9 +6,10 @@
 #include "instrument/PageDialogs.h"
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
-#include "instrument/RecallHarmViewer.h"
 #include "instrument/RecallWaveViewer.h"
 #include "instrument/RecallWavePlot.h"
+#include "viewers/UiInputDropHarm.h"
+#include "viewers/UiInputHarm.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -182,7 +183,7 @@ void UiEquipment::onHarmReply(const QStringList& fields)
     finishRecall(true, true);
     Qdata* data = dataView();
     if (data->m_harmWindowOpened && data->m_harmWindow) {
-        QTableWidget* view = data->m_harmWindow->tableWidget;
+        QTableWidget* view = data->m_harmWindow->plotPanel->tablegrid;
         const int rows = table->rowCount();
         const int cols = table->columnCount();
         const int r = view->rowCount();

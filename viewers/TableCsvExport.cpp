@@ -1,6 +1,9 @@
 #include "viewers/TableCsvExport.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTextStream>
 
@@ -34,4 +37,18 @@ bool writeLocalText(QFile& file, const QString& text)
     stream.flush();
     file.close();
     return file.error() == QFileDevice::NoError;
+}
+
+void exportTableAsCsv(QWidget* parent, QTableWidget* table, const QString& proposed)
+{
+    const char* context = "UiInput";
+    const QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate(context, "Save File"), proposed,
+                                                      QCoreApplication::translate(context, "file (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const bool ok = exportTableToCsv(table, path);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate(context, "Export"),
+                    ok ? QCoreApplication::translate(context, "Success!") : QCoreApplication::translate(context, "Failed!"),
+                    QMessageBox::Ok);
+    box.exec();
 }

@@ -10,7 +10,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -32,12 +31,7 @@ void UiInput::exportTable()
 {
     const QString proposed = OutputDirectory::instance().filePath(
         tr("Wave") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")));
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save File"), proposed, tr("file (*.csv)"));
-    if (path.isEmpty())
-        return;
-    const bool ok = exportTableToCsv(canvas->tablegrid, path);
-    QMessageBox box(QMessageBox::Information, tr("Export"), ok ? tr("Success!") : tr("Failed!"), QMessageBox::Ok);
-    box.exec();
+    exportTableAsCsv(this, canvas->tablegrid, proposed);
 }
 
 void UiInput::exportZoomWindowCsv()

@@ -1,21 +1,161 @@
 #include "viewers/UiInputHarm.h"
 
+#include "toolkit/widgets/CustomBars.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "viewers/UiInputDropHarm.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+namespace {
+QIcon icon(const QString& name)
+{
+    return QIcon(QStringLiteral("./res/icon/widget/") + name);
+}
+} // namespace
 
 UiInputHarm::UiInputHarm(QWidget* parent)
-    : QMainWindow(parent)
+    : QWidget(parent)
 {
-    setCentralWidget(new QLabel(tr("Not built yet: harmonic CSV curve viewer."), this));
+    sourceTree = new DragTreeWidget(this);
+    sourceTree->setFixedWidth(260);
+    sourceTree->setHeaderLabels({tr("Drag and drop or double-click")});
+    sourceTree->setDragDropMode(QAbstractItemView::NoDragDrop);
+    plotPanel = new UiInputDropHarm(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    buildToolBar(bar);
+    layout->addWidget(bar);
+    auto* grid = new QGridLayout;
+    grid->setObjectName(QStringLiteral("ghorizontalLayout"));
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(plotPanel, 0, 0);
+    grid->addWidget(sourceTree, 0, 1);
+    layout->addLayout(grid, 1);
+
+    connect(plotPanel, &UiInputDropHarm::seleGraph, this, &UiInputHarm::addGraph);
+    connect(sourceTree, &QTreeWidget::itemDoubleClicked, this, &UiInputHarm::selectColor);
+    plotPanel->plotMBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(plotPanel->plotMBar, &QWidget::customContextMenuRequested, this, &UiInputHarm::contextMenuRequest);
+    connect(sourceTree, &QTreeWidget::itemChanged, this, &UiInputHarm::ItemCheckChanged);
 }
 
-bool UiInputHarm::loadHarmonicCsv(const QString& path)
+// The bar graphs, axis rects and ticker copies go with the plot; the lists and the tickers held
+// here go with the members.
+UiInputHarm::~UiInputHarm() = default;
+
+void UiInputHarm::buildToolBar(QToolBar* bar)
 {
-    return refuse(path);
+    bar->addWidget(new QLabel(tr("Waveform"), bar));
+    bar->addSeparator();
+    bar->addAction(icon("delete.png"), tr("Clear curve"), this, &UiInputHarm::clearCurves);
+    bar->addSeparator();
+    bar->addAction(icon("export.png"), tr("Export"), this, &UiInputHarm::exportCsv);
+    bar->addSeparator();
+    bar->addAction(icon("curve1.png"), QString(), this, &UiInputHarm::narrowKeyRange)->setToolTip(tr("X-zoom in"));
+    bar->addAction(icon("curve2.png"), QString(), this, &UiInputHarm::widenKeyRange)->setToolTip(tr("X-zoom out"));
+    bar->addAction(icon("curve3.png"), QString(), this, &UiInputHarm::narrowValueRanges)->setToolTip(tr("Y-zoom out"));
+    bar->addAction(icon("curve4.png"), QString(), this, &UiInputHarm::widenValueRanges)->setToolTip(tr("Y-zoom in"));
+    bar->addAction(icon("All-Y-axes.png"), QString(), this, &UiInputHarm::fitAllAxes)->setToolTip(tr("Y-adaptive"));
+    bar->addSeparator();
+    exportImageAction = bar->addAction(icon("export_img.png"), QString(), this, &UiInputHarm::exportPlotPng);
+    exportImageAction->setToolTip(tr("Export out curve"));
+    bar->addSeparator();
+    bar->addAction(icon("0.png"), tr("First"), this, [this] { gotoRow(0); });
+    bar->addAction(icon("1.png"), tr("Previous"), this, [this] { gotoRow(1); });
+    bar->addAction(icon("2.png"), tr("Next"), this, [this] { gotoRow(2); });
+    bar->addAction(icon("3.png"), tr("Last"), this, [this] { gotoRow(3); });
+    bar->addSeparator();
+    bar->addAction(icon("newAxis.png"), tr("Add Axis"), this, &UiInputHarm::addAxisRect)->setToolTip(tr("Add Axis"));
+    bar->addSeparator();
+    rowSpin = new QSpinBox(bar);
+    rowSpin->setRange(1, 100);
+    rowSpin->setMaximumWidth(100);
+    bar->addWidget(rowSpin);
+    bar->addAction(icon("goto.png"), QString(), this, [this] { gotoRow(7); })->setToolTip(tr("Jump"));
+    bar->addSeparator();
+    callHarmonicButton = new QPushButton(icon("start.png"), tr("Call harmonic"), bar);
+    callHarmonicAction = bar->addWidget(callHarmonicButton);
+    bar->addSeparator();
+    displayValue = new QCheckBox(tr("Display value"), bar);
+    connect(displayValue, &QCheckBox::stateChanged, this, &UiInputHarm::showValue);
+    bar->addWidget(displayValue);
+    bar->addSeparator();
+    bar->addWidget(new QLabel(tr("  Style"), bar));
+    auto* styles = new QWidget(bar);
+    auto* styleLayout = new QHBoxLayout(styles);
+    styleLayout->setSpacing(3);
+    styleLayout->setContentsMargins(0, 0, 0, 0);
+    groupButton = new QRadioButton(tr("group"), styles);
+    groupButton->setChecked(true);
+    cascadeButton = new QRadioButton(tr("cascade"), styles);
+    styleLayout->addWidget(groupButton);
+    styleLayout->addWidget(cascadeButton);
+    bar->addWidget(styles);
+    // A click has already toggled the button when clicked() arrives: "group" checked means group.
+    connect(groupButton, &QRadioButton::clicked, this, [this] {
+        cascade = !groupButton->isChecked();
+        gotoRow(6);
+    });
+    connect(cascadeButton, &QRadioButton::clicked, this, [this] {
+        cascade = cascadeButton->isChecked();
+        gotoRow(6);
+    });
+    auto* blank = new QWidget(bar);
+    blank->setObjectName(QStringLiteral("Blank"));
+    blank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(blank);
 }
 
-bool UiInputHarm::refuse(const QString& path)
+QSharedPointer<QCPAxisTickerText> UiInputHarm::orderTicker() const
 {
-    QMessageBox::information(nullptr, tr("Prompt"), tr("Not built yet: harmonic CSV curve viewer; %1 was not read.").arg(path));
-    return false;
+    auto ticker = QSharedPointer<QCPAxisTickerText>::create();
+    QMap<double, QString> ticks;
+    for (int i = 0; i < tickPositions.size() && i < tickLabels.size(); ++i)
+        ticks.insert(tickPositions.at(i), tickLabels.at(i));
+    ticker->setTicks(ticks);
+    return ticker;
+}
+
+int UiInputHarm::maxOrder() const
+{
+    return orderColumns.value(0).toInt();
+}
+
+void UiInputHarm::selectColor(QTreeWidgetItem* item, int)
+{
+    const QColor colour = QColorDialog::getColor(Qt::green, this, tr("Please select the curve color"),
+                                                 QColorDialog::ShowAlphaChannel);
+    if (!colour.isValid())
+        return;
+    item->setForeground(0, QBrush(colour));
+    QStringList fields = item->whatsThis(0).split(QLatin1Char(' '));
+    if (fields.size() < 2)
+        return;
+    fields[1] = QString::number(0xff000000u | (colour.rgb() & 0xffffffu), 16);
+    item->setWhatsThis(0, fields.join(QLatin1Char(' ')));
+}
+
+void UiInputHarm::ItemCheckChanged(QTreeWidgetItem* item, int)
+{
+    const QString source = item->whatsThis(0).split(QLatin1Char(' ')).value(0);
+    const bool shown = item->checkState(0) == Qt::Checked;
+    for (CustomBars* graph : std::as_const(barGraphs))
+        if (graph->name().split(QLatin1Char('.')).value(0) == source)
+            graph->setVisible(shown);
+    plotPanel->plotMBar->replot();
 }

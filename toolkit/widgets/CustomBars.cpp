@@ -84,6 +84,8 @@ void CustomBars::draw(QCPPainter* painter)
             applyDefaultAntialiasingHint(painter);
             const QRectF bar = getBarRect(it->key, it->value);
             painter->drawPolygon(bar);
+            if (!showValue)
+                continue;
 
             painter->setFont(m_font);
             painter->setPen(QColor(250, 250, 250, 250));

@@ -2,7 +2,8 @@
 
 #include <qcustomplot.h>
 
-// Bars that write each bar's value beside the bar (above it for bars on a bottom key axis).
+// Bars that write each bar's value beside the bar (above it for bars on a bottom key axis) while
+// showValue is non-zero.
 class CustomBars : public QCPBars
 {
 public:
@@ -16,6 +17,8 @@ public:
     void setFont(const QFont& font);
 
     void draw(QCPPainter* painter) override;
+
+    int showValue = 1;
 
     // The value as it is written beside its bar.
     static QString valueText(double value);

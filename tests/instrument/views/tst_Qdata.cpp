@@ -1,6 +1,8 @@
 #include "instrument/Qdata.h"
 #include "instrument/TableCsv.h"
-#include "instrument/RecallHarmViewer.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "viewers/UiInputDropHarm.h"
+#include "viewers/UiInputHarm.h"
 #include "instrument/RecallWaveViewer.h"
 #include "toolkit/widgets/DataSourceMime.h"
 
@@ -195,17 +197,17 @@ void TestQdata::harmonicViewerLayout()
     view.tableHarm->setColumnCount(3);
     view.tableHarm->setRowCount(52);
     view.on_btnBar_clicked();
-    RecallHarmViewer* viewer = view.m_harmWindow;
+    UiInputHarm* viewer = view.m_harmWindow;
     QVERIFY(viewer);
-    QCOMPARE(viewer->tableWidget->rowCount(), 0);
-    QCOMPARE(viewer->tableWidget->columnCount(), 105);
-    QCOMPARE(viewer->tableWidget->horizontalHeaderItem(1)->text(), QStringLiteral("U1_thc"));
-    QCOMPARE(viewer->tableWidget->horizontalHeaderItem(2)->text(), QStringLiteral("U1(0)"));
-    QCOMPARE(viewer->tableWidget->horizontalHeaderItem(52)->text(), QStringLiteral("U1(50)"));
-    QCOMPARE(viewer->tableWidget->horizontalHeaderItem(53)->text(), QStringLiteral("I1_thc"));
-    QCOMPARE(viewer->channelNames, QStringList({"50", "U1", "I1"}));
-    QCOMPARE(viewer->channelStarts, QStringList({"50", "2", "54"}));
-    QCOMPARE(viewer->treeWidget->topLevelItem(0)->child(1)->text(0), QStringLiteral("1.I1"));
+    QCOMPARE(viewer->plotPanel->tablegrid->rowCount(), 0);
+    QCOMPARE(viewer->plotPanel->tablegrid->columnCount(), 105);
+    QCOMPARE(viewer->plotPanel->tablegrid->horizontalHeaderItem(1)->text(), QStringLiteral("U1_thc"));
+    QCOMPARE(viewer->plotPanel->tablegrid->horizontalHeaderItem(2)->text(), QStringLiteral("U1(0)"));
+    QCOMPARE(viewer->plotPanel->tablegrid->horizontalHeaderItem(52)->text(), QStringLiteral("U1(50)"));
+    QCOMPARE(viewer->plotPanel->tablegrid->horizontalHeaderItem(53)->text(), QStringLiteral("I1_thc"));
+    QCOMPARE(viewer->sourceNames, QStringList({"50", "U1", "I1"}));
+    QCOMPARE(viewer->orderColumns, QStringList({"50", "2", "54"}));
+    QCOMPARE(viewer->sourceTree->topLevelItem(0)->child(1)->text(0), QStringLiteral("1.I1"));
     delete viewer;
 
     Qdata filled;
@@ -215,9 +217,9 @@ void TestQdata::harmonicViewerLayout()
         for (int c = 1; c < 3; ++c)
             filled.tableHarm->setItem(r, c, new QTableWidgetItem(QString::number(r * 10 + c)));
     filled.on_btnBar_clicked();
-    QCOMPARE(filled.m_harmWindow->tableWidget->rowCount(), 1);
-    QCOMPARE(filled.m_harmWindow->tableWidget->item(0, 54 + 3)->text(), QStringLiteral("42")); // I1 order 3
-    RecallHarmViewer* first = filled.m_harmWindow;
+    QCOMPARE(filled.m_harmWindow->plotPanel->tablegrid->rowCount(), 1);
+    QCOMPARE(filled.m_harmWindow->plotPanel->tablegrid->item(0, 54 + 3)->text(), QStringLiteral("42")); // I1 order 3
+    UiInputHarm* first = filled.m_harmWindow;
     filled.on_btnBar_clicked();
     QCOMPARE(filled.m_harmWindow, first);
     delete first;

@@ -4,7 +4,11 @@
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
 #include "instrument/UiData.h"
-#include "instrument/RecallHarmViewer.h"
+#include "tests/viewers/HarmonicDrop.h"
+#include "toolkit/widgets/CustomBars.h"
+#include "toolkit/widgets/DragTreeWidget.h"
+#include "viewers/UiInputDropHarm.h"
+#include "viewers/UiInputHarm.h"
 #include "instrument/RecallWaveViewer.h"
 #include "instrument/RecallWavePlot.h"
 
@@ -18,6 +22,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <memory>
+
 // Harmonic and waveform recall against the fake analyser: the exchange, the filled tables, the
 // viewer windows that receive each block, short replies and a silent instrument.
 class TestRecall : public QObject
@@ -25,6 +31,7 @@ class TestRecall : public QObject
     Q_OBJECT
 private slots:
     void harmonicRecallFillsTheTable();
+    void harmonicViewerShowsTheRecalledRows();
     void shortLastItemFailsTheRecall();
     void silentInstrumentIsReleased();
     void lateRecallReplyIsNoPollRow_data();
@@ -51,8 +58,8 @@ void TestRecall::harmonicRecallFillsTheTable()
     Qdata* data = f.page->dataView();
     data->on_btnBar_clicked(); // harmonic viewer open before the recall: the block is appended to it
     QVERIFY(data->m_harmWindow);
-    QCOMPARE(data->m_harmWindow->tableWidget->rowCount(), 0);
-    QCOMPARE(data->m_harmWindow->tableWidget->columnCount(), 6 * 52 + 1);
+    QCOMPARE(data->m_harmWindow->plotPanel->tablegrid->rowCount(), 0);
+    QCOMPARE(data->m_harmWindow->plotPanel->tablegrid->columnCount(), 6 * 52 + 1);
     const int sentBefore = int(f.fake.commands().size());
     emit data->btnCall->clicked();
     QTRY_COMPARE(f.page->m_state, QStringLiteral("call"));
@@ -66,8 +73,8 @@ void TestRecall::harmonicRecallFillsTheTable()
         for (int row : {0, 1, 2, 4, 51})
             QCOMPARE(harm->item(row, item)->text(), ScpiReply::cellText(FakeAnalyser::harmonicValue(item, row)));
     }
-    QCOMPARE(data->m_harmWindow->tableWidget->rowCount(), 1);
-    QCOMPARE(data->m_harmWindow->tableWidget->item(0, 1 + 52 + 2)->text(), harm->item(2, 2)->text());
+    QCOMPARE(data->m_harmWindow->plotPanel->tablegrid->rowCount(), 1);
+    QCOMPARE(data->m_harmWindow->plotPanel->tablegrid->item(0, 1 + 52 + 2)->text(), harm->item(2, 2)->text());
     QTRY_VERIFY(!f.page->m_recallWindow || !f.page->m_recallWindow->isVisible());
 
     data->tabpg->setCurrentIndex(2);
@@ -89,6 +96,42 @@ void TestRecall::harmonicRecallFillsTheTable()
         out << "  " << cells.join(" | ") << "\n";
     }
     delete data->m_harmWindow;
+}
+
+void TestRecall::harmonicViewerShowsTheRecalledRows()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    connectIdle(f);
+    Qdata* data = f.page->dataView();
+    data->btnBar->click();
+    std::unique_ptr<UiInputHarm> viewer(data->m_harmWindow);
+    QVERIFY(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Harmonic data:"));
+    QVERIFY(viewer->callHarmonicAction->isVisible());
+    QTableWidget* table = viewer->plotPanel->tablegrid;
+    // Two recalls through the viewer's own button: each appends a row and shows it.
+    for (int recall = 1; recall <= 2; ++recall) {
+        QTest::mouseClick(viewer->callHarmonicButton, Qt::LeftButton);
+        QTRY_COMPARE(table->rowCount(), recall);
+        QTRY_COMPARE(f.page->m_state, QStringLiteral("call"));
+        QTRY_VERIFY(!f.page->m_recallWindow || !f.page->m_recallWindow->isVisible());
+        QCOMPARE(viewer->currentRow, recall - 1);
+        QCOMPARE(viewer->rowSpin->value(), recall);
+        QCOMPARE(table->currentRow(), recall - 1);
+    }
+    // Item c's list value j stands in column 1 + (c - 1) * 52 + j: j = 1 is the DC value (order 0).
+    for (int item = 1; item <= 6; ++item)
+        for (int j = 0; j < 52; ++j)
+            QCOMPARE(table->item(1, 1 + (item - 1) * 52 + j)->text(), ScpiReply::cellText(FakeAnalyser::harmonicValue(item, j)));
+    QCOMPARE(viewer->orderColumns.value(0), QStringLiteral("50"));
+
+    QVERIFY(HarmonicDrop::dropSource(viewer.get(), QStringLiteral("1.I1")));
+    QCOMPARE(viewer->barGraphs.size(), 1);
+    QList<double> expected;
+    for (int order = 2; order <= 50; ++order)
+        expected << order << ScpiReply::cellText(FakeAnalyser::harmonicValue(2, order + 1)).toDouble();
+    QCOMPARE(HarmonicDrop::bars(viewer->barGraphs.first()), expected);
 }
 
 void TestRecall::shortLastItemFailsTheRecall()

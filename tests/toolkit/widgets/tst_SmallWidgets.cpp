@@ -81,6 +81,7 @@ private slots:
         QCOMPARE(bars->spacing(), 5.0);
         QCOMPARE(bars->font().family(), QString("sans serif"));
         QCOMPARE(bars->font().pointSize(), 8);
+        QCOMPARE(bars->showValue, 1);
     }
 
     void customBarsValueText_data()
@@ -120,8 +121,16 @@ private slots:
                  expected);
     }
 
+    void customBarsDrawsValues_data()
+    {
+        QTest::addColumn<int>("showValue");
+        QTest::newRow("values shown") << 1;
+        QTest::newRow("values hidden") << 0;
+    }
+
     void customBarsDrawsValues()
     {
+        QFETCH(int, showValue);
         QCustomPlot plot;
         plot.resize(400, 300);
         plot.xAxis->setRange(0, 4);
@@ -131,9 +140,11 @@ private slots:
         bars->setPen(QPen(Qt::black));
         bars->setWidth(0.8);
         bars->addData(2, 5);
+        bars->showValue = showValue;
         plot.setBackground(Qt::black);
         plot.replot();
-        // The value is written in near-white above the bar, where the plot is otherwise black.
+        // The value is written in near-white above the bar, where the plot is otherwise black;
+        // without the flag nothing is.
         const QImage img = plot.toPixmap(400, 300).toImage();
         const int barTop = int(plot.yAxis->coordToPixel(5));
         const int cx = int(plot.xAxis->coordToPixel(2));
@@ -142,7 +153,7 @@ private slots:
             for (int x = cx - 20; x < cx + 20; ++x)
                 if (img.pixelColor(x, y).lightness() > 200)
                     ++bright;
-        QVERIFY(bright > 0);
+        QCOMPARE(bright > 0, showValue != 0);
     }
 
     void customBarsWithoutValueAxis()

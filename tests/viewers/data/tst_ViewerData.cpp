@@ -3,6 +3,8 @@
 #include "viewers/data/CsvFileReader.h"
 #include "viewers/data/CsvTimeStamp.h"
 #include "viewers/data/DataStorage.h"
+#include "viewers/data/HarmonicCsvFile.h"
+#include "viewers/data/HarmonicSources.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -13,7 +15,8 @@
 
 // What the CSV viewer keeps and reads without a window: the packed row store, the reader's
 // columns (an empty field keeps its own column), its line ends and header decoding, the three
-// time forms with the rows whose time cannot be read, and the min/max envelope.
+// time forms with the rows whose time cannot be read, the min/max envelope, and the harmonic
+// table: every line a row, sources and the column of each order as the header names them.
 class TstViewerData : public QObject
 {
     Q_OBJECT
@@ -25,6 +28,9 @@ private slots:
     void timeForms_data();
     void timeForms();
     void envelopeSpansAreTheRowsMinMax();
+    void harmonicFileKeepsEveryLine();
+    void harmonicSourcesFollowTheHeader_data();
+    void harmonicSourcesFollowTheHeader();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -183,6 +189,75 @@ void TstViewerData::envelopeSpansAreTheRowsMinMax()
         QVERIFY2(lo <= inLo && lo >= outLo, qPrintable(QStringLiteral("%1..%2").arg(c.from).arg(c.to)));
         QVERIFY2(hi >= inHi && hi <= outHi, qPrintable(QStringLiteral("%1..%2").arg(c.from).arg(c.to)));
     }
+}
+
+void TstViewerData::harmonicFileKeepsEveryLine()
+{
+    // CR LF line ends, an empty field between two commas (that line does not fit the header and
+    // stays an empty row), a blank line and a last line without line end.
+    const QString path = write("harmonic.csv", "Time,Ua(0),Ua(1),Ua(2)\r\n"
+                                               "t0,1,2,3\r\n"
+                                               "t1,1,,3\r\n"
+                                               "\r\n"
+                                               "t3,7,8,9");
+    HarmonicCsvFile file;
+    QVERIFY(file.read(path));
+    QCOMPARE(file.header, (QStringList{"Time", "Ua(0)", "Ua(1)", "Ua(2)"}));
+    QCOMPARE(file.rows, (QList<QStringList>{{"t0", "1", "2", "3"}, {}, {}, {"t3", "7", "8", "9"}}));
+    QVERIFY(!HarmonicCsvFile().read(path + ".missing"));
+}
+
+using OrderColumns = QList<QMap<int, int>>; // per source: order -> column
+
+void TstViewerData::harmonicSourcesFollowTheHeader_data()
+{
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("maxOrder");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("bases");
+    QTest::addColumn<OrderColumns>("orders");
+    QTest::newRow("rising orders after Order")
+        << QStringList{"Time", "Order", "Ua(0)", "Ua(1)", "Ua(2)", "Ia(0)", "Ia(1)", "Ia(2)", "P"} << 2 << 2
+        << QStringList{"Ua", "Ia"} << QList<int>{2, 5}
+        << OrderColumns{{{0, 2}, {1, 3}, {2, 4}}, {{0, 5}, {1, 6}, {2, 7}}};
+    QTest::newRow("falling orders") << QStringList{"Time", "Ua(3)", "Ua(2)", "Ua(1)", "Ua(0)"} << 1 << 3
+                                    << QStringList{"Ua"} << QList<int>{1}
+                                    << OrderColumns{{{3, 1}, {2, 2}, {1, 3}, {0, 4}}};
+    QTest::newRow("gap, blank after the bracket")
+        << QStringList{"Time", "Ua(0)", "Ua( 1)", "Ua(50)"} << 1 << 50 << QStringList{"Ua"} << QList<int>{1}
+        << OrderColumns{{{0, 1}, {1, 2}, {50, 3}}};
+    QTest::newRow("name back after another") << QStringList{"Time", "Ua(0)", "Ia(0)", "Ua(1)", "Ua(3"} << 1 << 1
+                                             << QStringList{"Ua", "Ia", "Ua"} << QList<int>{1, 2, 3}
+                                             << OrderColumns{{{0, 1}}, {{0, 2}}, {{1, 3}}};
+    QTest::newRow("column 1 scanned when not Order") << QStringList{"Time", "Ub(2)"} << 1 << 2 << QStringList{"Ub"}
+                                                     << QList<int>{1} << OrderColumns{{{2, 1}}};
+    QTest::newRow("no harmonic column") << QStringList{"Time", "P"} << 1 << 0 << QStringList{} << QList<int>{}
+                                        << OrderColumns{};
+}
+
+void TstViewerData::harmonicSourcesFollowTheHeader()
+{
+    QFETCH(QStringList, header);
+    QFETCH(int, first);
+    QFETCH(int, maxOrder);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, bases);
+    QFETCH(OrderColumns, orders);
+    QCOMPARE(HarmonicSources::firstScannedColumn(header), first);
+    const HarmonicSources found = HarmonicSources::fromHeader(header, first);
+    QCOMPARE(found.maxOrder, maxOrder);
+    QStringList gotNames;
+    QList<int> gotBases;
+    OrderColumns gotOrders;
+    for (const HarmonicSources::Source& source : found.sources) {
+        gotNames << source.name;
+        gotBases << source.baseColumn;
+        gotOrders << source.orderColumn;
+    }
+    QCOMPARE(gotNames, names);
+    QCOMPARE(gotBases, bases);
+    QCOMPARE(gotOrders, orders);
 }
 
 QTEST_GUILESS_MAIN(TstViewerData)

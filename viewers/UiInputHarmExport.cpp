@@ -1,0 +1,26 @@
+#include "viewers/UiInputHarm.h"
+
+#include "app/services/OutputDirectory.h"
+#include "viewers/TableCsvExport.h"
+#include "viewers/UiInputDropHarm.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <qcustomplot.h>
+
+void UiInputHarm::exportCsv()
+{
+    const QString proposed = OutputDirectory::instance().filePath(
+        tr("harmonic") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")));
+    exportTableAsCsv(this, plotPanel->tablegrid, proposed);
+}
+
+void UiInputHarm::exportPlotPng()
+{
+    const QString path = OutputDirectory::instance().filePath(
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".png"));
+    const bool ok = plotPanel->plotMBar->savePng(path, 1920, 1080, 1.0, 50, 96);
+    QMessageBox box(QMessageBox::Information, tr("Export out curve"),
+                    ok ? path + tr(" Export succeeded!") : tr("%1 could not be written.").arg(path), QMessageBox::Ok);
+    box.exec();
+}
