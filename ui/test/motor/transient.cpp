@@ -3,6 +3,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/motor/MotorCurves.h"
 #include "ui/test/motor/MotorPageFrame.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/motor/transientDrop.h"
@@ -55,6 +56,7 @@ transient::transient(const QString& id, const QString& ip, const QString& port, 
     actExportCurve = m_frame->actExportCurve;
     actReset = m_frame->actReset;
     selectBand = plotPanel->plotQh->selectRange();
+    m_curves = m_frame->showCurves(plotPanel, plotPanel->plotM, graphColumns, zoomWindowOn);
 
     connect(plotPanel, SIGNAL(seleGraph(QString)), this, SLOT(addGraph(QString)));
     connect(selectBand, SIGNAL(reSizer(QString)), this, SLOT(reSizer(QString)));
@@ -122,24 +124,67 @@ void transient::m_ReadMsg()
     m_frame->engine()->m_ReadMsg();
 }
 
-// Retrieval of the recorded traces, their curves, colours and the selection band's read-out are
-// drawn from data the page does not fetch yet; these answer with nothing until then.
-void transient::revWave()
+void transient::zoomInX()
 {
+    m_curves->zoomInX();
+}
+
+void transient::zoomOutX()
+{
+    m_curves->zoomOutX();
+}
+
+void transient::zoomOutY()
+{
+    m_curves->zoomOutY();
+}
+
+void transient::zoomInY()
+{
+    m_curves->zoomInY();
+}
+
+void transient::adaptY()
+{
+    m_curves->adaptY();
+}
+
+void transient::toggleZoomWindow()
+{
+    m_curves->toggleZoomWindow();
+}
+
+void transient::clearCurves()
+{
+    m_curves->clearCurves();
+}
+
+void transient::refreshGraphs()
+{
+    m_curves->refreshGraphs();
 }
 
 void transient::reSizer(QString)
 {
+    m_curves->reSizer();
 }
 
-void transient::rangDis(bool, double, double)
+void transient::rangDis(bool on, double from, double to)
 {
+    m_curves->rangDis(on, from, to);
 }
 
-void transient::addGraph(QString)
+void transient::addGraph(QString text)
 {
+    m_curves->addGraph(text);
 }
 
-void transient::selectColor(QTreeWidgetItem*, int)
+void transient::selectColor(QTreeWidgetItem* item, int)
+{
+    m_curves->selectColor(item);
+}
+
+// Retrieval of the recorded traces is not built yet; CallWave answers with nothing until then.
+void transient::revWave()
 {
 }

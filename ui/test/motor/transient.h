@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class DragTreeWidget;
+class MotorCurves;
 class MotorPageFrame;
 class MotorTestEngine;
 class QAction;
@@ -20,7 +21,8 @@ class transientDrop;
 // from the PC over a link of its own. The page builds and lays out its controls through its
 // MotorPageFrame and keeps them under the names below; the link, the replies and the countdown
 // (with their members tcpSocket, recvText, replyList, expectedCount, lastRecvMs, remainingSec and
-// the test timer) live in the frame's MotorTestEngine.
+// the test timer) live in the frame's MotorTestEngine; the curves, the zoom tools and the band's
+// range table in its MotorCurves.
 class transient : public QWidget
 {
     Q_OBJECT
@@ -36,8 +38,18 @@ public:
     void resetTest();
     void setMode();
     void queryState();
+    void zoomInX();
+    void zoomOutX();
+    void zoomOutY();
+    void zoomInY();
+    void adaptY();
+    void toggleZoomWindow();
+    void clearCurves();
+    // Every curve filled again from its column of the data table, then Y-adaptive.
+    void refreshGraphs();
 
     MotorTestEngine* engine() const;
+    MotorCurves* curves() const { return m_curves; }
     transientDrop* panel() const { return plotPanel; }
 
 public slots:
@@ -53,6 +65,7 @@ public slots:
 
 private:
     MotorPageFrame* m_frame;
+    MotorCurves* m_curves = nullptr;
 
     DragTreeWidget* paramTree = nullptr;
     transientDrop* plotPanel = nullptr;
