@@ -29,7 +29,7 @@ namespace {
 // What a sample of the filled data table holds: a float value, as the analyser sends them.
 float sampleValue(int row, int column)
 {
-    return float(column * 10 + std::sin(row * 0.3) * (column + 1));
+    return float(column * 10 + std::sin(row * 0.3 + column) * (column + 1));
 }
 
 // The data table as a retrieval leaves it: rows rows, column 0 the time text, one column a channel.
@@ -151,6 +151,8 @@ private:
             if (a->text() == entry) {
                 a->trigger();
                 menu->close();
+                // Back in the event loop: the menu goes, the tab brought to the front is laid out.
+                QApplication::processEvents();
                 QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 return;
             }
@@ -371,8 +373,21 @@ private slots:
         compare->replot();
         QCPAxisRect* rect = compare->axisRect(0);
 
+        // A point of the second copy clear of the first copy and of the time axis.
         QCPGraph* copy = compare->graph(1);
-        const QPoint on(int(copy->keyAxis()->coordToPixel(15)), int(copy->valueAxis()->coordToPixel(cell(table(), 15, 3))));
+        const auto pixelOf = [](const QCPGraph* graph, int row) {
+            const double key = graph->data()->at(row)->key;
+            const double value = graph->data()->at(row)->value;
+            return QPoint(int(graph->keyAxis()->coordToPixel(key)), int(graph->valueAxis()->coordToPixel(value)));
+        };
+        QPoint on;
+        for (int row = 3; row < 27 && on.isNull(); ++row) {
+            const QPoint p = pixelOf(copy, row);
+            const bool inMiddle = p.y() > rect->top() + rect->height() / 5 && p.y() < rect->bottom() - rect->height() / 5;
+            if (inMiddle && std::abs(pixelOf(compare->graph(0), row).y() - p.y()) > 20)
+                on = p;
+        }
+        QVERIFY(!on.isNull());
         QTest::mouseClick(compare, Qt::LeftButton, Qt::NoModifier, on);
         QCOMPARE(rect->rangeDragAxes(Qt::Horizontal), QList<QCPAxis*>{compare->xAxis});
         QCOMPARE(rect->rangeDragAxes(Qt::Vertical), QList<QCPAxis*>{copy->valueAxis()});
@@ -380,7 +395,13 @@ private slots:
         QVERIFY(copy->valueAxis()->selectedParts().testFlag(QCPAxis::spTickLabels));
 
         // Empty space: every axis again.
-        const QPoint empty(rect->left() + 3, rect->top() + 3);
+        QPoint empty;
+        for (int x = rect->left() + 30; x < rect->right() - 30 && empty.isNull(); x += 10) {
+            const QPoint p(x, rect->top() + 20);
+            if (compare->graph(0)->selectTest(p, false) > 15 && copy->selectTest(p, false) > 15)
+                empty = p;
+        }
+        QVERIFY(!empty.isNull());
         QTest::mouseClick(compare, Qt::LeftButton, Qt::NoModifier, empty);
         QCOMPARE(rect->rangeDragAxes(Qt::Vertical).size(), rect->axes(QCPAxis::atLeft | QCPAxis::atRight).size());
     }
@@ -492,7 +513,6 @@ private slots:
 
         // Y-adaptive fits every row to its curve again; the time range stays.
         const QCPRange narrowed = strip->range();
-        qDebug() << chart()->xAxis << chart()->yAxis;
         click("Y-adaptive");
         for (int row = 0; row < 2; ++row) {
             bool found = false;
