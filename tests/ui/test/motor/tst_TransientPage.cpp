@@ -17,8 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QToolBar>
-#include <QToolButton>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -56,18 +54,7 @@ private:
     QAction* action(const QString& name) const { return page->findChild<QAction*>(name); }
     template <class T> T* child(const QString& name) const { return page->findChild<T*>(name); }
     // A click on the tool bar's button of that action.
-    void click(const QString& name)
-    {
-        QAction* a = action(name);
-        QVERIFY2(a, qPrintable(name));
-        for (QToolBar* bar : page->findChildren<QToolBar*>()) {
-            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        QFAIL(qPrintable(name + QStringLiteral(" has no button")));
-    }
+    void click(const QString& name) { PageTestSupport::clickTool(page.get(), name); }
     void clickButton(const QString& name)
     {
         auto* button = child<QPushButton>(name);
