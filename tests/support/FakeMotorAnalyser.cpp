@@ -39,6 +39,35 @@ float FakeMotorAnalyser::traceValue(const QString& channel, int i)
     return float(100.0 * std::sin(2.0 * M_PI * i / 64.0 + k) + k);
 }
 
+qint16 FakeMotorAnalyser::traceSample(const QString& channel, int i)
+{
+    // Both signs and the ends of the 16-bit range occur.
+    const int k = int(traceValue(channel, 0)) & 0xff;
+    const int samples[] = {32767, -32768, -32767, 0, 1, -1};
+    if (i % 50 < 6)
+        return qint16(samples[i % 50]);
+    return qint16((i * 977 + k * 131) % 65536 - 32768);
+}
+
+QByteArray FakeMotorAnalyser::traceBlock(const QString& channel) const
+{
+    QByteArray bytes;
+    if (blockForm == Block::Float32) {
+        bytes.resize(4 * qsizetype(length));
+        for (int i = 0; i < length; ++i)
+            qToLittleEndian(traceValue(channel, i), bytes.data() + 4 * qsizetype(i));
+    } else {
+        bytes.resize(4 + 2 * qsizetype(length));
+        qToLittleEndian(scale, bytes.data());
+        for (int i = 0; i < length; ++i)
+            qToLittleEndian(traceSample(channel, i), bytes.data() + 4 + 2 * qsizetype(i));
+    }
+    bytes += '\n';
+    if (channel == m_stallChannel && m_stallBytes >= 0)
+        bytes.truncate(m_stallBytes);
+    return bytes;
+}
+
 void FakeMotorAnalyser::holdReplyUntil(const QString& fragment, const QString& releaseOn)
 {
     m_holdFragment = fragment;
@@ -122,13 +151,9 @@ QByteArray FakeMotorAnalyser::answer(const QString& line)
             continue;
         bool block = false;
         const QString text = answerCommand(command.mid(prefix.size()), block);
-        if (block) {
-            // A trace block stands alone: n floats, little-endian, and a line feed.
-            QByteArray bytes(4 * length, Qt::Uninitialized);
-            for (int i = 0; i < length; ++i)
-                qToLittleEndian(traceValue(m_trace, i), bytes.data() + 4 * i);
-            return bytes + '\n';
-        }
+        // A trace block stands alone.
+        if (block)
+            return traceBlock(m_trace);
         if (!text.isEmpty())
             answers << text;
     }

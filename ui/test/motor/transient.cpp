@@ -1,15 +1,21 @@
 #include "ui/test/motor/transient.h"
 
 #include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/motor/MotorCurves.h"
+#include "ui/test/motor/MotorDataExport.h"
 #include "ui/test/motor/MotorPageFrame.h"
+#include "ui/test/motor/MotorRetrievalView.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/motor/transientDrop.h"
 
+#include <QAction>
 #include <QDebug>
+#include <QPushButton>
 #include <QTableWidget>
+#include <qcustomplot.h>
 
 namespace {
 
@@ -65,6 +71,14 @@ transient::transient(const QString& id, const QString& ip, const QString& port, 
     connect(link, SIGNAL(linkLost()), this, SLOT(commDeConnect()));
     connect(link, SIGNAL(socketError(QAbstractSocket::SocketError)), this,
             SLOT(ClientReadError(QAbstractSocket::SocketError)));
+
+    m_retrievalView = new MotorRetrievalView(this, traits.context, link, paramTree, plotPanel->tablegrid, columnNames);
+    connect(btnCallWave, &QPushButton::clicked, this, [this] {
+        m_retrievalView->callWave(btnCallWave, actStart, [this] { revWave(); }, [this] { refreshGraphs(); });
+    });
+    connect(actExportCurve, &QAction::triggered, this, [this] { exportCurveImage(); });
+    connect(actExportData, &QAction::triggered, this, [this] { exportData(); });
+    connect(m_frame->actExportTable, &QAction::triggered, this, [this] { exportTable(); });
 }
 
 transient::~transient() = default;
@@ -164,6 +178,33 @@ void transient::refreshGraphs()
     m_curves->refreshGraphs();
 }
 
+void transient::revWave()
+{
+    if (m_retrievalView->revWave())
+        busyWindow = m_retrievalView->busyWindow();
+}
+
+void transient::exportCurveImage()
+{
+    MotorDataExport("transient").exportCurveImage(plotPanel->plotQh->plot());
+}
+
+void transient::exportData()
+{
+    MotorDataExport("transient").exportData(plotPanel->plotQh->plot(), selectBand->leftKey, selectBand->rightKey,
+                                            plotPanel->tablegrid);
+}
+
+void transient::exportTable()
+{
+    MotorDataExport("transient").exportTable(this, plotPanel->tablegrid, tr("Transient test"));
+}
+
+bool transient::saveTableCsv(QTableWidget* table, const QString& path)
+{
+    return MotorDataExport::saveTableCsv(table, path);
+}
+
 void transient::reSizer(QString)
 {
     m_curves->reSizer();
@@ -182,9 +223,4 @@ void transient::addGraph(QString text)
 void transient::selectColor(QTreeWidgetItem* item, int)
 {
     m_curves->selectColor(item);
-}
-
-// Retrieval of the recorded traces is not built yet; CallWave answers with nothing until then.
-void transient::revWave()
-{
 }

@@ -7,12 +7,14 @@
 class DragTreeWidget;
 class MotorCurves;
 class MotorPageFrame;
+class MotorRetrievalView;
 class MotorTestEngine;
 class QAction;
 class QComboBox;
 class QCPHighSelectRange;
 class QDoubleSpinBox;
 class QPushButton;
+class QTableWidget;
 class QTreeWidgetItem;
 class messgeWindow;
 class transientDrop;
@@ -48,6 +50,12 @@ public:
     // Every curve filled again from its column of the data table, then Y-adaptive.
     void refreshGraphs();
 
+    // "Export out curve", "Export out data" and "Export"; the table file itself.
+    void exportCurveImage();
+    void exportData();
+    void exportTable();
+    bool saveTableCsv(QTableWidget* table, const QString& path);
+
     MotorTestEngine* engine() const;
     MotorCurves* curves() const { return m_curves; }
     transientDrop* panel() const { return plotPanel; }
@@ -66,6 +74,7 @@ public slots:
 private:
     MotorPageFrame* m_frame;
     MotorCurves* m_curves = nullptr;
+    MotorRetrievalView* m_retrievalView;
 
     DragTreeWidget* paramTree = nullptr;
     transientDrop* plotPanel = nullptr;

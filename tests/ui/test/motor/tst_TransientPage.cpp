@@ -1,4 +1,5 @@
 #include "tests/support/FakeMotorAnalyser.h"
+#include "tests/ui/test/motor/MotorPageClicks.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
@@ -54,7 +55,7 @@ private:
     QAction* action(const QString& name) const { return page->findChild<QAction*>(name); }
     template <class T> T* child(const QString& name) const { return page->findChild<T*>(name); }
     // A click on the tool bar's button of that action.
-    void click(const QString& name) { PageTestSupport::clickTool(page.get(), name); }
+    void click(const QString& name) { MotorPageClicks::clickTool(page.get(), name); }
     void clickButton(const QString& name)
     {
         auto* button = child<QPushButton>(name);
@@ -68,13 +69,7 @@ private:
         QVERIFY(action("Start")->isEnabled());
     }
     int count(const QString& line) const { return fake->lines().count(line); }
-    QStringList seen() const
-    {
-        QStringList all;
-        for (int i = 0; i < boxes->texts.size(); ++i)
-            all << boxes->titles.at(i) + QLatin1Char('|') + boxes->texts.at(i);
-        return all;
-    }
+    QStringList seen() const { return MotorPageClicks::seen(*boxes); }
 
 private slots:
     void initTestCase()

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tests/ui/test/shared/MessageBoxCatcher.h"
+#include "tests/ui/test/shared/PageTestSupport.h"
+
+#include <QWidget>
+#include <QtTest>
+
+// What the motor page tests do as a user: a click on the tool bar's button of an action, and the
+// boxes seen so far as "title|text".
+namespace MotorPageClicks {
+
+inline void clickTool(QWidget* page, const QString& name)
+{
+    PageTestSupport::clickTool(page, name);
+}
+
+inline QStringList seen(const MessageBoxCatcher& boxes)
+{
+    QStringList all;
+    for (int i = 0; i < boxes.texts.size(); ++i)
+        all << boxes.titles.at(i) + QLatin1Char('|') + boxes.texts.at(i);
+    return all;
+}
+
+}
