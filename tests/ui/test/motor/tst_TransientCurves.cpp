@@ -212,6 +212,7 @@ private slots:
             const QCPGraph* graph = panel()->plotQh->graph(k, 0);
             QCOMPARE(graph->name(), names.at(k));
             QCOMPARE(graph->pen().color().rgba(), channel(names.at(k))->foreground(0).color().rgba());
+            QCOMPARE(graph->selectionDecorator()->pen().color(), QColor(Qt::blue));
             checkCurveShowsColumn(graph, columns.at(k));
         }
         // The time strip and the rows share one time range, fitted to the curves.
@@ -606,6 +607,41 @@ private slots:
         QVERIFY(!mark->visible());
         QVERIFY(!strip->item(before + 1)->visible());
         QVERIFY(panel()->cursorText->visible());
+    }
+
+    void clearAllMarkTakesTheHiddenCursorAndMarksAndChecksCursor()
+    {
+        makePage();
+        fillTable(table(), 300);
+        drop("U,1");
+        panel()->widget_axis->xAxis->setRange(0, 20);
+        chart()->replot();
+        QCustomPlot* strip = panel()->widget_axis;
+        const QPointF at = chartPointAt(3.5);
+        mouse(chart(), QEvent::MouseMove, at);
+        QTest::mouseClick(panel()->chkTrack, Qt::LeftButton, {}, QPoint(5, panel()->chkTrack->height() / 2));
+        QVERIFY(!panel()->cursorText->visible());
+
+        // The hidden cursor's text is still fixed as a visible mark.
+        mouse(chart(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        auto* mark = qobject_cast<QCPItemText*>(strip->item(strip->itemCount() - 2));
+        QVERIFY(mark && mark->visible());
+        QCOMPARE(mark->text(), table()->item(3, 0)->text());
+
+        strip->replot();
+        QTest::mouseClick(strip, Qt::RightButton, Qt::NoModifier, mark->position->pixelPosition().toPoint());
+        auto* menu = panel()->findChild<QMenu*>();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().value(1)->text(), QStringLiteral("Clear all mark"));
+        menu->actions().value(1)->trigger();
+        QCOMPARE(strip->itemCount(), 0);
+        QVERIFY(!panel()->cursorText);
+        QVERIFY(panel()->chkTrack->isChecked());
+
+        mouse(chart(), QEvent::MouseMove, chartPointAt(8.2));
+        QVERIFY(panel()->cursorText && panel()->cursorText->visible());
+        QCOMPARE(panel()->cursorText->text(), table()->item(8, 0)->text());
+        QCOMPARE(strip->itemCount(), 2);
     }
 };
 
