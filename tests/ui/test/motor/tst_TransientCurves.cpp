@@ -401,7 +401,8 @@ private slots:
         QPoint on;
         for (int row = 3; row < 27 && on.isNull(); ++row) {
             const QPoint p = pixelOf(copy, row);
-            const bool inMiddle = p.y() > rect->top() + rect->height() / 5 && p.y() < rect->bottom() - rect->height() / 5;
+            const int margin = rect->height() / 5;
+            const bool inMiddle = p.y() > rect->top() + margin && p.y() < rect->bottom() - margin;
             if (inMiddle && std::abs(pixelOf(compare->graph(0), row).y() - p.y()) > 20)
                 on = p;
         }
