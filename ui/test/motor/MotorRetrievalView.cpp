@@ -39,6 +39,11 @@ MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, Motor
             m_overlay->progressBar->setValue(values);
     });
     connect(retrieval, &MotorRetrieval::traceReady, this, &MotorRetrievalView::onTraceReady);
+    // A stop that waits for the trace in progress says that the data is still being taken.
+    connect(retrieval, &MotorRetrieval::stopNoticed, this, [this] {
+        if (m_overlay)
+            m_overlay->label->setText(text(QStringLiteral("Data processing... please wait")));
+    });
     connect(retrieval, &MotorRetrieval::ended, this, &MotorRetrievalView::showEnd);
 }
 
@@ -150,6 +155,7 @@ void MotorRetrievalView::onFetchStarted(int n)
     m_overlay->progressBar->setValue(0);
     m_overlay->keepRunning = 1;
     m_overlay->label->setText(text(QStringLiteral("Call %1_data...").arg(m_engine->node().node())));
+    m_overlay->stopButton->setVisible(m_engine->retrieval()->format().stopButton);
     m_table->clearContents();
 }
 

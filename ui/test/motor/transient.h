@@ -23,8 +23,10 @@ class transientDrop;
 // from the PC over a link of its own. The page builds and lays out its controls through its
 // MotorPageFrame and keeps them under the names below; the link, the replies and the countdown
 // (with their members tcpSocket, recvText, replyList, expectedCount, lastRecvMs, remainingSec and
-// the test timer) live in the frame's MotorTestEngine; the curves, the zoom tools and the band's
-// range table in its MotorCurves.
+// the test timer) live in the frame's MotorTestEngine, the retrieval of the recorded traces (with
+// retrieving) in its MotorRetrieval, which the page's MotorRetrievalView shows; the curves, the
+// zoom tools and the band's range table in the frame's MotorCurves; the exports are
+// MotorDataExport's.
 class transient : public QWidget
 {
     Q_OBJECT
