@@ -1,6 +1,7 @@
 #include "ui/test/motor/MotorRetrievalView.h"
 
 #include "app/services/messgeWindow.h"
+#include "ui/test/motor/MotorCurves.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 
 #include <QAction>
@@ -214,20 +215,6 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
 
 void MotorRetrievalView::rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const QTableWidget* table)
 {
-    for (int k = 0; k < graphColumns.size() && k < plot->graphCount(); ++k) {
-        QCPGraph* graph = plot->graph(k);
-        graph->data()->clear();
-        const int column = graphColumns.at(k).toInt();
-        if (column < 0 || column >= table->columnCount())
-            continue;
-        QVector<double> keys;
-        QVector<double> values;
-        for (int i = 0; i < table->rowCount(); ++i) {
-            if (const QTableWidgetItem* item = table->item(i, column)) {
-                keys << i;
-                values << item->text().toDouble();
-            }
-        }
-        graph->addData(keys, values, true);
-    }
+    for (int k = 0; k < graphColumns.size() && k < plot->graphCount(); ++k)
+        MotorCurves::fillCurve(plot->graph(k), table, graphColumns.at(k).toInt());
 }

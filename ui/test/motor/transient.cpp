@@ -4,6 +4,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/motor/MotorCurves.h"
 #include "ui/test/motor/MotorDataExport.h"
 #include "ui/test/motor/MotorPageFrame.h"
 #include "ui/test/motor/MotorRetrievalView.h"
@@ -61,6 +62,7 @@ transient::transient(const QString& id, const QString& ip, const QString& port, 
     actExportCurve = m_frame->actExportCurve;
     actReset = m_frame->actReset;
     selectBand = plotPanel->plotQh->selectRange();
+    m_curves = m_frame->showCurves(plotPanel, plotPanel->plotM, graphColumns, zoomWindowOn);
 
     connect(plotPanel, SIGNAL(seleGraph(QString)), this, SLOT(addGraph(QString)));
     connect(selectBand, SIGNAL(reSizer(QString)), this, SLOT(reSizer(QString)));
@@ -136,18 +138,50 @@ void transient::m_ReadMsg()
     m_frame->engine()->m_ReadMsg();
 }
 
-void transient::revWave()
+void transient::zoomInX()
 {
-    if (m_retrievalView->revWave())
-        busyWindow = m_retrievalView->busyWindow();
+    m_curves->zoomInX();
+}
+
+void transient::zoomOutX()
+{
+    m_curves->zoomOutX();
+}
+
+void transient::zoomOutY()
+{
+    m_curves->zoomOutY();
+}
+
+void transient::zoomInY()
+{
+    m_curves->zoomInY();
+}
+
+void transient::adaptY()
+{
+    m_curves->adaptY();
+}
+
+void transient::toggleZoomWindow()
+{
+    m_curves->toggleZoomWindow();
+}
+
+void transient::clearCurves()
+{
+    m_curves->clearCurves();
 }
 
 void transient::refreshGraphs()
 {
-    if (graphColumns.isEmpty())
-        return;
-    MotorRetrievalView::rebuildCurves(plotPanel->plotQh->plot(), graphColumns, plotPanel->tablegrid);
-    plotPanel->plotQh->plot()->replot(QCustomPlot::rpRefreshHint);
+    m_curves->refreshGraphs();
+}
+
+void transient::revWave()
+{
+    if (m_retrievalView->revWave())
+        busyWindow = m_retrievalView->busyWindow();
 }
 
 void transient::exportCurveImage()
@@ -171,20 +205,22 @@ bool transient::saveTableCsv(QTableWidget* table, const QString& path)
     return MotorDataExport::saveTableCsv(table, path);
 }
 
-// The curves, colours and the selection band's read-out answer with nothing until they are drawn.
-
 void transient::reSizer(QString)
 {
+    m_curves->reSizer();
 }
 
-void transient::rangDis(bool, double, double)
+void transient::rangDis(bool on, double from, double to)
 {
+    m_curves->rangDis(on, from, to);
 }
 
-void transient::addGraph(QString)
+void transient::addGraph(QString text)
 {
+    m_curves->addGraph(text);
 }
 
-void transient::selectColor(QTreeWidgetItem*, int)
+void transient::selectColor(QTreeWidgetItem* item, int)
 {
+    m_curves->selectColor(item);
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class DragTreeWidget;
+class MotorCurves;
 class MotorPageFrame;
 class MotorRetrievalView;
 class MotorTestEngine;
@@ -23,7 +24,8 @@ class transientDrop;
 // MotorPageFrame and keeps them under the names below; the link, the replies and the countdown
 // (with their members tcpSocket, recvText, replyList, expectedCount, lastRecvMs, remainingSec and
 // the test timer) live in the frame's MotorTestEngine, the retrieval of the recorded traces (with
-// retrieving) in its MotorRetrieval, which the page's MotorRetrievalView shows; the exports are
+// retrieving) in its MotorRetrieval, which the page's MotorRetrievalView shows; the curves, the
+// zoom tools and the band's range table in the frame's MotorCurves; the exports are
 // MotorDataExport's.
 class transient : public QWidget
 {
@@ -40,9 +42,16 @@ public:
     void resetTest();
     void setMode();
     void queryState();
-
-    // Rebuilds the shown curves from the data table.
+    void zoomInX();
+    void zoomOutX();
+    void zoomOutY();
+    void zoomInY();
+    void adaptY();
+    void toggleZoomWindow();
+    void clearCurves();
+    // Every curve filled again from its column of the data table, then Y-adaptive.
     void refreshGraphs();
+
     // "Export out curve", "Export out data" and "Export"; the table file itself.
     void exportCurveImage();
     void exportData();
@@ -50,6 +59,7 @@ public:
     bool saveTableCsv(QTableWidget* table, const QString& path);
 
     MotorTestEngine* engine() const;
+    MotorCurves* curves() const { return m_curves; }
     transientDrop* panel() const { return plotPanel; }
 
 public slots:
@@ -65,6 +75,7 @@ public slots:
 
 private:
     MotorPageFrame* m_frame;
+    MotorCurves* m_curves = nullptr;
     MotorRetrievalView* m_retrievalView;
 
     DragTreeWidget* paramTree = nullptr;

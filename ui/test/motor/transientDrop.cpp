@@ -26,7 +26,7 @@ transientDrop::transientDrop(QWidget* parent)
     splitter2->setChildrenCollapsible(false);
     ABdata->hide();
 
-    m_chart.setUp(*this, plotM);
+    m_chart.setUp(*this, plotM, m_strip);
     cursorText = new QCPItemText(widget_axis);
     cursorLine = new QCPItemLine(widget_axis);
 
@@ -47,20 +47,32 @@ void transientDrop::onDeleteAllCurves()
     MotorChart::deleteAllCurves(plotM);
 }
 
-// The chart's curves, their cursor and the comparison area are drawn from the recorded data,
-// which the page has yet to fetch; until then the panel answers these with nothing.
 void transientDrop::selectionChangedByUser()
 {
+    MotorChart::selectionChanged(plotM);
 }
 
-void transientDrop::myMoveEvent(QMouseEvent*)
+void transientDrop::addCompare()
 {
+    addToComparisonArea(false);
 }
 
-void transientDrop::addToComparisonArea(bool)
+void transientDrop::addCompareR()
 {
+    addToComparisonArea(true);
 }
 
-void transientDrop::showReadout(double)
+void transientDrop::myMoveEvent(QMouseEvent* event)
 {
+    MotorChart::moveOverChart(*this, m_strip, event);
+}
+
+void transientDrop::addToComparisonArea(bool rightAxis)
+{
+    MotorChart::addToComparison(*this, plotM, rightAxis);
+}
+
+void transientDrop::showReadout(double key)
+{
+    MotorChart::showCursor(*this, m_strip, key);
 }

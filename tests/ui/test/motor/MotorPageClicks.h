@@ -1,10 +1,8 @@
 #pragma once
 
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
+#include "tests/ui/test/shared/PageTestSupport.h"
 
-#include <QAction>
-#include <QToolBar>
-#include <QToolButton>
 #include <QWidget>
 #include <QtTest>
 
@@ -14,15 +12,7 @@ namespace MotorPageClicks {
 
 inline void clickTool(QWidget* page, const QString& name)
 {
-    QAction* a = page->findChild<QAction*>(name);
-    QVERIFY2(a, qPrintable(name));
-    for (QToolBar* bar : page->findChildren<QToolBar*>()) {
-        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    QFAIL(qPrintable(name + QStringLiteral(" has no button")));
+    PageTestSupport::clickTool(page, name);
 }
 
 inline QStringList seen(const MessageBoxCatcher& boxes)

@@ -18,8 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QToolBar>
-#include <QToolButton>
 #include <QtTest>
 #include <qcustomplot.h>
 
