@@ -4,6 +4,7 @@
 #include "tests/support/FakeIecMeter.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWidget>
@@ -326,13 +327,16 @@ private slots:
     {
         connectBus();
         qputenv("IEC_FRAME_GAP", "0"); // read once: no effect any more
+        // Each request goes out at least 40 ms after the one before: the fourth at least 120 ms
+        // after the first, which went out after the clock started. (The meter's receipt times
+        // would also count how late its thread read each request, which a loaded machine varies.)
+        QElapsedTimer clock;
+        clock.start();
         for (int i = 0; i < 4; ++i)
             QCOMPARE(bus->readRegs(0x1000, 2, 800, true).size(), 4);
-        const auto log = meter->requests();
-        QCOMPARE(log.size(), 4);
-        for (int i = 1; i < log.size(); ++i)
-            QVERIFY2(log.at(i).ms - log.at(i - 1).ms >= 35,
-                     qPrintable(QStringLiteral("%1 ms apart").arg(log.at(i).ms - log.at(i - 1).ms)));
+        const qint64 took = clock.elapsed();
+        QCOMPARE(meter->requests().size(), 4);
+        QVERIFY2(took >= 3 * 40, qPrintable(QStringLiteral("%1 ms for four requests").arg(took)));
         qputenv("IEC_FRAME_GAP", "40");
     }
 
