@@ -15,7 +15,11 @@ struct MotorPageTraits
     // The table shows the translated "Time (s)" over its first column in place of entry 0.
     bool timeHeader = true;
     int rowCount = 0;
+    // The time column counts milliseconds (else seconds).
+    bool timeInMilliseconds = false;
 
+    // The settings group's first label, its mode list and its duration limits.
+    const char* modeLabel = "Mode";
     QStringList modes;
     QString startMode;
     double durationMinimum = 1;
@@ -25,4 +29,17 @@ struct MotorPageTraits
     QRect durationGeometry;
     QRect timeLabelGeometry;
     QRect unitGeometry;
+    // The mode at index i allows at most durationMaximum / 2^i seconds (modes that are sample
+    // rates, doubling from one to the next, over a table of a fixed number of rows).
+    bool durationHalvesPerMode = false;
+    // The right-hand column has a stretch right after the "Set mode" button.
+    bool stretchAfterSetMode = false;
+
+    // The transient page's values under the class name context and the command node node; the
+    // other pages change what is their own.
+    static MotorPageTraits design(const char* context, const QString& node);
+    // The transient page's channels after a time column named timeName.
+    static QStringList channelsAfter(const QString& timeName);
+    // The places of the settings group's mode box, "T/time" label, duration box and "s" label.
+    void placeSettings(const QRect& mode, const QRect& timeLabel, const QRect& duration, const QRect& unit);
 };
