@@ -23,6 +23,14 @@ QStringList MotorPageTraits::channelsAfter(const QString& timeName)
                        "I,5", "U,6", "I,6", "U,A", "I,A", "U,B", "I,B", "U,C", "I,C"};
 }
 
+void MotorPageTraits::inMilliseconds(const QStringList& columns, int rows)
+{
+    columnNames = columns;
+    timeHeader = false;
+    timeInMilliseconds = true;
+    rowCount = rows;
+}
+
 void MotorPageTraits::placeSettings(const QRect& mode, const QRect& timeLabel, const QRect& duration,
                                     const QRect& unit)
 {

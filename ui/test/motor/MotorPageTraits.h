@@ -40,6 +40,8 @@ struct MotorPageTraits
     static MotorPageTraits design(const char* context, const QString& node);
     // The transient page's channels after a time column named timeName.
     static QStringList channelsAfter(const QString& timeName);
+    // A table of rows rows whose time column counts milliseconds, headed by the columns' own names.
+    void inMilliseconds(const QStringList& columns, int rows);
     // The places of the settings group's mode box, "T/time" label, duration box and "s" label.
     void placeSettings(const QRect& mode, const QRect& timeLabel, const QRect& duration, const QRect& unit);
 };
