@@ -3,6 +3,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/motor/MotorCurves.h"
 #include "ui/test/motor/MotorDrop.h"
 #include "ui/test/motor/MotorPageFrame.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
@@ -31,6 +32,7 @@ MotorPage::MotorPage(const MotorPageTraits& traits, const QString& id, const QSt
     actExportCurve = m_frame->actExportCurve;
     actReset = m_frame->actReset;
     selectBand = plotPanel->plotQh->selectRange();
+    m_curves = m_frame->showCurves(plotPanel, plotPanel->plotM, graphColumns, zoomWindowOn);
 
     connect(plotPanel, SIGNAL(seleGraph(QString)), this, SLOT(addGraph(QString)));
     connect(selectBand, SIGNAL(reSizer(QString)), this, SLOT(reSizer(QString)));
@@ -68,24 +70,32 @@ void MotorPage::m_ReadMsg()
     m_frame->engine()->m_ReadMsg();
 }
 
-// Retrieval of the recorded traces, their curves, colours and the selection band's read-out are
-// drawn from data the page does not fetch yet; these answer with nothing until then.
-void MotorPage::revWave()
+void MotorPage::refreshGraphs()
 {
+    m_curves->refreshGraphs();
 }
 
 void MotorPage::reSizer(QString)
 {
+    m_curves->reSizer();
 }
 
-void MotorPage::rangDis(bool, double, double)
+void MotorPage::rangDis(bool on, double from, double to)
 {
+    m_curves->rangDis(on, from, to);
 }
 
-void MotorPage::addGraph(QString)
+void MotorPage::addGraph(QString text)
 {
+    m_curves->addGraph(text);
 }
 
-void MotorPage::selectColor(QTreeWidgetItem*, int)
+void MotorPage::selectColor(QTreeWidgetItem* item, int)
+{
+    m_curves->selectColor(item);
+}
+
+// Retrieval of the recorded traces is not built yet; CallWave answers with nothing until then.
+void MotorPage::revWave()
 {
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class DragTreeWidget;
+class MotorCurves;
 class MotorDrop;
 class MotorPageFrame;
 class MotorTestEngine;
@@ -25,7 +26,8 @@ class messgeWindow;
 // and a MotorPageFrame that builds the page around its plot panel from the page's traits and runs
 // the link and the test. The link, the replies and the countdown (with their members tcpSocket,
 // recvText, replyList, expectedCount, lastRecvMs, remainingSec and the test timer) live in the
-// frame's MotorTestEngine. A page class names itself, its panel and its traits, nothing more.
+// frame's MotorTestEngine; the curves, the zoom tools and the band's range table in its
+// MotorCurves. A page class names itself, its panel and its traits, nothing more.
 class MotorPage : public QWidget
 {
     Q_OBJECT
@@ -34,6 +36,9 @@ public:
     ~MotorPage() override;
 
     MotorTestEngine* engine() const;
+    MotorCurves* curves() const { return m_curves; }
+    // Every curve filled again from its column of the data table, then Y-adaptive.
+    void refreshGraphs();
     MotorDrop* panel() const { return plotPanel; }
     const MotorPageTraits& traits() const { return m_traits; }
 
@@ -56,6 +61,7 @@ protected:
 private:
     MotorPageTraits m_traits;
     MotorPageFrame* m_frame;
+    MotorCurves* m_curves = nullptr;
 
     DragTreeWidget* paramTree = nullptr;
     MotorDrop* plotPanel = nullptr;
