@@ -1,14 +1,21 @@
 #include "ui/test/motor/MotorPage.h"
 
 #include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/motor/MotorCurves.h"
+#include "ui/test/motor/MotorDataExport.h"
 #include "ui/test/motor/MotorDrop.h"
 #include "ui/test/motor/MotorPageFrame.h"
+#include "ui/test/motor/MotorRetrievalView.h"
+#include "ui/test/motor/engine/MotorRetrieval.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QPushButton>
 #include <QTableWidget>
 
 MotorPage::MotorPage(const MotorPageTraits& traits, const QString& id, const QString& ip, const QString& port,
@@ -41,6 +48,18 @@ MotorPage::MotorPage(const MotorPageTraits& traits, const QString& id, const QSt
     connect(link, SIGNAL(linkLost()), this, SLOT(commDeConnect()));
     connect(link, SIGNAL(socketError(QAbstractSocket::SocketError)), this,
             SLOT(ClientReadError(QAbstractSocket::SocketError)));
+
+    MotorTraceFormat format = traits.format;
+    format.rowLimit = traits.rowCount;
+    link->retrieval()->setFormat(format);
+    m_retrievalView = new MotorRetrievalView(this, traits.context, link, paramTree, plotPanel->tablegrid, columnNames);
+    m_retrievalView->setTexts(traits.retrievalTexts);
+    connect(btnCallWave, &QPushButton::clicked, this, [this] {
+        m_retrievalView->callWave(btnCallWave, actStart, [this] { revWave(); }, [this] { refreshGraphs(); });
+    });
+    connect(actExportCurve, &QAction::triggered, this, [this] { exportCurveImage(); });
+    connect(actExportData, &QAction::triggered, this, [this] { exportData(); });
+    connect(m_frame->actExportTable, &QAction::triggered, this, [this] { exportTable(); });
 }
 
 MotorPage::~MotorPage() = default;
@@ -87,6 +106,8 @@ void MotorPage::rangDis(bool on, double from, double to)
 
 void MotorPage::addGraph(QString text)
 {
+    if (m_traits.logDrops)
+        qDebug().noquote() << text;
     m_curves->addGraph(text);
 }
 
@@ -95,7 +116,30 @@ void MotorPage::selectColor(QTreeWidgetItem* item, int)
     m_curves->selectColor(item);
 }
 
-// Retrieval of the recorded traces is not built yet; CallWave answers with nothing until then.
 void MotorPage::revWave()
 {
+    if (m_retrievalView->revWave())
+        busyWindow = m_retrievalView->busyWindow();
+}
+
+void MotorPage::exportCurveImage()
+{
+    MotorDataExport(m_traits.context).exportCurveImage(plotPanel->plotQh->plot());
+}
+
+void MotorPage::exportData()
+{
+    MotorDataExport(m_traits.context)
+        .exportData(plotPanel->plotQh->plot(), selectBand->leftKey, selectBand->rightKey, plotPanel->tablegrid);
+}
+
+void MotorPage::exportTable()
+{
+    MotorDataExport(m_traits.context)
+        .exportTable(this, plotPanel->tablegrid, QCoreApplication::translate(m_traits.context, m_traits.exportTitle));
+}
+
+bool MotorPage::saveTableCsv(QTableWidget* table, const QString& path)
+{
+    return MotorDataExport::saveTableCsv(table, path);
 }

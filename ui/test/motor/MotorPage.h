@@ -12,12 +12,14 @@ class DragTreeWidget;
 class MotorCurves;
 class MotorDrop;
 class MotorPageFrame;
+class MotorRetrievalView;
 class MotorTestEngine;
 class QAction;
 class QComboBox;
 class QCPHighSelectRange;
 class QDoubleSpinBox;
 class QPushButton;
+class QTableWidget;
 class QTreeWidgetItem;
 class messgeWindow;
 
@@ -27,7 +29,8 @@ class messgeWindow;
 // the link and the test. The link, the replies and the countdown (with their members tcpSocket,
 // recvText, replyList, expectedCount, lastRecvMs, remainingSec and the test timer) live in the
 // frame's MotorTestEngine; the curves, the zoom tools and the band's range table in its
-// MotorCurves. A page class names itself, its panel and its traits, nothing more.
+// MotorCurves; what a retrieval of the recorded traces shows in a MotorRetrievalView over the
+// engine's MotorRetrieval; the exports in MotorDataExport. A page class names itself, its panel and its traits, nothing more.
 class MotorPage : public QWidget
 {
     Q_OBJECT
@@ -39,6 +42,11 @@ public:
     MotorCurves* curves() const { return m_curves; }
     // Every curve filled again from its column of the data table, then Y-adaptive.
     void refreshGraphs();
+    // "Export out curve", "Export out data" and "Export"; the table file itself.
+    void exportCurveImage();
+    void exportData();
+    void exportTable();
+    bool saveTableCsv(QTableWidget* table, const QString& path);
     MotorDrop* panel() const { return plotPanel; }
     const MotorPageTraits& traits() const { return m_traits; }
 
@@ -62,6 +70,7 @@ private:
     MotorPageTraits m_traits;
     MotorPageFrame* m_frame;
     MotorCurves* m_curves = nullptr;
+    MotorRetrievalView* m_retrievalView = nullptr;
 
     DragTreeWidget* paramTree = nullptr;
     MotorDrop* plotPanel = nullptr;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "ui/test/motor/MotorRetrievalView.h"
+#include "ui/test/motor/engine/MotorTraceFormat.h"
+
 #include <QRect>
 #include <QStringList>
 
 // What makes one motor test page differ from the others: its class name (the translation context
-// of its texts), its command node, the data columns and rows of its table, and the modes, duration
-// limits and places of its settings group.
+// of its texts), its command node, the data columns and rows of its table, the modes, duration
+// limits and places of its settings group, the form of its traces and the names its retrieval and
+// table export give the test.
 struct MotorPageTraits
 {
     const char* context = "";
@@ -15,8 +19,14 @@ struct MotorPageTraits
     // The table shows the translated "Time (s)" over its first column in place of entry 0.
     bool timeHeader = true;
     int rowCount = 0;
-    // The time column counts milliseconds (else seconds).
-    bool timeInMilliseconds = false;
+    // The traces' blocks, the time column's unit and how the overlay's Stop ends a retrieval (the
+    // rows it keeps are the table's).
+    MotorTraceFormat format;
+    MotorRetrievalView::Texts retrievalTexts;
+    // The table export's proposed file name before its time stamp.
+    const char* exportTitle = "";
+    // A channel dropped on the chart is written to the debug log first.
+    bool logDrops = false;
 
     // The settings group's first label, its mode list and its duration limits.
     const char* modeLabel = "Mode";
@@ -42,6 +52,8 @@ struct MotorPageTraits
     static QStringList channelsAfter(const QString& timeName);
     // A table of rows rows whose time column counts milliseconds, headed by the columns' own names.
     void inMilliseconds(const QStringList& columns, int rows);
+    // The test's names in the retrieval's overlay and warnings (see MotorRetrievalView::Texts).
+    void nameRetrieval(const QString& call, const QString& duration, const QString& length);
     // The places of the settings group's mode box, "T/time" label, duration box and "s" label.
     void placeSettings(const QRect& mode, const QRect& timeLabel, const QRect& duration, const QRect& unit);
 };

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/services/messgeWindow.h"
+#include "ui/test/motor/engine/MotorRetrieval.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class MotorTestEngine;
+class QAction;
+class QCustomPlot;
+class QPushButton;
+class QTableWidget;
+class QTreeWidget;
+class QWidget;
+
+// What a motor test page shows of a retrieval of its recorded traces, written once for every
+// motor page: the "CallWave" click, the checked channels of the channel tree, the busy overlay
+// with the channel being fetched and the values received, the traces and the time column in the
+// page's data table, the page's messages for each way the retrieval ends, and the curves rebuilt
+// from the table. The retrieval itself is the engine's MotorRetrieval.
+class MotorRetrievalView : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The names a page's retrieval texts give its test ("Call <call>_data...", "... because the
+    // <duration> test was not conducted ...", "... possibly no <length> test has been conducted
+    // ..."), the endings of the overlay's success and failure texts, and whether the overlay shows
+    // its Stop button. Unset names are the engine's node.
+    struct Texts
+    {
+        QString call;
+        QString duration;
+        QString length;
+        QString done = QStringLiteral(",OK!");
+        QString failed = QStringLiteral(",failed!");
+        bool stopButton = false;
+    };
+
+    // context: the page's class name (its texts' translation context).
+    MotorRetrievalView(QWidget* page, const char* context, MotorTestEngine* engine, QTreeWidget* channelTree,
+                       QTableWidget* table, const QStringList& columnNames);
+    ~MotorRetrievalView() override;
+
+    // The "CallWave" handler: both controls disabled, retrieve run, then refresh, then both enabled
+    // again, whatever the outcome; nothing after a retrieval during which the page went.
+    void callWave(QPushButton* button, QAction* start, const std::function<void()>& retrieve,
+                  const std::function<void()>& refresh);
+    // The retrieval of every checked channel into the table; false when the page went meanwhile.
+    bool revWave();
+    void setTexts(const Texts& texts);
+    // The overlay of the latest retrieval that got past the length query, or null.
+    messgeWindow* busyWindow() const { return m_overlay; }
+
+    // The channels checked in the tree, in tree order: the first word of an item's what's-this
+    // text names its column.
+    QList<MotorRetrieval::Channel> checkedChannels() const;
+
+    // Graph k of plot shows table column graphColumns[k]: its points are (row, value) for every row
+    // of that column that holds an item.
+    static void rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const QTableWidget* table);
+
+private:
+    QString text(const QString& source) const;
+    void warn(const QString& message);
+    void onFetchStarted(int n);
+    void onTraceReady(int column, const QVector<float>& values);
+    void writeTimeColumn();
+    void showEnd(MotorRetrieval::Outcome outcome);
+
+    QWidget* m_page;
+    const char* m_context;
+    MotorTestEngine* m_engine;
+    QTreeWidget* m_tree;
+    QTableWidget* m_table;
+    QStringList m_columnNames;
+    QPointer<messgeWindow> m_overlay;
+    Texts m_texts;
+};
