@@ -3,6 +3,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
+#include "ui/test/motor/MotorRetrievalView.h"
 #include "ui/test/shared/panel/ChartPanel.h"
 #include "ui/test/shared/panel/TestPageCurveList.h"
 #include "ui/test/shared/panel/ZoomWindow.h"
@@ -81,11 +82,21 @@ void MotorCurves::addGraph(const QString& source)
         rgb = 0;
 
     ChartPanel* panel = m_page.panel;
+    QCustomPlot* plot = panel->plotQh->plot();
+    const bool defaultAxesUnset = !plot->xAxis;
     m_page.graphColumns->append(fields.at(2));
     QCPGraph* curve = TestPageCurveList::appendRowCurve(panel, fields.at(0), QColor(QRgb(rgb)));
+    // A new row leaves the plot's default axes as they were: unset since the chart was emptied,
+    // until a row is removed while others remain. QCustomPlot points them at the first row's axes
+    // of its own accord; Y-adaptive would then fit the time range too.
+    if (defaultAxesUnset) {
+        plot->xAxis = nullptr;
+        plot->yAxis = nullptr;
+        plot->xAxis2 = nullptr;
+        plot->yAxis2 = nullptr;
+    }
     fillCurve(curve, panel->tablegrid, column);
 
-    QCustomPlot* plot = panel->plotQh->plot();
     if (plot->graphCount() == 1)
         TestPageCurveList::linkFirstCurve(panel);
     curve->rescaleAxes(false);
@@ -125,10 +136,7 @@ void MotorCurves::clearCurves()
 
 void MotorCurves::refreshGraphs()
 {
-    QCustomPlot* plot = m_page.panel->plotQh->plot();
-    const QStringList& columns = *m_page.graphColumns;
-    for (int k = 0; k < plot->graphCount() && k < columns.size(); ++k)
-        fillCurve(plot->graph(k), m_page.panel->tablegrid, columns.at(k).toInt());
+    MotorRetrievalView::rebuildCurves(m_page.panel->plotQh->plot(), *m_page.graphColumns, m_page.panel->tablegrid);
     adaptY();
 }
 

@@ -197,15 +197,18 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
     if (!m_overlay)
         return;
     switch (outcome) {
-    case Outcome::Done:
+    case Outcome::Done: {
         m_overlay->label->setText(text(QStringLiteral("Call %1_data").arg(m_texts.call) + m_texts.done));
+        // The page may go while the events run.
+        const QPointer<QObject> self(this);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!m_overlay)
+        if (!self || !m_overlay)
             return;
         // The success stays in view for half a second.
         QThread::msleep(500);
         m_overlay->close();
         break;
+    }
     case Outcome::TimedOut: {
         m_overlay->label->setText(text(QStringLiteral("Call %1_data").arg(m_texts.call) + m_texts.failed));
         const QPointer<messgeWindow> overlay = m_overlay;
@@ -223,11 +226,6 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
 
 void MotorRetrievalView::rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const QTableWidget* table)
 {
-    for (int k = 0; k < graphColumns.size() && k < plot->graphCount(); ++k) {
-        const int column = graphColumns.at(k).toInt();
-        if (column < 0 || column >= table->columnCount())
-            plot->graph(k)->data()->clear();
-        else
-            MotorCurves::fillCurve(plot->graph(k), table, column);
-    }
+    for (int k = 0; k < graphColumns.size() && k < plot->graphCount(); ++k)
+        MotorCurves::fillCurve(plot->graph(k), table, graphColumns.at(k).toInt());
 }

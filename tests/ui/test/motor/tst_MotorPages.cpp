@@ -1,7 +1,7 @@
 #include "tests/support/DebianPython.h"
 #include "tests/support/FakeMotorAnalyser.h"
 #include "tests/support/NextFileDialog.h"
-#include "tests/ui/test/motor/MotorPageDriver.h"
+#include "tests/ui/test/motor/MotorPageClicks.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
@@ -114,9 +114,9 @@ private:
     }
     QAction* action(const QString& name) const { return page->findChild<QAction*>(name); }
     template <class T> T* child(const QString& name) const { return page->findChild<T*>(name); }
-    void click(const QString& name) { MotorPageDriver::clickAction(page, name); }
-    void clickButton(const QString& name) { MotorPageDriver::clickButton(page, name); }
-    QStringList seen() const { return MotorPageDriver::seen(*boxes); }
+    void click(const QString& name) { MotorPageClicks::clickTool(page, name); }
+    void clickButton(const QString& name) { MotorPageClicks::clickButton(page, name); }
+    QStringList seen() const { return MotorPageClicks::seen(*boxes); }
     QString command(const QString& node, const QString& tail) const { return ":MOTor:" + node + tail; }
     QString traceRequest(const QString& node, const QString& name) const
     {

@@ -1,3 +1,4 @@
+#include "tests/support/WhenModal.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
 #include "toolkit/plot/QCPHighChart.h"
@@ -16,8 +17,6 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QToolBar>
-#include <QToolButton>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -29,7 +28,7 @@ namespace {
 // What a sample of the filled data table holds: a float value, as the analyser sends them.
 float sampleValue(int row, int column)
 {
-    return float(column * 10 + std::sin(row * 0.3) * (column + 1));
+    return float(column * 10 + std::sin(row * 0.3 + column) * (column + 1));
 }
 
 // The data table as a retrieval leaves it: rows rows, column 0 the time text, one column a channel.
@@ -83,18 +82,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     }
     QAction* action(const QString& name) const { return page->findChild<QAction*>(name); }
-    void click(const QString& name)
-    {
-        QAction* a = action(name);
-        QVERIFY2(a, qPrintable(name));
-        for (QToolBar* bar : page->findChildren<QToolBar*>()) {
-            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        QFAIL(qPrintable(name + QStringLiteral(" has no button")));
-    }
+    void click(const QString& name) { PageTestSupport::clickTool(page.get(), name); }
     QTreeWidgetItem* channel(const QString& name) const
     {
         const QList<QTreeWidgetItem*> found =
@@ -151,6 +139,8 @@ private:
             if (a->text() == entry) {
                 a->trigger();
                 menu->close();
+                // Back in the event loop: the menu goes, the tab brought to the front is laid out.
+                QApplication::processEvents();
                 QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 return;
             }
@@ -286,26 +276,14 @@ private slots:
         auto* tree = page->findChild<DragTreeWidget*>("paramTree");
         QTreeWidgetItem* item = channel("U,2");
 
-        auto* timer = new QTimer(this);
-        timer->setInterval(20);
-        connect(timer, &QTimer::timeout, this, [timer] {
-            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timer->stop();
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Please select the curve color"));
+        QString title;
+        whenModal<QColorDialog>([&title](QColorDialog* dialog) {
+            title = dialog->windowTitle();
             dialog->setCurrentColor(QColor(10, 20, 30, 128));
             dialog->accept();
         });
-        timer->start();
-        const QPoint at = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QMouseEvent twice(QEvent::MouseButtonDblClick, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(tree->viewport(), &twice);
-        QVERIFY(!timer->isActive());
-        delete timer;
-
+        PageTestSupport::doubleClickItem(tree, item);
+        QCOMPARE(title, QStringLiteral("Please select the curve color"));
         QCOMPARE(item->foreground(0).color().rgba(), QColor(10, 20, 30, 128).rgba());
         QCOMPARE(item->whatsThis(0), QStringLiteral("3 ff0a141e"));
         QCOMPARE(chart()->graph(0)->pen().color(), before);
@@ -371,8 +349,21 @@ private slots:
         compare->replot();
         QCPAxisRect* rect = compare->axisRect(0);
 
+        // A point of the second copy clear of the first copy and of the time axis.
         QCPGraph* copy = compare->graph(1);
-        const QPoint on(int(copy->keyAxis()->coordToPixel(15)), int(copy->valueAxis()->coordToPixel(cell(table(), 15, 3))));
+        const auto pixelOf = [](const QCPGraph* graph, int row) {
+            const double key = graph->data()->at(row)->key;
+            const double value = graph->data()->at(row)->value;
+            return QPoint(int(graph->keyAxis()->coordToPixel(key)), int(graph->valueAxis()->coordToPixel(value)));
+        };
+        QPoint on;
+        for (int row = 3; row < 27 && on.isNull(); ++row) {
+            const QPoint p = pixelOf(copy, row);
+            const bool inMiddle = p.y() > rect->top() + rect->height() / 5 && p.y() < rect->bottom() - rect->height() / 5;
+            if (inMiddle && std::abs(pixelOf(compare->graph(0), row).y() - p.y()) > 20)
+                on = p;
+        }
+        QVERIFY(!on.isNull());
         QTest::mouseClick(compare, Qt::LeftButton, Qt::NoModifier, on);
         QCOMPARE(rect->rangeDragAxes(Qt::Horizontal), QList<QCPAxis*>{compare->xAxis});
         QCOMPARE(rect->rangeDragAxes(Qt::Vertical), QList<QCPAxis*>{copy->valueAxis()});
@@ -380,7 +371,13 @@ private slots:
         QVERIFY(copy->valueAxis()->selectedParts().testFlag(QCPAxis::spTickLabels));
 
         // Empty space: every axis again.
-        const QPoint empty(rect->left() + 3, rect->top() + 3);
+        QPoint empty;
+        for (int x = rect->left() + 30; x < rect->right() - 30 && empty.isNull(); x += 10) {
+            const QPoint p(x, rect->top() + 20);
+            if (compare->graph(0)->selectTest(p, false) > 15 && copy->selectTest(p, false) > 15)
+                empty = p;
+        }
+        QVERIFY(!empty.isNull());
         QTest::mouseClick(compare, Qt::LeftButton, Qt::NoModifier, empty);
         QCOMPARE(rect->rangeDragAxes(Qt::Vertical).size(), rect->axes(QCPAxis::atLeft | QCPAxis::atRight).size());
     }
@@ -492,7 +489,6 @@ private slots:
 
         // Y-adaptive fits every row to its curve again; the time range stays.
         const QCPRange narrowed = strip->range();
-        qDebug() << chart()->xAxis << chart()->yAxis;
         click("Y-adaptive");
         for (int row = 0; row < 2; ++row) {
             bool found = false;
