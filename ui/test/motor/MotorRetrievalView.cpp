@@ -39,12 +39,12 @@ MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, Motor
         if (m_overlay)
             m_overlay->progressBar->setValue(values);
     });
-    // A stop asked for during a trace waits for its end.
+    connect(retrieval, &MotorRetrieval::traceReady, this, &MotorRetrievalView::onTraceReady);
+    // A stop that waits for the trace in progress says that the data is still being taken.
     connect(retrieval, &MotorRetrieval::stopNoticed, this, [this] {
         if (m_overlay)
             m_overlay->label->setText(text(QStringLiteral("Data processing... please wait")));
     });
-    connect(retrieval, &MotorRetrieval::traceReady, this, &MotorRetrievalView::onTraceReady);
     connect(retrieval, &MotorRetrieval::ended, this, &MotorRetrievalView::showEnd);
 }
 
@@ -164,7 +164,7 @@ void MotorRetrievalView::onFetchStarted(int n)
     m_overlay->progressBar->setValue(0);
     m_overlay->keepRunning = 1;
     m_overlay->label->setText(text(QStringLiteral("Call %1_data...").arg(m_texts.call)));
-    if (m_texts.stopButton) {
+    if (m_engine->retrieval()->format().stopButton) {
         m_overlay->stopButton->setVisible(true);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
