@@ -52,7 +52,6 @@ public:
     void exportTable();
     bool saveTableCsv(QTableWidget* table, const QString& path);
     MotorDrop* panel() const { return plotPanel; }
-    const MotorPageTraits& traits() const { return m_traits; }
 
 public slots:
     void commDeConnect();
