@@ -117,6 +117,8 @@ void MotorPageFrame::build(QWidget* panel, QTableWidget* table)
     column->addWidget(settingsGroup, 0, Qt::AlignCenter);
     column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
     column->addWidget(btnSetMode, 0, Qt::AlignCenter);
+    if (m_traits.stretchAfterSetMode)
+        column->addStretch(0);
     column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     auto* grid = new QGridLayout;
@@ -229,7 +231,7 @@ QWidget* MotorPageFrame::buildSettingsGroup()
     group->setObjectName("settingsGroup");
     group->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
     group->setFixedSize(210, 140);
-    (new QLabel(text("Mode"), group))->setGeometry(10, 34, 53, 15);
+    (new QLabel(text(m_traits.modeLabel), group))->setGeometry(10, 34, 53, 15);
     cmbMode = new QComboBox(group);
     cmbMode->setObjectName("cmbMode");
     cmbMode->insertItems(0, m_traits.modes);
@@ -245,6 +247,16 @@ QWidget* MotorPageFrame::buildSettingsGroup()
     spnDuration->setDecimals(0);
     spnDuration->setGeometry(m_traits.durationGeometry);
     (new QLabel(QStringLiteral("s"), group))->setGeometry(m_traits.unitGeometry);
+    if (m_traits.durationHalvesPerMode) {
+        // Connected once the box has its start mode: building the page does not run it.
+        connect(cmbMode, &QComboBox::currentIndexChanged, spnDuration, [this] {
+            const int i = cmbMode->currentIndex();
+            if (i < 0)
+                return;
+            qDebug() << (1 << i);
+            spnDuration->setMaximum(double(int(m_traits.durationMaximum) >> i));
+        });
+    }
     btnCallState = new QPushButton(text("Call State"), group);
     btnCallState->setObjectName("btnCallState");
     btnCallState->setGeometry(100, 100, 100, 23);

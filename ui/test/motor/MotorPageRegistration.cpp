@@ -1,17 +1,34 @@
 #include "ui/test/motor/MotorPageRegistration.h"
 
 #include "app/services/TestPageRegistry.h"
+#include "ui/test/motor/RecWave.h"
+#include "ui/test/motor/Rlocked.h"
+#include "ui/test/motor/datRecord.h"
 #include "ui/test/motor/transient.h"
+#include "ui/test/motor/volStore.h"
+
+namespace {
+
+template <class Page> TestPageRegistry::Factory motorPage()
+{
+    return [](const QString& id, QString& ip, QString& port) -> QWidget* { return new Page(id, ip, port, nullptr); };
+}
+
+}
 
 bool registerMotorPages()
 {
-    return TestPageRegistry::registerPage(
-        QStringLiteral("transient"), [](const QString& id, QString& ip, QString& port) -> QWidget* {
-            return new transient(id, ip, port, nullptr);
-        });
+    bool all = true;
+    all &= TestPageRegistry::registerPage(QStringLiteral("datRecord"), motorPage<datRecord>());
+    all &= TestPageRegistry::registerPage(QStringLiteral("transient"), motorPage<transient>());
+    all &= TestPageRegistry::registerPage(QStringLiteral("volStore"), motorPage<volStore>());
+    all &= TestPageRegistry::registerPage(QStringLiteral("RecWave"), motorPage<RecWave>());
+    all &= TestPageRegistry::registerPage(QStringLiteral("Rlocked"), motorPage<Rlocked>());
+    return all;
 }
 
-// The workspace builds a motor page for every test whose name holds the page's key ("TRANsient").
+// The workspace builds a motor page for every test whose name holds the page's key ("DatRecord",
+// "TRANsient", "VolStore", "RecWave", "Rlocked").
 namespace {
 const bool registered = registerMotorPages();
 }

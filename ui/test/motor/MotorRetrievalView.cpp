@@ -28,11 +28,12 @@ MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, Motor
     , m_table(table)
     , m_columnNames(columnNames)
 {
+    setTexts(Texts());
     MotorRetrieval* retrieval = m_engine->retrieval();
     connect(retrieval, &MotorRetrieval::fetchStarted, this, &MotorRetrievalView::onFetchStarted);
     connect(retrieval, &MotorRetrieval::channelStarted, this, [this](const QString& name) {
         if (m_overlay)
-            m_overlay->label->setText(text(QStringLiteral("Call %1_data---").arg(m_engine->node().node())) + name);
+            m_overlay->label->setText(text(QStringLiteral("Call %1_data---").arg(m_texts.call)) + name);
     });
     connect(retrieval, &MotorRetrieval::progressed, this, [this](int values) {
         if (m_overlay)
@@ -51,6 +52,15 @@ MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, Motor
 MotorRetrievalView::~MotorRetrievalView()
 {
     delete m_overlay;
+}
+
+void MotorRetrievalView::setTexts(const Texts& texts)
+{
+    m_texts = texts;
+    const QString node = m_engine->node().node();
+    for (QString* name : {&m_texts.call, &m_texts.duration, &m_texts.length})
+        if (name->isEmpty())
+            *name = node;
 }
 
 QString MotorRetrievalView::text(const QString& source) const
@@ -97,7 +107,6 @@ bool MotorRetrievalView::revWave()
     using Outcome = MotorRetrieval::Outcome;
     const QPointer<QObject> self(this);
     MotorRetrieval* retrieval = m_engine->retrieval();
-    const QString node = m_engine->node().node();
     const bool wasConnected = m_engine->isConnected();
     // The overlay's Stop, or its closing, asks the retrieval to stop.
     const Outcome outcome = retrieval->run(checkedChannels(), [this, self] {
@@ -114,10 +123,10 @@ bool MotorRetrievalView::revWave()
     case Outcome::NoDuration:
         warn(text(QStringLiteral("The measurement duration failed, possibly because the %1 test was not conducted. "
                                  "Please retry!")
-                      .arg(node)));
+                      .arg(m_texts.duration)));
         break;
     case Outcome::NoLength:
-        warn(text(QStringLiteral("Test call failed, possibly no %1 test has been conducted, please try again!").arg(node)));
+        warn(text(QStringLiteral("Test call failed, possibly no %1 test has been conducted, please try again!").arg(m_texts.length)));
         break;
     case Outcome::TooLong:
         warn(text(QStringLiteral("The analyser reports %1 values per trace, more than a test of %2 s can have "
@@ -154,8 +163,11 @@ void MotorRetrievalView::onFetchStarted(int n)
     m_overlay->progressBar->setTextVisible(true);
     m_overlay->progressBar->setValue(0);
     m_overlay->keepRunning = 1;
-    m_overlay->label->setText(text(QStringLiteral("Call %1_data...").arg(m_engine->node().node())));
-    m_overlay->stopButton->setVisible(m_engine->retrieval()->format().stopButton);
+    m_overlay->label->setText(text(QStringLiteral("Call %1_data...").arg(m_texts.call)));
+    if (m_engine->retrieval()->format().stopButton) {
+        m_overlay->stopButton->setVisible(true);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     m_table->clearContents();
 }
 
@@ -180,14 +192,13 @@ void MotorRetrievalView::writeTimeColumn()
 void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
 {
     using Outcome = MotorRetrieval::Outcome;
-    const QString node = m_engine->node().node();
     if (outcome == Outcome::Done)
         writeTimeColumn();
     if (!m_overlay)
         return;
     switch (outcome) {
     case Outcome::Done: {
-        m_overlay->label->setText(text(QStringLiteral("Call %1_data,OK!").arg(node)));
+        m_overlay->label->setText(text(QStringLiteral("Call %1_data").arg(m_texts.call) + m_texts.done));
         // The page may go while the events run.
         const QPointer<QObject> self(this);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -199,7 +210,7 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
         break;
     }
     case Outcome::TimedOut: {
-        m_overlay->label->setText(text(QStringLiteral("Call %1_data,failed!").arg(node)));
+        m_overlay->label->setText(text(QStringLiteral("Call %1_data").arg(m_texts.call) + m_texts.failed));
         const QPointer<messgeWindow> overlay = m_overlay;
         QTimer::singleShot(500, m_overlay, [overlay] {
             if (overlay)

@@ -25,6 +25,19 @@ class MotorRetrievalView : public QObject
     Q_OBJECT
 
 public:
+    // The names a page's retrieval texts give its test ("Call <call>_data...", "... because the
+    // <duration> test was not conducted ...", "... possibly no <length> test has been conducted
+    // ..."), and the endings of the overlay's success and failure texts. Unset names are the
+    // engine's node.
+    struct Texts
+    {
+        QString call;
+        QString duration;
+        QString length;
+        QString done = QStringLiteral(",OK!");
+        QString failed = QStringLiteral(",failed!");
+    };
+
     // context: the page's class name (its texts' translation context).
     MotorRetrievalView(QWidget* page, const char* context, MotorTestEngine* engine, QTreeWidget* channelTree,
                        QTableWidget* table, const QStringList& columnNames);
@@ -36,6 +49,7 @@ public:
                   const std::function<void()>& refresh);
     // The retrieval of every checked channel into the table; false when the page went meanwhile.
     bool revWave();
+    void setTexts(const Texts& texts);
     // The overlay of the latest retrieval that got past the length query, or null.
     messgeWindow* busyWindow() const { return m_overlay; }
 
@@ -62,4 +76,5 @@ private:
     QTableWidget* m_table;
     QStringList m_columnNames;
     QPointer<messgeWindow> m_overlay;
+    Texts m_texts;
 };
