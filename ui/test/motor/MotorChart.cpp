@@ -7,8 +7,12 @@
 #include "ui/test/shared/panel/ComparisonArea.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -17,6 +21,35 @@
 namespace {
 const QCP::Interactions kInteractions =
     QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables | QCP::iSelectAxes | QCP::iSelectLegend;
+}
+
+QCustomPlot* MotorChart::makeComparisonPlot(ChartPanel& panel, const char* context)
+{
+    panel.tabpg->setTabText(1, QCoreApplication::translate(context, "Curve comparison"));
+    panel.gridLayout->addWidget(panel.delALL, 1, 2);
+    auto* compare = new QCustomPlot(panel.tab_2);
+    QObject::connect(panel.delALL, &QPushButton::clicked, panel.delALL, [compare] { deleteAllCurves(compare); });
+    return compare;
+}
+
+void MotorChart::finish(ChartPanel& panel, QCustomPlot* compare, StripMarks& strip, Qt::Orientations compareZoom)
+{
+    panel.splitter->setSizes({30000, 10000});
+    panel.splitter2->setSizes({30000, 10000});
+    panel.splitter2->setChildrenCollapsible(false);
+    panel.ABdata->hide();
+
+    setUp(panel, compare, strip);
+    compare->axisRect(0)->setRangeZoom(compareZoom);
+    strip.label = new QCPItemText(panel.widget_axis);
+    strip.line = new QCPItemLine(panel.widget_axis);
+
+    QCustomPlot* chart = panel.plotQh->plot();
+    chart->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(chart, SIGNAL(customContextMenuRequested(QPoint)), &panel, SLOT(contextMenuRequest(QPoint)));
+    QObject::connect(chart, SIGNAL(mouseMove(QMouseEvent*)), &panel, SLOT(myMoveEvent(QMouseEvent*)));
+    QObject::connect(panel.widget_axis, SIGNAL(mouseMove(QMouseEvent*)), &panel, SLOT(myMoveEventA(QMouseEvent*)));
+    QObject::connect(compare, SIGNAL(selectionChangedByUser()), &panel, SLOT(selectionChangedByUser()));
 }
 
 void MotorChart::setUp(ChartPanel& panel, QCustomPlot* compare, StripMarks& strip)

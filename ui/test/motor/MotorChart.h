@@ -1,13 +1,18 @@
 #pragma once
 
-class ChartPanel;
+#include "ui/test/shared/panel/ChartPanel.h"
+
 class QCustomPlot;
 class QMouseEvent;
 class QString;
 class QTableWidget;
 class StripMarks;
 
-// What every motor plot panel does with its plots, written once: the look of the stacked chart,
+// What every motor plot panel is and does with its plots, written once: its form on the panel form
+// all test pages share (the stacked chart "plotQh" of the recorded channels, the time strip
+// "widget_axis" under it with its "scale" and "Cursor" switches and the cursor's read-out, and the
+// tabs "Data" (the page's data table "tablegrid" beside the band's read-out "ABdata", hidden) and
+// "Curve comparison" ("plotM" with "Delete curve")); the look of the stacked chart,
 // the comparison plot and the time strip under the chart (its switches shown, the chart left
 // without rows until the first curve); "Delete curve", which empties the comparison plot down to
 // its two hidden first axes; the cursor that follows the pointer with the data table's time of the
@@ -20,6 +25,24 @@ class StripMarks;
 class MotorChart
 {
 public:
+    // The form of panel, a motor panel class that lets its MotorChart reach the form's building
+    // steps: its comparison plot made as panel.plotM, the cursor items on the strip, the chart's
+    // menu, pointer and double clicks and the strip's switches connected. context is the panel
+    // class's name, which translates its texts; compareZoom the orientations in which the mouse
+    // wheel zooms the comparison plot (dragging moves it both ways).
+    template <class Panel> void build(Panel& panel, const char* context, Qt::Orientations compareZoom)
+    {
+        panel.buildChartPane(Qt::Alignment());
+        panel.buildStripRow();
+        panel.buildTabs(true);
+        panel.plotM = makeComparisonPlot(panel, context);
+        panel.placeComparisonPlot(panel.plotM, 0);
+        panel.stackPanes();
+        finish(panel, panel.plotM, panel.m_strip, compareZoom);
+        panel.connectDoubleClicks();
+        panel.connectStripSwitches();
+    }
+
     // The plots of panel, and compare as its comparison plot, set up as a motor panel shows them;
     // strip is the panel's cursor and marks.
     void setUp(ChartPanel& panel, QCustomPlot* compare, StripMarks& strip);
@@ -42,4 +65,11 @@ public:
     // After the user picked in compare: drag and wheel act on time and the first picked curve's
     // own axis (curve or axis picked), or on every axis when nothing is.
     static void selectionChanged(QCustomPlot* compare);
+
+private:
+    // The tab "Curve comparison" with "Delete curve" in its grid, and its comparison plot, made.
+    static QCustomPlot* makeComparisonPlot(ChartPanel& panel, const char* context);
+    // The form built: the panes' sizes, the look, the comparison plot's zoom, the cursor's items
+    // and the chart's menu and pointer connected to the panel's slots.
+    void finish(ChartPanel& panel, QCustomPlot* compare, StripMarks& strip, Qt::Orientations compareZoom);
 };

@@ -26,8 +26,8 @@ struct ChartViewTools;
 // Stop, Reset, CallWave and the chart's view tools), the channel tree, the settings group with mode
 // and duration, the "Set mode" button and the page layout around the page's plot panel; and the
 // handling of the link and the test: it calls the page's MotorTestEngine, shows the outcome in the
-// page's words and keeps the controls in step with the link and the countdown. Each page class holds
-// one, told its traits, and forwards its operations to it.
+// page's words and keeps the controls in step with the link and the countdown. Each page's
+// MotorPageParts holds one, told the page's traits, and forwards the page's operations to it.
 class MotorPageFrame : public QObject
 {
     Q_OBJECT

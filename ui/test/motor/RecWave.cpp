@@ -1,10 +1,94 @@
 #include "ui/test/motor/RecWave.h"
 
+#include "ui/test/motor/MotorPageParts.h"
 #include "ui/test/motor/RecwaveDrop.h"
 
 RecWave::RecWave(const QString& id, const QString& ip, const QString& port, QWidget* parent)
-    : MotorPage(pageTraits(), id, ip, port, [] { return new RecwaveDrop; }, parent)
+    : QWidget(parent)
 {
+    plotPanel = new RecwaveDrop;
+    m_parts = new MotorPageParts(this, pageTraits(), id, ip, port, plotPanel, plotPanel->plotM,
+                                 MotorPageParts::membersOf(*this));
+}
+
+MotorTestEngine* RecWave::engine() const
+{
+    return m_parts->engine();
+}
+
+MotorCurves* RecWave::curves() const
+{
+    return m_parts->curves();
+}
+
+void RecWave::refreshGraphs()
+{
+    m_parts->refreshGraphs();
+}
+
+void RecWave::exportCurveImage()
+{
+    m_parts->exportCurveImage();
+}
+
+void RecWave::exportData()
+{
+    m_parts->exportData();
+}
+
+void RecWave::exportTable()
+{
+    m_parts->exportTable();
+}
+
+bool RecWave::saveTableCsv(QTableWidget* table, const QString& path)
+{
+    return MotorPageParts::saveTableCsv(table, path);
+}
+
+void RecWave::commDeConnect()
+{
+    m_parts->commDeConnect();
+}
+
+void RecWave::timeOut()
+{
+    m_parts->timeOut();
+}
+
+void RecWave::revWave()
+{
+    m_parts->revWave();
+}
+
+void RecWave::reSizer(QString)
+{
+    m_parts->reSizer();
+}
+
+void RecWave::rangDis(bool on, double from, double to)
+{
+    m_parts->rangDis(on, from, to);
+}
+
+void RecWave::ClientReadError(QAbstractSocket::SocketError)
+{
+    m_parts->ClientReadError();
+}
+
+void RecWave::m_ReadMsg()
+{
+    m_parts->m_ReadMsg();
+}
+
+void RecWave::addGraph(QString text)
+{
+    m_parts->addGraph(text);
+}
+
+void RecWave::selectColor(QTreeWidgetItem* item, int)
+{
+    m_parts->selectColor(item);
 }
 
 MotorPageTraits RecWave::pageTraits()

@@ -1,13 +1,74 @@
 #pragma once
 
-#include "ui/test/motor/MotorPage.h"
+#include "ui/test/motor/MotorPageTraits.h"
+
+#include <QAbstractSocket>
+#include <QStringList>
+#include <QWidget>
+
+class DragTreeWidget;
+class MotorCurves;
+class MotorPageParts;
+class MotorTestEngine;
+class QAction;
+class QComboBox;
+class QCPHighSelectRange;
+class QDoubleSpinBox;
+class QPushButton;
+class QTableWidget;
+class QTreeWidgetItem;
+class messgeWindow;
+class transientDrop;
 
 // The transient test page: runs the analyser's transient motor test (node ":MOTor:TRANsient:") on
-// the motor page design, with its transientDrop plot panel and the design's own values.
-class transient : public MotorPage
+// its MotorPageParts, with its transientDrop plot panel and the design's own values.
+class transient : public QWidget
 {
     Q_OBJECT
+    friend class MotorPageParts;
 
 public:
     transient(const QString& id, const QString& ip, const QString& port, QWidget* parent = nullptr);
+
+    MotorTestEngine* engine() const;
+    MotorCurves* curves() const;
+    // Every curve filled again from its column of the data table, then Y-adaptive.
+    void refreshGraphs();
+    // "Export out curve", "Export out data" and "Export"; the table file itself.
+    void exportCurveImage();
+    void exportData();
+    void exportTable();
+    bool saveTableCsv(QTableWidget* table, const QString& path);
+    transientDrop* panel() const { return plotPanel; }
+
+public slots:
+    void commDeConnect();
+    void timeOut();
+    void revWave();
+    void reSizer(QString text);
+    void rangDis(bool on, double from, double to);
+    void ClientReadError(QAbstractSocket::SocketError error);
+    void m_ReadMsg();
+    void addGraph(QString text);
+    void selectColor(QTreeWidgetItem* item, int column);
+
+private:
+    DragTreeWidget* paramTree = nullptr;
+    transientDrop* plotPanel = nullptr;
+    QPushButton* btnCallWave = nullptr;
+    QStringList graphColumns;
+    QAction* actStart = nullptr;
+    QAction* actConnect = nullptr;
+    QString testId;
+    QStringList columnNames;
+    QComboBox* cmbMode = nullptr;
+    QDoubleSpinBox* spnDuration = nullptr;
+    QAction* actExportData = nullptr;
+    QAction* actExportCurve = nullptr;
+    QAction* actReset = nullptr;
+    bool zoomWindowOn = false;
+    QCPHighSelectRange* selectBand = nullptr;
+    messgeWindow* busyWindow = nullptr;
+
+    MotorPageParts* m_parts = nullptr;
 };

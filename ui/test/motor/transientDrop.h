@@ -1,12 +1,41 @@
 #pragma once
 
-#include "ui/test/motor/MotorDrop.h"
+#include "ui/test/motor/MotorChart.h"
+#include "ui/test/shared/panel/ChartPanel.h"
+
+#include <QPointer>
+
+class QCPItemLine;
+class QCPItemText;
 
 // The plot panel of the transient page: the motor panel, its comparison plot zooming both ways.
-class transientDrop : public MotorDrop
+// Its form and what it does with its plots are its MotorChart's.
+class transientDrop : public ChartPanel
 {
     Q_OBJECT
+    friend class MotorChart;
 
 public:
     explicit transientDrop(QWidget* parent = nullptr);
+
+    QCustomPlot* plotM = nullptr;
+    // The strip's cursor read-out and line, and the mark whose menu is open; items belong to the
+    // strip.
+    QPointer<QCPItemText>& cursorText = m_strip.label;
+    QPointer<QCPItemLine>& cursorLine = m_strip.line;
+    QCPAbstractItem*& selectedMark = m_strip.markWithMenu;
+
+public slots:
+    void selectionChangedByUser() override;
+    void addCompare();
+    void addCompareR();
+    void myMoveEvent(QMouseEvent* event) override;
+
+protected:
+    QCustomPlot* comparisonPlot() const override { return plotM; }
+    void addToComparisonArea(bool rightAxis) override;
+    void showReadout(double key) override;
+
+private:
+    MotorChart m_chart;
 };

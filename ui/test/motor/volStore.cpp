@@ -1,10 +1,94 @@
 #include "ui/test/motor/volStore.h"
 
+#include "ui/test/motor/MotorPageParts.h"
 #include "ui/test/motor/volStoreDrop.h"
 
 volStore::volStore(const QString& id, const QString& ip, const QString& port, QWidget* parent)
-    : MotorPage(pageTraits(), id, ip, port, [] { return new volStoreDrop; }, parent)
+    : QWidget(parent)
 {
+    plotPanel = new volStoreDrop;
+    m_parts = new MotorPageParts(this, pageTraits(), id, ip, port, plotPanel, plotPanel->plotM,
+                                 MotorPageParts::membersOf(*this));
+}
+
+MotorTestEngine* volStore::engine() const
+{
+    return m_parts->engine();
+}
+
+MotorCurves* volStore::curves() const
+{
+    return m_parts->curves();
+}
+
+void volStore::refreshGraphs()
+{
+    m_parts->refreshGraphs();
+}
+
+void volStore::exportCurveImage()
+{
+    m_parts->exportCurveImage();
+}
+
+void volStore::exportData()
+{
+    m_parts->exportData();
+}
+
+void volStore::exportTable()
+{
+    m_parts->exportTable();
+}
+
+bool volStore::saveTableCsv(QTableWidget* table, const QString& path)
+{
+    return MotorPageParts::saveTableCsv(table, path);
+}
+
+void volStore::commDeConnect()
+{
+    m_parts->commDeConnect();
+}
+
+void volStore::timeOut()
+{
+    m_parts->timeOut();
+}
+
+void volStore::revWave()
+{
+    m_parts->revWave();
+}
+
+void volStore::reSizer(QString)
+{
+    m_parts->reSizer();
+}
+
+void volStore::rangDis(bool on, double from, double to)
+{
+    m_parts->rangDis(on, from, to);
+}
+
+void volStore::ClientReadError(QAbstractSocket::SocketError)
+{
+    m_parts->ClientReadError();
+}
+
+void volStore::m_ReadMsg()
+{
+    m_parts->m_ReadMsg();
+}
+
+void volStore::addGraph(QString text)
+{
+    m_parts->addGraph(text);
+}
+
+void volStore::selectColor(QTreeWidgetItem* item, int)
+{
+    m_parts->selectColor(item);
 }
 
 MotorPageTraits volStore::pageTraits()

@@ -1,6 +1,37 @@
 #include "ui/test/motor/volStoreDrop.h"
 
 volStoreDrop::volStoreDrop(QWidget* parent)
-    : MotorDrop("volStoreDrop", Qt::Horizontal | Qt::Vertical, parent)
+    : ChartPanel(parent)
 {
+    m_chart.build(*this, "volStoreDrop", Qt::Horizontal | Qt::Vertical);
+}
+
+void volStoreDrop::selectionChangedByUser()
+{
+    MotorChart::selectionChanged(plotM);
+}
+
+void volStoreDrop::addCompare()
+{
+    addToComparisonArea(false);
+}
+
+void volStoreDrop::addCompareR()
+{
+    addToComparisonArea(true);
+}
+
+void volStoreDrop::myMoveEvent(QMouseEvent* event)
+{
+    MotorChart::moveOverChart(*this, m_strip, event);
+}
+
+void volStoreDrop::addToComparisonArea(bool rightAxis)
+{
+    MotorChart::addToComparison(*this, plotM, rightAxis);
+}
+
+void volStoreDrop::showReadout(double key)
+{
+    MotorChart::showCursor(*this, m_strip, key);
 }

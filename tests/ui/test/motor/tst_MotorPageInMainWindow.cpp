@@ -1,12 +1,12 @@
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/support/FakeMotorAnalyser.h"
+#include "tests/ui/test/motor/MotorPageHandles.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 
 #include "app/MainWindow.h"
 #include "app/UiTest.h"
 #include "libs/docking/DockWidget.h"
 #include "ui/test/motor/MotorPageRegistration.h"
-#include "ui/test/motor/MotorPage.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -83,7 +83,7 @@ void TstMotorPageInMainWindow::aMotorTestFromTheWizardRunsAndKeepsItsAddress()
     QCOMPARE(window->doc.tests.value(id)->name, "Motor test-" + typeName);
     auto* workspace = qobject_cast<UiTest*>(window->testDocks.value(id)->widget());
     QVERIFY(workspace);
-    auto* page = qobject_cast<MotorPage*>(workspace->tabs()->widget(0));
+    QWidget* page = MotorPageHandles::of(workspace->tabs()->widget(0)).page;
     QVERIFY(page);
     QCOMPARE(page->metaObject()->className(), pageClass);
     workspace->tabs()->setCurrentWidget(page);

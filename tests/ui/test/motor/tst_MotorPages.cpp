@@ -2,6 +2,7 @@
 #include "tests/support/FakeMotorAnalyser.h"
 #include "tests/support/NextFileDialog.h"
 #include "tests/ui/test/motor/MotorPageClicks.h"
+#include "tests/ui/test/motor/MotorPageHandles.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
@@ -12,8 +13,6 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DataSourceMime.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/motor/MotorDrop.h"
-#include "ui/test/motor/MotorPage.h"
 #include "ui/test/motor/MotorPageRegistration.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 
@@ -70,7 +69,8 @@ class TstMotorPages : public QObject
 private:
     std::unique_ptr<FakeMotorAnalyser> fake;
     std::unique_ptr<UiTest> workspace;
-    MotorPage* page = nullptr;
+    QWidget* page = nullptr;
+    MotorPageHandles handles;
     std::unique_ptr<MessageBoxCatcher> boxes;
     QStringList addresses;
     std::unique_ptr<RecordingPageShell> shell;
@@ -84,7 +84,8 @@ private:
         workspace = std::make_unique<UiTest>(QStringLiteral("T7"), name, QStringLiteral("127.0.0.1"),
                                              QString::number(fake->port()));
         QCOMPARE(workspace->tabs()->count(), 1);
-        page = qobject_cast<MotorPage*>(workspace->tabs()->widget(0));
+        handles = MotorPageHandles::of(workspace->tabs()->widget(0));
+        page = handles.page;
         QVERIFY2(page, qPrintable(workspace->tabs()->widget(0)->metaObject()->className()));
         workspace->resize(1600, 900);
         workspace->show();
@@ -100,7 +101,7 @@ private:
     {
         return command(node, ":TRACe " + name + ";") + command(node, ":SEND?");
     }
-    QTableWidget* table() const { return page->panel()->tablegrid; }
+    QTableWidget* table() const { return handles.panel->tablegrid; }
     QString cell(int row, int column) const
     {
         const QTableWidgetItem* item = table()->item(row, column);
@@ -121,7 +122,7 @@ private:
         std::unique_ptr<QMimeData> mime(DataSourceMime::mimeDataFor(channelItem(k)));
         QDropEvent drop(QPointF(400, 100), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
         // Straight to the panel: the application routes drops only to the target of a running drag.
-        static_cast<QObject*>(page->panel())->event(&drop);
+        static_cast<QObject*>(handles.panel)->event(&drop);
         QApplication::processEvents();
     }
     void callWave()
@@ -240,7 +241,7 @@ private slots:
         QFETCH(QRect, unitLabel);
         open(name, node);
         QCOMPARE(page->metaObject()->className(), pageClass);
-        QCOMPARE(page->panel()->metaObject()->className(), panelClass);
+        QCOMPARE(handles.panel->metaObject()->className(), panelClass);
 
         QVERIFY(!action("Start")->isEnabled());
         QVERIFY(!child<QPushButton>("CallWave")->isEnabled());
@@ -250,7 +251,7 @@ private slots:
         QCOMPARE(top->child(channelCount - 1)->text(0), channels.last());
         QVERIFY(top->child(channelCount - 1)->whatsThis(0).startsWith(QString::number(channelCount) + " ff"));
 
-        QTableWidget* table = page->panel()->tablegrid;
+        QTableWidget* table = handles.panel->tablegrid;
         QCOMPARE(table->columnCount(), channelCount + 1);
         QCOMPARE(table->rowCount(), rows);
         QCOMPARE(table->horizontalHeaderItem(0)->text(), timeHeader);
@@ -311,7 +312,7 @@ private slots:
         QCOMPARE(fake->mode, modes.first());
 
         fake->elapsed = 2;
-        QSignalSpy tick(page->engine(), &MotorTestEngine::countdownChanged);
+        QSignalSpy tick(handles.engine, &MotorTestEngine::countdownChanged);
         click(QStringLiteral("Start"));
         QCOMPARE(action("Start")->text(), QStringLiteral("3s"));
         QVERIFY(!child<QPushButton>("CallWave")->isEnabled());
@@ -367,7 +368,7 @@ private slots:
         // Channel 2 unchecked: it is not fetched.
         channelItem(2)->setCheckState(0, Qt::Unchecked);
         dropOnChart(1);
-        QCustomPlot* chart = page->panel()->plotQh->plot();
+        QCustomPlot* chart = handles.panel->plotQh->plot();
         QCOMPARE(chart->graphCount(), 1);
 
         callWave();
@@ -657,8 +658,8 @@ private slots:
         QFETCH(QString, node);
         QFETCH(Qt::Orientations, compareZoom);
         open(name, node);
-        QCustomPlot* compare = page->panel()->plotM;
-        page->panel()->tabpg->setCurrentIndex(1);
+        QCustomPlot* compare = handles.plotM;
+        handles.panel->tabpg->setCurrentIndex(1);
         QTRY_VERIFY(compare->isVisible());
         QCOMPARE(compare->axisRect(0)->rangeDrag(), Qt::Horizontal | Qt::Vertical);
         compare->xAxis->setRange(0, 100);

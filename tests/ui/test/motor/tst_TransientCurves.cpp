@@ -73,7 +73,7 @@ class TstTransientCurves : public QObject
 private:
     std::unique_ptr<transient> page;
 
-    MotorDrop* panel() const { return page->panel(); }
+    transientDrop* panel() const { return page->panel(); }
     QCustomPlot* chart() const { return panel()->plotQh->plot(); }
     QTableWidget* table() const { return panel()->tablegrid; }
 

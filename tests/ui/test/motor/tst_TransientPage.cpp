@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(18)->text(), QStringLiteral("I,C"));
 
         // The panel: a chart without rows, the strip's switches on, the comparison tab.
-        MotorDrop* panel = page->panel();
+        transientDrop* panel = page->panel();
         QCOMPARE(panel->plotQh->rowCount(), 0);
         QVERIFY(panel->chkTick->isVisible() && panel->chkTick->isChecked());
         QVERIFY(panel->chkTrack->isVisible() && panel->chkTrack->isChecked());
@@ -166,7 +166,7 @@ private slots:
     void theStripSwitchesShowTicksAndTheCursor()
     {
         makePage();
-        MotorDrop* panel = page->panel();
+        transientDrop* panel = page->panel();
         QTest::mouseClick(panel->chkTick, Qt::LeftButton, {}, QPoint(5, panel->chkTick->height() / 2));
         QVERIFY(!panel->widget_axis->xAxis->ticks());
         QVERIFY(!panel->widget_axis->xAxis->grid()->visible());
