@@ -12,9 +12,9 @@ class StripMarks;
 // all test pages share (the stacked chart "plotQh" of the recorded channels, the time strip
 // "widget_axis" under it with its "scale" and "Cursor" switches and the cursor's read-out, and the
 // tabs "Data" (the page's data table "tablegrid" beside the band's read-out "ABdata", hidden) and
-// "Curve comparison" ("plotM" with "Delete curve")); the look of the stacked chart,
-// the comparison plot and the time strip under the chart (its switches shown, the chart left
-// without rows until the first curve); "Delete curve", which empties the comparison plot down to
+// "Curve comparison" ("plotM" with "Delete curve")); the look of the stacked chart, the comparison
+// plot and the time strip under the chart (its switches shown, the chart left without rows until
+// the first curve); "Delete curve", which empties the comparison plot down to
 // its two hidden first axes; the cursor that follows the pointer with the data table's time of the
 // sample under it (the marks a double click fixes are the strip's shared ones); and the comparison
 // area the chart's selected curves are copied into. Each panel class holds one and calls it with
@@ -43,9 +43,6 @@ public:
         panel.connectStripSwitches();
     }
 
-    // The plots of panel, and compare as its comparison plot, set up as a motor panel shows them;
-    // strip is the panel's cursor and marks.
-    void setUp(ChartPanel& panel, QCustomPlot* compare, StripMarks& strip);
     // Every curve of compare and every axis but the first of each side removed; items stay.
     static void deleteAllCurves(QCustomPlot* compare);
 
@@ -67,6 +64,9 @@ public:
     static void selectionChanged(QCustomPlot* compare);
 
 private:
+    // The plots of panel, and compare as its comparison plot, set up as a motor panel shows them;
+    // strip is the panel's cursor and marks.
+    void setUp(ChartPanel& panel, QCustomPlot* compare, StripMarks& strip);
     // The tab "Curve comparison" with "Delete curve" in its grid, and its comparison plot, made.
     static QCustomPlot* makeComparisonPlot(ChartPanel& panel, const char* context);
     // The form built: the panes' sizes, the look, the comparison plot's zoom, the cursor's items
