@@ -7,8 +7,8 @@
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
 #include "instrument/RecallHarmViewer.h"
-#include "instrument/RecallWaveViewer.h"
-#include "instrument/RecallWavePlot.h"
+#include "viewers/UiInputLerp.h"
+#include "viewers/UiInputLerpDrop.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -255,10 +255,10 @@ void UiEquipment::onWaveReply(const QStringList& fields)
     }
     finishRecall(false, true);
     if (data->m_waveWindowKind == m_waveMode) {
-        RecallWaveViewer* viewer = m_waveMode == 1 ? data->m_extractWindow : data->m_extremeWindow;
+        UiInputLerp* viewer = m_waveMode == 1 ? data->m_extractWindow : data->m_extremeWindow;
         QTableWidget* source = m_waveMode == 1 ? data->tableWave : data->tableWave2;
         if (viewer) {
-            QTableWidget* view = viewer->drop->tableWidget;
+            QTableWidget* view = viewer->canvas->tablegrid;
             const int r0 = view->rowCount();
             const int rows = source->rowCount();
             const int cols = source->columnCount();
@@ -277,7 +277,7 @@ void UiEquipment::onWaveReply(const QStringList& fields)
                 view->scrollToItem(view->item(r0 + rows - 1, 0));
             }
             viewer->appendGraphRows(rows);
-            viewer->drop->addMark(r0, stamp);
+            viewer->canvas->addMark(r0, stamp);
         }
     }
     if (m_recallWindow) {

@@ -70,9 +70,15 @@ QWidget* blank(QToolBar* bar, int minimum, int maximum)
 } // namespace
 
 UiInput::UiInput(QWidget* parent)
+    : UiInput(parent, new UiInputDrop(nullptr))
+{
+}
+
+UiInput::UiInput(QWidget* parent, UiInputDrop* ownCanvas)
     : QWidget(parent)
 {
-    canvas = new UiInputDrop(this);
+    canvas = ownCanvas;
+    canvas->setParent(this);
     band = canvas->plotQh->selectRange();
     reportEdit = new QTextEdit;
     timeTicker = QSharedPointer<MyTicker>::create(canvas->tablegrid, canvas->storage, 0);
@@ -116,7 +122,8 @@ void UiInput::buildToolBar()
 {
     toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolBar->addWidget(new QLabel(tr("Waveform"), toolBar));
+    bannerLabel = new QLabel(tr("Waveform"), toolBar);
+    toolBar->addWidget(bannerLabel);
     toolBar->addAction(icon("delete.png"), tr("Clear curve"), this, &UiInput::clearCurves);
     toolBar->addAction(icon("export.png"), tr("Export"), this, &UiInput::exportTable);
     toolBar->addSeparator();
@@ -244,7 +251,11 @@ void UiInput::buildSidePanel()
 
 void UiInput::addGraph(QString text)
 {
-    const QStringList parts = text.split(QLatin1Char(' '));
+    QStringList parts = text.split(QLatin1Char(' '));
+    // The last two parts are the item's what's-this (column, colour) and the one before them its
+    // second column: whatever precedes those is the name, blanks and all.
+    if (parts.size() > 4)
+        parts = QStringList{parts.mid(0, parts.size() - 3).join(QLatin1Char(' '))} + parts.mid(parts.size() - 3);
     const QString name = parts.value(0);
     bool ok = false;
     int column = parts.value(2).toInt(&ok);
@@ -256,7 +267,7 @@ void UiInput::addGraph(QString text)
     const int row = chart->rowCount();
     chart->insertRow(row, false);
     QCPAxisRect* rect = plot->axisRect(row);
-    auto* graph = new EnvelopeGraph(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atRight));
+    QCPGraph* graph = makeCurve(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atRight), column);
     rect->axis(QCPAxis::atRight)->setNumberFormat(QStringLiteral("f"));
     rect->axis(QCPAxis::atRight)->setNumberPrecision(3);
     plottedColumns << parts.value(2);
@@ -274,7 +285,6 @@ void UiInput::addGraph(QString text)
         chart->setFixedHeight(int(0.9 * canvas->layoutWidget1->height()));
     else
         chart->setFixedHeight(150 * chart->rowCount());
-    graph->setRowValues(canvas->storage->columnValues(column));
 
     if (plot->graphCount() == 1) {
         QCPAxis* strip = canvas->widget_axis->xAxis;
@@ -316,6 +326,13 @@ void UiInput::addGraph(QString text)
     fitValueRange(plot->axisRect(0)->axis(QCPAxis::atBottom)->range(), graph);
     graph->valueAxis()->setRange(valueLower, valueUpper);
     plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QCPGraph* UiInput::makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, int column)
+{
+    auto* graph = new EnvelopeGraph(keyAxis, valueAxis);
+    graph->setRowValues(canvas->storage->columnValues(column));
+    return graph;
 }
 
 void UiInput::fitValueRange(const QCPRange& range, QCPGraph* graph)

@@ -8,7 +8,10 @@
 class DragTreeWidget;
 class MyTicker;
 class QAction;
+class QCPAxis;
 class QCPGraph;
+class QCustomPlot;
+class QTextCursor;
 class QCPHighSelectRange;
 class QCPRange;
 class QFileSystemModel;
@@ -39,7 +42,7 @@ public:
 
     // Reads a file into the row store (newFile) or appends it; false when it cannot be opened or
     // the user declined the large-file question.
-    bool loadCsvFile(const QString& path, bool newFile);
+    virtual bool loadCsvFile(const QString& path, bool newFile);
 
     void clearCurves();
     void fitValueRange(const QCPRange& range, QCPGraph* graph);
@@ -96,6 +99,7 @@ public:
     QToolButton* annotationButton = nullptr;
     QLabel* hintLabel = nullptr;
     QAction* zoomWindowAction = nullptr;
+    QLabel* bannerLabel = nullptr;
 
 public slots:
     void addGraph(QString text);
@@ -110,9 +114,32 @@ public slots:
     void onRangeChanged(const QCPRange& range);
 
 protected:
+    // A viewer built around its own kind of canvas (made without parent; the window takes it).
+    UiInput(QWidget* parent, UiInputDrop* ownCanvas);
+
+    // The time at one edge of the zoom window: the cell and label texts and the time in ms.
+    struct EdgeTime
+    {
+        bool found = false;
+        double ms = 0;
+        QString cell;
+        QString label;
+    };
+    virtual EdgeTime edgeTime(double key) const;
+    // The curve of a table column, its points filled, on a chart row's axes.
+    virtual QCPGraph* makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, int column);
+    // The print preview's title.
+    virtual QString previewTitle() const;
+    // A plot's picture of the given size at the report's cursor.
+    virtual void insertPlotPicture(QTextCursor& cursor, QCustomPlot* plot, int width, int height);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+    // The file's top item in the source tree, and on open the table's columns and one child per
+    // data column; the item is added to the tree.
+    QTreeWidgetItem* addSourceItems(const QString& path, const QStringList& header, bool newFile);
 
 private:
     void buildToolBar();

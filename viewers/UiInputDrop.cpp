@@ -44,9 +44,15 @@ QString oneLine(const QString& text)
 } // namespace
 
 UiInputDrop::UiInputDrop(QWidget* parent)
+    : UiInputDrop(parent, true)
+{
+}
+
+UiInputDrop::UiInputDrop(QWidget* parent, bool withStorage)
     : ChartPanel(parent)
 {
-    storage = new DataStorage(this);
+    if (withStorage)
+        storage = new DataStorage(this);
     m_strip.style.alignment = Qt::AlignCenter;
     ZoomMarks::Style& marks = m_zoomMarks.style;
     marks.markFont = QFont(QStringLiteral("Arial"), 8, QFont::Thin);
@@ -146,7 +152,32 @@ void UiInputDrop::connectPlots()
 
 double UiInputDrop::rowMsecs(int row) const
 {
-    return CsvTimeStamp::msecs(storage ? storage->cell(row, 0) : QString());
+    return CsvTimeStamp::msecs(rowText(row));
+}
+
+int UiInputDrop::rowCount() const
+{
+    return storage ? storage->rowCount() : 0;
+}
+
+QString UiInputDrop::rowText(int row) const
+{
+    return storage ? storage->cell(row, 0) : QString();
+}
+
+void UiInputDrop::showRow(int row)
+{
+    showPageAt(row);
+}
+
+int UiInputDrop::cursorRow(double key) const
+{
+    return std::clamp(int(std::lround(key)), 0, rowCount() - 1);
+}
+
+QString UiInputDrop::cursorText(double key) const
+{
+    return oneLine(rowText(cursorRow(key)).trimmed());
 }
 
 int UiInputDrop::pageRows() const
@@ -187,11 +218,11 @@ void UiInputDrop::showPageAt(int row)
 
 QString UiInputDrop::rowTimeText(double key, bool nearest) const
 {
-    const int n = storage ? storage->rowCount() : 0;
+    const int n = rowCount();
     if (n == 0)
         return {};
     const int row = std::clamp(int(nearest ? std::lround(key) : std::floor(key)), 0, n - 1);
-    return storage->cell(row, 0).trimmed();
+    return rowText(row).trimmed();
 }
 
 XyTraceLine* UiInputDrop::ensureMarkerLine()
@@ -243,12 +274,10 @@ void UiInputDrop::myMoveEvent(QMouseEvent* event)
         ensureMarkerLine()->updatePosition(key, v);
         chart->replot(QCustomPlot::rpQueuedReplot);
     }
-    const int n = storage->rowCount();
-    if (n == 0)
+    if (rowCount() == 0)
         return;
-    const int shownRow = std::clamp(int(std::lround(key)), 0, n - 1);
-    showPageAt(shownRow);
-    const QString text = oneLine(storage->cell(shownRow, 0).trimmed());
+    showRow(cursorRow(key));
+    const QString text = cursorText(key);
     if (!cursorLabel) {
         cursorLabel = new QCPItemText(widget_axis);
         cursorLabel->setLayer(QStringLiteral("axes"));
@@ -358,12 +387,12 @@ void UiInputDrop::ensureStripSignals()
 
 void UiInputDrop::addFixedMark(double key)
 {
-    const int n = storage->rowCount();
+    const int n = rowCount();
     if (n == 0)
         return;
     const int row = std::clamp(int(std::floor(key)), 0, n - 1);
-    const QString time = storage->cell(row, 0);
-    showPageAt(row);
+    const QString time = rowText(row);
+    showRow(row);
     QCPItemText* label = addStripLabel(key, MyTicker::labelOf(time), kMarkGrey);
     auto* line = new QCPItemLine(widget_axis);
     line->setParent(label);

@@ -71,6 +71,12 @@ public:
     // The time of a row's first field in ms (0 when it reads as none).
     double rowMsecs(int row) const;
 
+    // The rows behind the curves: how many, a row's first field (null beyond the rows), and the
+    // table brought to a row. The plain canvas reads its store, shown one page at a time.
+    virtual int rowCount() const;
+    virtual QString rowText(int row) const;
+    virtual void showRow(int row);
+
 signals:
     void hideSelect();
 
@@ -90,6 +96,13 @@ public slots:
     void clearComparePlot();
 
 protected:
+    // A canvas whose rows live in its table alone: no store is made.
+    UiInputDrop(QWidget* parent, bool withStorage);
+
+    // The cursor's row and its time text on the strip at key.
+    virtual int cursorRow(double key) const;
+    virtual QString cursorText(double key) const;
+
     QCustomPlot* comparisonPlot() const override { return plotM; }
     void addToComparisonArea(bool rightAxis) override;
     void showReadout(double key) override;

@@ -66,7 +66,7 @@ void UiInput::exportZoomWindowCsv()
             --last;
         for (auto it = first; it <= last; ++it) {
             // Keys are rows of the store; each line carries its row's own time text.
-            text += canvas->storage->cell(int(std::lround(it->key)), 0);
+            text += canvas->rowText(int(std::lround(it->key)));
             for (int i = 0; i < plot->graphCount(); ++i)
                 text += QStringLiteral(",%0").arg(valueAt(plot->graph(i), it->key), 0, 'g', 6);
             text += QLatin1Char('\n');

@@ -44,21 +44,12 @@ void finishOverlay(const QString& text)
 }
 } // namespace
 
-bool UiInput::loadCsvFile(const QString& path, bool newFile)
+QTreeWidgetItem* UiInput::addSourceItems(const QString& path, const QStringList& header, bool newFile)
 {
-    DataStorage* store = canvas->storage;
-    if (newFile)
-        store->clear();
-    CsvFileReader reader(path);
-    if (!reader.open())
-        return false;
-    const QStringList header = reader.readHeader();
     const int n = int(header.size());
-    store->setColumnNames(header);
     auto* fileItem = new QTreeWidgetItem(0);
     fileItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     const QString fileName = path.section(QLatin1Char('/'), -1);
-    qint64 start = 0;
     QTableWidget* table = canvas->tablegrid;
     if (newFile) {
         table->setRowCount(0);
@@ -83,11 +74,26 @@ bool UiInput::loadCsvFile(const QString& path, bool newFile)
         }
         sourceTree->expandAll();
     } else {
-        start = store->rowCount();
         fileItem->setText(0, tr("Data-source") + QLatin1Char('-') + (table->columnCount() == n ? fileName : tr("Mismatch")));
         fileItem->setToolTip(0, path);
         sourceTree->addTopLevelItem(fileItem);
     }
+    return fileItem;
+}
+
+bool UiInput::loadCsvFile(const QString& path, bool newFile)
+{
+    DataStorage* store = canvas->storage;
+    if (newFile)
+        store->clear();
+    CsvFileReader reader(path);
+    if (!reader.open())
+        return false;
+    const QStringList header = reader.readHeader();
+    store->setColumnNames(header);
+    QTreeWidgetItem* fileItem = addSourceItems(path, header, newFile);
+    const QString fileName = path.section(QLatin1Char('/'), -1);
+    const qint64 start = newFile ? 0 : store->rowCount();
     const qint64 total = start + reader.countLines();
     if (total > kAskAbove
         && QMessageBox::warning(nullptr, tr("Prompt"), tr("Over a million data records, continue?"),

@@ -198,9 +198,9 @@ void UiInput::printPreview(QPrinter* printer)
         const int n = 100 * chart->graphCount();
         height = n < 300 ? 300 : (n <= 600 ? n : 620);
     }
-    insertPicture(cursor, document, plotToDataUrl(chart, 1000, height), 1000, height);
+    insertPlotPicture(cursor, chart, 1000, height);
     cursor.insertBlock();
-    insertPicture(cursor, document, plotToDataUrl(strip, 1000, 50), 1000, 50);
+    insertPlotPicture(cursor, strip, 1000, 50);
     cursor.insertBlock();
 
     chart->plotLayout()->setMargins(QMargins(0, 0, 0, 0));
@@ -224,7 +224,7 @@ void UiInput::printPreview(QPrinter* printer)
     QCustomPlot* plotM = canvas->plotM;
     if (plotM->graphCount() > 0) {
         plotM->setBackground(Qt::white);
-        insertPicture(cursor, document, plotToDataUrl(plotM, 1000, 210), 1000, 210);
+        insertPlotPicture(cursor, plotM, 1000, 210);
         plotM->setBackground(QBrush(Qt::transparent));
         cursor.insertBlock();
     } else if (html.isEmpty()) {
@@ -239,6 +239,16 @@ void UiInput::printPreview(QPrinter* printer)
     document->print(printer);
 }
 
+QString UiInput::previewTitle() const
+{
+    return tr("Print") + QStringLiteral(" Ctrl+C (Copy To Clipboard) Or Ctrl+D (To Word)");
+}
+
+void UiInput::insertPlotPicture(QTextCursor& cursor, QCustomPlot* plot, int width, int height)
+{
+    insertPicture(cursor, cursor.document(), plotToDataUrl(plot, width, height), width, height);
+}
+
 void UiInput::printWithPreview()
 {
     if (canvas->plotQh->plot()->graphCount() == 0) {
@@ -250,7 +260,7 @@ void UiInput::printWithPreview()
     dialog.installEventFilter(this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &UiInput::printPreview);
     dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowMinMaxButtonsHint);
-    dialog.setWindowTitle(tr("Print") + QStringLiteral(" Ctrl+C (Copy To Clipboard) Or Ctrl+D (To Word)"));
+    dialog.setWindowTitle(previewTitle());
     dialog.showMaximized();
     dialog.exec();
 }

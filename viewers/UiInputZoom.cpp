@@ -43,7 +43,17 @@ QCPGraphDataContainer::const_iterator pointRightOf(const QCPGraph* graph, double
 
 QString UiInput::rowTime(int row) const
 {
-    return canvas->storage->cell(row, 0);
+    return canvas->rowText(row);
+}
+
+UiInput::EdgeTime UiInput::edgeTime(double key) const
+{
+    EdgeTime edge;
+    edge.cell = rowTime(edgeRow(key));
+    edge.found = !edge.cell.isEmpty();
+    edge.label = QString(edge.cell).replace(QLatin1Char(' '), QLatin1Char('\n'));
+    edge.ms = CsvTimeStamp::msecs(edge.cell);
+    return edge;
 }
 
 int UiInput::edgeRow(double key) const
@@ -64,19 +74,19 @@ void UiInput::fillTimeRow(double leftKey, double rightKey, bool widthRule)
             table->setItem(r, c, new QTableWidgetItem);
         table->item(r, c)->setText(text);
     };
-    const QString left = rowTime(edgeRow(leftKey));
-    const QString right = rowTime(edgeRow(rightKey));
-    if (!left.isEmpty()) {
-        set(0, 1, left);
+    const EdgeTime left = edgeTime(leftKey);
+    const EdgeTime right = edgeTime(rightKey);
+    if (left.found) {
+        set(0, 1, left.cell);
         if (band->startLabel)
-            band->startLabel->setText(QString(left).replace(QLatin1Char(' '), QLatin1Char('\n')));
+            band->startLabel->setText(left.label);
     }
-    if (!right.isEmpty()) {
-        set(0, 2, right);
+    if (right.found) {
+        set(0, 2, right.cell);
         if (band->endLabel)
-            band->endLabel->setText(QString(right).replace(QLatin1Char(' '), QLatin1Char('\n')));
+            band->endLabel->setText(right.label);
     }
-    const double difference = CsvTimeStamp::msecs(right) - CsvTimeStamp::msecs(left);
+    const double difference = (right.found ? right.ms : 0) - (left.found ? left.ms : 0);
     set(0, 3, general(difference) + QStringLiteral("ms"));
     if (band->widthLabel) {
         band->widthLabel->setText(QStringLiteral("Δ ") + general(difference) + QStringLiteral("ms"));

@@ -1,7 +1,7 @@
 #include "instrument/Qdata.h"
 #include "instrument/TableCsv.h"
 #include "instrument/RecallHarmViewer.h"
-#include "instrument/RecallWaveViewer.h"
+#include "viewers/UiInputLerp.h"
 #include "toolkit/widgets/DataSourceMime.h"
 
 #include <QDir>
@@ -230,7 +230,7 @@ void TestQdata::waveViewerButtonFollowsLastOpened()
     QSignalSpy extreme(view.callWave2, &QPushButton::clicked);
     view.on_btnWave_clicked();
     view.on_btnWave2_clicked();
-    emit view.m_extractWindow->btnCallWave->clicked();
+    emit view.m_extractWindow->callWaveButton->clicked();
     QCOMPARE(extract.size(), 0);
     QCOMPARE(extreme.size(), 1);
     QCOMPARE(view.m_extremeWindow->windowTitle(), QStringLiteral("Waveform(Extreme)"));
