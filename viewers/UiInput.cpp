@@ -8,6 +8,7 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "viewers/EnvelopeGraph.h"
 #include "viewers/MyTicker.h"
+#include "viewers/ReleaseInBlocks.h"
 #include "viewers/UiInputDrop.h"
 #include "viewers/data/DataStorage.h"
 
@@ -589,32 +590,8 @@ void UiInput::closeEvent(QCloseEvent* event)
 {
     DataStorage* store = canvas->storage;
     const int rows = store->rowCount();
-    if (rows > 100000) {
-        auto* progress = new QProgressDialog(tr("Releasing data (%1 rows)...").arg(rows), QString(), 0, 100);
-        progress->setAttribute(Qt::WA_DeleteOnClose);
-        progress->setWindowModality(Qt::ApplicationModal);
-        progress->setCancelButton(nullptr);
-        progress->setValue(0);
-        progress->show();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const int chunk = rows > 5000099 ? rows / 100 : 50000;
-        int left = rows;
-        int shown = 0;
-        while (left > 0) {
-            left = std::max(0, left - chunk);
-            store->truncate(left);
-            const int percent = std::min(99, int(qint64(rows - left) * 100 / rows));
-            if (percent != shown) {
-                shown = percent;
-                progress->setValue(percent);
-            }
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        store->clear();
-        progress->setValue(100);
-        progress->close();
-    } else {
-        store->clear();
-    }
+    if (rows > 100000)
+        releaseInBlocks(rows, [store](int left) { store->truncate(left); });
+    store->clear();
     event->accept();
 }

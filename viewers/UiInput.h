@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class CsvFileReader;
 class DragTreeWidget;
 class MyTicker;
 class QAction;
@@ -140,6 +141,10 @@ protected:
     // The file's top item in the source tree, and on open the table's columns and one child per
     // data column; the item is added to the tree.
     QTreeWidgetItem* addSourceItems(const QString& path, const QStringList& header, bool newFile);
+    // The rows the file brings counted onto `start` (in *total), the user asked when they exceed
+    // askAbove, the file opened again past its header and the item's text given the rows' span
+    // on an append; false when the user declined or the file cannot be opened again.
+    bool countAndReopen(CsvFileReader& reader, QTreeWidgetItem* fileItem, qint64 start, qint64 askAbove, qint64* total);
 
 private:
     void buildToolBar();

@@ -356,13 +356,13 @@ void UiInputDrop::setAnnotationMode(bool on)
     emit hideSelect();
 }
 
-QCPItemText* UiInputDrop::addStripLabel(double key, const QString& text, const QColor& colour)
+QCPItemText* UiInputDrop::addStripLabel(double key, const QString& text, const QColor& colour, int pointSize)
 {
     auto* label = new QCPItemText(widget_axis);
     label->setLayer(QStringLiteral("axes"));
     label->setClipToAxisRect(false);
     label->setPadding(QMargins(5, 1, 5, 5));
-    label->setFont(QFont(QStringLiteral("Arial"), 9));
+    label->setFont(QFont(QStringLiteral("Arial"), pointSize));
     label->setColor(colour);
     label->setPositionAlignment(Qt::AlignCenter);
     label->position->setTypeX(QCPItemPosition::ptPlotCoords);
@@ -370,6 +370,18 @@ QCPItemText* UiInputDrop::addStripLabel(double key, const QString& text, const Q
     label->position->setCoords(key, 1);
     label->setText(text);
     return label;
+}
+
+QCPItemLine* UiInputDrop::addMarkLine(QCPItemText* label, double key)
+{
+    auto* line = new QCPItemLine(widget_axis);
+    line->setParent(label);
+    line->setPen(QPen(kMarkGrey, 1, Qt::SolidLine));
+    line->setLayer(QStringLiteral("axes"));
+    line->setClipToAxisRect(false);
+    line->start->setParentAnchor(label->top);
+    line->end->setCoords(key, widget_axis->axisRect()->axis(QCPAxis::atRight)->range().upper);
+    return line;
 }
 
 void UiInputDrop::ensureStripSignals()
@@ -393,14 +405,7 @@ void UiInputDrop::addFixedMark(double key)
     const int row = std::clamp(int(std::floor(key)), 0, n - 1);
     const QString time = rowText(row);
     showRow(row);
-    QCPItemText* label = addStripLabel(key, MyTicker::labelOf(time), kMarkGrey);
-    auto* line = new QCPItemLine(widget_axis);
-    line->setParent(label);
-    line->setPen(QPen(kMarkGrey, 1, Qt::SolidLine));
-    line->setLayer(QStringLiteral("axes"));
-    line->setClipToAxisRect(false);
-    line->start->setParentAnchor(label->top);
-    line->end->setCoords(key, widget_axis->axisRect()->axis(QCPAxis::atRight)->range().upper);
+    QCPItemLine* line = addMarkLine(addStripLabel(key, MyTicker::labelOf(time), kMarkGrey), key);
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
     ensureStripSignals();
     markerLines.append({line, markerLine});

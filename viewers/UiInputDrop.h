@@ -103,6 +103,11 @@ protected:
     virtual int cursorRow(double key) const;
     virtual QString cursorText(double key) const;
 
+    // A label on the strip at key (its bottom edge), and a mark's light grey line from a label's
+    // top to the strip's upper value bound; the line goes with its label.
+    QCPItemText* addStripLabel(double key, const QString& text, const QColor& colour, int pointSize = 9);
+    QCPItemLine* addMarkLine(QCPItemText* label, double key);
+
     QCustomPlot* comparisonPlot() const override { return plotM; }
     void addToComparisonArea(bool rightAxis) override;
     void showReadout(double key) override;
@@ -118,7 +123,6 @@ private:
     QString rowTimeText(double key, bool nearest) const;
     XyTraceLine* ensureMarkerLine();
     void placeCursorTracers(double key);
-    QCPItemText* addStripLabel(double key, const QString& text, const QColor& colour);
     void ensureStripSignals();
     bool m_stripSignals = false;
     QList<XyTracer*> m_compareTracers;

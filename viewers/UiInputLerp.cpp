@@ -5,22 +5,19 @@
 #include "toolkit/plot/QCPHighGraph.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "viewers/MyTickerLerp.h"
+#include "viewers/ReleaseInBlocks.h"
+#include "viewers/ReportPictures.h"
 #include "viewers/UiInputLerpDrop.h"
 #include "viewers/data/CsvFileReader.h"
 #include "viewers/data/DataStorage.h"
 #include "viewers/data/TableTimeLerp.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
-#include <QPainter>
-#include <QProgressDialog>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -80,17 +77,9 @@ bool UiInputLerp::loadCsvFile(const QString& path, bool newFile)
     // another one, and the fill stops there.
     QPointer<QTableWidget> table = canvas->tablegrid;
     const qint64 start = newFile ? 0 : table->rowCount();
-    const qint64 total = start + reader.countLines();
-    if (total > kAskAbove
-        && QMessageBox::warning(this, tr("Prompt"), tr("Over a million data records, continue?"),
-                                QMessageBox::Ok | QMessageBox::Cancel)
-               != QMessageBox::Ok)
+    qint64 total = 0;
+    if (!countAndReopen(reader, fileItem, start, kAskAbove, &total))
         return false;
-    if (!reader.open())
-        return false;
-    reader.readHeader();
-    if (start > 0)
-        fileItem->setText(0, fileItem->text(0) + QStringLiteral(" %0--%1").arg(start).arg(total));
     const auto stillFilled = [this, &table] { return table && table == canvas->tablegrid; };
     table->setRowCount(int(total));
     table->setUpdatesEnabled(false);
@@ -217,13 +206,7 @@ bool UiInputLerp::eventFilter(QObject* watched, QEvent* event)
 
 void UiInputLerp::copyReportPicture(QTextEdit* editor)
 {
-    const QSizeF size = editor->document()->size();
-    QPixmap picture(qRound(size.width()), qRound(size.height()));
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    editor->document()->drawContents(&painter);
-    painter.end();
-    QApplication::clipboard()->setPixmap(picture);
+    copyReportAsPicture(editor);
 }
 
 void UiInputLerp::closeEvent(QCloseEvent* event)
@@ -247,29 +230,6 @@ void UiInputLerp::closeEvent(QCloseEvent* event)
 
 void UiInputLerp::releaseTable(QTableWidget* table)
 {
-    const int n = table->rowCount();
-    auto* progress = new QProgressDialog(tr("Releasing data (%1 rows)...").arg(n), QString(), 0, 100);
-    progress->setWindowModality(Qt::ApplicationModal);
-    progress->setAttribute(Qt::WA_DeleteOnClose);
-    progress->setCancelButton(nullptr);
-    progress->setMinimumDuration(0);
-    progress->setValue(0);
-    progress->show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const int block = n > 5000099 ? n / 100 : 50000;
-    int shown = 0;
-    int left = n;
-    while (left > 0) {
-        left = std::max(0, left - block);
-        table->setRowCount(left);
-        const int share = std::min(99, int(qint64(n - left) * 100 / n));
-        if (share != shown) {
-            shown = share;
-            progress->setValue(share);
-        }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    releaseInBlocks(table->rowCount(), [table](int left) { table->setRowCount(left); });
     delete table;
-    progress->setValue(100);
-    progress->close();
 }

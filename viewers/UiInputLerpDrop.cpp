@@ -62,25 +62,8 @@ QString UiInputLerpDrop::cursorText(double key) const
 
 void UiInputLerpDrop::addMark(double key, const QString& text)
 {
-    auto* label = new QCPItemText(widget_axis);
-    label->setLayer(QStringLiteral("axes"));
-    label->setClipToAxisRect(false);
-    label->setPadding(QMargins(5, 1, 5, 5));
-    label->setFont(QFont(QStringLiteral("Arial"), 10));
-    label->setColor(kMarkGrey);
-    label->setPositionAlignment(Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignVCenter);
-    label->position->setTypeX(QCPItemPosition::ptPlotCoords);
-    label->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
-    label->position->setCoords(key, 1.0);
-    auto* line = new QCPItemLine(widget_axis);
-    line->setPen(QPen(kMarkGrey, 1, Qt::SolidLine));
-    line->setLayer(QStringLiteral("axes"));
-    line->setClipToAxisRect(false);
-    line->setHead(QCPLineEnding(QCPLineEnding::esNone, 8, 10));
-    label->setText(QString(text).replace(QLatin1Char(' '), QLatin1Char('\n')));
-    line->start->setParentAnchor(label->top);
-    line->end->setCoords(key, widget_axis->axisRect()->axis(QCPAxis::atRight)->range().upper);
-    line->setParent(label);
+    QCPItemText* label = addStripLabel(key, QString(text).replace(QLatin1Char(' '), QLatin1Char('\n')), kMarkGrey, 10);
+    addMarkLine(label, key);
     label->setSelectable(true);
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -81,6 +81,22 @@ QTreeWidgetItem* UiInput::addSourceItems(const QString& path, const QStringList&
     return fileItem;
 }
 
+bool UiInput::countAndReopen(CsvFileReader& reader, QTreeWidgetItem* fileItem, qint64 start, qint64 askAbove, qint64* total)
+{
+    *total = start + reader.countLines();
+    if (*total > askAbove
+        && QMessageBox::warning(this, tr("Prompt"), tr("Over a million data records, continue?"),
+                                QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return false;
+    if (!reader.open())
+        return false;
+    reader.readHeader();
+    if (start > 0)
+        fileItem->setText(0, fileItem->text(0) + QStringLiteral(" %0--%1").arg(start).arg(*total));
+    return true;
+}
+
 bool UiInput::loadCsvFile(const QString& path, bool newFile)
 {
     DataStorage* store = canvas->storage;
@@ -94,17 +110,9 @@ bool UiInput::loadCsvFile(const QString& path, bool newFile)
     QTreeWidgetItem* fileItem = addSourceItems(path, header, newFile);
     const QString fileName = path.section(QLatin1Char('/'), -1);
     const qint64 start = newFile ? 0 : store->rowCount();
-    const qint64 total = start + reader.countLines();
-    if (total > kAskAbove
-        && QMessageBox::warning(nullptr, tr("Prompt"), tr("Over a million data records, continue?"),
-                                QMessageBox::Ok | QMessageBox::Cancel)
-               != QMessageBox::Ok)
+    qint64 total = 0;
+    if (!countAndReopen(reader, fileItem, start, kAskAbove, &total))
         return false;
-    if (!reader.open())
-        return false;
-    reader.readHeader();
-    if (start > 0)
-        fileItem->setText(0, fileItem->text(0) + QStringLiteral(" %0--%1").arg(start).arg(total));
     const qint64 read = reader.readRows(kMaxRows, kBatch, [store](QList<QByteArray>& rows) {
         store->appendPackedRows(rows);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

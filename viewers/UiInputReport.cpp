@@ -302,13 +302,7 @@ bool UiInput::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (key->key() == Qt::Key_D) {
-                const QSizeF size = reportEdit->document()->size();
-                QPixmap picture(qRound(size.width()), qRound(size.height()));
-                picture.fill(Qt::white);
-                QPainter painter(&picture);
-                reportEdit->document()->drawContents(&painter);
-                painter.end();
-                QApplication::clipboard()->setPixmap(picture);
+                copyReportAsPicture(reportEdit);
                 return true;
             }
         }

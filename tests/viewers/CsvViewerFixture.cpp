@@ -1,6 +1,11 @@
 #include "tests/viewers/CsvViewerFixture.h"
 
 #include "app/CommandRegistry.h"
+#include "app/services/AppSettings.h"
+#include "tests/app/shell/ShellFixture.h"
+#include "tests/support/TestPaths.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
 #include "store/EventCsvWriter.h"
 #include "tests/support/NextFileDialog.h"
 #include "tests/support/SyntheticRecording.h"
@@ -15,6 +20,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTreeWidgetItemIterator>
 
 #include <memory>
@@ -73,12 +79,49 @@ QString faultRecorderExport(const QString& dir)
     return path;
 }
 
-UiInput* openFromMainWindow(MainWindow*, const QString& path)
+MainWindow* enterViewerFolders(const QString& name, QString* dir, QString* out)
+{
+    ShellFixture::enterRuntimeFolder(name);
+    *dir = TestPaths::freshDir(QStringLiteral("files"));
+    *out = TestPaths::freshDir(QStringLiteral("out"));
+    AppSettings::instance().setValue(QStringLiteral("paths/output"), *out);
+    return ShellFixture::makeWindow();
+}
+
+void closeViewers()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<UiInput*>(widget))
+            viewer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+UiInput* openWithColumns(MainWindow* window, const QString& path, const QStringList& columns, const QString& command)
+{
+    UiInput* viewer = openFromMainWindow(window, path, command);
+    if (!viewer)
+        return nullptr;
+    for (const QString& column : columns)
+        if (!dropColumn(viewer, column))
+            return nullptr;
+    viewer->canvas->plotQh->plot()->replot();
+    return viewer;
+}
+
+UiInput* openFromMainWindow(MainWindow*, const QString& path, const QString& command)
 {
     const QWidgetList shown = QApplication::topLevelWidgets();
     const QSet<QWidget*> before(shown.cbegin(), shown.cend());
     answerNextFileDialog(path);
-    CommandRegistry::instance().execute(QStringLiteral("equ_apply_input"), false);
+    CommandRegistry::instance().execute(command, false);
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* viewer = qobject_cast<UiInput*>(widget); viewer && !before.contains(widget) && viewer->isVisible())
             return viewer;

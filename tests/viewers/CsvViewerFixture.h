@@ -18,8 +18,18 @@ QString writeFile(const QString& path, const QByteArray& bytes);
 QList<QStringList> fileRows(const QString& path);
 QString lvrtExport(const QString& dir);
 QString faultRecorderExport(const QString& dir);
-// The viewer the command opened on path, shown; null when none was.
-UiInput* openFromMainWindow(MainWindow* window, const QString& path);
+// The test's folders (files and output, the output directory set to it) under a fresh runtime
+// folder, and the main window.
+MainWindow* enterViewerFolders(const QString& name, QString* dir, QString* out);
+// Every viewer window closed, and what they left for deletion deleted.
+void closeViewers();
+// A program's standard output (pdftotext and the like).
+QString runTool(const QString& program, const QStringList& args);
+// The viewer the command ("Open csv file" or another viewer's) opened on path, shown; null when
+// none was. With columns: those dropped as curves, and the chart drawn.
+UiInput* openFromMainWindow(MainWindow* window, const QString& path, const QString& command = QStringLiteral("equ_apply_input"));
+UiInput* openWithColumns(MainWindow* window, const QString& path, const QStringList& columns,
+                         const QString& command = QStringLiteral("equ_apply_input"));
 QTreeWidgetItem* columnItem(UiInput* viewer, const QString& name);
 bool dropColumn(UiInput* viewer, const QString& name);
 void mouse(QWidget* widget, int type, const QPoint& at, int button = 0, int buttons = 0, int modifiers = 0);

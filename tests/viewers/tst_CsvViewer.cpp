@@ -81,42 +81,21 @@ QPoint pointAt(UiInput* viewer, double key, int graph = 0)
     return QPoint(int(std::lround(g->keyAxis()->coordToPixel(key))), rect->center().y());
 }
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 } // namespace
 
 void TstCsvViewer::initTestCase()
 {
-    ShellFixture::enterRuntimeFolder(QStringLiteral("csv-viewer"));
-    m_dir = TestPaths::freshDir(QStringLiteral("files"));
-    m_out = TestPaths::freshDir(QStringLiteral("out"));
-    AppSettings::instance().setValue(QStringLiteral("paths/output"), m_out);
-    m_window.reset(ShellFixture::makeWindow());
+    m_window.reset(enterViewerFolders(QStringLiteral("csv-viewer"), &m_dir, &m_out));
 }
 
 void TstCsvViewer::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* viewer = qobject_cast<UiInput*>(widget))
-            viewer->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeViewers();
 }
 
 UiInput* TstCsvViewer::openHandMade(const QStringList& columns)
 {
-    UiInput* viewer = openFromMainWindow(m_window.get(), writeFile(m_dir + "/hand.csv", handMadeFile()));
-    if (!viewer)
-        return nullptr;
-    for (const QString& column : columns)
-        if (!dropColumn(viewer, column))
-            return nullptr;
-    chartOf(viewer)->replot();
-    return viewer;
+    return openWithColumns(m_window.get(), writeFile(m_dir + "/hand.csv", handMadeFile()), columns);
 }
 
 void TstCsvViewer::opensFilesFromTheMainWindow_data()
@@ -305,7 +284,7 @@ void TstCsvViewer::reportAndExports()
     answerNextFileDialog(pdf);
     viewer->pdfAction->trigger();
     QVERIFY(QFileInfo(pdf).size() > 0);
-    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     QVERIFY2(text.contains("ATime : 2024-03-01 10:00:01:250"), qPrintable(text));
     QVERIFY2(text.contains("U1 : 5"), qPrintable(text));
     QVERIFY2(text.contains("U3 : -5"), qPrintable(text));
@@ -313,8 +292,8 @@ void TstCsvViewer::reportAndExports()
     QVERIFY2(text.contains("Report(") && text.contains("/hand.csv)   " + QDate::currentDate().toString("yyyy-MM-dd")),
              qPrintable(text));
     // One page: the chart's and the strip's pictures on it above the marks' table.
-    QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
-    const QStringList images = run("pdfimages", {"-list", pdf}).split('\n').filter(QRegularExpression("^\\s+1\\s+\\d+\\s+image"));
+    QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    const QStringList images = runTool("pdfimages", {"-list", pdf}).split('\n').filter(QRegularExpression("^\\s+1\\s+\\d+\\s+image"));
     QCOMPARE(images.size(), 2);
 
     // A PDF that cannot be written says so.

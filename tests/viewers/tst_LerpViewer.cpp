@@ -88,14 +88,6 @@ int pixelOf(UiInputLerp* viewer, double key)
     return int(std::lround(chartOf(viewer)->xAxis->coordToPixel(key)));
 }
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QAction* toolAction(QWidget* viewer, const QString& text)
 {
     for (QAction* action : viewer->findChildren<QAction*>())
@@ -107,38 +99,17 @@ QAction* toolAction(QWidget* viewer, const QString& text)
 
 void TstLerpViewer::initTestCase()
 {
-    ShellFixture::enterRuntimeFolder(QStringLiteral("lerp-viewer"));
-    m_dir = TestPaths::freshDir(QStringLiteral("files"));
-    m_out = TestPaths::freshDir(QStringLiteral("out"));
-    AppSettings::instance().setValue(QStringLiteral("paths/output"), m_out);
-    m_window.reset(ShellFixture::makeWindow());
+    m_window.reset(enterViewerFolders(QStringLiteral("lerp-viewer"), &m_dir, &m_out));
 }
 
 void TstLerpViewer::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* viewer = qobject_cast<UiInputLerp*>(widget))
-            viewer->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeViewers();
 }
 
 UiInputLerp* TstLerpViewer::open(const QString& path, const QStringList& columns)
 {
-    const QWidgetList shown = QApplication::topLevelWidgets();
-    const QSet<QWidget*> before(shown.cbegin(), shown.cend());
-    answerNextFileDialog(path);
-    CommandRegistry::instance().execute(QStringLiteral("equ_apply_inlerp"), false);
-    UiInputLerp* viewer = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<UiInputLerp*>(widget); v && !before.contains(widget) && v->isVisible())
-            viewer = v;
-    if (!viewer)
-        return nullptr;
-    for (const QString& column : columns)
-        if (!dropColumn(viewer, column))
-            return nullptr;
-    chartOf(viewer)->replot();
-    return viewer;
+    return qobject_cast<UiInputLerp*>(openWithColumns(m_window.get(), path, columns, QStringLiteral("equ_apply_inlerp")));
 }
 
 void TstLerpViewer::cursorReadsTheTimeBetweenTwoRows_data()
@@ -285,13 +256,13 @@ void TstLerpViewer::reportPdfAndExportsReadBack()
     answerNextFileDialog(pdf);
     viewer->pdfAction->trigger();
     QVERIFY(QFileInfo(pdf).size() > 0);
-    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     // The mark shows its row's own time; the values are the curves' at that row.
     QVERIFY2(text.contains("ATime : 2024-03-01 10:00:01:250"), qPrintable(text));
     QVERIFY2(text.contains("U1 : 5"), qPrintable(text));
     QVERIFY2(text.contains("U2 : 50"), qPrintable(text));
     QVERIFY2(text.contains("Report(") && text.contains("report.csv)"), qPrintable(text));
-    QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     // The chart's picture (drawn into the page: its top axis counts seconds from row 0) stands
     // between the title line and the marks' table.
     const qsizetype title = text.indexOf("Report(");
