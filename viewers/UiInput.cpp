@@ -82,15 +82,8 @@ UiInput::UiInput(QWidget* parent, UiInputDrop* ownCanvas)
     canvas->setParent(this);
     band = canvas->plotQh->selectRange();
     reportEdit = new QTextEdit;
-    timeTicker = QSharedPointer<MyTicker>::create(canvas->tablegrid, canvas->storage, 0);
-    topTimeTicker = QSharedPointer<MyTicker>::create(canvas->tablegrid, canvas->storage, 1);
-    for (const QSharedPointer<MyTicker>& ticker : {timeTicker, topTimeTicker}) {
-        ticker->setTickStep(1);
-        ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
-        ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
-    }
-    canvas->plotM->xAxis->setTicker(timeTicker);
-    canvas->widget_axis->xAxis->setTicker(timeTicker);
+    installTickers(QSharedPointer<MyTicker>::create(canvas->tablegrid, canvas->storage, 0),
+                   QSharedPointer<MyTicker>::create(canvas->tablegrid, canvas->storage, 1));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -112,6 +105,19 @@ UiInput::UiInput(QWidget* parent, UiInputDrop* ownCanvas)
     connect(canvas->widget_axis->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             &UiInput::onRangeChanged);
     canvas->Reset->setText(tr("Y-Reset"));
+}
+
+void UiInput::installTickers(const QSharedPointer<MyTicker>& bottom, const QSharedPointer<MyTicker>& top)
+{
+    timeTicker = bottom;
+    topTimeTicker = top;
+    for (const QSharedPointer<MyTicker>& ticker : {timeTicker, topTimeTicker}) {
+        ticker->setTickStep(1);
+        ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+        ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
+    }
+    canvas->plotM->xAxis->setTicker(timeTicker);
+    canvas->widget_axis->xAxis->setTicker(timeTicker);
 }
 
 UiInput::~UiInput()

@@ -127,6 +127,8 @@ protected:
         QString label;
     };
     virtual EdgeTime edgeTime(double key) const;
+    // The two time tickers (bottom, top) stepping by whole rows, on the comparison plot and the strip.
+    void installTickers(const QSharedPointer<MyTicker>& bottom, const QSharedPointer<MyTicker>& top);
     // The curve of a table column, its points filled, on a chart row's axes.
     virtual QCPGraph* makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, int column);
     // The print preview's title.

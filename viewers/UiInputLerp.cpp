@@ -53,15 +53,8 @@ UiInputLerp::UiInputLerp(QWidget* parent)
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bannerLabel->setToolTip(tr("Main plot curves (including cursors) use linear interpolation"));
     bannerLabel->setStyleSheet("font-size: 20px;  font-weight:bold;background-color:#333333;color:#99ccff");
-    timeTicker = QSharedPointer<MyTickerLerp>::create(canvas->tablegrid, 0);
-    topTimeTicker = QSharedPointer<MyTickerLerp>::create(canvas->tablegrid, 1);
-    for (const QSharedPointer<MyTicker>& ticker : {timeTicker, topTimeTicker}) {
-        ticker->setTickStep(1);
-        ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
-        ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
-    }
-    canvas->plotM->xAxis->setTicker(timeTicker);
-    canvas->widget_axis->xAxis->setTicker(timeTicker);
+    installTickers(QSharedPointer<MyTickerLerp>::create(canvas->tablegrid, 0),
+                   QSharedPointer<MyTickerLerp>::create(canvas->tablegrid, 1));
 }
 
 UiInputLerp::~UiInputLerp() = default;

@@ -261,6 +261,8 @@ void UiInput::printWithPreview()
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &UiInput::printPreview);
     dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowMinMaxButtonsHint);
     dialog.setWindowTitle(previewTitle());
+    // Modal from the moment it shows: exec() on a dialog already shown would leave it modeless.
+    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.showMaximized();
     dialog.exec();
 }

@@ -15,9 +15,11 @@
 #include "viewers/UiInput.h"
 #include "viewers/UiInputDrop.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProcess>
@@ -102,6 +104,15 @@ QString runTool(const QString& program, const QStringList& args)
     process.start(program, args);
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString printReportPdf(UiInput* viewer, const QString& pdf)
+{
+    answerNextFileDialog(pdf);
+    viewer->pdfAction->trigger();
+    if (QFileInfo(pdf).size() <= 0)
+        return {};
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 UiInput* openWithColumns(MainWindow* window, const QString& path, const QStringList& columns, const QString& command)

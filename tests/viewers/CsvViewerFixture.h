@@ -25,6 +25,9 @@ MainWindow* enterViewerFolders(const QString& name, QString* dir, QString* out);
 void closeViewers();
 // A program's standard output (pdftotext and the like).
 QString runTool(const QString& program, const QStringList& args);
+// The report printed to pdf through the "report" menu's "PDF", as pdftotext reads it; empty when
+// no file was written.
+QString printReportPdf(UiInput* viewer, const QString& pdf);
 // The viewer the command ("Open csv file" or another viewer's) opened on path, shown; null when
 // none was. With columns: those dropped as curves, and the chart drawn.
 UiInput* openFromMainWindow(MainWindow* window, const QString& path, const QString& command = QStringLiteral("equ_apply_input"));

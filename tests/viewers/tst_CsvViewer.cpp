@@ -281,10 +281,8 @@ void TstCsvViewer::reportAndExports()
 
     // The report to PDF through the menu's "PDF": the marks' table is in the text.
     const QString pdf = m_out + "/viewer-report.pdf";
-    answerNextFileDialog(pdf);
-    viewer->pdfAction->trigger();
-    QVERIFY(QFileInfo(pdf).size() > 0);
-    const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
+    const QString text = printReportPdf(viewer, pdf);
+    QVERIFY(!text.isEmpty());
     QVERIFY2(text.contains("ATime : 2024-03-01 10:00:01:250"), qPrintable(text));
     QVERIFY2(text.contains("U1 : 5"), qPrintable(text));
     QVERIFY2(text.contains("U3 : -5"), qPrintable(text));

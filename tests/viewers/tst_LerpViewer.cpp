@@ -15,6 +15,8 @@
 #include "viewers/UiInputLerpDrop.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QPrintPreviewDialog>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QMenu>
@@ -47,6 +49,9 @@ private slots:
     void appendingASecondFileKeepsTheTimeOrder();
     void reportPdfAndExportsReadBack();
     void nameWithBlanksSurvivesTheDrag();
+    void tickLabelsNameTheRows_data();
+    void tickLabelsNameTheRows();
+    void previewCopiesTheReportAsAPicture();
     void closingWhileLoadingReleasesTheTableSafely();
 
 private:
@@ -253,10 +258,8 @@ void TstLerpViewer::reportPdfAndExportsReadBack()
     QCOMPARE(viewer->canvas->markTracers.size(), 1);
 
     const QString pdf = m_out + "/lerp-report.pdf";
-    answerNextFileDialog(pdf);
-    viewer->pdfAction->trigger();
-    QVERIFY(QFileInfo(pdf).size() > 0);
-    const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
+    const QString text = printReportPdf(viewer, pdf);
+    QVERIFY(!text.isEmpty());
     // The mark shows its row's own time; the values are the curves' at that row.
     QVERIFY2(text.contains("ATime : 2024-03-01 10:00:01:250"), qPrintable(text));
     QVERIFY2(text.contains("U1 : 5"), qPrintable(text));
@@ -330,6 +333,73 @@ void TstLerpViewer::nameWithBlanksSurvivesTheDrag()
     QCOMPARE(chart->graph(0)->pen().color(), QColor(0, 255, 0));
     QCOMPARE(viewer->plottedColumns, QStringList{"2"});
     QCOMPARE(chart->graph(0)->data()->at(7)->value, 70.0);
+}
+
+void TstLerpViewer::tickLabelsNameTheRows_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("9 rows: no labels") << 9;
+    QTest::newRow("10 rows: each tick its row's time") << 10;
+    QTest::newRow("40 rows") << 40;
+}
+
+void TstLerpViewer::tickLabelsNameTheRows()
+{
+    QFETCH(int, rows);
+    UiInputLerp* viewer = open(writeFile(m_dir + "/ticks.csv", timedFile(kStart, rows, 1500)), {"U1"});
+    QVERIFY(viewer);
+    QCustomPlot* strip = viewer->canvas->widget_axis;
+    strip->replot();
+    chartOf(viewer)->replot();
+    QCPAxis* bottom = strip->xAxis;
+    QCPAxis* top = chartOf(viewer)->axisRect(0)->axis(QCPAxis::atTop);
+    const QVector<double> ticks = bottom->tickVector();
+    QVERIFY(!ticks.isEmpty());
+    int named = 0;
+    for (int i = 0; i < ticks.size(); ++i) {
+        const int row = int(std::floor(ticks[i]));
+        const QString label = bottom->tickVectorLabels().value(i);
+        if (rows <= 9 || row < 0 || row >= rows) {
+            QVERIFY2(label.isEmpty(), qPrintable(label));
+            continue;
+        }
+        // The bottom axes: the date over the time; the top axis: seconds since row 0.
+        const QDateTime t = kStart.addMSecs(1500 * row);
+        QCOMPARE(label, t.toString("yyyy-MM-dd") + "\n" + t.toString("hh:mm:ss:zzz"));
+        ++named;
+    }
+    for (int i = 0; i < top->tickVector().size(); ++i) {
+        const int row = int(std::floor(top->tickVector()[i]));
+        const QString label = top->tickVectorLabels().value(i);
+        if (rows > 9 && row >= 0 && row < rows)
+            QCOMPARE(label, QString::number(1.5 * row, 'f', 3) + "s");
+        else
+            QVERIFY2(label.isEmpty(), qPrintable(label));
+    }
+    QCOMPARE(named > 0, rows > 9);
+}
+
+void TstLerpViewer::previewCopiesTheReportAsAPicture()
+{
+    UiInputLerp* viewer = open(writeFile(m_dir + "/preview.csv", timedFile(kStart, 12, 100)), {"U1"});
+    QVERIFY(viewer);
+    QApplication::clipboard()->clear();
+    QString title;
+    bool copied = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget()), 10000);
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        title = dialog->windowTitle();
+        // Ctrl+Shift+C is no copy; Ctrl+C puts the report's picture on the clipboard.
+        QTest::keyClick(dialog, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const bool before = !QApplication::clipboard()->pixmap().isNull();
+        QTest::keyClick(dialog, Qt::Key_C, Qt::ControlModifier);
+        copied = !before && !QApplication::clipboard()->pixmap().isNull();
+        dialog->reject();
+    });
+    viewer->printAction->trigger();
+    QCOMPARE(title, QStringLiteral("Print Ctrl+C (Copy To Clipboard)"));
+    QVERIFY(copied);
 }
 
 void TstLerpViewer::closingWhileLoadingReleasesTheTableSafely()
