@@ -127,6 +127,9 @@ protected:
         QString label;
     };
     virtual EdgeTime edgeTime(double key) const;
+    // After the read-out's time row was filled (from the band's refresh when fromBand, else from
+    // building the read-out): the band's labels placed; the plain viewer leaves them where they are.
+    virtual void placeBandLabels(bool leftFound, bool rightFound, bool fromBand);
     // The two time tickers (bottom, top) stepping by whole rows, on the comparison plot and the strip.
     void installTickers(const QSharedPointer<MyTicker>& bottom, const QSharedPointer<MyTicker>& top);
     // The curve of a table column, its points filled, on a chart row's axes.

@@ -4,6 +4,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighGraph.h"
 #include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
 #include "viewers/MyTickerLerp.h"
 #include "viewers/ReleaseInBlocks.h"
 #include "viewers/ReportPictures.h"
@@ -169,6 +170,19 @@ UiInput::EdgeTime UiInputLerp::edgeTime(double key) const
     edge.cell = lerp.cell;
     edge.label = lerp.label;
     return edge;
+}
+
+void UiInputLerp::placeBandLabels(bool leftFound, bool rightFound, bool fromBand)
+{
+    // The edge labels sit 10 pixels under the height the cursor last recorded, the width label 8
+    // above it, midway between the edges.
+    const double y = canvas->cursorY;
+    if (band->startLabel && (leftFound || !fromBand))
+        band->startLabel->position->setCoords(band->startLabel->position->key(), y + 10);
+    if (band->endLabel && (rightFound || !fromBand))
+        band->endLabel->position->setCoords(band->endLabel->position->key(), y + 10);
+    if (band->widthLabel)
+        band->widthLabel->position->setCoords((band->leftKey + band->rightKey) / 2, y - 8);
 }
 
 QString UiInputLerp::previewTitle() const

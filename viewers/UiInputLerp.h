@@ -36,6 +36,7 @@ public:
 
 protected:
     EdgeTime edgeTime(double key) const override;
+    void placeBandLabels(bool leftFound, bool rightFound, bool fromBand) override;
     QCPGraph* makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, int column) override;
     QString previewTitle() const override;
     void insertPlotPicture(QTextCursor& cursor, QCustomPlot* plot, int width, int height) override;

@@ -46,6 +46,10 @@ QString UiInput::rowTime(int row) const
     return canvas->rowText(row);
 }
 
+void UiInput::placeBandLabels(bool, bool, bool)
+{
+}
+
 UiInput::EdgeTime UiInput::edgeTime(double key) const
 {
     EdgeTime edge;
@@ -93,6 +97,7 @@ void UiInput::fillTimeRow(double leftKey, double rightKey, bool widthRule)
         if (widthRule && zoomWindowShown)
             band->widthLabel->setVisible(difference != 0);
     }
+    placeBandLabels(left.found, right.found, widthRule);
 }
 
 void UiInput::fillCurveRows(double leftKey, double rightKey)

@@ -184,6 +184,18 @@ void TstLerpViewer::zoomWindowEdgesInterpolate()
     // The curve rows read the values at the edges' rows (U2 = 10 × row).
     QCOMPARE(ab->item(2, 0)->text(), QStringLiteral("U2"));
     QCOMPARE(ab->item(2, 1)->text().toDouble(), 10.0 * rowA);
+    // The labels sit by the height the cursor recorded (20 at first): the edges 10 under it, the
+    // width 8 above; the band's refresh with a height above 20 moves them, one of 20 or less not.
+    const auto heights = [band] {
+        return QList<double>{band->startLabel->position->value(), band->endLabel->position->value(),
+                             band->widthLabel->position->value()};
+    };
+    QCOMPARE(heights(), (QList<double>{30, 30, 12}));
+    emit band->reSizer(QStringLiteral("35"));
+    QCOMPARE(heights(), (QList<double>{45, 45, 27}));
+    emit band->reSizer(QStringLiteral("15"));
+    QCOMPARE(heights(), (QList<double>{45, 45, 27}));
+    QCOMPARE(band->widthLabel->position->key(), (band->leftKey + band->rightKey) / 2);
 }
 
 void TstLerpViewer::appendingASecondFileKeepsTheTimeOrder()
