@@ -25,6 +25,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include "viewers/UiInputLerp.h"
+#include "viewers/UiInputLerpDrop.h"
+
+#include <QTableWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -429,12 +433,24 @@ void TstFastExtractionFiles::analysisViewerGetsTheRecord()
     f.makePage();
     f.trigger("Demo");
     f.trigger("Analysis");
-    // The viewer is not built yet; it says so, and the record waits for it in "mvtmp".
-    QTRY_VERIFY(!f.boxes.texts.isEmpty());
-    QVERIFY2(f.boxes.texts.first().contains("mvtmp"), qPrintable(f.boxes.texts.first()));
+    // The record goes through "mvtmp" into the interpolating viewer, shown half a second later.
     const QStringList lines = readLines("mvtmp");
     QCOMPARE(lines.value(0), QStringLiteral("Date time,Urms1,Irms1,P1,Iq1"));
     QVERIFY(lines.size() > 1);
+    UiInputLerp* viewer = nullptr;
+    QTRY_VERIFY((viewer = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<UiInputLerp*>(widget); v && v->isVisible())
+                return v;
+        return static_cast<UiInputLerp*>(nullptr);
+    }()));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("mvtmp"));
+    QTableWidget* table = viewer->canvas->tablegrid;
+    QCOMPARE(table->rowCount(), int(lines.size()) - 1);
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Urms1"));
+    QCOMPARE(table->item(0, 1)->text(), lines.value(1).section(QLatin1Char(','), 1, 1));
+    viewer->close();
+    delete viewer;
 }
 
 QTEST_MAIN(TstFastExtractionFiles)
