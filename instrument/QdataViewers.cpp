@@ -123,7 +123,7 @@ void Qdata::openWaveWindow(int kind)
     connect(window->callWaveButton, &QPushButton::clicked, this, &Qdata::sendWaveCmd);
     placeViewer(window);
     window->setWindowTitle(kind == 1 ? tr("Waveform(Extract)") : tr("Waveform(Extreme)"));
-    auto* top = new QTreeWidgetItem(window->sourceTree, 0);
+    auto* top = new QTreeWidgetItem(window->dataSourceTree, 0);
     top->setText(0, tr("Data-source"));
     top->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
     QTableWidget* source = kind == 1 ? tableWave : tableWave2;
@@ -132,7 +132,7 @@ void Qdata::openWaveWindow(int kind)
         header << source->horizontalHeaderItem(c)->text();
     for (int i = 1; i < header.size(); ++i)
         addChannelItem(top, header.at(i), i, false);
-    window->sourceTree->expandAll();
+    window->dataSourceTree->expandAll();
     window->canvas->chkTick->setChecked(false);
     window->canvas->chkTick->hide();
     window->canvas->widget_axis->xAxis->setTicks(false);

@@ -80,8 +80,8 @@ UiInput::UiInput(QWidget* parent, UiInputDrop* ownCanvas)
 {
     canvas = ownCanvas;
     canvas->setParent(this);
-    band = canvas->plotQh->selectRange();
-    reportEdit = new QTextEdit;
+    selectBand = canvas->plotQh->selectRange();
+    reportEditor = new QTextEdit;
     installTickers(QSharedPointer<MyTicker>::create(canvas->tablegrid, canvas->storage, 0),
                    QSharedPointer<MyTicker>::create(canvas->tablegrid, canvas->storage, 1));
 
@@ -93,15 +93,15 @@ UiInput::UiInput(QWidget* parent, UiInputDrop* ownCanvas)
     split->setObjectName("splitter");
     split->addWidget(canvas);
     buildSidePanel();
-    split->addWidget(sidePanel);
+    split->addWidget(browserPane);
     split->setSizes({99000, 20000});
     split->setChildrenCollapsible(false);
     layout->addWidget(split, 1);
 
     connect(canvas, &UiInputDrop::seleGraph, this, &UiInput::addGraph);
     connect(canvas, &UiInputDrop::hideSelect, this, &UiInput::hideSelect);
-    connect(band, &QCPHighSelectRange::reSizer, this, &UiInput::reSizer);
-    connect(sourceTree, &QTreeWidget::itemDoubleClicked, this, &UiInput::selectColor);
+    connect(selectBand, &QCPHighSelectRange::reSizer, this, &UiInput::reSizer);
+    connect(dataSourceTree, &QTreeWidget::itemDoubleClicked, this, &UiInput::selectColor);
     connect(canvas->widget_axis->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             &UiInput::onRangeChanged);
     canvas->Reset->setText(tr("Y-Reset"));
@@ -109,20 +109,20 @@ UiInput::UiInput(QWidget* parent, UiInputDrop* ownCanvas)
 
 void UiInput::installTickers(const QSharedPointer<MyTicker>& bottom, const QSharedPointer<MyTicker>& top)
 {
-    timeTicker = bottom;
-    topTimeTicker = top;
-    for (const QSharedPointer<MyTicker>& ticker : {timeTicker, topTimeTicker}) {
+    tickerA = bottom;
+    tickerB = top;
+    for (const QSharedPointer<MyTicker>& ticker : {tickerA, tickerB}) {
         ticker->setTickStep(1);
         ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
         ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
     }
-    canvas->plotM->xAxis->setTicker(timeTicker);
-    canvas->widget_axis->xAxis->setTicker(timeTicker);
+    canvas->plotM->xAxis->setTicker(tickerA);
+    canvas->widget_axis->xAxis->setTicker(tickerA);
 }
 
 UiInput::~UiInput()
 {
-    delete reportEdit;
+    delete reportEditor;
 }
 
 void UiInput::buildToolBar()
@@ -214,18 +214,18 @@ void UiInput::buildToolBar()
 
 void UiInput::buildSidePanel()
 {
-    sidePanel = new QWidget(this);
-    sidePanel->setObjectName("layoutWidget");
-    auto* layout = new QVBoxLayout(sidePanel);
+    browserPane = new QWidget(this);
+    browserPane->setObjectName("layoutWidget");
+    auto* layout = new QVBoxLayout(browserPane);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
-    sourceTree = new DragTreeWidget(sidePanel);
-    sourceTree->setHeaderLabel(tr("Drag and drop or double-click"));
-    sourceTree->setMinimumWidth(260);
-    sourceTree->setDragEnabled(false);
-    sourceTree->setAcceptDrops(false);
-    layout->addWidget(sourceTree);
-    auto* label = new QLabel(tr("Local document(multiple)"), sidePanel);
+    dataSourceTree = new DragTreeWidget(browserPane);
+    dataSourceTree->setHeaderLabel(tr("Drag and drop or double-click"));
+    dataSourceTree->setMinimumWidth(260);
+    dataSourceTree->setDragEnabled(false);
+    dataSourceTree->setAcceptDrops(false);
+    layout->addWidget(dataSourceTree);
+    auto* label = new QLabel(tr("Local document(multiple)"), browserPane);
     label->setStyleSheet("color:#00ccff;  font-size: 12px;  font-weight:bold;");
     layout->addWidget(label);
     fileModel = new QFileSystemModel(this);
@@ -233,7 +233,7 @@ void UiInput::buildSidePanel()
     fileModel->setNameFilters({QStringLiteral("*.csv")});
     fileModel->setNameFilterDisables(false);
     fileModel->setRootPath(QDir::homePath());
-    fileView = new QTreeView(sidePanel);
+    fileView = new QTreeView(browserPane);
     fileView->setObjectName("fileView");
     fileView->setModel(fileModel);
     fileView->setRootIndex(fileModel->index(QDir::currentPath()));
@@ -324,14 +324,14 @@ void UiInput::addGraph(QString text)
     QCPAxis* top = plot->axisRect(0)->axis(QCPAxis::atTop);
     TestPanelStyle::showGreyAxis(top);
     top->setUpperEnding(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10));
-    plot->axisRect(0)->axis(QCPAxis::atBottom)->setTicker(timeTicker);
-    top->setTicker(topTimeTicker);
+    plot->axisRect(0)->axis(QCPAxis::atBottom)->setTicker(tickerA);
+    top->setTicker(tickerB);
     for (QCPAxisRect* r : plot->axisRects())
         r->axis(QCPAxis::atBottom)->setTicker(canvas->widget_axis->xAxis->ticker());
     if (row > 0)
         rect->axis(QCPAxis::atBottom)->setRange(plot->axisRect(0)->axis(QCPAxis::atBottom)->range());
     fitValueRange(plot->axisRect(0)->axis(QCPAxis::atBottom)->range(), graph);
-    graph->valueAxis()->setRange(valueLower, valueUpper);
+    graph->valueAxis()->setRange(fitLower, fitUpper);
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -350,8 +350,8 @@ void UiInput::fitValueRange(const QCPRange& range, QCPGraph* graph)
     auto it = data->findBegin(range.lower, false);
     const auto end = data->findEnd(range.upper, false);
     if (it == end) {
-        valueLower = -1.2;
-        valueUpper = 1.2;
+        fitLower = -1.2;
+        fitUpper = 1.2;
         return;
     }
     double lo = it->value;
@@ -362,11 +362,11 @@ void UiInput::fitValueRange(const QCPRange& range, QCPGraph* graph)
     }
     if (lo < hi) {
         const double spread = hi - lo;
-        valueLower = lo - 0.1 * spread;
-        valueUpper = hi + 0.1 * spread;
+        fitLower = lo - 0.1 * spread;
+        fitUpper = hi + 0.1 * spread;
     } else {
-        valueLower = -1.2;
-        valueUpper = 1.2;
+        fitLower = -1.2;
+        fitUpper = 1.2;
     }
 }
 
@@ -403,7 +403,7 @@ void UiInput::fitValuesInWindow()
     const QCPRange range = plot->axisRect(0)->axis(QCPAxis::atBottom)->range();
     for (int i = 0; i < plot->graphCount(); ++i) {
         fitValueRange(range, plot->graph(i));
-        plot->graph(i)->valueAxis()->setRange(valueLower, valueUpper);
+        plot->graph(i)->valueAxis()->setRange(fitLower, fitUpper);
     }
     plot->replot();
 }
@@ -488,13 +488,13 @@ void UiInput::exportCurveImage(bool checkTab)
 
 void UiInput::takeLightPicture(bool toFile)
 {
-    if (zoomWindowShown) {
-        for (QCPItemText* label : {band->startLabel.data(), band->endLabel.data(), band->widthLabel.data()})
+    if (zoomWindowOn) {
+        for (QCPItemText* label : {selectBand->startLabel.data(), selectBand->endLabel.data(), selectBand->widthLabel.data()})
             if (label) {
                 label->setColor(Qt::black);
                 label->setBrush(Qt::white);
             }
-        for (QCPItemLine* line : {band->startLine.data(), band->endLine.data(), band->bracketLine.data()})
+        for (QCPItemLine* line : {selectBand->startLine.data(), selectBand->endLine.data(), selectBand->bracketLine.data()})
             if (line)
                 line->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     }
@@ -508,7 +508,7 @@ void UiInput::takeLightPicture(bool toFile)
     canvas->chkTrack->hide();
     canvas->Cls->hide();
     canvas->Reset->hide();
-    canvas->setTracking(false);
+    canvas->setTrackersVisible(false);
     canvas->layoutWidget1->setStyleSheet("background-color: white;");
     setPlotBackground(Qt::white);
     if (toFile) {
@@ -519,13 +519,13 @@ void UiInput::takeLightPicture(bool toFile)
         canvas->scrollArea->verticalScrollBar()->show();
         QApplication::clipboard()->setPixmap(picture);
     }
-    if (zoomWindowShown) {
-        for (QCPItemText* label : {band->startLabel.data(), band->endLabel.data(), band->widthLabel.data()})
+    if (zoomWindowOn) {
+        for (QCPItemText* label : {selectBand->startLabel.data(), selectBand->endLabel.data(), selectBand->widthLabel.data()})
             if (label) {
                 label->setColor(Qt::green);
                 label->setBrush(Qt::NoBrush);
             }
-        for (QCPItemLine* line : {band->startLine.data(), band->endLine.data(), band->bracketLine.data()})
+        for (QCPItemLine* line : {selectBand->startLine.data(), selectBand->endLine.data(), selectBand->bracketLine.data()})
             if (line)
                 line->setPen(QPen(Qt::green, 1));
     }
@@ -538,7 +538,7 @@ void UiInput::takeLightPicture(bool toFile)
                                   static_cast<QCPAbstractItem*>(canvas->cursorLine.data())})
         if (item)
             item->setVisible(true);
-    canvas->setTracking(true);
+    canvas->setTrackersVisible(true);
     canvas->layoutWidget1->setStyleSheet("background-color: rgba(48,47,47, 255);");
     canvas->plotQh->plot()->deselectAll();
     setPlotBackground(kDark);
@@ -546,7 +546,7 @@ void UiInput::takeLightPicture(bool toFile)
 
 void UiInput::setFullScreen(bool on)
 {
-    sidePanel->setVisible(!on);
+    browserPane->setVisible(!on);
     canvas->tabpg->setVisible(!on);
     fullScreenButton->setIcon(icon(on ? "disfull.png" : "full.png"));
     fullScreenButton->setToolTip(on ? tr("Cancel full screen") : tr("Full Screen"));

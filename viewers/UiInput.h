@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qcustomplot.h>
+
 #include <QList>
 #include <QSharedPointer>
 #include <QStringList>
@@ -65,34 +67,35 @@ public:
     void zoomBack();
     void setZoomSelect(bool on);
 
-    DragTreeWidget* sourceTree = nullptr;
+    DragTreeWidget* dataSourceTree = nullptr;
     UiInputDrop* canvas = nullptr;
     QPushButton* callWaveButton = nullptr;
     QAction* callWaveAction = nullptr;
     QStringList plottedColumns;
     QFileSystemModel* fileModel = nullptr;
     QTreeView* fileView = nullptr;
-    QTextEdit* reportEdit = nullptr;
+    QTextEdit* reportEditor = nullptr;
     struct ZoomStep
     {
-        double keyLower = 0, keyUpper = 0, valueLower = 0, valueUpper = 0;
+        QCPRange keyRange;   // the strip's x range
+        QCPRange valueRange; // the chart's row-0 value range
     };
     QList<ZoomStep> zoomHistory;
-    int zoomDepth = 0;
-    double valueLower = -1.2;
-    double valueUpper = 1.2;
+    int zoomLevel = 0;
+    double fitLower = -1.2;
+    double fitUpper = 1.2;
     QAction* exportDataAction = nullptr;
     QPushButton* exportCurveButton = nullptr;
     QAction* exportCurveAction = nullptr;
     QPushButton* reportButton = nullptr;
     QAction* pdfAction = nullptr;
     QAction* printAction = nullptr;
-    bool zoomWindowShown = false;
-    QCPHighSelectRange* band = nullptr;
+    bool zoomWindowOn = false;
+    QCPHighSelectRange* selectBand = nullptr;
     int pageCount = 1;
-    QWidget* sidePanel = nullptr;
-    QSharedPointer<MyTicker> timeTicker;
-    QSharedPointer<MyTicker> topTimeTicker;
+    QWidget* browserPane = nullptr;
+    QSharedPointer<MyTicker> tickerA;
+    QSharedPointer<MyTicker> tickerB;
     QToolBar* toolBar = nullptr;
     QToolButton* fullScreenButton = nullptr;
     QToolButton* zoomSelectButton = nullptr;

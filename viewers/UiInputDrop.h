@@ -35,20 +35,20 @@ public:
 
     int annotationMode = 0;
     bool axisPicked = false;
-    bool tracking = true;
-    double cursorY = 20;
+    bool trackersVisible = true;
+    double pointerY = 20;
     int firstShownRow = 0;
-    QRect lastZoomRect;
+    QRect lastSelectionRect;
 
     QPointer<QCPItemText> cursorLabel;
     QPointer<QCPItemLine> cursorLine;
     XyTracer* valueTracer = nullptr;
-    XyTraceLine* markerLine = nullptr;
-    QList<XyTracer*> cursorTracers;
+    XyTraceLine* liveTraceLine = nullptr;
+    QList<XyTracer*> liveTracers;
     // One entry per fixed mark: its connecting line on the strip and what it took over.
-    QList<QPair<QCPItemLine*, XyTraceLine*>> markerLines;
+    QList<QPair<QCPItemLine*, XyTraceLine*>> markLines;
     QList<QPair<QCPItemLine*, QList<XyTracer*>>> markTracers;
-    struct BandMark
+    struct WindowAnnotation
     {
         QCPItemLine* bracketLine = nullptr;
         QCPItemText* bracketText = nullptr;
@@ -57,10 +57,10 @@ public:
         QList<XyTracer*> leftTracers;
         QList<XyTracer*> rightTracers;
     };
-    QList<BandMark> bandMarks;
-    QCPAbstractItem* pendingItem = nullptr;
+    QList<WindowAnnotation> windowAnnotations;
+    QCPAbstractItem* selectedItem = nullptr;
 
-    void setTracking(bool on);
+    void setTrackersVisible(bool on);
     void clearMarks();
     void addFixedMark(double key);
     // The data table showing the page of stored rows that starts at row.
@@ -121,7 +121,7 @@ private:
     void onClsClicked();
     void onResetClicked();
     QString rowTimeText(double key, bool nearest) const;
-    XyTraceLine* ensureMarkerLine();
+    XyTraceLine* ensureLiveTraceLine();
     void placeCursorTracers(double key);
     void ensureStripSignals();
     bool m_stripSignals = false;

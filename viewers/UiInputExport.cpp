@@ -43,8 +43,8 @@ void UiInput::exportTable()
 void UiInput::exportZoomWindowCsv()
 {
     QCustomPlot* plot = canvas->plotQh->plot();
-    const double left = band->leftKey;
-    const double right = band->rightKey;
+    const double left = selectBand->leftKey;
+    const double right = selectBand->rightKey;
     const QString path = OutputDirectory::instance().filePath(
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".csv"));
     QFile file(path);

@@ -176,13 +176,13 @@ void UiInputLerp::placeBandLabels(bool leftFound, bool rightFound, bool fromBand
 {
     // The edge labels sit 10 pixels under the height the cursor last recorded, the width label 8
     // above it, midway between the edges.
-    const double y = canvas->cursorY;
-    if (band->startLabel && (leftFound || !fromBand))
-        band->startLabel->position->setCoords(band->startLabel->position->key(), y + 10);
-    if (band->endLabel && (rightFound || !fromBand))
-        band->endLabel->position->setCoords(band->endLabel->position->key(), y + 10);
-    if (band->widthLabel)
-        band->widthLabel->position->setCoords((band->leftKey + band->rightKey) / 2, y - 8);
+    const double y = canvas->pointerY;
+    if (selectBand->startLabel && (leftFound || !fromBand))
+        selectBand->startLabel->position->setCoords(selectBand->startLabel->position->key(), y + 10);
+    if (selectBand->endLabel && (rightFound || !fromBand))
+        selectBand->endLabel->position->setCoords(selectBand->endLabel->position->key(), y + 10);
+    if (selectBand->widthLabel)
+        selectBand->widthLabel->position->setCoords((selectBand->leftKey + selectBand->rightKey) / 2, y - 8);
 }
 
 QString UiInputLerp::previewTitle() const
@@ -204,7 +204,7 @@ bool UiInputLerp::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_C) {
             qDebug() << "Ctrl+C captured in QPrintPreviewDialog";
-            copyReportPicture(reportEdit);
+            copyReportPicture(reportEditor);
             return true;
         }
     }
@@ -226,8 +226,8 @@ void UiInputLerp::closeEvent(QCloseEvent* event)
         // goes with the window if that is destroyed first.
         clearCurves();
         QTableWidget* table = canvas->takeTable();
-        timeTicker->setTable(canvas->tablegrid);
-        topTimeTicker->setTable(canvas->tablegrid);
+        tickerA->setTable(canvas->tablegrid);
+        tickerB->setTable(canvas->tablegrid);
         table->setParent(this);
         table->hide();
         QTimer::singleShot(0, this, [this, table] { releaseTable(table); });

@@ -64,7 +64,7 @@ QTreeWidgetItem* UiInput::addSourceItems(const QString& path, const QStringList&
         setWindowTitle(path);
         fileItem->setText(0, tr("Data-source") + QLatin1Char('-') + fileName);
         fileItem->setToolTip(0, path);
-        sourceTree->addTopLevelItem(fileItem);
+        dataSourceTree->addTopLevelItem(fileItem);
         for (int i = firstData; i < n; ++i) {
             auto* item = new QTreeWidgetItem(fileItem, 2);
             item->setText(0, QString(header[i]).remove(QLatin1Char(' ')));
@@ -72,11 +72,11 @@ QTreeWidgetItem* UiInput::addSourceItems(const QString& path, const QStringList&
             item->setForeground(0, colour);
             item->setWhatsThis(0, QStringLiteral("%1 ff%2").arg(i).arg(colour.rgb() & 0xffffff, 6, 16, QLatin1Char('0')));
         }
-        sourceTree->expandAll();
+        dataSourceTree->expandAll();
     } else {
         fileItem->setText(0, tr("Data-source") + QLatin1Char('-') + (table->columnCount() == n ? fileName : tr("Mismatch")));
         fileItem->setToolTip(0, path);
-        sourceTree->addTopLevelItem(fileItem);
+        dataSourceTree->addTopLevelItem(fileItem);
     }
     return fileItem;
 }
@@ -146,7 +146,7 @@ void UiInput::openFromList(const QString& path)
     showProcessingMessage(tr("Data processing..."));
     clearCurves();
     canvas->tablegrid->clear();
-    sourceTree->clear();
+    dataSourceTree->clear();
     loadCsvFile(path, true);
     finishOverlay(tr("Open data successfully"));
 }

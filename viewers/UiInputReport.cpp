@@ -79,7 +79,7 @@ QString UiInput::reportHtml() const
     QStringList names;
     for (int i = 0; i < plot->graphCount(); ++i)
         names << plot->graph(i)->name();
-    if (canvas->markerLines.isEmpty())
+    if (canvas->markLines.isEmpty())
         return {};
     struct Kept
     {
@@ -88,8 +88,8 @@ QString UiInput::reportHtml() const
         QList<XyTracer*> tracers;
     };
     QList<Kept> kept;
-    for (int m = 0; m < canvas->markerLines.size() && m < canvas->markTracers.size(); ++m) {
-        const XyTraceLine* marker = canvas->markerLines[m].second;
+    for (int m = 0; m < canvas->markLines.size() && m < canvas->markTracers.size(); ++m) {
+        const XyTraceLine* marker = canvas->markLines[m].second;
         const QString letter = marker && marker->label() ? marker->label()->text() : QString();
         QCPItemLine* line = canvas->markTracers[m].first;
         QCPItemText* label = labelOf(line);
@@ -114,7 +114,7 @@ QString UiInput::reportHtml() const
         html += "</tr>";
     }
     html += "</table><br>";
-    for (const UiInputDrop::BandMark& record : canvas->bandMarks) {
+    for (const UiInputDrop::WindowAnnotation& record : canvas->windowAnnotations) {
         QCPItemText* left = labelOf(lineOfTracers(canvas, record.leftTracers));
         QCPItemText* right = labelOf(lineOfTracers(canvas, record.rightTracers));
         if (!left || !right)
@@ -148,15 +148,15 @@ void UiInput::printPreview(QPrinter* printer)
     const QString html = reportHtml();
     QFont font(QStringLiteral("Arial"), 8);
     font.setPixelSize(8);
-    reportEdit->clear();
-    QTextDocument* document = reportEdit->document();
+    reportEditor->clear();
+    QTextDocument* document = reportEditor->document();
     document->setDocumentMargin(28.3);
-    reportEdit->setLineWrapMode(QTextEdit::WidgetWidth);
-    reportEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    reportEditor->setLineWrapMode(QTextEdit::WidgetWidth);
+    reportEditor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    QTextCursor cursor = reportEdit->textCursor();
+    QTextCursor cursor = reportEditor->textCursor();
     QTextCharFormat format;
     format.setFontPointSize(10);
     format.setFontWeight(QFont::Normal);
@@ -171,9 +171,9 @@ void UiInput::printPreview(QPrinter* printer)
 
     QCustomPlot* chart = canvas->plotQh->plot();
     QCustomPlot* strip = canvas->widget_axis;
-    QList<QCPAbstractItem*> bandItems = {band->startLabel.data(), band->startLine.data(), band->endLabel.data(),
-                                         band->endLine.data(), band->bracketLine.data(), band->widthLabel.data()};
-    if (zoomWindowShown) {
+    QList<QCPAbstractItem*> bandItems = {selectBand->startLabel.data(), selectBand->startLine.data(), selectBand->endLabel.data(),
+                                         selectBand->endLine.data(), selectBand->bracketLine.data(), selectBand->widthLabel.data()};
+    if (zoomWindowOn) {
         canvas->plotQh->setSelectRangeVisible(false);
         for (QCPAbstractItem* item : bandItems)
             if (item)
@@ -183,7 +183,11 @@ void UiInput::printPreview(QPrinter* printer)
         strip->item(i)->setSelected(true);
     QTextBlockFormat pageBreak = cursor.blockFormat();
     pageBreak.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
-    canvas->setTracking(false);
+    // The live cursor is hidden for the pictures and given back as it was.
+    const bool trackersWereVisible = canvas->trackersVisible;
+    const bool labelWasVisible = canvas->cursorLabel && canvas->cursorLabel->visible();
+    const bool lineWasVisible = canvas->cursorLine && canvas->cursorLine->visible();
+    canvas->setTrackersVisible(false);
     if (canvas->cursorLabel)
         canvas->cursorLabel->setVisible(false);
     if (canvas->cursorLine)
@@ -207,12 +211,12 @@ void UiInput::printPreview(QPrinter* printer)
     strip->plotLayout()->setMargins(QMargins(135, 0, 0, 0));
     chart->setBackground(QBrush(Qt::transparent));
     strip->setBackground(QBrush(Qt::transparent));
-    canvas->setTracking(true);
+    canvas->setTrackersVisible(trackersWereVisible);
     if (canvas->cursorLabel)
-        canvas->cursorLabel->setVisible(true);
+        canvas->cursorLabel->setVisible(labelWasVisible);
     if (canvas->cursorLine)
-        canvas->cursorLine->setVisible(true);
-    if (zoomWindowShown) {
+        canvas->cursorLine->setVisible(lineWasVisible);
+    if (zoomWindowOn) {
         canvas->plotQh->setSelectRangeVisible(true);
         for (QCPAbstractItem* item : bandItems)
             if (item)
@@ -233,9 +237,9 @@ void UiInput::printPreview(QPrinter* printer)
         cursor.insertBlock(pageBreak);
     }
     cursor.insertHtml(html);
-    reportEdit->setTextCursor(cursor);
+    reportEditor->setTextCursor(cursor);
     document->setPageSize(printer->pageRect(QPrinter::DevicePixel).size());
-    reportEdit->adjustSize();
+    reportEditor->adjustSize();
     document->print(printer);
 }
 
@@ -300,11 +304,11 @@ bool UiInput::eventFilter(QObject* watched, QEvent* event)
         if (key->modifiers() == Qt::ControlModifier) {
             if (key->key() == Qt::Key_C) {
                 qDebug() << "Ctrl+C captured in QPrintPreviewDialog";
-                copyReportToClipboard(reportEdit);
+                copyReportToClipboard(reportEditor);
                 return true;
             }
             if (key->key() == Qt::Key_D) {
-                copyReportAsPicture(reportEdit);
+                copyReportAsPicture(reportEditor);
                 return true;
             }
         }

@@ -141,7 +141,7 @@ UiInput* openFromMainWindow(MainWindow*, const QString& path, const QString& com
 
 QTreeWidgetItem* columnItem(UiInput* viewer, const QString& name)
 {
-    for (QTreeWidgetItemIterator it(viewer->sourceTree); *it; ++it)
+    for (QTreeWidgetItemIterator it(viewer->dataSourceTree); *it; ++it)
         if ((*it)->type() == 2 && (*it)->text(0) == name)
             return *it;
     return nullptr;

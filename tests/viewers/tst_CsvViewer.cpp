@@ -167,8 +167,8 @@ void TstCsvViewer::cursorMarksZoomWindowAndHistory()
     QCOMPARE(canvas->cursorLabel->text(), QStringLiteral("2024-03-01 10:00:01:000"));
     QCOMPARE(canvas->firstShownRow, 4);
     QCOMPARE(canvas->tablegrid->verticalHeaderItem(0)->text(), QStringLiteral("4"));
-    QCOMPARE(canvas->cursorTracers.size(), 2);
-    QCOMPARE(canvas->cursorTracers[1]->text(), QStringLiteral("40"));
+    QCOMPARE(canvas->liveTracers.size(), 2);
+    QCOMPARE(canvas->liveTracers[1]->text(), QStringLiteral("40"));
 
     // Annotation mode by its button; double clicks fix lettered marks at the row below.
     canvas->plotQh->setSelectRangeVisible(false);
@@ -179,10 +179,10 @@ void TstCsvViewer::cursorMarksZoomWindowAndHistory()
     mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 2.3), Qt::LeftButton, Qt::LeftButton);
     mouse(chart, QEvent::MouseMove, pointAt(viewer, 6.3));
     mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 6.3), Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(canvas->markerLines.size(), 2);
-    QCOMPARE(canvas->markerLines[0].second->label()->text(), QStringLiteral("A"));
-    QCOMPARE(canvas->markerLines[1].second->label()->text(), QStringLiteral("B"));
-    auto* markLabel = qobject_cast<QCPItemText*>(canvas->markerLines[1].first->parent());
+    QCOMPARE(canvas->markLines.size(), 2);
+    QCOMPARE(canvas->markLines[0].second->label()->text(), QStringLiteral("A"));
+    QCOMPARE(canvas->markLines[1].second->label()->text(), QStringLiteral("B"));
+    auto* markLabel = qobject_cast<QCPItemText*>(canvas->markLines[1].first->parent());
     QVERIFY(markLabel);
     QCOMPARE(markLabel->text(), QStringLiteral("2024-03-01\n10:00:01:500"));
 
@@ -191,21 +191,21 @@ void TstCsvViewer::cursorMarksZoomWindowAndHistory()
     const QPointF labelAt = markLabel->position->pixelPosition();
     mouse(canvas->widget_axis, QEvent::MouseButtonDblClick, labelAt.toPoint(), Qt::LeftButton, Qt::LeftButton);
     QVERIFY(!markLabel->visible());
-    QVERIFY(!canvas->markerLines[1].second->verticalLine()->visible());
-    QVERIFY(canvas->markerLines[0].second->verticalLine()->visible());
+    QVERIFY(!canvas->markLines[1].second->verticalLine()->visible());
+    QVERIFY(canvas->markLines[0].second->verticalLine()->visible());
 
     // The zoom window: the band over the middle fifth, its read-out from the rows' own times.
     viewer->zoomWindowAction->trigger();
-    QVERIFY(viewer->zoomWindowShown);
+    QVERIFY(viewer->zoomWindowOn);
     QVERIFY(viewer->exportDataAction->isVisible());
     const int w = chart->width() / 5;
-    QCOMPARE(viewer->band->leftPixel, double(2 * w));
-    QCOMPARE(viewer->band->rightPixel, double(3 * w));
+    QCOMPARE(viewer->selectBand->leftPixel, double(2 * w));
+    QCOMPARE(viewer->selectBand->rightPixel, double(3 * w));
     QTableWidget* readout = canvas->ABdata;
     QVERIFY(readout->isVisible());
     QCOMPARE(readout->rowCount(), 3);
-    const int leftRow = int(std::lround(std::max(0.0, std::ceil(viewer->band->leftKey) - 1)));
-    const int rightRow = int(std::lround(std::max(0.0, std::ceil(viewer->band->rightKey) - 1)));
+    const int leftRow = int(std::lround(std::max(0.0, std::ceil(viewer->selectBand->leftKey) - 1)));
+    const int rightRow = int(std::lround(std::max(0.0, std::ceil(viewer->selectBand->rightKey) - 1)));
     QCOMPARE(readout->item(0, 1)->text(), canvas->storage->cell(leftRow, 0));
     QCOMPARE(readout->item(0, 2)->text(), canvas->storage->cell(rightRow, 0));
     QCOMPARE(readout->item(0, 3)->text(), QStringLiteral("%1ms").arg(250 * (rightRow - leftRow)));
@@ -231,11 +231,11 @@ void TstCsvViewer::cursorMarksZoomWindowAndHistory()
         mouse(chart, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
         mouse(chart, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
-    QCOMPARE(viewer->zoomDepth, 3);
+    QCOMPARE(viewer->zoomLevel, 3);
     QVERIFY(canvas->widget_axis->xAxis->range().size() < start.size() * 0.5);
     // Dragging the view adds no step.
     canvas->widget_axis->xAxis->moveRange(0.1);
-    QCOMPARE(viewer->zoomDepth, 3);
+    QCOMPARE(viewer->zoomLevel, 3);
     viewer->zoomBackButton->click();
     viewer->zoomBackButton->click();
     QCOMPARE(canvas->widget_axis->xAxis->range().lower, start.lower);
@@ -277,7 +277,7 @@ void TstCsvViewer::reportAndExports()
     viewer->annotationButton->click();
     mouse(chart, QEvent::MouseMove, pointAt(viewer, 5.3));
     mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 5.3), Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(canvas->markerLines.size(), 1);
+    QCOMPARE(canvas->markLines.size(), 1);
 
     // The report to PDF through the menu's "PDF": the marks' table is in the text.
     const QString pdf = m_out + "/viewer-report.pdf";

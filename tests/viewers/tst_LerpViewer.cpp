@@ -162,9 +162,9 @@ void TstLerpViewer::zoomWindowEdgesInterpolate()
     QVERIFY(viewer);
     viewer->zoomWindowAction->trigger();
     QVERIFY(viewer->exportDataAction->isVisible());
-    QCPHighSelectRange* band = viewer->band;
-    const double a = band->leftKey;
-    const double b = band->rightKey;
+    QCPHighSelectRange* selectBand = viewer->selectBand;
+    const double a = selectBand->leftKey;
+    const double b = selectBand->rightKey;
     QVERIFY(a > 0 && b > a && b < 19);
     QTableWidget* ab = viewer->canvas->ABdata;
     QVERIFY(ab->isVisible());
@@ -178,24 +178,24 @@ void TstLerpViewer::zoomWindowEdgesInterpolate()
         const double t0 = double(kStart.toMSecsSinceEpoch()) + 100.0 * row;
         return t0 + (t0 + 100.0 - t0) * (key - std::floor(key));
     };
-    QCOMPARE(band->startLabel->text(), QDateTime::fromMSecsSinceEpoch(qint64(std::floor(edgeMs(a)))).toString(kFormat));
-    QCOMPARE(band->endLabel->text(), QDateTime::fromMSecsSinceEpoch(qint64(std::floor(edgeMs(b)))).toString(kFormat));
+    QCOMPARE(selectBand->startLabel->text(), QDateTime::fromMSecsSinceEpoch(qint64(std::floor(edgeMs(a)))).toString(kFormat));
+    QCOMPARE(selectBand->endLabel->text(), QDateTime::fromMSecsSinceEpoch(qint64(std::floor(edgeMs(b)))).toString(kFormat));
     QCOMPARE(ab->item(0, 3)->text(), QStringLiteral("%0ms").arg(edgeMs(b) - edgeMs(a), 0, 'g', 6));
     // The curve rows read the values at the edges' rows (U2 = 10 × row).
     QCOMPARE(ab->item(2, 0)->text(), QStringLiteral("U2"));
     QCOMPARE(ab->item(2, 1)->text().toDouble(), 10.0 * rowA);
     // The labels sit by the height the cursor recorded (20 at first): the edges 10 under it, the
     // width 8 above; the band's refresh with a height above 20 moves them, one of 20 or less not.
-    const auto heights = [band] {
-        return QList<double>{band->startLabel->position->value(), band->endLabel->position->value(),
-                             band->widthLabel->position->value()};
+    const auto heights = [selectBand] {
+        return QList<double>{selectBand->startLabel->position->value(), selectBand->endLabel->position->value(),
+                             selectBand->widthLabel->position->value()};
     };
     QCOMPARE(heights(), (QList<double>{30, 30, 12}));
-    emit band->reSizer(QStringLiteral("35"));
+    emit selectBand->reSizer(QStringLiteral("35"));
     QCOMPARE(heights(), (QList<double>{45, 45, 27}));
-    emit band->reSizer(QStringLiteral("15"));
+    emit selectBand->reSizer(QStringLiteral("15"));
     QCOMPARE(heights(), (QList<double>{45, 45, 27}));
-    QCOMPARE(band->widthLabel->position->key(), (band->leftKey + band->rightKey) / 2);
+    QCOMPARE(selectBand->widthLabel->position->key(), (selectBand->leftKey + selectBand->rightKey) / 2);
 }
 
 void TstLerpViewer::appendingASecondFileKeepsTheTimeOrder()
@@ -240,7 +240,7 @@ void TstLerpViewer::appendingASecondFileKeepsTheTimeOrder()
         last = t.toMSecsSinceEpoch();
     }
     QCOMPARE(table->item(10, 0)->text(), kStart.addSecs(1).toString(kFormat));
-    QCOMPARE(viewer->sourceTree->topLevelItem(1)->text(0), QStringLiteral("Data-source-second.csv 10--20"));
+    QCOMPARE(viewer->dataSourceTree->topLevelItem(1)->text(0), QStringLiteral("Data-source-second.csv 10--20"));
     // Appending cleared the curves; a column dropped again spans both files, and the cursor
     // between the files' rows reads a time between them.
     QCOMPARE(chartOf(viewer)->graphCount(), 0);
@@ -307,8 +307,8 @@ void TstLerpViewer::reportPdfAndExportsReadBack()
     // rows' time texts.
     viewer->annotationButton->click();
     viewer->zoomWindowAction->trigger();
-    const double a = viewer->band->leftKey;
-    const double b = viewer->band->rightKey;
+    const double a = viewer->selectBand->leftKey;
+    const double b = viewer->selectBand->rightKey;
     const QStringList before = QDir(m_out).entryList({"*.csv"});
     viewer->exportDataAction->trigger();
     QString zoomCsv;
@@ -333,7 +333,7 @@ void TstLerpViewer::nameWithBlanksSurvivesTheDrag()
     UiInputLerp* viewer = open(writeFile(m_dir + "/blanks.csv", timedFile(kStart, 12, 100)), {});
     QVERIFY(viewer);
     // An instrument page names its tree's channels itself, blanks and all.
-    auto* item = new QTreeWidgetItem(viewer->sourceTree->topLevelItem(0), 2);
+    auto* item = new QTreeWidgetItem(viewer->dataSourceTree->topLevelItem(0), 2);
     item->setText(0, QStringLiteral("U 2 rms"));
     item->setWhatsThis(0, QStringLiteral("2 ff00ff00"));
     std::unique_ptr<QMimeData> mime(DataSourceMime::mimeDataFor(item));

@@ -194,7 +194,7 @@ void TestRecall::waveformRecallBothModes()
     // Two channels dragged from the viewer's tree onto its canvas before the recall.
     for (const QString& name : {QStringLiteral("U1"), QStringLiteral("I1")}) {
         QTreeWidgetItem* item = nullptr;
-        for (QTreeWidgetItemIterator it(viewer->sourceTree); *it; ++it)
+        for (QTreeWidgetItemIterator it(viewer->dataSourceTree); *it; ++it)
             if ((*it)->text(0).startsWith(name))
                 item = *it;
         QVERIFY2(item, qPrintable(name));

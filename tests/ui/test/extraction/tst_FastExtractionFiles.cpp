@@ -327,12 +327,12 @@ void TstFastExtractionFiles::bandExportCoversTheBand()
     QVERIFY(f.capture(1));
     f.trigger("Zoom window");
     QVERIFY(f.action("Export out data")->isVisible());
-    QCPHighSelectRange* band = f.page->plotPanel()->plotQh->selectRange();
+    QCPHighSelectRange* selectBand = f.page->plotPanel()->plotQh->selectRange();
     QCPAxis* key = f.chart()->axisRect(0)->axis(QCPAxis::atBottom);
     key->setRange(0, 12800);
-    band->setPixelRange(key->coordToPixel(1000.5), key->coordToPixel(5000.5));
-    const double lower = band->leftKey;
-    const double upper = band->rightKey;
+    selectBand->setPixelRange(key->coordToPixel(1000.5), key->coordToPixel(5000.5));
+    const double lower = selectBand->leftKey;
+    const double upper = selectBand->rightKey;
 
     answerExport(extraction);
     f.trigger("Export out data");
