@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
@@ -113,6 +114,27 @@ QString printReportPdf(UiInput* viewer, const QString& pdf)
     if (QFileInfo(pdf).size() <= 0)
         return {};
     return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+QString exportZoomWindow(UiInput* viewer, const QString& outDir)
+{
+    const QStringList before = QDir(outDir).entryList({QStringLiteral("*.csv")});
+    viewer->exportDataAction->trigger();
+    for (const QString& name : QDir(outDir).entryList({QStringLiteral("*.csv")}))
+        if (!before.contains(name))
+            return outDir + QLatin1Char('/') + name;
+    return {};
+}
+
+QList<QStringList> exportTable(UiInput* viewer, const QString& path)
+{
+    answerNextFileDialog(path);
+    for (QAction* action : viewer->findChildren<QAction*>())
+        if (action->text() == QLatin1String("Export")) {
+            action->trigger();
+            return fileRows(path);
+        }
+    return {};
 }
 
 UiInput* openWithColumns(MainWindow* window, const QString& path, const QStringList& columns, const QString& command)

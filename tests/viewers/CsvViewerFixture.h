@@ -28,6 +28,10 @@ QString runTool(const QString& program, const QStringList& args);
 // The report printed to pdf through the "report" menu's "PDF", as pdftotext reads it; empty when
 // no file was written.
 QString printReportPdf(UiInput* viewer, const QString& pdf);
+// "Export out data" used; the file it wrote in outDir (empty when none was).
+QString exportZoomWindow(UiInput* viewer, const QString& outDir);
+// "Export" used with path answered in its file dialog; the file's rows.
+QList<QStringList> exportTable(UiInput* viewer, const QString& path);
 // The viewer the command ("Open csv file" or another viewer's) opened on path, shown; null when
 // none was. With columns: those dropped as curves, and the chart drawn.
 UiInput* openFromMainWindow(MainWindow* window, const QString& path, const QString& command = QStringLiteral("equ_apply_input"));

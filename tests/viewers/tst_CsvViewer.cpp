@@ -301,15 +301,7 @@ void TstCsvViewer::reportAndExports()
     QVERIFY2(boxes.lastText("Prompt").contains("could not be written"), qPrintable(boxes.texts.join("|")));
 
     // "Export": the shown table, read back equal to the rows on screen.
-    const QString tableCsv = m_out + "/table.csv";
-    answerNextFileDialog(tableCsv);
-    QAction* exportAction = nullptr;
-    for (QAction* a : viewer->findChildren<QAction*>())
-        if (a->text() == "Export")
-            exportAction = a;
-    QVERIFY(exportAction);
-    exportAction->trigger();
-    const QList<QStringList> written = fileRows(tableCsv);
+    const QList<QStringList> written = exportTable(viewer, m_out + "/table.csv");
     QTableWidget* table = canvas->tablegrid;
     QCOMPARE(written.size(), table->rowCount() + 1);
     QCOMPARE(written[0].mid(0, 4), (QStringList{"Time", "U1", "U2", "U3"}));
@@ -321,12 +313,7 @@ void TstCsvViewer::reportAndExports()
     viewer->annotationButton->click();
     viewer->zoomWindowAction->trigger();
     QVERIFY(viewer->exportDataAction->isVisible());
-    const QStringList before = QDir(m_out).entryList({"*.csv"});
-    viewer->exportDataAction->trigger();
-    QString zoomCsv;
-    for (const QString& name : QDir(m_out).entryList({"*.csv"}))
-        if (!before.contains(name))
-            zoomCsv = m_out + "/" + name;
+    const QString zoomCsv = exportZoomWindow(viewer, m_out);
     QVERIFY(!zoomCsv.isEmpty());
     const QList<QStringList> lines = fileRows(zoomCsv);
     QCOMPARE(lines[0], (QStringList{"Time", "U1", "U3"}));

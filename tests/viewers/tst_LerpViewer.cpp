@@ -93,13 +93,6 @@ int pixelOf(UiInputLerp* viewer, double key)
     return int(std::lround(chartOf(viewer)->xAxis->coordToPixel(key)));
 }
 
-QAction* toolAction(QWidget* viewer, const QString& text)
-{
-    for (QAction* action : viewer->findChildren<QAction*>())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
 } // namespace
 
 void TstLerpViewer::initTestCase()
@@ -290,13 +283,7 @@ void TstLerpViewer::reportPdfAndExportsReadBack()
     QVERIFY2(boxes.lastText("Prompt").contains("could not be written"), qPrintable(boxes.texts.join("|")));
 
     // "Export": every row and column of the table.
-    const QString tableCsv = m_out + "/lerp-table.csv";
-    answerNextFileDialog(tableCsv);
-    QAction* exportAction = toolAction(viewer, "Export");
-    QVERIFY(exportAction);
-    exportAction->trigger();
-    const QList<QStringList> written = fileRows(tableCsv);
-    QTableWidget* table = viewer->canvas->tablegrid;
+    const QList<QStringList> written = exportTable(viewer, m_out + "/lerp-table.csv");
     QCOMPARE(written.size(), 13);
     QCOMPARE(written[0], (QStringList{"Time", "U1", "U2", ""}));
     for (int r = 0; r < 12; ++r)
@@ -309,12 +296,7 @@ void TstLerpViewer::reportPdfAndExportsReadBack()
     viewer->zoomWindowAction->trigger();
     const double a = viewer->selectBand->leftKey;
     const double b = viewer->selectBand->rightKey;
-    const QStringList before = QDir(m_out).entryList({"*.csv"});
-    viewer->exportDataAction->trigger();
-    QString zoomCsv;
-    for (const QString& name : QDir(m_out).entryList({"*.csv"}))
-        if (!before.contains(name))
-            zoomCsv = m_out + "/" + name;
+    const QString zoomCsv = exportZoomWindow(viewer, m_out);
     QVERIFY(!zoomCsv.isEmpty());
     const QList<QStringList> lines = fileRows(zoomCsv);
     QCOMPARE(lines[0], (QStringList{"Time", "U1", "U2"}));
@@ -325,7 +307,6 @@ void TstLerpViewer::reportPdfAndExportsReadBack()
         const int r = firstRow + i - 1;
         QCOMPARE(lines[i], (QStringList{kStart.addMSecs(250 * r).toString(kFormat), QString::number(r), QString::number(10 * r)}));
     }
-    Q_UNUSED(table);
 }
 
 void TstLerpViewer::nameWithBlanksSurvivesTheDrag()
