@@ -420,6 +420,15 @@ void TstLerpViewer::closingWhileLoadingReleasesTheTableSafely()
     QVERIFY(dropColumn(viewer, "U2"));
     QCOMPARE(chartOf(viewer)->graph(0)->dataCount(), 12);
 
+    // A table of exactly 100000 rows stays as it is.
+    QVERIFY(viewer->loadCsvFile(writeFile(m_dir + "/limit.csv", timedFile(kStart, 100000, 1)), true));
+    QTableWidget* kept = viewer->canvas->tablegrid;
+    viewer->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(viewer->canvas->tablegrid, kept);
+    QCOMPARE(kept->rowCount(), 100000);
+    viewer->show();
+
     // A loaded table of more than 100000 rows is released after the close, in blocks.
     QVERIFY(viewer->loadCsvFile(big, true));
     QPointer<QTableWidget> loaded = viewer->canvas->tablegrid;
