@@ -131,7 +131,7 @@ void UiInput::buildToolBar()
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bannerLabel = new QLabel(tr("Waveform"), toolBar);
     toolBar->addWidget(bannerLabel);
-    toolBar->addAction(icon("delete.png"), tr("Clear curve"), this, &UiInput::clearCurves);
+    toolBar->addAction(icon("delete.png"), tr("Clear curve"), this, &UiInput::clearMarksAndCurves);
     toolBar->addAction(icon("export.png"), tr("Export"), this, &UiInput::exportTable);
     toolBar->addSeparator();
     toolBar->addAction(icon("curve1.png"), QString(), this, &UiInput::narrowKeyRange)->setToolTip(tr("X-zoom in"));
@@ -145,14 +145,14 @@ void UiInput::buildToolBar()
         rescaleAllCurves();
     })->setToolTip(tr("Y-zoom in"));
     toolBar->addAction(icon("All-Y-axes.png"), QString(), this, &UiInput::rescaleAllCurves)->setToolTip(tr("Y-adaptive"));
-    toolBar->addAction(icon("All-X-axes.png"), QString(), this, &UiInput::fitValuesInWindow)->setToolTip(tr("XY-adaptive"));
+    toolBar->addAction(icon("All-X-axes.png"), QString(), this, &UiInput::fitValueAxesToKeyRange)->setToolTip(tr("XY-adaptive"));
     zoomWindowAction = toolBar->addAction(icon("scale.png"), QString(), this, [this] {
         if (canvas->plotQh->plot()->graphCount() > 0)
             toggleZoomWindow();
         reSizer(QString());
     });
     zoomWindowAction->setToolTip(tr("Zoom window"));
-    exportDataAction = toolBar->addAction(icon("export.png"), QString(), this, &UiInput::exportZoomWindowCsv);
+    exportDataAction = toolBar->addAction(icon("export.png"), QString(), this, &UiInput::exportRangeData);
     exportDataAction->setToolTip(tr("Export out data"));
     exportDataAction->setVisible(false);
 
@@ -178,8 +178,8 @@ void UiInput::buildToolBar()
     reportButton = new QPushButton(icon("export.png"), tr("report"), toolBar);
     reportButton->setStyleSheet(kMenuStyle);
     auto* reportMenu = new QMenu(tr("More"), reportButton);
-    pdfAction = reportMenu->addAction(tr("PDF"), this, &UiInput::printToPdf);
-    printAction = reportMenu->addAction(tr("Print"), this, &UiInput::printWithPreview);
+    pdfAction = reportMenu->addAction(tr("PDF"), this, &UiInput::exportReportPdf);
+    printAction = reportMenu->addAction(tr("Print"), this, &UiInput::showReportPreview);
     reportButton->setMenu(reportMenu);
     toolBar->addWidget(reportButton);
 
@@ -395,7 +395,7 @@ void UiInput::rescaleAllCurves()
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void UiInput::fitValuesInWindow()
+void UiInput::fitValueAxesToKeyRange()
 {
     QCustomPlot* plot = canvas->plotQh->plot();
     if (plot->graphCount() == 0 || plot->graph(0)->dataCount() == 0)
@@ -428,16 +428,20 @@ void UiInput::widenKeyRange()
 
 void UiInput::clearCurves()
 {
-    QCustomPlot* plot = canvas->plotQh->plot();
-    if (plot->graphCount() > 0 && canvas->widget_axis->itemCount() > 0)
-        canvas->clearMarks();
-    if (plot->graphCount() == 0)
+    if (canvas->plotQh->plot()->graphCount() == 0)
         return;
     if (canvas->plotQh->isSelectRangeVisible())
         toggleZoomWindow();
     canvas->plotQh->removeAllRows();
     exportDataAction->setVisible(false);
     plottedColumns.clear();
+}
+
+void UiInput::clearMarksAndCurves()
+{
+    if (canvas->plotQh->plot()->graphCount() > 0 && canvas->widget_axis->itemCount() > 0)
+        canvas->clearMarks();
+    clearCurves();
 }
 
 void UiInput::hideSelect()

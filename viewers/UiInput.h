@@ -47,9 +47,11 @@ public:
     // the user declined the large-file question.
     virtual bool loadCsvFile(const QString& path, bool newFile);
 
+    // The curves removed (the zoom window closed first); with the marks on the strip too.
     void clearCurves();
+    void clearMarksAndCurves();
     void fitValueRange(const QCPRange& range, QCPGraph* graph);
-    void fitValuesInWindow();
+    void fitValueAxesToKeyRange();
     void rescaleAllCurves();
     void narrowKeyRange();
     void widenKeyRange();
@@ -59,11 +61,11 @@ public:
     void toggleZoomWindow();
     void showCursorReadout(bool show, double leftKey, double rightKey);
     void exportTable();
-    void exportZoomWindowCsv();
-    QString reportHtml() const;
+    void exportRangeData();
+    QString buildReportHtml() const;
     // The "PDF" and "Print" commands of the report menu.
-    void printToPdf();
-    void printWithPreview();
+    void exportReportPdf();
+    void showReportPreview();
     void zoomBack();
     void setZoomSelect(bool on);
 

@@ -40,7 +40,7 @@ void UiInput::exportTable()
     box.exec();
 }
 
-void UiInput::exportZoomWindowCsv()
+void UiInput::exportRangeData()
 {
     QCustomPlot* plot = canvas->plotQh->plot();
     const double left = selectBand->leftKey;

@@ -224,7 +224,7 @@ void UiInputLerp::closeEvent(QCloseEvent* event)
         // of the same columns, so a window shown again (or a load still filling) never meets the
         // released one. Until the release runs the table is a hidden child of the window, and
         // goes with the window if that is destroyed first.
-        clearCurves();
+        clearMarksAndCurves();
         QTableWidget* table = canvas->takeTable();
         tickerA->setTable(canvas->tablegrid);
         tickerB->setTable(canvas->tablegrid);

@@ -144,7 +144,7 @@ void UiInput::openFromList(const QString& path)
         != QMessageBox::Ok)
         return;
     showProcessingMessage(tr("Data processing..."));
-    clearCurves();
+    clearMarksAndCurves();
     canvas->tablegrid->clear();
     dataSourceTree->clear();
     loadCsvFile(path, true);
@@ -154,7 +154,7 @@ void UiInput::openFromList(const QString& path)
 void UiInput::appendFiles(const QStringList& paths)
 {
     showProcessingMessage(tr("Data processing..."));
-    clearCurves();
+    clearMarksAndCurves();
     for (const QString& path : paths)
         loadCsvFile(path, false);
     finishOverlay(tr("Append data successfully"));

@@ -73,7 +73,7 @@ void insertPicture(QTextCursor& cursor, QTextDocument* document, const QString& 
 }
 } // namespace
 
-QString UiInput::reportHtml() const
+QString UiInput::buildReportHtml() const
 {
     QCustomPlot* plot = canvas->plotQh->plot();
     QStringList names;
@@ -145,7 +145,7 @@ QString UiInput::reportHtml() const
 
 void UiInput::printPreview(QPrinter* printer)
 {
-    const QString html = reportHtml();
+    const QString html = buildReportHtml();
     QFont font(QStringLiteral("Arial"), 8);
     font.setPixelSize(8);
     reportEditor->clear();
@@ -253,7 +253,7 @@ void UiInput::insertPlotPicture(QTextCursor& cursor, QCustomPlot* plot, int widt
     insertPicture(cursor, cursor.document(), plotToDataUrl(plot, width, height), width, height);
 }
 
-void UiInput::printWithPreview()
+void UiInput::showReportPreview()
 {
     if (canvas->plotQh->plot()->graphCount() == 0) {
         showAutoCloseMessage(tr("Prompt"), tr("No data to issue report!"));
@@ -271,7 +271,7 @@ void UiInput::printWithPreview()
     dialog.exec();
 }
 
-void UiInput::printToPdf()
+void UiInput::exportReportPdf()
 {
     if (canvas->plotQh->plot()->graphCount() == 0) {
         showAutoCloseMessage(tr("Prompt"), tr("No data to issue report!"));
