@@ -241,6 +241,22 @@ void TestRecall::waveformRecallBothModes()
         QVERIFY(mark);
         QCOMPARE(mark->text(), QString(view->item(0, 0)->text()).replace(' ', '\n'));
         QCOMPARE(mark->position->key(), 0.0);
+
+        // A second recall, from the viewer's own "CallWave": its block follows the first, the
+        // curves go on over it, the chart shows just the new rows and a second mark labels them.
+        emit viewer->callWaveButton->clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(view->rowCount(), 2 * 2049, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.page->m_state, QStringLiteral("call"), 15000);
+        QCOMPARE(chart->graph(0)->dataCount(), 2 * 2049);
+        const int trace = viewer->plottedColumns.at(0).toInt();
+        QCOMPARE(ScpiReply::cellText(chart->graph(0)->data()->at(2049 + 10)->value),
+                 ScpiReply::cellText(FakeAnalyser::waveValue(trace, 10)));
+        QCOMPARE(chart->xAxis->range(), QCPRange(2049, 2 * 2049));
+        QList<double> marks;
+        for (int i = 0; i < strip->itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(strip->item(i)); text && text != viewer->canvas->cursorLabel)
+                marks << text->position->key();
+        QCOMPARE(marks, (QList<double>{0.0, 2049.0}));
     } else {
         QTableWidget* t = data->tableWave2;
         QCOMPARE(t->rowCount(), 1001);
