@@ -237,6 +237,8 @@ void UiInputLerp::closeEvent(QCloseEvent* event)
 
 void UiInputLerp::releaseTable(QTableWidget* table)
 {
+    // From here the release alone owns the table: a window deleted meanwhile does not take it.
+    table->setParent(nullptr);
     releaseInBlocks(table->rowCount(), [table](int left) { table->setRowCount(left); });
     delete table;
 }

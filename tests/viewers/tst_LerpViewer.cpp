@@ -438,6 +438,14 @@ void TstLerpViewer::closingWhileLoadingReleasesTheTableSafely()
     QTRY_VERIFY(!loaded);
     QCOMPARE(viewer->canvas->tablegrid->rowCount(), 0);
     delete viewer;
+
+    // Opened by the main window's command, the viewer is deleted on close; its large table goes
+    // whichever comes first, the deletion or the release.
+    QPointer<UiInputLerp> opened = open(big, {"U1"});
+    QVERIFY(opened);
+    QPointer<QTableWidget> grid = opened->canvas->tablegrid;
+    opened->close();
+    QTRY_VERIFY(!opened && !grid);
 }
 
 QTEST_MAIN(TstLerpViewer)
