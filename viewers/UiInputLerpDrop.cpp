@@ -24,7 +24,6 @@ UiInputLerpDrop::UiInputLerpDrop(QWidget* parent)
     tablegrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Comparison keys are samples of the 12800 per second time base, not rows.
     m_zoomMarks.style.msAt = nullptr;
-    placeMarks(plotM, 0, 100, 200);
 }
 
 int UiInputLerpDrop::rowCount() const

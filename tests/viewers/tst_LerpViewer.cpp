@@ -49,6 +49,7 @@ private slots:
     void appendingASecondFileKeepsTheTimeOrder();
     void reportPdfAndExportsReadBack();
     void nameWithBlanksSurvivesTheDrag();
+    void comparisonMarksCountSamples();
     void tickLabelsNameTheRows_data();
     void tickLabelsNameTheRows();
     void previewCopiesTheReportAsAPicture();
@@ -326,6 +327,24 @@ void TstLerpViewer::nameWithBlanksSurvivesTheDrag()
     QCOMPARE(chart->graph(0)->pen().color(), QColor(0, 255, 0));
     QCOMPARE(viewer->plottedColumns, QStringList{"2"});
     QCOMPARE(chart->graph(0)->data()->at(7)->value, 70.0);
+}
+
+void TstLerpViewer::comparisonMarksCountSamples()
+{
+    // A curve copied into the comparison plot keeps its sample keys; T0, T1, T2 read 0.078125 ms
+    // a sample, not the rows' times (rows here are 100 ms apart).
+    UiInputLerp* viewer = open(writeFile(m_dir + "/compare.csv", timedFile(kStart, 12, 100)), {"U1"});
+    QVERIFY(viewer);
+    chartOf(viewer)->graph(0)->setSelection(QCPDataSelection(QCPDataRange(0, 12)));
+    viewer->canvas->addCompare();
+    QCustomPlot* plotM = viewer->canvas->plotM;
+    QCOMPARE(plotM->graphCount(), 1);
+    QStringList labels;
+    for (int i = 0; i < plotM->itemCount(); ++i)
+        if (auto* text = qobject_cast<QCPItemText*>(plotM->item(i)); text && text->text().contains(" ms"))
+            labels << text->text();
+    labels.sort();
+    QCOMPARE(labels, (QStringList{"0.0\n  T0 ms", "0.3\n  T1 ms", "0.5\n  T2 ms"}));
 }
 
 void TstLerpViewer::tickLabelsNameTheRows_data()
