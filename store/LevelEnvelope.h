@@ -54,7 +54,16 @@ private:
     void addRun(double firstKey, double keyStep, qint64 count, const float* values, qsizetype stride, const int* lows,
                 const int* highs, bool buckets);
 
+    // Points [from, to) of a run in the open column, where every series has a finite value.
+    void moveInColumn(double firstKey, double keyStep, qint64 from, qint64 to, const float* values, qsizetype stride,
+                      const int* lows, const int* highs);
+
     std::vector<PixelEnvelope> m_series;
+    // Per series, for moveInColumn: its extremes so far and the points that gave them.
+    std::vector<double> m_low;
+    std::vector<double> m_high;
+    std::vector<qint64> m_lowAt;
+    std::vector<qint64> m_highAt;
     bool m_reduce = false;
 };
 

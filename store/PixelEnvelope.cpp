@@ -11,15 +11,8 @@ PixelEnvelope::PixelEnvelope(double from, double to, int pixels, qsizetype expec
     , m_reduce(expectedPoints > 2 * qsizetype(std::max(pixels, 1)) && m_scale > 0.0)
 {
     const qsizetype points = m_reduce ? 2 * qsizetype(m_last + 1) : std::max<qsizetype>(expectedPoints, 0);
-    m_keys.resize(points);
-    m_values.resize(points);
-}
-
-void PixelEnvelope::grow()
-{
-    const qsizetype points = std::max<qsizetype>(2 * m_keys.size(), 16);
-    m_keys.resize(points);
-    m_values.resize(points);
+    m_keys.reserve(points);
+    m_values.reserve(points);
 }
 
 void PixelEnvelope::closeColumn()
@@ -43,11 +36,8 @@ void PixelEnvelope::closeColumn()
 void PixelEnvelope::take(QVector<double>& keys, QVector<double>& values)
 {
     closeColumn();
-    m_keys.resize(m_size);
-    m_values.resize(m_size);
     keys = std::move(m_keys);
     values = std::move(m_values);
     m_keys = QVector<double>();
     m_values = QVector<double>();
-    m_size = 0;
 }

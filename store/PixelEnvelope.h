@@ -53,19 +53,29 @@ public:
             m_highKey = key;
         }
     }
+    // The open column's finite extremes (hasFinite), and each moved to a value beyond it: low must
+    // be below lowest() and high above highest(), both finite.
+    double lowest() const { return m_low; }
+    double highest() const { return m_high; }
+    void setLowest(double key, double low)
+    {
+        m_low = low;
+        m_lowKey = key;
+    }
+    void setHighest(double key, double high)
+    {
+        m_high = high;
+        m_highKey = key;
+    }
     // Every point kept: the one value, or the bucket's pair.
     void keep(double key, double value)
     {
-        if (m_size == m_keys.size())
-            grow();
-        m_keys[m_size] = key;
-        m_values[m_size] = value;
-        ++m_size;
+        m_keys.append(key);
+        m_values.append(value);
     }
 
 private:
     void closeColumn();
-    void grow();
 
     double m_from;
     double m_scale;
@@ -78,11 +88,10 @@ private:
     double m_highKey = 0.0;
     double m_high = 0.0;
     bool m_finite = false;
-    // Sized for every point the envelope can give (two a column, or the expected points when it
-    // keeps them all); m_size of them are given.
+    // The points given so far, room reserved for every point the envelope can give (two a column,
+    // or the expected points when it keeps them all).
     QVector<double> m_keys;
     QVector<double> m_values;
-    qsizetype m_size = 0;
 };
 
 inline void PixelEnvelope::add(double key, double value)

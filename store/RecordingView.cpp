@@ -47,6 +47,10 @@ private:
 // without moving anything sideways; the other levels place a point at its bucket's start.
 constexpr double kPositionedBucketColumns = 4.0;
 
+// Full-rate rows read from the file on either side of a window beyond what it shows (besides an
+// eighth of its width): a file chunk of 64 rows and a little more.
+constexpr qint64 kKeptMarginRows = 256;
+
 int rowWidth(RecordingView::RowKind kind)
 {
     return kind == RecordingView::RawRows ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsRowWidth;
@@ -265,9 +269,17 @@ const float* RecordingView::keptRows(RowKind kind, qint64 from, qint64 to) const
     KeptRows& kept = m_kept[kind == RawRows ? 0 : 1];
     if (kept.from <= from && to <= kept.to && !kept.rows.empty())
         return kept.rows.data() + (from - kept.from) * width;
-    // A window that overlaps the kept one takes the rows they share from it and reads the rest.
+    // Rows a little beyond the window are read with it, so that a redraw after a small pan or a
+    // drag finds them kept; a window that overlaps the kept one takes the rows they share from
+    // it and reads the rest.
+    // While the file is written, its newest rows may not be in it yet: only the window is read.
+    const bool keep = !m_store->isWritingFile();
+    const qint64 total = qint64(pyramid(kind)->totalRows());
+    const qint64 margin = keep ? kKeptMarginRows + (to - from) / 8 : 0;
+    const qint64 first = std::max<qint64>(0, std::min(from, from - margin));
+    const qint64 end = std::max(to, std::min(total, to + margin));
     std::vector<float> rows;
-    rows.reserve(size_t((to - from) * width));
+    rows.reserve(size_t((end - first) * width));
     const auto read = [this, kind, width, &rows](qint64 a, qint64 b) {
         if (a >= b)
             return true;
@@ -279,30 +291,30 @@ const float* RecordingView::keptRows(RowKind kind, qint64 from, qint64 to) const
         rows.insert(rows.end(), part.cbegin(), part.cbegin() + (b - a) * width);
         return true;
     };
-    const bool overlaps = !kept.rows.empty() && kept.from < to && from < kept.to;
+    const bool overlaps = !kept.rows.empty() && kept.from < end && first < kept.to;
     bool ok = true;
     if (overlaps) {
-        const qint64 a = std::max(from, kept.from);
-        const qint64 b = std::min(to, kept.to);
-        ok = read(from, a);
+        const qint64 a = std::max(first, kept.from);
+        const qint64 b = std::min(end, kept.to);
+        ok = read(first, a);
         if (ok)
             rows.insert(rows.end(), kept.rows.cbegin() + (a - kept.from) * width,
                         kept.rows.cbegin() + (b - kept.from) * width);
-        ok = ok && read(b, to);
+        ok = ok && read(b, end);
     } else {
-        ok = read(from, to);
+        ok = read(first, end);
     }
     if (!ok)
         return nullptr;
     // Rows of a file being written may still change (the last batch is not in it yet): only a
     // finished recording's rows are kept.
     kept = KeptRows();
-    if (!m_store->isWritingFile()) {
-        kept.from = from;
-        kept.to = to;
+    if (keep) {
+        kept.from = first;
+        kept.to = end;
     }
     kept.rows = std::move(rows);
-    return kept.rows.data();
+    return kept.rows.data() + (from - first) * width;
 }
 
 void RecordingView::forgetKeptRows()

@@ -100,8 +100,10 @@ void RideThroughPage::refreshPlotFromPyramid()
     if (!store || !m_drop || !m_drop->plotQh || !m_drop->plotQh->plot())
         return;
     QCustomPlot* plot = m_drop->plotQh->plot();
-    for (int row = 0; row < plot->axisRectCount(); ++row) {
-        QCPAxis* key = plot->axisRect(row)->axis(QCPAxis::atBottom);
+    // The chart's rows once: QCustomPlot lists them anew on every axisRect(i).
+    const QList<QCPAxisRect*> rects = plot->axisRects();
+    for (QCPAxisRect* rect : rects) {
+        QCPAxis* key = rect->axis(QCPAxis::atBottom);
         if (m_connectedKeyAxes.contains(key))
             continue;
         m_connectedKeyAxes.insert(key);
@@ -110,10 +112,10 @@ void RideThroughPage::refreshPlotFromPyramid()
     if (!store->rawPyramid() || !store->rmsPyramid() || plot->graphCount() <= 11)
         return;
 
-    QList<RowRange> rows(plot->axisRectCount());
+    QList<RowRange> rows(rects.size());
     QHash<QCPGraph*, int> rowOf;
-    for (int row = 0; row < plot->axisRectCount(); ++row)
-        for (QCPGraph* graph : plot->axisRect(row)->graphs())
+    for (int row = 0; row < rects.size(); ++row)
+        for (QCPGraph* graph : rects[row]->graphs())
             rowOf.insert(graph, row);
     GraphFiller filler(plot, rows, rowOf);
 
@@ -148,7 +150,7 @@ void RideThroughPage::refreshPlotFromPyramid()
 
     m_plotLevel = level;
     for (int row = 0; row < rows.size(); ++row) {
-        QCPAxisRect* rect = plot->axisRect(row);
+        QCPAxisRect* rect = rects[row];
         if (!rect->visible() || !rows[row].valid)
             continue;
         const double span = rows[row].max - rows[row].min;
