@@ -60,10 +60,10 @@ private:
 
     std::vector<PixelEnvelope> m_series;
     // Per series, for moveInColumn: its extremes so far and the points that gave them.
-    std::vector<double> m_low;
-    std::vector<double> m_high;
-    std::vector<qint64> m_lowAt;
-    std::vector<qint64> m_highAt;
+    std::vector<float> m_low;
+    std::vector<float> m_high;
+    std::vector<qint32> m_lowAt;
+    std::vector<qint32> m_highAt;
     bool m_reduce = false;
 };
 

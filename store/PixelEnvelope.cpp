@@ -11,8 +11,21 @@ PixelEnvelope::PixelEnvelope(double from, double to, int pixels, qsizetype expec
     , m_reduce(expectedPoints > 2 * qsizetype(std::max(pixels, 1)) && m_scale > 0.0)
 {
     const qsizetype points = m_reduce ? 2 * qsizetype(m_last + 1) : std::max<qsizetype>(expectedPoints, 0);
-    m_keys.reserve(points);
-    m_values.reserve(points);
+    m_keys.resize(points);
+    m_values.resize(points);
+    m_keyAt = m_keys.data();
+    m_valueAt = m_values.data();
+    m_room = points;
+}
+
+void PixelEnvelope::grow()
+{
+    const qsizetype points = std::max<qsizetype>(2 * m_room, 16);
+    m_keys.resize(points);
+    m_values.resize(points);
+    m_keyAt = m_keys.data();
+    m_valueAt = m_values.data();
+    m_room = points;
 }
 
 void PixelEnvelope::closeColumn()
@@ -36,8 +49,14 @@ void PixelEnvelope::closeColumn()
 void PixelEnvelope::take(QVector<double>& keys, QVector<double>& values)
 {
     closeColumn();
+    m_keys.resize(m_size);
+    m_values.resize(m_size);
     keys = std::move(m_keys);
     values = std::move(m_values);
     m_keys = QVector<double>();
     m_values = QVector<double>();
+    m_keyAt = nullptr;
+    m_valueAt = nullptr;
+    m_size = 0;
+    m_room = 0;
 }

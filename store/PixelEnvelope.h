@@ -14,6 +14,11 @@ class PixelEnvelope
 public:
     // expectedPoints: how many points add() will receive (decides whether they are reduced).
     PixelEnvelope(double from, double to, int pixels, qsizetype expectedPoints);
+    // It writes its points where they lie: a copy would share them.
+    PixelEnvelope(const PixelEnvelope&) = delete;
+    PixelEnvelope& operator=(const PixelEnvelope&) = delete;
+    PixelEnvelope(PixelEnvelope&&) noexcept = default;
+    PixelEnvelope& operator=(PixelEnvelope&&) noexcept = default;
 
     void add(double key, double value);
     // A bucket whose lowest and highest value stand at one key (the pair, or the one value, when
@@ -70,12 +75,16 @@ public:
     // Every point kept: the one value, or the bucket's pair.
     void keep(double key, double value)
     {
-        m_keys.append(key);
-        m_values.append(value);
+        if (m_size == m_room)
+            grow();
+        m_keyAt[m_size] = key;
+        m_valueAt[m_size] = value;
+        ++m_size;
     }
 
 private:
     void closeColumn();
+    void grow();
 
     double m_from;
     double m_scale;
@@ -88,10 +97,14 @@ private:
     double m_highKey = 0.0;
     double m_high = 0.0;
     bool m_finite = false;
-    // The points given so far, room reserved for every point the envelope can give (two a column,
-    // or the expected points when it keeps them all).
+    // Sized for every point the envelope can give (two a column, or the expected points when it
+    // keeps them all), m_room; m_size of them are given, written through m_keyAt and m_valueAt.
     QVector<double> m_keys;
     QVector<double> m_values;
+    double* m_keyAt = nullptr;
+    double* m_valueAt = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_room = 0;
 };
 
 inline void PixelEnvelope::add(double key, double value)
