@@ -1,5 +1,6 @@
 #include "store/LevelEnvelope.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,7 @@ LevelEnvelope::LevelEnvelope(double from, double to, int pixels, int series, qsi
     m_high.resize(m_series.size());
     m_lowAt.resize(m_series.size());
     m_highAt.resize(m_series.size());
+    m_mode.resize(m_series.size());
 }
 
 void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const float* values, qsizetype stride,
@@ -36,67 +38,85 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
         }
         return;
     }
-    // Per pixel column: its first point, and a series' points until it has a finite value, by the
-    // general rule, point by point over every series at once (the points are read in the order
-    // they lie); once every series has a finite value, series by series over the column's
-    // points, by the finite extremes alone and without a branch on the values.
+    // Per pixel column, series by series over all its points (in the order they lie, every series
+    // at once), by the finite extremes alone and without a branch on the values: a series whose
+    // first point in the column is finite opens the column with it, any other takes that point by
+    // the general rule and goes on from there once it has a finite value (the point, seen again,
+    // moves nothing). A series without a finite value yet goes point by point by the general rule.
     const PixelEnvelope& geometry = m_series.front();
+    const auto keyOf = [firstKey, keyStep](qint64 p) { return firstKey + double(p) * keyStep; };
+    enum : unsigned char { Opens, GoesOn, General };
     qint64 p = 0;
     while (p < count) {
-        const double key = firstKey + double(p) * keyStep;
+        const double key = keyOf(p);
         const int column = geometry.columnOf(key);
         const float* point = values + p * stride;
-        for (size_t k = 0; k < n; ++k)
-            m_series[k].addBucketInColumn(column, key, point[lows[k]], point[highs[k]]);
         qint64 end = p + 1;
-        while (end < count && geometry.columnOf(firstKey + double(end) * keyStep) == column)
+        while (end < count && geometry.columnOf(keyOf(end)) == column)
             ++end;
-        bool inFloats = true;
-        for (size_t k = 0; k < n; ++k)
-            inFloats = inFloats && m_series[k].hasFinite();
-        // Every point of a run is a float, and so is every extreme it gave (checked all the same).
-        for (size_t k = 0; k < n && inFloats; ++k)
-            inFloats = double(float(m_series[k].lowest())) == m_series[k].lowest()
-                && double(float(m_series[k].highest())) == m_series[k].highest();
-        if (inFloats && end - p - 1 < std::numeric_limits<qint32>::max()) {
-            moveInColumn(firstKey, keyStep, p + 1, end, values, stride, lows, highs);
-            p = end;
-            continue;
+        const bool fits = end - p < std::numeric_limits<qint32>::max();
+        bool anyGeneral = false;
+        for (size_t k = 0; k < n; ++k) {
+            PixelEnvelope& series = m_series[k];
+            const float a = point[lows[k]];
+            const float b = point[highs[k]];
+            if (fits && std::isfinite(a) && std::isfinite(b) && series.column() != column) {
+                m_mode[k] = Opens;
+                m_low[k] = HUGE_VALF;
+                m_high[k] = -HUGE_VALF;
+                continue;
+            }
+            series.addBucketInColumn(column, key, a, b);
+            // Every point of a run is a float, and so is every extreme it gave (checked all the same).
+            const bool goesOn = fits && series.hasFinite() && double(float(series.lowest())) == series.lowest()
+                && double(float(series.highest())) == series.highest();
+            m_mode[k] = goesOn ? GoesOn : General;
+            m_low[k] = goesOn ? float(series.lowest()) : HUGE_VALF;
+            m_high[k] = goesOn ? float(series.highest()) : -HUGE_VALF;
+            anyGeneral = anyGeneral || !goesOn;
         }
-        for (qint64 q = p + 1; q < end; ++q) {
-            const double at = firstKey + double(q) * keyStep;
-            const float* next = values + q * stride;
-            for (size_t k = 0; k < n; ++k) {
-                PixelEnvelope& series = m_series[k];
-                if (series.hasFinite())
-                    series.moveExtremes(at, next[lows[k]], next[highs[k]]);
-                else
-                    series.addBucketInColumn(column, at, next[lows[k]], next[highs[k]]);
+        reduceColumn(p, end, values, stride, lows, highs);
+        for (size_t k = 0; k < n; ++k) {
+            PixelEnvelope& series = m_series[k];
+            if (m_mode[k] == Opens) {
+                series.openColumn(column, key, keyOf(p + m_lowAt[k]), m_low[k], keyOf(p + m_highAt[k]), m_high[k]);
+            } else if (m_mode[k] == GoesOn) {
+                if (m_lowAt[k] >= 0)
+                    series.setLowest(keyOf(p + m_lowAt[k]), m_low[k]);
+                if (m_highAt[k] >= 0)
+                    series.setHighest(keyOf(p + m_highAt[k]), m_high[k]);
+            }
+        }
+        if (anyGeneral) {
+            for (qint64 q = p + 1; q < end; ++q) {
+                const double at = keyOf(q);
+                const float* next = values + q * stride;
+                for (size_t k = 0; k < n; ++k) {
+                    if (m_mode[k] != General)
+                        continue;
+                    PixelEnvelope& series = m_series[k];
+                    if (series.hasFinite())
+                        series.moveExtremes(at, next[lows[k]], next[highs[k]]);
+                    else
+                        series.addBucketInColumn(column, at, next[lows[k]], next[highs[k]]);
+                }
             }
         }
         p = end;
     }
 }
 
-void LevelEnvelope::moveInColumn(double firstKey, double keyStep, qint64 from, qint64 to, const float* values,
-                                 qsizetype stride, const int* lows, const int* highs)
+void LevelEnvelope::reduceColumn(qint64 from, qint64 to, const float* values, qsizetype stride, const int* lows,
+                                 const int* highs)
 {
     // What moveExtremes point after point gives: the first point of a new extreme keeps it, NaN
-    // and the infinities move nothing. Point by point, in the order the points lie; the series'
-    // extremes so far in arrays of their own, so that the series are independent of each other.
-    // The points' values are floats, and so are the extremes a run gives: they are compared as
-    // floats, four series at a time.
+    // and the infinities move nothing. The points' values are floats, and so are the extremes: they
+    // are compared as floats, four series at a time.
     const size_t n = m_series.size();
     float* low = m_low.data();
     float* high = m_high.data();
     qint32* lowAt = m_lowAt.data();
     qint32* highAt = m_highAt.data();
-    for (size_t k = 0; k < n; ++k) {
-        low[k] = float(m_series[k].lowest());
-        high[k] = float(m_series[k].highest());
-        lowAt[k] = -1;
-        highAt[k] = -1;
-    }
     const qint32 count = qint32(to - from);
     const float* first = values + from * stride;
     size_t k = 0;
@@ -150,11 +170,5 @@ void LevelEnvelope::moveInColumn(double firstKey, double keyStep, qint64 from, q
         high[k] = hi;
         lowAt[k] = loAt;
         highAt[k] = hiAt;
-    }
-    for (k = 0; k < n; ++k) {
-        if (lowAt[k] >= 0)
-            m_series[k].setLowest(firstKey + double(from + lowAt[k]) * keyStep, low[k]);
-        if (highAt[k] >= 0)
-            m_series[k].setHighest(firstKey + double(from + highAt[k]) * keyStep, high[k]);
     }
 }

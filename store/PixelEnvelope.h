@@ -72,6 +72,18 @@ public:
         m_high = high;
         m_highKey = key;
     }
+    // Opens column (not the open one) with its finite extremes, as its points would have.
+    void openColumn(int column, double firstKey, double lowKey, double low, double highKey, double high)
+    {
+        closeColumn();
+        m_column = column;
+        m_firstKey = firstKey;
+        m_finite = true;
+        m_low = low;
+        m_lowKey = lowKey;
+        m_high = high;
+        m_highKey = highKey;
+    }
     // Every point kept: the one value, or the bucket's pair.
     void keep(double key, double value)
     {
