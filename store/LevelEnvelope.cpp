@@ -111,64 +111,54 @@ void LevelEnvelope::reduceColumn(qint64 from, qint64 to, const float* values, qs
 {
     // What moveExtremes point after point gives: the first point of a new extreme keeps it, NaN
     // and the infinities move nothing. The points' values are floats, and so are the extremes: they
-    // are compared as floats, four series at a time.
+    // are compared as floats, four series at a time. Point by point, in the order the points lie.
     const size_t n = m_series.size();
     float* low = m_low.data();
     float* high = m_high.data();
     qint32* lowAt = m_lowAt.data();
     qint32* highAt = m_highAt.data();
+    std::fill(m_lowAt.begin(), m_lowAt.end(), -1);
+    std::fill(m_highAt.begin(), m_highAt.end(), -1);
     const qint32 count = qint32(to - from);
-    const float* first = values + from * stride;
-    size_t k = 0;
+    const float* point = values + from * stride;
 #ifdef __SSE2__
+    const size_t groups = n / 4 * 4;
     const __m128 lowest = _mm_set1_ps(-HUGE_VALF);
     const __m128 highest = _mm_set1_ps(HUGE_VALF);
-    for (; k + 4 <= n; k += 4) {
-        __m128 lo = _mm_loadu_ps(low + k);
-        __m128 hi = _mm_loadu_ps(high + k);
-        __m128i loAt = _mm_set1_epi32(-1);
-        __m128i hiAt = _mm_set1_epi32(-1);
-        const int* l = lows + k;
-        const int* h = highs + k;
-        const float* point = first;
-        for (qint32 q = 0; q < count; ++q, point += stride) {
+#else
+    const size_t groups = 0;
+#endif
+    for (qint32 q = 0; q < count; ++q, point += stride) {
+#ifdef __SSE2__
+        const __m128i at = _mm_set1_epi32(q);
+        for (size_t k = 0; k < groups; k += 4) {
+            const int* l = lows + k;
+            const int* h = highs + k;
             const __m128 a = _mm_setr_ps(point[l[0]], point[l[1]], point[l[2]], point[l[3]]);
             const __m128 b = _mm_setr_ps(point[h[0]], point[h[1]], point[h[2]], point[h[3]]);
+            const __m128 lo = _mm_loadu_ps(low + k);
+            const __m128 hi = _mm_loadu_ps(high + k);
             const __m128 lower = _mm_and_ps(_mm_cmplt_ps(a, lo), _mm_cmpgt_ps(a, lowest));
             const __m128 higher = _mm_and_ps(_mm_cmpgt_ps(b, hi), _mm_cmplt_ps(b, highest));
-            const __m128i at = _mm_set1_epi32(q);
-            lo = _mm_or_ps(_mm_and_ps(lower, a), _mm_andnot_ps(lower, lo));
-            hi = _mm_or_ps(_mm_and_ps(higher, b), _mm_andnot_ps(higher, hi));
+            _mm_storeu_ps(low + k, _mm_or_ps(_mm_and_ps(lower, a), _mm_andnot_ps(lower, lo)));
+            _mm_storeu_ps(high + k, _mm_or_ps(_mm_and_ps(higher, b), _mm_andnot_ps(higher, hi)));
             const __m128i lowerI = _mm_castps_si128(lower);
             const __m128i higherI = _mm_castps_si128(higher);
-            loAt = _mm_or_si128(_mm_and_si128(lowerI, at), _mm_andnot_si128(lowerI, loAt));
-            hiAt = _mm_or_si128(_mm_and_si128(higherI, at), _mm_andnot_si128(higherI, hiAt));
+            __m128i* loAt = reinterpret_cast<__m128i*>(lowAt + k);
+            __m128i* hiAt = reinterpret_cast<__m128i*>(highAt + k);
+            _mm_storeu_si128(loAt, _mm_or_si128(_mm_and_si128(lowerI, at), _mm_andnot_si128(lowerI, _mm_loadu_si128(loAt))));
+            _mm_storeu_si128(hiAt, _mm_or_si128(_mm_and_si128(higherI, at), _mm_andnot_si128(higherI, _mm_loadu_si128(hiAt))));
         }
-        _mm_storeu_ps(low + k, lo);
-        _mm_storeu_ps(high + k, hi);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(lowAt + k), loAt);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(highAt + k), hiAt);
-    }
 #endif
-    for (; k < n; ++k) {
-        float lo = low[k];
-        float hi = high[k];
-        qint32 loAt = -1;
-        qint32 hiAt = -1;
-        const float* point = first;
-        for (qint32 q = 0; q < count; ++q, point += stride) {
+        for (size_t k = groups; k < n; ++k) {
             const float a = point[lows[k]];
             const float b = point[highs[k]];
-            const bool lower = a < lo && a > -HUGE_VALF;
-            const bool higher = b > hi && b < HUGE_VALF;
-            lo = lower ? a : lo;
-            loAt = lower ? q : loAt;
-            hi = higher ? b : hi;
-            hiAt = higher ? q : hiAt;
+            const bool lower = a < low[k] && a > -HUGE_VALF;
+            const bool higher = b > high[k] && b < HUGE_VALF;
+            low[k] = lower ? a : low[k];
+            lowAt[k] = lower ? q : lowAt[k];
+            high[k] = higher ? b : high[k];
+            highAt[k] = higher ? q : highAt[k];
         }
-        low[k] = lo;
-        high[k] = hi;
-        lowAt[k] = loAt;
-        highAt[k] = hiAt;
     }
 }
