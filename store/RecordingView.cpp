@@ -384,51 +384,76 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
             envelope.addBucketRun(firstKey, double(factor), n, points.values, points.stride, lows.data(),
                                   highs.data());
         } else {
-            for (qint64 p = 0; p < n; ++p) {
+            // Point p of series k; column is the pixel column of every key of its bucket, or -1.
+            const auto addPoint = [&](qsizetype k, qint64 p, int column) {
                 const qint64 start = window.firstRow + p * factor;
                 const float* point = points.values + p * points.stride;
+                const double lo = point[lows[size_t(k)]];
+                const double hi = point[highs[size_t(k)]];
+                // Within the column's extremes so far, wherever its rows: nothing to move.
+                if (column >= 0 && envelope.holds(int(k), column, lo, hi))
+                    return;
+                const qint64* rowsOf = points.positions + p * 2 * pyr->width();
+                double loKey = double(start);
+                double hiKey = double(start + factor / 2);
+                const qint64 loAt = rowsOf[2 * columns[k]];
+                const qint64 hiAt = rowsOf[2 * columns[k] + 1];
+                // A position outside its bucket (none recorded, or an old cache) is not used.
+                if (loAt >= start && loAt < start + factor)
+                    loKey = double(loAt);
+                if (hiAt >= start && hiAt < start + factor)
+                    hiKey = double(hiAt);
+                // In key order; picked by index, as the order of the extremes in a bucket
+                // follows the signal and no branch predicts it.
+                const int highFirst = hiKey < loKey ? 1 : 0;
+                const double keys[2] = {loKey, hiKey};
+                const double extremes[2] = {lo, hi};
+                const double key1 = keys[highFirst];
+                const double key2 = keys[1 - highFirst];
+                const double value1 = extremes[highFirst];
+                const double value2 = extremes[1 - highFirst];
+                if (column >= 0) {
+                    envelope.addInColumn(int(k), column, key1, value1);
+                    envelope.addInColumn(int(k), column, key2, value2);
+                } else {
+                    envelope.add(int(k), key1, value1);
+                    envelope.add(int(k), key2, value2);
+                }
+            };
+            // The column of every key of point p's bucket, or -1 when they lie in several (or the
+            // envelope keeps every point).
+            const auto columnOfBucket = [&](qint64 p) {
+                const qint64 start = window.firstRow + p * factor;
+                const int column = envelope.reduces() ? envelope.columnOf(double(start)) : -1;
+                return column >= 0 && envelope.columnOf(double(start + factor - 1)) == column ? column : -1;
+            };
+            qint64 p = 0;
+            while (p < n) {
                 if (!withPositions) {
                     // At its start and its middle.
+                    const qint64 start = window.firstRow + p * factor;
+                    const float* point = points.values + p * points.stride;
                     envelope.addValues(double(start), point, lows.data());
                     envelope.addValues(double(start + factor / 2), point, highs.data());
+                    ++p;
                     continue;
                 }
-                const qint64* rowsOf = points.positions + p * 2 * pyr->width();
-                // Every key of the bucket in one pixel column: the column is worked out once.
-                const int column = envelope.reduces() ? envelope.columnOf(double(start)) : -1;
-                const bool oneColumn = column >= 0 && envelope.columnOf(double(start + factor - 1)) == column;
-                for (qsizetype k = 0; k < nc; ++k) {
-                    const double lo = point[lows[size_t(k)]];
-                    const double hi = point[highs[size_t(k)]];
-                    // Within the column's extremes so far, wherever its rows: nothing to move.
-                    if (oneColumn && envelope.holds(int(k), column, lo, hi))
-                        continue;
-                    double loKey = double(start);
-                    double hiKey = double(start + factor / 2);
-                    const qint64 loAt = rowsOf[2 * columns[k]];
-                    const qint64 hiAt = rowsOf[2 * columns[k] + 1];
-                    // A position outside its bucket (none recorded, or an old cache) is not used.
-                    if (loAt >= start && loAt < start + factor)
-                        loKey = double(loAt);
-                    if (hiAt >= start && hiAt < start + factor)
-                        hiKey = double(hiAt);
-                    // In key order; picked by index, as the order of the extremes in a bucket
-                    // follows the signal and no branch predicts it.
-                    const int highFirst = hiKey < loKey ? 1 : 0;
-                    const double keys[2] = {loKey, hiKey};
-                    const double extremes[2] = {lo, hi};
-                    const double key1 = keys[highFirst];
-                    const double key2 = keys[1 - highFirst];
-                    const double value1 = extremes[highFirst];
-                    const double value2 = extremes[1 - highFirst];
-                    if (oneColumn) {
-                        envelope.addInColumn(int(k), column, key1, value1);
-                        envelope.addInColumn(int(k), column, key2, value2);
-                    } else {
-                        envelope.add(int(k), key1, value1);
-                        envelope.add(int(k), key2, value2);
-                    }
+                const int column = columnOfBucket(p);
+                if (column < 0) {
+                    for (qsizetype k = 0; k < nc; ++k)
+                        addPoint(k, p, -1);
+                    ++p;
+                    continue;
                 }
+                // The points whose buckets lie wholly in this column, series by series (each series
+                // is its own envelope): a series' extremes stay at hand from point to point.
+                qint64 end = p + 1;
+                while (end < n && columnOfBucket(end) == column)
+                    ++end;
+                for (qsizetype k = 0; k < nc; ++k)
+                    for (qint64 q = p; q < end; ++q)
+                        addPoint(k, q, column);
+                p = end;
             }
         }
         for (qsizetype k = 0; k < nc; ++k) {

@@ -39,11 +39,6 @@ struct RowRange
     bool valid = false;
 };
 
-bool isFinite(double v)
-{
-    return !std::isnan(v) && std::abs(v) <= DBL_MAX;
-}
-
 QCPAxis* keyAxisOfRow0(QCustomPlot* plot)
 {
     QCPAxisRect* rect = plot ? plot->axisRect(0) : nullptr;
@@ -71,18 +66,26 @@ public:
         QCPGraph* graph = m_plot->graph(graphIndex);
         const int n = int(std::min(keys.size(), values.size()));
         QVector<QCPGraphData> data(n);
-        RowRange* range = nullptr;
-        const int row = m_rowOf.value(graph, -1);
-        if (row >= 0 && row < m_rows.size())
-            range = &m_rows[row];
+        QCPGraphData* out = data.data();
+        const double* key = keys.constData();
+        const double* value = values.constData();
+        // The finite values' extremes (NaN compares false; the infinities are left out).
+        double low = DBL_MAX;
+        double high = -DBL_MAX;
         for (int j = 0; j < n; ++j) {
-            data[j].key = keys[j];
-            data[j].value = values[j];
-            if (range && isFinite(values[j])) {
-                range->min = std::min(range->min, values[j]);
-                range->max = std::max(range->max, values[j]);
-                range->valid = true;
-            }
+            const double v = value[j];
+            out[j].key = key[j];
+            out[j].value = v;
+            const bool finite = v >= -DBL_MAX && v <= DBL_MAX;
+            low = finite && v < low ? v : low;
+            high = finite && v > high ? v : high;
+        }
+        const int row = m_rowOf.value(graph, -1);
+        if (row >= 0 && row < m_rows.size() && low <= high) {
+            RowRange& range = m_rows[row];
+            range.min = std::min(range.min, low);
+            range.max = std::max(range.max, high);
+            range.valid = true;
         }
         graph->data()->set(data, true);
     }
