@@ -55,7 +55,7 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
         while (end < count && geometry.columnOf(keyOf(end)) == column)
             ++end;
         const bool fits = end - p < std::numeric_limits<qint32>::max();
-        bool anyGeneral = false;
+        m_general.clear();
         for (size_t k = 0; k < n; ++k) {
             PixelEnvelope& series = m_series[k];
             const float a = point[lows[k]];
@@ -73,7 +73,8 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
             m_mode[k] = goesOn ? GoesOn : General;
             m_low[k] = goesOn ? float(series.lowest()) : HUGE_VALF;
             m_high[k] = goesOn ? float(series.highest()) : -HUGE_VALF;
-            anyGeneral = anyGeneral || !goesOn;
+            if (!goesOn)
+                m_general.push_back(k);
         }
         reduceColumn(p, end, values, stride, lows, highs);
         for (size_t k = 0; k < n; ++k) {
@@ -87,19 +88,14 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
                     series.setHighest(keyOf(p + m_highAt[k]), m_high[k]);
             }
         }
-        if (anyGeneral) {
+        for (const size_t k : m_general) {
+            PixelEnvelope& series = m_series[k];
             for (qint64 q = p + 1; q < end; ++q) {
-                const double at = keyOf(q);
                 const float* next = values + q * stride;
-                for (size_t k = 0; k < n; ++k) {
-                    if (m_mode[k] != General)
-                        continue;
-                    PixelEnvelope& series = m_series[k];
-                    if (series.hasFinite())
-                        series.moveExtremes(at, next[lows[k]], next[highs[k]]);
-                    else
-                        series.addBucketInColumn(column, at, next[lows[k]], next[highs[k]]);
-                }
+                if (series.hasFinite())
+                    series.moveExtremes(keyOf(q), next[lows[k]], next[highs[k]]);
+                else
+                    series.addBucketInColumn(column, keyOf(q), next[lows[k]], next[highs[k]]);
             }
         }
         p = end;

@@ -67,6 +67,8 @@ private:
     std::vector<qint32> m_lowAt;
     std::vector<qint32> m_highAt;
     std::vector<unsigned char> m_mode;
+    // The series of the column being reduced that take its points by the general rule.
+    std::vector<size_t> m_general;
     bool m_reduce = false;
 };
 
