@@ -124,7 +124,13 @@ void LevelEnvelope::reduceColumn(qint64 from, qint64 to, const float* values, qs
 #else
     const size_t groups = 0;
 #endif
+    // The reduction waits on memory: the points a few ahead are asked for while it works on this one.
+    constexpr qsizetype kAhead = 4;
+    const qsizetype pointBytes = stride * qsizetype(sizeof(float));
     for (qint32 q = 0; q < count; ++q, point += stride) {
+        const char* ahead = reinterpret_cast<const char*>(point + kAhead * stride);
+        for (qsizetype b = 0; b < pointBytes; b += 64)
+            __builtin_prefetch(ahead + b);
 #ifdef __SSE2__
         const __m128i at = _mm_set1_epi32(q);
         for (size_t k = 0; k < groups; k += 4) {
