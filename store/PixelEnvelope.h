@@ -17,8 +17,8 @@ public:
     // It writes its points where they lie: a copy would share them.
     PixelEnvelope(const PixelEnvelope&) = delete;
     PixelEnvelope& operator=(const PixelEnvelope&) = delete;
-    PixelEnvelope(PixelEnvelope&&) noexcept = default;
-    PixelEnvelope& operator=(PixelEnvelope&&) noexcept = default;
+    PixelEnvelope(PixelEnvelope&& other) noexcept;
+    PixelEnvelope& operator=(PixelEnvelope&& other) noexcept;
 
     void add(double key, double value);
     // A bucket whose lowest and highest value stand at one key (the pair, or the one value, when
@@ -58,8 +58,8 @@ public:
             m_highKey = key;
         }
     }
-    // The open column's finite extremes (hasFinite), and each moved to a value beyond it: low must
-    // be below lowest() and high above highest(), both finite.
+    // The open column's finite extremes (when hasFinite), and one of them moved to a finite value
+    // beyond it (low below lowest(), high above highest()) at its key.
     double lowest() const { return m_low; }
     double highest() const { return m_high; }
     void setLowest(double key, double low)

@@ -276,7 +276,7 @@ const float* RecordingView::keptRows(RowKind kind, qint64 from, qint64 to) const
     const bool keep = !m_store->isWritingFile();
     const qint64 total = qint64(pyramid(kind)->totalRows());
     const qint64 margin = keep ? kKeptMarginRows + (to - from) / 8 : 0;
-    const qint64 first = std::max<qint64>(0, std::min(from, from - margin));
+    const qint64 first = std::max<qint64>(0, from - margin);
     const qint64 end = std::max(to, std::min(total, to + margin));
     std::vector<float> rows;
     rows.reserve(size_t((end - first) * width));
