@@ -47,6 +47,8 @@ public:
         else
             series.addBucketInColumn(column, key, value, value);
     }
+    // Series k's envelope itself.
+    PixelEnvelope& series(int k) { return m_series[size_t(k)]; }
     // Series k's points, ending its last column.
     void take(int k, QVector<double>& keys, QVector<double>& values) { m_series[size_t(k)].take(keys, values); }
 

@@ -66,24 +66,6 @@ void PixelEnvelope::grow()
     m_room = points;
 }
 
-void PixelEnvelope::closeColumn()
-{
-    if (m_column < 0)
-        return;
-    if (!m_finite) {
-        keep(m_firstKey, std::numeric_limits<double>::quiet_NaN());
-    } else if (m_lowKey == m_highKey && m_low == m_high) {
-        keep(m_lowKey, m_low);
-    } else if (m_lowKey <= m_highKey) {
-        keep(m_lowKey, m_low);
-        keep(m_highKey, m_high);
-    } else {
-        keep(m_highKey, m_high);
-        keep(m_lowKey, m_low);
-    }
-    m_column = -1;
-}
-
 void PixelEnvelope::take(QVector<double>& keys, QVector<double>& values)
 {
     closeColumn();

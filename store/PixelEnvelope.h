@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <limits>
 
 // Reduces points in key order to what a chart of `pixels` pixel columns over [from, to) can show:
 // per column its lowest and its highest finite value, each at its own key and in key order (one
@@ -164,4 +165,22 @@ inline void PixelEnvelope::addBucketInColumn(int column, double key, double low,
         m_high = high;
         m_highKey = key;
     }
+}
+
+inline void PixelEnvelope::closeColumn()
+{
+    if (m_column < 0)
+        return;
+    if (!m_finite) {
+        keep(m_firstKey, std::numeric_limits<double>::quiet_NaN());
+    } else if (m_lowKey == m_highKey && m_low == m_high) {
+        keep(m_lowKey, m_low);
+    } else if (m_lowKey <= m_highKey) {
+        keep(m_lowKey, m_low);
+        keep(m_highKey, m_high);
+    } else {
+        keep(m_highKey, m_high);
+        keep(m_lowKey, m_low);
+    }
+    m_column = -1;
 }

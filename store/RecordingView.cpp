@@ -420,6 +420,80 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
                     envelope.add(int(k), key2, value2);
                 }
             };
+            // The keys of point p's extremes in series k: where they were found, when that lies in
+            // the bucket (none recorded, or an old cache: its start and its middle).
+            const auto keysOf = [&](qsizetype k, qint64 p, double* loKey, double* hiKey) {
+                const qint64 start = window.firstRow + p * factor;
+                const qint64* rowsOf = points.positions + p * 2 * pyr->width();
+                const qint64 loAt = rowsOf[2 * columns[k]];
+                const qint64 hiAt = rowsOf[2 * columns[k] + 1];
+                *loKey = loAt >= start && loAt < start + factor ? double(loAt) : double(start);
+                *hiKey = hiAt >= start && hiAt < start + factor ? double(hiAt) : double(start + factor / 2);
+            };
+            // Points [p, end) of series k, every key of them in column: what addPoint point after
+            // point gives, worked out from the values alone, the rows read only for the points
+            // whose values the column keeps. Point by point the values come in key order, each
+            // point's two after the point before; the first of the lowest finite values stays, and
+            // so does the first of the highest. False, nothing added, when the series has an open
+            // column without a finite value, or extremes that are not floats.
+            const auto addBlock = [&](qsizetype k, qint64 p, qint64 end, int column) {
+                PixelEnvelope& series = envelope.series(int(k));
+                const bool opens = series.column() != column;
+                if (!opens && !(series.hasFinite() && double(float(series.lowest())) == series.lowest()
+                                && double(float(series.highest())) == series.highest()))
+                    return false;
+                float low = opens ? HUGE_VALF : float(series.lowest());
+                float high = opens ? -HUGE_VALF : float(series.highest());
+                qint64 lowAt = -1;
+                qint64 highAt = -1;
+                const float* lows0 = points.values + lows[size_t(k)];
+                const float* highs0 = points.values + highs[size_t(k)];
+                for (qint64 q = p; q < end; ++q) {
+                    const float a = lows0[q * points.stride];
+                    const float b = highs0[q * points.stride];
+                    // The infinities and NaN move nothing.
+                    const bool aFinite = std::isfinite(a);
+                    const bool bFinite = std::isfinite(b);
+                    const float la = aFinite ? a : HUGE_VALF;
+                    const float lb = bFinite ? b : HUGE_VALF;
+                    const float ha = aFinite ? a : -HUGE_VALF;
+                    const float hb = bFinite ? b : -HUGE_VALF;
+                    const float pointLow = lb < la ? lb : la;
+                    const float pointHigh = hb > ha ? hb : ha;
+                    const bool lower = pointLow < low;
+                    const bool higher = pointHigh > high;
+                    low = lower ? pointLow : low;
+                    lowAt = lower ? q : lowAt;
+                    high = higher ? pointHigh : high;
+                    highAt = higher ? q : highAt;
+                }
+                if (opens && lowAt < 0)
+                    return false; // no finite value: the general rule
+                // Of a point's two values the first in key order that has the extreme.
+                const auto keyOf = [&](qint64 q, float extreme) {
+                    double loKey = 0.0;
+                    double hiKey = 0.0;
+                    keysOf(k, q, &loKey, &hiKey);
+                    const float a = lows0[q * points.stride];
+                    const float b = highs0[q * points.stride];
+                    if (a == extreme && b == extreme)
+                        return std::min(loKey, hiKey);
+                    return a == extreme ? loKey : hiKey;
+                };
+                if (opens) {
+                    double loKey = 0.0;
+                    double hiKey = 0.0;
+                    keysOf(k, p, &loKey, &hiKey);
+                    series.openColumn(column, std::min(loKey, hiKey), keyOf(lowAt, low), low, keyOf(highAt, high),
+                                      high);
+                    return true;
+                }
+                if (lowAt >= 0)
+                    series.setLowest(keyOf(lowAt, low), low);
+                if (highAt >= 0)
+                    series.setHighest(keyOf(highAt, high), high);
+                return true;
+            };
             // The column of every key of point p's bucket, or -1 when they lie in several (or the
             // envelope keeps every point).
             const auto columnOfBucket = [&](qint64 p) {
@@ -450,9 +524,12 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
                 qint64 end = p + 1;
                 while (end < n && columnOfBucket(end) == column)
                     ++end;
-                for (qsizetype k = 0; k < nc; ++k)
-                    for (qint64 q = p; q < end; ++q)
-                        addPoint(k, q, column);
+                for (qsizetype k = 0; k < nc; ++k) {
+                    if (!addBlock(k, p, end, column)) {
+                        for (qint64 q = p; q < end; ++q)
+                            addPoint(k, q, column);
+                    }
+                }
                 p = end;
             }
         }
