@@ -1,8 +1,12 @@
 #include "ui/test/motor/MotorPageFrame.h"
 
 #include "app/services/PageShell.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/widgets/ButtonInfo.h"
 #include "toolkit/widgets/ButtonPrimary.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/motor/MotorPlotPanel.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/shared/ChartViewTools.h"
 #include "ui/test/shared/PageToolBar.h"
@@ -82,8 +86,9 @@ int MotorPageFrame::channelHue(const std::function<int()>& draw)
     return hue % 240 <= 29 && hue > 30 ? 295 + draw() % 65 : hue;
 }
 
-void MotorPageFrame::build(QWidget* panel, QTableWidget* table)
+void MotorPageFrame::build(MotorPlotPanel* panel)
 {
+    QTableWidget* table = panel->tablegrid;
     auto* pageLayout = new QVBoxLayout(m_page);
     pageLayout->addWidget(buildToolBar(), 0);
 
@@ -116,6 +121,15 @@ void MotorPageFrame::build(QWidget* panel, QTableWidget* table)
     column->addWidget(settingsGroup, 0, Qt::AlignCenter);
     column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
     column->addWidget(btnSetMode, 0, Qt::AlignCenter);
+    if (m_traits.hiddenResetButton) {
+        btnReset = new ButtonInfo(text("Reset"));
+        btnReset->setObjectName("btnReset");
+        btnReset->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
+        btnReset->setFixedSize(160, 120);
+        btnReset->hide();
+        connect(btnReset, &QPushButton::clicked, this, [this] { resetDevice(); });
+        column->addWidget(btnReset, 0, Qt::AlignCenter);
+    }
     column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     auto* grid = new QGridLayout;
@@ -127,6 +141,14 @@ void MotorPageFrame::build(QWidget* panel, QTableWidget* table)
     pageLayout->addLayout(grid, 1);
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
+
+    connect(panel, SIGNAL(seleGraph(QString)), m_page, SLOT(addGraph(QString)));
+    connect(panel->plotQh->selectRange(), SIGNAL(reSizer(QString)), m_page, SLOT(reSizer(QString)));
+    connect(paramTree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), m_page,
+            SLOT(selectColor(QTreeWidgetItem*,int)));
+    connect(m_engine, SIGNAL(linkLost()), m_page, SLOT(commDeConnect()));
+    connect(m_engine, SIGNAL(socketError(QAbstractSocket::SocketError)), m_page,
+            SLOT(ClientReadError(QAbstractSocket::SocketError)));
 }
 
 QToolBar* MotorPageFrame::buildToolBar()
@@ -182,7 +204,7 @@ void MotorPageFrame::fillChannelTree()
 {
     auto* top = new QTreeWidgetItem(paramTree, QTreeWidgetItem::Type);
     top->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
-    top->setText(0, text("parameter"));
+    top->setText(0, text(m_traits.treeRoot));
     for (int k = 1; k < m_traits.columnNames.size(); ++k) {
         auto* item = new QTreeWidgetItem(top, 2);
         item->setText(0, m_traits.columnNames.at(k));
@@ -202,7 +224,7 @@ QWidget* MotorPageFrame::buildSettingsGroup()
     group->setObjectName("settingsGroup");
     group->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
     group->setFixedSize(210, 140);
-    (new QLabel(text("Mode"), group))->setGeometry(10, 34, 53, 15);
+    (new QLabel(text(m_traits.modeLabel), group))->setGeometry(10, 34, 53, 15);
     cmbMode = new QComboBox(group);
     cmbMode->setObjectName("cmbMode");
     cmbMode->insertItems(0, m_traits.modes);
@@ -343,6 +365,11 @@ void MotorPageFrame::resetTest()
     const QPointer<MotorPageFrame> self(this);
     if (!confirm("Reset will clear the status and recorded data, are you sure?") || !self)
         return;
+    resetDevice();
+}
+
+void MotorPageFrame::resetDevice()
+{
     const bool wasConnected = m_engine->isConnected();
     sayCommandOutcome(m_engine->reset(), wasConnected, "Reset,OK!");
 }

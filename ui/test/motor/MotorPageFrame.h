@@ -9,6 +9,7 @@
 #include <functional>
 
 class DragTreeWidget;
+class MotorPlotPanel;
 class QAction;
 class QComboBox;
 class QDoubleSpinBox;
@@ -34,8 +35,10 @@ public:
                    const QString& port);
     ~MotorPageFrame() override;
 
-    // Lays out the page around panel, whose data table is table.
-    void build(QWidget* panel, QTableWidget* table);
+    // Lays out the page around panel and connects the panel, its selection band, the channel tree
+    // and the engine to the page's slots, which every motor page names alike (addGraph, reSizer,
+    // selectColor, commDeConnect, ClientReadError).
+    void build(MotorPlotPanel* panel);
 
     MotorTestEngine* engine() const { return m_engine; }
 
@@ -43,7 +46,10 @@ public:
     void toggleConnection(bool checked);
     void startTest();
     void stopTest();
+    // The tool bar's "Reset": asks first, then resets.
     void resetTest();
+    // Resets without asking.
+    void resetDevice();
     void setMode();
     void queryState();
     // The analyser closed the link: said once, the controls as when disconnected.
@@ -73,6 +79,7 @@ public:
     QLineEdit* ipEdit = nullptr;
     QLineEdit* portEdit = nullptr;
     QPushButton* btnSetMode = nullptr;
+    QPushButton* btnReset = nullptr;
     QPushButton* btnCallState = nullptr;
     QString testId;
     QString ipText;

@@ -15,7 +15,13 @@ struct MotorPageTraits
     // The table shows the translated "Time (s)" over its first column in place of entry 0.
     bool timeHeader = true;
     int rowCount = 0;
+    // The channel tree's top item.
+    const char* treeRoot = "parameter";
 
+    // The settings group's label before the mode box.
+    const char* modeLabel = "Mode";
+    // A "Reset" button under "Set mode" that resets without asking first; hidden.
+    bool hiddenResetButton = false;
     QStringList modes;
     QString startMode;
     double durationMinimum = 1;

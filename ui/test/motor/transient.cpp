@@ -43,7 +43,7 @@ transient::transient(const QString& id, const QString& ip, const QString& port, 
     columnNames = traits.columnNames;
     m_frame = new MotorPageFrame(this, traits, id, ip, port);
     plotPanel = new transientDrop;
-    m_frame->build(plotPanel, plotPanel->tablegrid);
+    m_frame->build(plotPanel);
 
     paramTree = m_frame->paramTree;
     btnCallWave = m_frame->btnCallWave;
@@ -55,14 +55,6 @@ transient::transient(const QString& id, const QString& ip, const QString& port, 
     actExportCurve = m_frame->actExportCurve;
     actReset = m_frame->actReset;
     selectBand = plotPanel->plotQh->selectRange();
-
-    connect(plotPanel, SIGNAL(seleGraph(QString)), this, SLOT(addGraph(QString)));
-    connect(selectBand, SIGNAL(reSizer(QString)), this, SLOT(reSizer(QString)));
-    connect(paramTree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this, SLOT(selectColor(QTreeWidgetItem*,int)));
-    MotorTestEngine* link = m_frame->engine();
-    connect(link, SIGNAL(linkLost()), this, SLOT(commDeConnect()));
-    connect(link, SIGNAL(socketError(QAbstractSocket::SocketError)), this,
-            SLOT(ClientReadError(QAbstractSocket::SocketError)));
 }
 
 transient::~transient() = default;

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "ui/test/motor/MotorChart.h"
-#include "ui/test/shared/panel/ChartPanel.h"
+#include "ui/test/motor/MotorPlotPanel.h"
 
 #include <QPointer>
 
 class QCPItemLine;
 class QCPItemText;
 
-// The plot panel of the transient page, on the panel form all test pages share: the stacked chart
-// "plotQh" of the recorded channels, the time strip "widget_axis" under it with its "scale" and
-// "Cursor" switches and the cursor's read-out, and the tabs "Data" (the page's data table
-// "tablegrid" beside the band's read-out "ABdata") and "Curve comparison" ("plotM" with "Delete
-// curve"). The motor panels' plot set-up lives in MotorChart.
-class transientDrop : public ChartPanel
+// The plot panel of the transient page: the motor plot panel, its parts under the names the
+// transient page knows.
+class transientDrop : public MotorPlotPanel
 {
     Q_OBJECT
 
@@ -21,24 +17,9 @@ public:
     explicit transientDrop(QWidget* parent = nullptr);
     ~transientDrop() override;
 
-    QCustomPlot* plotM = nullptr;
     // The strip's cursor read-out and line, and the mark whose menu is open; items belong to the
     // strip.
     QPointer<QCPItemText>& cursorText = m_strip.label;
     QPointer<QCPItemLine>& cursorLine = m_strip.line;
     QCPAbstractItem*& selectedMark = m_strip.markWithMenu;
-
-public slots:
-    void selectionChangedByUser() override;
-    void myMoveEvent(QMouseEvent* event) override;
-
-protected:
-    QCustomPlot* comparisonPlot() const override { return plotM; }
-    void addToComparisonArea(bool rightAxis) override;
-    void showReadout(double key) override;
-
-private:
-    void onDeleteAllCurves();
-
-    MotorChart m_chart;
 };

@@ -6,6 +6,7 @@
 #include "app/UiTest.h"
 #include "libs/docking/DockWidget.h"
 #include "ui/test/motor/MotorPageRegistration.h"
+#include "ui/test/motor/Startup.h"
 #include "ui/test/motor/transient.h"
 
 #include <QAction>
@@ -19,15 +20,16 @@
 
 #include <memory>
 
-// The transient page in the real main window, reached as a new user reaches it: the test wizard
-// makes a "Motor Test" of type TRANsient, the workspace opens the transient page, and Connect,
-// Start and Stop on its tool bar run the test on the fake analyser; the project keeps the address.
+// A motor page in the real main window, reached as a new user reaches it: the test wizard makes a
+// "Motor Test" of the page's type, the workspace opens the page, and Connect, Start and Stop on
+// its tool bar run the test on the fake analyser; the project keeps the address.
 class TstMotorPageInMainWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void aTransientTestFromTheWizardRunsAndKeepsItsAddress();
+    void aTestFromTheWizardRunsAndKeepsItsAddress_data();
+    void aTestFromTheWizardRunsAndKeepsItsAddress();
 };
 
 namespace {
@@ -44,27 +46,48 @@ void clickAction(QWidget* page, const QString& name)
 
 }
 
-void TstMotorPageInMainWindow::aTransientTestFromTheWizardRunsAndKeepsItsAddress()
+void TstMotorPageInMainWindow::aTestFromTheWizardRunsAndKeepsItsAddress_data()
 {
+    QTest::addColumn<int>("typeIndex");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("pageClass");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<double>("elapsed");
+    QTest::newRow("transient") << 5 << "TRANsient" << "TRANsient" << "transient" << "20" << 90.0 << 30.0;
+    QTest::newRow("Startup") << 1 << "Startup" << "STARtup" << "Startup" << "4" << 80.0 << 20.0;
+}
+
+void TstMotorPageInMainWindow::aTestFromTheWizardRunsAndKeepsItsAddress()
+{
+    QFETCH(int, typeIndex);
+    QFETCH(QString, type);
+    QFETCH(QString, node);
+    QFETCH(QString, pageClass);
+    QFETCH(QString, mode);
+    QFETCH(double, duration);
+    QFETCH(double, elapsed);
     QVERIFY(registerMotorPages());
     ShellFixture::enterRuntimeFolder(QStringLiteral("shell"));
-    FakeMotorAnalyser fake;
+    FakeMotorAnalyser fake(node);
     QVERIFY(fake.listen());
-    fake.mode = QStringLiteral("20");
-    fake.duration = 90;
-    fake.elapsed = 30;
+    fake.mode = mode;
+    fake.duration = duration;
+    fake.elapsed = elapsed;
     std::unique_ptr<MainWindow> window(ShellFixture::makeWindow());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    ShellFixture::newTestThroughWizard(QStringLiteral("Motor Test"), 5, QStringLiteral("127.0.0.1"));
+    ShellFixture::newTestThroughWizard(QStringLiteral("Motor Test"), typeIndex, QStringLiteral("127.0.0.1"));
     QCOMPARE(window->doc.tests.size(), 1);
     const QString id = window->doc.tests.orderedKeys().first();
-    QCOMPARE(window->doc.tests.value(id)->name, QStringLiteral("Motor test-TRANsient"));
+    QCOMPARE(window->doc.tests.value(id)->name, QStringLiteral("Motor test-") + type);
     auto* workspace = qobject_cast<UiTest*>(window->testDocks.value(id)->widget());
     QVERIFY(workspace);
-    auto* page = qobject_cast<transient*>(workspace->tabs()->widget(0));
+    QWidget* page = workspace->tabs()->widget(0);
     QVERIFY(page);
+    QCOMPARE(page->metaObject()->className(), pageClass.toLatin1());
     workspace->tabs()->setCurrentWidget(page);
     QTRY_VERIFY(page->isVisible());
 
@@ -73,14 +96,15 @@ void TstMotorPageInMainWindow::aTransientTestFromTheWizardRunsAndKeepsItsAddress
     page->findChild<QLineEdit*>("portEdit")->setText(QString::number(fake.port()));
     clickAction(page, QStringLiteral("Connect"));
     QCOMPARE(page->findChild<QAction*>("Connect")->text(), QStringLiteral("Connected"));
-    QCOMPARE(page->findChild<QComboBox*>("cmbMode")->currentText(), QStringLiteral("20"));
-    QCOMPARE(page->findChild<QDoubleSpinBox*>("spnDuration")->value(), 90.0);
+    QCOMPARE(page->findChild<QComboBox*>("cmbMode")->currentText(), mode);
+    QCOMPARE(page->findChild<QDoubleSpinBox*>("spnDuration")->value(), duration);
 
     clickAction(page, QStringLiteral("Start"));
-    QCOMPARE(page->findChild<QAction*>("Start")->text(), QStringLiteral("60s"));
-    QTRY_COMPARE_WITH_TIMEOUT(page->findChild<QAction*>("Start")->text(), QStringLiteral("59s"), 3000);
+    const int left = int(duration - elapsed);
+    QCOMPARE(page->findChild<QAction*>("Start")->text(), QStringLiteral("%1s").arg(left));
+    QTRY_COMPARE_WITH_TIMEOUT(page->findChild<QAction*>("Start")->text(), QStringLiteral("%1s").arg(left - 1), 3000);
     clickAction(page, QStringLiteral("Stop"));
-    QTRY_COMPARE(fake.lines().last(), QStringLiteral(":MOTor:TRANsient:STOP"));
+    QTRY_COMPARE(fake.lines().last(), QStringLiteral(":MOTor:%1:STOP").arg(node));
     QCOMPARE(window->doc.tests.value(id)->ip, QStringLiteral("127.0.0.1"));
     QCOMPARE(window->doc.tests.value(id)->port, QString::number(fake.port()));
     QCOMPARE(boxes.texts, QStringList());

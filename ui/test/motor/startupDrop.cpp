@@ -1,0 +1,8 @@
+#include "ui/test/motor/startupDrop.h"
+
+startupDrop::startupDrop(QWidget* parent)
+    : MotorPlotPanel(parent)
+{
+}
+
+startupDrop::~startupDrop() = default;
