@@ -39,6 +39,12 @@ float FakeMotorAnalyser::traceValue(const QString& channel, int i)
     return float(100.0 * std::sin(2.0 * M_PI * i / 64.0 + k) + k);
 }
 
+qint16 FakeMotorAnalyser::traceSample(const QString& channel, int i)
+{
+    // Spans nearly the whole 16-bit range, negative samples included.
+    return qint16(std::lround(300.0 * traceValue(channel, i)) % 32768);
+}
+
 void FakeMotorAnalyser::holdReplyUntil(const QString& fragment, const QString& releaseOn)
 {
     m_holdFragment = fragment;
@@ -122,6 +128,14 @@ QByteArray FakeMotorAnalyser::answer(const QString& line)
             continue;
         bool block = false;
         const QString text = answerCommand(command.mid(prefix.size()), block);
+        if (block && scaledSamples) {
+            // The factor and n signed 16-bit samples, all little-endian, and a line feed.
+            QByteArray bytes(4 + 2 * length, Qt::Uninitialized);
+            qToLittleEndian(scale, bytes.data());
+            for (int i = 0; i < length; ++i)
+                qToLittleEndian(traceSample(m_trace, i), bytes.data() + 4 + 2 * i);
+            return bytes + '\n';
+        }
         if (block) {
             // A trace block stands alone: n floats, little-endian, and a line feed.
             QByteArray bytes(4 * length, Qt::Uninitialized);

@@ -14,7 +14,9 @@ class QTcpSocket;
 // (":MOTor:TRANsient:..." by default), logs each line it receives (without its line end), and
 // answers as the analyser does: the state query with mode and duration, the timer query with the
 // set duration and the scripted time run so far, the duration and length queries, and a trace
-// request with a block of n little-endian floats and a line feed. Mode, duration, reset, start and
+// request with a block of n little-endian floats and a line feed (or, as the wave-record test
+// sends it, a little-endian float scale factor, n little-endian signed 16-bit samples and a line
+// feed). Mode, duration, reset, start and
 // stop are taken without an answer. Several commands of one line (joined by ";") are answered in
 // one reply line, their answers joined by ";".
 //
@@ -42,6 +44,11 @@ public:
 
     // Value i of the trace of a channel ("U,1", ...), as the trace block carries it.
     static float traceValue(const QString& channel, int i);
+
+    // Trace blocks of scaled 16-bit samples: the factor, then sample i of the channel's trace.
+    bool scaledSamples = false;
+    float scale = 0.5f;
+    static qint16 traceSample(const QString& channel, int i);
 
     // The reply to that exact line (without its line end) replaces the analyser's own.
     void setReply(const QString& line, const QByteArray& reply) { m_replies.insert(line, reply); }

@@ -1,12 +1,9 @@
 #include "ui/test/motor/MotorPageFrame.h"
 
 #include "app/services/PageShell.h"
-#include "toolkit/plot/QCPHighChart.h"
-#include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/ButtonInfo.h"
 #include "toolkit/widgets/ButtonPrimary.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/motor/MotorPlotPanel.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/shared/ChartViewTools.h"
 #include "ui/test/shared/PageToolBar.h"
@@ -86,9 +83,8 @@ int MotorPageFrame::channelHue(const std::function<int()>& draw)
     return hue % 240 <= 29 && hue > 30 ? 295 + draw() % 65 : hue;
 }
 
-void MotorPageFrame::build(MotorPlotPanel* panel)
+void MotorPageFrame::build(QWidget* panel, QTableWidget* table)
 {
-    QTableWidget* table = panel->tablegrid;
     auto* pageLayout = new QVBoxLayout(m_page);
     pageLayout->addWidget(buildToolBar(), 0);
 
@@ -130,6 +126,8 @@ void MotorPageFrame::build(MotorPlotPanel* panel)
         connect(btnReset, &QPushButton::clicked, this, [this] { resetDevice(); });
         column->addWidget(btnReset, 0, Qt::AlignCenter);
     }
+    if (m_traits.stretchAfterSetMode)
+        column->addStretch(0);
     column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     auto* grid = new QGridLayout;
@@ -141,14 +139,6 @@ void MotorPageFrame::build(MotorPlotPanel* panel)
     pageLayout->addLayout(grid, 1);
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-
-    connect(panel, SIGNAL(seleGraph(QString)), m_page, SLOT(addGraph(QString)));
-    connect(panel->plotQh->selectRange(), SIGNAL(reSizer(QString)), m_page, SLOT(reSizer(QString)));
-    connect(paramTree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), m_page,
-            SLOT(selectColor(QTreeWidgetItem*,int)));
-    connect(m_engine, SIGNAL(linkLost()), m_page, SLOT(commDeConnect()));
-    connect(m_engine, SIGNAL(socketError(QAbstractSocket::SocketError)), m_page,
-            SLOT(ClientReadError(QAbstractSocket::SocketError)));
 }
 
 QToolBar* MotorPageFrame::buildToolBar()
@@ -240,6 +230,16 @@ QWidget* MotorPageFrame::buildSettingsGroup()
     spnDuration->setDecimals(0);
     spnDuration->setGeometry(m_traits.durationGeometry);
     (new QLabel(QStringLiteral("s"), group))->setGeometry(m_traits.unitGeometry);
+    if (m_traits.durationHalvesPerMode) {
+        // Connected once the box has its start mode: building the page does not run it.
+        connect(cmbMode, &QComboBox::currentIndexChanged, spnDuration, [this] {
+            const int i = cmbMode->currentIndex();
+            if (i < 0)
+                return;
+            qDebug() << (1 << i);
+            spnDuration->setMaximum(double(int(m_traits.durationMaximum) >> i));
+        });
+    }
     btnCallState = new QPushButton(text("Call State"), group);
     btnCallState->setObjectName("btnCallState");
     btnCallState->setGeometry(100, 100, 100, 23);

@@ -9,7 +9,6 @@
 #include <functional>
 
 class DragTreeWidget;
-class MotorPlotPanel;
 class QAction;
 class QComboBox;
 class QDoubleSpinBox;
@@ -35,10 +34,8 @@ public:
                    const QString& port);
     ~MotorPageFrame() override;
 
-    // Lays out the page around panel and connects the panel, its selection band, the channel tree
-    // and the engine to the page's slots, which every motor page names alike (addGraph, reSizer,
-    // selectColor, commDeConnect, ClientReadError).
-    void build(MotorPlotPanel* panel);
+    // Lays out the page around panel, whose data table is table.
+    void build(QWidget* panel, QTableWidget* table);
 
     MotorTestEngine* engine() const { return m_engine; }
 

@@ -15,11 +15,13 @@ struct MotorPageTraits
     // The table shows the translated "Time (s)" over its first column in place of entry 0.
     bool timeHeader = true;
     int rowCount = 0;
+    // The time column counts milliseconds (else seconds).
+    bool timeInMilliseconds = false;
+
+    // The settings group's first label, its mode list and its duration limits.
+    const char* modeLabel = "Mode";
     // The channel tree's top item.
     const char* treeRoot = "parameter";
-
-    // The settings group's label before the mode box.
-    const char* modeLabel = "Mode";
     // A "Reset" button under "Set mode" that resets without asking first; hidden.
     bool hiddenResetButton = false;
     QStringList modes;
@@ -31,4 +33,19 @@ struct MotorPageTraits
     QRect durationGeometry;
     QRect timeLabelGeometry;
     QRect unitGeometry;
+    // The mode at index i allows at most durationMaximum / 2^i seconds (modes that are sample
+    // rates, doubling from one to the next, over a table of a fixed number of rows).
+    bool durationHalvesPerMode = false;
+    // The right-hand column has a stretch right after the "Set mode" button.
+    bool stretchAfterSetMode = false;
+
+    // The transient page's values under the class name context and the command node node; the
+    // other pages change what is their own.
+    static MotorPageTraits design(const char* context, const QString& node);
+    // The transient page's channels after a time column named timeName.
+    static QStringList channelsAfter(const QString& timeName);
+    // A table of rows rows whose time column counts milliseconds, headed by the columns' own names.
+    void inMilliseconds(const QStringList& columns, int rows);
+    // The places of the settings group's mode box, "T/time" label, duration box and "s" label.
+    void placeSettings(const QRect& mode, const QRect& timeLabel, const QRect& duration, const QRect& unit);
 };

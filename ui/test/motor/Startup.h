@@ -1,82 +1,43 @@
 #pragma once
 
+#include "ui/test/motor/MotorPage.h"
 #include "ui/test/motor/MotorPageFrame.h"
 
-#include <QAbstractSocket>
-#include <QDebug>
-#include <QStringList>
-#include <QWidget>
-
-class DragTreeWidget;
-class MotorTestEngine;
-class QAction;
-class QComboBox;
-class QCPHighSelectRange;
-class QDoubleSpinBox;
-class QPushButton;
-class QTreeWidgetItem;
-class messgeWindow;
 class startupDrop;
 
-// The Startup page: runs the analyser's start-up motor test (node ":MOTor:STARtup:") from the PC
-// over a link of its own, counts the test down and fetches its recorded traces, 5000 samples at
-// most, with each sample's time in milliseconds. The page builds and lays out its controls through
-// its MotorPageFrame and keeps them under the names below; the link, the replies and the countdown
-// live in the frame's MotorTestEngine.
-class Startup : public QWidget
+// The Startup page: runs the analyser's start-up motor test (node ":MOTor:STARtup:") on the motor
+// page design, with its startupDrop plot panel. Its table, modes and durations are the
+// locked-rotor page's (5000 rows, time in milliseconds, modes 1 to 8, 1 to 100 seconds); its
+// channel tree's top item is "Parameter", and a second "Reset" under "Set mode" resets without
+// asking, hidden. The controls are kept under the page's own names below as well.
+class Startup : public MotorPage
 {
     Q_OBJECT
 
 public:
     Startup(const QString& id, const QString& ip, const QString& port, QWidget* parent = nullptr);
-    ~Startup() override;
+
+    static MotorPageTraits pageTraits();
+
+    startupDrop* panel() const;
 
     // The page's operations, as its controls start them.
-    void connectDevice(bool on) { m_frame->toggleConnection(on); }
-    void startTest() { m_frame->startTest(); }
-    void stopTest() { m_frame->stopTest(); }
-    void resetWithConfirm() { m_frame->resetTest(); }
-    void resetDevice() { m_frame->resetDevice(); }
-    void setMode() { m_frame->setMode(); }
-    void callState() { m_frame->queryState(); }
+    void connectDevice(bool on) { frame()->toggleConnection(on); }
+    void startTest() { frame()->startTest(); }
+    void stopTest() { frame()->stopTest(); }
+    void resetWithConfirm() { frame()->resetTest(); }
+    void resetDevice() { frame()->resetDevice(); }
+    void setMode() { frame()->setMode(); }
+    void callState() { frame()->queryState(); }
 
-    MotorTestEngine* engine() const { return m_frame->engine(); }
-    startupDrop* panel() const { return plotPanel; }
-
-    // The trace ids, index = column of the data table.
-    static QStringList traceIdList();
-
-public slots:
-    void commDeConnect() { m_frame->linkLost(); }
-    void timeOut() { engine()->timeOut(); }
-    void revWave();
-    void ClientReadError(QAbstractSocket::SocketError) { qDebug() << "err"; }
-    void m_ReadMsg() { engine()->m_ReadMsg(); }
-    void addGraph(QString text);
-    void selectColor(QTreeWidgetItem* item, int column);
-    void reSizer(QString text);
-    void rangDis(bool on, double from, double to);
-
-private:
-    MotorPageFrame* m_frame;
-
-public:
-    const QString& testId = m_frame->testId;
-    const QString& ipText = m_frame->ipText;
-    const QString& portText = m_frame->portText;
-    const QStringList traceIds = traceIdList();
-    DragTreeWidget*& paraTree = m_frame->paramTree;
-    QComboBox*& modeBox = m_frame->cmbMode;
-    QDoubleSpinBox*& durationBox = m_frame->spnDuration;
-    QAction*& actConnect = m_frame->actConnect;
-    QAction*& actStart = m_frame->actStart;
-    QAction*& actReset = m_frame->actReset;
-    QPushButton*& btnCallWave = m_frame->btnCallWave;
-    QAction*& actExportData = m_frame->actExportData;
-    QAction*& actExportCurve = m_frame->actExportCurve;
-    startupDrop* plotPanel = nullptr;
-    QStringList curveColumns;
-    QCPHighSelectRange* selectBand = nullptr;
-    bool cursorOn = false;
-    messgeWindow* busyWindow = nullptr;
+    // The trace ids, index = column of the data table ("Time(ms)", "U,1", ... "I,C").
+    const QStringList& traceIds = columnNames;
+    const QString& ipText = frame()->ipText;
+    const QString& portText = frame()->portText;
+    DragTreeWidget*& paraTree = paramTree;
+    QComboBox*& modeBox = cmbMode;
+    QDoubleSpinBox*& durationBox = spnDuration;
+    // The chart's curves' table columns, and whether the cursor window is open.
+    QStringList& curveColumns = graphColumns;
+    bool& cursorOn = zoomWindowOn;
 };

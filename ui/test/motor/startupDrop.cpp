@@ -1,8 +1,6 @@
 #include "ui/test/motor/startupDrop.h"
 
 startupDrop::startupDrop(QWidget* parent)
-    : MotorPlotPanel(parent)
+    : MotorDrop("startupDrop", Qt::Horizontal | Qt::Vertical, parent)
 {
 }
-
-startupDrop::~startupDrop() = default;

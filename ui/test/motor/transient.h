@@ -1,73 +1,13 @@
 #pragma once
 
-#include <QAbstractSocket>
-#include <QStringList>
-#include <QWidget>
+#include "ui/test/motor/MotorPage.h"
 
-class DragTreeWidget;
-class MotorPageFrame;
-class MotorTestEngine;
-class QAction;
-class QComboBox;
-class QCPHighSelectRange;
-class QDoubleSpinBox;
-class QPushButton;
-class QTreeWidgetItem;
-class messgeWindow;
-class transientDrop;
-
-// The transient test page: runs the analyser's transient motor test (node ":MOTor:TRANsient:")
-// from the PC over a link of its own. The page builds and lays out its controls through its
-// MotorPageFrame and keeps them under the names below; the link, the replies and the countdown
-// (with their members tcpSocket, recvText, replyList, expectedCount, lastRecvMs, remainingSec and
-// the test timer) live in the frame's MotorTestEngine.
-class transient : public QWidget
+// The transient test page: runs the analyser's transient motor test (node ":MOTor:TRANsient:") on
+// the motor page design, with its transientDrop plot panel and the design's own values.
+class transient : public MotorPage
 {
     Q_OBJECT
 
 public:
     transient(const QString& id, const QString& ip, const QString& port, QWidget* parent = nullptr);
-    ~transient() override;
-
-    // The page's operations, as its controls start them.
-    void toggleConnection(bool checked);
-    void startTest();
-    void stopTest();
-    void resetTest();
-    void setMode();
-    void queryState();
-
-    MotorTestEngine* engine() const;
-    transientDrop* panel() const { return plotPanel; }
-
-public slots:
-    void commDeConnect();
-    void timeOut();
-    void revWave();
-    void reSizer(QString text);
-    void rangDis(bool on, double from, double to);
-    void ClientReadError(QAbstractSocket::SocketError error);
-    void m_ReadMsg();
-    void addGraph(QString text);
-    void selectColor(QTreeWidgetItem* item, int column);
-
-private:
-    MotorPageFrame* m_frame;
-
-    DragTreeWidget* paramTree = nullptr;
-    transientDrop* plotPanel = nullptr;
-    QPushButton* btnCallWave = nullptr;
-    QStringList graphColumns;
-    QAction* actStart = nullptr;
-    QAction* actConnect = nullptr;
-    QString testId;
-    QStringList columnNames;
-    QComboBox* cmbMode = nullptr;
-    QDoubleSpinBox* spnDuration = nullptr;
-    QAction* actExportData = nullptr;
-    QAction* actExportCurve = nullptr;
-    QAction* actReset = nullptr;
-    bool zoomWindowOn = false;
-    QCPHighSelectRange* selectBand = nullptr;
-    messgeWindow* busyWindow = nullptr;
 };

@@ -1,8 +1,6 @@
 #include "ui/test/motor/transientDrop.h"
 
 transientDrop::transientDrop(QWidget* parent)
-    : MotorPlotPanel(parent)
+    : MotorDrop("transientDrop", Qt::Horizontal | Qt::Vertical, parent)
 {
 }
-
-transientDrop::~transientDrop() = default;

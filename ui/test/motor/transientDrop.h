@@ -1,25 +1,12 @@
 #pragma once
 
-#include "ui/test/motor/MotorPlotPanel.h"
+#include "ui/test/motor/MotorDrop.h"
 
-#include <QPointer>
-
-class QCPItemLine;
-class QCPItemText;
-
-// The plot panel of the transient page: the motor plot panel, its parts under the names the
-// transient page knows.
-class transientDrop : public MotorPlotPanel
+// The plot panel of the transient page: the motor panel, its comparison plot zooming both ways.
+class transientDrop : public MotorDrop
 {
     Q_OBJECT
 
 public:
     explicit transientDrop(QWidget* parent = nullptr);
-    ~transientDrop() override;
-
-    // The strip's cursor read-out and line, and the mark whose menu is open; items belong to the
-    // strip.
-    QPointer<QCPItemText>& cursorText = m_strip.label;
-    QPointer<QCPItemLine>& cursorLine = m_strip.line;
-    QCPAbstractItem*& selectedMark = m_strip.markWithMenu;
 };

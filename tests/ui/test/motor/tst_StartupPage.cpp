@@ -1,5 +1,6 @@
 #include "tests/support/FakeMotorAnalyser.h"
 #include "tests/support/MessageBoxAnswerer.h"
+#include "tests/ui/test/motor/MotorPageDriver.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
@@ -53,40 +54,18 @@ private:
     }
     QAction* action(const QString& name) const { return page->findChild<QAction*>(name); }
     template <class T> T* child(const QString& name) const { return page->findChild<T*>(name); }
-    // A click on the tool bar's button of that action.
-    void click(const QString& name)
-    {
-        QAction* a = action(name);
-        QVERIFY2(a, qPrintable(name));
-        for (QToolBar* bar : page->findChildren<QToolBar*>()) {
-            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        QFAIL(qPrintable(name + QStringLiteral(" has no button")));
-    }
-    void clickButton(const QString& name)
-    {
-        auto* button = child<QPushButton>(name);
-        QVERIFY2(button, qPrintable(name));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void click(const QString& name) { MotorPageDriver::clickAction(page.get(), name); }
+    void clickButton(const QString& name) { MotorPageDriver::clickButton(page.get(), name); }
+    QPushButton* callWave() const { return child<QPushButton>("CallWave"); }
     void connectPage()
     {
         click(QStringLiteral("Connect"));
-        QCOMPARE(page->actConnect->text(), QStringLiteral("Connected"));
-        QVERIFY(page->actStart->isEnabled());
-        QVERIFY(page->btnCallWave->isEnabled());
+        QCOMPARE(action("Connect")->text(), QStringLiteral("Connected"));
+        QVERIFY(action("Start")->isEnabled());
+        QVERIFY(callWave()->isEnabled());
     }
     int count(const QString& line) const { return fake->lines().count(line); }
-    QStringList seen() const
-    {
-        QStringList all;
-        for (int i = 0; i < boxes->texts.size(); ++i)
-            all << boxes->titles.at(i) + QLatin1Char('|') + boxes->texts.at(i);
-        return all;
-    }
+    QStringList seen() const { return MotorPageDriver::seen(*boxes); }
 
 private slots:
     void initTestCase()
@@ -115,60 +94,42 @@ private slots:
         fake.reset();
     }
 
+    // What the Startup page has of its own beside the motor page design (the table of motor pages
+    // checks its channels, table size and settings).
     void aNewPageShowsTheStartupControls()
     {
         makePage();
-        QVERIFY(!page->actConnect->isChecked());
-        QVERIFY(!page->actStart->isEnabled());
+        QVERIFY(!action("Connect")->isChecked());
         QVERIFY(action("Stop")->isEnabled());
-        QVERIFY(page->actReset->isEnabled());
-        QVERIFY(!page->btnCallWave->isEnabled());
-        QVERIFY(!page->actExportData->isVisible());
-        QVERIFY(page->actExportCurve->isVisible());
-        QCOMPARE(page->testId, QStringLiteral("S1"));
+        QVERIFY(action("Reset")->isEnabled());
+        QVERIFY(!action("Export out data")->isVisible());
+        QVERIFY(action("Export out curve")->isVisible());
         QCOMPARE(page->ipText, QStringLiteral("127.0.0.1"));
-
-        QCOMPARE(page->modeBox->count(), 8);
-        QCOMPARE(page->modeBox->itemText(7), QStringLiteral("8"));
-        QCOMPARE(page->modeBox->currentText(), QStringLiteral("1"));
-        QCOMPARE(page->durationBox->value(), 12.0);
-        QCOMPARE(page->durationBox->minimum(), 1.0);
-        QCOMPARE(page->durationBox->maximum(), 100.0);
+        QCOMPARE(page->portText, QString::number(fake->port()));
         QCOMPARE(page->durationBox->decimals(), 0);
-        auto* group = child<QGroupBox>("settingsGroup");
-        QStringList labels;
-        for (QLabel* label : group->findChildren<QLabel*>())
-            labels << label->text();
-        QVERIFY2(labels.contains(QStringLiteral("Mode:")), qPrintable(labels.join('|')));
         QCOMPARE(page->modeBox->geometry(), QRect(70, 30, 72, 23));
         QCOMPARE(page->durationBox->geometry(), QRect(70, 60, 71, 24));
         // The second "Reset" under "Set mode" is there but hidden.
         QVERIFY(child<QPushButton>("btnReset") && child<QPushButton>("btnReset")->isHidden());
         QVERIFY(child<QPushButton>("btnSetMode")->isVisible());
 
+        // Each trace id heads its column, and its tree item carries its column and its colour.
         QCOMPARE(page->traceIds.size(), 19);
         QTreeWidgetItem* root = page->paraTree->topLevelItem(0);
-        QCOMPARE(page->paraTree->topLevelItemCount(), 1);
         QCOMPARE(root->text(0), QStringLiteral("Parameter"));
-        QCOMPARE(root->childCount(), 18);
+        QTableWidget* table = page->panel()->tablegrid;
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Time(ms)"));
         for (int j = 1; j <= 18; ++j) {
             QTreeWidgetItem* item = root->child(j - 1);
             QCOMPARE(item->text(0), page->traceIds.at(j));
+            QCOMPARE(table->horizontalHeaderItem(j)->text(), page->traceIds.at(j));
             QCOMPARE(item->checkState(0), Qt::Checked);
             const QStringList parts = item->whatsThis(0).split(QLatin1Char(' '));
             QCOMPARE(parts.size(), 2);
             QCOMPARE(parts.at(0), QString::number(j));
             QCOMPARE(parts.at(1).size(), 8);
-            QVERIFY(parts.at(1).startsWith(QStringLiteral("ff")));
             QCOMPARE(item->foreground(0).color().rgb() | 0xff000000u, parts.at(1).toUInt(nullptr, 16));
         }
-
-        QTableWidget* table = page->panel()->tablegrid;
-        QCOMPARE(table->columnCount(), 19);
-        QCOMPARE(table->rowCount(), 5000);
-        for (int c = 0; c < 19; ++c)
-            QCOMPARE(table->horizontalHeaderItem(c)->text(), page->traceIds.at(c));
-        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Time(ms)"));
 
         startupDrop* panel = page->panel();
         QCOMPARE(panel->plotQh->rowCount(), 0);
@@ -228,9 +189,9 @@ private slots:
         // Disconnect: the controls go back, nothing is sent.
         const int sent = fake->lines().size();
         click(QStringLiteral("Connect"));
-        QCOMPARE(page->actConnect->text(), QStringLiteral("Connect"));
-        QVERIFY(!page->actStart->isEnabled());
-        QVERIFY(!page->btnCallWave->isEnabled());
+        QCOMPARE(action("Connect")->text(), QStringLiteral("Connect"));
+        QVERIFY(!action("Start")->isEnabled());
+        QVERIFY(!callWave()->isEnabled());
         QCOMPARE(fake->lines().size(), sent);
         QCOMPARE(count(kReset), 2);
         clickButton("btnSetMode");
@@ -262,13 +223,13 @@ private slots:
         connectPage();
         QSignalSpy ticks(page->engine(), &MotorTestEngine::countdownChanged);
         click(QStringLiteral("Start"));
-        QCOMPARE(page->actStart->text(), first);
-        QVERIFY(!page->btnCallWave->isEnabled());
-        QVERIFY(!page->actReset->isEnabled());
+        QCOMPARE(action("Start")->text(), first);
+        QVERIFY(!callWave()->isEnabled());
+        QVERIFY(!action("Reset")->isEnabled());
         QTRY_COMPARE(count(kStart), 1);
         QCOMPARE(fake->lines(), (QStringList{kState, kReset, kTimer, kStart}));
         QVERIFY(ticks.wait(3000));
-        QCOMPARE(page->actStart->text(), second);
+        QCOMPARE(action("Start")->text(), second);
 
         // A click while the countdown shows sends nothing.
         click(QStringLiteral("Start"));
@@ -276,9 +237,9 @@ private slots:
 
         click(QStringLiteral("Stop"));
         QTRY_COMPARE(count(kStop), 1);
-        QCOMPARE(page->actStart->text(), QStringLiteral("Start"));
-        QVERIFY(page->btnCallWave->isEnabled());
-        QVERIFY(page->actReset->isEnabled());
+        QCOMPARE(action("Start")->text(), QStringLiteral("Start"));
+        QVERIFY(callWave()->isEnabled());
+        QVERIFY(action("Reset")->isEnabled());
         QCOMPARE(addresses, QStringList{"S1 127.0.0.1:" + QString::number(fake->port())});
         QCOMPARE(seen(), QStringList());
     }
@@ -290,11 +251,11 @@ private slots:
         connectPage();
         QSignalSpy ended(page->engine(), &MotorTestEngine::countdownEnded);
         click(QStringLiteral("Start"));
-        QCOMPARE(page->actStart->text(), QStringLiteral("1.5s"));
+        QCOMPARE(action("Start")->text(), QStringLiteral("1.5s"));
         QVERIFY(ended.wait(5000));
-        QCOMPARE(page->actStart->text(), QStringLiteral("Start"));
-        QVERIFY(page->btnCallWave->isEnabled());
-        QVERIFY(page->actReset->isEnabled());
+        QCOMPARE(action("Start")->text(), QStringLiteral("Start"));
+        QVERIFY(callWave()->isEnabled());
+        QVERIFY(action("Reset")->isEnabled());
         // The analyser ends its test itself: nothing is sent and no address reported.
         QCOMPARE(count(kStop), 0);
         QCOMPARE(addresses, QStringList());
@@ -319,7 +280,7 @@ private slots:
             fake->setReply(kTimer, reply);
         click(QStringLiteral("Start"));
         QCOMPARE(seen(), QStringList{"Error|Startup failed, please check and try again!"});
-        QCOMPARE(page->actStart->text(), QStringLiteral("Start"));
+        QCOMPARE(action("Start")->text(), QStringLiteral("Start"));
         QCOMPARE(count(kStart), 0);
     }
 
@@ -328,13 +289,13 @@ private slots:
         makePage();
         connectPage();
         click(QStringLiteral("Start"));
-        QCOMPARE(page->actStart->text(), QStringLiteral("12s"));
+        QCOMPARE(action("Start")->text(), QStringLiteral("12s"));
         click(QStringLiteral("Connect"));
         QVERIFY(!page->engine()->isConnected());
-        QVERIFY(!page->actStart->isEnabled());
+        QVERIFY(!action("Start")->isEnabled());
         QSignalSpy ticks(page->engine(), &MotorTestEngine::countdownChanged);
         QVERIFY(!ticks.wait(1500));
-        QCOMPARE(page->actStart->text(), QStringLiteral("12s"));
+        QCOMPARE(action("Start")->text(), QStringLiteral("12s"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "tests/support/FakeMotorAnalyser.h"
+#include "tests/ui/test/motor/MotorPageDriver.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
@@ -56,24 +57,8 @@ private:
     QAction* action(const QString& name) const { return page->findChild<QAction*>(name); }
     template <class T> T* child(const QString& name) const { return page->findChild<T*>(name); }
     // A click on the tool bar's button of that action.
-    void click(const QString& name)
-    {
-        QAction* a = action(name);
-        QVERIFY2(a, qPrintable(name));
-        for (QToolBar* bar : page->findChildren<QToolBar*>()) {
-            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        QFAIL(qPrintable(name + QStringLiteral(" has no button")));
-    }
-    void clickButton(const QString& name)
-    {
-        auto* button = child<QPushButton>(name);
-        QVERIFY2(button, qPrintable(name));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void click(const QString& name) { MotorPageDriver::clickAction(page.get(), name); }
+    void clickButton(const QString& name) { MotorPageDriver::clickButton(page.get(), name); }
     void connectPage()
     {
         click(QStringLiteral("Connect"));
@@ -81,13 +66,7 @@ private:
         QVERIFY(action("Start")->isEnabled());
     }
     int count(const QString& line) const { return fake->lines().count(line); }
-    QStringList seen() const
-    {
-        QStringList all;
-        for (int i = 0; i < boxes->texts.size(); ++i)
-            all << boxes->titles.at(i) + QLatin1Char('|') + boxes->texts.at(i);
-        return all;
-    }
+    QStringList seen() const { return MotorPageDriver::seen(*boxes); }
 
 private slots:
     void initTestCase()
@@ -150,7 +129,7 @@ private slots:
         QCOMPARE(table->horizontalHeaderItem(18)->text(), QStringLiteral("I,C"));
 
         // The panel: a chart without rows, the strip's switches on, the comparison tab.
-        transientDrop* panel = page->panel();
+        MotorDrop* panel = page->panel();
         QCOMPARE(panel->plotQh->rowCount(), 0);
         QVERIFY(panel->chkTick->isVisible() && panel->chkTick->isChecked());
         QVERIFY(panel->chkTrack->isVisible() && panel->chkTrack->isChecked());
@@ -184,7 +163,7 @@ private slots:
     void theStripSwitchesShowTicksAndTheCursor()
     {
         makePage();
-        transientDrop* panel = page->panel();
+        MotorDrop* panel = page->panel();
         QTest::mouseClick(panel->chkTick, Qt::LeftButton, {}, QPoint(5, panel->chkTick->height() / 2));
         QVERIFY(!panel->widget_axis->xAxis->ticks());
         QVERIFY(!panel->widget_axis->xAxis->grid()->visible());

@@ -1,21 +1,22 @@
-#include "ui/test/motor/MotorPlotPanel.h"
+#include "ui/test/motor/MotorDrop.h"
 
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 
-MotorPlotPanel::MotorPlotPanel(QWidget* parent)
+MotorDrop::MotorDrop(const char* context, Qt::Orientations compareZoom, QWidget* parent)
     : ChartPanel(parent)
 {
     buildChartPane(Qt::Alignment());
     buildStripRow();
     buildTabs(true);
-    tabpg->setTabText(1, tr("Curve comparison"));
+    tabpg->setTabText(1, QCoreApplication::translate(context, "Curve comparison"));
     gridLayout->addWidget(delALL, 1, 2);
     connect(delALL, &QPushButton::clicked, delALL, [this] { onDeleteAllCurves(); });
     plotM = new QCustomPlot(tab_2);
@@ -27,8 +28,9 @@ MotorPlotPanel::MotorPlotPanel(QWidget* parent)
     ABdata->hide();
 
     m_chart.setUp(*this, plotM);
-    m_strip.label = new QCPItemText(widget_axis);
-    m_strip.line = new QCPItemLine(widget_axis);
+    plotM->axisRect(0)->setRangeZoom(compareZoom);
+    cursorText = new QCPItemText(widget_axis);
+    cursorLine = new QCPItemLine(widget_axis);
 
     QCustomPlot* chart = plotQh->plot();
     chart->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -40,27 +42,27 @@ MotorPlotPanel::MotorPlotPanel(QWidget* parent)
     connectStripSwitches();
 }
 
-MotorPlotPanel::~MotorPlotPanel() = default;
+MotorDrop::~MotorDrop() = default;
 
-void MotorPlotPanel::onDeleteAllCurves()
+void MotorDrop::onDeleteAllCurves()
 {
     MotorChart::deleteAllCurves(plotM);
 }
 
 // The chart's curves, their cursor and the comparison area are drawn from the recorded data,
 // which the page has yet to fetch; until then the panel answers these with nothing.
-void MotorPlotPanel::selectionChangedByUser()
+void MotorDrop::selectionChangedByUser()
 {
 }
 
-void MotorPlotPanel::myMoveEvent(QMouseEvent*)
+void MotorDrop::myMoveEvent(QMouseEvent*)
 {
 }
 
-void MotorPlotPanel::addToComparisonArea(bool)
+void MotorDrop::addToComparisonArea(bool)
 {
 }
 
-void MotorPlotPanel::showReadout(double)
+void MotorDrop::showReadout(double)
 {
 }

@@ -1,0 +1,21 @@
+#include "ui/test/motor/RecWave.h"
+
+#include "ui/test/motor/RecwaveDrop.h"
+
+RecWave::RecWave(const QString& id, const QString& ip, const QString& port, QWidget* parent)
+    : MotorPage(pageTraits(), id, ip, port, [] { return new RecwaveDrop; }, parent)
+{
+}
+
+MotorPageTraits RecWave::pageTraits()
+{
+    MotorPageTraits t = MotorPageTraits::design("RecWave", QStringLiteral("WAVRecord"));
+    t.inMilliseconds({"Time(ms)", "U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4", "U5", "I5", "U6", "I6"}, 204800);
+    t.modes = QStringList{"400", "800", "1600", "3200", "6400", "12800", "25600", "51200", "102400", "204800"};
+    t.startMode = QStringLiteral("400");
+    // 400 samples a second for 512 seconds, and as long at each doubled rate as the table holds.
+    t.durationHalvesPerMode = true;
+    t.durationMaximum = t.durationValue = 512;
+    t.placeSettings(QRect(70, 30, 72, 23), QRect(150, 32, 53, 15), QRect(70, 60, 71, 24), QRect(150, 63, 53, 15));
+    return t;
+}

@@ -1,0 +1,6 @@
+#include "ui/test/motor/RecwaveDrop.h"
+
+RecwaveDrop::RecwaveDrop(QWidget* parent)
+    : MotorDrop("RecwaveDrop", Qt::Horizontal | Qt::Vertical, parent)
+{
+}

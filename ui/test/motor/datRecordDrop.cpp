@@ -1,0 +1,6 @@
+#include "ui/test/motor/datRecordDrop.h"
+
+datRecordDrop::datRecordDrop(QWidget* parent)
+    : MotorDrop("datRecordDrop", Qt::Horizontal, parent)
+{
+}
