@@ -41,8 +41,31 @@ float FakeMotorAnalyser::traceValue(const QString& channel, int i)
 
 qint16 FakeMotorAnalyser::traceSample(const QString& channel, int i)
 {
-    // Spans nearly the whole 16-bit range, negative samples included.
-    return qint16(std::lround(300.0 * traceValue(channel, i)) % 32768);
+    // Both signs and the ends of the 16-bit range occur.
+    const int k = int(traceValue(channel, 0)) & 0xff;
+    const int samples[] = {32767, -32768, -32767, 0, 1, -1};
+    if (i % 50 < 6)
+        return qint16(samples[i % 50]);
+    return qint16((i * 977 + k * 131) % 65536 - 32768);
+}
+
+QByteArray FakeMotorAnalyser::traceBlock(const QString& channel) const
+{
+    QByteArray bytes;
+    if (blockForm == Block::Float32) {
+        bytes.resize(4 * qsizetype(length));
+        for (int i = 0; i < length; ++i)
+            qToLittleEndian(traceValue(channel, i), bytes.data() + 4 * qsizetype(i));
+    } else {
+        bytes.resize(4 + 2 * qsizetype(length));
+        qToLittleEndian(scale, bytes.data());
+        for (int i = 0; i < length; ++i)
+            qToLittleEndian(traceSample(channel, i), bytes.data() + 4 + 2 * qsizetype(i));
+    }
+    bytes += '\n';
+    if (channel == m_stallChannel && m_stallBytes >= 0)
+        bytes.truncate(m_stallBytes);
+    return bytes;
 }
 
 void FakeMotorAnalyser::holdReplyUntil(const QString& fragment, const QString& releaseOn)
@@ -128,21 +151,9 @@ QByteArray FakeMotorAnalyser::answer(const QString& line)
             continue;
         bool block = false;
         const QString text = answerCommand(command.mid(prefix.size()), block);
-        if (block && scaledSamples) {
-            // The factor and n signed 16-bit samples, all little-endian, and a line feed.
-            QByteArray bytes(4 + 2 * length, Qt::Uninitialized);
-            qToLittleEndian(scale, bytes.data());
-            for (int i = 0; i < length; ++i)
-                qToLittleEndian(traceSample(m_trace, i), bytes.data() + 4 + 2 * i);
-            return bytes + '\n';
-        }
-        if (block) {
-            // A trace block stands alone: n floats, little-endian, and a line feed.
-            QByteArray bytes(4 * length, Qt::Uninitialized);
-            for (int i = 0; i < length; ++i)
-                qToLittleEndian(traceValue(m_trace, i), bytes.data() + 4 * i);
-            return bytes + '\n';
-        }
+        // A trace block stands alone.
+        if (block)
+            return traceBlock(m_trace);
         if (!text.isEmpty())
             answers << text;
     }

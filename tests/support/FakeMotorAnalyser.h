@@ -14,10 +14,9 @@ class QTcpSocket;
 // (":MOTor:TRANsient:..." by default), logs each line it receives (without its line end), and
 // answers as the analyser does: the state query with mode and duration, the timer query with the
 // set duration and the scripted time run so far, the duration and length queries, and a trace
-// request with a block of n little-endian floats and a line feed (or, as the wave-record test
-// sends it, a little-endian float scale factor, n little-endian signed 16-bit samples and a line
-// feed). Mode, duration, reset, start and
-// stop are taken without an answer. Several commands of one line (joined by ";") are answered in
+// request with its trace block (n little-endian floats and a line feed, or, as the wave-record
+// test sends it, a scale factor, n 16-bit samples and a line feed). Mode, duration, reset, start
+// and stop are taken without an answer. Several commands of one line (joined by ";") are answered in
 // one reply line, their answers joined by ";".
 //
 // Faults: a scripted reply for an exact line, a line that gets no answer, an answer held back
@@ -42,13 +41,24 @@ public:
     // The number of values per trace that the length query reports and a trace block carries.
     int length = 1000;
 
-    // Value i of the trace of a channel ("U,1", ...), as the trace block carries it.
+    // Value i of the trace of a channel ("U,1", ...), as a float block carries it.
     static float traceValue(const QString& channel, int i);
-
-    // Trace blocks of scaled 16-bit samples: the factor, then sample i of the channel's trace.
-    bool scaledSamples = false;
-    float scale = 0.5f;
+    // Sample i of a channel's trace in a 16-bit block; its value is the sample times scale.
     static qint16 traceSample(const QString& channel, int i);
+
+    // The form of the trace blocks: n floats, or the scale factor and n 16-bit samples.
+    enum class Block { Float32, ScaledInt16 };
+    Block blockForm = Block::Float32;
+    float scale = 0.5f;
+    // The trace of channel is sent only up to its first bytes; then the analyser falls silent
+    // (bytes below 0: the whole block).
+    void stallTrace(const QString& channel, int bytes)
+    {
+        m_stallChannel = channel;
+        m_stallBytes = bytes;
+    }
+    // The block of a channel's trace as the analyser sends it.
+    QByteArray traceBlock(const QString& channel) const;
 
     // The reply to that exact line (without its line end) replaces the analyser's own.
     void setReply(const QString& line, const QByteArray& reply) { m_replies.insert(line, reply); }
@@ -90,4 +100,6 @@ private:
     bool m_holding = false;
     QString m_dropOn;
     QString m_trace;
+    QString m_stallChannel;
+    int m_stallBytes = -1;
 };

@@ -3,12 +3,27 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "ui/test/motor/MotorDataExport.h"
 #include "ui/test/motor/MotorDrop.h"
 #include "ui/test/motor/MotorPageFrame.h"
+#include "ui/test/motor/MotorRetrievalView.h"
+#include "ui/test/motor/engine/MotorRetrieval.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QPushButton>
 #include <QTableWidget>
+#include <qcustomplot.h>
+
+namespace {
+QString word(const char* text)
+{
+    return text ? QString::fromLatin1(text) : QString();
+}
+}
 
 MotorPage::MotorPage(const MotorPageTraits& traits, const QString& id, const QString& ip, const QString& port,
                      const std::function<MotorDrop*()>& makePanel, QWidget* parent)
@@ -39,6 +54,18 @@ MotorPage::MotorPage(const MotorPageTraits& traits, const QString& id, const QSt
     connect(link, SIGNAL(linkLost()), this, SLOT(commDeConnect()));
     connect(link, SIGNAL(socketError(QAbstractSocket::SocketError)), this,
             SLOT(ClientReadError(QAbstractSocket::SocketError)));
+
+    link->retrieval()->setFormat(traits.traceFormat());
+    const MotorRetrievalView::Words words{word(traits.dataName), word(traits.testName), word(traits.doneWord),
+                                          word(traits.failedWord)};
+    m_retrievalView =
+        new MotorRetrievalView(this, traits.context, link, paramTree, plotPanel->tablegrid, columnNames, words);
+    connect(btnCallWave, &QPushButton::clicked, this, [this] {
+        m_retrievalView->callWave(btnCallWave, actStart, [this] { revWave(); }, [this] { refreshGraphs(); });
+    });
+    connect(actExportCurve, &QAction::triggered, this, [this] { exportCurveImage(); });
+    connect(actExportData, &QAction::triggered, this, [this] { exportData(); });
+    connect(m_frame->actExportTable, &QAction::triggered, this, [this] { exportTable(); });
 }
 
 MotorPage::~MotorPage() = default;
@@ -68,11 +95,43 @@ void MotorPage::m_ReadMsg()
     m_frame->engine()->m_ReadMsg();
 }
 
-// Retrieval of the recorded traces, their curves, colours and the selection band's read-out are
-// drawn from data the page does not fetch yet; these answer with nothing until then.
 void MotorPage::revWave()
 {
+    if (m_retrievalView->revWave())
+        busyWindow = m_retrievalView->busyWindow();
 }
+
+void MotorPage::refreshGraphs()
+{
+    if (graphColumns.isEmpty())
+        return;
+    MotorRetrievalView::rebuildCurves(plotPanel->plotQh->plot(), graphColumns, plotPanel->tablegrid);
+    plotPanel->plotQh->plot()->replot(QCustomPlot::rpRefreshHint);
+}
+
+void MotorPage::exportCurveImage()
+{
+    MotorDataExport(m_traits.context).exportCurveImage(plotPanel->plotQh->plot());
+}
+
+void MotorPage::exportData()
+{
+    MotorDataExport(m_traits.context)
+        .exportData(plotPanel->plotQh->plot(), selectBand->leftKey, selectBand->rightKey, plotPanel->tablegrid);
+}
+
+void MotorPage::exportTable()
+{
+    MotorDataExport(m_traits.context)
+        .exportTable(this, plotPanel->tablegrid, QCoreApplication::translate(m_traits.context, m_traits.exportTitle));
+}
+
+bool MotorPage::saveTableCsv(QTableWidget* table, const QString& path)
+{
+    return MotorDataExport::saveTableCsv(table, path);
+}
+
+// The curves, colours and the selection band's read-out answer with nothing until they are drawn.
 
 void MotorPage::reSizer(QString)
 {

@@ -11,12 +11,14 @@
 class DragTreeWidget;
 class MotorDrop;
 class MotorPageFrame;
+class MotorRetrievalView;
 class MotorTestEngine;
 class QAction;
 class QComboBox;
 class QCPHighSelectRange;
 class QDoubleSpinBox;
 class QPushButton;
+class QTableWidget;
 class QTreeWidgetItem;
 class messgeWindow;
 
@@ -35,6 +37,14 @@ public:
 
     MotorTestEngine* engine() const;
     MotorDrop* panel() const { return plotPanel; }
+
+    // Rebuilds the shown curves from the data table.
+    void refreshGraphs();
+    // "Export out curve", "Export out data" and "Export"; the table file itself.
+    void exportCurveImage();
+    void exportData();
+    void exportTable();
+    static bool saveTableCsv(QTableWidget* table, const QString& path);
     const MotorPageTraits& traits() const { return m_traits; }
 
 public slots:
@@ -59,6 +69,7 @@ protected:
 private:
     MotorPageTraits m_traits;
     MotorPageFrame* m_frame;
+    MotorRetrievalView* m_retrievalView = nullptr;
 
 protected:
     // The members every motor page has; a page whose own names differ keeps those beside them.

@@ -39,3 +39,13 @@ void MotorPageTraits::placeSettings(const QRect& mode, const QRect& timeLabel, c
     durationGeometry = duration;
     unitGeometry = unit;
 }
+
+MotorTraceFormat MotorPageTraits::traceFormat() const
+{
+    MotorTraceFormat format;
+    format.values = traceValues;
+    format.timeScale = timeInMilliseconds ? 1000.0 : 1.0;
+    format.rowLimit = rowCount;
+    format.stop = overlayStop;
+    return format;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/test/motor/engine/MotorTraceFormat.h"
+
 #include <QRect>
 #include <QStringList>
 
@@ -20,6 +22,22 @@ struct MotorPageTraits
 
     // The settings group's first label, its mode list and its duration limits.
     const char* modeLabel = "Mode";
+    // How a trace block comes (n floats, or a factor and n 16-bit samples) and whether the busy
+    // overlay's Stop ends a retrieval at once or after the trace in progress.
+    MotorTraceFormat::Values traceValues = MotorTraceFormat::Values::Float32;
+    MotorTraceFormat::Stop overlayStop = MotorTraceFormat::Stop::AfterTrace;
+    // The retrieval's words: "Call <dataName>_data...", "... because the <testName> test was not
+    // conducted ...", "Call <dataName>_data,<doneWord>" and "...,<failedWord>"; a null name is the
+    // node.
+    const char* dataName = nullptr;
+    const char* testName = nullptr;
+    const char* doneWord = "OK!";
+    const char* failedWord = "failed!";
+    // The table export proposes this title followed by the time stamp.
+    const char* exportTitle = "Transient test";
+    // The retrieval's format from the above, the table's rows and the time column's unit.
+    MotorTraceFormat traceFormat() const;
+
     // The channel tree's top item.
     const char* treeRoot = "parameter";
     // A "Reset" button under "Set mode" that resets without asking first; hidden.

@@ -15,6 +15,9 @@ MotorPageTraits RecWave::pageTraits()
     t.startMode = QStringLiteral("400");
     // 400 samples a second for 512 seconds, and as long at each doubled rate as the table holds.
     t.durationHalvesPerMode = true;
+    // Its blocks are a scale factor and 16-bit samples; the overlay's Stop ends a retrieval at once.
+    t.traceValues = MotorTraceFormat::Values::ScaledInt16;
+    t.overlayStop = MotorTraceFormat::Stop::AtOnce;
     t.durationMaximum = t.durationValue = 512;
     t.placeSettings(QRect(70, 30, 72, 23), QRect(150, 32, 53, 15), QRect(70, 60, 71, 24), QRect(150, 63, 53, 15));
     return t;

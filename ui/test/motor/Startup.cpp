@@ -16,6 +16,11 @@ MotorPageTraits Startup::pageTraits()
     t.node = QStringLiteral("STARtup");
     t.treeRoot = "Parameter";
     t.hiddenResetButton = true;
+    t.dataName = "Startup";
+    t.testName = "start-up";
+    t.doneWord = "success!";
+    t.failedWord = "Failed!";
+    t.exportTitle = "Startup";
     return t;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 // The number in part once marker is taken out of it; the part must hold the marker.
@@ -13,6 +15,16 @@ bool numberBefore(QString part, const QString& marker, double& value)
     bool ok = false;
     value = part.trimmed().toDouble(&ok);
     return ok;
+}
+
+// The second word of the line's first comma field, when its first word names the query.
+bool secondWordOf(const QString& line, const QString& query, QString& word)
+{
+    const QStringList parts = line.section(QLatin1Char(','), 0, 0).split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    if (parts.size() < 2 || !parts.at(0).endsWith(query, Qt::CaseInsensitive))
+        return false;
+    word = parts.at(1);
+    return true;
 }
 
 }
@@ -52,4 +64,32 @@ double MotorReplies::Timer::countdown() const
     if (hasElapsed && timer - elapsed > 0.0)
         return timer - elapsed;
     return timer;
+}
+
+MotorReplies::Duration MotorReplies::readDuration(const QString& line)
+{
+    Duration duration;
+    QString word;
+    if (!secondWordOf(line, QStringLiteral(":RTIME"), word))
+        return duration;
+    word.remove(QLatin1String("S\n"));
+    if (word.endsWith(QLatin1Char('S')))
+        word.chop(1);
+    bool ok = false;
+    const double seconds = word.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0.0)
+        return duration;
+    duration.seconds = seconds;
+    duration.ok = true;
+    return duration;
+}
+
+MotorReplies::Length MotorReplies::readLength(const QString& line)
+{
+    Length length;
+    QString word;
+    if (!secondWordOf(line, QStringLiteral(":LENGTH"), word))
+        return length;
+    length.n = word.trimmed().toInt(&length.ok, 10);
+    return length;
 }

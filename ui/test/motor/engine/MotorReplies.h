@@ -32,4 +32,20 @@ public:
         double countdown() const;
     };
     static Timer readTimer(const QString& line, const QString& marker);
+
+    // Duration and length replies: the first word of the first comma field names the query
+    // ("...:RTIME", "...:LENGTH"), the second is the recorded duration in seconds followed by "S",
+    // or the number of values per trace (a decimal integer that fits an int).
+    struct Duration
+    {
+        bool ok = false;
+        double seconds = 0.0;
+    };
+    static Duration readDuration(const QString& line);
+    struct Length
+    {
+        bool ok = false;
+        int n = 0;
+    };
+    static Length readLength(const QString& line);
 };

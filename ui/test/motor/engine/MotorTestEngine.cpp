@@ -1,5 +1,7 @@
 #include "ui/test/motor/engine/MotorTestEngine.h"
 
+#include "ui/test/motor/engine/MotorRetrieval.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -10,40 +12,19 @@
 
 #include <algorithm>
 
-// Marks the engine busy while an operation runs; an operation that finds it busy does nothing.
-// The engine may be gone when the operation ends (its page closed during a wait).
-class MotorTestEngine::BusyScope
-{
-public:
-    explicit BusyScope(MotorTestEngine* engine)
-        : m_engine(engine)
-        , m_taken(!engine->m_busy)
-    {
-        if (m_taken)
-            m_engine->m_busy = true;
-    }
-    ~BusyScope()
-    {
-        if (m_taken && m_engine)
-            m_engine->m_busy = false;
-    }
-    bool taken() const { return m_taken; }
-
-private:
-    QPointer<MotorTestEngine> m_engine;
-    bool m_taken;
-};
-
 MotorTestEngine::MotorTestEngine(const QString& node, QObject* parent)
     : QObject(parent)
     , m_node(node)
 {
     m_testTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_testTimer, &QTimer::timeout, this, &MotorTestEngine::timeOut);
+    m_retrieval = new MotorRetrieval(this);
 }
 
 MotorTestEngine::~MotorTestEngine()
 {
+    // Its watchdog reads the engine's atomics: it goes before they do.
+    delete m_retrieval;
     // The page sends nothing when it goes; the socket only stops being read.
     if (m_socket)
         m_socket->disconnect(this);

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 
+class MotorRetrieval;
 class QTcpSocket;
 
 // What a motor test page does with the analyser, without widgets: its own TCP link (opened with a
@@ -58,6 +59,8 @@ public:
     ~MotorTestEngine() override;
 
     const MotorNode& node() const { return m_node; }
+    // The retrieval of the recorded traces over this link (its format is the page's to set).
+    MotorRetrieval* retrieval() const { return m_retrieval; }
 
     // port: a decimal number 0 .. 65535; ip: an IPv4 address. Once connected it reads the test's
     // mode and duration into state (state->ok false when the analyser did not answer in shape).
@@ -86,7 +89,7 @@ public:
 
     // What a retrieval of recorded traces uses: the socket, the receive buffer, the number of
     // values it expects (0 or less: text replies), the time of the last byte received in binary
-    // mode (ms since the epoch), and its own running flag.
+    // mode (ms since the epoch), and its running flag; its watchdog task shares the three atomics.
     QTcpSocket* tcpSocket() const { return m_socket; }
     QString recvText;
     QStringList replyList;
@@ -115,7 +118,30 @@ signals:
     void lineArrived();
 
 private:
-    class BusyScope;
+    friend class MotorRetrieval;
+    // Marks the engine busy while an operation runs; an operation that finds it busy does nothing.
+    // The engine may be gone when the operation ends (its page closed during a wait).
+    class BusyScope
+    {
+    public:
+        explicit BusyScope(MotorTestEngine* engine)
+            : m_engine(engine)
+            , m_taken(!engine->m_busy)
+        {
+            if (m_taken)
+                m_engine->m_busy = true;
+        }
+        ~BusyScope()
+        {
+            if (m_taken && m_engine)
+                m_engine->m_busy = false;
+        }
+        bool taken() const { return m_taken; }
+
+    private:
+        QPointer<MotorTestEngine> m_engine;
+        bool m_taken;
+    };
 
     void teardown();
     void onDisconnected();
@@ -139,4 +165,5 @@ private:
     double m_remainingSec = 0.0;
     QTimer m_testTimer;
     QStringList m_lines; // complete text lines since the last drop, oldest first
+    MotorRetrieval* m_retrieval = nullptr;
 };

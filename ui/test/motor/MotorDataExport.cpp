@@ -1,0 +1,143 @@
+#include "ui/test/motor/MotorDataExport.h"
+
+#include "app/services/OutputDirectory.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringConverter>
+#include <QTableWidget>
+#include <QTextStream>
+#include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+
+MotorDataExport::MotorDataExport(const char* context)
+    : m_context(context)
+{
+}
+
+QString MotorDataExport::text(const char* source) const
+{
+    return QCoreApplication::translate(m_context, source);
+}
+
+QString MotorDataExport::stamp(const QDateTime& time)
+{
+    return time.toString(QStringLiteral("yyyyMMd-HHmmss"));
+}
+
+QString MotorDataExport::csvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+        !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+bool MotorDataExport::writeText(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::System);
+    stream << text;
+    stream.flush();
+    const bool written = stream.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+QString MotorDataExport::exportCurveImage(QCustomPlot* plot) const
+{
+    const QString path =
+        OutputDirectory::instance().filePath(stamp(QDateTime::currentDateTime()) + QStringLiteral(".png"));
+    const QString title = QCoreApplication::translate("QObject", "Export out curve");
+    if (!plot->savePng(path, 1920, 1080, 1.0, 50, 96, QCP::ruDotsPerInch)) {
+        QMessageBox::warning(nullptr, title, path + text(" Export failed!"));
+        return QString();
+    }
+    QMessageBox::information(nullptr, title, path + text(" Export succeeded!"));
+    return path;
+}
+
+QString MotorDataExport::exportData(const QCustomPlot* plot, double leftKey, double rightKey,
+                                    const QTableWidget* table) const
+{
+    // A band dragged over itself has its keys the other way round; its range is the same.
+    const double lower = std::min(leftKey, rightKey);
+    const double upper = std::max(leftKey, rightKey);
+    const QString path =
+        OutputDirectory::instance().filePath(stamp(QDateTime::currentDateTime()) + QStringLiteral(".csv"));
+
+    QString out = csvField(text("Time"));
+    for (int g = 0; g < plot->graphCount(); ++g)
+        out += QLatin1Char(',') + csvField(plot->graph(g)->name());
+    out += QLatin1Char('\n');
+    if (plot->graphCount() > 0) {
+        const QSharedPointer<QCPGraphDataContainer> first = plot->graph(0)->data();
+        const auto end = first->findEnd(upper, true);
+        for (auto p = first->findBegin(lower, true); p != end && p != first->constEnd(); ++p) {
+            // Keys are table rows; the row's own time text stands for it.
+            const int row = int(std::floor(p->key));
+            const QTableWidgetItem* time = row >= 0 ? table->item(row, 0) : nullptr;
+            out += csvField(time ? time->text() : QString());
+            for (int g = 0; g < plot->graphCount(); ++g) {
+                out += QLatin1Char(',');
+                if (g == 0) {
+                    out += QString::number(p->value, 'g', 6);
+                    continue;
+                }
+                const QSharedPointer<QCPGraphDataContainer> data = plot->graph(g)->data();
+                const auto at = data->findBegin(p->key, false);
+                if (at != data->constEnd() && at->key == p->key)
+                    out += QString::number(at->value, 'g', 6);
+            }
+            out += QLatin1Char('\n');
+        }
+    }
+
+    const QString title = QCoreApplication::translate("QObject", "Export Csv");
+    if (!writeText(path, out)) {
+        QMessageBox::warning(nullptr, title, path + text(" Export failed!"));
+        return QString();
+    }
+    QMessageBox::information(nullptr, title, path + text(" Export succeeded!"));
+    return path;
+}
+
+bool MotorDataExport::exportTable(QWidget* page, const QTableWidget* table, const QString& title) const
+{
+    const QString proposed = OutputDirectory::instance().filePath(title + stamp(QDateTime::currentDateTime()));
+    const QString path = QFileDialog::getSaveFileName(page, text("Save File"), proposed, text("file (*.csv)"));
+    if (path.isEmpty())
+        return false;
+    const bool ok = saveTableCsv(table, path);
+    QMessageBox::information(nullptr, QCoreApplication::translate("QObject", "Export"),
+                             ok ? text("Success!") : text("Failed!"));
+    return ok;
+}
+
+bool MotorDataExport::saveTableCsv(const QTableWidget* table, const QString& path)
+{
+    QString out;
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (const QTableWidgetItem* header = table->horizontalHeaderItem(c))
+            out += csvField(header->text()) + QLatin1Char(',');
+    out += QLatin1Char('\n');
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (const QTableWidgetItem* item = table->item(r, c))
+                out += csvField(item->text());
+            out += QLatin1Char(',');
+        }
+        out += QLatin1Char('\n');
+    }
+    return writeText(path, out);
+}

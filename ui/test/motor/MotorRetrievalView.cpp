@@ -1,0 +1,233 @@
+#include "ui/test/motor/MotorRetrievalView.h"
+
+#include "app/services/messgeWindow.h"
+#include "ui/test/motor/engine/MotorTestEngine.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+#include <qcustomplot.h>
+
+#include <algorithm>
+
+MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, MotorTestEngine* engine,
+                                       QTreeWidget* channelTree, QTableWidget* table, const QStringList& columnNames,
+                                       const Words& words)
+    : QObject(page)
+    , m_page(page)
+    , m_context(context)
+    , m_engine(engine)
+    , m_tree(channelTree)
+    , m_table(table)
+    , m_columnNames(columnNames)
+    , m_words(words)
+{
+    if (m_words.data.isEmpty())
+        m_words.data = m_engine->node().node();
+    if (m_words.test.isEmpty())
+        m_words.test = m_engine->node().node();
+    MotorRetrieval* retrieval = m_engine->retrieval();
+    connect(retrieval, &MotorRetrieval::fetchStarted, this, &MotorRetrievalView::onFetchStarted);
+    connect(retrieval, &MotorRetrieval::channelStarted, this, [this](const QString& name) {
+        if (m_overlay)
+            m_overlay->label->setText(text(QStringLiteral("Call %1_data---").arg(m_words.data)) + name);
+    });
+    connect(retrieval, &MotorRetrieval::progressed, this, [this](int values) {
+        if (m_overlay)
+            m_overlay->progressBar->setValue(values);
+    });
+    connect(retrieval, &MotorRetrieval::traceReady, this, &MotorRetrievalView::onTraceReady);
+    connect(retrieval, &MotorRetrieval::ended, this, &MotorRetrievalView::showEnd);
+}
+
+// The overlay has no parent: it goes with the page.
+MotorRetrievalView::~MotorRetrievalView()
+{
+    delete m_overlay;
+}
+
+QString MotorRetrievalView::text(const QString& source) const
+{
+    return QCoreApplication::translate(m_context, source.toUtf8().constData());
+}
+
+void MotorRetrievalView::warn(const QString& message)
+{
+    QMessageBox::warning(m_page, text(QStringLiteral("Error")), message, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void MotorRetrievalView::callWave(QPushButton* button, QAction* start, const std::function<void()>& retrieve,
+                                  const std::function<void()>& refresh)
+{
+    const QPointer<QObject> self(this);
+    button->setEnabled(false);
+    start->setEnabled(false);
+    retrieve();
+    if (!self)
+        return;
+    refresh();
+    button->setEnabled(true);
+    start->setEnabled(true);
+}
+
+QList<MotorRetrieval::Channel> MotorRetrievalView::checkedChannels() const
+{
+    QList<MotorRetrieval::Channel> channels;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        const QTreeWidgetItem* item = *it;
+        if (item->data(0, Qt::CheckStateRole).isNull() || item->checkState(0) != Qt::Checked)
+            continue;
+        bool ok = false;
+        const int column = item->whatsThis(0).section(QLatin1Char(' '), 0, 0).toInt(&ok, 10);
+        if (ok && column > 0 && column < m_columnNames.size())
+            channels << MotorRetrieval::Channel{column, m_columnNames.at(column)};
+    }
+    return channels;
+}
+
+bool MotorRetrievalView::revWave()
+{
+    using Outcome = MotorRetrieval::Outcome;
+    const QPointer<QObject> self(this);
+    MotorRetrieval* retrieval = m_engine->retrieval();
+    const QString node = m_words.test;
+    const bool wasConnected = m_engine->isConnected();
+    // The overlay's Stop, or its closing, asks the retrieval to stop.
+    const Outcome outcome = retrieval->run(checkedChannels(), [this, self] {
+        return self && m_overlay && m_overlay->keepRunning == 0;
+    });
+    if (!self)
+        return false;
+    switch (outcome) {
+    case Outcome::NotConnected:
+        // A link that went during the fetch has been reported by the page already.
+        if (!wasConnected)
+            warn(text(QStringLiteral("Connection timed out or server not started, please reconnect!")));
+        break;
+    case Outcome::NoDuration:
+        warn(text(QStringLiteral("The measurement duration failed, possibly because the %1 test was not conducted. "
+                                 "Please retry!")
+                      .arg(node)));
+        break;
+    case Outcome::NoLength:
+        warn(text(QStringLiteral("Test call failed, possibly no %1 test has been conducted, please try again!").arg(node)));
+        break;
+    case Outcome::TooLong:
+        warn(text(QStringLiteral("The analyser reports %1 values per trace, more than a test of %2 s can have "
+                                 "recorded (at most %3); nothing was fetched."))
+                 .arg(retrieval->valueCount())
+                 .arg(retrieval->duration())
+                 .arg(retrieval->valueLimit()));
+        break;
+    case Outcome::BadScale:
+        warn(text(QStringLiteral("The trace of %1 came with the scale factor %2, which cannot scale its samples; "
+                                 "the retrieval was ended."))
+                 .arg(retrieval->failedChannel())
+                 .arg(double(retrieval->failedScale())));
+        break;
+    case Outcome::Done:
+    case Outcome::Busy:
+    case Outcome::TimedOut:
+    case Outcome::Stopped:
+    case Outcome::Gone:
+        break;
+    }
+    return self;
+}
+
+void MotorRetrievalView::onFetchStarted(int n)
+{
+    // The previous overlay is closed; the new one replaces it (and its pending close goes with it).
+    delete m_overlay;
+    m_overlay = new messgeWindow;
+    m_overlay->show();
+    m_overlay->setWindowTitle(text(QStringLiteral("Call")));
+    m_overlay->progressBar->setMinimum(0);
+    m_overlay->progressBar->setMaximum(n + 5);
+    m_overlay->progressBar->setTextVisible(true);
+    m_overlay->progressBar->setValue(0);
+    m_overlay->keepRunning = 1;
+    m_overlay->label->setText(text(QStringLiteral("Call %1_data...").arg(m_words.data)));
+    m_table->clearContents();
+}
+
+void MotorRetrievalView::onTraceReady(int column, const QVector<float>& values)
+{
+    if (column < 0 || column >= m_table->columnCount())
+        return;
+    const int rows = std::min<int>(int(values.size()), m_table->rowCount());
+    for (int i = 0; i < rows; ++i)
+        m_table->setItem(i, column, new QTableWidgetItem(QString::number(values.at(i), 'f', 3)));
+}
+
+void MotorRetrievalView::writeTimeColumn()
+{
+    const MotorRetrieval* retrieval = m_engine->retrieval();
+    const int rows = std::min(retrieval->rowCount(), m_table->rowCount());
+    for (int i = 0; i < rows; ++i)
+        m_table->setItem(i, 0, new QTableWidgetItem(QString::number(retrieval->timeAt(i), 'f', 3)));
+}
+
+// Every end of a fetch comes here once, in the GUI thread.
+void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
+{
+    using Outcome = MotorRetrieval::Outcome;
+    const QString node = m_words.data;
+    if (outcome == Outcome::Done)
+        writeTimeColumn();
+    if (!m_overlay)
+        return;
+    switch (outcome) {
+    case Outcome::Done: {
+        m_overlay->label->setText(text(QStringLiteral("Call %1_data,%2").arg(node, m_words.done)));
+        // The page may go while the events run.
+        const QPointer<QObject> self(this);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!self || !m_overlay)
+            return;
+        // The success stays in view for half a second.
+        QThread::msleep(500);
+        m_overlay->close();
+        break;
+    }
+    case Outcome::TimedOut: {
+        m_overlay->label->setText(text(QStringLiteral("Call %1_data,%2").arg(node, m_words.failed)));
+        const QPointer<messgeWindow> overlay = m_overlay;
+        QTimer::singleShot(500, m_overlay, [overlay] {
+            if (overlay)
+                overlay->close();
+        });
+        break;
+    }
+    default:
+        m_overlay->close();
+        break;
+    }
+}
+
+void MotorRetrievalView::rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const QTableWidget* table)
+{
+    for (int k = 0; k < graphColumns.size() && k < plot->graphCount(); ++k) {
+        QCPGraph* graph = plot->graph(k);
+        graph->data()->clear();
+        const int column = graphColumns.at(k).toInt();
+        if (column < 0 || column >= table->columnCount())
+            continue;
+        QVector<double> keys;
+        QVector<double> values;
+        for (int i = 0; i < table->rowCount(); ++i) {
+            if (const QTableWidgetItem* item = table->item(i, column)) {
+                keys << i;
+                values << item->text().toDouble();
+            }
+        }
+        graph->addData(keys, values, true);
+    }
+}
