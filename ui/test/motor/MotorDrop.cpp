@@ -27,7 +27,7 @@ MotorDrop::MotorDrop(const char* context, Qt::Orientations compareZoom, QWidget*
     splitter2->setChildrenCollapsible(false);
     ABdata->hide();
 
-    m_chart.setUp(*this, plotM);
+    m_chart.setUp(*this, plotM, m_strip);
     plotM->axisRect(0)->setRangeZoom(compareZoom);
     cursorText = new QCPItemText(widget_axis);
     cursorLine = new QCPItemLine(widget_axis);
@@ -49,20 +49,32 @@ void MotorDrop::onDeleteAllCurves()
     MotorChart::deleteAllCurves(plotM);
 }
 
-// The chart's curves, their cursor and the comparison area are drawn from the recorded data,
-// which the page has yet to fetch; until then the panel answers these with nothing.
 void MotorDrop::selectionChangedByUser()
 {
+    MotorChart::selectionChanged(plotM);
 }
 
-void MotorDrop::myMoveEvent(QMouseEvent*)
+void MotorDrop::addCompare()
 {
+    addToComparisonArea(false);
 }
 
-void MotorDrop::addToComparisonArea(bool)
+void MotorDrop::addCompareR()
 {
+    addToComparisonArea(true);
 }
 
-void MotorDrop::showReadout(double)
+void MotorDrop::myMoveEvent(QMouseEvent* event)
 {
+    MotorChart::moveOverChart(*this, m_strip, event);
+}
+
+void MotorDrop::addToComparisonArea(bool rightAxis)
+{
+    MotorChart::addToComparison(*this, plotM, rightAxis);
+}
+
+void MotorDrop::showReadout(double key)
+{
+    MotorChart::showCursor(*this, m_strip, key);
 }

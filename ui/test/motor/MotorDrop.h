@@ -30,6 +30,8 @@ public:
 
 public slots:
     void selectionChangedByUser() override;
+    void addCompare();
+    void addCompareR();
     void myMoveEvent(QMouseEvent* event) override;
 
 protected:

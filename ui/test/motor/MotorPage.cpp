@@ -4,6 +4,7 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/plot/QCPHighPlot.h"
+#include "ui/test/motor/MotorCurves.h"
 #include "ui/test/motor/MotorDataExport.h"
 #include "ui/test/motor/MotorDrop.h"
 #include "ui/test/motor/MotorPageFrame.h"
@@ -46,6 +47,7 @@ MotorPage::MotorPage(const MotorPageTraits& traits, const QString& id, const QSt
     actExportCurve = m_frame->actExportCurve;
     actReset = m_frame->actReset;
     selectBand = plotPanel->plotQh->selectRange();
+    m_curves = m_frame->showCurves(plotPanel, plotPanel->plotM, graphColumns, zoomWindowOn);
 
     connect(plotPanel, SIGNAL(seleGraph(QString)), this, SLOT(addGraph(QString)));
     connect(selectBand, SIGNAL(reSizer(QString)), this, SLOT(reSizer(QString)));
@@ -101,12 +103,44 @@ void MotorPage::revWave()
         busyWindow = m_retrievalView->busyWindow();
 }
 
+void MotorPage::zoomInX()
+{
+    m_curves->zoomInX();
+}
+
+void MotorPage::zoomOutX()
+{
+    m_curves->zoomOutX();
+}
+
+void MotorPage::zoomOutY()
+{
+    m_curves->zoomOutY();
+}
+
+void MotorPage::zoomInY()
+{
+    m_curves->zoomInY();
+}
+
+void MotorPage::adaptY()
+{
+    m_curves->adaptY();
+}
+
+void MotorPage::toggleZoomWindow()
+{
+    m_curves->toggleZoomWindow();
+}
+
+void MotorPage::clearCurves()
+{
+    m_curves->clearCurves();
+}
+
 void MotorPage::refreshGraphs()
 {
-    if (graphColumns.isEmpty())
-        return;
-    MotorRetrievalView::rebuildCurves(plotPanel->plotQh->plot(), graphColumns, plotPanel->tablegrid);
-    plotPanel->plotQh->plot()->replot(QCustomPlot::rpRefreshHint);
+    m_curves->refreshGraphs();
 }
 
 void MotorPage::exportCurveImage()
@@ -131,20 +165,22 @@ bool MotorPage::saveTableCsv(QTableWidget* table, const QString& path)
     return MotorDataExport::saveTableCsv(table, path);
 }
 
-// The curves, colours and the selection band's read-out answer with nothing until they are drawn.
-
 void MotorPage::reSizer(QString)
 {
+    m_curves->reSizer();
 }
 
-void MotorPage::rangDis(bool, double, double)
+void MotorPage::rangDis(bool on, double from, double to)
 {
+    m_curves->rangDis(on, from, to);
 }
 
-void MotorPage::addGraph(QString)
+void MotorPage::addGraph(QString text)
 {
+    m_curves->addGraph(text);
 }
 
-void MotorPage::selectColor(QTreeWidgetItem*, int)
+void MotorPage::selectColor(QTreeWidgetItem* item, int)
 {
+    m_curves->selectColor(item);
 }

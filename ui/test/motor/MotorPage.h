@@ -10,6 +10,7 @@
 
 class DragTreeWidget;
 class MotorDrop;
+class MotorCurves;
 class MotorPageFrame;
 class MotorRetrievalView;
 class MotorTestEngine;
@@ -38,8 +39,17 @@ public:
     MotorTestEngine* engine() const;
     MotorDrop* panel() const { return plotPanel; }
 
-    // Rebuilds the shown curves from the data table.
+    // The view tools and "Clear curve".
+    void zoomInX();
+    void zoomOutX();
+    void zoomOutY();
+    void zoomInY();
+    void adaptY();
+    void toggleZoomWindow();
+    void clearCurves();
+    // Every curve filled again from its column of the data table, then Y-adaptive.
     void refreshGraphs();
+    MotorCurves* curves() const { return m_curves; }
     // "Export out curve", "Export out data" and "Export"; the table file itself.
     void exportCurveImage();
     void exportData();
@@ -70,6 +80,7 @@ private:
     MotorPageTraits m_traits;
     MotorPageFrame* m_frame;
     MotorRetrievalView* m_retrievalView = nullptr;
+    MotorCurves* m_curves = nullptr;
 
 protected:
     // The members every motor page has; a page whose own names differ keeps those beside them.

@@ -4,6 +4,7 @@
 #include "toolkit/widgets/ButtonInfo.h"
 #include "toolkit/widgets/ButtonPrimary.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/motor/MotorCurves.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/shared/ChartViewTools.h"
 #include "ui/test/shared/PageToolBar.h"
@@ -139,6 +140,32 @@ void MotorPageFrame::build(QWidget* panel, QTableWidget* table)
     pageLayout->addLayout(grid, 1);
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+MotorCurves* MotorPageFrame::showCurves(ChartPanel* panel, QCustomPlot* compare, QStringList& graphColumns,
+                                        bool& zoomWindowOn)
+{
+    MotorCurves::Page page;
+    page.page = m_page;
+    page.context = m_traits.context;
+    page.panel = panel;
+    page.compare = compare;
+    page.graphColumns = &graphColumns;
+    page.zoomWindowOn = &zoomWindowOn;
+    page.exportData = actExportData;
+    page.exportCurve = actExportCurve;
+    auto* curves = new MotorCurves(page);
+    // The view tools in tool-bar order: X-zoom in, X-zoom out, Y-zoom out, Y-zoom in, Y-adaptive,
+    // Zoom window.
+    const QList<void (MotorCurves::*)()> tools{&MotorCurves::zoomInX,  &MotorCurves::zoomOutX,
+                                               &MotorCurves::zoomOutY, &MotorCurves::zoomInY,
+                                               &MotorCurves::adaptY,   &MotorCurves::zoomWindowAction};
+    for (int i = 0; i < tools.size() && i < zoomActions.size(); ++i) {
+        const auto tool = tools.at(i);
+        connect(zoomActions.at(i), &QAction::triggered, curves, [curves, tool] { (curves->*tool)(); });
+    }
+    connect(actClearCurves, &QAction::triggered, curves, [curves] { curves->clearCurves(); });
+    return curves;
 }
 
 QToolBar* MotorPageFrame::buildToolBar()

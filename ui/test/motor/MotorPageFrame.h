@@ -8,9 +8,12 @@
 
 #include <functional>
 
+class ChartPanel;
 class DragTreeWidget;
+class MotorCurves;
 class QAction;
 class QComboBox;
+class QCustomPlot;
 class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +41,10 @@ public:
     void build(QWidget* panel, QTableWidget* table);
 
     MotorTestEngine* engine() const { return m_engine; }
+
+    // The page's curves on panel (built): the view tools, "Zoom window" and "Clear curve" work on
+    // them from now on. graphColumns and zoomWindowOn are the page's members of those names.
+    MotorCurves* showCurves(ChartPanel* panel, QCustomPlot* compare, QStringList& graphColumns, bool& zoomWindowOn);
 
     // The page's operations.
     void toggleConnection(bool checked);

@@ -211,23 +211,3 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
         break;
     }
 }
-
-void MotorRetrievalView::rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const QTableWidget* table)
-{
-    for (int k = 0; k < graphColumns.size() && k < plot->graphCount(); ++k) {
-        QCPGraph* graph = plot->graph(k);
-        graph->data()->clear();
-        const int column = graphColumns.at(k).toInt();
-        if (column < 0 || column >= table->columnCount())
-            continue;
-        QVector<double> keys;
-        QVector<double> values;
-        for (int i = 0; i < table->rowCount(); ++i) {
-            if (const QTableWidgetItem* item = table->item(i, column)) {
-                keys << i;
-                values << item->text().toDouble();
-            }
-        }
-        graph->addData(keys, values, true);
-    }
-}

@@ -9,7 +9,6 @@
 
 class MotorTestEngine;
 class QAction;
-class QCustomPlot;
 class QPushButton;
 class QTableWidget;
 class QTreeWidget;
@@ -53,10 +52,6 @@ public:
     // The channels checked in the tree, in tree order: the first word of an item's what's-this
     // text names its column.
     QList<MotorRetrieval::Channel> checkedChannels() const;
-
-    // Graph k of plot shows table column graphColumns[k]: its points are (row, value) for every row
-    // of that column that holds an item.
-    static void rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const QTableWidget* table);
 
 private:
     QString text(const QString& source) const;

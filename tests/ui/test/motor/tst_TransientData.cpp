@@ -11,7 +11,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/motor/MotorRetrievalView.h"
+#include "ui/test/motor/MotorCurves.h"
 #include "ui/test/motor/transient.h"
 #include "ui/test/motor/transientDrop.h"
 
@@ -147,7 +147,8 @@ private:
             chart->insertRow(chart->rowCount(), true);
             chart->plot()->graph(chart->plot()->graphCount() - 1)->setName(name);
         }
-        MotorRetrievalView::rebuildCurves(chart->plot(), columns, table());
+        for (int k = 0; k < columns.size(); ++k)
+            MotorCurves::fillCurve(chart->plot()->graph(k), table(), columns.at(k).toInt());
     }
 
 private slots:

@@ -59,7 +59,8 @@ void ComparisonArea::addSelected(QCustomPlot* chart, QCustomPlot* plot, bool rig
         copy->rescaleAxes(false);
         plot->replot(QCustomPlot::rpRefreshHint);
     }
-    chart->deselectAll();
+    if (!options.keepSelection)
+        chart->deselectAll();
 }
 
 void ComparisonArea::clear(QCustomPlot* plot, bool keepFirstAxes)

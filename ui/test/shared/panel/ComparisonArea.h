@@ -33,11 +33,12 @@ public:
         bool skipEmpty = false;     // a curve without points is left out
         bool penColourOnly = false; // the axis drawn in the curve's colour at one pixel (else its pen)
         bool tagSources = false;    // copies carry their source graph and range [0, total)
+        bool keepSelection = false; // the chart's curves stay selected
         qint64 total = 0;
     };
 
     // The selected curves of chart into plot on a new left or right axis; the chart's selection
-    // is cleared. read, when given, supplies the copies' points (else the chart's are shared).
+    // is cleared (unless kept). read, when given, supplies the copies' points (else the chart's are shared).
     static void addSelected(QCustomPlot* chart, QCustomPlot* plot, bool rightAxis, const Options& options,
                             const Reader& read = {});
     // An axis dressed for the curve it carries: label, colours, and room on the left side.

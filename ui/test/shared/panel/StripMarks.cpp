@@ -13,6 +13,12 @@ const QColor kReadoutColour(0xff, 0xaa, 0x00);
 QCPItemText* StripMarks::makeText(QCustomPlot* strip, const QColor& colour) const
 {
     auto* text = new QCPItemText(strip);
+    styleText(text, colour);
+    return text;
+}
+
+void StripMarks::styleText(QCPItemText* text, const QColor& colour) const
+{
     text->setLayer(QStringLiteral("axes"));
     text->setClipToAxisRect(false);
     text->setPadding(QMargins(5, 1, 5, 5));
@@ -21,17 +27,21 @@ QCPItemText* StripMarks::makeText(QCustomPlot* strip, const QColor& colour) cons
     text->setPositionAlignment(style.alignment);
     text->position->setTypeX(QCPItemPosition::ptPlotCoords);
     text->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
-    return text;
 }
 
 QCPItemLine* StripMarks::makeArrow(QCustomPlot* strip) const
 {
     auto* arrow = new QCPItemLine(strip);
+    styleArrow(arrow, QPen(kReadoutColour));
+    return arrow;
+}
+
+void StripMarks::styleArrow(QCPItemLine* arrow, const QPen& pen)
+{
     arrow->setLayer(QStringLiteral("axes"));
     arrow->setClipToAxisRect(false);
-    arrow->setPen(QPen(kReadoutColour));
+    arrow->setPen(pen);
     arrow->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10));
-    return arrow;
 }
 
 QString StripMarks::seconds(double key) const

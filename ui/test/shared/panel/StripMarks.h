@@ -9,6 +9,7 @@ class QCPItemLine;
 class QCPItemText;
 class QCustomPlot;
 class QMouseEvent;
+class QPen;
 class QString;
 
 // The time strip under a panel's chart: the read-out of the time under the pointer (a text in
@@ -35,6 +36,9 @@ public:
     QCPItemText* makeText(QCustomPlot* strip, const QColor& colour) const;
     // The read-out's arrow, pointing down at it.
     QCPItemLine* makeArrow(QCustomPlot* strip) const;
+    // An existing text or arrow given that look again (and brought to the top of its layer).
+    void styleText(QCPItemText* text, const QColor& colour) const;
+    static void styleArrow(QCPItemLine* arrow, const QPen& pen);
     // "1.234s" for a key.
     QString seconds(double key) const;
 

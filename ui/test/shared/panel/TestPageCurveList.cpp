@@ -111,33 +111,43 @@ QCPGraph* TestPageCurveList::addChannelCurve(QTreeWidgetItem* item, int row)
     return graph;
 }
 
-QCPGraph* TestPageCurveList::appendCurveRow(const QString& name, const QColor& colour)
+QCPGraph* TestPageCurveList::appendRowCurve(ChartPanel* panel, const QString& name, const QColor& colour)
 {
-    QCPHighChart* chart = m_panel->plotQh;
+    QCPHighChart* chart = panel->plotQh;
     QCustomPlot* plot = chart->plot();
     chart->insertRow(chart->rowCount(), true);
     QCPGraph* graph = plot->graph(plot->graphCount() - 1);
     styleCurve(graph, name, colour);
-    addedCurves << name;
     chart->title()->refresh();
 
     const int rows = chart->rowCount();
     if (rows <= 5)
-        chart->setFixedHeight(int(0.87 * m_panel->layoutWidget1->height()));
+        chart->setFixedHeight(int(0.87 * panel->layoutWidget1->height()));
     else
         chart->setFixedHeight(rows * 150);
     return graph;
 }
 
+QCPGraph* TestPageCurveList::appendCurveRow(const QString& name, const QColor& colour)
+{
+    addedCurves << name;
+    return appendRowCurve(m_panel, name, colour);
+}
+
+void TestPageCurveList::linkFirstCurve(ChartPanel* panel)
+{
+    QCustomPlot* plot = panel->plotQh->plot();
+    linkStripToChart(panel);
+    plot->graph(0)->rescaleAxes(false);
+    QCPAxisRect* first = plot->axisRect(0);
+    panel->widget_axis->yAxis2->setRange(first->axis(QCPAxis::atRight)->range());
+}
+
 void TestPageCurveList::finishAddedCurve(QCPGraph* graph)
 {
     QCustomPlot* plot = m_panel->plotQh->plot();
-    if (plot->graphCount() == 1) {
-        linkStripToChart(m_panel);
-        plot->graph(0)->rescaleAxes(false);
-        QCPAxisRect* first = plot->axisRect(0);
-        m_panel->widget_axis->yAxis2->setRange(first->axis(QCPAxis::atRight)->range());
-    }
+    if (plot->graphCount() == 1)
+        linkFirstCurve(m_panel);
     graph->rescaleAxes(false);
     plot->replot(QCustomPlot::rpRefreshHint);
     QScrollBar* bar = m_panel->scrollArea->verticalScrollBar();
@@ -164,7 +174,7 @@ void TestPageCurveList::addGraph(const QString& source)
 }
 
 // Zooming either the strip or the chart moves both; the links go with row 0's axes.
-void TestPageCurveList::linkStripToChart(TestPageDrop* panel)
+void TestPageCurveList::linkStripToChart(ChartPanel* panel)
 {
     QCustomPlot* strip = panel->widget_axis;
     QCustomPlot* plot = panel->plotQh->plot();
@@ -248,7 +258,7 @@ void TestPageCurveList::selectColor(QTreeWidgetItem* item)
         applyColour(item, colour, m_panel);
 }
 
-void TestPageCurveList::applyColour(QTreeWidgetItem* item, const QColor& colour, TestPageDrop* panel)
+void TestPageCurveList::applyColour(QTreeWidgetItem* item, const QColor& colour, ChartPanel* panel)
 {
     item->setForeground(0, QBrush(colour));
     QStringList fields = item->whatsThis(0).split(QLatin1Char(' '));
@@ -334,9 +344,9 @@ void TestPageCurveList::clearChart()
     m_panel->clearAllMarks();
 }
 
-void TestPageCurveList::scaleKeyRange(double factor)
+void TestPageCurveList::scaleKeyRange(ChartPanel* panel, double factor)
 {
-    QCustomPlot* strip = m_panel->widget_axis;
+    QCustomPlot* strip = panel->widget_axis;
     QCPAxis* key = strip->axisRect(0)->axis(QCPAxis::atBottom);
     const QCPRange range = key->range();
     const double step = factor * range.size();
@@ -346,17 +356,17 @@ void TestPageCurveList::scaleKeyRange(double factor)
 
 void TestPageCurveList::narrowKeyRange()
 {
-    scaleKeyRange(0.1);
+    scaleKeyRange(m_panel, 0.1);
 }
 
 void TestPageCurveList::widenKeyRange()
 {
-    scaleKeyRange(-0.1);
+    scaleKeyRange(m_panel, -0.1);
 }
 
-void TestPageCurveList::scaleValueRanges(double factor)
+void TestPageCurveList::scaleValueRanges(ChartPanel* panel, double factor)
 {
-    QCPHighChart* chart = m_panel->plotQh;
+    QCPHighChart* chart = panel->plotQh;
     for (int row = 0; row < chart->rowCount(); ++row) {
         QCPAxis* value = chart->plot()->axisRect(row)->axis(QCPAxis::atRight);
         const QCPRange range = value->range();
@@ -368,12 +378,12 @@ void TestPageCurveList::scaleValueRanges(double factor)
 
 void TestPageCurveList::narrowValueRanges()
 {
-    scaleValueRanges(0.1);
+    scaleValueRanges(m_panel, 0.1);
 }
 
 void TestPageCurveList::widenValueRanges()
 {
-    scaleValueRanges(-0.1);
+    scaleValueRanges(m_panel, -0.1);
 }
 
 void TestPageCurveList::fitValueRanges()

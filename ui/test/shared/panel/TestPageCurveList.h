@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class BandTables;
+class ChartPanel;
 class QAction;
 class QCPAxis;
 class QCPGraph;
@@ -76,10 +77,20 @@ public:
     static QColor channelColour();
     // A colour chosen for a curve item: its text colour, field 1 of its what's-this text, and the
     // pen of the graph its field 2 names (when the chart has it).
-    static void applyColour(QTreeWidgetItem* item, const QColor& colour, TestPageDrop* panel);
+    static void applyColour(QTreeWidgetItem* item, const QColor& colour, ChartPanel* panel);
     // Zooming the strip or the chart moves both: the strip's key axis styled as a chart axis and
     // linked both ways with chart row 0's key axis (and top axis).
-    static void linkStripToChart(TestPageDrop* panel);
+    static void linkStripToChart(ChartPanel* panel);
+    // A new chart row at the bottom of panel's chart with one curve of that name and colour; the
+    // first five rows share 87 % of the chart pane, from the sixth on each row is 150 pixels tall.
+    static QCPGraph* appendRowCurve(ChartPanel* panel, const QString& name, const QColor& colour);
+    // The chart's first curve: the strip linked to the chart, both fitted to the curve, the
+    // strip's value axis on the first row's.
+    static void linkFirstCurve(ChartPanel* panel);
+    // The strip's time range narrowed (factor > 0) or widened (< 0) by factor of its span at each
+    // end; the chart's rows follow through the link. Every chart row's value range likewise.
+    static void scaleKeyRange(ChartPanel* panel, double factor);
+    static void scaleValueRanges(ChartPanel* panel, double factor);
     // Chart row 0's top axis as the pages show it: grey, ending in an arrow, plain tick labels.
     static void styleTopAxis(QCPAxis* top);
 
@@ -121,6 +132,4 @@ protected:
 
 private:
     void addDerivedCurve(int curveNumber, int graphIndex);
-    void scaleKeyRange(double factor);
-    void scaleValueRanges(double factor);
 };
