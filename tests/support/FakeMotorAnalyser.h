@@ -14,9 +14,9 @@ class QTcpSocket;
 // (":MOTor:TRANsient:..." by default), logs each line it receives (without its line end), and
 // answers as the analyser does: the state query with mode and duration, the timer query with the
 // set duration and the scripted time run so far, the duration and length queries, and a trace
-// request with its trace block (n little-endian floats and a line feed, or, as the wave-record
-// test sends it, a scale factor, n 16-bit samples and a line feed). Mode, duration, reset, start
-// and stop are taken without an answer. Several commands of one line (joined by ";") are answered in
+// request with its trace block (n little-endian floats and a line feed, or a scale factor, n
+// 16-bit samples and a line feed). Mode, duration, reset, start and
+// stop are taken without an answer. Several commands of one line (joined by ";") are answered in
 // one reply line, their answers joined by ";".
 //
 // Faults: a scripted reply for an exact line, a line that gets no answer, an answer held back

@@ -12,7 +12,7 @@ class QCPItemText;
 // pages share: the stacked chart "plotQh" of the recorded channels, the time strip "widget_axis"
 // under it with its "scale" and "Cursor" switches and the cursor's read-out, and the tabs "Data"
 // (the page's data table "tablegrid" beside the band's read-out "ABdata") and "Curve comparison"
-// ("plotM" with "Delete curve"). The motor panels' plot set-up lives in MotorChart. A panel class
+// ("plotM" with "Delete curve"). What the motor panels do with their plots lives in MotorChart. A panel class
 // names itself (the context of its texts) and says how its comparison plot zooms.
 class MotorDrop : public ChartPanel
 {

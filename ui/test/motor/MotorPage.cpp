@@ -1,9 +1,9 @@
 #include "ui/test/motor/MotorPage.h"
 
 #include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/motor/MotorCurves.h"
 #include "ui/test/motor/MotorDataExport.h"
 #include "ui/test/motor/MotorDrop.h"
@@ -17,14 +17,6 @@
 #include <QDebug>
 #include <QPushButton>
 #include <QTableWidget>
-#include <qcustomplot.h>
-
-namespace {
-QString word(const char* text)
-{
-    return text ? QString::fromLatin1(text) : QString();
-}
-}
 
 MotorPage::MotorPage(const MotorPageTraits& traits, const QString& id, const QString& ip, const QString& port,
                      const std::function<MotorDrop*()>& makePanel, QWidget* parent)
@@ -57,11 +49,11 @@ MotorPage::MotorPage(const MotorPageTraits& traits, const QString& id, const QSt
     connect(link, SIGNAL(socketError(QAbstractSocket::SocketError)), this,
             SLOT(ClientReadError(QAbstractSocket::SocketError)));
 
-    link->retrieval()->setFormat(traits.traceFormat());
-    const MotorRetrievalView::Words words{word(traits.dataName), word(traits.testName), word(traits.doneWord),
-                                          word(traits.failedWord)};
-    m_retrievalView =
-        new MotorRetrievalView(this, traits.context, link, paramTree, plotPanel->tablegrid, columnNames, words);
+    MotorTraceFormat format = traits.format;
+    format.rowLimit = traits.rowCount;
+    link->retrieval()->setFormat(format);
+    m_retrievalView = new MotorRetrievalView(this, traits.context, link, paramTree, plotPanel->tablegrid, columnNames);
+    m_retrievalView->setTexts(traits.retrievalTexts);
     connect(btnCallWave, &QPushButton::clicked, this, [this] {
         m_retrievalView->callWave(btnCallWave, actStart, [this] { revWave(); }, [this] { refreshGraphs(); });
     });
@@ -97,50 +89,37 @@ void MotorPage::m_ReadMsg()
     m_frame->engine()->m_ReadMsg();
 }
 
+void MotorPage::refreshGraphs()
+{
+    m_curves->refreshGraphs();
+}
+
+void MotorPage::reSizer(QString)
+{
+    m_curves->reSizer();
+}
+
+void MotorPage::rangDis(bool on, double from, double to)
+{
+    m_curves->rangDis(on, from, to);
+}
+
+void MotorPage::addGraph(QString text)
+{
+    if (m_traits.logDrops)
+        qDebug().noquote() << text;
+    m_curves->addGraph(text);
+}
+
+void MotorPage::selectColor(QTreeWidgetItem* item, int)
+{
+    m_curves->selectColor(item);
+}
+
 void MotorPage::revWave()
 {
     if (m_retrievalView->revWave())
         busyWindow = m_retrievalView->busyWindow();
-}
-
-void MotorPage::zoomInX()
-{
-    m_curves->zoomInX();
-}
-
-void MotorPage::zoomOutX()
-{
-    m_curves->zoomOutX();
-}
-
-void MotorPage::zoomOutY()
-{
-    m_curves->zoomOutY();
-}
-
-void MotorPage::zoomInY()
-{
-    m_curves->zoomInY();
-}
-
-void MotorPage::adaptY()
-{
-    m_curves->adaptY();
-}
-
-void MotorPage::toggleZoomWindow()
-{
-    m_curves->toggleZoomWindow();
-}
-
-void MotorPage::clearCurves()
-{
-    m_curves->clearCurves();
-}
-
-void MotorPage::refreshGraphs()
-{
-    m_curves->refreshGraphs();
 }
 
 void MotorPage::exportCurveImage()
@@ -163,24 +142,4 @@ void MotorPage::exportTable()
 bool MotorPage::saveTableCsv(QTableWidget* table, const QString& path)
 {
     return MotorDataExport::saveTableCsv(table, path);
-}
-
-void MotorPage::reSizer(QString)
-{
-    m_curves->reSizer();
-}
-
-void MotorPage::rangDis(bool on, double from, double to)
-{
-    m_curves->rangDis(on, from, to);
-}
-
-void MotorPage::addGraph(QString text)
-{
-    m_curves->addGraph(text);
-}
-
-void MotorPage::selectColor(QTreeWidgetItem* item, int)
-{
-    m_curves->selectColor(item);
 }

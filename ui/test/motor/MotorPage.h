@@ -9,8 +9,8 @@
 #include <functional>
 
 class DragTreeWidget;
-class MotorDrop;
 class MotorCurves;
+class MotorDrop;
 class MotorPageFrame;
 class MotorRetrievalView;
 class MotorTestEngine;
@@ -28,7 +28,9 @@ class messgeWindow;
 // and a MotorPageFrame that builds the page around its plot panel from the page's traits and runs
 // the link and the test. The link, the replies and the countdown (with their members tcpSocket,
 // recvText, replyList, expectedCount, lastRecvMs, remainingSec and the test timer) live in the
-// frame's MotorTestEngine. A page class names itself, its panel and its traits, nothing more.
+// frame's MotorTestEngine; the curves, the zoom tools and the band's range table in its
+// MotorCurves; what a retrieval of the recorded traces shows in a MotorRetrievalView over the
+// engine's MotorRetrieval; the exports in MotorDataExport. A page class names itself, its panel and its traits, nothing more.
 class MotorPage : public QWidget
 {
     Q_OBJECT
@@ -37,24 +39,15 @@ public:
     ~MotorPage() override;
 
     MotorTestEngine* engine() const;
-    MotorDrop* panel() const { return plotPanel; }
-
-    // The view tools and "Clear curve".
-    void zoomInX();
-    void zoomOutX();
-    void zoomOutY();
-    void zoomInY();
-    void adaptY();
-    void toggleZoomWindow();
-    void clearCurves();
+    MotorCurves* curves() const { return m_curves; }
     // Every curve filled again from its column of the data table, then Y-adaptive.
     void refreshGraphs();
-    MotorCurves* curves() const { return m_curves; }
     // "Export out curve", "Export out data" and "Export"; the table file itself.
     void exportCurveImage();
     void exportData();
     void exportTable();
-    static bool saveTableCsv(QTableWidget* table, const QString& path);
+    bool saveTableCsv(QTableWidget* table, const QString& path);
+    MotorDrop* panel() const { return plotPanel; }
     const MotorPageTraits& traits() const { return m_traits; }
 
 public slots:
@@ -79,12 +72,11 @@ protected:
 private:
     MotorPageTraits m_traits;
     MotorPageFrame* m_frame;
-    MotorRetrievalView* m_retrievalView = nullptr;
     MotorCurves* m_curves = nullptr;
+    MotorRetrievalView* m_retrievalView = nullptr;
 
 protected:
     // The members every motor page has; a page whose own names differ keeps those beside them.
-
     DragTreeWidget* paramTree = nullptr;
     MotorDrop* plotPanel = nullptr;
     QPushButton* btnCallWave = nullptr;

@@ -13,6 +13,7 @@ MotorPageTraits MotorPageTraits::design(const char* context, const QString& node
     t.durationMinimum = 1;
     t.durationMaximum = 9999;
     t.durationValue = 600;
+    t.exportTitle = "Transient test";
     t.placeSettings(QRect(70, 30, 82, 23), QRect(160, 32, 53, 15), QRect(70, 60, 81, 24), QRect(160, 63, 53, 15));
     return t;
 }
@@ -27,7 +28,7 @@ void MotorPageTraits::inMilliseconds(const QStringList& columns, int rows)
 {
     columnNames = columns;
     timeHeader = false;
-    timeInMilliseconds = true;
+    format.timeScale = 1000.0;
     rowCount = rows;
 }
 
@@ -40,12 +41,9 @@ void MotorPageTraits::placeSettings(const QRect& mode, const QRect& timeLabel, c
     unitGeometry = unit;
 }
 
-MotorTraceFormat MotorPageTraits::traceFormat() const
+void MotorPageTraits::nameRetrieval(const QString& call, const QString& duration, const QString& length)
 {
-    MotorTraceFormat format;
-    format.values = traceValues;
-    format.timeScale = timeInMilliseconds ? 1000.0 : 1.0;
-    format.rowLimit = rowCount;
-    format.stop = overlayStop;
-    return format;
+    retrievalTexts.call = call;
+    retrievalTexts.duration = duration;
+    retrievalTexts.length = length;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "ui/test/motor/MotorRetrievalView.h"
 #include "ui/test/motor/engine/MotorTraceFormat.h"
 
 #include <QRect>
 #include <QStringList>
 
 // What makes one motor test page differ from the others: its class name (the translation context
-// of its texts), its command node, the data columns and rows of its table, and the modes, duration
-// limits and places of its settings group.
+// of its texts), its command node, the data columns and rows of its table, the modes, duration
+// limits and places of its settings group, the form of its traces and the names its retrieval and
+// table export give the test.
 struct MotorPageTraits
 {
     const char* context = "";
@@ -17,31 +19,22 @@ struct MotorPageTraits
     // The table shows the translated "Time (s)" over its first column in place of entry 0.
     bool timeHeader = true;
     int rowCount = 0;
-    // The time column counts milliseconds (else seconds).
-    bool timeInMilliseconds = false;
-
-    // The settings group's first label, its mode list and its duration limits.
-    const char* modeLabel = "Mode";
-    // How a trace block comes (n floats, or a factor and n 16-bit samples) and whether the busy
-    // overlay's Stop ends a retrieval at once or after the trace in progress.
-    MotorTraceFormat::Values traceValues = MotorTraceFormat::Values::Float32;
-    MotorTraceFormat::Stop overlayStop = MotorTraceFormat::Stop::AfterTrace;
-    // The retrieval's words: "Call <dataName>_data...", "... because the <testName> test was not
-    // conducted ...", "Call <dataName>_data,<doneWord>" and "...,<failedWord>"; a null name is the
-    // node.
-    const char* dataName = nullptr;
-    const char* testName = nullptr;
-    const char* doneWord = "OK!";
-    const char* failedWord = "failed!";
-    // The table export proposes this title followed by the time stamp.
-    const char* exportTitle = "Transient test";
-    // The retrieval's format from the above, the table's rows and the time column's unit.
-    MotorTraceFormat traceFormat() const;
+    // The traces' blocks, the time column's unit and how the overlay's Stop ends a retrieval (the
+    // rows it keeps are the table's).
+    MotorTraceFormat format;
+    MotorRetrievalView::Texts retrievalTexts;
+    // The table export's proposed file name before its time stamp.
+    const char* exportTitle = "";
+    // A channel dropped on the chart is written to the debug log first.
+    bool logDrops = false;
 
     // The channel tree's top item.
     const char* treeRoot = "parameter";
     // A "Reset" button under "Set mode" that resets without asking first; hidden.
     bool hiddenResetButton = false;
+
+    // The settings group's first label, its mode list and its duration limits.
+    const char* modeLabel = "Mode";
     QStringList modes;
     QString startMode;
     double durationMinimum = 1;
@@ -64,6 +57,8 @@ struct MotorPageTraits
     static QStringList channelsAfter(const QString& timeName);
     // A table of rows rows whose time column counts milliseconds, headed by the columns' own names.
     void inMilliseconds(const QStringList& columns, int rows);
+    // The test's names in the retrieval's overlay and warnings (see MotorRetrievalView::Texts).
+    void nameRetrieval(const QString& call, const QString& duration, const QString& length);
     // The places of the settings group's mode box, "T/time" label, duration box and "s" label.
     void placeSettings(const QRect& mode, const QRect& timeLabel, const QRect& duration, const QRect& unit);
 };

@@ -1,6 +1,7 @@
 #include "ui/test/motor/MotorRetrievalView.h"
 
 #include "app/services/messgeWindow.h"
+#include "ui/test/motor/MotorCurves.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 
 #include <QAction>
@@ -18,8 +19,7 @@
 #include <algorithm>
 
 MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, MotorTestEngine* engine,
-                                       QTreeWidget* channelTree, QTableWidget* table, const QStringList& columnNames,
-                                       const Words& words)
+                                       QTreeWidget* channelTree, QTableWidget* table, const QStringList& columnNames)
     : QObject(page)
     , m_page(page)
     , m_context(context)
@@ -27,21 +27,22 @@ MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, Motor
     , m_tree(channelTree)
     , m_table(table)
     , m_columnNames(columnNames)
-    , m_words(words)
 {
-    if (m_words.data.isEmpty())
-        m_words.data = m_engine->node().node();
-    if (m_words.test.isEmpty())
-        m_words.test = m_engine->node().node();
+    setTexts(Texts());
     MotorRetrieval* retrieval = m_engine->retrieval();
     connect(retrieval, &MotorRetrieval::fetchStarted, this, &MotorRetrievalView::onFetchStarted);
     connect(retrieval, &MotorRetrieval::channelStarted, this, [this](const QString& name) {
         if (m_overlay)
-            m_overlay->label->setText(text(QStringLiteral("Call %1_data---").arg(m_words.data)) + name);
+            m_overlay->label->setText(text(QStringLiteral("Call %1_data---").arg(m_texts.call)) + name);
     });
     connect(retrieval, &MotorRetrieval::progressed, this, [this](int values) {
         if (m_overlay)
             m_overlay->progressBar->setValue(values);
+    });
+    // A stop asked for during a trace waits for its end.
+    connect(retrieval, &MotorRetrieval::stopNoticed, this, [this] {
+        if (m_overlay)
+            m_overlay->label->setText(text(QStringLiteral("Data processing... please wait")));
     });
     connect(retrieval, &MotorRetrieval::traceReady, this, &MotorRetrievalView::onTraceReady);
     connect(retrieval, &MotorRetrieval::ended, this, &MotorRetrievalView::showEnd);
@@ -51,6 +52,15 @@ MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, Motor
 MotorRetrievalView::~MotorRetrievalView()
 {
     delete m_overlay;
+}
+
+void MotorRetrievalView::setTexts(const Texts& texts)
+{
+    m_texts = texts;
+    const QString node = m_engine->node().node();
+    for (QString* name : {&m_texts.call, &m_texts.duration, &m_texts.length})
+        if (name->isEmpty())
+            *name = node;
 }
 
 QString MotorRetrievalView::text(const QString& source) const
@@ -97,7 +107,6 @@ bool MotorRetrievalView::revWave()
     using Outcome = MotorRetrieval::Outcome;
     const QPointer<QObject> self(this);
     MotorRetrieval* retrieval = m_engine->retrieval();
-    const QString node = m_words.test;
     const bool wasConnected = m_engine->isConnected();
     // The overlay's Stop, or its closing, asks the retrieval to stop.
     const Outcome outcome = retrieval->run(checkedChannels(), [this, self] {
@@ -114,10 +123,10 @@ bool MotorRetrievalView::revWave()
     case Outcome::NoDuration:
         warn(text(QStringLiteral("The measurement duration failed, possibly because the %1 test was not conducted. "
                                  "Please retry!")
-                      .arg(node)));
+                      .arg(m_texts.duration)));
         break;
     case Outcome::NoLength:
-        warn(text(QStringLiteral("Test call failed, possibly no %1 test has been conducted, please try again!").arg(node)));
+        warn(text(QStringLiteral("Test call failed, possibly no %1 test has been conducted, please try again!").arg(m_texts.length)));
         break;
     case Outcome::TooLong:
         warn(text(QStringLiteral("The analyser reports %1 values per trace, more than a test of %2 s can have "
@@ -154,7 +163,11 @@ void MotorRetrievalView::onFetchStarted(int n)
     m_overlay->progressBar->setTextVisible(true);
     m_overlay->progressBar->setValue(0);
     m_overlay->keepRunning = 1;
-    m_overlay->label->setText(text(QStringLiteral("Call %1_data...").arg(m_words.data)));
+    m_overlay->label->setText(text(QStringLiteral("Call %1_data...").arg(m_texts.call)));
+    if (m_texts.stopButton) {
+        m_overlay->stopButton->setVisible(true);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     m_table->clearContents();
 }
 
@@ -179,26 +192,22 @@ void MotorRetrievalView::writeTimeColumn()
 void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
 {
     using Outcome = MotorRetrieval::Outcome;
-    const QString node = m_words.data;
     if (outcome == Outcome::Done)
         writeTimeColumn();
     if (!m_overlay)
         return;
     switch (outcome) {
-    case Outcome::Done: {
-        m_overlay->label->setText(text(QStringLiteral("Call %1_data,%2").arg(node, m_words.done)));
-        // The page may go while the events run.
-        const QPointer<QObject> self(this);
+    case Outcome::Done:
+        m_overlay->label->setText(text(QStringLiteral("Call %1_data").arg(m_texts.call) + m_texts.done));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!self || !m_overlay)
+        if (!m_overlay)
             return;
         // The success stays in view for half a second.
         QThread::msleep(500);
         m_overlay->close();
         break;
-    }
     case Outcome::TimedOut: {
-        m_overlay->label->setText(text(QStringLiteral("Call %1_data,%2").arg(node, m_words.failed)));
+        m_overlay->label->setText(text(QStringLiteral("Call %1_data").arg(m_texts.call) + m_texts.failed));
         const QPointer<messgeWindow> overlay = m_overlay;
         QTimer::singleShot(500, m_overlay, [overlay] {
             if (overlay)
@@ -209,5 +218,16 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
     default:
         m_overlay->close();
         break;
+    }
+}
+
+void MotorRetrievalView::rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const QTableWidget* table)
+{
+    for (int k = 0; k < graphColumns.size() && k < plot->graphCount(); ++k) {
+        const int column = graphColumns.at(k).toInt();
+        if (column < 0 || column >= table->columnCount())
+            plot->graph(k)->data()->clear();
+        else
+            MotorCurves::fillCurve(plot->graph(k), table, column);
     }
 }

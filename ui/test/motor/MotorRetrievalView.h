@@ -9,6 +9,7 @@
 
 class MotorTestEngine;
 class QAction;
+class QCustomPlot;
 class QPushButton;
 class QTableWidget;
 class QTreeWidget;
@@ -24,20 +25,23 @@ class MotorRetrievalView : public QObject
     Q_OBJECT
 
 public:
-    // The words of the page's retrieval texts: "Call <data>_data...", "... because the <test> test
-    // was not conducted ...", "Call <data>_data,<done>" and "Call <data>_data,<failed>". Empty data
-    // and test names are the engine's node.
-    struct Words
+    // The names a page's retrieval texts give its test ("Call <call>_data...", "... because the
+    // <duration> test was not conducted ...", "... possibly no <length> test has been conducted
+    // ..."), the endings of the overlay's success and failure texts, and whether the overlay shows
+    // its Stop button. Unset names are the engine's node.
+    struct Texts
     {
-        QString data;
-        QString test;
-        QString done = QStringLiteral("OK!");
-        QString failed = QStringLiteral("failed!");
+        QString call;
+        QString duration;
+        QString length;
+        QString done = QStringLiteral(",OK!");
+        QString failed = QStringLiteral(",failed!");
+        bool stopButton = false;
     };
 
     // context: the page's class name (its texts' translation context).
     MotorRetrievalView(QWidget* page, const char* context, MotorTestEngine* engine, QTreeWidget* channelTree,
-                       QTableWidget* table, const QStringList& columnNames, const Words& words);
+                       QTableWidget* table, const QStringList& columnNames);
     ~MotorRetrievalView() override;
 
     // The "CallWave" handler: both controls disabled, retrieve run, then refresh, then both enabled
@@ -46,12 +50,17 @@ public:
                   const std::function<void()>& refresh);
     // The retrieval of every checked channel into the table; false when the page went meanwhile.
     bool revWave();
+    void setTexts(const Texts& texts);
     // The overlay of the latest retrieval that got past the length query, or null.
     messgeWindow* busyWindow() const { return m_overlay; }
 
     // The channels checked in the tree, in tree order: the first word of an item's what's-this
     // text names its column.
     QList<MotorRetrieval::Channel> checkedChannels() const;
+
+    // Graph k of plot shows table column graphColumns[k]: its points are (row, value) for every row
+    // of that column that holds an item.
+    static void rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const QTableWidget* table);
 
 private:
     QString text(const QString& source) const;
@@ -67,6 +76,6 @@ private:
     QTreeWidget* m_tree;
     QTableWidget* m_table;
     QStringList m_columnNames;
-    Words m_words;
     QPointer<messgeWindow> m_overlay;
+    Texts m_texts;
 };

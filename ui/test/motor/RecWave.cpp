@@ -13,11 +13,14 @@ MotorPageTraits RecWave::pageTraits()
     t.inMilliseconds({"Time(ms)", "U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4", "U5", "I5", "U6", "I6"}, 204800);
     t.modes = QStringList{"400", "800", "1600", "3200", "6400", "12800", "25600", "51200", "102400", "204800"};
     t.startMode = QStringLiteral("400");
+    t.format.values = MotorTraceFormat::Values::ScaledInt16;
+    t.nameRetrieval(QStringLiteral("Recwave"), QStringLiteral("RecWave"), QStringLiteral("Recwave"));
+    t.retrievalTexts.failed = QStringLiteral(",failed");
+    t.retrievalTexts.stopButton = true;
+    t.exportTitle = "Recwave";
+    t.logDrops = true;
     // 400 samples a second for 512 seconds, and as long at each doubled rate as the table holds.
     t.durationHalvesPerMode = true;
-    // Its blocks are a scale factor and 16-bit samples; the overlay's Stop ends a retrieval at once.
-    t.traceValues = MotorTraceFormat::Values::ScaledInt16;
-    t.overlayStop = MotorTraceFormat::Stop::AtOnce;
     t.durationMaximum = t.durationValue = 512;
     t.placeSettings(QRect(70, 30, 72, 23), QRect(150, 32, 53, 15), QRect(70, 60, 71, 24), QRect(150, 63, 53, 15));
     return t;

@@ -16,10 +16,9 @@ MotorPageTraits Startup::pageTraits()
     t.node = QStringLiteral("STARtup");
     t.treeRoot = "Parameter";
     t.hiddenResetButton = true;
-    t.dataName = "Startup";
-    t.testName = "start-up";
-    t.doneWord = "success!";
-    t.failedWord = "Failed!";
+    t.nameRetrieval(QStringLiteral("Startup"), QStringLiteral("start-up"), QStringLiteral("start-up"));
+    t.retrievalTexts.done = QStringLiteral(",success!");
+    t.retrievalTexts.failed = QStringLiteral(",Failed!");
     t.exportTitle = "Startup";
     return t;
 }

@@ -71,7 +71,7 @@ class TstTransientCurves : public QObject
 private:
     std::unique_ptr<transient> page;
 
-    transientDrop* panel() const { return static_cast<transientDrop*>(page->panel()); }
+    MotorDrop* panel() const { return page->panel(); }
     QCustomPlot* chart() const { return panel()->plotQh->plot(); }
     QTableWidget* table() const { return panel()->tablegrid; }
 

@@ -1,7 +1,6 @@
 #include "tests/support/DebianPython.h"
 #include "tests/support/FakeMotorAnalyser.h"
 #include "tests/support/NextFileDialog.h"
-#include "tests/ui/test/motor/MotorPageDriver.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
@@ -11,7 +10,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
-#include "ui/test/motor/MotorCurves.h"
+#include "ui/test/motor/MotorRetrievalView.h"
 #include "ui/test/motor/transient.h"
 #include "ui/test/motor/transientDrop.h"
 
@@ -120,7 +119,18 @@ private:
             sights << s;
         });
     }
-    void clickTool(const QString& name) { MotorPageDriver::clickAction(page.get(), name); }
+    void clickTool(const QString& name)
+    {
+        QAction* a = page->findChild<QAction*>(name);
+        QVERIFY2(a, qPrintable(name));
+        for (QToolBar* bar : page->findChildren<QToolBar*>()) {
+            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL(qPrintable(name + QStringLiteral(" has no button")));
+    }
     void connectPage()
     {
         clickTool(QStringLiteral("Connect"));
@@ -137,7 +147,13 @@ private:
         const QTableWidgetItem* item = table()->item(row, column);
         return item ? item->text() : QString();
     }
-    QStringList seen() const { return MotorPageDriver::seen(*boxes); }
+    QStringList seen() const
+    {
+        QStringList all;
+        for (int i = 0; i < boxes->texts.size(); ++i)
+            all << boxes->titles.at(i) + QLatin1Char('|') + boxes->texts.at(i);
+        return all;
+    }
     // Curves on the chart as the channel tree's drop makes them: one row per curve, its graph
     // named after the channel, its points the table column's cells.
     void showCurves(const QStringList& names, const QStringList& columns)
@@ -147,8 +163,7 @@ private:
             chart->insertRow(chart->rowCount(), true);
             chart->plot()->graph(chart->plot()->graphCount() - 1)->setName(name);
         }
-        for (int k = 0; k < columns.size(); ++k)
-            MotorCurves::fillCurve(chart->plot()->graph(k), table(), columns.at(k).toInt());
+        MotorRetrievalView::rebuildCurves(chart->plot(), columns, table());
     }
 
 private slots:
