@@ -10,7 +10,11 @@
 #include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/motor/startupDrop.h"
 
+#include "app/services/messgeWindow.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -66,6 +70,19 @@ private:
     }
     int count(const QString& line) const { return fake->lines().count(line); }
     QStringList seen() const { return MotorPageDriver::seen(*boxes); }
+    static messgeWindow* overlay()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* o = qobject_cast<messgeWindow*>(w))
+                return o;
+        return nullptr;
+    }
+    QString cell(int row, int column) const
+    {
+        const QTableWidgetItem* item = page->panel()->tablegrid->item(row, column);
+        return item ? item->text() : QString();
+    }
+    QStringList traceLines() const { return fake->lines().filter(QStringLiteral(":TRACe ")); }
 
 private slots:
     void initTestCase()
@@ -198,6 +215,21 @@ private slots:
         QCOMPARE(seen().last(), QStringLiteral("Prompt|Please connect and try again!"));
     }
 
+    // The state reply names the traces it records, with commas between them: its mode and
+    // duration are read all the same, at connect and by "Call State".
+    void aStateReplyWithCommasIsRead()
+    {
+        fake->setReply(kState, QByteArray(":MOTOR:STARTUP:MODE 6;TIMER 30S;TRACE U,1,I,1,U,A\n"));
+        makePage();
+        connectPage();
+        QCOMPARE(page->modeBox->currentText(), QStringLiteral("6"));
+        QCOMPARE(page->durationBox->value(), 30.0);
+        page->modeBox->setCurrentText(QStringLiteral("1"));
+        clickButton("btnCallState");
+        QCOMPARE(page->modeBox->currentText(), QStringLiteral("6"));
+        QCOMPARE(seen(), QStringList{"Prompt|Call State,success!"});
+    }
+
     // The countdown starts from what is left of the programmed time, or all of it.
     void startCountsDownFromTheTimerReply_data()
     {
@@ -282,6 +314,65 @@ private slots:
         QCOMPARE(seen(), QStringList{"Error|Startup failed, please check and try again!"});
         QCOMPARE(action("Start")->text(), QStringLiteral("Start"));
         QCOMPARE(count(kStart), 0);
+    }
+
+    // No recorded duration: the page says the start-up test was not conducted and asks for no trace.
+    void aRetrievalWithoutDurationSaysSo()
+    {
+        fake->elapsed = -1;
+        makePage();
+        connectPage();
+        QTest::mouseClick(callWave(), Qt::LeftButton);
+        QCOMPARE(seen(), QStringList{"Error|The measurement duration failed, possibly because the start-up test "
+                                     "was not conducted. Please retry!"});
+        QCOMPARE(traceLines(), QStringList());
+        QVERIFY(!overlay());
+        QVERIFY(callWave()->isEnabled() && action("Start")->isEnabled());
+    }
+
+    // A trace that stops coming for more than 3 s ends the retrieval: the overlay says it failed
+    // and closes; the traces before it stay, without a time column.
+    void aStalledTraceFailsTheRetrieval()
+    {
+        fake->length = 20;
+        fake->elapsed = 2;
+        fake->stallTrace(QStringLiteral("I,1"), 30);
+        makePage();
+        connectPage();
+        QTest::mouseClick(callWave(), Qt::LeftButton);
+        messgeWindow* o = overlay();
+        QVERIFY(o);
+        QCOMPARE(o->label->text(), QStringLiteral("Call Startup_data,Failed!"));
+        QTRY_VERIFY(!o->isVisible());
+        QCOMPARE(traceLines().size(), 2);
+        QCOMPARE(cell(19, 1), QString::number(FakeMotorAnalyser::traceValue(QStringLiteral("U,1"), 19), 'f', 3));
+        QCOMPARE(cell(0, 2), QString());
+        QCOMPARE(cell(0, 0), QString());
+        QCOMPARE(seen(), QStringList());
+        QVERIFY(callWave()->isEnabled());
+    }
+
+    // Closing the overlay while a trace comes ends the retrieval after that trace: it is kept,
+    // no further one is asked for, and no time column is written.
+    void closingTheOverlayEndsAfterTheTrace()
+    {
+        fake->length = 20;
+        fake->elapsed = 2;
+        makePage();
+        connectPage();
+        connect(fake.get(), &FakeMotorAnalyser::lineReceived, this, [](const QString& line) {
+            if (line.contains(QLatin1String(":TRACe U,1;")))
+                if (messgeWindow* o = overlay())
+                    o->close();
+        });
+        QTest::mouseClick(callWave(), Qt::LeftButton);
+        QCOMPARE(traceLines(), QStringList{":MOTor:STARtup:TRACe U,1;:MOTor:STARtup:SEND?"});
+        QCOMPARE(cell(0, 1), QString::number(FakeMotorAnalyser::traceValue(QStringLiteral("U,1"), 0), 'f', 3));
+        QCOMPARE(cell(19, 1), QString::number(FakeMotorAnalyser::traceValue(QStringLiteral("U,1"), 19), 'f', 3));
+        QCOMPARE(cell(0, 0), QString());
+        QCOMPARE(cell(0, 2), QString());
+        QVERIFY(!overlay()->isVisible());
+        QCOMPARE(seen(), QStringList());
     }
 
     void unlinkingDuringTheCountdownStopsIt()
