@@ -3,6 +3,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
+#include "ui/test/motor/MotorRetrievalView.h"
 #include "ui/test/shared/panel/ChartPanel.h"
 #include "ui/test/shared/panel/TestPageCurveList.h"
 #include "ui/test/shared/panel/ZoomWindow.h"
@@ -135,10 +136,7 @@ void MotorCurves::clearCurves()
 
 void MotorCurves::refreshGraphs()
 {
-    QCustomPlot* plot = m_page.panel->plotQh->plot();
-    const QStringList& columns = *m_page.graphColumns;
-    for (int k = 0; k < plot->graphCount() && k < columns.size(); ++k)
-        fillCurve(plot->graph(k), m_page.panel->tablegrid, columns.at(k).toInt());
+    MotorRetrievalView::rebuildCurves(m_page.panel->plotQh->plot(), *m_page.graphColumns, m_page.panel->tablegrid);
     adaptY();
 }
 

@@ -30,7 +30,11 @@ class messgeWindow;
 // recvText, replyList, expectedCount, lastRecvMs, remainingSec and the test timer) live in the
 // frame's MotorTestEngine; the curves, the zoom tools and the band's range table in its
 // MotorCurves; what a retrieval of the recorded traces shows in a MotorRetrievalView over the
-// engine's MotorRetrieval; the exports in MotorDataExport. A page class names itself, its panel and its traits, nothing more.
+// engine's MotorRetrieval; the exports in MotorDataExport. A page class names itself, its panel
+// and its traits, nothing more.
+//
+// The page classes share this base rather than repeat the member and slot lists: the slots are
+// the page's own (connected by signature), and moc reads no slot list written once elsewhere.
 class MotorPage : public QWidget
 {
     Q_OBJECT

@@ -39,12 +39,12 @@ MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, Motor
         if (m_overlay)
             m_overlay->progressBar->setValue(values);
     });
-    // A stop asked for during a trace waits for its end.
+    connect(retrieval, &MotorRetrieval::traceReady, this, &MotorRetrievalView::onTraceReady);
+    // A stop that waits for the trace in progress says that the data is still being taken.
     connect(retrieval, &MotorRetrieval::stopNoticed, this, [this] {
         if (m_overlay)
             m_overlay->label->setText(text(QStringLiteral("Data processing... please wait")));
     });
-    connect(retrieval, &MotorRetrieval::traceReady, this, &MotorRetrievalView::onTraceReady);
     connect(retrieval, &MotorRetrieval::ended, this, &MotorRetrievalView::showEnd);
 }
 
@@ -164,7 +164,7 @@ void MotorRetrievalView::onFetchStarted(int n)
     m_overlay->progressBar->setValue(0);
     m_overlay->keepRunning = 1;
     m_overlay->label->setText(text(QStringLiteral("Call %1_data...").arg(m_texts.call)));
-    if (m_texts.stopButton) {
+    if (m_engine->retrieval()->format().stopButton) {
         m_overlay->stopButton->setVisible(true);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
@@ -197,15 +197,18 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
     if (!m_overlay)
         return;
     switch (outcome) {
-    case Outcome::Done:
+    case Outcome::Done: {
         m_overlay->label->setText(text(QStringLiteral("Call %1_data").arg(m_texts.call) + m_texts.done));
+        // The page may go while the events run.
+        const QPointer<QObject> self(this);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!m_overlay)
+        if (!self || !m_overlay)
             return;
         // The success stays in view for half a second.
         QThread::msleep(500);
         m_overlay->close();
         break;
+    }
     case Outcome::TimedOut: {
         m_overlay->label->setText(text(QStringLiteral("Call %1_data").arg(m_texts.call) + m_texts.failed));
         const QPointer<messgeWindow> overlay = m_overlay;
@@ -223,11 +226,6 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
 
 void MotorRetrievalView::rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const QTableWidget* table)
 {
-    for (int k = 0; k < graphColumns.size() && k < plot->graphCount(); ++k) {
-        const int column = graphColumns.at(k).toInt();
-        if (column < 0 || column >= table->columnCount())
-            plot->graph(k)->data()->clear();
-        else
-            MotorCurves::fillCurve(plot->graph(k), table, column);
-    }
+    for (int k = 0; k < graphColumns.size() && k < plot->graphCount(); ++k)
+        MotorCurves::fillCurve(plot->graph(k), table, graphColumns.at(k).toInt());
 }

@@ -27,8 +27,8 @@ class MotorRetrievalView : public QObject
 public:
     // The names a page's retrieval texts give its test ("Call <call>_data...", "... because the
     // <duration> test was not conducted ...", "... possibly no <length> test has been conducted
-    // ..."), the endings of the overlay's success and failure texts, and whether the overlay shows
-    // its Stop button. Unset names are the engine's node.
+    // ..."), and the endings of the overlay's success and failure texts. Unset names are the
+    // engine's node.
     struct Texts
     {
         QString call;
@@ -36,7 +36,6 @@ public:
         QString length;
         QString done = QStringLiteral(",OK!");
         QString failed = QStringLiteral(",failed!");
-        bool stopButton = false;
     };
 
     // context: the page's class name (its texts' translation context).

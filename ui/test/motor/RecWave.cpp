@@ -16,7 +16,7 @@ MotorPageTraits RecWave::pageTraits()
     t.format.values = MotorTraceFormat::Values::ScaledInt16;
     t.nameRetrieval(QStringLiteral("Recwave"), QStringLiteral("RecWave"), QStringLiteral("Recwave"));
     t.retrievalTexts.failed = QStringLiteral(",failed");
-    t.retrievalTexts.stopButton = true;
+    t.format.stopButton = true;
     t.exportTitle = "Recwave";
     t.logDrops = true;
     // 400 samples a second for 512 seconds, and as long at each doubled rate as the table holds.

@@ -1,5 +1,6 @@
 #include "tests/support/TestPaths.h"
 #include "tests/ui/test/fft/FftPageFixture.h"
+#include "tests/ui/test/shared/PageTestSupport.h"
 
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -246,13 +247,7 @@ void TstTestPageCurveList::colourChosenForACurve()
         dialog->accept();
     });
     timer->start();
-    // A double click as the window system delivers it: press, release, then the double click in
-    // place of the second press.
-    const QPoint at = tree->visualItemRect(item).center();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QMouseEvent twice(QEvent::MouseButtonDblClick, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tree->viewport(), &twice);
+    PageTestSupport::doubleClickItem(tree, item);
     QCOMPARE(item->whatsThis(0), QStringLiteral("4 ff0a141e 4"));
     QCOMPARE(item->foreground(0).color().rgb(), QColor(10, 20, 30).rgb());
     QCOMPARE(f.chart()->plot()->graph(3)->pen().color().rgb(), QColor(10, 20, 30).rgb());

@@ -6,8 +6,7 @@
 #include "app/UiTest.h"
 #include "libs/docking/DockWidget.h"
 #include "ui/test/motor/MotorPageRegistration.h"
-#include "ui/test/motor/Startup.h"
-#include "ui/test/motor/transient.h"
+#include "ui/test/motor/MotorPage.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,16 +19,16 @@
 
 #include <memory>
 
-// A motor page in the real main window, reached as a new user reaches it: the test wizard makes a
-// "Motor Test" of the page's type, the workspace opens the page, and Connect, Start and Stop on
-// its tool bar run the test on the fake analyser; the project keeps the address.
+// Each motor page in the real main window, reached as a new user reaches it: the test wizard makes
+// a "Motor Test" of the page's type, the workspace opens the page, and Connect, Start and Stop on
+// its tool bar run the test on the fake analyser of its node; the project keeps the address.
 class TstMotorPageInMainWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void aTestFromTheWizardRunsAndKeepsItsAddress_data();
-    void aTestFromTheWizardRunsAndKeepsItsAddress();
+    void aMotorTestFromTheWizardRunsAndKeepsItsAddress_data();
+    void aMotorTestFromTheWizardRunsAndKeepsItsAddress();
 };
 
 namespace {
@@ -46,48 +45,48 @@ void clickAction(QWidget* page, const QString& name)
 
 }
 
-void TstMotorPageInMainWindow::aTestFromTheWizardRunsAndKeepsItsAddress_data()
+void TstMotorPageInMainWindow::aMotorTestFromTheWizardRunsAndKeepsItsAddress_data()
 {
-    QTest::addColumn<int>("typeIndex");
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("node");
+    QTest::addColumn<int>("type"); // the wizard's index of the test type
+    QTest::addColumn<QString>("typeName");
     QTest::addColumn<QString>("pageClass");
+    QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<double>("duration");
-    QTest::addColumn<double>("elapsed");
-    QTest::newRow("transient") << 5 << "TRANsient" << "TRANsient" << "transient" << "20" << 90.0 << 30.0;
-    QTest::newRow("Startup") << 1 << "Startup" << "STARtup" << "Startup" << "4" << 80.0 << 20.0;
+    QTest::newRow("transient") << 5 << "TRANsient" << "transient" << "TRANsient" << "20";
+    QTest::newRow("data logging") << 4 << "DatRecord" << "datRecord" << "DATRecord" << "20";
+    QTest::newRow("voltage storage") << 3 << "VolStore" << "volStore" << "VOLStore" << "20";
+    QTest::newRow("locked rotor") << 2 << "Rlocked" << "Rlocked" << "RLOCked" << "8";
+    QTest::newRow("wave record") << 0 << "RecWave" << "RecWave" << "WAVRecord" << "800";
+    QTest::newRow("start-up") << 1 << "Startup" << "Startup" << "STARtup" << "4";
 }
 
-void TstMotorPageInMainWindow::aTestFromTheWizardRunsAndKeepsItsAddress()
+void TstMotorPageInMainWindow::aMotorTestFromTheWizardRunsAndKeepsItsAddress()
 {
-    QFETCH(int, typeIndex);
-    QFETCH(QString, type);
-    QFETCH(QString, node);
+    QFETCH(int, type);
+    QFETCH(QString, typeName);
     QFETCH(QString, pageClass);
+    QFETCH(QString, node);
     QFETCH(QString, mode);
-    QFETCH(double, duration);
-    QFETCH(double, elapsed);
     QVERIFY(registerMotorPages());
     ShellFixture::enterRuntimeFolder(QStringLiteral("shell"));
     FakeMotorAnalyser fake(node);
     QVERIFY(fake.listen());
     fake.mode = mode;
-    fake.duration = duration;
-    fake.elapsed = elapsed;
+    fake.duration = 90;
+    fake.elapsed = 30;
     std::unique_ptr<MainWindow> window(ShellFixture::makeWindow());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    ShellFixture::newTestThroughWizard(QStringLiteral("Motor Test"), typeIndex, QStringLiteral("127.0.0.1"));
+    ShellFixture::newTestThroughWizard(QStringLiteral("Motor Test"), type, QStringLiteral("127.0.0.1"));
     QCOMPARE(window->doc.tests.size(), 1);
     const QString id = window->doc.tests.orderedKeys().first();
-    QCOMPARE(window->doc.tests.value(id)->name, QStringLiteral("Motor test-") + type);
+    QCOMPARE(window->doc.tests.value(id)->name, "Motor test-" + typeName);
     auto* workspace = qobject_cast<UiTest*>(window->testDocks.value(id)->widget());
     QVERIFY(workspace);
-    QWidget* page = workspace->tabs()->widget(0);
+    auto* page = qobject_cast<MotorPage*>(workspace->tabs()->widget(0));
     QVERIFY(page);
-    QCOMPARE(page->metaObject()->className(), pageClass.toLatin1());
+    QCOMPARE(page->metaObject()->className(), pageClass);
     workspace->tabs()->setCurrentWidget(page);
     QTRY_VERIFY(page->isVisible());
 
@@ -97,14 +96,13 @@ void TstMotorPageInMainWindow::aTestFromTheWizardRunsAndKeepsItsAddress()
     clickAction(page, QStringLiteral("Connect"));
     QCOMPARE(page->findChild<QAction*>("Connect")->text(), QStringLiteral("Connected"));
     QCOMPARE(page->findChild<QComboBox*>("cmbMode")->currentText(), mode);
-    QCOMPARE(page->findChild<QDoubleSpinBox*>("spnDuration")->value(), duration);
+    QCOMPARE(page->findChild<QDoubleSpinBox*>("spnDuration")->value(), 90.0);
 
     clickAction(page, QStringLiteral("Start"));
-    const int left = int(duration - elapsed);
-    QCOMPARE(page->findChild<QAction*>("Start")->text(), QStringLiteral("%1s").arg(left));
-    QTRY_COMPARE_WITH_TIMEOUT(page->findChild<QAction*>("Start")->text(), QStringLiteral("%1s").arg(left - 1), 3000);
+    QCOMPARE(page->findChild<QAction*>("Start")->text(), QStringLiteral("60s"));
+    QTRY_COMPARE_WITH_TIMEOUT(page->findChild<QAction*>("Start")->text(), QStringLiteral("59s"), 3000);
     clickAction(page, QStringLiteral("Stop"));
-    QTRY_COMPARE(fake.lines().last(), QStringLiteral(":MOTor:%1:STOP").arg(node));
+    QTRY_COMPARE(fake.lines().last(), ":MOTor:" + node + ":STOP");
     QCOMPARE(window->doc.tests.value(id)->ip, QStringLiteral("127.0.0.1"));
     QCOMPARE(window->doc.tests.value(id)->port, QString::number(fake.port()));
     QCOMPARE(boxes.texts, QStringList());

@@ -1,7 +1,7 @@
 #include "tests/support/DebianPython.h"
 #include "tests/support/FakeMotorAnalyser.h"
 #include "tests/support/NextFileDialog.h"
-#include "tests/ui/test/motor/MotorPageDriver.h"
+#include "tests/ui/test/motor/MotorPageClicks.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
@@ -114,9 +114,9 @@ private:
     }
     QAction* action(const QString& name) const { return page->findChild<QAction*>(name); }
     template <class T> T* child(const QString& name) const { return page->findChild<T*>(name); }
-    void click(const QString& name) { MotorPageDriver::clickAction(page, name); }
-    void clickButton(const QString& name) { MotorPageDriver::clickButton(page, name); }
-    QStringList seen() const { return MotorPageDriver::seen(*boxes); }
+    void click(const QString& name) { MotorPageClicks::clickTool(page, name); }
+    void clickButton(const QString& name) { MotorPageClicks::clickButton(page, name); }
+    QStringList seen() const { return MotorPageClicks::seen(*boxes); }
     QString command(const QString& node, const QString& tail) const { return ":MOTor:" + node + tail; }
     QString traceRequest(const QString& node, const QString& name) const
     {
@@ -182,32 +182,40 @@ private:
         QTest::addColumn<QString>("callName");
         QTest::addColumn<QString>("doneText");
         QTest::addColumn<QString>("exportTitle");
+        QTest::addColumn<QRect>("modeBox");
+        QTest::addColumn<QRect>("unitLabel");
         const Qt::Orientations both = Qt::Horizontal | Qt::Vertical;
         QTest::newRow("data logging") << "Motor test-DatRecord" << "datRecord" << "datRecordDrop" << "DATRecord"
                                       << QStringList{"U,1", "I,C"} << 18 << 10000 << "Time(ms)" << "Mode"
                                       << QStringList{"1", "50"} << 16 << 600.0 << 99999.0
                                       << Qt::Orientations(Qt::Horizontal) << 1000.0 << false << "DATRecord"
-                                      << "Call DATRecord_data,OK!" << "Data logging";
+                                      << "Call DATRecord_data,OK!" << "Data logging"
+                                      << QRect(70, 30, 92, 23) << QRect(170, 63, 53, 15);
         QTest::newRow("transient") << "Motor test-TRANsient" << "transient" << "transientDrop" << "TRANsient"
                                    << QStringList{"U,1", "I,C"} << 18 << 10000 << "Time (s)" << "Mode"
                                    << QStringList{"1", "50"} << 16 << 600.0 << 9999.0 << both << 1.0 << false
-                                   << "TRANsient" << "Call TRANsient_data,OK!" << "Transient test";
+                                   << "TRANsient" << "Call TRANsient_data,OK!" << "Transient test"
+                                   << QRect(70, 30, 82, 23) << QRect(160, 63, 53, 15);
         QTest::newRow("voltage storage") << "Motor test-VolStore" << "volStore" << "volStoreDrop" << "VOLStore"
                                          << QStringList{"U,1", "I,C"} << 18 << 2000 << "Time (s)" << "Mode"
                                          << QStringList{"1", "50"} << 16 << 600.0 << 999.0 << both << 1.0
-                                         << false << "VOLStore" << "Call VOLStore_data,OK!" << "Voltage storage";
+                                         << false << "VOLStore" << "Call VOLStore_data,OK!" << "Voltage storage"
+                                         << QRect(70, 30, 72, 23) << QRect(150, 63, 53, 15);
         QTest::newRow("wave record") << "Motor test-RecWave" << "RecWave" << "RecwaveDrop" << "WAVRecord"
                                      << QStringList{"U1", "I6"} << 12 << 204800 << "Time(ms)" << "Mode"
                                      << QStringList{"400", "204800"} << 10 << 512.0 << 512.0 << both << 1000.0
-                                     << true << "Recwave" << "Call Recwave_data,OK!" << "Recwave";
+                                     << true << "Recwave" << "Call Recwave_data,OK!" << "Recwave"
+                                     << QRect(70, 30, 72, 23) << QRect(150, 63, 53, 15);
         QTest::newRow("locked rotor") << "Motor test-Rlocked" << "Rlocked" << "RlockedDrop" << "RLOCked"
                                       << QStringList{"U,1", "I,C"} << 18 << 5000 << "Time(ms)" << "Mode:"
                                       << QStringList{"1", "8"} << 8 << 12.0 << 100.0 << both << 1000.0 << false
-                                      << "Rlocked" << "Call Rlocked_data,success!" << "Locked rotor";
+                                      << "Rlocked" << "Call Rlocked_data,success!" << "Locked rotor"
+                                      << QRect(70, 30, 72, 23) << QRect(150, 63, 53, 15);
         QTest::newRow("start-up") << "Motor test-Startup" << "Startup" << "startupDrop" << "STARtup"
                                   << QStringList{"U,1", "I,C"} << 18 << 5000 << "Time(ms)" << "Mode:"
                                   << QStringList{"1", "8"} << 8 << 12.0 << 100.0 << both << 1000.0 << false
-                                  << "Startup" << "Call Startup_data,success!" << "Startup";
+                                  << "Startup" << "Call Startup_data,success!" << "Startup" << QRect(70, 30, 72, 23)
+                                  << QRect(150, 63, 53, 15);
     }
 
 private slots:
@@ -255,6 +263,8 @@ private slots:
         QFETCH(int, modeCount);
         QFETCH(double, duration);
         QFETCH(double, durationMaximum);
+        QFETCH(QRect, modeBox);
+        QFETCH(QRect, unitLabel);
         open(name, node);
         QCOMPARE(page->metaObject()->className(), pageClass);
         QCOMPARE(page->panel()->metaObject()->className(), panelClass);
@@ -282,6 +292,13 @@ private slots:
         for (QLabel* label : child<QGroupBox>("settingsGroup")->findChildren<QLabel*>())
             labels << label->text();
         QVERIFY2(labels.contains(modeLabel), qPrintable(labels.join('|')));
+        QCOMPARE(mode->geometry(), modeBox);
+        QLabel* unit = nullptr;
+        for (QLabel* label : child<QGroupBox>("settingsGroup")->findChildren<QLabel*>())
+            if (label->text() == QLatin1String("s"))
+                unit = label;
+        QVERIFY(unit);
+        QCOMPARE(unit->geometry(), unitLabel);
         auto* spin = child<QDoubleSpinBox>("spnDuration");
         QCOMPARE(spin->value(), duration);
         QCOMPARE(spin->minimum(), 1.0);

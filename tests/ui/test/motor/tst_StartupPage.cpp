@@ -1,6 +1,6 @@
 #include "tests/support/FakeMotorAnalyser.h"
 #include "tests/support/MessageBoxAnswerer.h"
-#include "tests/ui/test/motor/MotorPageDriver.h"
+#include "tests/ui/test/motor/MotorPageClicks.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
@@ -58,8 +58,8 @@ private:
     }
     QAction* action(const QString& name) const { return page->findChild<QAction*>(name); }
     template <class T> T* child(const QString& name) const { return page->findChild<T*>(name); }
-    void click(const QString& name) { MotorPageDriver::clickAction(page.get(), name); }
-    void clickButton(const QString& name) { MotorPageDriver::clickButton(page.get(), name); }
+    void click(const QString& name) { MotorPageClicks::clickTool(page.get(), name); }
+    void clickButton(const QString& name) { MotorPageClicks::clickButton(page.get(), name); }
     QPushButton* callWave() const { return child<QPushButton>("CallWave"); }
     void connectPage()
     {
@@ -69,7 +69,7 @@ private:
         QVERIFY(callWave()->isEnabled());
     }
     int count(const QString& line) const { return fake->lines().count(line); }
-    QStringList seen() const { return MotorPageDriver::seen(*boxes); }
+    QStringList seen() const { return MotorPageClicks::seen(*boxes); }
     static messgeWindow* overlay()
     {
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -1,3 +1,4 @@
+#include "tests/support/WhenModal.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
 #include "toolkit/plot/QCPHighChart.h"
@@ -16,8 +17,6 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QToolBar>
-#include <QToolButton>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -83,18 +82,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     }
     QAction* action(const QString& name) const { return page->findChild<QAction*>(name); }
-    void click(const QString& name)
-    {
-        QAction* a = action(name);
-        QVERIFY2(a, qPrintable(name));
-        for (QToolBar* bar : page->findChildren<QToolBar*>()) {
-            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        QFAIL(qPrintable(name + QStringLiteral(" has no button")));
-    }
+    void click(const QString& name) { PageTestSupport::clickTool(page.get(), name); }
     QTreeWidgetItem* channel(const QString& name) const
     {
         const QList<QTreeWidgetItem*> found =
@@ -288,26 +276,14 @@ private slots:
         auto* tree = page->findChild<DragTreeWidget*>("paramTree");
         QTreeWidgetItem* item = channel("U,2");
 
-        auto* timer = new QTimer(this);
-        timer->setInterval(20);
-        connect(timer, &QTimer::timeout, this, [timer] {
-            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timer->stop();
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Please select the curve color"));
+        QString title;
+        whenModal<QColorDialog>([&title](QColorDialog* dialog) {
+            title = dialog->windowTitle();
             dialog->setCurrentColor(QColor(10, 20, 30, 128));
             dialog->accept();
         });
-        timer->start();
-        const QPoint at = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QMouseEvent twice(QEvent::MouseButtonDblClick, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(tree->viewport(), &twice);
-        QVERIFY(!timer->isActive());
-        delete timer;
-
+        PageTestSupport::doubleClickItem(tree, item);
+        QCOMPARE(title, QStringLiteral("Please select the curve color"));
         QCOMPARE(item->foreground(0).color().rgba(), QColor(10, 20, 30, 128).rgba());
         QCOMPARE(item->whatsThis(0), QStringLiteral("3 ff0a141e"));
         QCOMPARE(chart()->graph(0)->pen().color(), before);

@@ -11,6 +11,8 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/motor/MotorRetrievalView.h"
+#include "ui/test/motor/engine/MotorRetrieval.h"
+#include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/motor/transient.h"
 #include "ui/test/motor/transientDrop.h"
 
@@ -267,7 +269,8 @@ private slots:
         makePage();
         connectPage();
         QElapsedTimer clock;
-        connect(fake.get(), &FakeMotorAnalyser::lineReceived, this, [&clock](const QString& line) {
+        QObject scope;
+        connect(fake.get(), &FakeMotorAnalyser::lineReceived, &scope, [&clock](const QString& line) {
             if (line == traceRequest(QStringLiteral("I,1")))
                 clock.start();
         });
@@ -292,6 +295,55 @@ private slots:
         callWave();
         QCOMPARE(cell(999, 2), QString::number(FakeMotorAnalyser::traceValue(QStringLiteral("I,1"), 999), 'f', 3));
         QCOMPARE(overlay()->label->text(), QStringLiteral("Call TRANsient_data,OK!"));
+    }
+
+    // Where a page shows the overlay's Stop, a click on it ends the retrieval: at once, or after
+    // the trace in progress; the traces stored before stay and no further one is requested.
+    void theOverlaysStopEndsTheRetrieval_data()
+    {
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("at once") << true;
+        QTest::newRow("after the trace") << false;
+    }
+    void theOverlaysStopEndsTheRetrieval()
+    {
+        QFETCH(bool, atOnce);
+        fake->length = 1000;
+        // The second trace comes in two parts; Stop is clicked between them.
+        fake->stallTrace(QStringLiteral("I,1"), 2000);
+        makePage();
+        MotorTraceFormat format;
+        format.stopButton = true;
+        format.stop = atOnce ? MotorTraceFormat::Stop::AtOnce : MotorTraceFormat::Stop::AfterTrace;
+        page->engine()->retrieval()->setFormat(format);
+        connectPage();
+        QString labelAfterStop;
+        // What the handlers below capture lives in this function; so do they.
+        QObject scope;
+        connect(page->engine()->retrieval(), &MotorRetrieval::progressed, &scope, [&](int values) {
+            messgeWindow* o = overlay();
+            if (values != 500 || !o || o->keepRunning == 0)
+                return;
+            QVERIFY(o->stopButton->isVisible());
+            QTest::mouseClick(o->stopButton, Qt::LeftButton);
+            fake->stallTrace(QString(), -1);
+            fake->setReply(QStringLiteral("rest"), fake->traceBlock(QStringLiteral("I,1")).mid(2000));
+            page->engine()->send("rest");
+            QTimer::singleShot(0, &scope, [&labelAfterStop] {
+                if (messgeWindow* now = overlay())
+                    labelAfterStop = now->label->text();
+            });
+        });
+        callWave();
+        QCOMPARE(fake->lines().filter(QStringLiteral(":TRACe ")).size(), 2);
+        QVERIFY(table()->item(999, 1));
+        QCOMPARE(bool(table()->item(999, 2)), !atOnce);
+        QVERIFY(!table()->item(0, 3) && !table()->item(0, 0));
+        QVERIFY(!overlay()->isVisible());
+        if (!atOnce)
+            QCOMPARE(labelAfterStop, QStringLiteral("Data processing... please wait"));
+        QCOMPARE(seen(), QStringList());
+        QVERIFY(page->findChild<QPushButton*>("CallWave")->isEnabled());
     }
 
     // Replies that give no retrieval: the page says why, requests no trace and leaves the table.

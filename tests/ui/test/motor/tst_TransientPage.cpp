@@ -1,5 +1,5 @@
 #include "tests/support/FakeMotorAnalyser.h"
-#include "tests/ui/test/motor/MotorPageDriver.h"
+#include "tests/ui/test/motor/MotorPageClicks.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
@@ -18,8 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QToolBar>
-#include <QToolButton>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -57,8 +55,13 @@ private:
     QAction* action(const QString& name) const { return page->findChild<QAction*>(name); }
     template <class T> T* child(const QString& name) const { return page->findChild<T*>(name); }
     // A click on the tool bar's button of that action.
-    void click(const QString& name) { MotorPageDriver::clickAction(page.get(), name); }
-    void clickButton(const QString& name) { MotorPageDriver::clickButton(page.get(), name); }
+    void click(const QString& name) { MotorPageClicks::clickTool(page.get(), name); }
+    void clickButton(const QString& name)
+    {
+        auto* button = child<QPushButton>(name);
+        QVERIFY2(button, qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
     void connectPage()
     {
         click(QStringLiteral("Connect"));
@@ -66,7 +69,7 @@ private:
         QVERIFY(action("Start")->isEnabled());
     }
     int count(const QString& line) const { return fake->lines().count(line); }
-    QStringList seen() const { return MotorPageDriver::seen(*boxes); }
+    QStringList seen() const { return MotorPageClicks::seen(*boxes); }
 
 private slots:
     void initTestCase()

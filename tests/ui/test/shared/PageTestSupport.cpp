@@ -11,6 +11,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
 
 namespace PageTestSupport {
 
@@ -20,6 +23,28 @@ void trigger(QWidget* page, const QString& name)
     QVERIFY2(a, qPrintable(name));
     QVERIFY2(a->isEnabled() || !a->isVisible(), qPrintable(name + QStringLiteral(" is disabled")));
     a->trigger();
+}
+
+void clickTool(QWidget* page, const QString& name)
+{
+    QAction* a = page->findChild<QAction*>(name);
+    QVERIFY2(a, qPrintable(name));
+    for (QToolBar* bar : page->findChildren<QToolBar*>()) {
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable(name + QStringLiteral(" has no button")));
+}
+
+void doubleClickItem(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &twice);
 }
 
 bool connectPage(QWidget* page)

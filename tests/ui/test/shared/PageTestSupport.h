@@ -34,12 +34,19 @@ private:
 };
 
 class QAction;
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace PageTestSupport {
 // Triggers the page's action of that object name: an enabled one, or one the page keeps hidden
 // (a hidden action counts as disabled, yet triggers).
 void trigger(QWidget* page, const QString& name);
+// Clicks the tool-bar button of the page's action of that object name.
+void clickTool(QWidget* page, const QString& name);
+// A double click on the tree's item as the window system delivers it: press, release, then the
+// double click in place of the second press.
+void doubleClickItem(QTreeWidget* tree, QTreeWidgetItem* item);
 // Clicks "Connect"; true once the page shows "Connected" and Start is enabled.
 bool connectPage(QWidget* page);
 // Sets "timingSpin", clicks "Start" and waits until the capture has run and ended.

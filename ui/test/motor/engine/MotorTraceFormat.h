@@ -25,4 +25,6 @@ struct MotorTraceFormat
     // No trace is taken longer than this, whatever the analyser reports.
     int maxValues = 1 << 24;
     Stop stop = Stop::AfterTrace;
+    // The busy overlay shows its "Stop" button (hidden: only closing the overlay asks to stop).
+    bool stopButton = false;
 };

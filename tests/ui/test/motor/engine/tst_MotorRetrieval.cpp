@@ -276,7 +276,8 @@ private slots:
         fake->stallTrace(QStringLiteral("I,1"), 1000);
         connectEngine();
         QElapsedTimer clock;
-        connect(fake.get(), &FakeMotorAnalyser::lineReceived, this, [&clock](const QString& line) {
+        QObject scope;
+        connect(fake.get(), &FakeMotorAnalyser::lineReceived, &scope, [&clock](const QString& line) {
             if (line == traceRequest("I,1"))
                 clock.start();
         });
@@ -312,7 +313,8 @@ private slots:
         // The first trace comes in two parts: the stop is asked for between them.
         fake->stallTrace(QStringLiteral("U,1"), 2000);
         bool stop = false;
-        connect(retrieval(), &MotorRetrieval::progressed, this, [this, &stop](int values) {
+        QObject scope;
+        connect(retrieval(), &MotorRetrieval::progressed, &scope, [this, &stop](int values) {
             if (values == 500 && !stop) {
                 stop = true;
                 fake->stallTrace(QString(), -1);
