@@ -50,10 +50,9 @@ void MotorChart::deleteAllCurves(QCustomPlot* compare)
 
 void MotorChart::moveOverChart(ChartPanel& panel, StripMarks& strip, QMouseEvent* event)
 {
-    QCPAxisRect* first = panel.plotQh->plot()->axisRect(0);
-    if (panel.plotQh->rowCount() == 0 || !first)
+    if (panel.plotQh->rowCount() == 0)
         return;
-    QCPAxis* key = first->axis(panel.plotQh->keyAxisType());
+    QCPAxis* key = panel.plotQh->plot()->axisRect(0)->axis(panel.plotQh->keyAxisType());
     showCursor(panel, strip, key->pixelToCoord(std::round(event->position().x())));
 }
 

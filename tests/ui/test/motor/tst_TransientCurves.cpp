@@ -1,4 +1,6 @@
+#include "tests/support/FakeMotorAnalyser.h"
 #include "tests/support/WhenModal.h"
+#include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
 #include "toolkit/plot/QCPHighChart.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -74,9 +77,9 @@ private:
     QCustomPlot* chart() const { return panel()->plotQh->plot(); }
     QTableWidget* table() const { return panel()->tablegrid; }
 
-    void makePage()
+    void makePage(const QString& port = QStringLiteral("1"))
     {
-        page = std::make_unique<transient>(QStringLiteral("T1"), QStringLiteral("127.0.0.1"), QStringLiteral("1"));
+        page = std::make_unique<transient>(QStringLiteral("T1"), QStringLiteral("127.0.0.1"), port);
         page->resize(1600, 1000);
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
@@ -149,8 +152,12 @@ private:
     }
     void checkCurveShowsColumn(const QCPGraph* graph, int column) const
     {
-        QCOMPARE(graph->dataCount(), table()->rowCount());
-        for (int i = 0; i < table()->rowCount(); ++i) {
+        checkCurveShowsColumnRows(graph, column, table()->rowCount());
+    }
+    void checkCurveShowsColumnRows(const QCPGraph* graph, int column, int rows) const
+    {
+        QCOMPARE(graph->dataCount(), rows);
+        for (int i = 0; i < rows; ++i) {
             QCOMPARE(graph->data()->at(i)->key, double(i));
             QCOMPARE(graph->data()->at(i)->value, cell(table(), i, column));
         }
@@ -160,7 +167,7 @@ private:
     {
         QTableWidget* ab = panel()->ABdata;
         const QCPHighSelectRange* band = panel()->plotQh->selectRange();
-        const int rows = table()->rowCount();
+        const int rows = chart()->graph(0)->dataCount();
         const int a = sampleRowAt(band->leftKey, rows);
         const int b = sampleRowAt(band->rightKey, rows);
         QVERIFY(ab->isVisible());
@@ -205,6 +212,7 @@ private slots:
             const QCPGraph* graph = panel()->plotQh->graph(k, 0);
             QCOMPARE(graph->name(), names.at(k));
             QCOMPARE(graph->pen().color().rgba(), channel(names.at(k))->foreground(0).color().rgba());
+            QCOMPARE(graph->selectionDecorator()->pen().color(), QColor(Qt::blue));
             checkCurveShowsColumn(graph, columns.at(k));
         }
         // The time strip and the rows share one time range, fitted to the curves.
@@ -214,6 +222,40 @@ private slots:
         stripKey->setRange(5, 25);
         for (int row = 0; row < 3; ++row)
             QCOMPARE(chart()->axisRect(row)->axis(QCPAxis::atBottom)->range(), QCPRange(5, 25));
+    }
+
+    // Against the fake analyser: a channel dropped before any data is a curve without points;
+    // "CallWave" fills it with the analyser's trace, and the band reads the retrieved table.
+    void aRetrievalFillsTheCurvesThatTheBandReads()
+    {
+        FakeMotorAnalyser fake;
+        QVERIFY(fake.listen());
+        fake.length = 500;
+        fake.elapsed = 12.0;
+        MessageBoxCatcher boxes;
+        makePage(QString::number(fake.port()));
+        drop("U,1");
+        QCOMPARE(chart()->graph(0)->dataCount(), 0);
+
+        click("Connect");
+        QCOMPARE(action("Connect")->text(), QStringLiteral("Connected"));
+        QTest::mouseClick(page->findChild<QPushButton*>("CallWave"), Qt::LeftButton);
+        QCOMPARE(boxes.texts, QStringList());
+        const QCPGraph* curve = chart()->graph(0);
+        QCOMPARE(curve->dataCount(), 500);
+        for (int i = 0; i < 500; ++i) {
+            QCOMPARE(table()->item(i, 1)->text(), QString::number(FakeMotorAnalyser::traceValue("U,1", i), 'f', 3));
+            QCOMPARE(curve->data()->at(i)->value, cell(table(), i, 1));
+        }
+        // Y-adaptive ended the retrieval: the row's value range is the curve's.
+        bool found = false;
+        QCOMPARE(chart()->axisRect(0)->axis(QCPAxis::atRight)->range(), curve->getValueRange(found));
+
+        drop("I,A");
+        checkCurveShowsColumnRows(chart()->graph(1), 14, 500);
+        panel()->widget_axis->xAxis->setRange(0, 499);
+        click("Zoom window");
+        checkReadout({"U,1", "I,A"}, {1, 14});
     }
 
     void dropTextsMakeCurvesAsTheySay_data()
@@ -359,7 +401,8 @@ private slots:
         QPoint on;
         for (int row = 3; row < 27 && on.isNull(); ++row) {
             const QPoint p = pixelOf(copy, row);
-            const bool inMiddle = p.y() > rect->top() + rect->height() / 5 && p.y() < rect->bottom() - rect->height() / 5;
+            const int margin = rect->height() / 5;
+            const bool inMiddle = p.y() > rect->top() + margin && p.y() < rect->bottom() - margin;
             if (inMiddle && std::abs(pixelOf(compare->graph(0), row).y() - p.y()) > 20)
                 on = p;
         }
@@ -565,6 +608,41 @@ private slots:
         QVERIFY(!mark->visible());
         QVERIFY(!strip->item(before + 1)->visible());
         QVERIFY(panel()->cursorText->visible());
+    }
+
+    void clearAllMarkTakesTheHiddenCursorAndMarksAndChecksCursor()
+    {
+        makePage();
+        fillTable(table(), 300);
+        drop("U,1");
+        panel()->widget_axis->xAxis->setRange(0, 20);
+        chart()->replot();
+        QCustomPlot* strip = panel()->widget_axis;
+        const QPointF at = chartPointAt(3.5);
+        mouse(chart(), QEvent::MouseMove, at);
+        QTest::mouseClick(panel()->chkTrack, Qt::LeftButton, {}, QPoint(5, panel()->chkTrack->height() / 2));
+        QVERIFY(!panel()->cursorText->visible());
+
+        // The hidden cursor's text is still fixed as a visible mark.
+        mouse(chart(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        auto* mark = qobject_cast<QCPItemText*>(strip->item(strip->itemCount() - 2));
+        QVERIFY(mark && mark->visible());
+        QCOMPARE(mark->text(), table()->item(3, 0)->text());
+
+        strip->replot();
+        QTest::mouseClick(strip, Qt::RightButton, Qt::NoModifier, mark->position->pixelPosition().toPoint());
+        auto* menu = panel()->findChild<QMenu*>();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().value(1)->text(), QStringLiteral("Clear all mark"));
+        menu->actions().value(1)->trigger();
+        QCOMPARE(strip->itemCount(), 0);
+        QVERIFY(!panel()->cursorText);
+        QVERIFY(panel()->chkTrack->isChecked());
+
+        mouse(chart(), QEvent::MouseMove, chartPointAt(8.2));
+        QVERIFY(panel()->cursorText && panel()->cursorText->visible());
+        QCOMPARE(panel()->cursorText->text(), table()->item(8, 0)->text());
+        QCOMPARE(strip->itemCount(), 2);
     }
 };
 

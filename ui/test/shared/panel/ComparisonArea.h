@@ -38,7 +38,8 @@ public:
     };
 
     // The selected curves of chart into plot on a new left or right axis; the chart's selection
-    // is cleared (unless kept). read, when given, supplies the copies' points (else the chart's are shared).
+    // is cleared unless kept. read, when given, supplies the copies' points (else the chart's are
+    // shared).
     static void addSelected(QCustomPlot* chart, QCustomPlot* plot, bool rightAxis, const Options& options,
                             const Reader& read = {});
     // An axis dressed for the curve it carries: label, colours, and room on the left side.
