@@ -316,17 +316,36 @@ private slots:
         QCOMPARE(count(kStart), 0);
     }
 
-    // No recorded duration: the page says the start-up test was not conducted and asks for no trace.
-    void aRetrievalWithoutDurationSaysSo()
+    // Replies that give no retrieval: the page says why and asks for no trace. A length beyond what
+    // the recorded duration can hold at the analyser's fastest rate is refused, not fetched.
+    void aRetrievalThatCannotRunSaysSo_data()
     {
-        fake->elapsed = -1;
+        QTest::addColumn<double>("elapsed");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no duration") << -1.0 << 1000
+                                     << "Error|The measurement duration failed, possibly because the start-up test "
+                                        "was not conducted. Please retry!";
+        QTest::newRow("more values than 2 s hold")
+            << 2.0 << 500000
+            << "Error|The analyser reports 500000 values per trace, more than a test of 2 s can have recorded (at "
+               "most 409601); nothing was fetched.";
+    }
+
+    void aRetrievalThatCannotRunSaysSo()
+    {
+        QFETCH(double, elapsed);
+        QFETCH(int, length);
+        QFETCH(QString, message);
+        fake->elapsed = elapsed;
+        fake->length = length;
         makePage();
         connectPage();
         QTest::mouseClick(callWave(), Qt::LeftButton);
-        QCOMPARE(seen(), QStringList{"Error|The measurement duration failed, possibly because the start-up test "
-                                     "was not conducted. Please retry!"});
+        QCOMPARE(seen(), QStringList{message});
         QCOMPARE(traceLines(), QStringList());
         QVERIFY(!overlay());
+        QCOMPARE(cell(0, 0), QString());
         QVERIFY(callWave()->isEnabled() && action("Start")->isEnabled());
     }
 
