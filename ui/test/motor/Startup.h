@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/test/motor/MotorPage.h"
+#include "ui/test/motor/MotorCurves.h"
 #include "ui/test/motor/MotorPageFrame.h"
 
 class startupDrop;
@@ -29,6 +30,18 @@ public:
     void resetDevice() { frame()->resetDevice(); }
     void setMode() { frame()->setMode(); }
     void callState() { frame()->queryState(); }
+    // The view tools, "Zoom window" (while the chart has a curve), the exports and the curves
+    // filled again after a retrieval.
+    void narrowKeyAxis() { curves()->zoomInX(); }
+    void widenKeyAxis() { curves()->zoomOutX(); }
+    void narrowValueAxes() { curves()->zoomOutY(); }
+    void widenValueAxes() { curves()->zoomInY(); }
+    void fitValueAxes() { curves()->adaptY(); }
+    void toggleCursorWindow() { curves()->zoomWindowAction(); }
+    void exportCurvePng() { exportCurveImage(); }
+    void exportWindowCsv() { exportData(); }
+    bool writeTableCsv(QTableWidget* table, const QString& path) { return saveTableCsv(table, path); }
+    void reloadCurves() { refreshGraphs(); }
 
     // The trace ids, index = column of the data table ("Time(ms)", "U,1", ... "I,C").
     const QStringList& traceIds = columnNames;
