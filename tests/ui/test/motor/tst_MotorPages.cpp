@@ -645,6 +645,41 @@ private slots:
         QCOMPARE(cell(3, 12), traceText("I6", 3, true));
     }
 
+    // The analyser falling silent during a trace ends the retrieval with the page's own failure
+    // text on the overlay; the traces before stay, the link is back in text mode.
+    void silenceEndsTheRetrievalInThePagesWords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("failed");
+        QTest::newRow("wave record") << "Motor test-RecWave" << "WAVRecord" << "Call Recwave_data,failed";
+        QTest::newRow("voltage storage") << "Motor test-VolStore" << "VOLStore" << "Call VOLStore_data,failed!";
+    }
+
+    void silenceEndsTheRetrievalInThePagesWords()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, node);
+        QFETCH(QString, failed);
+        open(name, node);
+        fake->length = 100;
+        fake->elapsed = 1;
+        if (node == QLatin1String("WAVRecord"))
+            fake->blockForm = FakeMotorAnalyser::Block::ScaledInt16;
+        const QString second = channelItem(2)->text(0);
+        fake->stallTrace(second, 50);
+        connectPage();
+        callWave();
+        QCOMPARE(overlay()->label->text(), failed);
+        QCOMPARE(seen(), QStringList());
+        QVERIFY(!cell(0, 1).isEmpty());
+        QCOMPARE(cell(0, 2), QString());
+        QCOMPARE(cell(0, 0), QString());
+        QCOMPARE(fake->lines().filter(":TRACe ").size(), 2);
+        clickButton("btnCallState");
+        QCOMPARE(seen(), QStringList{"Prompt|Call State,success!"});
+    }
+
     // The wheel over the comparison plot zooms it as the page's panel says; dragging is both ways.
     void theComparisonPlotZoomsAsThePanelSays_data() { pageRows(); }
 
