@@ -47,6 +47,10 @@ RecordingSession::RecordingSession(const RecordingSessionSettings& settings, QOb
                 Qt::QueuedConnection);
         connect(worker, &StreamLinkWorker::errorOccurred, this, &RecordingSession::onWorkerError,
                 Qt::QueuedConnection);
+        connect(worker, &StreamLinkWorker::disconnectHandled, this, [this] {
+            if (m_dropsPending > 0)
+                --m_dropsPending;
+        }, Qt::QueuedConnection);
     }
     // The power thread makes its worker, binds requestInit to PowerWorker::configure and starts.
     m_powerThread = new PowerThread(this);
@@ -175,8 +179,10 @@ void RecordingSession::disconnectDevice()
     if (m_connected || m_connecting) {
         m_countdown->stop();
         sendCommand(m_settings.streamOffCommand);
-        if (StreamLinkWorker* worker = streamWorker())
+        if (StreamLinkWorker* worker = streamWorker()) {
+            ++m_dropsPending;
             emit worker->requestDisconnect();
+        }
         m_connected = false;
     }
     m_connecting = false;
@@ -184,6 +190,8 @@ void RecordingSession::disconnectDevice()
 
 void RecordingSession::onWorkerConnected()
 {
+    if (m_dropsPending > 0)
+        return; // the dropped link's set-up ended before the worker saw the request
     m_connecting = false;
     m_connected = true;
     // The power stage reads packets as voltage/current pairs: it needs the pair count, not the
@@ -206,6 +214,8 @@ void RecordingSession::closeRunOnLinkLoss()
 
 void RecordingSession::onWorkerDisconnected()
 {
+    if (m_dropsPending > 0)
+        return;
     m_connecting = false;
     if (!m_connected)
         return;
@@ -216,6 +226,8 @@ void RecordingSession::onWorkerDisconnected()
 
 void RecordingSession::onWorkerError(const QString& error)
 {
+    if (m_dropsPending > 0)
+        return;
     const bool wasConnected = m_connected;
     m_connecting = false;
     m_connected = false;

@@ -143,6 +143,9 @@ private:
 
     bool m_connected = false;
     bool m_connecting = false;
+    // Disconnect requests the stream worker has not handled yet: what it reports before it has
+    // is of the link that was dropped (its set-up may have ended just before), not of a new one.
+    int m_dropsPending = 0;
     int m_channelCount = 6;
     bool m_acquiring = false;
     bool m_timeLimited = true;

@@ -147,6 +147,11 @@ void StreamLinkWorker::onConnected()
 
 void StreamLinkWorker::onDisconnect()
 {
+    struct Handled
+    {
+        StreamLinkWorker* worker;
+        ~Handled() { emit worker->disconnectHandled(); }
+    } handled{this};
     if (!m_socket)
         return;
     if (m_socket->state() != QAbstractSocket::ConnectedState) {

@@ -43,6 +43,8 @@ signals:
     void disconnected();
     void errorOccurred(QString error);
     void dataReceived(QList<float> packet);
+    // A disconnect request has been handled: every report of the link it dropped came before.
+    void disconnectHandled();
 
     void requestConnect(QString ip, QString port);
     void requestSendCommand(QString command);

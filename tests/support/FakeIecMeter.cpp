@@ -202,6 +202,11 @@ public:
 
     void dropAll()
     {
+        // A client whose connect has completed is a link even when its accept has not been
+        // handled yet (the kernel finishes the handshake before this thread sees it): take it in
+        // first, so that it is dropped too.
+        while (server.waitForNewConnection(0)) {
+        }
         for (const auto& c : std::as_const(clients))
             if (c)
                 c->disconnectFromHost();

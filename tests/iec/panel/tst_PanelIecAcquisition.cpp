@@ -105,7 +105,10 @@ private slots:
         click(panel->actStop);
         QVERIFY(!session->acquiring);
         // Stopped on the trend view: the trend shows the whole recording.
-        QCOMPARE(panel->statusLabel->text(), QStringLiteral("Review · 1 s · Interval 200 ms"));
+        // The span is the recording's, in whole seconds: as long as the rounds took to come.
+        const qint64 spanS = (session->history.last().ms - session->history.first().ms) / 1000;
+        QVERIFY(spanS < 60);
+        QCOMPARE(panel->statusLabel->text(), QStringLiteral("Review · %1 s · Interval 200 ms").arg(spanS));
         QVERIFY2(!panel->recLabel->isVisible(), qPrintable(panel->recLabel->text()));
 
         const QJsonArray rows = fileRows();

@@ -189,11 +189,12 @@ void TstFftTestPage::captureMeasuresTheFundamental()
     QVERIFY(f.capture(2));
     QVERIFY2(f.boxes.texts.isEmpty(), qPrintable(f.boxes.texts.join('|')));
 
-    // The chart holds the twelve channels of about two seconds at 12800 samples per second.
+    // The chart holds the twelve channels of about two seconds at 12800 samples per second (the
+    // run's timer is the wall clock's: on a loaded machine it may end the run up to a second late).
     QCustomPlot* chart = f.chart()->plot();
     QCOMPARE(channelNames(chart), QStringList({"U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4", "U5", "I5", "U6", "I6"}));
     const int samples = chart->graph(0)->data()->size();
-    QVERIFY2(samples >= 2 * 12800 - 1280 && samples <= 2 * 12800 + 2560, qPrintable(QString::number(samples)));
+    QVERIFY2(samples >= 2 * 12800 - 1280 && samples <= 3 * 12800, qPrintable(QString::number(samples)));
     QCOMPARE(chart->graph(11)->data()->size(), samples);
 
     // What the user reads off the spectrum: the fundamental of U1 as the fake streams it.

@@ -150,6 +150,15 @@ private:
         }
         QFAIL(qPrintable(entry + QStringLiteral(" is not in the menu")));
     }
+    // A page whose chart shows "U,1" of a 300-row table over keys lower to upper.
+    void showOneCurveOverKeys(double lower, double upper)
+    {
+        makePage();
+        fillTable(table(), 300);
+        drop("U,1");
+        panel()->widget_axis->xAxis->setRange(lower, upper);
+        chart()->replot();
+    }
     void checkCurveShowsColumn(const QCPGraph* graph, int column) const
     {
         checkCurveShowsColumnRows(graph, column, table()->rowCount());
@@ -558,12 +567,8 @@ private slots:
         QFETCH(QString, time);
         QFETCH(double, key);
         QFETCH(QString, shown);
-        makePage();
-        fillTable(table(), 300);
+        showOneCurveOverKeys(-2, 12);
         table()->item(4, 0)->setText(time);
-        drop("U,1");
-        panel()->widget_axis->xAxis->setRange(-2, 12);
-        chart()->replot();
 
         mouse(chart(), QEvent::MouseMove, chartPointAt(key));
         QVERIFY(panel()->cursorText);
@@ -577,11 +582,7 @@ private slots:
 
     void aDoubleClickFixesAMarkThatItsMenuClears()
     {
-        makePage();
-        fillTable(table(), 300);
-        drop("U,1");
-        panel()->widget_axis->xAxis->setRange(0, 20);
-        chart()->replot();
+        showOneCurveOverKeys(0, 20);
         QCustomPlot* strip = panel()->widget_axis;
         const int before = strip->itemCount();
 
@@ -612,11 +613,7 @@ private slots:
 
     void clearAllMarkTakesTheHiddenCursorAndMarksAndChecksCursor()
     {
-        makePage();
-        fillTable(table(), 300);
-        drop("U,1");
-        panel()->widget_axis->xAxis->setRange(0, 20);
-        chart()->replot();
+        showOneCurveOverKeys(0, 20);
         QCustomPlot* strip = panel()->widget_axis;
         const QPointF at = chartPointAt(3.5);
         mouse(chart(), QEvent::MouseMove, at);

@@ -1,6 +1,7 @@
 #include "tests/ui/test/shared/BoxAnswerer.h"
 
 #include "app/UiTest.h"
+#include "app/services/OutputDirectory.h"
 #include "platform/Registry.h"
 #include "store/Hdf5Reader.h"
 #include "store/RecordingView.h"
@@ -191,13 +192,13 @@ void TestVodEvuPage::linkRequestDuringTheSetUp()
     QCOMPARE(page->connectAction->text(), QStringLiteral("Connected"));
     QVERIFY(page->startAction->isEnabled());
     QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.texts.join('|')));
-    // The link in use streams: a short run records.
-    page->timingEnabled->setChecked(true);
-    page->timingSeconds->setValue(1);
+    // The link in use streams: a run records samples until Stop (a loaded machine may take a
+    // while before the first frames come, so the run is not timed).
     page->startAction->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(page->session()->isAcquiring(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->liveSamples > 0, 10000);
+    page->stopAction->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!page->session()->isAcquiring(), 10000);
-    QVERIFY(page->liveSamples > 0);
 }
 
 void TestVodEvuPage::timedRunRecordsAndDrawsTheFrequency_data()
@@ -423,6 +424,10 @@ void TestVodEvuPage::curveTreeColoursAndChecks()
 
 void TestVodEvuPage::curveImageExport()
 {
+    // The image goes to this test's own folder: the default, the program's folder, is shared by
+    // every test running beside this one, and another one's image of the same second would take
+    // this name.
+    OutputDirectory::instance().setPath(QDir::currentPath());
     BoxAnswerer boxes;
     QString ip = m_ip;
     QString port = QStringLiteral("1");

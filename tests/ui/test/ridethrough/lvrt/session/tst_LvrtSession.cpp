@@ -1,8 +1,10 @@
 #include "session/RecordingSession.h"
 #include "store/Hdf5Reader.h"
 #include "store/LvrtStoreWorker.h"
+#include "stream/StreamLinkWorker.h"
 #include "tests/support/H5Faults.h"
 #include "tests/support/FakeAnalyser.h"
+#include "tests/support/FakeAnalyserThread.h"
 #include "tests/support/TestPaths.h"
 #include "ui/test/ridethrough/lvrt/session/LvrtSession.h"
 
@@ -13,6 +15,7 @@
 
 #include <hdf5.h>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -59,6 +62,7 @@ private slots:
     void cleanup();
     void connectRefusals_data();
     void connectRefusals();
+    void aDroppedLinksLateReportsAreNotTheNextLinks();
     void recordsAndCoalescesTheStream();
     void recordingThatCannotBeMade_data();
     void recordingThatCannotBeMade();
@@ -109,6 +113,43 @@ void TestLvrtSession::connectRefusals()
     QCOMPARE(int(failed.first().at(0).value<RecordingSession::Failure>()), failure);
     QVERIFY(!session.isConnecting());
     QVERIFY(!session.isConnected());
+}
+
+// Disconnect and Connect again while the first link's set-up has just ended: the worker reported
+// that link up (and then down, at the request) before it saw the request, and those reports reach
+// the session after the new Connect. They are the dropped link's: the session is connected once,
+// by the new link, and hears of no lost link.
+void TestLvrtSession::aDroppedLinksLateReportsAreNotTheNextLinks()
+{
+    FakeAnalyserThread fake;
+    LvrtSession session;
+    StreamLinkWorker* worker = session.streamWorker();
+    QVERIFY(worker);
+    std::atomic<int> linksUp{0};
+    connect(worker, &StreamLinkWorker::connected, worker, [&linksUp] { ++linksUp; }, Qt::DirectConnection);
+    QSignalSpy connected(&session, &RecordingSession::connected);
+    QSignalSpy failed(&session, &RecordingSession::failed);
+    const QString port = QString::number(fake.port());
+    const auto waitForLinks = [&linksUp](int n) {
+        // This thread runs none of its events meanwhile: the worker's reports stay queued for it.
+        QElapsedTimer clock;
+        clock.start();
+        while (linksUp.load() < n && clock.elapsed() < 10000)
+            QThread::msleep(2);
+        return linksUp.load() >= n;
+    };
+
+    QVERIFY(session.connectDevice(QStringLiteral("127.0.0.1"), port));
+    QVERIFY(waitForLinks(1));
+    session.disconnectDevice();
+    QVERIFY(session.connectDevice(QStringLiteral("127.0.0.1"), port));
+    QVERIFY(waitForLinks(2));
+    QTRY_VERIFY(session.isConnected());
+    QCoreApplication::processEvents();
+    QCOMPARE(connected.size(), 1);
+    QCOMPARE(failed.size(), 0);
+    QVERIFY(session.isConnected());
+    session.disconnectDevice();
 }
 
 void TestLvrtSession::recordsAndCoalescesTheStream()
