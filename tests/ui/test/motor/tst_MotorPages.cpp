@@ -654,6 +654,7 @@ private slots:
         QTest::addColumn<QString>("failed");
         QTest::newRow("wave record") << "Motor test-RecWave" << "WAVRecord" << "Call Recwave_data,failed";
         QTest::newRow("voltage storage") << "Motor test-VolStore" << "VOLStore" << "Call VOLStore_data,failed!";
+        QTest::newRow("start-up") << "Motor test-Startup" << "STARtup" << "Call Startup_data,Failed!";
     }
 
     void silenceEndsTheRetrievalInThePagesWords()

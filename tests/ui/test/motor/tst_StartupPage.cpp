@@ -349,28 +349,6 @@ private slots:
         QVERIFY(callWave()->isEnabled() && action("Start")->isEnabled());
     }
 
-    // A trace that stops coming for more than 3 s ends the retrieval: the overlay says it failed
-    // and closes; the traces before it stay, without a time column.
-    void aStalledTraceFailsTheRetrieval()
-    {
-        fake->length = 20;
-        fake->elapsed = 2;
-        fake->stallTrace(QStringLiteral("I,1"), 30);
-        makePage();
-        connectPage();
-        QTest::mouseClick(callWave(), Qt::LeftButton);
-        messgeWindow* o = overlay();
-        QVERIFY(o);
-        QCOMPARE(o->label->text(), QStringLiteral("Call Startup_data,Failed!"));
-        QTRY_VERIFY(!o->isVisible());
-        QCOMPARE(traceLines().size(), 2);
-        QCOMPARE(cell(19, 1), QString::number(FakeMotorAnalyser::traceValue(QStringLiteral("U,1"), 19), 'f', 3));
-        QCOMPARE(cell(0, 2), QString());
-        QCOMPARE(cell(0, 0), QString());
-        QCOMPARE(seen(), QStringList());
-        QVERIFY(callWave()->isEnabled());
-    }
-
     // Closing the overlay while a trace comes ends the retrieval after that trace: it is kept,
     // no further one is asked for, and no time column is written.
     void closingTheOverlayEndsAfterTheTrace()
