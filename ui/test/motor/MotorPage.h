@@ -28,9 +28,9 @@ class messgeWindow;
 // and a MotorPageFrame that builds the page around its plot panel from the page's traits and runs
 // the link and the test. The link, the replies and the countdown (with their members tcpSocket,
 // recvText, replyList, expectedCount, lastRecvMs, remainingSec and the test timer) live in the
-// frame's MotorTestEngine; the curves, the zoom tools and the band's range table in its
-// MotorCurves; what a retrieval of the recorded traces shows in a MotorRetrievalView over the
-// engine's MotorRetrieval; the exports in MotorDataExport. A page class names itself, its panel
+// frame's MotorTestEngine, the retrieval of the recorded traces (with retrieving) in its
+// MotorRetrieval, which the page's MotorRetrievalView shows; the curves, the zoom tools and the
+// band's range table in the frame's MotorCurves; the exports are MotorDataExport's. A page class names itself, its panel
 // and its traits, nothing more.
 //
 // The page classes share this base rather than repeat the member and slot lists: the slots are
@@ -52,7 +52,6 @@ public:
     void exportTable();
     bool saveTableCsv(QTableWidget* table, const QString& path);
     MotorDrop* panel() const { return plotPanel; }
-    const MotorPageTraits& traits() const { return m_traits; }
 
 public slots:
     void commDeConnect();
