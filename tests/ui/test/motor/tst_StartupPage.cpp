@@ -219,7 +219,9 @@ private slots:
     // duration are read all the same, at connect and by "Call State".
     void aStateReplyWithCommasIsRead()
     {
-        fake->setReply(kState, QByteArray(":MOTOR:STARTUP:MODE 6;TIMER 30S;TRACE U,1,I,1,U,A\n"));
+        fake->mode = QStringLiteral("6");
+        fake->duration = 30;
+        fake->stateTraces = QStringLiteral("U,1,I,1,U,A");
         makePage();
         connectPage();
         QCOMPARE(page->modeBox->currentText(), QStringLiteral("6"));
