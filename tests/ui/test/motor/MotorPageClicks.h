@@ -1,14 +1,20 @@
 #pragma once
 
+#include "tests/support/DebianPython.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
+#include "app/services/messgeWindow.h"
+
+#include <QApplication>
+#include <QJsonArray>
 #include <QPushButton>
 #include <QWidget>
 #include <QtTest>
 
 // What the motor page tests do as a user: a click on the tool bar's button of an action or on a
-// push button, and the boxes seen so far as "title|text".
+// push button, the boxes seen so far as "title|text", the busy overlay of a retrieval, and a CSV
+// file the page wrote as Python's csv module reads it.
 namespace MotorPageClicks {
 
 inline void clickTool(QWidget* page, const QString& name)
@@ -29,6 +35,33 @@ inline QStringList seen(const MessageBoxCatcher& boxes)
     for (int i = 0; i < boxes.texts.size(); ++i)
         all << boxes.titles.at(i) + QLatin1Char('|') + boxes.texts.at(i);
     return all;
+}
+
+// The busy overlay of the latest retrieval (shown or closed), or null.
+inline messgeWindow* overlay()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = qobject_cast<messgeWindow*>(w))
+            return o;
+    return nullptr;
+}
+
+// The file's rows, each a list of its fields.
+inline QJsonArray readCsv(const QString& path)
+{
+    return DebianPython::json(QStringLiteral("import csv, json, sys\n"
+                                             "with open(sys.argv[1], newline='') as f:\n"
+                                             "    print(json.dumps(list(csv.reader(f))))\n"),
+                              {path})
+        .toArray();
+}
+
+inline QStringList strings(const QJsonValue& row)
+{
+    QStringList out;
+    for (const QJsonValue& v : row.toArray())
+        out << v.toString();
+    return out;
 }
 
 }

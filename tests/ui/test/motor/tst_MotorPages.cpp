@@ -43,25 +43,6 @@
 
 namespace {
 
-// The header and the first rows of a CSV file as Python's csv module reads it, and its row count.
-QJsonObject readCsvHead(const QString& path, int rows)
-{
-    return DebianPython::json(QStringLiteral("import csv, json, sys\n"
-                                             "with open(sys.argv[1], newline='') as f:\n"
-                                             "    all = list(csv.reader(f))\n"
-                                             "print(json.dumps({'count': len(all), 'head': all[:int(sys.argv[2])]}))\n"),
-                              {path, QString::number(rows)})
-        .toObject();
-}
-
-QStringList strings(const QJsonValue& row)
-{
-    QStringList out;
-    for (const QJsonValue& v : row.toArray())
-        out << v.toString();
-    return out;
-}
-
 // A wave-record trace block: the factor and the samples, little-endian, and a line feed.
 QByteArray scaledBlock(float scale, const QList<qint16>& samples)
 {
@@ -74,10 +55,7 @@ QByteArray scaledBlock(float scale, const QList<qint16>& samples)
 
 messgeWindow* overlay()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* o = qobject_cast<messgeWindow*>(w))
-            return o;
-    return nullptr;
+    return MotorPageClicks::overlay();
 }
 
 }
@@ -445,20 +423,19 @@ private slots:
         QVERIFY2(QFileInfo(proposed).fileName().startsWith(exportTitle), qPrintable(proposed));
         QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(output->path()).absoluteFilePath());
 
-        const QJsonObject csv = readCsvHead(path, n + 2);
-        QCOMPARE(csv.value("count").toInt(), rows + 1);
-        const QJsonArray head = csv.value("head").toArray();
+        const QJsonArray head = MotorPageClicks::readCsv(path);
+        QCOMPARE(head.size(), rows + 1);
         QStringList header;
         for (int c = 0; c <= channelCount; ++c)
             header << table()->horizontalHeaderItem(c)->text();
-        QCOMPARE(strings(head.at(0)), header << QString());
+        QCOMPARE(MotorPageClicks::strings(head.at(0)), header << QString());
         for (int i = 0; i < n; ++i) {
             QStringList expected{QString::number(i * timeUnit * 2.0 / n, 'f', 3)};
             for (int k = 1; k <= channelCount; ++k)
                 expected << (k == 2 ? QString() : traceText(channelItem(k)->text(0), i, scaled));
-            QCOMPARE(strings(head.at(i + 1)), expected << QString());
+            QCOMPARE(MotorPageClicks::strings(head.at(i + 1)), expected << QString());
         }
-        QCOMPARE(strings(head.at(n + 1)), QStringList(channelCount + 2, QString()));
+        QCOMPARE(MotorPageClicks::strings(head.at(n + 1)), QStringList(channelCount + 2, QString()));
     }
 
     // A trace longer than the table keeps the rows the table has, and the time column as many.

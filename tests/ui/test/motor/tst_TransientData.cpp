@@ -52,23 +52,6 @@ struct OverlaySight
     bool valueText = false;
 };
 
-// A CSV file as Python's csv module reads it: a list of rows of fields.
-QJsonArray readCsv(const QString& path)
-{
-    return DebianPython::json(QStringLiteral("import csv, json, sys\n"
-                                             "with open(sys.argv[1], newline='') as f:\n"
-                                             "    print(json.dumps(list(csv.reader(f))))\n"),
-                              {path})
-        .toArray();
-}
-
-QStringList strings(const QJsonValue& row)
-{
-    QStringList out;
-    for (const QJsonValue& v : row.toArray())
-        out << v.toString();
-    return out;
-}
 }
 
 // The transient page's recorded data as a user fetches and exports it, against the fake motor
@@ -92,13 +75,7 @@ private:
     {
         return page->findChild<DragTreeWidget*>("paramTree")->topLevelItem(0)->child(k - 1);
     }
-    static messgeWindow* overlay()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* o = qobject_cast<messgeWindow*>(w))
-                return o;
-        return nullptr;
-    }
+    static messgeWindow* overlay() { return MotorPageClicks::overlay(); }
     void makePage()
     {
         page = std::make_unique<transient>(QStringLiteral("T1"), QStringLiteral("127.0.0.1"),
@@ -436,16 +413,16 @@ private slots:
         const QString path = boxes->texts.at(0).chopped(int(QStringLiteral(" Export succeeded!").size()));
         QVERIFY(path.endsWith(QStringLiteral(".csv")));
 
-        const QJsonArray csv = readCsv(path);
+        const QJsonArray csv = MotorPageClicks::readCsv(path);
         QCOMPARE(csv.size(), rows.size() + 1);
-        QCOMPARE(strings(csv.at(0)), (QStringList{"Time", "U,1", "I \"1\"", "U,2"}));
+        QCOMPARE(MotorPageClicks::strings(csv.at(0)), (QStringList{"Time", "U,1", "I \"1\"", "U,2"}));
         for (int l = 0; l < rows.size(); ++l) {
             const int r = rows.at(l);
             const auto value = [&](int column) {
                 const QString t = cell(r, column);
                 return t.isEmpty() ? QString() : QString::number(t.toDouble(), 'g', 6);
             };
-            QCOMPARE(strings(csv.at(l + 1)), (QStringList{cell(r, 0), value(1), value(2), value(4)}));
+            QCOMPARE(MotorPageClicks::strings(csv.at(l + 1)), (QStringList{cell(r, 0), value(1), value(2), value(4)}));
         }
     }
 
@@ -463,22 +440,22 @@ private slots:
         clickTool(QStringLiteral("Export"));
         QCOMPARE(seen(), QStringList{"Export|Success!"});
 
-        const QJsonArray csv = readCsv(path);
+        const QJsonArray csv = MotorPageClicks::readCsv(path);
         QCOMPARE(csv.size(), 10001);
         QStringList header;
         for (int c = 0; c < table()->columnCount(); ++c)
             header << table()->horizontalHeaderItem(c)->text();
         // Every field is followed by a comma: the reader sees one empty field more.
-        QCOMPARE(strings(csv.at(0)), header << QString());
+        QCOMPARE(MotorPageClicks::strings(csv.at(0)), header << QString());
         for (int r = 0; r < table()->rowCount(); ++r) {
             QStringList row;
             for (int c = 0; c < table()->columnCount(); ++c)
                 row << cell(r, c);
             row << QString();
-            if (strings(csv.at(r + 1)) != row)
-                QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(r).arg(strings(csv.at(r + 1)).join('|'))));
+            if (MotorPageClicks::strings(csv.at(r + 1)) != row)
+                QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(r).arg(MotorPageClicks::strings(csv.at(r + 1)).join('|'))));
         }
-        QCOMPARE(strings(csv.at(61)).at(3), QStringLiteral("1,5\n\"x\""));
+        QCOMPARE(MotorPageClicks::strings(csv.at(61)).at(3), QStringLiteral("1,5\n\"x\""));
     }
 
     // A file that cannot be written is reported as failed; a cancelled dialog writes nothing.
