@@ -70,13 +70,7 @@ private:
     }
     int count(const QString& line) const { return fake->lines().count(line); }
     QStringList seen() const { return MotorPageClicks::seen(*boxes); }
-    static messgeWindow* overlay()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* o = qobject_cast<messgeWindow*>(w))
-                return o;
-        return nullptr;
-    }
+    static messgeWindow* overlay() { return MotorPageClicks::overlay(); }
     QString cell(int row, int column) const
     {
         const QTableWidgetItem* item = page->panel()->tablegrid->item(row, column);

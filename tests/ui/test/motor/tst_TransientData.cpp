@@ -1,6 +1,7 @@
 #include "tests/support/DebianPython.h"
 #include "tests/support/FakeMotorAnalyser.h"
 #include "tests/support/NextFileDialog.h"
+#include "tests/ui/test/motor/MotorPageClicks.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 
@@ -98,18 +99,7 @@ private:
             sights << s;
         });
     }
-    void clickTool(const QString& name)
-    {
-        QAction* a = page->findChild<QAction*>(name);
-        QVERIFY2(a, qPrintable(name));
-        for (QToolBar* bar : page->findChildren<QToolBar*>()) {
-            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a))) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        QFAIL(qPrintable(name + QStringLiteral(" has no button")));
-    }
+    void clickTool(const QString& name) { MotorPageClicks::clickTool(page.get(), name); }
     void connectPage()
     {
         clickTool(QStringLiteral("Connect"));
@@ -126,13 +116,7 @@ private:
         const QTableWidgetItem* item = table()->item(row, column);
         return item ? item->text() : QString();
     }
-    QStringList seen() const
-    {
-        QStringList all;
-        for (int i = 0; i < boxes->texts.size(); ++i)
-            all << boxes->titles.at(i) + QLatin1Char('|') + boxes->texts.at(i);
-        return all;
-    }
+    QStringList seen() const { return MotorPageClicks::seen(*boxes); }
     // Curves on the chart as the channel tree's drop makes them: one row per curve, its graph
     // named after the channel, its points the table column's cells.
     void showCurves(const QStringList& names, const QStringList& columns)
