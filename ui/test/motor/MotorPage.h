@@ -69,12 +69,17 @@ protected:
     MotorPage(const MotorPageTraits& traits, const QString& id, const QString& ip, const QString& port,
               const std::function<MotorDrop*()>& makePanel, QWidget* parent);
 
+    // The frame that builds and runs the page.
+    MotorPageFrame* frame() const { return m_frame; }
+
 private:
     MotorPageTraits m_traits;
     MotorPageFrame* m_frame;
     MotorCurves* m_curves = nullptr;
     MotorRetrievalView* m_retrievalView = nullptr;
 
+protected:
+    // The members every motor page has; a page whose own names differ keeps those beside them.
     DragTreeWidget* paramTree = nullptr;
     MotorDrop* plotPanel = nullptr;
     QPushButton* btnCallWave = nullptr;
