@@ -14,8 +14,8 @@ class QTableWidget;
 class QTableWidgetItem;
 class QTabWidget;
 class QTreeWidgetItem;
-class RecallWaveViewer;
 class UiInputHarm;
+class UiInputLerp;
 
 // The tabbed tables and comparison plot inside an instrument page's data pane: the live table and
 // the cursor read-out ("Data"), the comparison plot ("Zoom"), the harmonic table with the list of
@@ -65,8 +65,8 @@ public:
     int m_harmWindowOpened = 0;
     int m_waveWindowKind = 0;
     UiInputHarm* m_harmWindow = nullptr;
-    RecallWaveViewer* m_extractWindow = nullptr;
-    RecallWaveViewer* m_extremeWindow = nullptr;
+    UiInputLerp* m_extractWindow = nullptr;
+    UiInputLerp* m_extremeWindow = nullptr;
     bool m_commConnected = false;
     bool m_commPolling = false;
 

@@ -1,11 +1,13 @@
 // The recall viewer windows of the data view.
 #include "instrument/Qdata.h"
 
-#include "instrument/RecallWaveViewer.h"
-#include "instrument/RecallWavePlot.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "viewers/UiInputDropHarm.h"
 #include "viewers/UiInputHarm.h"
+#include "viewers/UiInputLerp.h"
+#include "viewers/UiInputLerpDrop.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -111,17 +113,17 @@ void Qdata::on_btnBar_clicked()
 void Qdata::openWaveWindow(int kind)
 {
     m_waveWindowKind = kind;
-    RecallWaveViewer*& window = kind == 1 ? m_extractWindow : m_extremeWindow;
+    UiInputLerp*& window = kind == 1 ? m_extractWindow : m_extremeWindow;
     if (window) {
-        window->drop->customPlot->rescaleAxes();
+        window->canvas->plotQh->plot()->rescaleAxes();
         window->showMaximized();
         return;
     }
-    window = new RecallWaveViewer(nullptr);
-    connect(window->btnCallWave, &QPushButton::clicked, this, &Qdata::sendWaveCmd);
+    window = new UiInputLerp(nullptr);
+    connect(window->callWaveButton, &QPushButton::clicked, this, &Qdata::sendWaveCmd);
     placeViewer(window);
     window->setWindowTitle(kind == 1 ? tr("Waveform(Extract)") : tr("Waveform(Extreme)"));
-    auto* top = new QTreeWidgetItem(window->treeWidget, 0);
+    auto* top = new QTreeWidgetItem(window->dataSourceTree, 0);
     top->setText(0, tr("Data-source"));
     top->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
     QTableWidget* source = kind == 1 ? tableWave : tableWave2;
@@ -130,14 +132,14 @@ void Qdata::openWaveWindow(int kind)
         header << source->horizontalHeaderItem(c)->text();
     for (int i = 1; i < header.size(); ++i)
         addChannelItem(top, header.at(i), i, false);
-    window->treeWidget->expandAll();
-    window->drop->chkTick->setChecked(false);
-    window->drop->chkTick->hide();
-    window->drop->widget_axis->xAxis->setTicks(false);
+    window->dataSourceTree->expandAll();
+    window->canvas->chkTick->setChecked(false);
+    window->canvas->chkTick->hide();
+    window->canvas->widget_axis->xAxis->setTicks(false);
     window->showMaximized();
-    window->drop->tableWidget->setColumnCount(int(header.size()));
-    window->drop->tableWidget->setHorizontalHeaderLabels(header);
-    window->drop->tableWidget->setColumnWidth(0, 170);
+    window->canvas->tablegrid->setColumnCount(int(header.size()));
+    window->canvas->tablegrid->setHorizontalHeaderLabels(header);
+    window->canvas->tablegrid->setColumnWidth(0, 170);
 }
 
 void Qdata::on_btnWave_clicked()

@@ -6,10 +6,10 @@
 #include "instrument/PageDialogs.h"
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
-#include "instrument/RecallWaveViewer.h"
-#include "instrument/RecallWavePlot.h"
 #include "viewers/UiInputDropHarm.h"
 #include "viewers/UiInputHarm.h"
+#include "viewers/UiInputLerp.h"
+#include "viewers/UiInputLerpDrop.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -256,10 +256,10 @@ void UiEquipment::onWaveReply(const QStringList& fields)
     }
     finishRecall(false, true);
     if (data->m_waveWindowKind == m_waveMode) {
-        RecallWaveViewer* viewer = m_waveMode == 1 ? data->m_extractWindow : data->m_extremeWindow;
+        UiInputLerp* viewer = m_waveMode == 1 ? data->m_extractWindow : data->m_extremeWindow;
         QTableWidget* source = m_waveMode == 1 ? data->tableWave : data->tableWave2;
         if (viewer) {
-            QTableWidget* view = viewer->drop->tableWidget;
+            QTableWidget* view = viewer->canvas->tablegrid;
             const int r0 = view->rowCount();
             const int rows = source->rowCount();
             const int cols = source->columnCount();
@@ -278,7 +278,7 @@ void UiEquipment::onWaveReply(const QStringList& fields)
                 view->scrollToItem(view->item(r0 + rows - 1, 0));
             }
             viewer->appendGraphRows(rows);
-            viewer->drop->addMark(r0, stamp);
+            viewer->canvas->addMark(r0, stamp);
         }
     }
     if (m_recallWindow) {

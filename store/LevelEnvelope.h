@@ -47,6 +47,8 @@ public:
         else
             series.addBucketInColumn(column, key, value, value);
     }
+    // Series k's envelope itself.
+    PixelEnvelope& series(int k) { return m_series[size_t(k)]; }
     // Series k's points, ending its last column.
     void take(int k, QVector<double>& keys, QVector<double>& values) { m_series[size_t(k)].take(keys, values); }
 
@@ -54,7 +56,21 @@ private:
     void addRun(double firstKey, double keyStep, qint64 count, const float* values, qsizetype stride, const int* lows,
                 const int* highs, bool buckets);
 
+    // Points [from, to) of a run in one pixel column, series k starting from the extremes
+    // m_low[k] and m_high[k]: the extremes they move to, and the points (counted from from) that
+    // moved them last in m_lowAt[k] and m_highAt[k], -1 for none.
+    void reduceColumn(qint64 from, qint64 to, const float* values, qsizetype stride, const int* lows,
+                      const int* highs);
+
     std::vector<PixelEnvelope> m_series;
+    // Per series, for reduceColumn: its extremes so far and the points that gave them.
+    std::vector<float> m_low;
+    std::vector<float> m_high;
+    std::vector<qint32> m_lowAt;
+    std::vector<qint32> m_highAt;
+    std::vector<unsigned char> m_mode;
+    // The series of the column being reduced that take its points by the general rule.
+    std::vector<size_t> m_general;
     bool m_reduce = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <limits>
 
 // Reduces points in key order to what a chart of `pixels` pixel columns over [from, to) can show:
 // per column its lowest and its highest finite value, each at its own key and in key order (one
@@ -14,6 +15,11 @@ class PixelEnvelope
 public:
     // expectedPoints: how many points add() will receive (decides whether they are reduced).
     PixelEnvelope(double from, double to, int pixels, qsizetype expectedPoints);
+    // It writes its points where they lie: a copy would share them.
+    PixelEnvelope(const PixelEnvelope&) = delete;
+    PixelEnvelope& operator=(const PixelEnvelope&) = delete;
+    PixelEnvelope(PixelEnvelope&& other) noexcept;
+    PixelEnvelope& operator=(PixelEnvelope&& other) noexcept;
 
     void add(double key, double value);
     // A bucket whose lowest and highest value stand at one key (the pair, or the one value, when
@@ -53,13 +59,39 @@ public:
             m_highKey = key;
         }
     }
+    // The open column's finite extremes (when hasFinite), and one of them moved to a finite value
+    // beyond it (low below lowest(), high above highest()) at its key.
+    double lowest() const { return m_low; }
+    double highest() const { return m_high; }
+    void setLowest(double key, double low)
+    {
+        m_low = low;
+        m_lowKey = key;
+    }
+    void setHighest(double key, double high)
+    {
+        m_high = high;
+        m_highKey = key;
+    }
+    // Opens column (not the open one) with its finite extremes, as its points would have.
+    void openColumn(int column, double firstKey, double lowKey, double low, double highKey, double high)
+    {
+        closeColumn();
+        m_column = column;
+        m_firstKey = firstKey;
+        m_finite = true;
+        m_low = low;
+        m_lowKey = lowKey;
+        m_high = high;
+        m_highKey = highKey;
+    }
     // Every point kept: the one value, or the bucket's pair.
     void keep(double key, double value)
     {
-        if (m_size == m_keys.size())
+        if (m_size == m_room)
             grow();
-        m_keys[m_size] = key;
-        m_values[m_size] = value;
+        m_keyAt[m_size] = key;
+        m_valueAt[m_size] = value;
         ++m_size;
     }
 
@@ -79,10 +111,13 @@ private:
     double m_high = 0.0;
     bool m_finite = false;
     // Sized for every point the envelope can give (two a column, or the expected points when it
-    // keeps them all); m_size of them are given.
+    // keeps them all), m_room; m_size of them are given, written through m_keyAt and m_valueAt.
     QVector<double> m_keys;
     QVector<double> m_values;
+    double* m_keyAt = nullptr;
+    double* m_valueAt = nullptr;
     qsizetype m_size = 0;
+    qsizetype m_room = 0;
 };
 
 inline void PixelEnvelope::add(double key, double value)
@@ -130,4 +165,22 @@ inline void PixelEnvelope::addBucketInColumn(int column, double key, double low,
         m_high = high;
         m_highKey = key;
     }
+}
+
+inline void PixelEnvelope::closeColumn()
+{
+    if (m_column < 0)
+        return;
+    if (!m_finite) {
+        keep(m_firstKey, std::numeric_limits<double>::quiet_NaN());
+    } else if (m_lowKey == m_highKey && m_low == m_high) {
+        keep(m_lowKey, m_low);
+    } else if (m_lowKey <= m_highKey) {
+        keep(m_lowKey, m_low);
+        keep(m_highKey, m_high);
+    } else {
+        keep(m_highKey, m_high);
+        keep(m_lowKey, m_low);
+    }
+    m_column = -1;
 }

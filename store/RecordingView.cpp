@@ -47,6 +47,10 @@ private:
 // without moving anything sideways; the other levels place a point at its bucket's start.
 constexpr double kPositionedBucketColumns = 4.0;
 
+// Full-rate rows read from the file on either side of a window beyond what it shows (besides an
+// eighth of its width): a file chunk of 64 rows and a little more.
+constexpr qint64 kKeptMarginRows = 256;
+
 int rowWidth(RecordingView::RowKind kind)
 {
     return kind == RecordingView::RawRows ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsRowWidth;
@@ -265,9 +269,17 @@ const float* RecordingView::keptRows(RowKind kind, qint64 from, qint64 to) const
     KeptRows& kept = m_kept[kind == RawRows ? 0 : 1];
     if (kept.from <= from && to <= kept.to && !kept.rows.empty())
         return kept.rows.data() + (from - kept.from) * width;
-    // A window that overlaps the kept one takes the rows they share from it and reads the rest.
+    // Rows a little beyond the window are read with it, so that a redraw after a small pan or a
+    // drag finds them kept; a window that overlaps the kept one takes the rows they share from
+    // it and reads the rest.
+    // While the file is written, its newest rows may not be in it yet: only the window is read.
+    const bool keep = !m_store->isWritingFile();
+    const qint64 total = qint64(pyramid(kind)->totalRows());
+    const qint64 margin = keep ? kKeptMarginRows + (to - from) / 8 : 0;
+    const qint64 first = std::max<qint64>(0, from - margin);
+    const qint64 end = std::max(to, std::min(total, to + margin));
     std::vector<float> rows;
-    rows.reserve(size_t((to - from) * width));
+    rows.reserve(size_t((end - first) * width));
     const auto read = [this, kind, width, &rows](qint64 a, qint64 b) {
         if (a >= b)
             return true;
@@ -279,30 +291,30 @@ const float* RecordingView::keptRows(RowKind kind, qint64 from, qint64 to) const
         rows.insert(rows.end(), part.cbegin(), part.cbegin() + (b - a) * width);
         return true;
     };
-    const bool overlaps = !kept.rows.empty() && kept.from < to && from < kept.to;
+    const bool overlaps = !kept.rows.empty() && kept.from < end && first < kept.to;
     bool ok = true;
     if (overlaps) {
-        const qint64 a = std::max(from, kept.from);
-        const qint64 b = std::min(to, kept.to);
-        ok = read(from, a);
+        const qint64 a = std::max(first, kept.from);
+        const qint64 b = std::min(end, kept.to);
+        ok = read(first, a);
         if (ok)
             rows.insert(rows.end(), kept.rows.cbegin() + (a - kept.from) * width,
                         kept.rows.cbegin() + (b - kept.from) * width);
-        ok = ok && read(b, to);
+        ok = ok && read(b, end);
     } else {
-        ok = read(from, to);
+        ok = read(first, end);
     }
     if (!ok)
         return nullptr;
     // Rows of a file being written may still change (the last batch is not in it yet): only a
     // finished recording's rows are kept.
     kept = KeptRows();
-    if (!m_store->isWritingFile()) {
-        kept.from = from;
-        kept.to = to;
+    if (keep) {
+        kept.from = first;
+        kept.to = end;
     }
     kept.rows = std::move(rows);
-    return kept.rows.data();
+    return kept.rows.data() + (from - first) * width;
 }
 
 void RecordingView::forgetKeptRows()
@@ -372,51 +384,153 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
             envelope.addBucketRun(firstKey, double(factor), n, points.values, points.stride, lows.data(),
                                   highs.data());
         } else {
-            for (qint64 p = 0; p < n; ++p) {
+            // Point p of series k; column is the pixel column of every key of its bucket, or -1.
+            const auto addPoint = [&](qsizetype k, qint64 p, int column) {
                 const qint64 start = window.firstRow + p * factor;
                 const float* point = points.values + p * points.stride;
+                const double lo = point[lows[size_t(k)]];
+                const double hi = point[highs[size_t(k)]];
+                // Within the column's extremes so far, wherever its rows: nothing to move.
+                if (column >= 0 && envelope.holds(int(k), column, lo, hi))
+                    return;
+                const qint64* rowsOf = points.positions + p * 2 * pyr->width();
+                double loKey = double(start);
+                double hiKey = double(start + factor / 2);
+                const qint64 loAt = rowsOf[2 * columns[k]];
+                const qint64 hiAt = rowsOf[2 * columns[k] + 1];
+                // A position outside its bucket (none recorded, or an old cache) is not used.
+                if (loAt >= start && loAt < start + factor)
+                    loKey = double(loAt);
+                if (hiAt >= start && hiAt < start + factor)
+                    hiKey = double(hiAt);
+                // In key order; picked by index, as the order of the extremes in a bucket
+                // follows the signal and no branch predicts it.
+                const int highFirst = hiKey < loKey ? 1 : 0;
+                const double keys[2] = {loKey, hiKey};
+                const double extremes[2] = {lo, hi};
+                const double key1 = keys[highFirst];
+                const double key2 = keys[1 - highFirst];
+                const double value1 = extremes[highFirst];
+                const double value2 = extremes[1 - highFirst];
+                if (column >= 0) {
+                    envelope.addInColumn(int(k), column, key1, value1);
+                    envelope.addInColumn(int(k), column, key2, value2);
+                } else {
+                    envelope.add(int(k), key1, value1);
+                    envelope.add(int(k), key2, value2);
+                }
+            };
+            // The keys of point p's extremes in series k: where they were found, when that lies in
+            // the bucket (none recorded, or an old cache: its start and its middle).
+            const auto keysOf = [&](qsizetype k, qint64 p, double* loKey, double* hiKey) {
+                const qint64 start = window.firstRow + p * factor;
+                const qint64* rowsOf = points.positions + p * 2 * pyr->width();
+                const qint64 loAt = rowsOf[2 * columns[k]];
+                const qint64 hiAt = rowsOf[2 * columns[k] + 1];
+                *loKey = loAt >= start && loAt < start + factor ? double(loAt) : double(start);
+                *hiKey = hiAt >= start && hiAt < start + factor ? double(hiAt) : double(start + factor / 2);
+            };
+            // Points [p, end) of series k, every key of them in column: what addPoint point after
+            // point gives, worked out from the values alone, the rows read only for the points
+            // whose values the column keeps. Point by point the values come in key order, each
+            // point's two after the point before; the first of the lowest finite values stays, and
+            // so does the first of the highest. False, nothing added, when the series has an open
+            // column without a finite value, or extremes that are not floats.
+            const auto addBlock = [&](qsizetype k, qint64 p, qint64 end, int column) {
+                PixelEnvelope& series = envelope.series(int(k));
+                const bool opens = series.column() != column;
+                if (!opens && !(series.hasFinite() && double(float(series.lowest())) == series.lowest()
+                                && double(float(series.highest())) == series.highest()))
+                    return false;
+                float low = opens ? HUGE_VALF : float(series.lowest());
+                float high = opens ? -HUGE_VALF : float(series.highest());
+                qint64 lowAt = -1;
+                qint64 highAt = -1;
+                const float* lows0 = points.values + lows[size_t(k)];
+                const float* highs0 = points.values + highs[size_t(k)];
+                for (qint64 q = p; q < end; ++q) {
+                    const float a = lows0[q * points.stride];
+                    const float b = highs0[q * points.stride];
+                    // The infinities and NaN move nothing.
+                    const bool aFinite = std::isfinite(a);
+                    const bool bFinite = std::isfinite(b);
+                    const float la = aFinite ? a : HUGE_VALF;
+                    const float lb = bFinite ? b : HUGE_VALF;
+                    const float ha = aFinite ? a : -HUGE_VALF;
+                    const float hb = bFinite ? b : -HUGE_VALF;
+                    const float pointLow = lb < la ? lb : la;
+                    const float pointHigh = hb > ha ? hb : ha;
+                    const bool lower = pointLow < low;
+                    const bool higher = pointHigh > high;
+                    low = lower ? pointLow : low;
+                    lowAt = lower ? q : lowAt;
+                    high = higher ? pointHigh : high;
+                    highAt = higher ? q : highAt;
+                }
+                if (opens && lowAt < 0)
+                    return false; // no finite value: the general rule
+                // Of a point's two values the first in key order that has the extreme.
+                const auto keyOf = [&](qint64 q, float extreme) {
+                    double loKey = 0.0;
+                    double hiKey = 0.0;
+                    keysOf(k, q, &loKey, &hiKey);
+                    const float a = lows0[q * points.stride];
+                    const float b = highs0[q * points.stride];
+                    if (a == extreme && b == extreme)
+                        return std::min(loKey, hiKey);
+                    return a == extreme ? loKey : hiKey;
+                };
+                if (opens) {
+                    double loKey = 0.0;
+                    double hiKey = 0.0;
+                    keysOf(k, p, &loKey, &hiKey);
+                    series.openColumn(column, std::min(loKey, hiKey), keyOf(lowAt, low), low, keyOf(highAt, high),
+                                      high);
+                    return true;
+                }
+                if (lowAt >= 0)
+                    series.setLowest(keyOf(lowAt, low), low);
+                if (highAt >= 0)
+                    series.setHighest(keyOf(highAt, high), high);
+                return true;
+            };
+            // The column of every key of point p's bucket, or -1 when they lie in several (or the
+            // envelope keeps every point).
+            const auto columnOfBucket = [&](qint64 p) {
+                const qint64 start = window.firstRow + p * factor;
+                const int column = envelope.reduces() ? envelope.columnOf(double(start)) : -1;
+                return column >= 0 && envelope.columnOf(double(start + factor - 1)) == column ? column : -1;
+            };
+            qint64 p = 0;
+            while (p < n) {
                 if (!withPositions) {
                     // At its start and its middle.
+                    const qint64 start = window.firstRow + p * factor;
+                    const float* point = points.values + p * points.stride;
                     envelope.addValues(double(start), point, lows.data());
                     envelope.addValues(double(start + factor / 2), point, highs.data());
+                    ++p;
                     continue;
                 }
-                const qint64* rowsOf = points.positions + p * 2 * pyr->width();
-                // Every key of the bucket in one pixel column: the column is worked out once.
-                const int column = envelope.reduces() ? envelope.columnOf(double(start)) : -1;
-                const bool oneColumn = column >= 0 && envelope.columnOf(double(start + factor - 1)) == column;
+                const int column = columnOfBucket(p);
+                if (column < 0) {
+                    for (qsizetype k = 0; k < nc; ++k)
+                        addPoint(k, p, -1);
+                    ++p;
+                    continue;
+                }
+                // The points whose buckets lie wholly in this column, series by series (each series
+                // is its own envelope): a series' extremes stay at hand from point to point.
+                qint64 end = p + 1;
+                while (end < n && columnOfBucket(end) == column)
+                    ++end;
                 for (qsizetype k = 0; k < nc; ++k) {
-                    const double lo = point[lows[size_t(k)]];
-                    const double hi = point[highs[size_t(k)]];
-                    // Within the column's extremes so far, wherever its rows: nothing to move.
-                    if (oneColumn && envelope.holds(int(k), column, lo, hi))
-                        continue;
-                    double loKey = double(start);
-                    double hiKey = double(start + factor / 2);
-                    const qint64 loAt = rowsOf[2 * columns[k]];
-                    const qint64 hiAt = rowsOf[2 * columns[k] + 1];
-                    // A position outside its bucket (none recorded, or an old cache) is not used.
-                    if (loAt >= start && loAt < start + factor)
-                        loKey = double(loAt);
-                    if (hiAt >= start && hiAt < start + factor)
-                        hiKey = double(hiAt);
-                    // In key order; picked by index, as the order of the extremes in a bucket
-                    // follows the signal and no branch predicts it.
-                    const int highFirst = hiKey < loKey ? 1 : 0;
-                    const double keys[2] = {loKey, hiKey};
-                    const double extremes[2] = {lo, hi};
-                    const double key1 = keys[highFirst];
-                    const double key2 = keys[1 - highFirst];
-                    const double value1 = extremes[highFirst];
-                    const double value2 = extremes[1 - highFirst];
-                    if (oneColumn) {
-                        envelope.addInColumn(int(k), column, key1, value1);
-                        envelope.addInColumn(int(k), column, key2, value2);
-                    } else {
-                        envelope.add(int(k), key1, value1);
-                        envelope.add(int(k), key2, value2);
+                    if (!addBlock(k, p, end, column)) {
+                        for (qint64 q = p; q < end; ++q)
+                            addPoint(k, q, column);
                     }
                 }
+                p = end;
             }
         }
         for (qsizetype k = 0; k < nc; ++k) {

@@ -15,11 +15,12 @@ public:
 
     // The label text of a row's time text.
     static QString labelOf(const QString& time);
+    // The table whose rows are labelled (a viewer that replaced its table points here again).
+    void setTable(QTableWidget* table) { m_table = table; }
 
 protected:
     QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;
 
-private:
     QTableWidget* m_table = nullptr;
     DataStorage* m_storage = nullptr;
     int m_mode = 0;

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -42,4 +44,15 @@ void copyReportToClipboard(QTextEdit* editor)
     mime->setHtml(htmlWithEmbeddedImages(editor));
     mime->setText(editor->toPlainText());
     QApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+}
+
+void copyReportAsPicture(QTextEdit* editor)
+{
+    const QSizeF size = editor->document()->size();
+    QPixmap picture(qRound(size.width()), qRound(size.height()));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    editor->document()->drawContents(&painter);
+    painter.end();
+    QApplication::clipboard()->setPixmap(picture);
 }

@@ -10,3 +10,5 @@ class QTextEdit;
 QString plotToDataUrl(QCustomPlot* plot, int width, int height);
 QString htmlWithEmbeddedImages(QTextEdit* editor);
 void copyReportToClipboard(QTextEdit* editor);
+// The report's document drawn on white, as a picture on the clipboard.
+void copyReportAsPicture(QTextEdit* editor);

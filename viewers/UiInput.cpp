@@ -8,6 +8,7 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "viewers/EnvelopeGraph.h"
 #include "viewers/MyTicker.h"
+#include "viewers/ReleaseInBlocks.h"
 #include "viewers/UiInputDrop.h"
 #include "viewers/data/DataStorage.h"
 
@@ -70,20 +71,19 @@ QWidget* blank(QToolBar* bar, int minimum, int maximum)
 } // namespace
 
 UiInput::UiInput(QWidget* parent)
+    : UiInput(parent, new UiInputDrop(nullptr))
+{
+}
+
+UiInput::UiInput(QWidget* parent, UiInputDrop* ownCanvas)
     : QWidget(parent)
 {
-    canvas = new UiInputDrop(this);
-    band = canvas->plotQh->selectRange();
-    reportEdit = new QTextEdit;
-    timeTicker = QSharedPointer<MyTicker>::create(canvas->tablegrid, canvas->storage, 0);
-    topTimeTicker = QSharedPointer<MyTicker>::create(canvas->tablegrid, canvas->storage, 1);
-    for (const QSharedPointer<MyTicker>& ticker : {timeTicker, topTimeTicker}) {
-        ticker->setTickStep(1);
-        ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
-        ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
-    }
-    canvas->plotM->xAxis->setTicker(timeTicker);
-    canvas->widget_axis->xAxis->setTicker(timeTicker);
+    canvas = ownCanvas;
+    canvas->setParent(this);
+    selectBand = canvas->plotQh->selectRange();
+    reportEditor = new QTextEdit;
+    installTickers(QSharedPointer<MyTicker>::create(canvas->tablegrid, canvas->storage, 0),
+                   QSharedPointer<MyTicker>::create(canvas->tablegrid, canvas->storage, 1));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,31 +93,45 @@ UiInput::UiInput(QWidget* parent)
     split->setObjectName("splitter");
     split->addWidget(canvas);
     buildSidePanel();
-    split->addWidget(sidePanel);
+    split->addWidget(browserPane);
     split->setSizes({99000, 20000});
     split->setChildrenCollapsible(false);
     layout->addWidget(split, 1);
 
     connect(canvas, &UiInputDrop::seleGraph, this, &UiInput::addGraph);
     connect(canvas, &UiInputDrop::hideSelect, this, &UiInput::hideSelect);
-    connect(band, &QCPHighSelectRange::reSizer, this, &UiInput::reSizer);
-    connect(sourceTree, &QTreeWidget::itemDoubleClicked, this, &UiInput::selectColor);
+    connect(selectBand, &QCPHighSelectRange::reSizer, this, &UiInput::reSizer);
+    connect(dataSourceTree, &QTreeWidget::itemDoubleClicked, this, &UiInput::selectColor);
     connect(canvas->widget_axis->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             &UiInput::onRangeChanged);
     canvas->Reset->setText(tr("Y-Reset"));
 }
 
+void UiInput::installTickers(const QSharedPointer<MyTicker>& bottom, const QSharedPointer<MyTicker>& top)
+{
+    tickerA = bottom;
+    tickerB = top;
+    for (const QSharedPointer<MyTicker>& ticker : {tickerA, tickerB}) {
+        ticker->setTickStep(1);
+        ticker->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+        ticker->setTickStepStrategy(QCPAxisTicker::tssReadability);
+    }
+    canvas->plotM->xAxis->setTicker(tickerA);
+    canvas->widget_axis->xAxis->setTicker(tickerA);
+}
+
 UiInput::~UiInput()
 {
-    delete reportEdit;
+    delete reportEditor;
 }
 
 void UiInput::buildToolBar()
 {
     toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolBar->addWidget(new QLabel(tr("Waveform"), toolBar));
-    toolBar->addAction(icon("delete.png"), tr("Clear curve"), this, &UiInput::clearCurves);
+    bannerLabel = new QLabel(tr("Waveform"), toolBar);
+    toolBar->addWidget(bannerLabel);
+    toolBar->addAction(icon("delete.png"), tr("Clear curve"), this, &UiInput::clearMarksAndCurves);
     toolBar->addAction(icon("export.png"), tr("Export"), this, &UiInput::exportTable);
     toolBar->addSeparator();
     toolBar->addAction(icon("curve1.png"), QString(), this, &UiInput::narrowKeyRange)->setToolTip(tr("X-zoom in"));
@@ -131,14 +145,14 @@ void UiInput::buildToolBar()
         rescaleAllCurves();
     })->setToolTip(tr("Y-zoom in"));
     toolBar->addAction(icon("All-Y-axes.png"), QString(), this, &UiInput::rescaleAllCurves)->setToolTip(tr("Y-adaptive"));
-    toolBar->addAction(icon("All-X-axes.png"), QString(), this, &UiInput::fitValuesInWindow)->setToolTip(tr("XY-adaptive"));
+    toolBar->addAction(icon("All-X-axes.png"), QString(), this, &UiInput::fitValueAxesToKeyRange)->setToolTip(tr("XY-adaptive"));
     zoomWindowAction = toolBar->addAction(icon("scale.png"), QString(), this, [this] {
         if (canvas->plotQh->plot()->graphCount() > 0)
             toggleZoomWindow();
         reSizer(QString());
     });
     zoomWindowAction->setToolTip(tr("Zoom window"));
-    exportDataAction = toolBar->addAction(icon("export.png"), QString(), this, &UiInput::exportZoomWindowCsv);
+    exportDataAction = toolBar->addAction(icon("export.png"), QString(), this, &UiInput::exportRangeData);
     exportDataAction->setToolTip(tr("Export out data"));
     exportDataAction->setVisible(false);
 
@@ -164,8 +178,8 @@ void UiInput::buildToolBar()
     reportButton = new QPushButton(icon("export.png"), tr("report"), toolBar);
     reportButton->setStyleSheet(kMenuStyle);
     auto* reportMenu = new QMenu(tr("More"), reportButton);
-    pdfAction = reportMenu->addAction(tr("PDF"), this, &UiInput::printToPdf);
-    printAction = reportMenu->addAction(tr("Print"), this, &UiInput::printWithPreview);
+    pdfAction = reportMenu->addAction(tr("PDF"), this, &UiInput::exportReportPdf);
+    printAction = reportMenu->addAction(tr("Print"), this, &UiInput::showReportPreview);
     reportButton->setMenu(reportMenu);
     toolBar->addWidget(reportButton);
 
@@ -200,18 +214,18 @@ void UiInput::buildToolBar()
 
 void UiInput::buildSidePanel()
 {
-    sidePanel = new QWidget(this);
-    sidePanel->setObjectName("layoutWidget");
-    auto* layout = new QVBoxLayout(sidePanel);
+    browserPane = new QWidget(this);
+    browserPane->setObjectName("layoutWidget");
+    auto* layout = new QVBoxLayout(browserPane);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
-    sourceTree = new DragTreeWidget(sidePanel);
-    sourceTree->setHeaderLabel(tr("Drag and drop or double-click"));
-    sourceTree->setMinimumWidth(260);
-    sourceTree->setDragEnabled(false);
-    sourceTree->setAcceptDrops(false);
-    layout->addWidget(sourceTree);
-    auto* label = new QLabel(tr("Local document(multiple)"), sidePanel);
+    dataSourceTree = new DragTreeWidget(browserPane);
+    dataSourceTree->setHeaderLabel(tr("Drag and drop or double-click"));
+    dataSourceTree->setMinimumWidth(260);
+    dataSourceTree->setDragEnabled(false);
+    dataSourceTree->setAcceptDrops(false);
+    layout->addWidget(dataSourceTree);
+    auto* label = new QLabel(tr("Local document(multiple)"), browserPane);
     label->setStyleSheet("color:#00ccff;  font-size: 12px;  font-weight:bold;");
     layout->addWidget(label);
     fileModel = new QFileSystemModel(this);
@@ -219,7 +233,7 @@ void UiInput::buildSidePanel()
     fileModel->setNameFilters({QStringLiteral("*.csv")});
     fileModel->setNameFilterDisables(false);
     fileModel->setRootPath(QDir::homePath());
-    fileView = new QTreeView(sidePanel);
+    fileView = new QTreeView(browserPane);
     fileView->setObjectName("fileView");
     fileView->setModel(fileModel);
     fileView->setRootIndex(fileModel->index(QDir::currentPath()));
@@ -244,7 +258,11 @@ void UiInput::buildSidePanel()
 
 void UiInput::addGraph(QString text)
 {
-    const QStringList parts = text.split(QLatin1Char(' '));
+    QStringList parts = text.split(QLatin1Char(' '));
+    // The last two parts are the item's what's-this (column, colour) and the one before them its
+    // second column: whatever precedes those is the name, blanks and all.
+    if (parts.size() > 4)
+        parts = QStringList{parts.mid(0, parts.size() - 3).join(QLatin1Char(' '))} + parts.mid(parts.size() - 3);
     const QString name = parts.value(0);
     bool ok = false;
     int column = parts.value(2).toInt(&ok);
@@ -256,7 +274,7 @@ void UiInput::addGraph(QString text)
     const int row = chart->rowCount();
     chart->insertRow(row, false);
     QCPAxisRect* rect = plot->axisRect(row);
-    auto* graph = new EnvelopeGraph(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atRight));
+    QCPGraph* graph = makeCurve(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atRight), column);
     rect->axis(QCPAxis::atRight)->setNumberFormat(QStringLiteral("f"));
     rect->axis(QCPAxis::atRight)->setNumberPrecision(3);
     plottedColumns << parts.value(2);
@@ -274,7 +292,6 @@ void UiInput::addGraph(QString text)
         chart->setFixedHeight(int(0.9 * canvas->layoutWidget1->height()));
     else
         chart->setFixedHeight(150 * chart->rowCount());
-    graph->setRowValues(canvas->storage->columnValues(column));
 
     if (plot->graphCount() == 1) {
         QCPAxis* strip = canvas->widget_axis->xAxis;
@@ -307,15 +324,22 @@ void UiInput::addGraph(QString text)
     QCPAxis* top = plot->axisRect(0)->axis(QCPAxis::atTop);
     TestPanelStyle::showGreyAxis(top);
     top->setUpperEnding(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 10));
-    plot->axisRect(0)->axis(QCPAxis::atBottom)->setTicker(timeTicker);
-    top->setTicker(topTimeTicker);
+    plot->axisRect(0)->axis(QCPAxis::atBottom)->setTicker(tickerA);
+    top->setTicker(tickerB);
     for (QCPAxisRect* r : plot->axisRects())
         r->axis(QCPAxis::atBottom)->setTicker(canvas->widget_axis->xAxis->ticker());
     if (row > 0)
         rect->axis(QCPAxis::atBottom)->setRange(plot->axisRect(0)->axis(QCPAxis::atBottom)->range());
     fitValueRange(plot->axisRect(0)->axis(QCPAxis::atBottom)->range(), graph);
-    graph->valueAxis()->setRange(valueLower, valueUpper);
+    graph->valueAxis()->setRange(fitLower, fitUpper);
     plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QCPGraph* UiInput::makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, int column)
+{
+    auto* graph = new EnvelopeGraph(keyAxis, valueAxis);
+    graph->setRowValues(canvas->storage->columnValues(column));
+    return graph;
 }
 
 void UiInput::fitValueRange(const QCPRange& range, QCPGraph* graph)
@@ -326,8 +350,8 @@ void UiInput::fitValueRange(const QCPRange& range, QCPGraph* graph)
     auto it = data->findBegin(range.lower, false);
     const auto end = data->findEnd(range.upper, false);
     if (it == end) {
-        valueLower = -1.2;
-        valueUpper = 1.2;
+        fitLower = -1.2;
+        fitUpper = 1.2;
         return;
     }
     double lo = it->value;
@@ -338,11 +362,11 @@ void UiInput::fitValueRange(const QCPRange& range, QCPGraph* graph)
     }
     if (lo < hi) {
         const double spread = hi - lo;
-        valueLower = lo - 0.1 * spread;
-        valueUpper = hi + 0.1 * spread;
+        fitLower = lo - 0.1 * spread;
+        fitUpper = hi + 0.1 * spread;
     } else {
-        valueLower = -1.2;
-        valueUpper = 1.2;
+        fitLower = -1.2;
+        fitUpper = 1.2;
     }
 }
 
@@ -371,7 +395,7 @@ void UiInput::rescaleAllCurves()
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void UiInput::fitValuesInWindow()
+void UiInput::fitValueAxesToKeyRange()
 {
     QCustomPlot* plot = canvas->plotQh->plot();
     if (plot->graphCount() == 0 || plot->graph(0)->dataCount() == 0)
@@ -379,7 +403,7 @@ void UiInput::fitValuesInWindow()
     const QCPRange range = plot->axisRect(0)->axis(QCPAxis::atBottom)->range();
     for (int i = 0; i < plot->graphCount(); ++i) {
         fitValueRange(range, plot->graph(i));
-        plot->graph(i)->valueAxis()->setRange(valueLower, valueUpper);
+        plot->graph(i)->valueAxis()->setRange(fitLower, fitUpper);
     }
     plot->replot();
 }
@@ -404,16 +428,20 @@ void UiInput::widenKeyRange()
 
 void UiInput::clearCurves()
 {
-    QCustomPlot* plot = canvas->plotQh->plot();
-    if (plot->graphCount() > 0 && canvas->widget_axis->itemCount() > 0)
-        canvas->clearMarks();
-    if (plot->graphCount() == 0)
+    if (canvas->plotQh->plot()->graphCount() == 0)
         return;
     if (canvas->plotQh->isSelectRangeVisible())
         toggleZoomWindow();
     canvas->plotQh->removeAllRows();
     exportDataAction->setVisible(false);
     plottedColumns.clear();
+}
+
+void UiInput::clearMarksAndCurves()
+{
+    if (canvas->plotQh->plot()->graphCount() > 0 && canvas->widget_axis->itemCount() > 0)
+        canvas->clearMarks();
+    clearCurves();
 }
 
 void UiInput::hideSelect()
@@ -464,13 +492,13 @@ void UiInput::exportCurveImage(bool checkTab)
 
 void UiInput::takeLightPicture(bool toFile)
 {
-    if (zoomWindowShown) {
-        for (QCPItemText* label : {band->startLabel.data(), band->endLabel.data(), band->widthLabel.data()})
+    if (zoomWindowOn) {
+        for (QCPItemText* label : {selectBand->startLabel.data(), selectBand->endLabel.data(), selectBand->widthLabel.data()})
             if (label) {
                 label->setColor(Qt::black);
                 label->setBrush(Qt::white);
             }
-        for (QCPItemLine* line : {band->startLine.data(), band->endLine.data(), band->bracketLine.data()})
+        for (QCPItemLine* line : {selectBand->startLine.data(), selectBand->endLine.data(), selectBand->bracketLine.data()})
             if (line)
                 line->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     }
@@ -484,7 +512,7 @@ void UiInput::takeLightPicture(bool toFile)
     canvas->chkTrack->hide();
     canvas->Cls->hide();
     canvas->Reset->hide();
-    canvas->setTracking(false);
+    canvas->setTrackersVisible(false);
     canvas->layoutWidget1->setStyleSheet("background-color: white;");
     setPlotBackground(Qt::white);
     if (toFile) {
@@ -495,13 +523,13 @@ void UiInput::takeLightPicture(bool toFile)
         canvas->scrollArea->verticalScrollBar()->show();
         QApplication::clipboard()->setPixmap(picture);
     }
-    if (zoomWindowShown) {
-        for (QCPItemText* label : {band->startLabel.data(), band->endLabel.data(), band->widthLabel.data()})
+    if (zoomWindowOn) {
+        for (QCPItemText* label : {selectBand->startLabel.data(), selectBand->endLabel.data(), selectBand->widthLabel.data()})
             if (label) {
                 label->setColor(Qt::green);
                 label->setBrush(Qt::NoBrush);
             }
-        for (QCPItemLine* line : {band->startLine.data(), band->endLine.data(), band->bracketLine.data()})
+        for (QCPItemLine* line : {selectBand->startLine.data(), selectBand->endLine.data(), selectBand->bracketLine.data()})
             if (line)
                 line->setPen(QPen(Qt::green, 1));
     }
@@ -514,7 +542,7 @@ void UiInput::takeLightPicture(bool toFile)
                                   static_cast<QCPAbstractItem*>(canvas->cursorLine.data())})
         if (item)
             item->setVisible(true);
-    canvas->setTracking(true);
+    canvas->setTrackersVisible(true);
     canvas->layoutWidget1->setStyleSheet("background-color: rgba(48,47,47, 255);");
     canvas->plotQh->plot()->deselectAll();
     setPlotBackground(kDark);
@@ -522,7 +550,7 @@ void UiInput::takeLightPicture(bool toFile)
 
 void UiInput::setFullScreen(bool on)
 {
-    sidePanel->setVisible(!on);
+    browserPane->setVisible(!on);
     canvas->tabpg->setVisible(!on);
     fullScreenButton->setIcon(icon(on ? "disfull.png" : "full.png"));
     fullScreenButton->setToolTip(on ? tr("Cancel full screen") : tr("Full Screen"));
@@ -572,32 +600,8 @@ void UiInput::closeEvent(QCloseEvent* event)
 {
     DataStorage* store = canvas->storage;
     const int rows = store->rowCount();
-    if (rows > 100000) {
-        auto* progress = new QProgressDialog(tr("Releasing data (%1 rows)...").arg(rows), QString(), 0, 100);
-        progress->setAttribute(Qt::WA_DeleteOnClose);
-        progress->setWindowModality(Qt::ApplicationModal);
-        progress->setCancelButton(nullptr);
-        progress->setValue(0);
-        progress->show();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const int chunk = rows > 5000099 ? rows / 100 : 50000;
-        int left = rows;
-        int shown = 0;
-        while (left > 0) {
-            left = std::max(0, left - chunk);
-            store->truncate(left);
-            const int percent = std::min(99, int(qint64(rows - left) * 100 / rows));
-            if (percent != shown) {
-                shown = percent;
-                progress->setValue(percent);
-            }
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-        store->clear();
-        progress->setValue(100);
-        progress->close();
-    } else {
-        store->clear();
-    }
+    if (rows > 100000)
+        releaseInBlocks(rows, [store](int left) { store->truncate(left); });
+    store->clear();
     event->accept();
 }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <qcustomplot.h>
+
 #include <QList>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QWidget>
 
+class CsvFileReader;
 class DragTreeWidget;
 class MyTicker;
 class QAction;
+class QCPAxis;
 class QCPGraph;
+class QCustomPlot;
+class QTextCursor;
 class QCPHighSelectRange;
 class QCPRange;
 class QFileSystemModel;
@@ -39,11 +45,13 @@ public:
 
     // Reads a file into the row store (newFile) or appends it; false when it cannot be opened or
     // the user declined the large-file question.
-    bool loadCsvFile(const QString& path, bool newFile);
+    virtual bool loadCsvFile(const QString& path, bool newFile);
 
+    // The curves removed (the zoom window closed first); with the marks on the strip too.
     void clearCurves();
+    void clearMarksAndCurves();
     void fitValueRange(const QCPRange& range, QCPGraph* graph);
-    void fitValuesInWindow();
+    void fitValueAxesToKeyRange();
     void rescaleAllCurves();
     void narrowKeyRange();
     void widenKeyRange();
@@ -53,42 +61,43 @@ public:
     void toggleZoomWindow();
     void showCursorReadout(bool show, double leftKey, double rightKey);
     void exportTable();
-    void exportZoomWindowCsv();
-    QString reportHtml() const;
+    void exportRangeData();
+    QString buildReportHtml() const;
     // The "PDF" and "Print" commands of the report menu.
-    void printToPdf();
-    void printWithPreview();
+    void exportReportPdf();
+    void showReportPreview();
     void zoomBack();
     void setZoomSelect(bool on);
 
-    DragTreeWidget* sourceTree = nullptr;
+    DragTreeWidget* dataSourceTree = nullptr;
     UiInputDrop* canvas = nullptr;
     QPushButton* callWaveButton = nullptr;
     QAction* callWaveAction = nullptr;
     QStringList plottedColumns;
     QFileSystemModel* fileModel = nullptr;
     QTreeView* fileView = nullptr;
-    QTextEdit* reportEdit = nullptr;
+    QTextEdit* reportEditor = nullptr;
     struct ZoomStep
     {
-        double keyLower = 0, keyUpper = 0, valueLower = 0, valueUpper = 0;
+        QCPRange keyRange;   // the strip's x range
+        QCPRange valueRange; // the chart's row-0 value range
     };
     QList<ZoomStep> zoomHistory;
-    int zoomDepth = 0;
-    double valueLower = -1.2;
-    double valueUpper = 1.2;
+    int zoomLevel = 0;
+    double fitLower = -1.2;
+    double fitUpper = 1.2;
     QAction* exportDataAction = nullptr;
     QPushButton* exportCurveButton = nullptr;
     QAction* exportCurveAction = nullptr;
     QPushButton* reportButton = nullptr;
     QAction* pdfAction = nullptr;
     QAction* printAction = nullptr;
-    bool zoomWindowShown = false;
-    QCPHighSelectRange* band = nullptr;
+    bool zoomWindowOn = false;
+    QCPHighSelectRange* selectBand = nullptr;
     int pageCount = 1;
-    QWidget* sidePanel = nullptr;
-    QSharedPointer<MyTicker> timeTicker;
-    QSharedPointer<MyTicker> topTimeTicker;
+    QWidget* browserPane = nullptr;
+    QSharedPointer<MyTicker> tickerA;
+    QSharedPointer<MyTicker> tickerB;
     QToolBar* toolBar = nullptr;
     QToolButton* fullScreenButton = nullptr;
     QToolButton* zoomSelectButton = nullptr;
@@ -96,6 +105,7 @@ public:
     QToolButton* annotationButton = nullptr;
     QLabel* hintLabel = nullptr;
     QAction* zoomWindowAction = nullptr;
+    QLabel* bannerLabel = nullptr;
 
 public slots:
     void addGraph(QString text);
@@ -110,9 +120,41 @@ public slots:
     void onRangeChanged(const QCPRange& range);
 
 protected:
+    // A viewer built around its own kind of canvas (made without parent; the window takes it).
+    UiInput(QWidget* parent, UiInputDrop* ownCanvas);
+
+    // The time at one edge of the zoom window: the cell and label texts and the time in ms.
+    struct EdgeTime
+    {
+        bool found = false;
+        double ms = 0;
+        QString cell;
+        QString label;
+    };
+    virtual EdgeTime edgeTime(double key) const;
+    // After the read-out's time row was filled (from the band's refresh when fromBand, else from
+    // building the read-out): the band's labels placed; the plain viewer leaves them where they are.
+    virtual void placeBandLabels(bool leftFound, bool rightFound, bool fromBand);
+    // The two time tickers (bottom, top) stepping by whole rows, on the comparison plot and the strip.
+    void installTickers(const QSharedPointer<MyTicker>& bottom, const QSharedPointer<MyTicker>& top);
+    // The curve of a table column, its points filled, on a chart row's axes.
+    virtual QCPGraph* makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, int column);
+    // The print preview's title.
+    virtual QString previewTitle() const;
+    // A plot's picture of the given size at the report's cursor.
+    virtual void insertPlotPicture(QTextCursor& cursor, QCustomPlot* plot, int width, int height);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+    // The file's top item in the source tree, and on open the table's columns and one child per
+    // data column; the item is added to the tree.
+    QTreeWidgetItem* addSourceItems(const QString& path, const QStringList& header, bool newFile);
+    // The rows the file brings counted onto `start` (in *total), the user asked when they exceed
+    // askAbove, the file opened again past its header and the item's text given the rows' span
+    // on an append; false when the user declined or the file cannot be opened again.
+    bool countAndReopen(CsvFileReader& reader, QTreeWidgetItem* fileItem, qint64 start, qint64 askAbove, qint64* total);
 
 private:
     void buildToolBar();

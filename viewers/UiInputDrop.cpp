@@ -44,9 +44,15 @@ QString oneLine(const QString& text)
 } // namespace
 
 UiInputDrop::UiInputDrop(QWidget* parent)
+    : UiInputDrop(parent, true)
+{
+}
+
+UiInputDrop::UiInputDrop(QWidget* parent, bool withStorage)
     : ChartPanel(parent)
 {
-    storage = new DataStorage(this);
+    if (withStorage)
+        storage = new DataStorage(this);
     m_strip.style.alignment = Qt::AlignCenter;
     ZoomMarks::Style& marks = m_zoomMarks.style;
     marks.markFont = QFont(QStringLiteral("Arial"), 8, QFont::Thin);
@@ -146,7 +152,32 @@ void UiInputDrop::connectPlots()
 
 double UiInputDrop::rowMsecs(int row) const
 {
-    return CsvTimeStamp::msecs(storage ? storage->cell(row, 0) : QString());
+    return CsvTimeStamp::msecs(rowText(row));
+}
+
+int UiInputDrop::rowCount() const
+{
+    return storage ? storage->rowCount() : 0;
+}
+
+QString UiInputDrop::rowText(int row) const
+{
+    return storage ? storage->cell(row, 0) : QString();
+}
+
+void UiInputDrop::showRow(int row)
+{
+    showPageAt(row);
+}
+
+int UiInputDrop::cursorRow(double key) const
+{
+    return std::clamp(int(std::lround(key)), 0, rowCount() - 1);
+}
+
+QString UiInputDrop::cursorText(double key) const
+{
+    return oneLine(rowText(cursorRow(key)).trimmed());
 }
 
 int UiInputDrop::pageRows() const
@@ -187,27 +218,27 @@ void UiInputDrop::showPageAt(int row)
 
 QString UiInputDrop::rowTimeText(double key, bool nearest) const
 {
-    const int n = storage ? storage->rowCount() : 0;
+    const int n = rowCount();
     if (n == 0)
         return {};
     const int row = std::clamp(int(nearest ? std::lround(key) : std::floor(key)), 0, n - 1);
-    return storage->cell(row, 0).trimmed();
+    return rowText(row).trimmed();
 }
 
-XyTraceLine* UiInputDrop::ensureMarkerLine()
+XyTraceLine* UiInputDrop::ensureLiveTraceLine()
 {
-    if (!markerLine)
-        markerLine = new XyTraceLine(plotQh->plot(), XyTraceLine::VerticalLine, this);
-    return markerLine;
+    if (!liveTraceLine)
+        liveTraceLine = new XyTraceLine(plotQh->plot(), XyTraceLine::VerticalLine, this);
+    return liveTraceLine;
 }
 
 void UiInputDrop::placeCursorTracers(double key)
 {
     QCustomPlot* chart = plotQh->plot();
-    while (cursorTracers.size() < chart->graphCount())
-        cursorTracers << new XyTracer(chart, XyTracer::DataTracer, this);
-    for (int i = 0; i < cursorTracers.size(); ++i) {
-        XyTracer* tracer = cursorTracers[i];
+    while (liveTracers.size() < chart->graphCount())
+        liveTracers << new XyTracer(chart, XyTracer::DataTracer, this);
+    for (int i = 0; i < liveTracers.size(); ++i) {
+        XyTracer* tracer = liveTracers[i];
         if (i >= chart->graphCount()) {
             tracer->setVisible(false);
             continue;
@@ -234,21 +265,19 @@ void UiInputDrop::myMoveEvent(QMouseEvent* event)
     const double key = chart->xAxis->pixelToCoord(x);
     const double v = chart->yAxis->pixelToCoord(y);
     const double rv = row->axis(QCPAxis::atRight)->pixelToCoord(y);
-    cursorY = (y > 20 && scrollArea->verticalScrollBar()->value() >= 21) ? y : 20;
-    if (tracking) {
+    pointerY = (y > 20 && scrollArea->verticalScrollBar()->value() >= 21) ? y : 20;
+    if (trackersVisible) {
         if (!valueTracer)
             valueTracer = new XyTracer(chart, XyTracer::ValueTracer, this);
         valueTracer->updatePosition(1, v, rv);
         placeCursorTracers(key);
-        ensureMarkerLine()->updatePosition(key, v);
+        ensureLiveTraceLine()->updatePosition(key, v);
         chart->replot(QCustomPlot::rpQueuedReplot);
     }
-    const int n = storage->rowCount();
-    if (n == 0)
+    if (rowCount() == 0)
         return;
-    const int shownRow = std::clamp(int(std::lround(key)), 0, n - 1);
-    showPageAt(shownRow);
-    const QString text = oneLine(storage->cell(shownRow, 0).trimmed());
+    showRow(cursorRow(key));
+    const QString text = cursorText(key);
     if (!cursorLabel) {
         cursorLabel = new QCPItemText(widget_axis);
         cursorLabel->setLayer(QStringLiteral("axes"));
@@ -279,20 +308,20 @@ void UiInputDrop::showReadout(double)
 {
 }
 
-void UiInputDrop::setTracking(bool on)
+void UiInputDrop::setTrackersVisible(bool on)
 {
-    tracking = on;
+    trackersVisible = on;
     if (valueTracer)
         valueTracer->setVisible(on);
-    for (XyTracer* tracer : std::as_const(cursorTracers))
+    for (XyTracer* tracer : std::as_const(liveTracers))
         tracer->setVisible(on);
-    if (markerLine) {
-        if (markerLine->verticalLine())
-            markerLine->verticalLine()->setVisible(on);
-        if (markerLine->horizontalLine())
-            markerLine->horizontalLine()->setVisible(on);
-        if (markerLine->label())
-            markerLine->label()->setVisible(on);
+    if (liveTraceLine) {
+        if (liveTraceLine->verticalLine())
+            liveTraceLine->verticalLine()->setVisible(on);
+        if (liveTraceLine->horizontalLine())
+            liveTraceLine->horizontalLine()->setVisible(on);
+        if (liveTraceLine->label())
+            liveTraceLine->label()->setVisible(on);
     }
 }
 
@@ -301,10 +330,10 @@ void UiInputDrop::onCursorCheckChanged(int state)
     const bool on = state != Qt::Unchecked;
     if (cursorLabel)
         cursorLabel->setVisible(on);
-    setTracking(on);
+    setTrackersVisible(on);
     plotQh->plot()->replot(QCustomPlot::rpQueuedReplot);
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
-    pendingItem = nullptr;
+    selectedItem = nullptr;
 }
 
 void UiInputDrop::setAnnotationMode(bool on)
@@ -315,7 +344,7 @@ void UiInputDrop::setAnnotationMode(bool on)
     Cls->setVisible(on);
     annotationMode = on ? 1 : 0;
     if (on) {
-        setTracking(true);
+        setTrackersVisible(true);
         chkTrack->setChecked(true);
         if (cursorLabel)
             cursorLabel->setVisible(true);
@@ -327,13 +356,13 @@ void UiInputDrop::setAnnotationMode(bool on)
     emit hideSelect();
 }
 
-QCPItemText* UiInputDrop::addStripLabel(double key, const QString& text, const QColor& colour)
+QCPItemText* UiInputDrop::addStripLabel(double key, const QString& text, const QColor& colour, int pointSize)
 {
     auto* label = new QCPItemText(widget_axis);
     label->setLayer(QStringLiteral("axes"));
     label->setClipToAxisRect(false);
     label->setPadding(QMargins(5, 1, 5, 5));
-    label->setFont(QFont(QStringLiteral("Arial"), 9));
+    label->setFont(QFont(QStringLiteral("Arial"), pointSize));
     label->setColor(colour);
     label->setPositionAlignment(Qt::AlignCenter);
     label->position->setTypeX(QCPItemPosition::ptPlotCoords);
@@ -341,6 +370,18 @@ QCPItemText* UiInputDrop::addStripLabel(double key, const QString& text, const Q
     label->position->setCoords(key, 1);
     label->setText(text);
     return label;
+}
+
+QCPItemLine* UiInputDrop::addMarkLine(QCPItemText* label, double key)
+{
+    auto* line = new QCPItemLine(widget_axis);
+    line->setParent(label);
+    line->setPen(QPen(kMarkGrey, 1, Qt::SolidLine));
+    line->setLayer(QStringLiteral("axes"));
+    line->setClipToAxisRect(false);
+    line->start->setParentAnchor(label->top);
+    line->end->setCoords(key, widget_axis->axisRect()->axis(QCPAxis::atRight)->range().upper);
+    return line;
 }
 
 void UiInputDrop::ensureStripSignals()
@@ -352,32 +393,25 @@ void UiInputDrop::ensureStripSignals()
     connect(widget_axis, &QCustomPlot::itemClick, this, &UiInputDrop::mousePressItem);
     connect(widget_axis, &QCustomPlot::mousePress, this, [this](QMouseEvent* e) {
         if (e->button() == Qt::LeftButton)
-            pendingItem = nullptr;
+            selectedItem = nullptr;
     });
 }
 
 void UiInputDrop::addFixedMark(double key)
 {
-    const int n = storage->rowCount();
+    const int n = rowCount();
     if (n == 0)
         return;
     const int row = std::clamp(int(std::floor(key)), 0, n - 1);
-    const QString time = storage->cell(row, 0);
-    showPageAt(row);
-    QCPItemText* label = addStripLabel(key, MyTicker::labelOf(time), kMarkGrey);
-    auto* line = new QCPItemLine(widget_axis);
-    line->setParent(label);
-    line->setPen(QPen(kMarkGrey, 1, Qt::SolidLine));
-    line->setLayer(QStringLiteral("axes"));
-    line->setClipToAxisRect(false);
-    line->start->setParentAnchor(label->top);
-    line->end->setCoords(key, widget_axis->axisRect()->axis(QCPAxis::atRight)->range().upper);
+    const QString time = rowText(row);
+    showRow(row);
+    QCPItemLine* line = addMarkLine(addStripLabel(key, MyTicker::labelOf(time), kMarkGrey), key);
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
     ensureStripSignals();
-    markerLines.append({line, markerLine});
-    markTracers.append({line, cursorTracers});
-    markerLine = nullptr;
-    cursorTracers.clear();
+    markLines.append({line, liveTraceLine});
+    markTracers.append({line, liveTracers});
+    liveTraceLine = nullptr;
+    liveTracers.clear();
 }
 
 void UiInputDrop::mydbClicked(QMouseEvent* event, QCustomPlot* plot)
@@ -385,22 +419,22 @@ void UiInputDrop::mydbClicked(QMouseEvent* event, QCustomPlot* plot)
     if (annotationMode == 0 || !cursorLabel || cursorLabel->text().isEmpty())
         return;
     const float key = float(plot->xAxis->pixelToCoord(std::round(event->position().x())));
-    QCPHighSelectRange* band = plotQh->selectRange();
-    if (!(plotQh->isSelectRangeVisible() && band->leftKey < key && key < band->rightKey)) {
+    QCPHighSelectRange* selectBand = plotQh->selectRange();
+    if (!(plotQh->isSelectRangeVisible() && selectBand->leftKey < key && key < selectBand->rightKey)) {
         addFixedMark(key);
         return;
     }
-    const double l = band->leftKey;
-    const double r = band->rightKey;
-    BandMark record;
+    const double l = selectBand->leftKey;
+    const double r = selectBand->rightKey;
+    WindowAnnotation record;
     for (int side = 0; side < 2; ++side) {
         const double at = side == 0 ? l : r;
-        XyTraceLine* line = ensureMarkerLine();
+        XyTraceLine* line = ensureLiveTraceLine();
         line->updatePosition(at, plot->yAxis->range().center());
         placeCursorTracers(at);
         const QString letter = line->label() ? line->label()->text() : QString();
         (side == 0 ? record.leftLetter : record.rightLetter) = letter;
-        (side == 0 ? record.leftTracers : record.rightTracers) = cursorTracers;
+        (side == 0 ? record.leftTracers : record.rightTracers) = liveTracers;
         addFixedMark(at);
     }
     auto* text = new QCPItemText(widget_axis);
@@ -413,7 +447,7 @@ void UiInputDrop::mydbClicked(QMouseEvent* event, QCustomPlot* plot)
     text->position->setTypeX(QCPItemPosition::ptPlotCoords);
     text->position->setTypeY(QCPItemPosition::ptAbsolute);
     text->position->setCoords((l + r) / 2, 20);
-    text->setText(band->widthLabel ? band->widthLabel->text() : QString());
+    text->setText(selectBand->widthLabel ? selectBand->widthLabel->text() : QString());
     auto* bracket = new QCPItemLine(widget_axis);
     bracket->setPen(QPen(kMarkGrey, 1, Qt::SolidLine));
     bracket->setLayer(QStringLiteral("axes"));
@@ -427,39 +461,39 @@ void UiInputDrop::mydbClicked(QMouseEvent* event, QCustomPlot* plot)
     bracket->end->setCoords(r, 10);
     record.bracketLine = bracket;
     record.bracketText = text;
-    bandMarks.append(record);
+    windowAnnotations.append(record);
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void UiInputDrop::mousePressItem(QCPAbstractItem* item, QMouseEvent* event)
 {
-    if (!item || pendingItem || item == cursorLabel.data() || event->button() != Qt::RightButton)
+    if (!item || selectedItem || item == cursorLabel.data() || event->button() != Qt::RightButton)
         return;
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(tr("Clear this mark"), this, &UiInputDrop::clsitem);
-    pendingItem = item;
+    selectedItem = item;
     menu->popup(widget_axis->mapToGlobal(event->position().toPoint()));
     event->accept();
 }
 
 void UiInputDrop::deleteItem(QCPAbstractItem* item, QMouseEvent*)
 {
-    if (!item || pendingItem || item == cursorLabel.data())
+    if (!item || selectedItem || item == cursorLabel.data())
         return;
-    pendingItem = item;
+    selectedItem = item;
     clsitem();
 }
 
 void UiInputDrop::clsitem()
 {
-    if (!pendingItem)
+    if (!selectedItem)
         return;
-    const QObjectList children = pendingItem->children();
+    const QObjectList children = selectedItem->children();
     auto* line = children.isEmpty() ? nullptr : qobject_cast<QCPItemLine*>(children.first());
     if (line) {
         line->setVisible(false);
-        for (const auto& entry : std::as_const(markerLines)) {
+        for (const auto& entry : std::as_const(markLines)) {
             if (entry.first != line || !entry.second)
                 continue;
             if (entry.second->verticalLine())
@@ -475,10 +509,10 @@ void UiInputDrop::clsitem()
                     if (tracer)
                         tracer->setVisible(false);
     }
-    pendingItem->setVisible(false);
+    selectedItem->setVisible(false);
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
     plotQh->plot()->replot(QCustomPlot::rpQueuedReplot);
-    pendingItem = nullptr;
+    selectedItem = nullptr;
 }
 
 void UiInputDrop::clearMarks()
@@ -488,7 +522,7 @@ void UiInputDrop::clearMarks()
     cursorLine = nullptr;
     chkTrack->setChecked(true);
     widget_axis->replot(QCustomPlot::rpQueuedReplot);
-    pendingItem = nullptr;
+    selectedItem = nullptr;
     QCustomPlot* chart = plotQh->plot();
     for (int i = 0; i < chart->itemCount(); ++i)
         chart->item(i)->setVisible(false);
@@ -496,12 +530,12 @@ void UiInputDrop::clearMarks()
     if (valueTracer)
         valueTracer->setVisible(false);
     valueTracer = nullptr;
-    markerLine = nullptr;
-    cursorTracers.clear();
+    liveTraceLine = nullptr;
+    liveTracers.clear();
     chart->replot(QCustomPlot::rpQueuedReplot);
     markTracers.clear();
-    markerLines.clear();
-    bandMarks.clear();
+    markLines.clear();
+    windowAnnotations.clear();
 }
 
 void UiInputDrop::onClsClicked()

@@ -35,20 +35,20 @@ public:
 
     int annotationMode = 0;
     bool axisPicked = false;
-    bool tracking = true;
-    double cursorY = 20;
+    bool trackersVisible = true;
+    double pointerY = 20;
     int firstShownRow = 0;
-    QRect lastZoomRect;
+    QRect lastSelectionRect;
 
     QPointer<QCPItemText> cursorLabel;
     QPointer<QCPItemLine> cursorLine;
     XyTracer* valueTracer = nullptr;
-    XyTraceLine* markerLine = nullptr;
-    QList<XyTracer*> cursorTracers;
+    XyTraceLine* liveTraceLine = nullptr;
+    QList<XyTracer*> liveTracers;
     // One entry per fixed mark: its connecting line on the strip and what it took over.
-    QList<QPair<QCPItemLine*, XyTraceLine*>> markerLines;
+    QList<QPair<QCPItemLine*, XyTraceLine*>> markLines;
     QList<QPair<QCPItemLine*, QList<XyTracer*>>> markTracers;
-    struct BandMark
+    struct WindowAnnotation
     {
         QCPItemLine* bracketLine = nullptr;
         QCPItemText* bracketText = nullptr;
@@ -57,10 +57,10 @@ public:
         QList<XyTracer*> leftTracers;
         QList<XyTracer*> rightTracers;
     };
-    QList<BandMark> bandMarks;
-    QCPAbstractItem* pendingItem = nullptr;
+    QList<WindowAnnotation> windowAnnotations;
+    QCPAbstractItem* selectedItem = nullptr;
 
-    void setTracking(bool on);
+    void setTrackersVisible(bool on);
     void clearMarks();
     void addFixedMark(double key);
     // The data table showing the page of stored rows that starts at row.
@@ -70,6 +70,12 @@ public:
     void setAnnotationMode(bool on);
     // The time of a row's first field in ms (0 when it reads as none).
     double rowMsecs(int row) const;
+
+    // The rows behind the curves: how many, a row's first field (null beyond the rows), and the
+    // table brought to a row. The plain canvas reads its store, shown one page at a time.
+    virtual int rowCount() const;
+    virtual QString rowText(int row) const;
+    virtual void showRow(int row);
 
 signals:
     void hideSelect();
@@ -90,6 +96,18 @@ public slots:
     void clearComparePlot();
 
 protected:
+    // A canvas whose rows live in its table alone: no store is made.
+    UiInputDrop(QWidget* parent, bool withStorage);
+
+    // The cursor's row and its time text on the strip at key.
+    virtual int cursorRow(double key) const;
+    virtual QString cursorText(double key) const;
+
+    // A label on the strip at key (its bottom edge), and a mark's light grey line from a label's
+    // top to the strip's upper value bound; the line goes with its label.
+    QCPItemText* addStripLabel(double key, const QString& text, const QColor& colour, int pointSize = 9);
+    QCPItemLine* addMarkLine(QCPItemText* label, double key);
+
     QCustomPlot* comparisonPlot() const override { return plotM; }
     void addToComparisonArea(bool rightAxis) override;
     void showReadout(double key) override;
@@ -103,9 +121,8 @@ private:
     void onClsClicked();
     void onResetClicked();
     QString rowTimeText(double key, bool nearest) const;
-    XyTraceLine* ensureMarkerLine();
+    XyTraceLine* ensureLiveTraceLine();
     void placeCursorTracers(double key);
-    QCPItemText* addStripLabel(double key, const QString& text, const QColor& colour);
     void ensureStripSignals();
     bool m_stripSignals = false;
     QList<XyTracer*> m_compareTracers;

@@ -34,11 +34,11 @@ void UiInput::exportTable()
     exportTableAsCsv(this, canvas->tablegrid, proposed);
 }
 
-void UiInput::exportZoomWindowCsv()
+void UiInput::exportRangeData()
 {
     QCustomPlot* plot = canvas->plotQh->plot();
-    const double left = band->leftKey;
-    const double right = band->rightKey;
+    const double left = selectBand->leftKey;
+    const double right = selectBand->rightKey;
     const QString path = OutputDirectory::instance().filePath(
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".csv"));
     QFile file(path);
@@ -60,7 +60,7 @@ void UiInput::exportZoomWindowCsv()
             --last;
         for (auto it = first; it <= last; ++it) {
             // Keys are rows of the store; each line carries its row's own time text.
-            text += canvas->storage->cell(int(std::lround(it->key)), 0);
+            text += canvas->rowText(int(std::lround(it->key)));
             for (int i = 0; i < plot->graphCount(); ++i)
                 text += QStringLiteral(",%0").arg(valueAt(plot->graph(i), it->key), 0, 'g', 6);
             text += QLatin1Char('\n');

@@ -44,21 +44,12 @@ void finishOverlay(const QString& text)
 }
 } // namespace
 
-bool UiInput::loadCsvFile(const QString& path, bool newFile)
+QTreeWidgetItem* UiInput::addSourceItems(const QString& path, const QStringList& header, bool newFile)
 {
-    DataStorage* store = canvas->storage;
-    if (newFile)
-        store->clear();
-    CsvFileReader reader(path);
-    if (!reader.open())
-        return false;
-    const QStringList header = reader.readHeader();
     const int n = int(header.size());
-    store->setColumnNames(header);
     auto* fileItem = new QTreeWidgetItem(0);
     fileItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     const QString fileName = path.section(QLatin1Char('/'), -1);
-    qint64 start = 0;
     QTableWidget* table = canvas->tablegrid;
     if (newFile) {
         table->setRowCount(0);
@@ -73,7 +64,7 @@ bool UiInput::loadCsvFile(const QString& path, bool newFile)
         setWindowTitle(path);
         fileItem->setText(0, tr("Data-source") + QLatin1Char('-') + fileName);
         fileItem->setToolTip(0, path);
-        sourceTree->addTopLevelItem(fileItem);
+        dataSourceTree->addTopLevelItem(fileItem);
         for (int i = firstData; i < n; ++i) {
             auto* item = new QTreeWidgetItem(fileItem, 2);
             item->setText(0, QString(header[i]).remove(QLatin1Char(' ')));
@@ -81,16 +72,20 @@ bool UiInput::loadCsvFile(const QString& path, bool newFile)
             item->setForeground(0, colour);
             item->setWhatsThis(0, QStringLiteral("%1 ff%2").arg(i).arg(colour.rgb() & 0xffffff, 6, 16, QLatin1Char('0')));
         }
-        sourceTree->expandAll();
+        dataSourceTree->expandAll();
     } else {
-        start = store->rowCount();
         fileItem->setText(0, tr("Data-source") + QLatin1Char('-') + (table->columnCount() == n ? fileName : tr("Mismatch")));
         fileItem->setToolTip(0, path);
-        sourceTree->addTopLevelItem(fileItem);
+        dataSourceTree->addTopLevelItem(fileItem);
     }
-    const qint64 total = start + reader.countLines();
-    if (total > kAskAbove
-        && QMessageBox::warning(nullptr, tr("Prompt"), tr("Over a million data records, continue?"),
+    return fileItem;
+}
+
+bool UiInput::countAndReopen(CsvFileReader& reader, QTreeWidgetItem* fileItem, qint64 start, qint64 askAbove, qint64* total)
+{
+    *total = start + reader.countLines();
+    if (*total > askAbove
+        && QMessageBox::warning(this, tr("Prompt"), tr("Over a million data records, continue?"),
                                 QMessageBox::Ok | QMessageBox::Cancel)
                != QMessageBox::Ok)
         return false;
@@ -98,7 +93,26 @@ bool UiInput::loadCsvFile(const QString& path, bool newFile)
         return false;
     reader.readHeader();
     if (start > 0)
-        fileItem->setText(0, fileItem->text(0) + QStringLiteral(" %0--%1").arg(start).arg(total));
+        fileItem->setText(0, fileItem->text(0) + QStringLiteral(" %0--%1").arg(start).arg(*total));
+    return true;
+}
+
+bool UiInput::loadCsvFile(const QString& path, bool newFile)
+{
+    DataStorage* store = canvas->storage;
+    if (newFile)
+        store->clear();
+    CsvFileReader reader(path);
+    if (!reader.open())
+        return false;
+    const QStringList header = reader.readHeader();
+    store->setColumnNames(header);
+    QTreeWidgetItem* fileItem = addSourceItems(path, header, newFile);
+    const QString fileName = path.section(QLatin1Char('/'), -1);
+    const qint64 start = newFile ? 0 : store->rowCount();
+    qint64 total = 0;
+    if (!countAndReopen(reader, fileItem, start, kAskAbove, &total))
+        return false;
     const qint64 read = reader.readRows(kMaxRows, kBatch, [store](QList<QByteArray>& rows) {
         store->appendPackedRows(rows);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -130,9 +144,9 @@ void UiInput::openFromList(const QString& path)
         != QMessageBox::Ok)
         return;
     showProcessingMessage(tr("Data processing..."));
-    clearCurves();
+    clearMarksAndCurves();
     canvas->tablegrid->clear();
-    sourceTree->clear();
+    dataSourceTree->clear();
     loadCsvFile(path, true);
     finishOverlay(tr("Open data successfully"));
 }
@@ -140,7 +154,7 @@ void UiInput::openFromList(const QString& path)
 void UiInput::appendFiles(const QStringList& paths)
 {
     showProcessingMessage(tr("Data processing..."));
-    clearCurves();
+    clearMarksAndCurves();
     for (const QString& path : paths)
         loadCsvFile(path, false);
     finishOverlay(tr("Append data successfully"));

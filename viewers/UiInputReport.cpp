@@ -73,13 +73,13 @@ void insertPicture(QTextCursor& cursor, QTextDocument* document, const QString& 
 }
 } // namespace
 
-QString UiInput::reportHtml() const
+QString UiInput::buildReportHtml() const
 {
     QCustomPlot* plot = canvas->plotQh->plot();
     QStringList names;
     for (int i = 0; i < plot->graphCount(); ++i)
         names << plot->graph(i)->name();
-    if (canvas->markerLines.isEmpty())
+    if (canvas->markLines.isEmpty())
         return {};
     struct Kept
     {
@@ -88,8 +88,8 @@ QString UiInput::reportHtml() const
         QList<XyTracer*> tracers;
     };
     QList<Kept> kept;
-    for (int m = 0; m < canvas->markerLines.size() && m < canvas->markTracers.size(); ++m) {
-        const XyTraceLine* marker = canvas->markerLines[m].second;
+    for (int m = 0; m < canvas->markLines.size() && m < canvas->markTracers.size(); ++m) {
+        const XyTraceLine* marker = canvas->markLines[m].second;
         const QString letter = marker && marker->label() ? marker->label()->text() : QString();
         QCPItemLine* line = canvas->markTracers[m].first;
         QCPItemText* label = labelOf(line);
@@ -114,7 +114,7 @@ QString UiInput::reportHtml() const
         html += "</tr>";
     }
     html += "</table><br>";
-    for (const UiInputDrop::BandMark& record : canvas->bandMarks) {
+    for (const UiInputDrop::WindowAnnotation& record : canvas->windowAnnotations) {
         QCPItemText* left = labelOf(lineOfTracers(canvas, record.leftTracers));
         QCPItemText* right = labelOf(lineOfTracers(canvas, record.rightTracers));
         if (!left || !right)
@@ -145,18 +145,18 @@ QString UiInput::reportHtml() const
 
 void UiInput::printPreview(QPrinter* printer)
 {
-    const QString html = reportHtml();
+    const QString html = buildReportHtml();
     QFont font(QStringLiteral("Arial"), 8);
     font.setPixelSize(8);
-    reportEdit->clear();
-    QTextDocument* document = reportEdit->document();
+    reportEditor->clear();
+    QTextDocument* document = reportEditor->document();
     document->setDocumentMargin(28.3);
-    reportEdit->setLineWrapMode(QTextEdit::WidgetWidth);
-    reportEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    reportEditor->setLineWrapMode(QTextEdit::WidgetWidth);
+    reportEditor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Landscape);
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    QTextCursor cursor = reportEdit->textCursor();
+    QTextCursor cursor = reportEditor->textCursor();
     QTextCharFormat format;
     format.setFontPointSize(10);
     format.setFontWeight(QFont::Normal);
@@ -171,9 +171,9 @@ void UiInput::printPreview(QPrinter* printer)
 
     QCustomPlot* chart = canvas->plotQh->plot();
     QCustomPlot* strip = canvas->widget_axis;
-    QList<QCPAbstractItem*> bandItems = {band->startLabel.data(), band->startLine.data(), band->endLabel.data(),
-                                         band->endLine.data(), band->bracketLine.data(), band->widthLabel.data()};
-    if (zoomWindowShown) {
+    QList<QCPAbstractItem*> bandItems = {selectBand->startLabel.data(), selectBand->startLine.data(), selectBand->endLabel.data(),
+                                         selectBand->endLine.data(), selectBand->bracketLine.data(), selectBand->widthLabel.data()};
+    if (zoomWindowOn) {
         canvas->plotQh->setSelectRangeVisible(false);
         for (QCPAbstractItem* item : bandItems)
             if (item)
@@ -183,7 +183,11 @@ void UiInput::printPreview(QPrinter* printer)
         strip->item(i)->setSelected(true);
     QTextBlockFormat pageBreak = cursor.blockFormat();
     pageBreak.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
-    canvas->setTracking(false);
+    // The live cursor is hidden for the pictures and given back as it was.
+    const bool trackersWereVisible = canvas->trackersVisible;
+    const bool labelWasVisible = canvas->cursorLabel && canvas->cursorLabel->visible();
+    const bool lineWasVisible = canvas->cursorLine && canvas->cursorLine->visible();
+    canvas->setTrackersVisible(false);
     if (canvas->cursorLabel)
         canvas->cursorLabel->setVisible(false);
     if (canvas->cursorLine)
@@ -198,21 +202,21 @@ void UiInput::printPreview(QPrinter* printer)
         const int n = 100 * chart->graphCount();
         height = n < 300 ? 300 : (n <= 600 ? n : 620);
     }
-    insertPicture(cursor, document, plotToDataUrl(chart, 1000, height), 1000, height);
+    insertPlotPicture(cursor, chart, 1000, height);
     cursor.insertBlock();
-    insertPicture(cursor, document, plotToDataUrl(strip, 1000, 50), 1000, 50);
+    insertPlotPicture(cursor, strip, 1000, 50);
     cursor.insertBlock();
 
     chart->plotLayout()->setMargins(QMargins(0, 0, 0, 0));
     strip->plotLayout()->setMargins(QMargins(135, 0, 0, 0));
     chart->setBackground(QBrush(Qt::transparent));
     strip->setBackground(QBrush(Qt::transparent));
-    canvas->setTracking(true);
+    canvas->setTrackersVisible(trackersWereVisible);
     if (canvas->cursorLabel)
-        canvas->cursorLabel->setVisible(true);
+        canvas->cursorLabel->setVisible(labelWasVisible);
     if (canvas->cursorLine)
-        canvas->cursorLine->setVisible(true);
-    if (zoomWindowShown) {
+        canvas->cursorLine->setVisible(lineWasVisible);
+    if (zoomWindowOn) {
         canvas->plotQh->setSelectRangeVisible(true);
         for (QCPAbstractItem* item : bandItems)
             if (item)
@@ -224,7 +228,7 @@ void UiInput::printPreview(QPrinter* printer)
     QCustomPlot* plotM = canvas->plotM;
     if (plotM->graphCount() > 0) {
         plotM->setBackground(Qt::white);
-        insertPicture(cursor, document, plotToDataUrl(plotM, 1000, 210), 1000, 210);
+        insertPlotPicture(cursor, plotM, 1000, 210);
         plotM->setBackground(QBrush(Qt::transparent));
         cursor.insertBlock();
     } else if (html.isEmpty()) {
@@ -233,13 +237,23 @@ void UiInput::printPreview(QPrinter* printer)
         cursor.insertBlock(pageBreak);
     }
     cursor.insertHtml(html);
-    reportEdit->setTextCursor(cursor);
+    reportEditor->setTextCursor(cursor);
     document->setPageSize(printer->pageRect(QPrinter::DevicePixel).size());
-    reportEdit->adjustSize();
+    reportEditor->adjustSize();
     document->print(printer);
 }
 
-void UiInput::printWithPreview()
+QString UiInput::previewTitle() const
+{
+    return tr("Print") + QStringLiteral(" Ctrl+C (Copy To Clipboard) Or Ctrl+D (To Word)");
+}
+
+void UiInput::insertPlotPicture(QTextCursor& cursor, QCustomPlot* plot, int width, int height)
+{
+    insertPicture(cursor, cursor.document(), plotToDataUrl(plot, width, height), width, height);
+}
+
+void UiInput::showReportPreview()
 {
     if (canvas->plotQh->plot()->graphCount() == 0) {
         showAutoCloseMessage(tr("Prompt"), tr("No data to issue report!"));
@@ -250,12 +264,14 @@ void UiInput::printWithPreview()
     dialog.installEventFilter(this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &UiInput::printPreview);
     dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowMinMaxButtonsHint);
-    dialog.setWindowTitle(tr("Print") + QStringLiteral(" Ctrl+C (Copy To Clipboard) Or Ctrl+D (To Word)"));
+    dialog.setWindowTitle(previewTitle());
+    // Modal from the moment it shows: exec() on a dialog already shown would leave it modeless.
+    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.showMaximized();
     dialog.exec();
 }
 
-void UiInput::printToPdf()
+void UiInput::exportReportPdf()
 {
     if (canvas->plotQh->plot()->graphCount() == 0) {
         showAutoCloseMessage(tr("Prompt"), tr("No data to issue report!"));
@@ -288,17 +304,11 @@ bool UiInput::eventFilter(QObject* watched, QEvent* event)
         if (key->modifiers() == Qt::ControlModifier) {
             if (key->key() == Qt::Key_C) {
                 qDebug() << "Ctrl+C captured in QPrintPreviewDialog";
-                copyReportToClipboard(reportEdit);
+                copyReportToClipboard(reportEditor);
                 return true;
             }
             if (key->key() == Qt::Key_D) {
-                const QSizeF size = reportEdit->document()->size();
-                QPixmap picture(qRound(size.width()), qRound(size.height()));
-                picture.fill(Qt::white);
-                QPainter painter(&picture);
-                reportEdit->document()->drawContents(&painter);
-                painter.end();
-                QApplication::clipboard()->setPixmap(picture);
+                copyReportAsPicture(reportEditor);
                 return true;
             }
         }

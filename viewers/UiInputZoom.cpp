@@ -43,7 +43,21 @@ QCPGraphDataContainer::const_iterator pointRightOf(const QCPGraph* graph, double
 
 QString UiInput::rowTime(int row) const
 {
-    return canvas->storage->cell(row, 0);
+    return canvas->rowText(row);
+}
+
+void UiInput::placeBandLabels(bool, bool, bool)
+{
+}
+
+UiInput::EdgeTime UiInput::edgeTime(double key) const
+{
+    EdgeTime edge;
+    edge.cell = rowTime(edgeRow(key));
+    edge.found = !edge.cell.isEmpty();
+    edge.label = QString(edge.cell).replace(QLatin1Char(' '), QLatin1Char('\n'));
+    edge.ms = CsvTimeStamp::msecs(edge.cell);
+    return edge;
 }
 
 int UiInput::edgeRow(double key) const
@@ -64,25 +78,26 @@ void UiInput::fillTimeRow(double leftKey, double rightKey, bool widthRule)
             table->setItem(r, c, new QTableWidgetItem);
         table->item(r, c)->setText(text);
     };
-    const QString left = rowTime(edgeRow(leftKey));
-    const QString right = rowTime(edgeRow(rightKey));
-    if (!left.isEmpty()) {
-        set(0, 1, left);
-        if (band->startLabel)
-            band->startLabel->setText(QString(left).replace(QLatin1Char(' '), QLatin1Char('\n')));
+    const EdgeTime left = edgeTime(leftKey);
+    const EdgeTime right = edgeTime(rightKey);
+    if (left.found) {
+        set(0, 1, left.cell);
+        if (selectBand->startLabel)
+            selectBand->startLabel->setText(left.label);
     }
-    if (!right.isEmpty()) {
-        set(0, 2, right);
-        if (band->endLabel)
-            band->endLabel->setText(QString(right).replace(QLatin1Char(' '), QLatin1Char('\n')));
+    if (right.found) {
+        set(0, 2, right.cell);
+        if (selectBand->endLabel)
+            selectBand->endLabel->setText(right.label);
     }
-    const double difference = CsvTimeStamp::msecs(right) - CsvTimeStamp::msecs(left);
+    const double difference = (right.found ? right.ms : 0) - (left.found ? left.ms : 0);
     set(0, 3, general(difference) + QStringLiteral("ms"));
-    if (band->widthLabel) {
-        band->widthLabel->setText(QStringLiteral("Δ ") + general(difference) + QStringLiteral("ms"));
-        if (widthRule && zoomWindowShown)
-            band->widthLabel->setVisible(difference != 0);
+    if (selectBand->widthLabel) {
+        selectBand->widthLabel->setText(QStringLiteral("Δ ") + general(difference) + QStringLiteral("ms"));
+        if (widthRule && zoomWindowOn)
+            selectBand->widthLabel->setVisible(difference != 0);
     }
+    placeBandLabels(left.found, right.found, widthRule);
 }
 
 void UiInput::fillCurveRows(double leftKey, double rightKey)
@@ -118,11 +133,11 @@ void UiInput::reSizer(QString text)
     bool ok = false;
     const double y = text.toDouble(&ok);
     if (ok && y > 20)
-        canvas->cursorY = y;
-    fillTimeRow(band->leftKey, band->rightKey, true);
-    fillCurveRows(band->leftKey, band->rightKey);
+        canvas->pointerY = y;
+    fillTimeRow(selectBand->leftKey, selectBand->rightKey, true);
+    fillCurveRows(selectBand->leftKey, selectBand->rightKey);
     if (canvas->plotM->graphCount() > 0) {
-        canvas->plotM->xAxis->setRange(band->leftKey, band->rightKey);
+        canvas->plotM->xAxis->setRange(selectBand->leftKey, selectBand->rightKey);
         canvas->plotM->replot(QCustomPlot::rpQueuedReplot);
     }
 }
@@ -159,42 +174,40 @@ void UiInput::showCursorReadout(bool show, double leftKey, double rightKey)
 void UiInput::toggleZoomWindow()
 {
     const int w = canvas->plotQh->plot()->width() / 5;
-    band->setPixelRange(2 * w, 3 * w);
-    zoomWindowShown = !canvas->plotQh->isSelectRangeVisible();
-    showCursorReadout(zoomWindowShown, band->leftKey, band->rightKey);
-    canvas->plotQh->setSelectRangeVisible(zoomWindowShown);
-    for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(band->startLabel.data()), static_cast<QCPAbstractItem*>(band->startLine.data()),
-                                  static_cast<QCPAbstractItem*>(band->endLabel.data()), static_cast<QCPAbstractItem*>(band->endLine.data()),
-                                  static_cast<QCPAbstractItem*>(band->bracketLine.data()), static_cast<QCPAbstractItem*>(band->widthLabel.data())})
+    selectBand->setPixelRange(2 * w, 3 * w);
+    zoomWindowOn = !canvas->plotQh->isSelectRangeVisible();
+    showCursorReadout(zoomWindowOn, selectBand->leftKey, selectBand->rightKey);
+    canvas->plotQh->setSelectRangeVisible(zoomWindowOn);
+    for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(selectBand->startLabel.data()), static_cast<QCPAbstractItem*>(selectBand->startLine.data()),
+                                  static_cast<QCPAbstractItem*>(selectBand->endLabel.data()), static_cast<QCPAbstractItem*>(selectBand->endLine.data()),
+                                  static_cast<QCPAbstractItem*>(selectBand->bracketLine.data()), static_cast<QCPAbstractItem*>(selectBand->widthLabel.data())})
         if (item)
-            item->setVisible(zoomWindowShown);
-    exportDataAction->setVisible(zoomWindowShown);
-    exportCurveAction->setVisible(!zoomWindowShown);
+            item->setVisible(zoomWindowOn);
+    exportDataAction->setVisible(zoomWindowOn);
+    exportCurveAction->setVisible(!zoomWindowOn);
     canvas->plotQh->plot()->replot(QCustomPlot::rpRefreshHint);
 }
 
 void UiInput::recordZoomStep()
 {
     QCustomPlot* plot = canvas->plotQh->plot();
-    canvas->lastZoomRect = plot->selectionRect()->rect();
+    canvas->lastSelectionRect = plot->selectionRect()->rect();
     ZoomStep step;
     const QCPRange keys = canvas->widget_axis->xAxis->range();
-    step.keyLower = keys.lower;
-    step.keyUpper = keys.upper;
+    step.keyRange = keys;
     if (plot->axisRectCount() > 0) {
         const QCPRange values = plot->axisRect(0)->axis(QCPAxis::atRight)->range();
-        step.valueLower = values.lower;
-        step.valueUpper = values.upper;
+        step.valueRange = values;
     }
     zoomHistory.append(step);
 }
 
 void UiInput::onRangeChanged(const QCPRange&)
 {
-    if (canvas->plotQh->plot()->selectionRect()->rect() == canvas->lastZoomRect)
+    if (canvas->plotQh->plot()->selectionRect()->rect() == canvas->lastSelectionRect)
         return;
     recordZoomStep();
-    ++zoomDepth;
+    ++zoomLevel;
 }
 
 void UiInput::setZoomSelect(bool on)
@@ -205,7 +218,7 @@ void UiInput::setZoomSelect(bool on)
         zoomSelectButton->setToolTip(tr("Drag with left button"));
         plot->setSelectionRectMode(QCP::srmZoom);
         recordZoomStep();
-        ++zoomDepth;
+        ++zoomLevel;
     } else {
         zoomSelectButton->setIcon(QIcon("./res/icon/widget/f-select.png"));
         zoomSelectButton->setToolTip(tr("Select and zoom in with left button"));
@@ -216,7 +229,7 @@ void UiInput::setZoomSelect(bool on)
 
 void UiInput::zoomBack()
 {
-    const int d = zoomDepth;
+    const int d = zoomLevel;
     if (d == zoomHistory.size()) {
         if (d <= 1)
             return;
@@ -225,9 +238,9 @@ void UiInput::zoomBack()
     if (d < 2 || zoomHistory.isEmpty())
         return;
     const ZoomStep step = zoomHistory.takeLast();
-    canvas->widget_axis->xAxis->setRange(step.keyLower, step.keyUpper);
+    canvas->widget_axis->xAxis->setRange(step.keyRange);
     canvas->widget_axis->replot(QCustomPlot::rpRefreshHint);
-    zoomDepth = d - 1;
-    if (zoomDepth == 1)
+    zoomLevel = d - 1;
+    if (zoomLevel == 1)
         recordZoomStep();
 }

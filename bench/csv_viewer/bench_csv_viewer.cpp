@@ -146,7 +146,7 @@ int main(int argc, char** argv)
                 (statusKb("VmHWM:") - beforeKb) / 1024.0);
 
     QStringList tags;
-    for (QTreeWidgetItemIterator it(viewer->sourceTree); *it; ++it)
+    for (QTreeWidgetItemIterator it(viewer->dataSourceTree); *it; ++it)
         if ((*it)->type() == 2)
             tags << (*it)->text(0) + QStringLiteral("  ") + (*it)->whatsThis(0);
     QCustomPlot* plot = viewer->canvas->plotQh->plot();

@@ -169,7 +169,7 @@ QString FakeMotorAnalyser::answerCommand(const QString& command, bool& block)
     const QString argument = command.section(QLatin1Char(' '), 1);
     const auto number = [](double v) { return QString::number(v, 'g', 10); };
     if (upper == QLatin1String("?"))
-        return head + QStringLiteral(":MODE %1;TIMER %2S;TRACE ALL").arg(mode, number(duration));
+        return head + QStringLiteral(":MODE %1;TIMER %2S;TRACE %3").arg(mode, number(duration), stateTraces);
     if (upper.startsWith(QLatin1String(":MODE ")))
         mode = argument;
     else if (upper == QLatin1String(":TIMER?"))

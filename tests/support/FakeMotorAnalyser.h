@@ -38,6 +38,9 @@ public:
     double duration = 600.0;
     // The time the test has run (the recorded duration), in seconds; below 0 the replies carry none.
     double elapsed = 0.0;
+    // The traces the state reply names after "TRACE " ("ALL", or a list such as "U,1,I,1": the
+    // start-up test's replies carry commas there).
+    QString stateTraces = QStringLiteral("ALL");
     // The number of values per trace that the length query reports and a trace block carries.
     int length = 1000;
 

@@ -1,6 +1,11 @@
 #include "tests/viewers/CsvViewerFixture.h"
 
 #include "app/CommandRegistry.h"
+#include "app/services/AppSettings.h"
+#include "tests/app/shell/ShellFixture.h"
+#include "tests/support/TestPaths.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
 #include "store/EventCsvWriter.h"
 #include "tests/support/NextFileDialog.h"
 #include "tests/support/SyntheticRecording.h"
@@ -10,11 +15,15 @@
 #include "viewers/UiInput.h"
 #include "viewers/UiInputDrop.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTreeWidgetItemIterator>
 
 #include <memory>
@@ -73,12 +82,79 @@ QString faultRecorderExport(const QString& dir)
     return path;
 }
 
-UiInput* openFromMainWindow(MainWindow*, const QString& path)
+MainWindow* enterViewerFolders(const QString& name, QString* dir, QString* out)
+{
+    ShellFixture::enterRuntimeFolder(name);
+    *dir = TestPaths::freshDir(QStringLiteral("files"));
+    *out = TestPaths::freshDir(QStringLiteral("out"));
+    AppSettings::instance().setValue(QStringLiteral("paths/output"), *out);
+    return ShellFixture::makeWindow();
+}
+
+void closeViewers()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<UiInput*>(widget))
+            viewer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString printReportPdf(UiInput* viewer, const QString& pdf)
+{
+    answerNextFileDialog(pdf);
+    viewer->pdfAction->trigger();
+    if (QFileInfo(pdf).size() <= 0)
+        return {};
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+QString exportZoomWindow(UiInput* viewer, const QString& outDir)
+{
+    const QStringList before = QDir(outDir).entryList({QStringLiteral("*.csv")});
+    viewer->exportDataAction->trigger();
+    for (const QString& name : QDir(outDir).entryList({QStringLiteral("*.csv")}))
+        if (!before.contains(name))
+            return outDir + QLatin1Char('/') + name;
+    return {};
+}
+
+QList<QStringList> exportTable(UiInput* viewer, const QString& path)
+{
+    answerNextFileDialog(path);
+    for (QAction* action : viewer->findChildren<QAction*>())
+        if (action->text() == QLatin1String("Export")) {
+            action->trigger();
+            return fileRows(path);
+        }
+    return {};
+}
+
+UiInput* openWithColumns(MainWindow* window, const QString& path, const QStringList& columns, const QString& command)
+{
+    UiInput* viewer = openFromMainWindow(window, path, command);
+    if (!viewer)
+        return nullptr;
+    for (const QString& column : columns)
+        if (!dropColumn(viewer, column))
+            return nullptr;
+    viewer->canvas->plotQh->plot()->replot();
+    return viewer;
+}
+
+UiInput* openFromMainWindow(MainWindow*, const QString& path, const QString& command)
 {
     const QWidgetList shown = QApplication::topLevelWidgets();
     const QSet<QWidget*> before(shown.cbegin(), shown.cend());
     answerNextFileDialog(path);
-    CommandRegistry::instance().execute(QStringLiteral("equ_apply_input"), false);
+    CommandRegistry::instance().execute(command, false);
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* viewer = qobject_cast<UiInput*>(widget); viewer && !before.contains(widget) && viewer->isVisible())
             return viewer;
@@ -87,7 +163,7 @@ UiInput* openFromMainWindow(MainWindow*, const QString& path)
 
 QTreeWidgetItem* columnItem(UiInput* viewer, const QString& name)
 {
-    for (QTreeWidgetItemIterator it(viewer->sourceTree); *it; ++it)
+    for (QTreeWidgetItemIterator it(viewer->dataSourceTree); *it; ++it)
         if ((*it)->type() == 2 && (*it)->text(0) == name)
             return *it;
     return nullptr;

@@ -18,8 +18,25 @@ QString writeFile(const QString& path, const QByteArray& bytes);
 QList<QStringList> fileRows(const QString& path);
 QString lvrtExport(const QString& dir);
 QString faultRecorderExport(const QString& dir);
-// The viewer the command opened on path, shown; null when none was.
-UiInput* openFromMainWindow(MainWindow* window, const QString& path);
+// The test's folders (files and output, the output directory set to it) under a fresh runtime
+// folder, and the main window.
+MainWindow* enterViewerFolders(const QString& name, QString* dir, QString* out);
+// Every viewer window closed, and what they left for deletion deleted.
+void closeViewers();
+// A program's standard output (pdftotext and the like).
+QString runTool(const QString& program, const QStringList& args);
+// The report printed to pdf through the "report" menu's "PDF", as pdftotext reads it; empty when
+// no file was written.
+QString printReportPdf(UiInput* viewer, const QString& pdf);
+// "Export out data" used; the file it wrote in outDir (empty when none was).
+QString exportZoomWindow(UiInput* viewer, const QString& outDir);
+// "Export" used with path answered in its file dialog; the file's rows.
+QList<QStringList> exportTable(UiInput* viewer, const QString& path);
+// The viewer the command ("Open csv file" or another viewer's) opened on path, shown; null when
+// none was. With columns: those dropped as curves, and the chart drawn.
+UiInput* openFromMainWindow(MainWindow* window, const QString& path, const QString& command = QStringLiteral("equ_apply_input"));
+UiInput* openWithColumns(MainWindow* window, const QString& path, const QStringList& columns,
+                         const QString& command = QStringLiteral("equ_apply_input"));
 QTreeWidgetItem* columnItem(UiInput* viewer, const QString& name);
 bool dropColumn(UiInput* viewer, const QString& name);
 void mouse(QWidget* widget, int type, const QPoint& at, int button = 0, int buttons = 0, int modifiers = 0);

@@ -81,42 +81,21 @@ QPoint pointAt(UiInput* viewer, double key, int graph = 0)
     return QPoint(int(std::lround(g->keyAxis()->coordToPixel(key))), rect->center().y());
 }
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 } // namespace
 
 void TstCsvViewer::initTestCase()
 {
-    ShellFixture::enterRuntimeFolder(QStringLiteral("csv-viewer"));
-    m_dir = TestPaths::freshDir(QStringLiteral("files"));
-    m_out = TestPaths::freshDir(QStringLiteral("out"));
-    AppSettings::instance().setValue(QStringLiteral("paths/output"), m_out);
-    m_window.reset(ShellFixture::makeWindow());
+    m_window.reset(enterViewerFolders(QStringLiteral("csv-viewer"), &m_dir, &m_out));
 }
 
 void TstCsvViewer::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* viewer = qobject_cast<UiInput*>(widget))
-            viewer->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeViewers();
 }
 
 UiInput* TstCsvViewer::openHandMade(const QStringList& columns)
 {
-    UiInput* viewer = openFromMainWindow(m_window.get(), writeFile(m_dir + "/hand.csv", handMadeFile()));
-    if (!viewer)
-        return nullptr;
-    for (const QString& column : columns)
-        if (!dropColumn(viewer, column))
-            return nullptr;
-    chartOf(viewer)->replot();
-    return viewer;
+    return openWithColumns(m_window.get(), writeFile(m_dir + "/hand.csv", handMadeFile()), columns);
 }
 
 void TstCsvViewer::opensFilesFromTheMainWindow_data()
@@ -188,8 +167,8 @@ void TstCsvViewer::cursorMarksZoomWindowAndHistory()
     QCOMPARE(canvas->cursorLabel->text(), QStringLiteral("2024-03-01 10:00:01:000"));
     QCOMPARE(canvas->firstShownRow, 4);
     QCOMPARE(canvas->tablegrid->verticalHeaderItem(0)->text(), QStringLiteral("4"));
-    QCOMPARE(canvas->cursorTracers.size(), 2);
-    QCOMPARE(canvas->cursorTracers[1]->text(), QStringLiteral("40"));
+    QCOMPARE(canvas->liveTracers.size(), 2);
+    QCOMPARE(canvas->liveTracers[1]->text(), QStringLiteral("40"));
 
     // Annotation mode by its button; double clicks fix lettered marks at the row below.
     canvas->plotQh->setSelectRangeVisible(false);
@@ -200,10 +179,10 @@ void TstCsvViewer::cursorMarksZoomWindowAndHistory()
     mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 2.3), Qt::LeftButton, Qt::LeftButton);
     mouse(chart, QEvent::MouseMove, pointAt(viewer, 6.3));
     mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 6.3), Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(canvas->markerLines.size(), 2);
-    QCOMPARE(canvas->markerLines[0].second->label()->text(), QStringLiteral("A"));
-    QCOMPARE(canvas->markerLines[1].second->label()->text(), QStringLiteral("B"));
-    auto* markLabel = qobject_cast<QCPItemText*>(canvas->markerLines[1].first->parent());
+    QCOMPARE(canvas->markLines.size(), 2);
+    QCOMPARE(canvas->markLines[0].second->label()->text(), QStringLiteral("A"));
+    QCOMPARE(canvas->markLines[1].second->label()->text(), QStringLiteral("B"));
+    auto* markLabel = qobject_cast<QCPItemText*>(canvas->markLines[1].first->parent());
     QVERIFY(markLabel);
     QCOMPARE(markLabel->text(), QStringLiteral("2024-03-01\n10:00:01:500"));
 
@@ -212,21 +191,21 @@ void TstCsvViewer::cursorMarksZoomWindowAndHistory()
     const QPointF labelAt = markLabel->position->pixelPosition();
     mouse(canvas->widget_axis, QEvent::MouseButtonDblClick, labelAt.toPoint(), Qt::LeftButton, Qt::LeftButton);
     QVERIFY(!markLabel->visible());
-    QVERIFY(!canvas->markerLines[1].second->verticalLine()->visible());
-    QVERIFY(canvas->markerLines[0].second->verticalLine()->visible());
+    QVERIFY(!canvas->markLines[1].second->verticalLine()->visible());
+    QVERIFY(canvas->markLines[0].second->verticalLine()->visible());
 
     // The zoom window: the band over the middle fifth, its read-out from the rows' own times.
     viewer->zoomWindowAction->trigger();
-    QVERIFY(viewer->zoomWindowShown);
+    QVERIFY(viewer->zoomWindowOn);
     QVERIFY(viewer->exportDataAction->isVisible());
     const int w = chart->width() / 5;
-    QCOMPARE(viewer->band->leftPixel, double(2 * w));
-    QCOMPARE(viewer->band->rightPixel, double(3 * w));
+    QCOMPARE(viewer->selectBand->leftPixel, double(2 * w));
+    QCOMPARE(viewer->selectBand->rightPixel, double(3 * w));
     QTableWidget* readout = canvas->ABdata;
     QVERIFY(readout->isVisible());
     QCOMPARE(readout->rowCount(), 3);
-    const int leftRow = int(std::lround(std::max(0.0, std::ceil(viewer->band->leftKey) - 1)));
-    const int rightRow = int(std::lround(std::max(0.0, std::ceil(viewer->band->rightKey) - 1)));
+    const int leftRow = int(std::lround(std::max(0.0, std::ceil(viewer->selectBand->leftKey) - 1)));
+    const int rightRow = int(std::lround(std::max(0.0, std::ceil(viewer->selectBand->rightKey) - 1)));
     QCOMPARE(readout->item(0, 1)->text(), canvas->storage->cell(leftRow, 0));
     QCOMPARE(readout->item(0, 2)->text(), canvas->storage->cell(rightRow, 0));
     QCOMPARE(readout->item(0, 3)->text(), QStringLiteral("%1ms").arg(250 * (rightRow - leftRow)));
@@ -252,11 +231,11 @@ void TstCsvViewer::cursorMarksZoomWindowAndHistory()
         mouse(chart, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
         mouse(chart, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
-    QCOMPARE(viewer->zoomDepth, 3);
+    QCOMPARE(viewer->zoomLevel, 3);
     QVERIFY(canvas->widget_axis->xAxis->range().size() < start.size() * 0.5);
     // Dragging the view adds no step.
     canvas->widget_axis->xAxis->moveRange(0.1);
-    QCOMPARE(viewer->zoomDepth, 3);
+    QCOMPARE(viewer->zoomLevel, 3);
     viewer->zoomBackButton->click();
     viewer->zoomBackButton->click();
     QCOMPARE(canvas->widget_axis->xAxis->range().lower, start.lower);
@@ -298,14 +277,12 @@ void TstCsvViewer::reportAndExports()
     viewer->annotationButton->click();
     mouse(chart, QEvent::MouseMove, pointAt(viewer, 5.3));
     mouse(chart, QEvent::MouseButtonDblClick, pointAt(viewer, 5.3), Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(canvas->markerLines.size(), 1);
+    QCOMPARE(canvas->markLines.size(), 1);
 
     // The report to PDF through the menu's "PDF": the marks' table is in the text.
     const QString pdf = m_out + "/viewer-report.pdf";
-    answerNextFileDialog(pdf);
-    viewer->pdfAction->trigger();
-    QVERIFY(QFileInfo(pdf).size() > 0);
-    const QString text = run("pdftotext", {"-layout", pdf, "-"});
+    const QString text = printReportPdf(viewer, pdf);
+    QVERIFY(!text.isEmpty());
     QVERIFY2(text.contains("ATime : 2024-03-01 10:00:01:250"), qPrintable(text));
     QVERIFY2(text.contains("U1 : 5"), qPrintable(text));
     QVERIFY2(text.contains("U3 : -5"), qPrintable(text));
@@ -313,8 +290,8 @@ void TstCsvViewer::reportAndExports()
     QVERIFY2(text.contains("Report(") && text.contains("/hand.csv)   " + QDate::currentDate().toString("yyyy-MM-dd")),
              qPrintable(text));
     // One page: the chart's and the strip's pictures on it above the marks' table.
-    QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
-    const QStringList images = run("pdfimages", {"-list", pdf}).split('\n').filter(QRegularExpression("^\\s+1\\s+\\d+\\s+image"));
+    QVERIFY(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    const QStringList images = runTool("pdfimages", {"-list", pdf}).split('\n').filter(QRegularExpression("^\\s+1\\s+\\d+\\s+image"));
     QCOMPARE(images.size(), 2);
 
     // A PDF that cannot be written says so.
@@ -324,15 +301,7 @@ void TstCsvViewer::reportAndExports()
     QVERIFY2(boxes.lastText("Prompt").contains("could not be written"), qPrintable(boxes.texts.join("|")));
 
     // "Export": the shown table, read back equal to the rows on screen.
-    const QString tableCsv = m_out + "/table.csv";
-    answerNextFileDialog(tableCsv);
-    QAction* exportAction = nullptr;
-    for (QAction* a : viewer->findChildren<QAction*>())
-        if (a->text() == "Export")
-            exportAction = a;
-    QVERIFY(exportAction);
-    exportAction->trigger();
-    const QList<QStringList> written = fileRows(tableCsv);
+    const QList<QStringList> written = exportTable(viewer, m_out + "/table.csv");
     QTableWidget* table = canvas->tablegrid;
     QCOMPARE(written.size(), table->rowCount() + 1);
     QCOMPARE(written[0].mid(0, 4), (QStringList{"Time", "U1", "U2", "U3"}));
@@ -344,12 +313,7 @@ void TstCsvViewer::reportAndExports()
     viewer->annotationButton->click();
     viewer->zoomWindowAction->trigger();
     QVERIFY(viewer->exportDataAction->isVisible());
-    const QStringList before = QDir(m_out).entryList({"*.csv"});
-    viewer->exportDataAction->trigger();
-    QString zoomCsv;
-    for (const QString& name : QDir(m_out).entryList({"*.csv"}))
-        if (!before.contains(name))
-            zoomCsv = m_out + "/" + name;
+    const QString zoomCsv = exportZoomWindow(viewer, m_out);
     QVERIFY(!zoomCsv.isEmpty());
     const QList<QStringList> lines = fileRows(zoomCsv);
     QCOMPARE(lines[0], (QStringList{"Time", "U1", "U3"}));

@@ -3,7 +3,7 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "viewers/UiInputDropHarm.h"
 #include "viewers/UiInputHarm.h"
-#include "instrument/RecallWaveViewer.h"
+#include "viewers/UiInputLerp.h"
 #include "toolkit/widgets/DataSourceMime.h"
 
 #include <QDir>
@@ -232,7 +232,7 @@ void TestQdata::waveViewerButtonFollowsLastOpened()
     QSignalSpy extreme(view.callWave2, &QPushButton::clicked);
     view.on_btnWave_clicked();
     view.on_btnWave2_clicked();
-    emit view.m_extractWindow->btnCallWave->clicked();
+    emit view.m_extractWindow->callWaveButton->clicked();
     QCOMPARE(extract.size(), 0);
     QCOMPARE(extreme.size(), 1);
     QCOMPARE(view.m_extremeWindow->windowTitle(), QStringLiteral("Waveform(Extreme)"));

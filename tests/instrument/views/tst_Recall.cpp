@@ -5,17 +5,22 @@
 #include "instrument/ScpiReply.h"
 #include "instrument/UiData.h"
 #include "tests/viewers/HarmonicDrop.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/CustomBars.h"
+#include "toolkit/widgets/DataSourceMime.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "viewers/UiInputDropHarm.h"
 #include "viewers/UiInputHarm.h"
-#include "instrument/RecallWaveViewer.h"
-#include "instrument/RecallWavePlot.h"
+#include "viewers/UiInputLerp.h"
+#include "viewers/UiInputLerpDrop.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <qcustomplot.h>
 #include <QFile>
+#include <QMimeData>
+#include <QTreeWidgetItemIterator>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -223,8 +228,22 @@ void TestRecall::waveformRecallBothModes()
         data->on_btnWave_clicked();
     else
         data->on_btnWave2_clicked();
-    RecallWaveViewer* viewer = mode == 1 ? data->m_extractWindow : data->m_extremeWindow;
+    UiInputLerp* viewer = mode == 1 ? data->m_extractWindow : data->m_extremeWindow;
     QVERIFY(viewer);
+    QCOMPARE(viewer->windowTitle(), mode == 1 ? QStringLiteral("Waveform(Extract)") : QStringLiteral("Waveform(Extreme)"));
+    // Two channels dragged from the viewer's tree onto its canvas before the recall.
+    for (const QString& name : {QStringLiteral("U1"), QStringLiteral("I1")}) {
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItemIterator it(viewer->dataSourceTree); *it; ++it)
+            if ((*it)->text(0).startsWith(name))
+                item = *it;
+        QVERIFY2(item, qPrintable(name));
+        std::unique_ptr<QMimeData> mime(DataSourceMime::mimeDataFor(item));
+        QDropEvent drop(viewer->canvas->rect().center(), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject*>(viewer->canvas)->event(&drop);
+    }
+    QCustomPlot* chart = viewer->canvas->plotQh->plot();
+    QCOMPARE(chart->graphCount(), 2);
     const int sentBefore = int(f.fake.commands().size());
     emit(mode == 1 ? data->callWave : data->callWave2)->clicked();
     QTRY_COMPARE_WITH_TIMEOUT(f.page->m_state, QStringLiteral("call"), 15000);
@@ -238,18 +257,57 @@ void TestRecall::waveformRecallBothModes()
         QCOMPARE(t->rowCount(), 2049);
         QCOMPARE(t->item(10, 2)->text(), ScpiReply::cellText(FakeAnalyser::waveValue(2, 10)));
         QVERIFY(!t->item(10, 15)); // U8 answered short
-        QTableWidget* view = viewer->drop->tableWidget;
+        QTableWidget* view = viewer->canvas->tablegrid;
         QCOMPARE(view->rowCount(), 2049);
         QVERIFY(QDateTime::fromString(view->item(0, 0)->text(), "yyyy-MM-dd hh:mm:ss:zzz").isValid());
         QCOMPARE(view->item(1, 0)->text(), QStringLiteral("+0.020ms"));
         QCOMPARE(view->item(2, 0)->text(), QStringLiteral("+0.039ms"));
-        QVERIFY(viewer->drop->customPlot->graphCount() >= 2);
+        // The curves hold the fake's samples of their traces, keyed by row (column c is trace c).
+        for (int k = 0; k < 2; ++k) {
+            const int trace = viewer->plottedColumns.at(k).toInt();
+            QVERIFY(view->horizontalHeaderItem(trace)->text().startsWith(k == 0 ? "U1" : "I1"));
+            QCPGraph* graph = chart->graph(k);
+            QCOMPARE(graph->dataCount(), 2049);
+            for (int i : {0, 10, 1000, 2048})
+                QCOMPARE(ScpiReply::cellText(graph->data()->at(i)->value), ScpiReply::cellText(FakeAnalyser::waveValue(trace, i)));
+        }
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 2049));
+        // The block is labelled on the strip at its first row by its recall time, date over time.
+        QCustomPlot* strip = viewer->canvas->widget_axis;
+        QCPItemText* mark = nullptr;
+        for (int i = 0; i < strip->itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(strip->item(i)); text && text != viewer->canvas->cursorLabel)
+                mark = text;
+        QVERIFY(mark);
+        QCOMPARE(mark->text(), QString(view->item(0, 0)->text()).replace(' ', '\n'));
+        QCOMPARE(mark->position->key(), 0.0);
+
+        // A second recall, from the viewer's own "CallWave": its block follows the first, the
+        // curves go on over it, the chart shows just the new rows and a second mark labels them.
+        emit viewer->callWaveButton->clicked();
+        QTRY_COMPARE_WITH_TIMEOUT(view->rowCount(), 2 * 2049, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.page->m_state, QStringLiteral("call"), 15000);
+        QCOMPARE(chart->graph(0)->dataCount(), 2 * 2049);
+        const int trace = viewer->plottedColumns.at(0).toInt();
+        QCOMPARE(ScpiReply::cellText(chart->graph(0)->data()->at(2049 + 10)->value),
+                 ScpiReply::cellText(FakeAnalyser::waveValue(trace, 10)));
+        QCOMPARE(chart->xAxis->range(), QCPRange(2049, 2 * 2049));
+        QList<double> marks;
+        for (int i = 0; i < strip->itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(strip->item(i)); text && text != viewer->canvas->cursorLabel)
+                marks << text->position->key();
+        QCOMPARE(marks, (QList<double>{0.0, 2049.0}));
     } else {
         QTableWidget* t = data->tableWave2;
         QCOMPARE(t->rowCount(), 1001);
         QCOMPARE(t->item(0, 3)->text(), ScpiReply::cellText(FakeAnalyser::waveValue(2, 0) - 1));
         QCOMPARE(t->item(0, 4)->text(), ScpiReply::cellText(FakeAnalyser::waveValue(2, 0) + 1));
-        QCOMPARE(viewer->drop->tableWidget->rowCount(), 1001);
+        QCOMPARE(viewer->canvas->tablegrid->rowCount(), 1001);
+        for (int k = 0; k < 2; ++k) {
+            const int column = viewer->plottedColumns.at(k).toInt();
+            QCOMPARE(chart->graph(k)->dataCount(), 1001);
+            QCOMPARE(chart->graph(k)->data()->at(500)->value, t->item(500, column)->text().toDouble());
+        }
     }
     // The extraction viewer's button follows the viewer opened last.
     QCOMPARE(data->m_waveWindowKind, mode);

@@ -1,6 +1,7 @@
 #include "ui/test/motor/MotorPageFrame.h"
 
 #include "app/services/PageShell.h"
+#include "toolkit/widgets/ButtonInfo.h"
 #include "toolkit/widgets/ButtonPrimary.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/motor/MotorCurves.h"
@@ -117,6 +118,15 @@ void MotorPageFrame::build(QWidget* panel, QTableWidget* table)
     column->addWidget(settingsGroup, 0, Qt::AlignCenter);
     column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
     column->addWidget(btnSetMode, 0, Qt::AlignCenter);
+    if (m_traits.hiddenResetButton) {
+        btnReset = new ButtonInfo(text("Reset"));
+        btnReset->setObjectName("btnReset");
+        btnReset->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
+        btnReset->setFixedSize(160, 120);
+        btnReset->hide();
+        connect(btnReset, &QPushButton::clicked, this, [this] { resetDevice(); });
+        column->addWidget(btnReset, 0, Qt::AlignCenter);
+    }
     if (m_traits.stretchAfterSetMode)
         column->addStretch(0);
     column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -211,7 +221,7 @@ void MotorPageFrame::fillChannelTree()
 {
     auto* top = new QTreeWidgetItem(paramTree, QTreeWidgetItem::Type);
     top->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
-    top->setText(0, text("parameter"));
+    top->setText(0, text(m_traits.treeRoot));
     for (int k = 1; k < m_traits.columnNames.size(); ++k) {
         auto* item = new QTreeWidgetItem(top, 2);
         item->setText(0, m_traits.columnNames.at(k));
@@ -382,6 +392,11 @@ void MotorPageFrame::resetTest()
     const QPointer<MotorPageFrame> self(this);
     if (!confirm("Reset will clear the status and recorded data, are you sure?") || !self)
         return;
+    resetDevice();
+}
+
+void MotorPageFrame::resetDevice()
+{
     const bool wasConnected = m_engine->isConnected();
     sayCommandOutcome(m_engine->reset(), wasConnected, "Reset,OK!");
 }

@@ -50,7 +50,10 @@ public:
     void toggleConnection(bool checked);
     void startTest();
     void stopTest();
+    // The tool bar's "Reset": asks first, then resets.
     void resetTest();
+    // Resets without asking.
+    void resetDevice();
     void setMode();
     void queryState();
     // The analyser closed the link: said once, the controls as when disconnected.
@@ -80,6 +83,7 @@ public:
     QLineEdit* ipEdit = nullptr;
     QLineEdit* portEdit = nullptr;
     QPushButton* btnSetMode = nullptr;
+    QPushButton* btnReset = nullptr;
     QPushButton* btnCallState = nullptr;
     QString testId;
     QString ipText;

@@ -23,12 +23,12 @@ class QTreeWidgetItem;
 class QWidget;
 class messgeWindow;
 
-// What the motor test pages (transient, data logging, voltage storage, wave record, locked rotor)
-// do, written once: each page class holds one, which builds the page around its plot panel from
-// the page's traits with a MotorPageFrame, fills the page's members and does what the page's slots
-// and operations ask. The link, the replies and the countdown (with their members tcpSocket,
-// recvText, replyList, expectedCount, lastRecvMs, remainingSec and the test timer) live in the
-// frame's MotorTestEngine, the retrieval of the recorded traces (with retrieving) in its
+// What the motor test pages (transient, data logging, voltage storage, wave record, locked rotor,
+// start-up) do, written once: each page class holds one, which builds the page around its plot
+// panel from the page's traits with a MotorPageFrame, fills the page's members and does what the
+// page's slots and operations ask. The link, the replies and the countdown (with their members
+// tcpSocket, recvText, replyList, expectedCount, lastRecvMs, remainingSec and the test timer) live
+// in the frame's MotorTestEngine, the retrieval of the recorded traces (with retrieving) in its
 // MotorRetrieval, which the page's MotorRetrievalView shows; the curves, the zoom tools and the
 // band's range table in the frame's MotorCurves; the exports are MotorDataExport's.
 //
@@ -71,6 +71,8 @@ public:
     ~MotorPageParts() override;
 
     MotorTestEngine* engine() const;
+    // The frame that builds and runs the page, for a page's operations of its own names.
+    MotorPageFrame* frame() const { return m_frame; }
     MotorCurves* curves() const { return m_curves; }
     // Every curve filled again from its column of the data table, then Y-adaptive.
     void refreshGraphs();

@@ -3,6 +3,7 @@
 #include "app/services/TestPageRegistry.h"
 #include "ui/test/motor/RecWave.h"
 #include "ui/test/motor/Rlocked.h"
+#include "ui/test/motor/Startup.h"
 #include "ui/test/motor/datRecord.h"
 #include "ui/test/motor/transient.h"
 #include "ui/test/motor/volStore.h"
@@ -24,11 +25,12 @@ bool registerMotorPages()
     all &= TestPageRegistry::registerPage(QStringLiteral("volStore"), motorPage<volStore>());
     all &= TestPageRegistry::registerPage(QStringLiteral("RecWave"), motorPage<RecWave>());
     all &= TestPageRegistry::registerPage(QStringLiteral("Rlocked"), motorPage<Rlocked>());
+    all &= TestPageRegistry::registerPage(QStringLiteral("Startup"), motorPage<Startup>());
     return all;
 }
 
 // The workspace builds a motor page for every test whose name holds the page's key ("DatRecord",
-// "TRANsient", "VolStore", "RecWave", "Rlocked").
+// "TRANsient", "VolStore", "RecWave", "Rlocked", "Startup").
 namespace {
 const bool registered = registerMotorPages();
 }

@@ -28,6 +28,11 @@ struct MotorPageTraits
     // A channel dropped on the chart is written to the debug log first.
     bool logDrops = false;
 
+    // The channel tree's top item.
+    const char* treeRoot = "parameter";
+    // A "Reset" button under "Set mode" that resets without asking first; hidden.
+    bool hiddenResetButton = false;
+
     // The settings group's first label, its mode list and its duration limits.
     const char* modeLabel = "Mode";
     QStringList modes;

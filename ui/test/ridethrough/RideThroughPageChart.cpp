@@ -39,11 +39,6 @@ struct RowRange
     bool valid = false;
 };
 
-bool isFinite(double v)
-{
-    return !std::isnan(v) && std::abs(v) <= DBL_MAX;
-}
-
 QCPAxis* keyAxisOfRow0(QCustomPlot* plot)
 {
     QCPAxisRect* rect = plot ? plot->axisRect(0) : nullptr;
@@ -71,18 +66,26 @@ public:
         QCPGraph* graph = m_plot->graph(graphIndex);
         const int n = int(std::min(keys.size(), values.size()));
         QVector<QCPGraphData> data(n);
-        RowRange* range = nullptr;
-        const int row = m_rowOf.value(graph, -1);
-        if (row >= 0 && row < m_rows.size())
-            range = &m_rows[row];
+        QCPGraphData* out = data.data();
+        const double* key = keys.constData();
+        const double* value = values.constData();
+        // The finite values' extremes (NaN compares false; the infinities are left out).
+        double low = DBL_MAX;
+        double high = -DBL_MAX;
         for (int j = 0; j < n; ++j) {
-            data[j].key = keys[j];
-            data[j].value = values[j];
-            if (range && isFinite(values[j])) {
-                range->min = std::min(range->min, values[j]);
-                range->max = std::max(range->max, values[j]);
-                range->valid = true;
-            }
+            const double v = value[j];
+            out[j].key = key[j];
+            out[j].value = v;
+            const bool finite = v >= -DBL_MAX && v <= DBL_MAX;
+            low = finite && v < low ? v : low;
+            high = finite && v > high ? v : high;
+        }
+        const int row = m_rowOf.value(graph, -1);
+        if (row >= 0 && row < m_rows.size() && low <= high) {
+            RowRange& range = m_rows[row];
+            range.min = std::min(range.min, low);
+            range.max = std::max(range.max, high);
+            range.valid = true;
         }
         graph->data()->set(data, true);
     }
@@ -100,8 +103,10 @@ void RideThroughPage::refreshPlotFromPyramid()
     if (!store || !m_drop || !m_drop->plotQh || !m_drop->plotQh->plot())
         return;
     QCustomPlot* plot = m_drop->plotQh->plot();
-    for (int row = 0; row < plot->axisRectCount(); ++row) {
-        QCPAxis* key = plot->axisRect(row)->axis(QCPAxis::atBottom);
+    // The chart's rows once: QCustomPlot lists them anew on every axisRect(i).
+    const QList<QCPAxisRect*> rects = plot->axisRects();
+    for (QCPAxisRect* rect : rects) {
+        QCPAxis* key = rect->axis(QCPAxis::atBottom);
         if (m_connectedKeyAxes.contains(key))
             continue;
         m_connectedKeyAxes.insert(key);
@@ -110,10 +115,10 @@ void RideThroughPage::refreshPlotFromPyramid()
     if (!store->rawPyramid() || !store->rmsPyramid() || plot->graphCount() <= 11)
         return;
 
-    QList<RowRange> rows(plot->axisRectCount());
+    QList<RowRange> rows(rects.size());
     QHash<QCPGraph*, int> rowOf;
-    for (int row = 0; row < plot->axisRectCount(); ++row)
-        for (QCPGraph* graph : plot->axisRect(row)->graphs())
+    for (int row = 0; row < rects.size(); ++row)
+        for (QCPGraph* graph : rects[row]->graphs())
             rowOf.insert(graph, row);
     GraphFiller filler(plot, rows, rowOf);
 
@@ -148,7 +153,7 @@ void RideThroughPage::refreshPlotFromPyramid()
 
     m_plotLevel = level;
     for (int row = 0; row < rows.size(); ++row) {
-        QCPAxisRect* rect = plot->axisRect(row);
+        QCPAxisRect* rect = rects[row];
         if (!rect->visible() || !rows[row].valid)
             continue;
         const double span = rows[row].max - rows[row].min;

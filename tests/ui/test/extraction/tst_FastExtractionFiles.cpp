@@ -25,6 +25,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include "viewers/UiInputLerp.h"
+#include "viewers/UiInputLerpDrop.h"
+
+#include <QTableWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -323,12 +327,12 @@ void TstFastExtractionFiles::bandExportCoversTheBand()
     QVERIFY(f.capture(1));
     f.trigger("Zoom window");
     QVERIFY(f.action("Export out data")->isVisible());
-    QCPHighSelectRange* band = f.page->plotPanel()->plotQh->selectRange();
+    QCPHighSelectRange* selectBand = f.page->plotPanel()->plotQh->selectRange();
     QCPAxis* key = f.chart()->axisRect(0)->axis(QCPAxis::atBottom);
     key->setRange(0, 12800);
-    band->setPixelRange(key->coordToPixel(1000.5), key->coordToPixel(5000.5));
-    const double lower = band->leftKey;
-    const double upper = band->rightKey;
+    selectBand->setPixelRange(key->coordToPixel(1000.5), key->coordToPixel(5000.5));
+    const double lower = selectBand->leftKey;
+    const double upper = selectBand->rightKey;
 
     answerExport(extraction);
     f.trigger("Export out data");
@@ -429,12 +433,24 @@ void TstFastExtractionFiles::analysisViewerGetsTheRecord()
     f.makePage();
     f.trigger("Demo");
     f.trigger("Analysis");
-    // The viewer is not built yet; it says so, and the record waits for it in "mvtmp".
-    QTRY_VERIFY(!f.boxes.texts.isEmpty());
-    QVERIFY2(f.boxes.texts.first().contains("mvtmp"), qPrintable(f.boxes.texts.first()));
+    // The record goes through "mvtmp" into the interpolating viewer, shown half a second later.
     const QStringList lines = readLines("mvtmp");
     QCOMPARE(lines.value(0), QStringLiteral("Date time,Urms1,Irms1,P1,Iq1"));
     QVERIFY(lines.size() > 1);
+    UiInputLerp* viewer = nullptr;
+    QTRY_VERIFY((viewer = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<UiInputLerp*>(widget); v && v->isVisible())
+                return v;
+        return static_cast<UiInputLerp*>(nullptr);
+    }()));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("mvtmp"));
+    QTableWidget* table = viewer->canvas->tablegrid;
+    QCOMPARE(table->rowCount(), int(lines.size()) - 1);
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Urms1"));
+    QCOMPARE(table->item(0, 1)->text(), lines.value(1).section(QLatin1Char(','), 1, 1));
+    viewer->close();
+    delete viewer;
 }
 
 QTEST_MAIN(TstFastExtractionFiles)

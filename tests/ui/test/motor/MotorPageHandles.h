@@ -4,8 +4,10 @@
 #include "ui/test/motor/RecwaveDrop.h"
 #include "ui/test/motor/Rlocked.h"
 #include "ui/test/motor/RlockedDrop.h"
+#include "ui/test/motor/Startup.h"
 #include "ui/test/motor/datRecord.h"
 #include "ui/test/motor/datRecordDrop.h"
+#include "ui/test/motor/startupDrop.h"
 #include "ui/test/motor/transient.h"
 #include "ui/test/motor/transientDrop.h"
 #include "ui/test/motor/volStore.h"
@@ -27,7 +29,7 @@ struct MotorPageHandles
     {
         MotorPageHandles h;
         h.take<datRecord>(widget) || h.take<transient>(widget) || h.take<volStore>(widget) || h.take<RecWave>(widget)
-            || h.take<Rlocked>(widget);
+            || h.take<Rlocked>(widget) || h.take<Startup>(widget);
         return h;
     }
 

@@ -57,6 +57,7 @@ void TstMotorPageInMainWindow::aMotorTestFromTheWizardRunsAndKeepsItsAddress_dat
     QTest::newRow("voltage storage") << 3 << "VolStore" << "volStore" << "VOLStore" << "20";
     QTest::newRow("locked rotor") << 2 << "Rlocked" << "Rlocked" << "RLOCked" << "8";
     QTest::newRow("wave record") << 0 << "RecWave" << "RecWave" << "WAVRecord" << "800";
+    QTest::newRow("start-up") << 1 << "Startup" << "Startup" << "STARtup" << "4";
 }
 
 void TstMotorPageInMainWindow::aMotorTestFromTheWizardRunsAndKeepsItsAddress()

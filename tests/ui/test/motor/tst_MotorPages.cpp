@@ -190,6 +190,11 @@ private:
                                       << QStringList{"1", "8"} << 8 << 12.0 << 100.0 << both << 1000.0 << false
                                       << "Rlocked" << "Call Rlocked_data,success!" << "Locked rotor"
                                       << QRect(70, 30, 72, 23) << QRect(150, 63, 53, 15);
+        QTest::newRow("start-up") << "Motor test-Startup" << "Startup" << "startupDrop" << "STARtup"
+                                  << QStringList{"U,1", "I,C"} << 18 << 5000 << "Time(ms)" << "Mode:"
+                                  << QStringList{"1", "8"} << 8 << 12.0 << 100.0 << both << 1000.0 << false
+                                  << "Startup" << "Call Startup_data,success!" << "Startup" << QRect(70, 30, 72, 23)
+                                  << QRect(150, 63, 53, 15);
     }
 
 private slots:
@@ -443,6 +448,7 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::newRow("voltage storage") << "Motor test-VolStore" << "VOLStore" << 5000 << 2000;
         QTest::newRow("locked rotor") << "Motor test-Rlocked" << "RLOCked" << 8000 << 5000;
+        QTest::newRow("start-up") << "Motor test-Startup" << "STARtup" << 6000 << 5000;
     }
 
     void aLongTraceFillsOnlyTheTablesRows()
@@ -482,6 +488,9 @@ private slots:
         QTest::newRow("data logging")
             << "Motor test-DatRecord" << "DATRecord"
             << "Error|Test call failed, possibly no DATRecord test has been conducted, please try again!";
+        QTest::newRow("start-up")
+            << "Motor test-Startup" << "STARtup"
+            << "Error|Test call failed, possibly no start-up test has been conducted, please try again!";
     }
 
     void noRecordedValuesNameThePagesTest()
@@ -623,6 +632,7 @@ private slots:
         QTest::addColumn<QString>("failed");
         QTest::newRow("wave record") << "Motor test-RecWave" << "WAVRecord" << "Call Recwave_data,failed";
         QTest::newRow("voltage storage") << "Motor test-VolStore" << "VOLStore" << "Call VOLStore_data,failed!";
+        QTest::newRow("start-up") << "Motor test-Startup" << "STARtup" << "Call Startup_data,Failed!";
     }
 
     void silenceEndsTheRetrievalInThePagesWords()

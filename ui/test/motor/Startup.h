@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ui/test/motor/MotorPageTraits.h"
+
+#include <QAbstractSocket>
+#include <QStringList>
+#include <QWidget>
+
+class DragTreeWidget;
+class MotorCurves;
+class MotorPageParts;
+class MotorTestEngine;
+class QAction;
+class QComboBox;
+class QCPHighSelectRange;
+class QDoubleSpinBox;
+class QPushButton;
+class QTableWidget;
+class QTreeWidgetItem;
+class messgeWindow;
+class startupDrop;
+
+// The Startup page: runs the analyser's start-up motor test (node ":MOTor:STARtup:") on its
+// MotorPageParts, with its startupDrop plot panel. Its table, modes and durations are the
+// locked-rotor page's (5000 rows, time in milliseconds, modes 1 to 8, 1 to 100 seconds); its
+// channel tree's top item is "Parameter", and a second "Reset" under "Set mode" resets without
+// asking, hidden. The controls are kept under the page's own names below as well.
+class Startup : public QWidget
+{
+    Q_OBJECT
+    friend class MotorPageParts;
+
+public:
+    Startup(const QString& id, const QString& ip, const QString& port, QWidget* parent = nullptr);
+
+    static MotorPageTraits pageTraits();
+
+    MotorTestEngine* engine() const;
+    MotorCurves* curves() const;
+    // Every curve filled again from its column of the data table, then Y-adaptive.
+    void refreshGraphs();
+    // "Export out curve", "Export out data" and "Export"; the table file itself.
+    void exportCurveImage();
+    void exportData();
+    void exportTable();
+    bool saveTableCsv(QTableWidget* table, const QString& path);
+    startupDrop* panel() const { return plotPanel; }
+
+    // The page's operations, as its controls start them.
+    void connectDevice(bool on);
+    void startTest();
+    void stopTest();
+    void resetWithConfirm();
+    void resetDevice();
+    void setMode();
+    void callState();
+    // The view tools, "Zoom window" (while the chart has a curve), the exports and the curves
+    // filled again after a retrieval.
+    void narrowKeyAxis();
+    void widenKeyAxis();
+    void narrowValueAxes();
+    void widenValueAxes();
+    void fitValueAxes();
+    void toggleCursorWindow();
+    void exportCurvePng();
+    void exportWindowCsv();
+    bool writeTableCsv(QTableWidget* table, const QString& path);
+    void reloadCurves();
+
+public slots:
+    void commDeConnect();
+    void timeOut();
+    void revWave();
+    void reSizer(QString text);
+    void rangDis(bool on, double from, double to);
+    void ClientReadError(QAbstractSocket::SocketError error);
+    void m_ReadMsg();
+    void addGraph(QString text);
+    void selectColor(QTreeWidgetItem* item, int column);
+
+private:
+    DragTreeWidget* paramTree = nullptr;
+    startupDrop* plotPanel = nullptr;
+    QPushButton* btnCallWave = nullptr;
+    QStringList graphColumns;
+    QAction* actStart = nullptr;
+    QAction* actConnect = nullptr;
+    QString testId;
+    QStringList columnNames;
+    QComboBox* cmbMode = nullptr;
+    QDoubleSpinBox* spnDuration = nullptr;
+    QAction* actExportData = nullptr;
+    QAction* actExportCurve = nullptr;
+    QAction* actReset = nullptr;
+    bool zoomWindowOn = false;
+    QCPHighSelectRange* selectBand = nullptr;
+    messgeWindow* busyWindow = nullptr;
+
+    MotorPageParts* m_parts = nullptr;
+
+public:
+    // The trace ids, index = column of the data table ("Time(ms)", "U,1", ... "I,C").
+    const QStringList& traceIds = columnNames;
+    const QString& ipText;
+    const QString& portText;
+    DragTreeWidget*& paraTree = paramTree;
+    QComboBox*& modeBox = cmbMode;
+    QDoubleSpinBox*& durationBox = spnDuration;
+    // The chart's curves' table columns, and whether the cursor window is open.
+    QStringList& curveColumns = graphColumns;
+    bool& cursorOn = zoomWindowOn;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+// Frees a viewer's rows after its window closed without blocking the interface: `shrink` is told
+// how many rows are left, block by block (50000 rows, or a hundredth above 5000099 rows), behind
+// an application-modal progress dialog "Releasing data (n rows)..." that shows the freed share.
+// Pending events other than user input run between blocks.
+void releaseInBlocks(int rows, const std::function<void(int left)>& shrink);
