@@ -20,6 +20,7 @@
 #include "bench/common/Spread.h"
 #include "ui/test/fast/store/DataLoader.h"
 #include "ui/test/fast/store/SampleClock.h"
+#include "ui/test/fast/store/SampleRow.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/SampleStoreView.h"
 #include "ui/test/fast/store/SampleSummary.h"
@@ -136,17 +137,25 @@ struct WriterRun
 // WriterThread in batches of exactly 3200 rows: the first batch is queued before the start, and
 // each further one is queued from the writer's own progress signal, after the commit of the one
 // before and before the writer looks at its queue again, so it always finds one whole batch.
+// The rows are handed over as the page hands them: UTF-8 texts, one list per block of 64 samples.
 // Timed until the stop has drained the queue.
-WriterRun writerInBatches(const QString& path, qint64 rows, const QStringList& pattern)
+WriterRun writerInBatches(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern)
 {
+    constexpr qint64 kBlock = 64;
     SampleStoreFiles::prepareFastStore(path);
     QElapsedTimer timer;
     timer.start();
     WriterThread writer(path, QStringLiteral("sampling_writer"));
     qint64 next = 1;
     const auto queueBatch = [&] {
-        for (const qint64 end = std::min(rows, next + kBatch - 1); next <= end; ++next)
-            writer.append(next, pattern[(next - 1) % kPatternRows]);
+        const qint64 end = std::min(rows, next + kBatch - 1);
+        while (next <= end) {
+            QList<SampleRow> block;
+            block.reserve(kBlock);
+            for (const qint64 last = std::min(end, next + kBlock - 1); next <= last; ++next)
+                block.append(SampleRow{next, pattern[size_t((next - 1) % kPatternRows)]});
+            writer.appendRows(std::move(block));
+        }
     };
     std::atomic<int> commits{0};
     QSemaphore done;
@@ -273,9 +282,9 @@ int main(int argc, char** argv)
         WriterRun run;
         if (round % 2 == 0) {
             bareRate = bareInsert(a, rows, utf8, kBatch);
-            run = writerInBatches(b, rows, pattern);
+            run = writerInBatches(b, rows, utf8);
         } else {
-            run = writerInBatches(b, rows, pattern);
+            run = writerInBatches(b, rows, utf8);
             bareRate = bareInsert(a, rows, utf8, kBatch);
         }
         bare.push_back(bareRate);
