@@ -11,7 +11,8 @@
 //
 // The throughput runs alternate, the bare program first in one round and WriterThread first in
 // the next; each figure is the median of its runs with [min..max], and the ratio is that of the
-// medians (beside the median and range of the ratios of the rounds).
+// medians (beside the median and range of the ratios of the rounds). Beside the rows per second,
+// the rows per second of processor time each side took (the process's, while the other waits).
 //
 // Usage: bench_sample_store [rows of the throughput runs, default 768000 = 60 s]
 //                           [seconds in the browsing store, default 3600, 0 to skip]
@@ -43,6 +44,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -84,6 +86,21 @@ QStringList makePattern()
     return rows;
 }
 
+// The processor time of the whole process, in seconds: while one side runs, the other threads
+// wait, so it is that side's own work (less sensitive to other programs than the wall clock).
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Rows per second of processor time from the given start.
+double perCpuSecond(qint64 rows, double since)
+{
+    return rows / std::max(processSeconds() - since, 1e-9);
+}
+
 void exec(sqlite3* db, const char* sql)
 {
     sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -91,11 +108,13 @@ void exec(sqlite3* db, const char* sql)
 
 // The anchor: the writer's work done by hand through SQLite's C interface, in batches of the
 // given size.
-double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern, qint64 batch)
+double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern, qint64 batch,
+                  double* rowsPerCpuSecond = nullptr)
 {
     SampleStoreFiles::prepareFastStore(path);
     QElapsedTimer timer;
     timer.start();
+    const double cpu = processSeconds();
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(path).constData(), &db);
     exec(db, "PRAGMA journal_mode = WAL");
@@ -125,12 +144,15 @@ double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray
     sqlite3_finalize(st);
     exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     sqlite3_close(db);
+    if (rowsPerCpuSecond)
+        *rowsPerCpuSecond = perCpuSecond(rows, cpu);
     return rows / (timer.nsecsElapsed() / 1e9);
 }
 
 struct WriterRun
 {
     double rowsPerSecond = 0;
+    double rowsPerCpuSecond = 0;
     qint64 meanBatch = 0;
 };
 
@@ -145,6 +167,7 @@ WriterRun writerInBatches(const QString& path, qint64 rows, const std::vector<QB
     SampleStoreFiles::prepareFastStore(path);
     QElapsedTimer timer;
     timer.start();
+    const double cpu = processSeconds();
     WriterThread writer(path, QStringLiteral("sampling_writer"));
     qint64 next = 1;
     const auto queueBatch = [&] {
@@ -172,6 +195,7 @@ WriterRun writerInBatches(const QString& path, qint64 rows, const std::vector<QB
     writer.stop();
     WriterRun run;
     run.rowsPerSecond = rows / (timer.nsecsElapsed() / 1e9);
+    run.rowsPerCpuSecond = perCpuSecond(rows, cpu);
     run.meanBatch = rows / std::max(1, commits.load());
     return run;
 }
@@ -276,23 +300,30 @@ int main(int argc, char** argv)
     std::vector<double> bare;
     std::vector<double> writer;
     std::vector<double> ratios;
+    std::vector<double> bareCpu;
+    std::vector<double> writerCpu;
     qint64 meanBatch = 0;
     for (int round = 0; round < rounds; ++round) {
         double bareRate = 0;
+        double bareCpuRate = 0;
         WriterRun run;
         if (round % 2 == 0) {
-            bareRate = bareInsert(a, rows, utf8, kBatch);
+            bareRate = bareInsert(a, rows, utf8, kBatch, &bareCpuRate);
             run = writerInBatches(b, rows, utf8);
         } else {
             run = writerInBatches(b, rows, utf8);
-            bareRate = bareInsert(a, rows, utf8, kBatch);
+            bareRate = bareInsert(a, rows, utf8, kBatch, &bareCpuRate);
         }
         bare.push_back(bareRate);
         writer.push_back(run.rowsPerSecond);
         ratios.push_back(run.rowsPerSecond / bareRate);
+        bareCpu.push_back(bareCpuRate);
+        writerCpu.push_back(run.rowsPerCpuSecond);
         meanBatch = run.meanBatch;
-        std::printf("round %d: bare %.0f rows/s, WriterThread %.0f rows/s, ratio %.3f\n", round + 1, bareRate,
-                    run.rowsPerSecond, run.rowsPerSecond / bareRate);
+        std::printf("round %d: bare %.0f rows/s, WriterThread %.0f rows/s, ratio %.3f; per processor second: bare "
+                    "%.0f, WriterThread %.0f rows\n",
+                    round + 1, bareRate, run.rowsPerSecond, run.rowsPerSecond / bareRate, bareCpuRate,
+                    run.rowsPerCpuSecond);
     }
     const Spread bareSpread = Spread::of(bare);
     const Spread writerSpread = Spread::of(writer);
@@ -303,6 +334,11 @@ int main(int argc, char** argv)
                 static_cast<long long>(meanBatch));
     std::printf("  ratio WriterThread / bare: %.3f (of the rounds: %s)\n", writerSpread.median / bareSpread.median,
                 Spread::of(ratios).text(5, 3).c_str());
+    const Spread bareCpuSpread = Spread::of(bareCpu);
+    const Spread writerCpuSpread = Spread::of(writerCpu);
+    std::printf("  rows per processor second: bare %s, WriterThread %s, ratio %.3f\n",
+                bareCpuSpread.text(9, 0).c_str(), writerCpuSpread.text(9, 0).c_str(),
+                writerCpuSpread.median / bareCpuSpread.median);
     std::printf("the stream needs 12800 rows/s: WriterThread has %.1f times that\n", writerSpread.median / 12800.0);
     QFile::remove(a);
     QFile::remove(b);
