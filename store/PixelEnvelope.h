@@ -175,12 +175,14 @@ inline void PixelEnvelope::closeColumn()
         keep(m_firstKey, std::numeric_limits<double>::quiet_NaN());
     } else if (m_lowKey == m_highKey && m_low == m_high) {
         keep(m_lowKey, m_low);
-    } else if (m_lowKey <= m_highKey) {
-        keep(m_lowKey, m_low);
-        keep(m_highKey, m_high);
     } else {
-        keep(m_highKey, m_high);
-        keep(m_lowKey, m_low);
+        // In key order, the lowest first at equal keys; picked by index, as which extreme comes
+        // first follows the signal and no branch predicts it.
+        const int highFirst = m_highKey < m_lowKey ? 1 : 0;
+        const double keys[2] = {m_lowKey, m_highKey};
+        const double values[2] = {m_low, m_high};
+        keep(keys[highFirst], values[highFirst]);
+        keep(keys[1 - highFirst], values[1 - highFirst]);
     }
     m_column = -1;
 }

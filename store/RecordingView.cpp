@@ -385,6 +385,10 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
                                   highs.data());
         } else {
             // Point p of series k; column is the pixel column of every key of its bucket, or -1.
+            // Series k's minimum row among a point's positions; its maximum row follows it.
+            std::vector<qsizetype> positionAt(static_cast<size_t>(nc), 0);
+            for (qsizetype k = 0; k < nc; ++k)
+                positionAt[size_t(k)] = 2 * qsizetype(columns[k]);
             const auto addPoint = [&](qsizetype k, qint64 p, int column) {
                 const qint64 start = window.firstRow + p * factor;
                 const float* point = points.values + p * points.stride;
@@ -514,8 +518,25 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
                 }
                 const int column = columnOfBucket(p);
                 if (column < 0) {
-                    for (qsizetype k = 0; k < nc; ++k)
-                        addPoint(k, p, -1);
+                    // A bucket over several columns: addPoint(k, p, -1) for every series, with
+                    // what the point's series share worked out once.
+                    const qint64 start = window.firstRow + p * factor;
+                    const float* point = points.values + p * points.stride;
+                    const qint64* rowsOf = points.positions + p * 2 * pyr->width();
+                    for (qsizetype k = 0; k < nc; ++k) {
+                        const double lo = point[lows[size_t(k)]];
+                        const double hi = point[highs[size_t(k)]];
+                        const qint64 loAt = rowsOf[positionAt[size_t(k)]];
+                        const qint64 hiAt = rowsOf[positionAt[size_t(k)] + 1];
+                        const double loKey = loAt >= start && loAt < start + factor ? double(loAt) : double(start);
+                        const double hiKey = hiAt >= start && hiAt < start + factor ? double(hiAt)
+                                                                                    : double(start + factor / 2);
+                        const int highFirst = hiKey < loKey ? 1 : 0;
+                        const double keys[2] = {loKey, hiKey};
+                        const double extremes[2] = {lo, hi};
+                        envelope.add(int(k), keys[highFirst], extremes[highFirst]);
+                        envelope.add(int(k), keys[1 - highFirst], extremes[1 - highFirst]);
+                    }
                     ++p;
                     continue;
                 }

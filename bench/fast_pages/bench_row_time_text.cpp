@@ -1,9 +1,9 @@
 // The fast rows' time text next to a bare C program doing the same work: the project's
 // FastSampleRow::timeText (the zone's offset kept between rows) and, as it was before, local-time
 // QDateTime per row, against localtime_r + snprintf of the same "yyyy-MM-dd hh:mm:ss:zzzuuu"; and
-// the whole row (time text and 36 values) against snprintf of the same fields. Runs alternate;
-// each figure is the median of the runs with [min..max], in ns per row, and the ratio of medians
-// (project / bare, below 1 is faster). The texts of the first rows are checked to be the same.
+// the whole row (time text and 36 values, the UTF-8 bytes the page stores) against snprintf of the
+// same fields. Runs alternate; each figure is the median of the runs with [min..max], in ns per
+// row, and the ratio of medians (project / bare, below 1 is faster). The texts of the first rows are checked to be the same.
 //
 //   bench_row_time_text [rows per run, 1000000] [runs, 7]
 #include "bench/common/Spread.h"
@@ -109,7 +109,7 @@ int main(int argc, char** argv)
         }));
         qtTime.push_back(nsPerRow(rows / 10, [&](qint64 x) { g_sink += size_t(qtDateTimeText(start, x).size()); }));
         LocalTimeText rowClock;
-        projectRow.push_back(nsPerRow(rows, [&](qint64 x) { g_sink += size_t(FastSampleRow::text(rowClock, start, x, values).size()); }));
+        projectRow.push_back(nsPerRow(rows, [&](qint64 x) { g_sink += size_t(FastSampleRow::utf8Text(rowClock, start, x, values).size()); }));
         bareRowNs.push_back(nsPerRow(rows, [&](qint64 x) {
             char out[2048];
             g_sink += size_t(bareRow(start, x, values, out, sizeof out));

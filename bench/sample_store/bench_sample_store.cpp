@@ -11,7 +11,8 @@
 //
 // The throughput runs alternate, the bare program first in one round and WriterThread first in
 // the next; each figure is the median of its runs with [min..max], and the ratio is that of the
-// medians (beside the median and range of the ratios of the rounds).
+// medians (beside the median and range of the ratios of the rounds). Beside the rows per second,
+// the rows per second of processor time each side took (the process's, while the other waits).
 //
 // Usage: bench_sample_store [rows of the throughput runs, default 768000 = 60 s]
 //                           [seconds in the browsing store, default 3600, 0 to skip]
@@ -20,6 +21,7 @@
 #include "bench/common/Spread.h"
 #include "ui/test/fast/store/DataLoader.h"
 #include "ui/test/fast/store/SampleClock.h"
+#include "ui/test/fast/store/SampleRow.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/SampleStoreView.h"
 #include "ui/test/fast/store/SampleSummary.h"
@@ -42,6 +44,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -83,6 +86,21 @@ QStringList makePattern()
     return rows;
 }
 
+// The processor time of the whole process, in seconds: while one side runs, the other threads
+// wait, so it is that side's own work (less sensitive to other programs than the wall clock).
+double processSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Rows per second of processor time from the given start.
+double perCpuSecond(qint64 rows, double since)
+{
+    return rows / std::max(processSeconds() - since, 1e-9);
+}
+
 void exec(sqlite3* db, const char* sql)
 {
     sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -90,11 +108,13 @@ void exec(sqlite3* db, const char* sql)
 
 // The anchor: the writer's work done by hand through SQLite's C interface, in batches of the
 // given size.
-double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern, qint64 batch)
+double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern, qint64 batch,
+                  double* rowsPerCpuSecond = nullptr)
 {
     SampleStoreFiles::prepareFastStore(path);
     QElapsedTimer timer;
     timer.start();
+    const double cpu = processSeconds();
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(path).constData(), &db);
     exec(db, "PRAGMA journal_mode = WAL");
@@ -124,29 +144,41 @@ double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray
     sqlite3_finalize(st);
     exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     sqlite3_close(db);
+    if (rowsPerCpuSecond)
+        *rowsPerCpuSecond = perCpuSecond(rows, cpu);
     return rows / (timer.nsecsElapsed() / 1e9);
 }
 
 struct WriterRun
 {
     double rowsPerSecond = 0;
+    double rowsPerCpuSecond = 0;
     qint64 meanBatch = 0;
 };
 
 // WriterThread in batches of exactly 3200 rows: the first batch is queued before the start, and
 // each further one is queued from the writer's own progress signal, after the commit of the one
 // before and before the writer looks at its queue again, so it always finds one whole batch.
+// The rows are handed over as the page hands them: UTF-8 texts, one list per block of 64 samples.
 // Timed until the stop has drained the queue.
-WriterRun writerInBatches(const QString& path, qint64 rows, const QStringList& pattern)
+WriterRun writerInBatches(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern)
 {
+    constexpr qint64 kBlock = 64;
     SampleStoreFiles::prepareFastStore(path);
     QElapsedTimer timer;
     timer.start();
+    const double cpu = processSeconds();
     WriterThread writer(path, QStringLiteral("sampling_writer"));
     qint64 next = 1;
     const auto queueBatch = [&] {
-        for (const qint64 end = std::min(rows, next + kBatch - 1); next <= end; ++next)
-            writer.append(next, pattern[(next - 1) % kPatternRows]);
+        const qint64 end = std::min(rows, next + kBatch - 1);
+        while (next <= end) {
+            QList<SampleRow> block;
+            block.reserve(kBlock);
+            for (const qint64 last = std::min(end, next + kBlock - 1); next <= last; ++next)
+                block.append(SampleRow{next, pattern[size_t((next - 1) % kPatternRows)]});
+            writer.appendRows(std::move(block));
+        }
     };
     std::atomic<int> commits{0};
     QSemaphore done;
@@ -163,6 +195,7 @@ WriterRun writerInBatches(const QString& path, qint64 rows, const QStringList& p
     writer.stop();
     WriterRun run;
     run.rowsPerSecond = rows / (timer.nsecsElapsed() / 1e9);
+    run.rowsPerCpuSecond = perCpuSecond(rows, cpu);
     run.meanBatch = rows / std::max(1, commits.load());
     return run;
 }
@@ -267,23 +300,30 @@ int main(int argc, char** argv)
     std::vector<double> bare;
     std::vector<double> writer;
     std::vector<double> ratios;
+    std::vector<double> bareCpu;
+    std::vector<double> writerCpu;
     qint64 meanBatch = 0;
     for (int round = 0; round < rounds; ++round) {
         double bareRate = 0;
+        double bareCpuRate = 0;
         WriterRun run;
         if (round % 2 == 0) {
-            bareRate = bareInsert(a, rows, utf8, kBatch);
-            run = writerInBatches(b, rows, pattern);
+            bareRate = bareInsert(a, rows, utf8, kBatch, &bareCpuRate);
+            run = writerInBatches(b, rows, utf8);
         } else {
-            run = writerInBatches(b, rows, pattern);
-            bareRate = bareInsert(a, rows, utf8, kBatch);
+            run = writerInBatches(b, rows, utf8);
+            bareRate = bareInsert(a, rows, utf8, kBatch, &bareCpuRate);
         }
         bare.push_back(bareRate);
         writer.push_back(run.rowsPerSecond);
         ratios.push_back(run.rowsPerSecond / bareRate);
+        bareCpu.push_back(bareCpuRate);
+        writerCpu.push_back(run.rowsPerCpuSecond);
         meanBatch = run.meanBatch;
-        std::printf("round %d: bare %.0f rows/s, WriterThread %.0f rows/s, ratio %.3f\n", round + 1, bareRate,
-                    run.rowsPerSecond, run.rowsPerSecond / bareRate);
+        std::printf("round %d: bare %.0f rows/s, WriterThread %.0f rows/s, ratio %.3f; per processor second: bare "
+                    "%.0f, WriterThread %.0f rows\n",
+                    round + 1, bareRate, run.rowsPerSecond, run.rowsPerSecond / bareRate, bareCpuRate,
+                    run.rowsPerCpuSecond);
     }
     const Spread bareSpread = Spread::of(bare);
     const Spread writerSpread = Spread::of(writer);
@@ -294,6 +334,11 @@ int main(int argc, char** argv)
                 static_cast<long long>(meanBatch));
     std::printf("  ratio WriterThread / bare: %.3f (of the rounds: %s)\n", writerSpread.median / bareSpread.median,
                 Spread::of(ratios).text(5, 3).c_str());
+    const Spread bareCpuSpread = Spread::of(bareCpu);
+    const Spread writerCpuSpread = Spread::of(writerCpu);
+    std::printf("  rows per processor second: bare %s, WriterThread %s, ratio %.3f\n",
+                bareCpuSpread.text(9, 0).c_str(), writerCpuSpread.text(9, 0).c_str(),
+                writerCpuSpread.median / bareCpuSpread.median);
     std::printf("the stream needs 12800 rows/s: WriterThread has %.1f times that\n", writerSpread.median / 12800.0);
     QFile::remove(a);
     QFile::remove(b);

@@ -65,8 +65,19 @@ public:
             return;
         QCPGraph* graph = m_plot->graph(graphIndex);
         const int n = int(std::min(keys.size(), values.size()));
-        QVector<QCPGraphData> data(n);
-        QCPGraphData* out = data.data();
+        // A graph that keeps its number of points (a pan, a zoom step at full rate) takes them in
+        // its own storage; otherwise a new one is filled by copying (a point's constructor is no
+        // inline code: it would be called for every point).
+        const QSharedPointer<QCPGraphDataContainer> container = graph->data();
+        const bool inPlace = container->size() == n;
+        QVector<QCPGraphData> data;
+        QCPGraphData* out = nullptr;
+        if (inPlace) {
+            out = n > 0 ? &*container->begin() : nullptr;
+        } else {
+            data = QVector<QCPGraphData>(n, QCPGraphData(0.0, 0.0));
+            out = data.data();
+        }
         const double* key = keys.constData();
         const double* value = values.constData();
         // The finite values' extremes (NaN compares false; the infinities are left out).
@@ -87,7 +98,8 @@ public:
             range.max = std::max(range.max, high);
             range.valid = true;
         }
-        graph->data()->set(data, true);
+        if (!inPlace)
+            container->set(data, true);
     }
 
 private:

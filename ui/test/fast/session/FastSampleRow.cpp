@@ -22,19 +22,36 @@ void values(const PowerResult& b, int s, double out[kValues])
     }
 }
 
-void appendValue(QString& text, double v)
+namespace {
+
+// The widest value: DBL_MAX has 309 digits before the point.
+constexpr int kValueRoom = 320;
+
+// One value as text() writes it, to out (kValueRoom characters); its length.
+int writeValue(double v, char* out)
 {
     if (std::isnan(v)) {
-        text += QLatin1String("nan");
-        return;
+        std::memcpy(out, "nan", 3);
+        return 3;
     }
     if (std::isinf(v)) {
-        text += v < 0 ? QLatin1String("-inf") : QLatin1String("inf");
-        return;
+        if (v < 0) {
+            std::memcpy(out, "-inf", 4);
+            return 4;
+        }
+        std::memcpy(out, "inf", 3);
+        return 3;
     }
-    char buf[64];
-    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
-    text += QLatin1String(buf, int(r.ptr - buf));
+    const std::to_chars_result r = std::to_chars(out, out + kValueRoom, v, std::chars_format::fixed, 3);
+    return int(r.ptr - out);
+}
+
+} // namespace
+
+void appendValue(QString& text, double v)
+{
+    char buf[kValueRoom];
+    text += QLatin1String(buf, writeValue(v, buf));
 }
 
 namespace {
@@ -75,18 +92,21 @@ QString timeText(LocalTimeText& clock, qint64 startMs, qint64 x)
     return QString::fromLatin1(out, kTimeLength);
 }
 
+QByteArray utf8Text(LocalTimeText& clock, qint64 startMs, qint64 x, const double values[kValues])
+{
+    char row[kTimeLength + kValues * (1 + kValueRoom)];
+    writeTime(clock, startMs, x, row);
+    char* out = row + kTimeLength;
+    for (int k = 0; k < kValues; ++k) {
+        *out++ = ',';
+        out += writeValue(values[k], out);
+    }
+    return QByteArray(row, qsizetype(out - row));
+}
+
 QString text(LocalTimeText& clock, qint64 startMs, qint64 x, const double values[kValues])
 {
-    char time[kTimeLength];
-    writeTime(clock, startMs, x, time);
-    QString row;
-    row.reserve(kTimeLength + kValues * 10);
-    row += QLatin1String(time, kTimeLength);
-    for (int k = 0; k < kValues; ++k) {
-        row += QLatin1Char(',');
-        appendValue(row, values[k]);
-    }
-    return row;
+    return QString::fromLatin1(utf8Text(clock, startMs, x, values));
 }
 
 QList<float> narrowPacket(const QList<float>& wide, int pairs)

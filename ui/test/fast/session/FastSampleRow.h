@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -23,7 +24,9 @@ constexpr int kTimeLength = 26;
 void writeTime(LocalTimeText& clock, qint64 startMs, qint64 x, char out[kTimeLength]);
 QString timeText(LocalTimeText& clock, qint64 startMs, qint64 x);
 
-// "<time text>,<v0>,…,<v35>", each value with three decimals and a point.
+// "<time text>,<v0>,…,<v35>", each value with three decimals and a point: plain ASCII, so the
+// same bytes as UTF-8 (what the store writer binds) and as a QString.
+QByteArray utf8Text(LocalTimeText& clock, qint64 startMs, qint64 x, const double values[kValues]);
 QString text(LocalTimeText& clock, qint64 startMs, qint64 x, const double values[kValues]);
 // One value as text() writes it (the same as QString::number(v, 'f', 3)).
 void appendValue(QString& text, double v);

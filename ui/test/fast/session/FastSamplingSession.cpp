@@ -6,6 +6,7 @@
 #include "stream/TcpWorker.h"
 #include "ui/test/fast/session/FastSampleRow.h"
 #include "ui/test/fast/session/PowerThreadFast.h"
+#include "ui/test/fast/store/SampleRow.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/WriterThread.h"
 
@@ -260,6 +261,10 @@ void FastSamplingSession::onBlockReady(PowerResult result)
     QList<double> keys;
     QList<QList<double>> values(FastSampleRow::kValues);
     double row[FastSampleRow::kValues];
+    const bool storing = storeReady && m_writer;
+    QList<SampleRow> rows;
+    if (storing)
+        rows.reserve(PowerResult::Samples);
     for (int s = 0; s < PowerResult::Samples; ++s) {
         ++sampleCount;
         if (sampleCount <= cycleSamples)
@@ -269,9 +274,11 @@ void FastSamplingSession::onBlockReady(PowerResult result)
         keys << double(x);
         for (int k = 0; k < FastSampleRow::kValues; ++k)
             values[k] << row[k];
-        if (storeReady && m_writer)
-            m_writer->append(x, FastSampleRow::text(m_rowClock, qint64(startTimeMs), x, row));
+        if (storing)
+            rows.append(SampleRow{x, FastSampleRow::utf8Text(m_rowClock, qint64(startTimeMs), x, row)});
     }
+    if (!rows.isEmpty())
+        m_writer->appendRows(std::move(rows));
     if (!keys.isEmpty())
         emit blockDrawn(keys, values);
     emit blockDone(sampleCount);

@@ -26,23 +26,19 @@ bool SampleInsert::prepare(sqlite3* db, const char* table)
     return true;
 }
 
-bool SampleInsert::insert(qlonglong x, const QString& y)
+bool SampleInsert::insert(qlonglong x, const QByteArray& y)
 {
     if (!m_stmt) {
         m_error = QStringLiteral("no prepared insert");
         return false;
     }
-    const qsizetype room = m_encoder.requiredSpace(y.size());
-    if (m_text.size() < room)
-        m_text.resize(room);
-    char* end = m_encoder.appendToBuffer(m_text.data(), y);
-    const int bytes = int(end - m_text.data());
     sqlite3_bind_int64(m_stmt, 1, x);
-    // A null text stays NULL, as Qt's driver binds it; an empty one is text.
+    // A null text stays NULL, as Qt's driver binds it; an empty one is text. The bytes outlive
+    // the step, after which the reset lets go of them.
     if (y.isNull())
         sqlite3_bind_null(m_stmt, 2);
     else
-        sqlite3_bind_text(m_stmt, 2, m_text.constData(), bytes, SQLITE_STATIC);
+        sqlite3_bind_text(m_stmt, 2, y.constData(), int(y.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(m_stmt);
     if (rc != SQLITE_DONE)
         m_error = QString::fromUtf8(sqlite3_errmsg(m_db));

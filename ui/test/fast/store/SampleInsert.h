@@ -2,16 +2,15 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringEncoder>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 // One prepared "INSERT INTO <table> (x, y) VALUES (?, ?)" on a writer's SQLite handle, run
-// through SQLite's C interface: the key bound as a 64-bit integer, the row text as UTF-8 encoded
-// into a buffer kept from row to row, so that a row costs SQLite no conversion and no allocation.
+// through SQLite's C interface: the key bound as a 64-bit integer, the row text as the caller's
+// UTF-8 bytes, bound in place, so that a row costs SQLite no conversion and no allocation.
 // The stored values are those Qt's driver stores for a qlonglong and a QString (NULL for a null
-// QString).
+// text).
 // It must be finalized before its connection closes.
 class SampleInsert
 {
@@ -23,7 +22,8 @@ public:
 
     // table is one of ours ("data_points", "rms_points"), never outside text.
     bool prepare(sqlite3* db, const char* table);
-    bool insert(qlonglong x, const QString& y);
+    // y is UTF-8; a null y is stored as NULL, an empty one as empty text.
+    bool insert(qlonglong x, const QByteArray& y);
     void finalize();
 
     bool isPrepared() const { return m_stmt != nullptr; }
@@ -33,8 +33,5 @@ public:
 private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
-    QByteArray m_text;
-    // Stateless: each row is a whole text.
-    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QString m_error;
 };

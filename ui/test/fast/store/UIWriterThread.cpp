@@ -31,7 +31,7 @@ WriterThread::~WriterThread()
 void WriterThread::append(qlonglong x, const QString& y)
 {
     QMutexLocker locker(&mutex);
-    dataQueue.append(SampleRow{x, y});
+    dataQueue.append(SampleRow{x, y.toUtf8()});
     if (dataQueue.size() >= kWakeRows || !running)
         wakeUp.wakeOne();
 }
@@ -39,7 +39,7 @@ void WriterThread::append(qlonglong x, const QString& y)
 void WriterThread::appendRms(qlonglong x, const QString& y)
 {
     QMutexLocker locker(&mutex);
-    rmsQueue.append(SampleRow{x, y});
+    rmsQueue.append(SampleRow{x, y.toUtf8()});
 }
 
 bool WriterThread::openDatabase()

@@ -26,7 +26,18 @@ WriterThread::~WriterThread()
 void WriterThread::append(qlonglong x, const QString& y)
 {
     QMutexLocker locker(&mutex);
-    queue.append(SampleRow{x, y});
+    queue.append(SampleRow{x, y.toUtf8()});
+    if (queue.size() >= kWakeRows)
+        wakeUp.wakeOne();
+}
+
+void WriterThread::appendRows(QList<SampleRow> rows)
+{
+    QMutexLocker locker(&mutex);
+    if (queue.isEmpty())
+        queue.swap(rows);
+    else
+        queue.append(std::move(rows));
     if (queue.size() >= kWakeRows)
         wakeUp.wakeOne();
 }

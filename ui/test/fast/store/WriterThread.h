@@ -20,6 +20,10 @@ public:
 public slots:
     void append(qlonglong x, const QString& y);
 
+public:
+    // Queues rows whose texts are already UTF-8, in one hand-off (the page's rows of a block).
+    void appendRows(QList<SampleRow> rows);
+
 protected:
     void run() override;
 

@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <ctime>
+#include <iterator>
+#include <limits>
 
 namespace {
 
@@ -124,6 +126,28 @@ private slots:
             const qint64 ms = at.toMSecsSinceEpoch();
             QCOMPARE(clock.text(ms), QDateTime::fromMSecsSinceEpoch(ms).toString("yyyy-MM-dd hh:mm:ss:zzz"));
         }
+    }
+
+    void rowValuesAsQtWritesThem()
+    {
+        // The stored row's values, the bytes the writer binds, against QString::number with three
+        // decimals: ordinary, rounded, tiny, huge (the widest a double has) and not finite.
+        useZone("UTC");
+        const double cases[] = {0.0, 1.0005, -2.0004, 325.2719, 1e-9, -1e-9, 12345678.9876,
+                                1e20, -1e300, std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::lowest(), std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        double values[FastSampleRow::kValues];
+        QString expected;
+        for (int k = 0; k < FastSampleRow::kValues; ++k) {
+            values[k] = cases[size_t(k) % std::size(cases)];
+            expected += QLatin1Char(',') + QString::number(values[k], 'f', 3);
+        }
+        LocalTimeText clock;
+        const qint64 start = QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC).toMSecsSinceEpoch();
+        const QByteArray row = FastSampleRow::utf8Text(clock, start, 77, values);
+        QCOMPARE(QString::fromUtf8(row), FastSampleRow::timeText(clock, start, 77) + expected);
+        QCOMPARE(FastSampleRow::text(clock, start, 77, values), QString::fromUtf8(row));
     }
 };
 
