@@ -125,9 +125,12 @@ void StreamLinkWorker::dropSocket()
 void StreamLinkWorker::onConnected()
 {
     QTcpSocket* own = m_socket;
+    // The socket's address alone cannot tell: a socket dropped during the set-up's waits is deleted
+    // there, and the next connect's socket may be made at the same address.
+    const int generation = m_generation;
     m_linkState = Configuring;
     const bool ok = readDeviceParams();
-    if (m_socket != own || !own)
+    if (m_socket != own || !own || m_generation != generation)
         return; // a connect or disconnect request handled during the set-up's waits took over
     if (ok) {
         setupSucceeded();
@@ -240,6 +243,7 @@ bool StreamLinkWorker::stopStream(const QByteArray& offLine)
 bool StreamLinkWorker::waitWithEvents(int ms)
 {
     QTcpSocket* own = m_socket;
+    const int generation = m_generation;
     QElapsedTimer elapsed;
     elapsed.start();
     while (elapsed.elapsed() < ms) {
@@ -247,7 +251,7 @@ bool StreamLinkWorker::waitWithEvents(int ms)
         QTimer::singleShot(qMin<qint64>(30, ms - elapsed.elapsed()), &loop, &QEventLoop::quit);
         loop.exec();
     }
-    return m_socket && m_socket == own;
+    return m_socket && m_socket == own && m_generation == generation;
 }
 
 // Waits for data with the socket's own blocking wait rather than a plain sleep: a buffered socket

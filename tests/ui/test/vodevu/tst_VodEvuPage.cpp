@@ -196,7 +196,11 @@ void TestVodEvuPage::linkRequestDuringTheSetUp()
     // while before the first frames come, so the run is not timed).
     page->startAction->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(page->session()->isAcquiring(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(page->liveSamples > 0, 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(page->liveSamples > 0,
+                              qPrintable(QStringLiteral("streaming %1, commands %2")
+                                             .arg(fake.isStreaming())
+                                             .arg(fake.commands().join(QLatin1Char('|')))),
+                              10000);
     page->stopAction->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!page->session()->isAcquiring(), 10000);
 }
