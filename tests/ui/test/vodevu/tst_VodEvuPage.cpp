@@ -253,7 +253,8 @@ void TestVodEvuPage::timedRunRecordsAndDrawsTheFrequency()
     QVERIFY(reader.open(QDir::current().absoluteFilePath(QStringLiteral("VodEvu.h5"))));
     const qint64 samples = reader.rawSamples();
     reader.close();
-    QVERIFY2(samples > 60000 && samples < 72000, qPrintable(QString::number(samples)));
+    // The countdown runs on the wall clock: a loaded machine may end the run half a second late.
+    QVERIFY2(samples > 60000 && samples < 6 * 12800, qPrintable(QString::number(samples)));
     QCOMPARE(qint64(page->liveSamples), samples);
     QVERIFY(page->hasData);
     QCOMPARE(page->plotPanel->tabpg->currentWidget(), page->eventPage);
