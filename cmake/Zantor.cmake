@@ -198,7 +198,7 @@ function(zantor_test name)
     target_link_options(${name} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
   endif()
   set(workdir ${CMAKE_BINARY_DIR}/tests/work/${name})
-  file(MAKE_DIRECTORY ${workdir} ${workdir}/xdg/data)
+  file(MAKE_DIRECTORY ${workdir})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
   if(NOT Z_TIMEOUT)
     set(Z_TIMEOUT 300)
@@ -206,8 +206,6 @@ function(zantor_test name)
   if(ZANTOR_SANITIZE)
     math(EXPR Z_TIMEOUT "${Z_TIMEOUT} * 3")  # the sanitizers make a program two to three times slower
   endif()
-  # Each test has its own user data folder: tests run side by side, and what one keeps there (the
-  # IEC store's recordings) is not another one's.
   set_tests_properties(${name} PROPERTIES TIMEOUT ${Z_TIMEOUT}
-    ENVIRONMENT "ZANTOR_REGISTRY_FILE=${workdir}/registry.ini;ZANTOR_SETTINGS_FILE=${workdir}/app.ini;ZANTOR_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZANTOR_RUNTIME_DIR=${ZANTOR_RUNTIME_DIR};XDG_DATA_HOME=${workdir}/xdg/data")
+    ENVIRONMENT "ZANTOR_REGISTRY_FILE=${workdir}/registry.ini;ZANTOR_SETTINGS_FILE=${workdir}/app.ini;ZANTOR_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZANTOR_RUNTIME_DIR=${ZANTOR_RUNTIME_DIR}")
 endfunction()

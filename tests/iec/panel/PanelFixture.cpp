@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
@@ -19,7 +20,11 @@ PanelFixture::~PanelFixture() = default;
 
 void PanelFixture::prepare()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    // The session store keeps its recordings in the user's data folder, and a new store removes
+    // another session's file of the same device and keeps three files at most: the IEC test
+    // programs run side by side, so each has its folders in its own working folder.
+    qputenv("XDG_DATA_HOME", QDir::current().absoluteFilePath(QStringLiteral("xdg/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", QDir::current().absoluteFilePath(QStringLiteral("xdg/config")).toLocal8Bit());
     QVERIFY(registerPanelIecPage());
 }
 
