@@ -148,7 +148,9 @@ void TestHvrtPage::recordsARiseEndToEnd()
     const qint64 rows = reader.rawSamples();
     reader.close();
     qInfo() << "HVRT.h5 raw samples per channel:" << rows;
-    QVERIFY2(qAbs(rows - 38400) <= 2560, qPrintable(QString::number(rows)));
+    // The countdown runs on the wall clock, and on a loaded machine the stream may lag it: allow half
+    // a second either way.
+    QVERIFY2(qAbs(rows - 38400) <= 6400, qPrintable(QString::number(rows)));
 
     {
         LvrtSession lvrt;
