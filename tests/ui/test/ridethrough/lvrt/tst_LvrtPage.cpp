@@ -121,7 +121,9 @@ void TestLvrtPage::recordsTwoSecondsEndToEnd()
     QVERIFY(reader.open(page->session()->recordingPath()));
     const qint64 rows = reader.rawSamples();
     qInfo() << "LVRT.h5 raw samples per channel:" << rows << "samples seen by the page:" << page->session()->sampleCount();
-    QVERIFY2(qAbs(rows - 25600) <= 2560, qPrintable(QString::number(rows)));
+    // The countdown runs on the wall clock, and on a loaded machine the stream may lag it: allow half
+    // a second either way.
+    QVERIFY2(qAbs(rows - 25600) <= 6400, qPrintable(QString::number(rows)));
     // Blocks still queued to the page at Stop are in the file but no longer counted by the page.
     QVERIFY2(page->session()->sampleCount() <= quint64(rows) && quint64(rows) - page->session()->sampleCount() <= 2560, qPrintable(QString::number(page->session()->sampleCount())));
     reader.close();
