@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
