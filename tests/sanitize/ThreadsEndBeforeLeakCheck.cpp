@@ -1,10 +1,9 @@
 // Sanitizer build only: the leak checker runs last at exit and stops every thread of the process
 // to scan it. A QThread reports itself finished (and wait() returns) a moment before its system
-// thread is gone; a test that ends a thread just before it exits can leave one dying while the
-// checker stops the world, and the checker's tracer then crashes ("Tracer caught signal 11"),
-// failing a test that passed. The programs wait, up to two seconds, for their other threads to be
-// gone before the check. Registered before main, this runs after Qt's own exit clean-up and
-// before the leak check, which was registered earlier still.
+// thread is gone, so a test that ends a thread just before it exits can leave one dying while the
+// checker stops the world. The programs wait, up to two seconds, for their other threads to be
+// gone, so that the check sees the main thread alone. Registered before main, this runs after
+// Qt's own exit clean-up and before the leak check, which was registered earlier still.
 #include <cstdlib>
 #include <dirent.h>
 #include <unistd.h>
