@@ -11,7 +11,8 @@ LiveSummary::LiveSummary(const QString& summaryPath, QObject* parent)
 
 LiveSummary::~LiveSummary()
 {
-    end(false);
+    requestEnd(false);
+    wait();
 }
 
 void LiveSummary::take(const QList<SampleRow>& rows)
@@ -19,15 +20,23 @@ void LiveSummary::take(const QList<SampleRow>& rows)
     if (rows.isEmpty())
         return;
     QMutexLocker locker(&m_mutex);
+    if (m_ending)
+        return;
     m_queue.append(rows);
     m_wake.wakeOne();
 }
 
-bool LiveSummary::finish()
+void LiveSummary::requestFinish()
 {
     if (!isRunning() && !isFinished())
         start();
-    end(true);
+    requestEnd(true);
+}
+
+bool LiveSummary::finish()
+{
+    requestFinish();
+    wait();
     QMutexLocker locker(&m_mutex);
     return m_complete;
 }
@@ -38,17 +47,14 @@ QString LiveSummary::error() const
     return m_error;
 }
 
-void LiveSummary::end(bool mark)
+void LiveSummary::requestEnd(bool mark)
 {
-    {
-        QMutexLocker locker(&m_mutex);
-        if (!m_ending) {
-            m_ending = true;
-            m_mark = mark;
-        }
-        m_wake.wakeOne();
+    QMutexLocker locker(&m_mutex);
+    if (!m_ending) {
+        m_ending = true;
+        m_mark = mark;
     }
-    wait();
+    m_wake.wakeOne();
 }
 
 void LiveSummary::run()

@@ -31,6 +31,9 @@ public:
     // Summarises every row taken, writes the last buckets and the ready mark, and ends the thread
     // (started here when it never was). True when the side file is complete.
     bool finish();
+    // The same without the wait, so that the owner can end its own work meanwhile; no rows are
+    // taken after it. finish() then waits.
+    void requestFinish();
     // SQLite's message when the side file could not be written.
     QString error() const;
 
@@ -38,8 +41,8 @@ protected:
     void run() override;
 
 private:
-    // Ends the thread; with mark the file is finished, else left without its mark.
-    void end(bool mark);
+    // Asks the thread to end; with mark the file is finished, else left without its mark.
+    void requestEnd(bool mark);
 
     QString m_path;
     mutable QMutex m_mutex;

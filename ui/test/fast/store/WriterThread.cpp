@@ -114,6 +114,9 @@ void WriterThread::run()
             break;
         }
     }
+    // The summary's last buckets are written while the log goes into the store.
+    if (m_summary)
+        m_summary->requestFinish();
     execute("PRAGMA wal_checkpoint(TRUNCATE)");
     closeDatabase();
     if (m_summary && !m_summary->finish())
