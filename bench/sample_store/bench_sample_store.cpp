@@ -10,7 +10,8 @@
 // range load through DataLoader with the summary, the
 // bare read of the same summary rows (SQLite's C interface, memcpy of the blobs; for a window too
 // narrow for the summary, of the same store rows, parsed with strtod) and the load without the
-// summary (thinned rows, as before), alternated. Then the summary built afterwards by build(), as
+// summary (thinned rows, as before), alternated (the project and the bare read take turns at
+// reading a range first). Then the summary built afterwards by build(), as
 // for a store recorded without one, and whether it equals the live one. Prints its figures;
 // nothing is asserted.
 //
@@ -484,17 +485,25 @@ int main(int argc, char** argv)
             // before left in the cache.
             const double lower = std::fmod(double(round) * 0.37 * double(storeRows), double(storeRows) - w.span + 1.0);
             const double upper = lower + w.span;
+            const int level = SampleSummary::levelFor(lower, upper);
+            const auto timeBare = [&] {
+                QElapsedTimer bare;
+                bare.start();
+                if (level >= 0)
+                    bareSummaryRead(summary->path(), lower, upper, level);
+                else
+                    bareRowRead(store, lower, upper);
+                bareRead.push_back(bare.nsecsElapsed() / 1e6);
+            };
+            // The one that reads the range first finds it out of the cache: first the project
+            // in one round, the bare read in the next.
+            if (round % 2 == 1)
+                timeBare();
             const Load p = timeLoad(withSummary, lower, upper);
             project.push_back(p.ms);
             rowsShown = p.rows;
-            const int level = SampleSummary::levelFor(lower, upper);
-            QElapsedTimer bare;
-            bare.start();
-            if (level >= 0)
-                bareSummaryRead(summary->path(), lower, upper, level);
-            else
-                bareRowRead(store, lower, upper);
-            bareRead.push_back(bare.nsecsElapsed() / 1e6);
+            if (round % 2 == 0)
+                timeBare();
             before.push_back(timeLoad(loader, lower, upper).ms);
         }
         const Spread ps = Spread::of(project);
