@@ -7,8 +7,9 @@
 
 // The min/max summary of a fast-sampling store for browsing long recordings: per bucket of
 // consecutive keys, the smallest and largest of each of the 36 values, on levels of 64, 512,
-// 4096, 32768 and 262144 keys. It lives in a side file of its own (an SQLite file with one table),
-// never in the store, so the store's tables stay as they are and a saved store is never written.
+// 4096, 32768 and 262144 keys. It lives in a side file of its own (an SQLite file of the buckets
+// and a ready mark), never in the store, so the store's tables stay as they are and a saved store
+// is never written.
 // The side file is written by SummaryBuckets: while a recording is written (LiveSummary, fed by
 // the writer), or afterwards by build(), which reads the store once in row order (keys increase
 // with the rows of a checked store). Both make the same file, whose ready mark is written last.
