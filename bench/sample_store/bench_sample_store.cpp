@@ -2,12 +2,18 @@
 // SQLite C program inserting the same 37-field text rows with the same pragmas, batch size and
 // checkpoints, in one run; and the time of one range load of 1 M samples, thinned, from a store of
 // one hour at 12800 samples per second (built here with the bare program and indexed, as the page
-// indexes its store before browsing it). Then browsing that store with its min/max summary: the
-// summary's build, and per zoom window the range load through DataLoader with the summary, the
+// indexes its store before browsing it). WriterThread runs twice a round: bare, and with the live
+// min/max summary it feeds as the page's writer does, to show what the summary costs the writer.
+// The store of one hour is recorded through WriterThread with its live summary, as the page records
+// it; then the time from Stop to the end of the writer, to the summary's being ready and to
+// browsing, and browsing that store with its min/max summary right after Stop: per zoom window the
+// range load through DataLoader with the summary, the
 // bare read of the same summary rows (SQLite's C interface, memcpy of the blobs; for a window too
 // narrow for the summary, of the same store rows, parsed with strtod) and the load without the
-// summary (thinned rows, as before), alternated. Prints its figures; nothing is
-// asserted.
+// summary (thinned rows, as before), alternated (the project and the bare read take turns at
+// reading a range first). Then the summary built afterwards by build(), as
+// for a store recorded without one, and whether it equals the live one. Prints its figures;
+// nothing is asserted.
 //
 // The throughput runs alternate, the bare program first in one round and WriterThread first in
 // the next; each figure is the median of its runs with [min..max], and the ratio is that of the
@@ -20,6 +26,7 @@
 //                           [rounds of the throughput runs, default 5]
 #include "bench/common/Spread.h"
 #include "ui/test/fast/store/DataLoader.h"
+#include "ui/test/fast/store/LiveSummary.h"
 #include "ui/test/fast/store/SampleClock.h"
 #include "ui/test/fast/store/SampleRow.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
@@ -161,7 +168,11 @@ struct WriterRun
 // before and before the writer looks at its queue again, so it always finds one whole batch.
 // The rows are handed over as the page hands them: UTF-8 texts, one list per block of 64 samples.
 // Timed until the stop has drained the queue.
-WriterRun writerInBatches(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern)
+// With a summary path, the writer feeds its live summary there; stopSeconds, when given, is the
+// time from the stop (asked for once the last batch is committed) to the end of the writer, its
+// summary finished.
+WriterRun writerInBatches(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern,
+                          const QString& summary = QString(), double* stopSeconds = nullptr)
 {
     constexpr qint64 kBlock = 64;
     SampleStoreFiles::prepareFastStore(path);
@@ -169,6 +180,8 @@ WriterRun writerInBatches(const QString& path, qint64 rows, const std::vector<QB
     timer.start();
     const double cpu = processSeconds();
     WriterThread writer(path, QStringLiteral("sampling_writer"));
+    if (!summary.isEmpty())
+        writer.setLiveSummary(std::make_unique<LiveSummary>(summary));
     qint64 next = 1;
     const auto queueBatch = [&] {
         const qint64 end = std::min(rows, next + kBatch - 1);
@@ -192,7 +205,11 @@ WriterRun writerInBatches(const QString& path, qint64 rows, const std::vector<QB
     queueBatch();
     writer.start();
     done.acquire();
+    QElapsedTimer stopping;
+    stopping.start();
     writer.stop();
+    if (stopSeconds)
+        *stopSeconds = stopping.nsecsElapsed() / 1e9;
     WriterRun run;
     run.rowsPerSecond = rows / (timer.nsecsElapsed() / 1e9);
     run.rowsPerCpuSecond = perCpuSecond(rows, cpu);
@@ -255,6 +272,28 @@ qsizetype bareRowRead(const QString& path, double lower, double upper)
     return qsizetype(x.size());
 }
 
+// Whether two summary files hold the same buckets, byte for byte.
+bool sameBuckets(const QString& one, const QString& other)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(one).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* attach = nullptr;
+    sqlite3_prepare_v2(db, "ATTACH ? AS other", -1, &attach, nullptr);
+    const QByteArray name = QFile::encodeName(other);
+    sqlite3_bind_text(attach, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+    sqlite3_step(attach);
+    sqlite3_finalize(attach);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT (SELECT COUNT(*) FROM main.summary_buckets), (SELECT COUNT(*) FROM other.summary_buckets),"
+                           " (SELECT COUNT(*) FROM (SELECT * FROM main.summary_buckets EXCEPT"
+                           " SELECT * FROM other.summary_buckets))", -1, &st, nullptr);
+    const bool same = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int64(st, 0) == sqlite3_column_int64(st, 1)
+        && sqlite3_column_int64(st, 0) > 0 && sqlite3_column_int64(st, 2) == 0;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return same;
+}
+
 struct Load
 {
     double ms = 0;
@@ -297,20 +336,28 @@ int main(int argc, char** argv)
 
     const QString a = folder + QStringLiteral("/bare.db");
     const QString b = folder + QStringLiteral("/data.db");
+    const QString c = folder + QStringLiteral("/data.db.summary");
     std::vector<double> bare;
     std::vector<double> writer;
     std::vector<double> ratios;
     std::vector<double> bareCpu;
     std::vector<double> writerCpu;
+    std::vector<double> summarised;
+    std::vector<double> summarisedCpu;
+    std::vector<double> summaryRatios;
     qint64 meanBatch = 0;
     for (int round = 0; round < rounds; ++round) {
         double bareRate = 0;
         double bareCpuRate = 0;
         WriterRun run;
+        WriterRun live;
+        // bare, writer, writer with its summary; then the other way round.
         if (round % 2 == 0) {
             bareRate = bareInsert(a, rows, utf8, kBatch, &bareCpuRate);
             run = writerInBatches(b, rows, utf8);
+            live = writerInBatches(b, rows, utf8, c);
         } else {
+            live = writerInBatches(b, rows, utf8, c);
             run = writerInBatches(b, rows, utf8);
             bareRate = bareInsert(a, rows, utf8, kBatch, &bareCpuRate);
         }
@@ -319,11 +366,14 @@ int main(int argc, char** argv)
         ratios.push_back(run.rowsPerSecond / bareRate);
         bareCpu.push_back(bareCpuRate);
         writerCpu.push_back(run.rowsPerCpuSecond);
+        summarised.push_back(live.rowsPerSecond);
+        summarisedCpu.push_back(live.rowsPerCpuSecond);
+        summaryRatios.push_back(live.rowsPerSecond / run.rowsPerSecond);
         meanBatch = run.meanBatch;
-        std::printf("round %d: bare %.0f rows/s, WriterThread %.0f rows/s, ratio %.3f; per processor second: bare "
-                    "%.0f, WriterThread %.0f rows\n",
-                    round + 1, bareRate, run.rowsPerSecond, run.rowsPerSecond / bareRate, bareCpuRate,
-                    run.rowsPerCpuSecond);
+        std::printf("round %d: bare %.0f rows/s, WriterThread %.0f rows/s, ratio %.3f, with its live summary %.0f "
+                    "rows/s; per processor second: bare %.0f, WriterThread %.0f, with its summary %.0f rows\n",
+                    round + 1, bareRate, run.rowsPerSecond, run.rowsPerSecond / bareRate, live.rowsPerSecond,
+                    bareCpuRate, run.rowsPerCpuSecond, live.rowsPerCpuSecond);
     }
     const Spread bareSpread = Spread::of(bare);
     const Spread writerSpread = Spread::of(writer);
@@ -339,16 +389,24 @@ int main(int argc, char** argv)
     std::printf("  rows per processor second: bare %s, WriterThread %s, ratio %.3f\n",
                 bareCpuSpread.text(9, 0).c_str(), writerCpuSpread.text(9, 0).c_str(),
                 writerCpuSpread.median / bareCpuSpread.median);
-    std::printf("the stream needs 12800 rows/s: WriterThread has %.1f times that\n", writerSpread.median / 12800.0);
+    const Spread summarisedSpread = Spread::of(summarised);
+    std::printf("  WriterThread with its live summary %s rows/s, ratio to WriterThread %.3f (of the rounds: %s),"
+                " to bare %.3f; per processor second %s\n",
+                summarisedSpread.text(9, 0).c_str(), summarisedSpread.median / writerSpread.median,
+                Spread::of(summaryRatios).text(5, 3).c_str(), summarisedSpread.median / bareSpread.median,
+                Spread::of(summarisedCpu).text(9, 0).c_str());
+    std::printf("the stream needs 12800 rows/s: WriterThread has %.1f times that (%.1f with its summary)\n",
+                writerSpread.median / 12800.0, summarisedSpread.median / 12800.0);
     QFile::remove(a);
     QFile::remove(b);
+    QFile::remove(c);
 
     if (storeSeconds <= 0)
         return 0;
     const qint64 storeRows = storeSeconds * 12800;
-    // About 340 bytes a row with the index (three rows to a 1024-byte page); the disk keeps
-    // 4 GB for everyone else.
-    const qint64 needed = storeRows * 350 + (qint64(4) << 30);
+    // About 340 bytes a row with the index (three rows to a 1024-byte page) and two summaries of
+    // about 12 bytes a row each; the disk keeps 4 GB for everyone else.
+    const qint64 needed = storeRows * 375 + (qint64(4) << 30);
     const qint64 available = QStorageInfo(folder).bytesAvailable();
     if (available < needed) {
         std::printf("browsing store of %lld s skipped: %lld MB free, about %lld MB needed\n",
@@ -357,26 +415,38 @@ int main(int argc, char** argv)
         return 0;
     }
     const QString store = folder + QStringLiteral("/hour.db");
+    const QString liveSummary = folder + QStringLiteral("/live-summary.db");
     QElapsedTimer timer;
     timer.start();
-    const double rate = bareInsert(store, storeRows, utf8, kBatch);
+    double stopSeconds = 0;
+    const WriterRun recorded = writerInBatches(store, storeRows, utf8, liveSummary, &stopSeconds);
     const double built = timer.elapsed() / 1000.0;
-    timer.restart();
-    SampleStoreFiles::ensureIndexes(store);
-    const double indexed = timer.elapsed() / 1000.0;
-    std::printf("store of %lld s: %lld rows, %.0f MB, built in %.0f s (%.0f rows/s), x index in %.1f s\n",
+    std::printf("store of %lld s: %lld rows, %.0f MB, recorded by WriterThread with its live summary in %.0f s"
+                " (%.0f rows/s)\n",
                 static_cast<long long>(storeSeconds), static_cast<long long>(storeRows),
-                QFileInfo(store).size() / 1048576.0, built, rate, indexed);
+                QFileInfo(store).size() / 1048576.0, built, recorded.rowsPerSecond);
+    std::printf("Stop to the writer's end, the last rows stored and the summary's last buckets written: %.3f s\n",
+                stopSeconds);
 
     // What the page does after Stop before browsing: the indexes, then the store opened as its
-    // own recording.
+    // own recording, then its live summary taken.
     timer.restart();
     SampleStoreFiles::ensureIndexes(store);
+    auto summary = std::make_shared<SampleSummary>(liveSummary);
     {
         SampleStoreView view;
         view.open(store, SampleStoreView::WorkingFile);
-        std::printf("browsing available %.3f s after the writer ended (%lld samples)\n", timer.nsecsElapsed() / 1e9,
-                    static_cast<long long>(view.sampleCount()));
+        const double browsing = timer.nsecsElapsed() / 1e9;
+        const bool ready = summary->openComplete(view.sampleCount());
+        const double taken = timer.nsecsElapsed() / 1e9;
+        std::printf("browsing available %.3f s after the writer ended (%lld samples), the live summary (%.0f MB)"
+                    " %s %.3f s after\n",
+                    browsing, static_cast<long long>(view.sampleCount()), QFileInfo(liveSummary).size() / 1048576.0,
+                    ready ? "ready" : "NOT READY", taken);
+        std::printf("Stop to browsing: %.3f s; Stop to the summary ready: %.3f s\n", stopSeconds + browsing,
+                    stopSeconds + taken);
+        if (!ready)
+            return 1;
     }
 
     DataLoader loader(store, QStringLiteral("sampling_loader"));
@@ -390,14 +460,6 @@ int main(int argc, char** argv)
     std::printf("without the summary: range load of the whole store, thinned to %lld rows: %.1f ms\n",
                 static_cast<long long>(whole.rows), whole.ms);
 
-    timer.restart();
-    auto summary = std::make_shared<SampleSummary>(folder + QStringLiteral("/summary.db"));
-    if (!summary->build(store)) {
-        std::printf("summary not built\n");
-        return 1;
-    }
-    std::printf("min/max summary built in %.1f s (%.0f MB)\n", timer.elapsed() / 1000.0,
-                QFileInfo(summary->path()).size() / 1048576.0);
     DataLoader withSummary(store, QStringLiteral("summary_loader"));
     withSummary.setSummary(summary);
 
@@ -408,7 +470,8 @@ int main(int argc, char** argv)
     };
     const Window windows[] = {{"whole store", double(storeRows)}, {"10 min", 600 * 12800.0},
                               {"1 min", 60 * 12800.0}, {"10 s", 10 * 12800.0}, {"1 s", 12800.0}};
-    std::printf("zoom windows, %d alternated rounds each at moving positions (median [min..max] ms):\n", rounds);
+    std::printf("zoom windows right after Stop, with the live summary, %d alternated rounds each at moving"
+                " positions (median [min..max] ms):\n", rounds);
     bool allUnder100 = true;
     for (const Window& w : windows) {
         if (w.span > double(storeRows))
@@ -422,17 +485,25 @@ int main(int argc, char** argv)
             // before left in the cache.
             const double lower = std::fmod(double(round) * 0.37 * double(storeRows), double(storeRows) - w.span + 1.0);
             const double upper = lower + w.span;
+            const int level = SampleSummary::levelFor(lower, upper);
+            const auto timeBare = [&] {
+                QElapsedTimer bare;
+                bare.start();
+                if (level >= 0)
+                    bareSummaryRead(summary->path(), lower, upper, level);
+                else
+                    bareRowRead(store, lower, upper);
+                bareRead.push_back(bare.nsecsElapsed() / 1e6);
+            };
+            // The one that reads the range first finds it out of the cache: first the project
+            // in one round, the bare read in the next.
+            if (round % 2 == 1)
+                timeBare();
             const Load p = timeLoad(withSummary, lower, upper);
             project.push_back(p.ms);
             rowsShown = p.rows;
-            const int level = SampleSummary::levelFor(lower, upper);
-            QElapsedTimer bare;
-            bare.start();
-            if (level >= 0)
-                bareSummaryRead(summary->path(), lower, upper, level);
-            else
-                bareRowRead(store, lower, upper);
-            bareRead.push_back(bare.nsecsElapsed() / 1e6);
+            if (round % 2 == 0)
+                timeBare();
             before.push_back(timeLoad(loader, lower, upper).ms);
         }
         const Spread ps = Spread::of(project);
@@ -446,6 +517,20 @@ int main(int argc, char** argv)
     std::printf("every zoom or page step under 100 ms: %s\n", allUnder100 ? "YES" : "NO");
     withSummary.closeConnection();
     loader.closeConnection();
+
+    // A store recorded without a live summary (an older one opened) has it built afterwards.
+    timer.restart();
+    SampleSummary rebuilt(folder + QStringLiteral("/summary.db"));
+    if (!rebuilt.build(store)) {
+        std::printf("summary not built\n");
+        return 1;
+    }
+    std::printf("the same summary built afterwards from the store by build(): %.1f s (%.0f MB); the same buckets"
+                " as the live one: %s\n",
+                timer.elapsed() / 1000.0, QFileInfo(rebuilt.path()).size() / 1048576.0,
+                sameBuckets(liveSummary, rebuilt.path()) ? "YES" : "NO");
     QFile::remove(store);
+    QFile::remove(liveSummary);
+    QFile::remove(rebuilt.path());
     return 0;
 }

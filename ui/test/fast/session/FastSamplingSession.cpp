@@ -6,6 +6,7 @@
 #include "stream/TcpWorker.h"
 #include "ui/test/fast/session/FastSampleRow.h"
 #include "ui/test/fast/session/PowerThreadFast.h"
+#include "ui/test/fast/store/LiveSummary.h"
 #include "ui/test/fast/store/SampleRow.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/WriterThread.h"
@@ -240,6 +241,10 @@ bool FastSamplingSession::initDatabase()
         return false;
     }
     m_writer = std::make_unique<WriterThread>(storePath(), QStringLiteral("sampling_writer"));
+    // Without a folder for it the summary is built after Stop instead.
+    m_summaryFolder = StoreBrowser::makeSummaryFolder();
+    if (m_summaryFolder)
+        m_writer->setLiveSummary(std::make_unique<LiveSummary>(StoreBrowser::summaryFile(*m_summaryFolder)));
     connect(m_writer.get(), &WriterThread::writeFailed, this, [this](const QString& error, int lost) {
         emit failed(Failure::WriteFailed, lost > 0 ? tr("%1 (%2 rows lost)").arg(error).arg(lost) : error);
     });
@@ -349,7 +354,7 @@ void FastSamplingSession::closeRecording(WriterThread* writer)
     m_writer->wait();
     m_writer.reset();
     qDebug() << "Data generation ok";
-    m_browser.attachWorkingFile(storePath());
+    m_browser.attachWorkingFile(storePath(), std::move(m_summaryFolder));
     stopping = false;
     emit stopped();
 }

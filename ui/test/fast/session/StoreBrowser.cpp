@@ -105,12 +105,27 @@ void StoreBrowser::detach()
 {
     m_indexing.waitForFinished();
     dropLoader();
+    m_liveSummary.reset();
     m_view->close();
 }
 
-void StoreBrowser::attachWorkingFile(const QString& path)
+std::unique_ptr<QTemporaryDir> StoreBrowser::makeSummaryFolder()
+{
+    auto folder = std::make_unique<QTemporaryDir>(QDir::current().filePath(QStringLiteral("summary-XXXXXX")));
+    if (!folder->isValid())
+        folder.reset();
+    return folder;
+}
+
+QString StoreBrowser::summaryFile(const QTemporaryDir& folder)
+{
+    return folder.filePath(QStringLiteral("summary.db"));
+}
+
+void StoreBrowser::attachWorkingFile(const QString& path, std::unique_ptr<QTemporaryDir> liveSummary)
 {
     detach();
+    m_liveSummary = std::move(liveSummary);
     m_indexingPath = path;
     emit state(tr("indexing"));
     m_indexing.setFuture(QtConcurrent::run([path] {
@@ -159,21 +174,38 @@ void StoreBrowser::install(std::unique_ptr<SampleStoreView> view)
     });
     connect(m_gate, &LoaderGate::state, this, &StoreBrowser::state);
     m_ready = true;
-    if (m_kind == Kind::Fast && m_view->sampleCount() >= SampleSummary::kLeastRows)
+    const bool summarised = m_kind == Kind::Fast && m_view->sampleCount() >= SampleSummary::kLeastRows;
+    const bool live = summarised && adoptLiveSummary();
+    m_liveSummary.reset();
+    if (summarised && !live)
         startSummary();
     emit ready(m_view->sampleCount());
+    if (live)
+        emit summaryReady();
+}
+
+bool StoreBrowser::adoptLiveSummary()
+{
+    if (!m_liveSummary)
+        return false;
+    auto summary = std::make_shared<SampleSummary>(summaryFile(*m_liveSummary));
+    if (!summary->openComplete(m_view->sampleCount()))
+        return false;
+    m_summaryDir = std::move(m_liveSummary);
+    m_summary = std::move(summary);
+    if (auto* loader = qobject_cast<RangeLoaderBase*>(m_loader.data()))
+        loader->setSummary(m_summary);
+    return true;
 }
 
 // The summary is built beside a loader that already reads the store's rows; the loader holds it
 // and reads envelopes once it is ready.
 void StoreBrowser::startSummary()
 {
-    m_summaryDir = std::make_unique<QTemporaryDir>(QDir::current().filePath(QStringLiteral("summary-XXXXXX")));
-    if (!m_summaryDir->isValid()) {
-        m_summaryDir.reset();
+    m_summaryDir = makeSummaryFolder();
+    if (!m_summaryDir)
         return;
-    }
-    m_summary = std::make_shared<SampleSummary>(m_summaryDir->filePath(QStringLiteral("summary.db")));
+    m_summary = std::make_shared<SampleSummary>(summaryFile(*m_summaryDir));
     m_summaryCancel = std::make_shared<std::atomic_bool>(false);
     if (auto* loader = qobject_cast<RangeLoaderBase*>(m_loader.data()))
         loader->setSummary(m_summary);

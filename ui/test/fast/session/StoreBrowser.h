@@ -6,12 +6,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <memory>
 
 class LoaderGate;
-class QTemporaryDir;
 class SampleSummary;
 
 // The browsing side of a fast page: the loader thread that runs for the page's life, the range
@@ -33,8 +33,14 @@ public:
     ~StoreBrowser() override;
 
     // Our own recording, after its writer ended: indexed off this thread, then ready() or
-    // failed(). Returns at once.
-    void attachWorkingFile(const QString& path);
+    // failed(). Returns at once. liveSummary is the folder of the summary its writer made while
+    // recording ("summary.db"): taken when complete and of this store, with summaryReady() right
+    // after ready(); else the summary is built as for any other store.
+    void attachWorkingFile(const QString& path, std::unique_ptr<QTemporaryDir> liveSummary = {});
+    // A folder for a recording's live summary, beside those the browser makes (null when it
+    // cannot be made); its side file is summaryFile(folder).
+    static std::unique_ptr<QTemporaryDir> makeSummaryFolder();
+    static QString summaryFile(const QTemporaryDir& folder);
     // A file the user chose; ready() has been emitted when this returns true. A file that is no
     // sample store is refused with the reason, and the store attached before stays attached.
     bool attachSavedFile(const QString& path, QString* error = nullptr);
@@ -43,8 +49,9 @@ public:
 
     bool isReady() const { return m_ready; }
     bool isIndexing() const { return m_indexing.isRunning(); }
-    // The fast-sampling store's min/max summary, built off this thread after each attach of a
-    // store of SampleSummary::kLeastRows rows or more; null otherwise and for the Z512 page.
+    // The fast-sampling store's min/max summary, of a store of SampleSummary::kLeastRows rows or
+    // more: the recording's live one, or built off this thread after the attach; null otherwise
+    // and for the Z512 page.
     const SampleSummary* summary() const { return m_summary.get(); }
     bool isSummaryBuilding() const { return m_summaryBuild.isRunning(); }
     const SampleStoreView& view() const { return *m_view; }
@@ -75,6 +82,8 @@ private:
     void install(std::unique_ptr<SampleStoreView> view);
     void dropLoader();
     void startSummary();
+    // Takes m_liveSummary for the attached store when it is complete.
+    bool adoptLiveSummary();
     void stopSummary();
 
     Kind m_kind;
@@ -83,6 +92,7 @@ private:
     LoaderGate* m_gate = nullptr;
     QFutureWatcher<QString> m_indexing;
     std::unique_ptr<QTemporaryDir> m_summaryDir;
+    std::unique_ptr<QTemporaryDir> m_liveSummary;
     std::shared_ptr<SampleSummary> m_summary;
     std::shared_ptr<std::atomic_bool> m_summaryCancel;
     QFutureWatcher<bool> m_summaryBuild;

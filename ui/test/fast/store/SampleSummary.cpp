@@ -1,6 +1,7 @@
 #include "ui/test/fast/store/SampleSummary.h"
 
 #include "ui/test/fast/store/SampleRangeQuery.h"
+#include "ui/test/fast/store/SummaryBuckets.h"
 
 #include <QFile>
 
@@ -9,13 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
-#include <limits>
 
 namespace {
 
-constexpr int kValues = SampleRangeQuery::kValueLists;
-constexpr int kBucketsPerCommit = 4096;
+static_assert(SampleSummary::kValues == SampleRangeQuery::kValueLists);
 
 struct Db
 {
@@ -40,49 +38,6 @@ bool fail(QString* error, const QString& text)
     if (error)
         *error = text;
     return false;
-}
-
-// One bucket being gathered: its number, key range and the running minimum and maximum.
-struct Bucket
-{
-    qint64 index = std::numeric_limits<qint64>::min();
-    qint64 count = 0;
-    double firstX = 0;
-    double lastX = 0;
-    double lo[kValues];
-    double hi[kValues];
-
-    void start(qint64 i, double x)
-    {
-        index = i;
-        count = 0;
-        firstX = x;
-        std::fill(lo, lo + kValues, HUGE_VAL);
-        std::fill(hi, hi + kValues, -HUGE_VAL);
-    }
-    void add(double x, const double* v)
-    {
-        ++count;
-        lastX = x;
-        for (int k = 0; k < kValues; ++k) {
-            lo[k] = std::min(lo[k], v[k]);
-            hi[k] = std::max(hi[k], v[k]);
-        }
-    }
-    void merge(const Bucket& b)
-    {
-        count += b.count;
-        lastX = b.lastX;
-        for (int k = 0; k < kValues; ++k) {
-            lo[k] = std::min(lo[k], b.lo[k]);
-            hi[k] = std::max(hi[k], b.hi[k]);
-        }
-    }
-};
-
-qint64 bucketOf(double x, qint64 size)
-{
-    return qint64(std::floor(x / double(size)));
 }
 
 } // namespace
@@ -115,84 +70,18 @@ int SampleSummary::levelFor(double lower, double upper)
 bool SampleSummary::build(const QString& storePath, const std::atomic_bool* cancel, QString* error)
 {
     m_ready = false;
-    QFile::remove(m_path);
-    QFile::remove(m_path + QStringLiteral("-journal"));
     Db store;
     if (sqlite3_open_v2(QFile::encodeName(storePath).constData(), &store.db, SQLITE_OPEN_READONLY, nullptr)
         != SQLITE_OK)
         return fail(error, QString::fromUtf8(sqlite3_errmsg(store.db)));
     sqlite3_progress_handler(store.db, 10000, onProgress, const_cast<std::atomic_bool*>(cancel));
-    Db out;
-    if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &out.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr)
-        != SQLITE_OK)
-        return fail(error, QString::fromUtf8(sqlite3_errmsg(out.db)));
-    // A scratch file of our own: it needs no journal to survive a crash.
-    if (sqlite3_exec(out.db,
-                     "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
-                     "CREATE TABLE summary_buckets (level INTEGER, bucket INTEGER, first_x REAL, last_x REAL,"
-                     " lo BLOB, hi BLOB, PRIMARY KEY (level, bucket)) WITHOUT ROWID; BEGIN",
-                     nullptr, nullptr, nullptr)
-        != SQLITE_OK)
-        return fail(error, QString::fromUtf8(sqlite3_errmsg(out.db)));
-
-    Stmt insert;
+    SummaryBuckets out;
+    if (!out.open(m_path))
+        return fail(error, out.error());
     Stmt rows;
-    if (sqlite3_prepare_v2(out.db, "INSERT INTO summary_buckets VALUES (?, ?, ?, ?, ?, ?)", -1, &insert.st, nullptr)
-            != SQLITE_OK
-        || sqlite3_prepare_v2(store.db, "SELECT x, y FROM data_points ORDER BY rowid", -1, &rows.st, nullptr)
-            != SQLITE_OK)
-        return fail(error, QString::fromUtf8(sqlite3_errmsg(insert.st ? store.db : out.db)));
-
-    int pending = 0;
-    QString writeError;
-    const auto write = [&](int level, const Bucket& b) {
-        if (b.count == 0 || !writeError.isEmpty())
-            return;
-        sqlite3_bind_int(insert.st, 1, level);
-        sqlite3_bind_int64(insert.st, 2, b.index);
-        sqlite3_bind_double(insert.st, 3, b.firstX);
-        sqlite3_bind_double(insert.st, 4, b.lastX);
-        sqlite3_bind_blob(insert.st, 5, b.lo, int(sizeof b.lo), SQLITE_STATIC);
-        sqlite3_bind_blob(insert.st, 6, b.hi, int(sizeof b.hi), SQLITE_STATIC);
-        if (sqlite3_step(insert.st) != SQLITE_DONE)
-            writeError = QString::fromUtf8(sqlite3_errmsg(out.db));
-        sqlite3_reset(insert.st);
-        if (++pending >= kBucketsPerCommit) {
-            sqlite3_exec(out.db, "COMMIT; BEGIN", nullptr, nullptr, nullptr);
-            pending = 0;
-        }
-    };
-
-    // Each level's open bucket; a bucket of level l is written, and merged into level l + 1,
-    // when a key beyond it arrives.
-    Bucket open[kLevels];
-    std::function<void(int)> close = [&](int level) {
-        Bucket& b = open[level];
-        write(level, b);
-        if (level + 1 < kLevels && b.count > 0) {
-            Bucket& up = open[level + 1];
-            const qint64 index = bucketOf(b.firstX, bucketSize(level + 1));
-            if (up.index != index) {
-                // Increasing keys close the coarser bucket first; this keeps any other order whole.
-                if (up.count > 0)
-                    close(level + 1);
-                up.start(index, b.firstX);
-            }
-            up.merge(b);
-        }
-        b.count = 0;
-        b.index = std::numeric_limits<qint64>::min();
-    };
-    // Closes the buckets of every level that x has left, finest first.
-    const auto advance = [&](double x) {
-        for (int level = 0; level < kLevels; ++level) {
-            Bucket& b = open[level];
-            if (b.index == std::numeric_limits<qint64>::min() || bucketOf(x, bucketSize(level)) == b.index)
-                break;
-            close(level);
-        }
-    };
+    if (sqlite3_prepare_v2(store.db, "SELECT x, y FROM data_points ORDER BY rowid", -1, &rows.st, nullptr)
+        != SQLITE_OK)
+        return fail(error, QString::fromUtf8(sqlite3_errmsg(store.db)));
 
     double values[kValues];
     int rc = SQLITE_ROW;
@@ -200,23 +89,29 @@ bool SampleSummary::build(const QString& storePath, const std::atomic_bool* canc
         const double x = sqlite3_column_double(rows.st, 0);
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.st, 1));
         SampleRangeQuery::parseValues(text, sqlite3_column_bytes(rows.st, 1), values);
-        advance(x);
-        Bucket& b = open[0];
-        if (b.index == std::numeric_limits<qint64>::min())
-            b.start(bucketOf(x, kBaseBucket), x);
-        b.add(x, values);
+        out.add(x, values);
     }
     if (rc != SQLITE_DONE) {
         if (cancel && cancel->load())
             return false;
         return fail(error, QString::fromUtf8(sqlite3_errmsg(store.db)));
     }
-    for (int level = 0; level < kLevels; ++level)
-        close(level);
-    if (!writeError.isEmpty())
-        return fail(error, writeError);
-    if (sqlite3_exec(out.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(error, QString::fromUtf8(sqlite3_errmsg(out.db)));
+    if (!out.finish())
+        return fail(error, out.error());
+    m_ready.store(true, std::memory_order_release);
+    return true;
+}
+
+bool SampleSummary::openComplete(qint64 storeRows)
+{
+    m_ready = false;
+    Db db;
+    if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return false;
+    Stmt mark;
+    if (sqlite3_prepare_v2(db.db, "SELECT rows FROM summary_ready", -1, &mark.st, nullptr) != SQLITE_OK
+        || sqlite3_step(mark.st) != SQLITE_ROW || sqlite3_column_int64(mark.st, 0) != storeRows)
+        return false;
     m_ready.store(true, std::memory_order_release);
     return true;
 }

@@ -7,14 +7,19 @@
 
 // The min/max summary of a fast-sampling store for browsing long recordings: per bucket of
 // consecutive keys, the smallest and largest of each of the 36 values, on levels of 64, 512,
-// 4096, 32768 and 262144 keys. It lives in a side file of its own (an SQLite file with one table),
-// never in the store, so the store's tables stay as they are and a saved store is never written.
-// build() reads the store once in row order (keys increase with the rows of a checked store);
-// once it has returned true, readEnvelope() answers a wide range from a few thousand buckets
-// instead of the store's rows. Both may run in any thread, each on connections of its own.
+// 4096, 32768 and 262144 keys. It lives in a side file of its own (an SQLite file of the buckets
+// and a ready mark), never in the store, so the store's tables stay as they are and a saved store
+// is never written.
+// The side file is written by SummaryBuckets: while a recording is written (LiveSummary, fed by
+// the writer), or afterwards by build(), which reads the store once in row order (keys increase
+// with the rows of a checked store). Both make the same file, whose ready mark is written last.
+// Once build() or openComplete() has returned true, readEnvelope() answers a wide range from a
+// few thousand buckets instead of the store's rows. Each may run in any thread, on connections of
+// its own.
 class SampleSummary
 {
 public:
+    static constexpr int kValues = 36;
     static constexpr int kLevels = 5;
     static constexpr qint64 kBaseBucket = 64;
     static constexpr int kLevelFactor = 8;
@@ -29,13 +34,17 @@ public:
     explicit SampleSummary(const QString& summaryPath);
 
     QString path() const { return m_path; }
-    // Set once build() has written the whole summary.
+    // Set once build() has written the whole summary, or openComplete() found it written.
     bool isReady() const { return m_ready.load(std::memory_order_acquire); }
 
     // Reads the store's data_points in row order and writes the side file afresh. Ends early,
     // false, when *cancel is set; false with the reason in error when a file cannot be read or
     // written.
     bool build(const QString& storePath, const std::atomic_bool* cancel = nullptr, QString* error = nullptr);
+    // Takes the side file as it is (one a LiveSummary wrote while the store was recorded): ready
+    // when the file has its ready mark and summarises storeRows rows; false otherwise (a file
+    // whose writer never finished, or one of another store).
+    bool openComplete(qint64 storeRows);
 
     static qint64 bucketSize(int level);
     // The level for [lower, upper], or -1 when the range is too narrow for the summary.

@@ -1,5 +1,7 @@
 #include "ui/test/fast/store/WriterThread.h"
 
+#include "ui/test/fast/store/LiveSummary.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 
@@ -21,6 +23,11 @@ WriterThread::WriterThread(const QString& dbPath, const QString& connectionName,
 WriterThread::~WriterThread()
 {
     stop();
+}
+
+void WriterThread::setLiveSummary(std::unique_ptr<LiveSummary> summary)
+{
+    m_summary = std::move(summary);
 }
 
 void WriterThread::append(qlonglong x, const QString& y)
@@ -77,6 +84,8 @@ void WriterThread::run()
         emit writeFailed(error, 0);
         return;
     }
+    if (m_summary)
+        m_summary->start();
     for (;;) {
         QList<SampleRow> batch;
         {
@@ -105,8 +114,13 @@ void WriterThread::run()
             break;
         }
     }
+    // The summary's last buckets are written while the log goes into the store.
+    if (m_summary)
+        m_summary->requestFinish();
     execute("PRAGMA wal_checkpoint(TRUNCATE)");
     closeDatabase();
+    if (m_summary && !m_summary->finish())
+        qDebug() << "summary not written:" << m_summary->error();
 }
 
 void WriterThread::writeBatch(const QList<SampleRow>& batch)
@@ -115,6 +129,9 @@ void WriterThread::writeBatch(const QList<SampleRow>& batch)
     qDebug() << "FastSampling 批量写入：" << n << "条";
     if (!beginBatch(n) || !insertRows(insertQuery, batch, n) || !commitBatch(n))
         return;
+    // Only rows the store now holds are summarised: a batch rolled back is in neither.
+    if (m_summary)
+        m_summary->take(batch);
     emit progress(n);
     if (++commitCount > 2) {
         execute("PRAGMA wal_checkpoint(RESTART)");

@@ -1,11 +1,13 @@
 // The fast-sampling page's session against the fake analyser on 127.0.0.1: a timed run recorded
 // into "data.db" and read back with Python's sqlite3 (row count, keys, the 37 fields of a row),
 // the power worker's pairs taken from the analyser's set-up reply, a stop entered again while it
-// runs, and a saved copy of the recording that opens for browsing.
+// runs, a saved copy of the recording that opens for browsing, and a long recording whose min/max
+// summary is ready when it opens for browsing after Stop.
 #include "tests/ui/test/fast/PythonSqlite.h"
 
 #include "tests/support/FakeAnalyser.h"
 #include "ui/test/fast/session/FastSamplingSession.h"
+#include "ui/test/fast/store/SampleSummary.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,6 +198,30 @@ private slots:
         const QList<QList<double>> values = loaded.last().at(3).value<QList<QList<double>>>();
         QCOMPARE(values.size(), 36);
         QVERIFY(!values.first().isEmpty());
+    }
+
+    // A long recording is summarised as it is written: when it opens for browsing after Stop,
+    // its min/max summary is ready with it, without a build afterwards, and a zoom over the whole
+    // recording reads the summary's buckets (two points each).
+    void longRecordingIsSummarisedByStop()
+    {
+        Rig rig;
+        QVERIFY(rig.connect());
+        QSignalSpy summarised(&rig.session.browser(), &StoreBrowser::summaryReady);
+        QVERIFY(rig.run(22));
+        QVERIFY2(rig.failures.isEmpty(), qPrintable(QString::number(int(rig.failures.value(0)))));
+        const qint64 rows = qint64(rig.session.sampleCount) - 256;
+        QVERIFY2(rows >= SampleSummary::kLeastRows, qPrintable(QString::number(rows)));
+        QCOMPARE(summarised.size(), 1);
+        QVERIFY(!rig.session.browser().isSummaryBuilding());
+        QVERIFY(rig.session.browser().summary() && rig.session.browser().summary()->isReady());
+
+        QSignalSpy loaded(&rig.session, &FastSamplingSession::dataLoaded);
+        rig.session.requestRange(0, double(rows));
+        QVERIFY(loaded.wait(10000));
+        const QList<double> keys = loaded.last().at(2).value<QList<double>>();
+        QCOMPARE(keys.size(), 2 * (rows / 64 + 1));
+        QCOMPARE(keys.first(), 1.0);
     }
 
     void failures_data()

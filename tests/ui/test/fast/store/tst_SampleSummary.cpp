@@ -1,11 +1,19 @@
 // The min/max summary of a fast-sampling store: which level a range reads, the buckets of each
 // level against the minimum and maximum of the known row values, a cancelled build, and the
-// loader reading envelopes of wide ranges once the summary is ready (rows of narrow ones).
+// loader reading envelopes of wide ranges once the summary is ready (rows of narrow ones); the
+// summary a recording's writer makes as it writes, bucket for bucket the one build() makes of the
+// finished store (read back with Python's sqlite3), and a summary whose writer never finished,
+// which is never taken for a ready one.
 #include "StoreFixture.h"
 
 #include "tests/support/TestPaths.h"
+#include "tests/ui/test/fast/PythonSqlite.h"
 #include "ui/test/fast/store/DataLoader.h"
+#include "ui/test/fast/store/LiveSummary.h"
+#include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/SampleSummary.h"
+#include "ui/test/fast/store/SummaryBuckets.h"
+#include "ui/test/fast/store/WriterThread.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -17,6 +25,44 @@
 namespace {
 
 constexpr qint64 kRows = 300000;  // keys 1 .. 300000
+
+// Every bucket of a side file as Python's sqlite3 reads it, the blobs as hex, in key order.
+QJsonArray bucketsOf(const QString& summaryPath)
+{
+    return PythonSqlite::query(summaryPath, QStringLiteral("SELECT level, bucket, first_x, last_x, hex(lo), hex(hi)"
+                                                           " FROM summary_buckets ORDER BY level, bucket"));
+}
+
+qint64 readyMarks(const QString& summaryPath)
+{
+    return PythonSqlite::query(summaryPath, QStringLiteral("SELECT COUNT(*) FROM summary_ready")).at(0).toArray().at(0).toInteger();
+}
+
+// The rows of the live-summary test: keys from below zero, a jump beyond the coarsest bucket,
+// blocks of the page's 64 rows and of odd sizes, and texts the page never writes (a null and an
+// empty text, no values, infinite and undefined values, one out of a double's range).
+QList<QList<SampleRow>> recordingBlocks()
+{
+    QList<QList<SampleRow>> blocks;
+    QList<SampleRow> block;
+    const auto add = [&](qint64 x, const QByteArray& y) {
+        block.append(SampleRow{x, y});
+        if (block.size() == (blocks.size() % 5 == 4 ? 37 : 64)) {
+            blocks.append(block);
+            block.clear();
+        }
+    };
+    for (qint64 x = -5000; x < 25000; ++x)
+        add(x, StoreFixture::fastRow(x).toUtf8());
+    add(25000, QByteArray());
+    add(25001, QByteArray(""));
+    add(25002, "2026-06-11 12:00:00:000");
+    add(25003, "2026-06-11 12:00:00:000,inf,-inf,nan,1e400,-1e400,x,,7");
+    for (qint64 x = 600000; x < 640001; ++x)
+        add(x, StoreFixture::fastRow(x).toUtf8());
+    blocks.append(block);
+    return blocks;
+}
 
 } // namespace
 
@@ -110,6 +156,117 @@ private slots:
         QVERIFY(!summary.build(m_store, &cancel));
         QVERIFY(!summary.isReady());
         QVERIFY(!summary.readEnvelope(0, 300000, 0).ok);
+    }
+
+    // Rows recorded through the writer with its live summary: once the writer has stopped, the
+    // side file is ready and holds the buckets build() makes of the finished store, bucket for
+    // bucket. A batch the store refuses (rolled back) is left out of both.
+    void liveSummaryIsTheOneBuildMakes()
+    {
+        const QString dir = TestPaths::freshDir("summary-live");
+        const QString store = dir + "/data.db";
+        QVERIFY(SampleStoreFiles::prepareFastStore(store));
+        QVERIFY(StoreFixture::exec(store, "CREATE TRIGGER refuse BEFORE INSERT ON data_points WHEN NEW.x = 20000"
+                                          " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const QString live = dir + "/live.db";
+        std::atomic<qint64> committed{0};
+        std::atomic<int> lost{0};
+        std::atomic<int> failures{0};
+        {
+            WriterThread writer(store, "sampling_writer");
+            writer.setLiveSummary(std::make_unique<LiveSummary>(live));
+            QObject::connect(&writer, &WriterThread::progress, &writer, [&committed](int n) { committed += n; },
+                             Qt::DirectConnection);
+            QObject::connect(&writer, &WriterThread::writeFailed, &writer, [&](const QString&, int n) {
+                lost += n;
+                ++failures;
+            }, Qt::DirectConnection);
+            writer.start();
+            // The refused block goes in a batch of its own: the rows before it are stored first,
+            // and those after it are handed over once it has failed.
+            qint64 handed = 0;
+            for (const QList<SampleRow>& block : recordingBlocks()) {
+                const bool refused = block.first().x <= 20000 && block.last().x >= 20000;
+                if (refused)
+                    QTRY_COMPARE_WITH_TIMEOUT(committed.load(), handed, 20000);
+                writer.appendRows(block);
+                handed += block.size();
+                if (refused)
+                    QTRY_COMPARE_WITH_TIMEOUT(failures.load(), 1, 20000);
+            }
+            writer.stop();
+        }
+        QCOMPARE(failures.load(), 1);
+        const qint64 rows = StoreFixture::countRows(store);
+        QVERIFY(lost.load() > 0 && lost.load() <= 64);
+        QCOMPARE(rows, 30004 + 40001 - lost.load());
+        QCOMPARE(committed.load(), rows);
+        QCOMPARE(readyMarks(live), 1);
+
+        SampleSummary fromLive(live);
+        QVERIFY(!fromLive.openComplete(rows + 1));
+        QVERIFY(fromLive.openComplete(rows));
+        QVERIFY(fromLive.isReady());
+        SampleSummary built(dir + "/built.db");
+        QString error;
+        QVERIFY2(built.build(store, nullptr, &error), qPrintable(error));
+        const QJsonArray liveBuckets = bucketsOf(live);
+        const QJsonArray builtBuckets = bucketsOf(built.path());
+        QVERIFY(builtBuckets.size() > 1000);
+        QCOMPARE(liveBuckets.size(), builtBuckets.size());
+        for (qsizetype i = 0; i < builtBuckets.size(); ++i) {
+            if (liveBuckets.at(i) != builtBuckets.at(i))
+                QFAIL(qPrintable(QStringLiteral("bucket %1 of level %2 differs").arg(builtBuckets.at(i).toArray().at(1).toInteger())
+                                     .arg(builtBuckets.at(i).toArray().at(0).toInteger())));
+        }
+        // Every level has buckets, the coarsest two on each side of the jump.
+        const QJsonArray levels = PythonSqlite::query(live, "SELECT level, COUNT(*) FROM summary_buckets GROUP BY level");
+        QCOMPARE(levels.size(), SampleSummary::kLevels);
+        QCOMPARE(levels.at(SampleSummary::kLevels - 1).toArray().at(1).toInteger(), 3);
+    }
+
+    // A summary whose writer ended without finishing (a recording aborted or killed) has no
+    // ready mark, also where buckets were already committed, and is not taken for a ready one.
+    void unfinishedSummaryIsNeverReady()
+    {
+        const QString dir = TestPaths::freshDir("summary-unfinished");
+        const QString path = dir + "/buckets.db";
+        {
+            SummaryBuckets buckets;
+            QVERIFY(buckets.open(path));
+            double values[SummaryBuckets::kValues] = {};
+            // One bucket per row: the first 4096 are committed on the way.
+            for (qint64 x = 0; x < 5000; ++x)
+                buckets.add(double(x * 64), values);
+        }
+        QCOMPARE(PythonSqlite::query(path, "SELECT COUNT(*) FROM summary_buckets").at(0).toArray().at(0).toInteger(), 4096);
+        QCOMPARE(readyMarks(path), 0);
+        SampleSummary summary(path);
+        QVERIFY(!summary.openComplete(5000));
+        QVERIFY(!summary.readEnvelope(0, 320000, 0).ok);
+
+        // The live summary of a writer that never reached its store.
+        const QString live = dir + "/live.db";
+        {
+            WriterThread writer(dir + "/missing/data.db", "sampling_writer");
+            writer.setLiveSummary(std::make_unique<LiveSummary>(live));
+            QSignalSpy failed(&writer, &WriterThread::writeFailed);
+            writer.start();
+            writer.appendRows({SampleRow{1, StoreFixture::fastRow(1).toUtf8()}});
+            writer.stop();
+            QCOMPARE(failed.size(), 1);
+        }
+        QVERIFY(!SampleSummary(live).openComplete(0));
+        QVERIFY(!SampleSummary(live).openComplete(1));
+
+        // One dropped with rows taken and not finished.
+        const QString dropped = dir + "/dropped.db";
+        {
+            LiveSummary summary(dropped);
+            summary.start();
+            summary.take({SampleRow{1, StoreFixture::fastRow(1).toUtf8()}});
+        }
+        QVERIFY(!SampleSummary(dropped).openComplete(1));
     }
 
     // A wide thinned load reads the envelope once the summary is ready; a load of rows at step 1

@@ -6,13 +6,16 @@
 #include "tests/ui/test/fast/PythonSqlite.h"
 
 #include "tests/support/TestPaths.h"
+#include "ui/test/fast/store/LiveSummary.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
+#include "ui/test/fast/store/SampleSummary.h"
 #include "ui/test/fast/store/UIWriterThread.h"
 #include "ui/test/fast/store/WriterThread.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -22,6 +25,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -83,8 +87,8 @@ QJsonArray readBack(const QString& path, const QString& table)
     return PythonSqlite::query(path, QStringLiteral("SELECT typeof(x), x, typeof(y), y FROM %1 ORDER BY id").arg(table));
 }
 
-// The child of the kill test: records 12800 rows per second until it is killed and reports on
-// stdout how many rows each commit has made durable.
+// The child of the kill test: records 12800 rows per second, with the store's live summary, until
+// it is killed and reports on stdout how many rows each commit has made durable.
 int runChildWriter(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -92,6 +96,7 @@ int runChildWriter(int argc, char** argv)
     if (!SampleStoreFiles::prepareFastStore(path))
         return 2;
     WriterThread writer(path, QStringLiteral("sampling_writer"));
+    writer.setLiveSummary(std::make_unique<LiveSummary>(path + QStringLiteral(".summary")));
     std::atomic<qint64> committed{0};
     QObject::connect(&writer, &WriterThread::progress, &writer, [&committed](int n) {
         std::printf("committed %lld\n", static_cast<long long>(committed += n));
@@ -418,6 +423,12 @@ private slots:
             if (rows[i].x != i + 1 || rows[i].y != StoreFixture::fastRow(i + 1))
                 QFAIL(qPrintable(QString("row %1 holds x = %2").arg(i).arg(rows[i].x)));
         }
+        // The summary the writer made as it went was never finished: it has no ready mark and
+        // is not taken for the store's summary.
+        const QString summary = path + ".summary";
+        if (QFileInfo::exists(summary))
+            QCOMPARE(PythonSqlite::query(summary, "SELECT COUNT(*) FROM summary_ready").at(0).toArray().at(0).toInteger(), 0);
+        QVERIFY(!SampleSummary(summary).openComplete(rows.size()));
     }
 };
 
