@@ -1,6 +1,8 @@
 // The fast-sampling store's two costs: rows per second that WriterThread stores, next to a bare
-// SQLite C program inserting the same 37-field text rows with the same pragmas, batch size and
-// checkpoints, in one run; and the time of one range load of 1 M samples, thinned, from a store of
+// SQLite C program inserting the same 37-field text rows with the same connection (the flags and
+// busy timeout Qt's driver opens with), pragmas, batch size and checkpoints, one row per statement
+// run, in one run (and, for comparison, the bare program inserting 64 rows per statement run as
+// WriterThread does); and the time of one range load of 1 M samples, thinned, from a store of
 // one hour at 12800 samples per second (built here with the bare program and indexed, as the page
 // indexes its store before browsing it). Then browsing that store with its min/max summary: the
 // summary's build, and per zoom window the range load through DataLoader with the summary, the
@@ -10,7 +12,7 @@
 // asserted.
 //
 // The throughput runs alternate, the bare program first in one round and WriterThread first in
-// the next; each figure is the median of its runs with [min..max], and the ratio is that of the
+// the next (the bare program of 64 rows a statement takes the other end); each figure is the median of its runs with [min..max], and the ratio is that of the
 // medians (beside the median and range of the ratios of the rounds). Beside the rows per second,
 // the rows per second of processor time each side took (the process's, while the other waits).
 //
@@ -21,6 +23,7 @@
 #include "bench/common/Spread.h"
 #include "ui/test/fast/store/DataLoader.h"
 #include "ui/test/fast/store/SampleClock.h"
+#include "ui/test/fast/store/SampleInsert.h"
 #include "ui/test/fast/store/SampleRow.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/SampleStoreView.h"
@@ -47,12 +50,14 @@
 #include <ctime>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kPatternRows = 12800;  // one second of distinct rows, cycled
 constexpr int kBatch = 3200;         // the writer's batch at the page's rate
+constexpr int kChunk = SampleInsert::kChunkRows;  // rows per statement run of the writer's insert
 
 // Rows as the page writes them: the time text and 36 values of a three-phase recording with a
 // little noise, three decimals each.
@@ -107,16 +112,21 @@ void exec(sqlite3* db, const char* sql)
 }
 
 // The anchor: the writer's work done by hand through SQLite's C interface, in batches of the
-// given size.
+// given size, one row per statement run or, with chunk > 1, chunk rows per run of a multi-row
+// insert (the rest of a batch one by one). The connection is opened as Qt's driver opens the
+// writer's: its own thread's, with a private cache and a busy timeout of 5 s.
 double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern, qint64 batch,
-                  double* rowsPerCpuSecond = nullptr)
+                  double* rowsPerCpuSecond = nullptr, int chunk = 1)
 {
     SampleStoreFiles::prepareFastStore(path);
     QElapsedTimer timer;
     timer.start();
     const double cpu = processSeconds();
     sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE,
+                    nullptr);
+    sqlite3_busy_timeout(db, 5000);
     exec(db, "PRAGMA journal_mode = WAL");
     exec(db, "PRAGMA synchronous = NORMAL");
     exec(db, "PRAGMA cache_size = 50000");
@@ -125,10 +135,28 @@ double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray
     exec(db, "PRAGMA wal_autocheckpoint = 1000");
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO data_points (x, y) VALUES (?, ?)", -1, &st, nullptr);
+    sqlite3_stmt* many = nullptr;
+    if (chunk > 1) {
+        std::string sql = "INSERT INTO data_points (x, y) VALUES (?, ?)";
+        for (int k = 1; k < chunk; ++k)
+            sql += ", (?, ?)";
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &many, nullptr);
+    }
     int commits = 0;
     for (qint64 first = 1; first <= rows; first += batch) {
         exec(db, "BEGIN");
-        for (qint64 x = first; x < first + batch && x <= rows; ++x) {
+        const qint64 end = std::min(first + batch, rows + 1);
+        qint64 x = first;
+        for (; many && end - x >= chunk; x += chunk) {
+            for (int k = 0; k < chunk; ++k) {
+                const QByteArray& y = pattern[size_t((x + k - 1) % kPatternRows)];
+                sqlite3_bind_int64(many, 2 * k + 1, x + k);
+                sqlite3_bind_text(many, 2 * k + 2, y.constData(), int(y.size()), SQLITE_STATIC);
+            }
+            sqlite3_step(many);
+            sqlite3_reset(many);
+        }
+        for (; x < end; ++x) {
             const QByteArray& y = pattern[size_t((x - 1) % kPatternRows)];
             sqlite3_bind_int64(st, 1, x);
             sqlite3_bind_text(st, 2, y.constData(), int(y.size()), SQLITE_STATIC);
@@ -142,6 +170,7 @@ double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray
         }
     }
     sqlite3_finalize(st);
+    sqlite3_finalize(many);
     exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     sqlite3_close(db);
     if (rowsPerCpuSecond)
@@ -302,18 +331,28 @@ int main(int argc, char** argv)
     std::vector<double> ratios;
     std::vector<double> bareCpu;
     std::vector<double> writerCpu;
+    std::vector<double> chunked;
+    std::vector<double> chunkedCpu;
+    std::vector<double> chunkedRatios;
     qint64 meanBatch = 0;
     for (int round = 0; round < rounds; ++round) {
         double bareRate = 0;
         double bareCpuRate = 0;
+        double chunkedRate = 0;
+        double chunkedCpuRate = 0;
         WriterRun run;
         if (round % 2 == 0) {
             bareRate = bareInsert(a, rows, utf8, kBatch, &bareCpuRate);
             run = writerInBatches(b, rows, utf8);
+            chunkedRate = bareInsert(a, rows, utf8, kBatch, &chunkedCpuRate, kChunk);
         } else {
+            chunkedRate = bareInsert(a, rows, utf8, kBatch, &chunkedCpuRate, kChunk);
             run = writerInBatches(b, rows, utf8);
             bareRate = bareInsert(a, rows, utf8, kBatch, &bareCpuRate);
         }
+        chunked.push_back(chunkedRate);
+        chunkedCpu.push_back(chunkedCpuRate);
+        chunkedRatios.push_back(run.rowsPerSecond / chunkedRate);
         bare.push_back(bareRate);
         writer.push_back(run.rowsPerSecond);
         ratios.push_back(run.rowsPerSecond / bareRate);
@@ -321,9 +360,10 @@ int main(int argc, char** argv)
         writerCpu.push_back(run.rowsPerCpuSecond);
         meanBatch = run.meanBatch;
         std::printf("round %d: bare %.0f rows/s, WriterThread %.0f rows/s, ratio %.3f; per processor second: bare "
-                    "%.0f, WriterThread %.0f rows\n",
+                    "%.0f, WriterThread %.0f rows; bare of %d rows a statement %.0f rows/s (%.0f per processor "
+                    "second)\n",
                     round + 1, bareRate, run.rowsPerSecond, run.rowsPerSecond / bareRate, bareCpuRate,
-                    run.rowsPerCpuSecond);
+                    run.rowsPerCpuSecond, kChunk, chunkedRate, chunkedCpuRate);
     }
     const Spread bareSpread = Spread::of(bare);
     const Spread writerSpread = Spread::of(writer);
@@ -339,6 +379,14 @@ int main(int argc, char** argv)
     std::printf("  rows per processor second: bare %s, WriterThread %s, ratio %.3f\n",
                 bareCpuSpread.text(9, 0).c_str(), writerCpuSpread.text(9, 0).c_str(),
                 writerCpuSpread.median / bareCpuSpread.median);
+    const Spread chunkedSpread = Spread::of(chunked);
+    const Spread chunkedCpuSpread = Spread::of(chunkedCpu);
+    std::printf("  for comparison, the bare program inserting %d rows per statement run as WriterThread does:\n"
+                "    %s rows/s, ratio WriterThread / it %.3f (of the rounds: %s);\n"
+                "    per processor second %s, ratio %.3f\n",
+                kChunk, chunkedSpread.text(9, 0).c_str(), writerSpread.median / chunkedSpread.median,
+                Spread::of(chunkedRatios).text(5, 3).c_str(), chunkedCpuSpread.text(9, 0).c_str(),
+                writerCpuSpread.median / chunkedCpuSpread.median);
     std::printf("the stream needs 12800 rows/s: WriterThread has %.1f times that\n", writerSpread.median / 12800.0);
     QFile::remove(a);
     QFile::remove(b);
