@@ -188,32 +188,41 @@ struct WriterRun
 // WriterThread in batches of exactly 3200 rows: the first batch is queued before the start, and
 // each further one is queued from the writer's own progress signal, after the commit of the one
 // before and before the writer looks at its queue again, so it always finds one whole batch.
-// The rows are handed over as the page hands them: UTF-8 texts, one list per block of 64 samples.
+// The rows are handed over as the session hands them: each text UTF-8 bytes of its own, one list
+// per block of 64 samples, made beforehand in this thread (the session's work, in its own
+// thread), so that the writer takes them over and frees them as it does in the program.
 // Timed until the stop has drained the queue.
 WriterRun writerInBatches(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern)
 {
     constexpr qint64 kBlock = 64;
     SampleStoreFiles::prepareFastStore(path);
+    std::vector<QList<SampleRow>> blocks;
+    blocks.reserve(size_t((rows + kBlock - 1) / kBlock));
+    for (qint64 x = 1; x <= rows;) {
+        QList<SampleRow> block;
+        block.reserve(kBlock);
+        for (const qint64 last = std::min(rows, x + kBlock - 1); x <= last; ++x) {
+            const QByteArray& y = pattern[size_t((x - 1) % kPatternRows)];
+            block.append(SampleRow{x, QByteArray(y.constData(), y.size())});
+        }
+        blocks.push_back(std::move(block));
+    }
     QElapsedTimer timer;
     timer.start();
     const double cpu = processSeconds();
     WriterThread writer(path, QStringLiteral("sampling_writer"));
-    qint64 next = 1;
+    size_t next = 0;
     const auto queueBatch = [&] {
-        const qint64 end = std::min(rows, next + kBatch - 1);
-        while (next <= end) {
-            QList<SampleRow> block;
-            block.reserve(kBlock);
-            for (const qint64 last = std::min(end, next + kBlock - 1); next <= last; ++next)
-                block.append(SampleRow{next, pattern[size_t((next - 1) % kPatternRows)]});
-            writer.appendRows(std::move(block));
+        for (qint64 queued = 0; queued < kBatch && next < blocks.size(); ++next) {
+            queued += blocks[next].size();
+            writer.appendRows(std::move(blocks[next]));
         }
     };
     std::atomic<int> commits{0};
     QSemaphore done;
     QObject::connect(&writer, &WriterThread::progress, &writer, [&](int) {
         ++commits;
-        if (next > rows)
+        if (next == blocks.size())
             done.release();
         else
             queueBatch();
