@@ -11,9 +11,10 @@
 // summary (thinned rows, as before), alternated. Prints its figures; nothing is
 // asserted.
 //
-// The throughput runs alternate, the bare program first in one round and WriterThread first in
-// the next (the bare program of 64 rows a statement takes the other end); each figure is the median of its runs with [min..max], and the ratio is that of the
-// medians (beside the median and range of the ratios of the rounds). Beside the rows per second,
+// The throughput runs alternate: the bare program, WriterThread and the bare program of 64 rows a
+// statement in one round, the other way round in the next. Each figure is the median of its runs
+// with [min..max], and the ratio is that of the medians (beside the median and range of the
+// ratios of the rounds). Beside the rows per second,
 // the rows per second of processor time each side took (the process's, while the other waits).
 //
 // Usage: bench_sample_store [rows of the throughput runs, default 768000 = 60 s]
