@@ -1,6 +1,8 @@
 // The fast-sampling store's two costs: rows per second that WriterThread stores, next to a bare
-// SQLite C program inserting the same 37-field text rows with the same pragmas, batch size and
-// checkpoints, in one run; and the time of one range load of 1 M samples, thinned, from a store of
+// SQLite C program inserting the same 37-field text rows with the same connection (the flags and
+// busy timeout Qt's driver opens with), pragmas, batch size and checkpoints, one row per statement
+// run, in one run (and, for comparison, the bare program inserting 64 rows per statement run as
+// WriterThread does); and the time of one range load of 1 M samples, thinned, from a store of
 // one hour at 12800 samples per second (built here with the bare program and indexed, as the page
 // indexes its store before browsing it). WriterThread runs twice a round: bare, and with the live
 // min/max summary it feeds as the page's writer does, to show what the summary costs the writer.
@@ -15,9 +17,10 @@
 // for a store recorded without one, and whether it equals the live one. Prints its figures;
 // nothing is asserted.
 //
-// The throughput runs alternate, the bare program first in one round and WriterThread first in
-// the next; each figure is the median of its runs with [min..max], and the ratio is that of the
-// medians (beside the median and range of the ratios of the rounds). Beside the rows per second,
+// The throughput runs alternate: the bare program, WriterThread and the bare program of 64 rows a
+// statement in one round, the other way round in the next. Each figure is the median of its runs
+// with [min..max], and the ratio is that of the medians (beside the median and range of the
+// ratios of the rounds). Beside the rows per second,
 // the rows per second of processor time each side took (the process's, while the other waits).
 //
 // Usage: bench_sample_store [rows of the throughput runs, default 768000 = 60 s]
@@ -28,6 +31,7 @@
 #include "ui/test/fast/store/DataLoader.h"
 #include "ui/test/fast/store/LiveSummary.h"
 #include "ui/test/fast/store/SampleClock.h"
+#include "ui/test/fast/store/SampleInsert.h"
 #include "ui/test/fast/store/SampleRow.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/SampleStoreView.h"
@@ -54,12 +58,14 @@
 #include <ctime>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kPatternRows = 12800;  // one second of distinct rows, cycled
 constexpr int kBatch = 3200;         // the writer's batch at the page's rate
+constexpr int kChunk = SampleInsert::kChunkRows;  // rows per statement run of the writer's insert
 
 // Rows as the page writes them: the time text and 36 values of a three-phase recording with a
 // little noise, three decimals each.
@@ -114,16 +120,21 @@ void exec(sqlite3* db, const char* sql)
 }
 
 // The anchor: the writer's work done by hand through SQLite's C interface, in batches of the
-// given size.
+// given size, one row per statement run or, with chunk > 1, chunk rows per run of a multi-row
+// insert (the rest of a batch one by one). The connection is opened as Qt's driver opens the
+// writer's: its own thread's, with a private cache and a busy timeout of 5 s.
 double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern, qint64 batch,
-                  double* rowsPerCpuSecond = nullptr)
+                  double* rowsPerCpuSecond = nullptr, int chunk = 1)
 {
     SampleStoreFiles::prepareFastStore(path);
     QElapsedTimer timer;
     timer.start();
     const double cpu = processSeconds();
     sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE,
+                    nullptr);
+    sqlite3_busy_timeout(db, 5000);
     exec(db, "PRAGMA journal_mode = WAL");
     exec(db, "PRAGMA synchronous = NORMAL");
     exec(db, "PRAGMA cache_size = 50000");
@@ -132,10 +143,28 @@ double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray
     exec(db, "PRAGMA wal_autocheckpoint = 1000");
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO data_points (x, y) VALUES (?, ?)", -1, &st, nullptr);
+    sqlite3_stmt* many = nullptr;
+    if (chunk > 1) {
+        std::string sql = "INSERT INTO data_points (x, y) VALUES (?, ?)";
+        for (int k = 1; k < chunk; ++k)
+            sql += ", (?, ?)";
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &many, nullptr);
+    }
     int commits = 0;
     for (qint64 first = 1; first <= rows; first += batch) {
         exec(db, "BEGIN");
-        for (qint64 x = first; x < first + batch && x <= rows; ++x) {
+        const qint64 end = std::min(first + batch, rows + 1);
+        qint64 x = first;
+        for (; many && end - x >= chunk; x += chunk) {
+            for (int k = 0; k < chunk; ++k) {
+                const QByteArray& y = pattern[size_t((x + k - 1) % kPatternRows)];
+                sqlite3_bind_int64(many, 2 * k + 1, x + k);
+                sqlite3_bind_text(many, 2 * k + 2, y.constData(), int(y.size()), SQLITE_STATIC);
+            }
+            sqlite3_step(many);
+            sqlite3_reset(many);
+        }
+        for (; x < end; ++x) {
             const QByteArray& y = pattern[size_t((x - 1) % kPatternRows)];
             sqlite3_bind_int64(st, 1, x);
             sqlite3_bind_text(st, 2, y.constData(), int(y.size()), SQLITE_STATIC);
@@ -149,6 +178,7 @@ double bareInsert(const QString& path, qint64 rows, const std::vector<QByteArray
         }
     }
     sqlite3_finalize(st);
+    sqlite3_finalize(many);
     exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
     sqlite3_close(db);
     if (rowsPerCpuSecond)
@@ -166,7 +196,9 @@ struct WriterRun
 // WriterThread in batches of exactly 3200 rows: the first batch is queued before the start, and
 // each further one is queued from the writer's own progress signal, after the commit of the one
 // before and before the writer looks at its queue again, so it always finds one whole batch.
-// The rows are handed over as the page hands them: UTF-8 texts, one list per block of 64 samples.
+// The rows are handed over as the session hands them: each text UTF-8 bytes of its own, one list
+// per block of 64 samples, made beforehand in this thread (the session's work, in its own
+// thread), so that the writer takes them over and frees them as it does in the program.
 // Timed until the stop has drained the queue.
 // With a summary path, the writer feeds its live summary there; stopSeconds, when given, is the
 // time from the stop (asked for once the last batch is committed) to the end of the writer, its
@@ -176,28 +208,35 @@ WriterRun writerInBatches(const QString& path, qint64 rows, const std::vector<QB
 {
     constexpr qint64 kBlock = 64;
     SampleStoreFiles::prepareFastStore(path);
+    std::vector<QList<SampleRow>> blocks;
+    blocks.reserve(size_t((rows + kBlock - 1) / kBlock));
+    for (qint64 x = 1; x <= rows;) {
+        QList<SampleRow> block;
+        block.reserve(kBlock);
+        for (const qint64 last = std::min(rows, x + kBlock - 1); x <= last; ++x) {
+            const QByteArray& y = pattern[size_t((x - 1) % kPatternRows)];
+            block.append(SampleRow{x, QByteArray(y.constData(), y.size())});
+        }
+        blocks.push_back(std::move(block));
+    }
     QElapsedTimer timer;
     timer.start();
     const double cpu = processSeconds();
     WriterThread writer(path, QStringLiteral("sampling_writer"));
     if (!summary.isEmpty())
         writer.setLiveSummary(std::make_unique<LiveSummary>(summary));
-    qint64 next = 1;
+    size_t next = 0;
     const auto queueBatch = [&] {
-        const qint64 end = std::min(rows, next + kBatch - 1);
-        while (next <= end) {
-            QList<SampleRow> block;
-            block.reserve(kBlock);
-            for (const qint64 last = std::min(end, next + kBlock - 1); next <= last; ++next)
-                block.append(SampleRow{next, pattern[size_t((next - 1) % kPatternRows)]});
-            writer.appendRows(std::move(block));
+        for (qint64 queued = 0; queued < kBatch && next < blocks.size(); ++next) {
+            queued += blocks[next].size();
+            writer.appendRows(std::move(blocks[next]));
         }
     };
     std::atomic<int> commits{0};
     QSemaphore done;
     QObject::connect(&writer, &WriterThread::progress, &writer, [&](int) {
         ++commits;
-        if (next > rows)
+        if (next == blocks.size())
             done.release();
         else
             queueBatch();
@@ -345,22 +384,32 @@ int main(int argc, char** argv)
     std::vector<double> summarised;
     std::vector<double> summarisedCpu;
     std::vector<double> summaryRatios;
+    std::vector<double> chunked;
+    std::vector<double> chunkedCpu;
+    std::vector<double> chunkedRatios;
     qint64 meanBatch = 0;
     for (int round = 0; round < rounds; ++round) {
         double bareRate = 0;
         double bareCpuRate = 0;
+        double chunkedRate = 0;
+        double chunkedCpuRate = 0;
         WriterRun run;
         WriterRun live;
-        // bare, writer, writer with its summary; then the other way round.
+        // bare, writer, writer with its summary, bare of many rows a statement; then the other way round.
         if (round % 2 == 0) {
             bareRate = bareInsert(a, rows, utf8, kBatch, &bareCpuRate);
             run = writerInBatches(b, rows, utf8);
             live = writerInBatches(b, rows, utf8, c);
+            chunkedRate = bareInsert(a, rows, utf8, kBatch, &chunkedCpuRate, kChunk);
         } else {
+            chunkedRate = bareInsert(a, rows, utf8, kBatch, &chunkedCpuRate, kChunk);
             live = writerInBatches(b, rows, utf8, c);
             run = writerInBatches(b, rows, utf8);
             bareRate = bareInsert(a, rows, utf8, kBatch, &bareCpuRate);
         }
+        chunked.push_back(chunkedRate);
+        chunkedCpu.push_back(chunkedCpuRate);
+        chunkedRatios.push_back(run.rowsPerSecond / chunkedRate);
         bare.push_back(bareRate);
         writer.push_back(run.rowsPerSecond);
         ratios.push_back(run.rowsPerSecond / bareRate);
@@ -371,9 +420,10 @@ int main(int argc, char** argv)
         summaryRatios.push_back(live.rowsPerSecond / run.rowsPerSecond);
         meanBatch = run.meanBatch;
         std::printf("round %d: bare %.0f rows/s, WriterThread %.0f rows/s, ratio %.3f, with its live summary %.0f "
-                    "rows/s; per processor second: bare %.0f, WriterThread %.0f, with its summary %.0f rows\n",
+                    "rows/s; per processor second: bare %.0f, WriterThread %.0f, with its summary %.0f rows; bare of "
+                    "%d rows a statement %.0f rows/s (%.0f per processor second)\n",
                     round + 1, bareRate, run.rowsPerSecond, run.rowsPerSecond / bareRate, live.rowsPerSecond,
-                    bareCpuRate, run.rowsPerCpuSecond, live.rowsPerCpuSecond);
+                    bareCpuRate, run.rowsPerCpuSecond, live.rowsPerCpuSecond, kChunk, chunkedRate, chunkedCpuRate);
     }
     const Spread bareSpread = Spread::of(bare);
     const Spread writerSpread = Spread::of(writer);
@@ -395,6 +445,14 @@ int main(int argc, char** argv)
                 summarisedSpread.text(9, 0).c_str(), summarisedSpread.median / writerSpread.median,
                 Spread::of(summaryRatios).text(5, 3).c_str(), summarisedSpread.median / bareSpread.median,
                 Spread::of(summarisedCpu).text(9, 0).c_str());
+    const Spread chunkedSpread = Spread::of(chunked);
+    const Spread chunkedCpuSpread = Spread::of(chunkedCpu);
+    std::printf("  for comparison, the bare program inserting %d rows per statement run as WriterThread does:\n"
+                "    %s rows/s, ratio WriterThread / it %.3f (of the rounds: %s);\n"
+                "    per processor second %s, ratio %.3f\n",
+                kChunk, chunkedSpread.text(9, 0).c_str(), writerSpread.median / chunkedSpread.median,
+                Spread::of(chunkedRatios).text(5, 3).c_str(), chunkedCpuSpread.text(9, 0).c_str(),
+                writerCpuSpread.median / chunkedCpuSpread.median);
     std::printf("the stream needs 12800 rows/s: WriterThread has %.1f times that (%.1f with its summary)\n",
                 writerSpread.median / 12800.0, summarisedSpread.median / 12800.0);
     QFile::remove(a);

@@ -51,16 +51,13 @@ bool SampleWriterBase::beginBatch(int lostRows)
 
 bool SampleWriterBase::insertRows(SampleInsert& insert, const QList<SampleRow>& rows, int lostRows)
 {
-    for (const SampleRow& row : rows) {
-        if (!insert.insert(row.x, row.y)) {
-            const QString error = insert.lastError();
-            qDebug() << "插入失败:" << error;
-            execute("ROLLBACK");
-            emit writeFailed(error, lostRows);
-            return false;
-        }
-    }
-    return true;
+    if (insert.insert(rows))
+        return true;
+    const QString error = insert.lastError();
+    qDebug() << "插入失败:" << error;
+    execute("ROLLBACK");
+    emit writeFailed(error, lostRows);
+    return false;
 }
 
 bool SampleWriterBase::commitBatch(int lostRows)

@@ -7,6 +7,7 @@
 
 #include "tests/support/TestPaths.h"
 #include "ui/test/fast/store/LiveSummary.h"
+#include "ui/test/fast/store/SampleInsert.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 #include "ui/test/fast/store/SampleSummary.h"
 #include "ui/test/fast/store/UIWriterThread.h"
@@ -67,7 +68,9 @@ void checkFastRows(const QString& path, qint64 first, qint64 last)
 }
 
 // Rows of every kind of text the pages write and some they never do (other scripts, a character
-// beyond 16 bits, a null and an empty text), with keys from -1 to 2^53.
+// beyond 16 bits, a null and an empty text), with keys from -1 to 2^53: the first eight, then
+// more of them, so that the rows fill two of the writers' multi-row inserts and three go in one
+// by one.
 QList<StoreFixture::Row> mixedRows()
 {
     QList<StoreFixture::Row> rows;
@@ -76,15 +79,17 @@ QList<StoreFixture::Row> mixedRows()
                                QStringLiteral("电压,电流,"), QString::fromUtf8("\xF0\x9F\x98\x80,x"),
                                QStringLiteral("quote ' and \" and a\nline")};
     const qint64 keys[] = {0, 1, 2, 3, 12800, 46080000, 9007199254740992LL, -1};
-    for (int i = 0; i < int(texts.size()); ++i)
-        rows.append(StoreFixture::Row{keys[i], texts[i]});
+    for (int i = 0; i < 2 * SampleInsert::kChunkRows + 3; ++i)
+        rows.append(StoreFixture::Row{i < 8 ? keys[i] : keys[(i * 5) % 8] + i, texts[(i + i / 8) % 8]});
     return rows;
 }
 
-// What Python's sqlite3 reads of a table: type and value of x, type and value of y, in id order.
+// What Python's sqlite3 reads of a table: row id, type and value of x, type and value of y, in id
+// order.
 QJsonArray readBack(const QString& path, const QString& table)
 {
-    return PythonSqlite::query(path, QStringLiteral("SELECT typeof(x), x, typeof(y), y FROM %1 ORDER BY id").arg(table));
+    return PythonSqlite::query(path,
+                               QStringLiteral("SELECT id, typeof(x), x, typeof(y), y FROM %1 ORDER BY id").arg(table));
 }
 
 // The child of the kill test: records 12800 rows per second, with the store's live summary, until
@@ -239,9 +244,9 @@ private slots:
         QCOMPARE(rows.last().y, StoreFixture::fastRow(9001));
     }
 
-    // The writers bind keys as 64-bit integers and texts as UTF-8 through SQLite's C interface:
-    // Python's sqlite3 reads back the same types and values as from rows inserted through Qt's
-    // driver, the way they were written before.
+    // The writers bind keys as 64-bit integers and texts as UTF-8 through SQLite's C interface,
+    // many rows to a statement: Python's sqlite3 reads back the same row ids, types and values as
+    // from rows inserted one by one through Qt's driver, the way they were written before.
     void rowsReadBackAsInsertedThroughQtsDriver()
     {
         const QList<StoreFixture::Row> rows = mixedRows();
@@ -266,10 +271,11 @@ private slots:
         QSqlDatabase::removeDatabase("reference");
         const QJsonArray want = readBack(reference, "data_points");
         QCOMPARE(want.size(), rows.size());
-        QCOMPARE(want.at(6).toArray().at(3).toString(), rows.at(6).y);
-        QCOMPARE(want.at(0).toArray().at(0).toString(), QString("real"));
-        QCOMPARE(want.at(2).toArray().at(2).toString(), QString("null"));
-        QCOMPARE(want.at(3).toArray().at(2).toString(), QString("text"));
+        QCOMPARE(want.at(6).toArray().at(4).toString(), rows.at(6).y);
+        QCOMPARE(want.at(0).toArray().at(1).toString(), QString("real"));
+        QCOMPARE(want.at(2).toArray().at(3).toString(), QString("null"));
+        QCOMPARE(want.at(3).toArray().at(3).toString(), QString("text"));
+        QCOMPARE(want.last().toArray().at(0).toInt(), int(rows.size()));
 
         const QString fast = dir + "/data.db";
         QVERIFY(SampleStoreFiles::prepareFastStore(fast));
