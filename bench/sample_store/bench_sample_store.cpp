@@ -46,6 +46,7 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSemaphore>
+#include <QThread>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
@@ -66,6 +67,7 @@ namespace {
 constexpr int kPatternRows = 12800;  // one second of distinct rows, cycled
 constexpr int kBatch = 3200;         // the writer's batch at the page's rate
 constexpr int kChunk = SampleInsert::kChunkRows;  // rows per statement run of the writer's insert
+constexpr qint64 kMadeBeforeRows = 4000000;      // rows made before a run, about 1.3 GB
 
 // Rows as the page writes them: the time text and 36 values of a three-phase recording with a
 // little noise, three decimals each.
@@ -203,21 +205,31 @@ struct WriterRun
 // With a summary path, the writer feeds its live summary there; stopSeconds, when given, is the
 // time from the stop (asked for once the last batch is committed) to the end of the writer, its
 // summary finished.
+// pacedTail: the last rows come no faster than the stream's 12 800 rows/s, as they do before a
+// user's Stop, so that the disk has written back what came earlier, as it has in the program.
 WriterRun writerInBatches(const QString& path, qint64 rows, const std::vector<QByteArray>& pattern,
-                          const QString& summary = QString(), double* stopSeconds = nullptr)
+                          const QString& summary = QString(), double* stopSeconds = nullptr, qint64 pacedTail = 0)
 {
     constexpr qint64 kBlock = 64;
     SampleStoreFiles::prepareFastStore(path);
-    std::vector<QList<SampleRow>> blocks;
-    blocks.reserve(size_t((rows + kBlock - 1) / kBlock));
-    for (qint64 x = 1; x <= rows;) {
+    const size_t blockCount = size_t((rows + kBlock - 1) / kBlock);
+    const auto makeBlock = [&](size_t index) {
         QList<SampleRow> block;
         block.reserve(kBlock);
-        for (const qint64 last = std::min(rows, x + kBlock - 1); x <= last; ++x) {
+        for (qint64 x = qint64(index) * kBlock + 1, last = std::min(rows, x + kBlock - 1); x <= last; ++x) {
             const QByteArray& y = pattern[size_t((x - 1) % kPatternRows)];
             block.append(SampleRow{x, QByteArray(y.constData(), y.size())});
         }
-        blocks.push_back(std::move(block));
+        return block;
+    };
+    // The throughput runs get their rows made beforehand, as the session makes them on a thread of
+    // its own; a long store's rows would not fit in memory and are made as they are handed over.
+    const bool madeBefore = rows <= kMadeBeforeRows;
+    std::vector<QList<SampleRow>> blocks;
+    if (madeBefore) {
+        blocks.reserve(blockCount);
+        for (size_t i = 0; i < blockCount; ++i)
+            blocks.push_back(makeBlock(i));
     }
     QElapsedTimer timer;
     timer.start();
@@ -226,17 +238,30 @@ WriterRun writerInBatches(const QString& path, qint64 rows, const std::vector<QB
     if (!summary.isEmpty())
         writer.setLiveSummary(std::make_unique<LiveSummary>(summary));
     size_t next = 0;
+    const size_t firstPaced = size_t(std::max<qint64>(0, rows - pacedTail) / kBlock);
+    QElapsedTimer paced;
     const auto queueBatch = [&] {
-        for (qint64 queued = 0; queued < kBatch && next < blocks.size(); ++next) {
-            queued += blocks[next].size();
-            writer.appendRows(std::move(blocks[next]));
+        if (next >= firstPaced && next < blockCount) {
+            if (!paced.isValid())
+                paced.start();
+            // The batch is there once its last row has come.
+            const qint64 due = qint64(std::min(blockCount, next + size_t(kBatch / kBlock)) - firstPaced) * kBlock
+                               * 1000000 / 12800;
+            const qint64 early = due - paced.nsecsElapsed() / 1000;
+            if (early > 0)
+                QThread::usleep(quint64(early));
+        }
+        for (qint64 queued = 0; queued < kBatch && next < blockCount; ++next) {
+            QList<SampleRow> block = madeBefore ? std::move(blocks[next]) : makeBlock(next);
+            queued += block.size();
+            writer.appendRows(std::move(block));
         }
     };
     std::atomic<int> commits{0};
     QSemaphore done;
     QObject::connect(&writer, &WriterThread::progress, &writer, [&](int) {
         ++commits;
-        if (next == blocks.size())
+        if (next == blockCount)
             done.release();
         else
             queueBatch();
@@ -477,14 +502,16 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     double stopSeconds = 0;
-    const WriterRun recorded = writerInBatches(store, storeRows, utf8, liveSummary, &stopSeconds);
+    constexpr qint64 kPacedTail = 30 * 12800;
+    const WriterRun recorded = writerInBatches(store, storeRows, utf8, liveSummary, &stopSeconds, kPacedTail);
     const double built = timer.elapsed() / 1000.0;
     std::printf("store of %lld s: %lld rows, %.0f MB, recorded by WriterThread with its live summary in %.0f s"
                 " (%.0f rows/s)\n",
                 static_cast<long long>(storeSeconds), static_cast<long long>(storeRows),
                 QFileInfo(store).size() / 1048576.0, built, recorded.rowsPerSecond);
-    std::printf("Stop to the writer's end, the last rows stored and the summary's last buckets written: %.3f s\n",
-                stopSeconds);
+    std::printf("Stop to the writer's end, the last rows stored and the summary's last buckets written: %.3f s"
+                " (the last %lld s of rows came at the stream's pace)\n",
+                stopSeconds, static_cast<long long>(kPacedTail / 12800));
 
     // What the page does after Stop before browsing: the indexes, then the store opened as its
     // own recording, then its live summary taken.
