@@ -8,12 +8,17 @@
 #include <emmintrin.h>
 #endif
 
-LevelEnvelope::LevelEnvelope(double from, double to, int pixels, int series, qsizetype expectedPoints)
+LevelEnvelope::LevelEnvelope(double from, double to, int pixels, int series, qsizetype expectedPoints,
+                             QVector<double>* keys, QVector<double>* values)
 {
     // Each its own storage (copies of one would share it until their first point).
     m_series.reserve(size_t(series > 0 ? series : 0));
-    for (int k = 0; k < series; ++k)
-        m_series.emplace_back(from, to, pixels, expectedPoints);
+    for (int k = 0; k < series; ++k) {
+        if (keys && values)
+            m_series.emplace_back(from, to, pixels, expectedPoints, std::move(keys[k]), std::move(values[k]));
+        else
+            m_series.emplace_back(from, to, pixels, expectedPoints);
+    }
     m_reduce = !m_series.empty() && m_series.front().reduces();
     m_low.resize(m_series.size());
     m_high.resize(m_series.size());

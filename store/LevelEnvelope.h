@@ -12,8 +12,10 @@
 class LevelEnvelope
 {
 public:
-    // expectedPoints: as PixelEnvelope counts them, per series.
-    LevelEnvelope(double from, double to, int pixels, int series, qsizetype expectedPoints);
+    // expectedPoints: as PixelEnvelope counts them, per series. keys and values (null, or one
+    // list each per series): storage the series' envelopes write into (PixelEnvelope), moved from.
+    LevelEnvelope(double from, double to, int pixels, int series, qsizetype expectedPoints,
+                  QVector<double>* keys = nullptr, QVector<double>* values = nullptr);
 
     // Series k gets point[offsets[k]] at key (PixelEnvelope::add).
     void addValues(double key, const float* point, const int* offsets);

@@ -14,7 +14,10 @@ class PixelEnvelope
 {
 public:
     // expectedPoints: how many points add() will receive (decides whether they are reduced).
-    PixelEnvelope(double from, double to, int pixels, qsizetype expectedPoints);
+    // keys and values, when no other list shares them, lend their storage (their points go): a
+    // caller that fetches window after window writes where the last window's points were.
+    PixelEnvelope(double from, double to, int pixels, qsizetype expectedPoints, QVector<double> keys = {},
+                  QVector<double> values = {});
     // It writes its points where they lie: a copy would share them.
     PixelEnvelope(const PixelEnvelope&) = delete;
     PixelEnvelope& operator=(const PixelEnvelope&) = delete;
