@@ -554,40 +554,6 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
                     const qint64 start = window.firstRow + p * factor;
                     const float* point = points.values + p * points.stride;
                     const qint64* rowsOf = points.positions + p * 2 * pyr->width();
-                    // Over two columns: the first row of the second, found once, tells every
-                    // extreme's column from its row.
-                    const int first = envelope.reduces() ? envelope.columnOf(double(start)) : -1;
-                    const qint64 last = start + factor - 1;
-                    if (first >= 0 && envelope.columnOf(double(last)) == first + 1) {
-                        qint64 before = start;
-                        qint64 second = last;
-                        while (second - before > 1) {
-                            const qint64 middle = before + (second - before) / 2;
-                            (envelope.columnOf(double(middle)) == first ? before : second) = middle;
-                        }
-                        const double boundary = double(second);
-                        for (qsizetype k = 0; k < nc; ++k) {
-                            const double lo = point[lows[size_t(k)]];
-                            const double hi = point[highs[size_t(k)]];
-                            const qint64 loAt = rowsOf[positionAt[size_t(k)]];
-                            const qint64 hiAt = rowsOf[positionAt[size_t(k)] + 1];
-                            const double loKey = loAt >= start && loAt < start + factor ? double(loAt) : double(start);
-                            const double hiKey = hiAt >= start && hiAt < start + factor ? double(hiAt)
-                                                                                        : double(start + factor / 2);
-                            const int highFirst = hiKey < loKey ? 1 : 0;
-                            const double keys[2] = {loKey, hiKey};
-                            const double extremes[2] = {lo, hi};
-                            PixelEnvelope& series = envelope.series(int(k));
-                            const double key1 = keys[highFirst];
-                            const double key2 = keys[1 - highFirst];
-                            series.addBucketInColumn(key1 < boundary ? first : first + 1, key1, extremes[highFirst],
-                                                     extremes[highFirst]);
-                            series.addBucketInColumn(key2 < boundary ? first : first + 1, key2,
-                                                     extremes[1 - highFirst], extremes[1 - highFirst]);
-                        }
-                        ++p;
-                        continue;
-                    }
                     for (qsizetype k = 0; k < nc; ++k) {
                         const double lo = point[lows[size_t(k)]];
                         const double hi = point[highs[size_t(k)]];
