@@ -4,28 +4,36 @@
 
 #include <algorithm>
 
-void RideThroughChartRows::update(QCustomPlot* plot)
+RideThroughChartRows::~RideThroughChartRows()
+{
+    forget();
+}
+
+bool RideThroughChartRows::update(QCustomPlot* plot)
 {
     if (!plot) {
+        forget();
         m_plot = nullptr;
+        m_cacheable = false;
         m_rows.clear();
         m_graphRows.clear();
-        return;
+        return true;
     }
-    if (!unchanged(plot))
-        list(plot);
+    if (unchanged(plot))
+        return false;
+    list(plot);
+    return true;
 }
 
 bool RideThroughChartRows::unchanged(QCustomPlot* plot) const
 {
-    if (!m_cacheable || m_plot.data() != plot)
+    if (!m_cacheable || *m_gone || m_plot.data() != plot)
         return false;
     QCPLayoutGrid* layout = plot->plotLayout();
     if (!layout || layout->elementCount() != m_topLevel.size())
         return false;
     for (int i = 0; i < int(m_topLevel.size()); ++i) {
-        QCPLayoutElement* element = m_topLevel.at(i).data();
-        if (!element || layout->elementAt(i) != element)
+        if (layout->elementAt(i) != m_topLevel.at(i))
             return false;
     }
     if (plot->graphCount() != int(m_graphAxes.size()))
@@ -36,15 +44,28 @@ bool RideThroughChartRows::unchanged(QCustomPlot* plot) const
         if (graph != axes.graph || graph->keyAxis() != axes.key || graph->valueAxis() != axes.value)
             return false;
     }
-    for (const Row& row : m_rows) {
-        if (!row.alive || (row.keyAxis && !row.keyAlive) || (row.valueAxis && !row.valueAlive))
-            return false;
-    }
     return true;
+}
+
+void RideThroughChartRows::watch(QObject* object)
+{
+    if (!object)
+        return;
+    const std::shared_ptr<bool> gone = m_gone;
+    m_watches.push_back(QObject::connect(object, &QObject::destroyed, [gone] { *gone = true; }));
+}
+
+void RideThroughChartRows::forget()
+{
+    for (const QMetaObject::Connection& watch : m_watches)
+        QObject::disconnect(watch);
+    m_watches.clear();
+    m_gone = std::make_shared<bool>(false);
 }
 
 void RideThroughChartRows::list(QCustomPlot* plot)
 {
+    forget();
     m_plot = plot;
     m_rows.clear();
     m_graphRows.clear();
@@ -54,24 +75,26 @@ void RideThroughChartRows::list(QCustomPlot* plot)
     QCPLayoutGrid* layout = plot->plotLayout();
     m_cacheable = layout != nullptr;
     if (layout) {
-        for (int i = 0; i < layout->elementCount(); ++i)
-            m_topLevel.append(layout->elementAt(i));
+        for (int i = 0; i < layout->elementCount(); ++i) {
+            QCPLayoutElement* element = layout->elementAt(i);
+            m_topLevel.append(element);
+            watch(element);
+        }
     }
     m_rows.reserve(size_t(rects.size()));
     for (QCPAxisRect* rect : rects) {
         Row row;
         row.rect = rect;
-        row.alive = rect;
         row.keyAxis = rect->axis(QCPAxis::atBottom);
         row.valueAxis = rect->axis(QCPAxis::atRight);
         if (!row.valueAxis)
             row.valueAxis = rect->axis(QCPAxis::atLeft);
-        row.keyAlive = row.keyAxis;
-        row.valueAlive = row.valueAxis;
+        watch(row.keyAxis);
+        watch(row.valueAxis);
         m_rows.push_back(row);
         // A rect the top-level elements do not show (nested in another element) could come and go
         // unseen: such a chart is listed every time.
-        if (!m_topLevel.contains(QPointer<QCPLayoutElement>(rect)))
+        if (!m_topLevel.contains(rect))
             m_cacheable = false;
     }
     m_graphRows.assign(size_t(plot->graphCount()), -1);

@@ -271,6 +271,8 @@ protected:
     QCPHighSelectRange* m_zoomBand = nullptr;
     bool m_zoomWindowShown = false;
     QSet<QCPAxis*> m_connectedKeyAxes;
+    // Its size after the last redraw connected the rows' key axes.
+    qsizetype m_connectedAxesListed = -1;
     bool m_zoomPlotFollows = false;
     bool m_stripDrivesChart = false;
     QWidget* m_eventsTab = nullptr;

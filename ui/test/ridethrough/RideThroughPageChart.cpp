@@ -132,13 +132,18 @@ void RideThroughPage::refreshPlotFromPyramid()
     QCustomPlot* plot = m_drop->plotQh->plot();
     // The chart's rows, listed again only when the chart changed.
     RideThroughChartRows& rows = *m_chartRows;
-    rows.update(plot);
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        QCPAxis* key = rows.keyAxis(row);
-        if (m_connectedKeyAxes.contains(key))
-            continue;
-        m_connectedKeyAxes.insert(key);
-        connect(key, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, &RideThroughPage::onAxisRangeChanged);
+    // Every row's key axis follows the chart's zoom: connected once (again after the list of
+    // connected axes was emptied, or when the rows change).
+    if (rows.update(plot) || m_connectedKeyAxes.size() != m_connectedAxesListed) {
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            QCPAxis* key = rows.keyAxis(row);
+            if (m_connectedKeyAxes.contains(key))
+                continue;
+            m_connectedKeyAxes.insert(key);
+            connect(key, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+                    &RideThroughPage::onAxisRangeChanged);
+        }
+        m_connectedAxesListed = m_connectedKeyAxes.size();
     }
     if (!store->rawPyramid() || !store->rmsPyramid() || plot->graphCount() <= 11)
         return;
