@@ -8,12 +8,39 @@
 #include <emmintrin.h>
 #endif
 
-LevelEnvelope::LevelEnvelope(double from, double to, int pixels, int series, qsizetype expectedPoints)
+namespace {
+
+// How the four series of a group of reduceColumn find their values in a point.
+enum class GroupLoad {
+    Gather, // anywhere: one float at a time
+    Runs,   // the four values one after the other, lowest and highest the same (a mean, a row)
+    Pairs,  // each series' highest right after its lowest (a bucket)
+};
+
+GroupLoad groupLoad(size_t groups, const int* lows, const int* highs)
+{
+    bool runs = true;
+    bool pairs = true;
+    for (size_t k = 0; k < groups; ++k) {
+        runs = runs && lows[k] == highs[k] && (k % 4 == 0 || lows[k] == lows[k - 1] + 1);
+        pairs = pairs && highs[k] == lows[k] + 1;
+    }
+    return runs ? GroupLoad::Runs : pairs ? GroupLoad::Pairs : GroupLoad::Gather;
+}
+
+} // namespace
+
+LevelEnvelope::LevelEnvelope(double from, double to, int pixels, int series, qsizetype expectedPoints,
+                             QVector<double>* keys, QVector<double>* values)
 {
     // Each its own storage (copies of one would share it until their first point).
     m_series.reserve(size_t(series > 0 ? series : 0));
-    for (int k = 0; k < series; ++k)
-        m_series.emplace_back(from, to, pixels, expectedPoints);
+    for (int k = 0; k < series; ++k) {
+        if (keys && values)
+            m_series.emplace_back(from, to, pixels, expectedPoints, std::move(keys[k]), std::move(values[k]));
+        else
+            m_series.emplace_back(from, to, pixels, expectedPoints);
+    }
     m_reduce = !m_series.empty() && m_series.front().reduces();
     m_low.resize(m_series.size());
     m_high.resize(m_series.size());
@@ -45,6 +72,9 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
     // moves nothing). A series without a finite value yet goes point by point by the general rule.
     const PixelEnvelope& geometry = m_series.front();
     const auto keyOf = [firstKey, keyStep](qint64 p) { return firstKey + double(p) * keyStep; };
+#ifdef __SSE2__
+    m_groupLoad = int(groupLoad(n / 4 * 4, lows, highs));
+#endif
     enum : unsigned char { Opens, GoesOn, General };
     qint64 p = 0;
     while (p < count) {
@@ -80,7 +110,12 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
         for (size_t k = 0; k < n; ++k) {
             PixelEnvelope& series = m_series[k];
             if (m_mode[k] == Opens) {
-                series.openColumn(column, key, keyOf(p + m_lowAt[k]), m_low[k], keyOf(p + m_highAt[k]), m_high[k]);
+                // A column the run ends before is whole: its points go out at once.
+                if (end < count)
+                    series.putColumn(keyOf(p + m_lowAt[k]), m_low[k], keyOf(p + m_highAt[k]), m_high[k]);
+                else
+                    series.openColumn(column, key, keyOf(p + m_lowAt[k]), m_low[k], keyOf(p + m_highAt[k]),
+                                      m_high[k]);
             } else if (m_mode[k] == GoesOn) {
                 if (m_lowAt[k] >= 0)
                     series.setLowest(keyOf(p + m_lowAt[k]), m_low[k]);
@@ -102,8 +137,28 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
     }
 }
 
+
 void LevelEnvelope::reduceColumn(qint64 from, qint64 to, const float* values, qsizetype stride, const int* lows,
                                  const int* highs)
+{
+#ifdef __SSE2__
+    switch (GroupLoad(m_groupLoad)) {
+    case GroupLoad::Runs:
+        reduceColumnAs<int(GroupLoad::Runs)>(from, to, values, stride, lows, highs);
+        return;
+    case GroupLoad::Pairs:
+        reduceColumnAs<int(GroupLoad::Pairs)>(from, to, values, stride, lows, highs);
+        return;
+    case GroupLoad::Gather:
+        break;
+    }
+#endif
+    reduceColumnAs<int(GroupLoad::Gather)>(from, to, values, stride, lows, highs);
+}
+
+template <int Load>
+void LevelEnvelope::reduceColumnAs(qint64 from, qint64 to, const float* values, qsizetype stride, const int* lows,
+                                   const int* highs)
 {
     // What moveExtremes point after point gives: the first point of a new extreme keeps it, NaN
     // and the infinities move nothing. The points' values are floats, and so are the extremes: they
@@ -136,8 +191,23 @@ void LevelEnvelope::reduceColumn(qint64 from, qint64 to, const float* values, qs
         for (size_t k = 0; k < groups; k += 4) {
             const int* l = lows + k;
             const int* h = highs + k;
-            const __m128 a = _mm_setr_ps(point[l[0]], point[l[1]], point[l[2]], point[l[3]]);
-            const __m128 b = _mm_setr_ps(point[h[0]], point[h[1]], point[h[2]], point[h[3]]);
+            __m128 a;
+            __m128 b;
+            if constexpr (Load == int(GroupLoad::Runs)) {
+                a = _mm_loadu_ps(point + l[0]);
+                b = a;
+            } else if constexpr (Load == int(GroupLoad::Pairs)) {
+                const __m128 zero = _mm_setzero_ps();
+                const __m128 first = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + l[0])),
+                                                  reinterpret_cast<const __m64*>(point + l[1]));
+                const __m128 second = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + l[2])),
+                                                   reinterpret_cast<const __m64*>(point + l[3]));
+                a = _mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0));
+                b = _mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1));
+            } else {
+                a = _mm_setr_ps(point[l[0]], point[l[1]], point[l[2]], point[l[3]]);
+                b = _mm_setr_ps(point[h[0]], point[h[1]], point[h[2]], point[h[3]]);
+            }
             const __m128 lo = _mm_loadu_ps(low + k);
             const __m128 hi = _mm_loadu_ps(high + k);
             const __m128 lower = _mm_and_ps(_mm_cmplt_ps(a, lo), _mm_cmpgt_ps(a, lowest));

@@ -12,8 +12,10 @@
 class LevelEnvelope
 {
 public:
-    // expectedPoints: as PixelEnvelope counts them, per series.
-    LevelEnvelope(double from, double to, int pixels, int series, qsizetype expectedPoints);
+    // expectedPoints: as PixelEnvelope counts them, per series. keys and values (null, or one
+    // list each per series): storage the series' envelopes write into (PixelEnvelope), moved from.
+    LevelEnvelope(double from, double to, int pixels, int series, qsizetype expectedPoints,
+                  QVector<double>* keys = nullptr, QVector<double>* values = nullptr);
 
     // Series k gets point[offsets[k]] at key (PixelEnvelope::add).
     void addValues(double key, const float* point, const int* offsets);
@@ -61,6 +63,10 @@ private:
     // moved them last in m_lowAt[k] and m_highAt[k], -1 for none.
     void reduceColumn(qint64 from, qint64 to, const float* values, qsizetype stride, const int* lows,
                       const int* highs);
+    // The same, the values of each group of four series loaded as Load (GroupLoad) tells.
+    template <int Load>
+    void reduceColumnAs(qint64 from, qint64 to, const float* values, qsizetype stride, const int* lows,
+                        const int* highs);
 
     std::vector<PixelEnvelope> m_series;
     // Per series, for reduceColumn: its extremes so far and the points that gave them.
@@ -72,6 +78,8 @@ private:
     // The series of the column being reduced that take its points by the general rule.
     std::vector<size_t> m_general;
     bool m_reduce = false;
+    // How reduceColumn loads the groups of four series of the run being added.
+    int m_groupLoad = 0;
 };
 
 inline void LevelEnvelope::addValues(double key, const float* point, const int* offsets)

@@ -5,13 +5,18 @@
 #include <limits>
 #include <utility>
 
-PixelEnvelope::PixelEnvelope(double from, double to, int pixels, qsizetype expectedPoints)
+PixelEnvelope::PixelEnvelope(double from, double to, int pixels, qsizetype expectedPoints, QVector<double> keys,
+                             QVector<double> values)
     : m_from(from)
     , m_scale(to > from && pixels > 0 ? pixels / (to - from) : 0.0)
     , m_last(std::max(pixels, 1) - 1)
     , m_reduce(expectedPoints > 2 * qsizetype(std::max(pixels, 1)) && m_scale > 0.0)
 {
     const qsizetype points = m_reduce ? 2 * qsizetype(m_last + 1) : std::max<qsizetype>(expectedPoints, 0);
+    if (keys.isDetached() && values.isDetached()) {
+        m_keys = std::move(keys);
+        m_values = std::move(values);
+    }
     m_keys.resize(points);
     m_values.resize(points);
     m_keyAt = m_keys.data();

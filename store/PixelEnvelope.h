@@ -14,7 +14,10 @@ class PixelEnvelope
 {
 public:
     // expectedPoints: how many points add() will receive (decides whether they are reduced).
-    PixelEnvelope(double from, double to, int pixels, qsizetype expectedPoints);
+    // keys and values, when no other list shares them, lend their storage (their points go): a
+    // caller that fetches window after window writes where the last window's points were.
+    PixelEnvelope(double from, double to, int pixels, qsizetype expectedPoints, QVector<double> keys = {},
+                  QVector<double> values = {});
     // It writes its points where they lie: a copy would share them.
     PixelEnvelope(const PixelEnvelope&) = delete;
     PixelEnvelope& operator=(const PixelEnvelope&) = delete;
@@ -85,6 +88,21 @@ public:
         m_high = high;
         m_highKey = highKey;
     }
+    // A whole column after the open one (which ends first), with its finite extremes: its points
+    // as closing it would give them, the column left closed. Nothing may come later in it.
+    void putColumn(double lowKey, double low, double highKey, double high)
+    {
+        closeColumn();
+        if (lowKey == highKey && low == high) {
+            keep(lowKey, low);
+            return;
+        }
+        const int highFirst = highKey < lowKey ? 1 : 0;
+        const double keys[2] = {lowKey, highKey};
+        const double values[2] = {low, high};
+        keep(keys[highFirst], values[highFirst]);
+        keep(keys[1 - highFirst], values[1 - highFirst]);
+    }
     // Every point kept: the one value, or the bucket's pair.
     void keep(double key, double value)
     {
@@ -92,10 +110,16 @@ public:
             grow();
         m_keyAt[m_size] = key;
         m_valueAt[m_size] = value;
+        // The envelopes of a level write as many lists at once as it has series, more than the
+        // processor follows by itself: the lines a few points on are asked for ahead.
+        __builtin_prefetch(m_keyAt + m_size + kWriteAhead, 1);
+        __builtin_prefetch(m_valueAt + m_size + kWriteAhead, 1);
         ++m_size;
     }
 
 private:
+    static constexpr qsizetype kWriteAhead = 24;
+
     void closeColumn();
     void grow();
 

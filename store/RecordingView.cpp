@@ -51,6 +51,26 @@ constexpr double kPositionedBucketColumns = 4.0;
 // eighth of its width): a file chunk of 64 rows and a little more.
 constexpr qint64 kKeptMarginRows = 256;
 
+// The storage of the curves a caller had, for the envelopes of the next n curves to write into
+// (their points go); curves is emptied.
+struct CurveStorage
+{
+    std::vector<QVector<double>> keys;
+    std::vector<QVector<double>> values;
+
+    CurveStorage(QList<RecordingCurve>& curves, qsizetype n)
+        : keys(size_t(std::max<qsizetype>(n, 0)))
+        , values(size_t(std::max<qsizetype>(n, 0)))
+    {
+        const qsizetype lent = std::min(n, curves.size());
+        for (qsizetype k = 0; k < lent; ++k) {
+            keys[size_t(k)] = std::move(curves[k].keys);
+            values[size_t(k)] = std::move(curves[k].values);
+        }
+        curves.clear();
+    }
+};
+
 int rowWidth(RecordingView::RowKind kind)
 {
     return kind == RecordingView::RawRows ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsRowWidth;
@@ -138,6 +158,16 @@ bool RecordingView::readRawLevel1(int column, qint64 from, qint64 to, QList<floa
 
 bool RecordingView::fetch(const RecordingRequest& request, RecordingWindow& out) const
 {
+    // The curves out had lend their storage to the new ones, the raw series' to the raw curves and
+    // the rms series' to the rms curves.
+    QList<RecordingCurve> rawCurves;
+    QList<RecordingCurve> rmsCurves;
+    for (RecordingCurve& curve : out.curves) {
+        if (curve.series >= 0 && curve.series < RecordingLayout::kRawRowWidth)
+            rawCurves.append(std::move(curve));
+        else if (curve.series >= RecordingLayout::kRawRowWidth && curve.series < RecordingLayout::kSeriesCount)
+            rmsCurves.append(std::move(curve));
+    }
     out = RecordingWindow();
     const ReplaceGuard guard(m_store);
     if (!guard.locked())
@@ -161,34 +191,32 @@ bool RecordingView::fetch(const RecordingRequest& request, RecordingWindow& out)
         else if (s >= RecordingLayout::kRawRowWidth && s < RecordingLayout::kSeriesCount)
             rmsColumns.append(s - RecordingLayout::kRawRowWidth);
     }
-    QList<RecordingCurve> rawCurves;
-    QList<RecordingCurve> rmsCurves;
     const bool rawRead = !rawColumns.isEmpty() && fetchKind(RawRows, rawColumns, request, from, to, rawCurves);
     const bool rmsRead = !rmsColumns.isEmpty() && fetchKind(RmsRows, rmsColumns, request, from, to, rmsCurves);
     if (!rawRead && !rmsRead)
         return false;
 
-    qsizetype nextRaw = 0;
-    qsizetype nextRms = 0;
-    for (int s : request.series) {
-        RecordingCurve curve;
-        curve.series = s;
-        if (s >= 0 && s < RecordingLayout::kRawRowWidth) {
-            if (rawRead)
-                curve = rawCurves.at(nextRaw);
-            ++nextRaw;
-        } else if (s >= RecordingLayout::kRawRowWidth && s < RecordingLayout::kSeriesCount) {
-            if (rmsRead)
-                curve = rmsCurves.at(nextRms);
-            ++nextRms;
-        }
-        curve.series = s;
-        out.curves.append(curve);
-    }
     if (rawRead)
         out.level = rawCurves.first().level;
     else if (rawColumns.isEmpty())
         out.level = rmsCurves.first().level;
+    qsizetype nextRaw = 0;
+    qsizetype nextRms = 0;
+    out.curves.reserve(request.series.size());
+    for (int s : request.series) {
+        RecordingCurve curve;
+        if (s >= 0 && s < RecordingLayout::kRawRowWidth) {
+            if (rawRead)
+                curve = std::move(rawCurves[nextRaw]);
+            ++nextRaw;
+        } else if (s >= RecordingLayout::kRawRowWidth && s < RecordingLayout::kSeriesCount) {
+            if (rmsRead)
+                curve = std::move(rmsCurves[nextRms]);
+            ++nextRms;
+        }
+        curve.series = s;
+        out.curves.append(std::move(curve));
+    }
     return true;
 }
 
@@ -252,13 +280,15 @@ bool RecordingView::fetchRows(RowKind kind, const QList<int>& columns, const Rec
     const int nc = int(columns.size());
     std::vector<int> offsets(columns.cbegin(), columns.cend());
     // Row by row over every column at once: the rows are read in the order they lie in memory.
-    LevelEnvelope envelope(double(request.from), double(request.to), request.pixels, nc, n);
+    CurveStorage storage(curves, nc);
+    LevelEnvelope envelope(double(request.from), double(request.to), request.pixels, nc, n, storage.keys.data(),
+                           storage.values.data());
     envelope.addValueRun(double(from), 1.0, n, first, width, offsets.data());
-    curves.clear();
+    curves.reserve(nc);
     for (int k = 0; k < nc; ++k) {
         RecordingCurve curve;
         envelope.take(k, curve.keys, curve.values);
-        curves.append(curve);
+        curves.append(std::move(curve));
     }
     return true;
 }
@@ -363,7 +393,7 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
     const qsizetype nc = columns.size();
     if (nc == 0)
         return false;
-    curves.clear();
+    CurveStorage storage(curves, nc);
     const auto reduce = [&](const SamplePyramid::LevelPoints& points, const QList<int>& at) {
         const qint64 n = points.count;
         std::vector<int> lows(static_cast<size_t>(nc), 0);
@@ -374,7 +404,8 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
         }
         const bool withPositions = positioned && points.positions;
         // Point by point over every column at once, in the order the points lie in memory.
-        LevelEnvelope envelope(double(request.from), double(request.to), request.pixels, int(nc), means ? n : 2 * n);
+        LevelEnvelope envelope(double(request.from), double(request.to), request.pixels, int(nc), means ? n : 2 * n,
+                               storage.keys.data(), storage.values.data());
         const double firstKey = double(window.firstRow);
         if (means) {
             // A raw level-1 point is the mean of its rows.
@@ -554,10 +585,11 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
                 p = end;
             }
         }
+        curves.reserve(nc);
         for (qsizetype k = 0; k < nc; ++k) {
             RecordingCurve curve;
             envelope.take(int(k), curve.keys, curve.values);
-            curves.append(curve);
+            curves.append(std::move(curve));
         }
     };
     // The level where it lies in RAM; level 1 released from RAM comes from the file's cache.

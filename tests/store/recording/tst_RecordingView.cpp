@@ -460,13 +460,14 @@ void TestRecordingView::curvesAreEachSeriesOwnEnvelope()
     QList<int> series;
     for (int s = 0; s < RecordingLayout::kSeriesCount; ++s)
         series.append(s);
+    // One answer for both fetches: the second writes where the first one's points were.
+    RecordingWindow window;
     for (const qint64 offset : {qint64(0), shift}) {
         RecordingRequest request;
         request.series = series;
         request.from = from + offset;
         request.to = to + offset;
         request.pixels = pixels;
-        RecordingWindow window;
         QVERIFY(m_store->view()->fetch(request, window));
         QCOMPARE(window.curves.size(), series.size());
         for (const RecordingCurve& curve : std::as_const(window.curves)) {

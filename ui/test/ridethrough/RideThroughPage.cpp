@@ -4,6 +4,7 @@
 
 #include "platform/Registry.h"
 #include "store/LvrtStoreThread.h"
+#include "store/RecordingWindow.h"
 #include "toolkit/plot/CurveColorStore.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -11,6 +12,7 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/shared/ChartViewTools.h"
+#include "ui/test/ridethrough/RideThroughChartRows.h"
 #include "ui/test/ridethrough/RideThroughDrop.h"
 #include "ui/test/ridethrough/RideThroughEventTree.h"
 #include "ui/test/ridethrough/LvrtPageSettings.h"
@@ -47,6 +49,8 @@ RideThroughPage::RideThroughPage(const RideThroughPageKind& kind, const QString&
                                  QWidget* parent)
     : QWidget(parent)
     , m_port(port)
+    , m_chartRows(std::make_unique<RideThroughChartRows>())
+    , m_chartWindow(std::make_unique<RecordingWindow>())
     , m_testId(id)
     , m_ip(ip)
     , m_kind(kind)

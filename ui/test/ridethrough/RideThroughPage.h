@@ -10,8 +10,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class DragTreeWidget;
 class FixEdit;
+class RideThroughChartRows;
 class RideThroughDrop;
 class RideThroughEventExport;
 class RideThroughEventList;
@@ -34,6 +37,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct LvrtSequenceValues;
+struct RecordingWindow;
 struct RideThroughEventState;
 
 // A ride-through test page (LVRT, HVRT) as both are built: the widgets on a RideThroughSession,
@@ -129,6 +133,9 @@ public:
     RideThroughDrop* m_drop = nullptr;
     QTimer* m_redrawTimer = nullptr;
     int m_plotLevel = -1;
+    // The chart's rows and the store's last answer, kept from one redraw to the next.
+    std::unique_ptr<RideThroughChartRows> m_chartRows;
+    std::unique_ptr<RecordingWindow> m_chartWindow;
     qint64 m_firstKey = 0;
     double m_followWidth = 9600.0;
     bool m_chartReady = false;
@@ -264,6 +271,8 @@ protected:
     QCPHighSelectRange* m_zoomBand = nullptr;
     bool m_zoomWindowShown = false;
     QSet<QCPAxis*> m_connectedKeyAxes;
+    // Its size after the last redraw connected the rows' key axes.
+    qsizetype m_connectedAxesListed = -1;
     bool m_zoomPlotFollows = false;
     bool m_stripDrivesChart = false;
     QWidget* m_eventsTab = nullptr;

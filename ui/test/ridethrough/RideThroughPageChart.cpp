@@ -14,6 +14,7 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/ridethrough/RideThroughChartRows.h"
 #include "ui/test/ridethrough/RideThroughDrop.h"
 #include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/ridethrough/session/RideThroughSession.h"
@@ -30,6 +31,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 namespace {
 struct RowRange
@@ -54,8 +56,8 @@ QCPAxis* rightAxisOfRow0(QCustomPlot* plot)
 class GraphFiller
 {
 public:
-    GraphFiller(QCustomPlot* plot, QList<RowRange>& rows, const QHash<QCPGraph*, int>& rowOf)
-        : m_plot(plot), m_rows(rows), m_rowOf(rowOf)
+    GraphFiller(QCustomPlot* plot, std::vector<RowRange>& rows, const RideThroughChartRows& chartRows)
+        : m_plot(plot), m_rows(rows), m_chartRows(chartRows)
     {
     }
 
@@ -65,47 +67,60 @@ public:
             return;
         QCPGraph* graph = m_plot->graph(graphIndex);
         const int n = int(std::min(keys.size(), values.size()));
-        // A graph that keeps its number of points (a pan, a zoom step at full rate) takes them in
-        // its own storage; otherwise a new one is filled by copying (a point's constructor is no
-        // inline code: it would be called for every point).
+        // The graph's own storage takes the points in place, as far as it reaches; a window with
+        // fewer points than the last drops the rest, one with more appends them (a point's
+        // constructor is no inline code: filling a new list would call it for every point).
         const QSharedPointer<QCPGraphDataContainer> container = graph->data();
-        const bool inPlace = container->size() == n;
-        QVector<QCPGraphData> data;
-        QCPGraphData* out = nullptr;
-        if (inPlace) {
-            out = n > 0 ? &*container->begin() : nullptr;
-        } else {
-            data = QVector<QCPGraphData>(n, QCPGraphData(0.0, 0.0));
-            out = data.data();
-        }
+        const int had = container->size();
+        const int inPlace = std::min(n, had);
+        QCPGraphData* out = inPlace > 0 ? &*container->begin() : nullptr;
         const double* key = keys.constData();
         const double* value = values.constData();
         // The finite values' extremes (NaN compares false; the infinities are left out).
         double low = DBL_MAX;
         double high = -DBL_MAX;
-        for (int j = 0; j < n; ++j) {
-            const double v = value[j];
-            out[j].key = key[j];
-            out[j].value = v;
+        const auto extremes = [&low, &high](double v) {
             const bool finite = v >= -DBL_MAX && v <= DBL_MAX;
             low = finite && v < low ? v : low;
             high = finite && v > high ? v : high;
+        };
+        for (int j = 0; j < inPlace; ++j) {
+            const double v = value[j];
+            out[j].key = key[j];
+            out[j].value = v;
+            extremes(v);
         }
-        const int row = m_rowOf.value(graph, -1);
-        if (row >= 0 && row < m_rows.size() && low <= high) {
-            RowRange& range = m_rows[row];
+        if (n == 0) {
+            container->clear();
+        } else if (n < had) {
+            // The keys come ascending: the points past the new ones, keyed beyond every key, go.
+            QCPGraphData* tail = &*container->begin();
+            for (int j = n; j < had; ++j)
+                tail[j].key = HUGE_VAL;
+            container->removeAfter(key[n - 1]);
+        } else if (n > had) {
+            QVector<QCPGraphData> more(n - had, QCPGraphData(0.0, 0.0));
+            for (int j = had; j < n; ++j) {
+                const double v = value[j];
+                more[j - had].key = key[j];
+                more[j - had].value = v;
+                extremes(v);
+            }
+            container->add(more, true);
+        }
+        const int row = m_chartRows.rowOfGraph(graphIndex);
+        if (row >= 0 && row < int(m_rows.size()) && low <= high) {
+            RowRange& range = m_rows[size_t(row)];
             range.min = std::min(range.min, low);
             range.max = std::max(range.max, high);
             range.valid = true;
         }
-        if (!inPlace)
-            container->set(data, true);
     }
 
 private:
     QCustomPlot* m_plot;
-    QList<RowRange>& m_rows;
-    const QHash<QCPGraph*, int>& m_rowOf;
+    std::vector<RowRange>& m_rows;
+    const RideThroughChartRows& m_chartRows;
 };
 }
 
@@ -115,26 +130,28 @@ void RideThroughPage::refreshPlotFromPyramid()
     if (!store || !m_drop || !m_drop->plotQh || !m_drop->plotQh->plot())
         return;
     QCustomPlot* plot = m_drop->plotQh->plot();
-    // The chart's rows once: QCustomPlot lists them anew on every axisRect(i).
-    const QList<QCPAxisRect*> rects = plot->axisRects();
-    for (QCPAxisRect* rect : rects) {
-        QCPAxis* key = rect->axis(QCPAxis::atBottom);
-        if (m_connectedKeyAxes.contains(key))
-            continue;
-        m_connectedKeyAxes.insert(key);
-        connect(key, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, &RideThroughPage::onAxisRangeChanged);
+    // The chart's rows, listed again only when the chart changed.
+    RideThroughChartRows& rows = *m_chartRows;
+    // Every row's key axis follows the chart's zoom: connected once (again after the list of
+    // connected axes was emptied, or when the rows change).
+    if (rows.update(plot) || m_connectedKeyAxes.size() != m_connectedAxesListed) {
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            QCPAxis* key = rows.keyAxis(row);
+            if (m_connectedKeyAxes.contains(key))
+                continue;
+            m_connectedKeyAxes.insert(key);
+            connect(key, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+                    &RideThroughPage::onAxisRangeChanged);
+        }
+        m_connectedAxesListed = m_connectedKeyAxes.size();
     }
     if (!store->rawPyramid() || !store->rmsPyramid() || plot->graphCount() <= 11)
         return;
 
-    QList<RowRange> rows(rects.size());
-    QHash<QCPGraph*, int> rowOf;
-    for (int row = 0; row < rects.size(); ++row)
-        for (QCPGraph* graph : rects[row]->graphs())
-            rowOf.insert(graph, row);
-    GraphFiller filler(plot, rows, rowOf);
+    std::vector<RowRange> ranges(size_t(rows.rowCount()));
+    GraphFiller filler(plot, ranges, rows);
 
-    QCPAxis* keyAxis = keyAxisOfRow0(plot);
+    QCPAxis* keyAxis = rows.rowCount() > 0 ? rows.keyAxis(0) : nullptr;
     if (!keyAxis)
         return;
     const QCPRange range = keyAxis->range();
@@ -148,13 +165,16 @@ void RideThroughPage::refreshPlotFromPyramid()
     // The store picks the level of detail for the chart's pixel width; the file is not read for
     // full-rate rows while the page acquires.
     RecordingRequest request;
-    for (int g = 0; g < std::min(plot->graphCount(), RecordingLayout::kSeriesCount); ++g)
+    const int series = std::min(plot->graphCount(), RecordingLayout::kSeriesCount);
+    request.series.reserve(series);
+    for (int g = 0; g < series; ++g)
         request.series.append(g);
     request.from = qint64(range.lower);
     request.to = qint64(range.upper);
     request.pixels = std::max(keyAxis->axisRect()->width(), 1);
     request.rowsFromFile = !m_session->isAcquiring();
-    RecordingWindow window;
+    // The last answer's storage is written over (RecordingView::fetch reuses it).
+    RecordingWindow& window = *m_chartWindow;
     if (!view->fetch(request, window))
         return;
     for (const RecordingCurve& curve : window.curves) {
@@ -164,19 +184,17 @@ void RideThroughPage::refreshPlotFromPyramid()
     const int level = window.level;
 
     m_plotLevel = level;
-    for (int row = 0; row < rows.size(); ++row) {
-        QCPAxisRect* rect = rects[row];
-        if (!rect->visible() || !rows[row].valid)
+    for (int row = 0; row < int(ranges.size()); ++row) {
+        QCPAxisRect* rect = rows.rect(row);
+        if (!rect->visible() || !ranges[size_t(row)].valid)
             continue;
-        const double span = rows[row].max - rows[row].min;
-        const double pad = span > 1e-9 ? span * 0.05 : std::abs(rows[row].max) * 0.05 + 1e-6;
-        QCPAxis* axis = rect->axis(QCPAxis::atRight);
-        if (!axis)
-            axis = rect->axis(QCPAxis::atLeft);
-        if (axis)
-            axis->setRange(rows[row].min - pad, rows[row].max + pad);
+        const RowRange& r = ranges[size_t(row)];
+        const double span = r.max - r.min;
+        const double pad = span > 1e-9 ? span * 0.05 : std::abs(r.max) * 0.05 + 1e-6;
+        if (QCPAxis* axis = rows.valueAxis(row))
+            axis->setRange(r.min - pad, r.max + pad);
     }
-    if (QCPAxis* right = rightAxisOfRow0(plot))
+    if (QCPAxis* right = rows.rowCount() > 0 ? rows.rect(0)->axis(QCPAxis::atRight) : nullptr)
         m_drop->widget_axis->yAxis2->setRange(right->range());
     plot->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -3,6 +3,9 @@
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/PqCaptureConfig.h"
+#include "store/RecordingRequest.h"
+#include "store/RecordingView.h"
+#include "store/RecordingWindow.h"
 #include "store/SamplePyramid.h"
 #include "tests/ui/test/ridethrough/fixture/LvrtPageFixture.h"
 #include "tests/support/FakeAnalyser.h"
@@ -36,8 +39,14 @@ private slots:
     void narrowWindowDrawsNothing();
     void followsTheNewestSamples();
     void rowFitOfConstantValues();
+    void graphsHoldTheViewsCurves();
+    void chartBuiltAnewIsDrawnWhole();
 
 private:
+    // Redraws the chart for [lower, upper) and checks that every graph holds exactly the points
+    // the store's view gives for that window (asked afresh).
+    void redrawAndCompare(double lower, double upper);
+
     std::unique_ptr<LVRT> m_page;
     QString m_dir;
     static constexpr qint64 kSamples = 60LL * 12800;
@@ -190,6 +199,80 @@ void TestLvrtChartLevels::rowFitOfConstantValues()
     QCOMPARE(irms6->valueAxis()->range().upper, 1e-6);
     irms6->setVisible(false);
     row->setVisible(false);
+}
+
+void TestLvrtChartLevels::graphsHoldTheViewsCurves()
+{
+    // Zoom after zoom, each window with more, fewer or as many points as the one before: every
+    // graph holds exactly the points the store's view gives for that window (asked afresh here),
+    // none left over from the window before.
+    const double dip = 30 * 12800.0;
+    const QList<QPair<double, double>> windows = {
+        {0, double(kSamples)},          // level 2
+        {dip, dip + 128},               // 128 rows: fewer points
+        {dip - 64000, dip + 64000},     // level 1: more
+        {dip - 63999, dip + 64001},     // a sample on: about as many
+        {dip - 63999, dip + 64001},     // the same window again
+        {dip - 6400, dip + 6400},       // raw level 1, rms rows
+        {20 * 12800.0, 20 * 12800.0 + 640},
+        {0, double(kSamples)},
+    };
+    for (const auto& [lower, upper] : windows) {
+        redrawAndCompare(lower, upper);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestLvrtChartLevels::redrawAndCompare(double lower, double upper)
+{
+    QCustomPlot* plot = m_page->m_drop->plotQh->plot();
+    const int pixels = plot->axisRect(0)->width();
+    plot->axisRect(0)->axis(QCPAxis::atBottom)->setRange(lower, upper);
+    m_page->m_redrawTimer->stop();
+    m_page->refreshPlotFromPyramid();
+    RecordingRequest request;
+    for (int g = 0; g < plot->graphCount(); ++g)
+        request.series.append(g);
+    request.from = qint64(lower);
+    request.to = qint64(upper);
+    request.pixels = pixels;
+    RecordingWindow expected;
+    QVERIFY(m_page->store()->view()->fetch(request, expected));
+    QCOMPARE(expected.curves.size(), plot->graphCount());
+    for (const RecordingCurve& curve : std::as_const(expected.curves)) {
+        const QSharedPointer<QCPGraphDataContainer> data = plot->graph(curve.series)->data();
+        const QString where = QString("window %1..%2, graph %3").arg(lower).arg(upper).arg(curve.series);
+        QVERIFY2(data->size() == curve.keys.size(),
+                 qPrintable(where + QString(": %1 points, %2 expected").arg(data->size()).arg(curve.keys.size())));
+        int j = 0;
+        for (auto it = data->constBegin(); it != data->constEnd(); ++it, ++j) {
+            const double value = curve.values[j];
+            const bool same = it->key == curve.keys[j]
+                && (it->value == value || (std::isnan(it->value) && std::isnan(value)));
+            QVERIFY2(same, qPrintable(where + QString(", point %1: (%2, %3), expected (%4, %5)")
+                                                  .arg(j)
+                                                  .arg(it->key)
+                                                  .arg(it->value)
+                                                  .arg(curve.keys[j])
+                                                  .arg(value)));
+        }
+    }
+}
+
+void TestLvrtChartLevels::chartBuiltAnewIsDrawnWhole()
+{
+    // The chart's rows and graphs made anew (as for the next recording): the redraw fills the new
+    // graphs and fits the new rows, none of the old ones kept.
+    m_page->clearChart();
+    m_page->rebuildChartForRecording();
+    QApplication::processEvents();
+    const double dip = 30 * 12800.0;
+    redrawAndCompare(dip - 64000, dip + 64000);
+    QCustomPlot* plot = m_page->m_drop->plotQh->plot();
+    const QCPRange urms = plot->graph(12)->valueAxis()->range();
+    QVERIFY2(urms.upper > 230.0 && urms.lower < 0.2 * 230.0 + 1.0,
+             qPrintable(QString("%1 %2").arg(urms.lower).arg(urms.upper)));
 }
 
 QTEST_MAIN(TestLvrtChartLevels)
