@@ -137,7 +137,6 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
     }
 }
 
-
 void LevelEnvelope::reduceColumn(qint64 from, qint64 to, const float* values, qsizetype stride, const int* lows,
                                  const int* highs)
 {

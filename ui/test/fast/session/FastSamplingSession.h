@@ -20,7 +20,8 @@ class WriterThread;
 // The widget-free part of the fast-sampling page: the stream thread (TcpThread) and the power
 // thread (PowerThreadFast), the link, the run (countdown, samples counted, their rows), the
 // recording into the sample store "data.db" through the writer thread (with the store's min/max
-// summary, made as the rows are written) and the browsing of a recording afterwards. It reports what goes wrong by failed(); the page says it in its words.
+// summary, made as the rows are written) and the browsing of a recording afterwards. It reports
+// what goes wrong by failed(); the page says it in its words.
 //
 // Packets go stream thread -> this thread (narrowed to the power worker's layout) -> power thread
 // -> this thread (onBlockReady: one row per sample, drawn and queued to the writer) -> writer.

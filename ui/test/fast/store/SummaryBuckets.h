@@ -37,7 +37,6 @@ public:
     bool finish();
     void close();
 
-    qint64 rows() const { return m_rows; }
     // SQLite's message for the first write that failed (or the open).
     QString error() const { return m_error; }
 

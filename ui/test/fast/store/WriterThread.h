@@ -31,7 +31,6 @@ public:
     void appendRows(QList<SampleRow> rows);
     // Before start(): the summary this writer feeds (started and finished by the writer).
     void setLiveSummary(std::unique_ptr<LiveSummary> summary);
-    LiveSummary* liveSummary() const { return m_summary.get(); }
 
 protected:
     void run() override;
