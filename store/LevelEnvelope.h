@@ -34,21 +34,6 @@ public:
     {
         addRun(firstKey, keyStep, count, values, stride, lows, highs, true);
     }
-    // Series k alone gets value at key.
-    void add(int k, double key, double value) { m_series[size_t(k)].add(key, value); }
-    // The same when key's pixel column is known to be column (columnOf(key)), and every point
-    // is reduced (reduces()).
-    bool reduces() const { return m_reduce; }
-    int columnOf(double key) const { return m_series.front().columnOf(key); }
-    bool holds(int k, int column, double a, double b) const { return m_series[size_t(k)].holds(column, a, b); }
-    void addInColumn(int k, int column, double key, double value)
-    {
-        PixelEnvelope& series = m_series[size_t(k)];
-        if (series.hasFinite() && series.column() == column)
-            series.moveExtremes(key, value, value);
-        else
-            series.addBucketInColumn(column, key, value, value);
-    }
     // Series k's envelope itself.
     PixelEnvelope& series(int k) { return m_series[size_t(k)]; }
     // Series k's points, ending its last column.

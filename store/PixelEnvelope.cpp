@@ -85,3 +85,80 @@ void PixelEnvelope::take(QVector<double>& keys, QVector<double>& values)
     m_size = 0;
     m_room = 0;
 }
+
+void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 count, const float* lows,
+                                         const float* highs, qsizetype stride, const qint64* lowRows,
+                                         const qint64* highRows, qsizetype rowStride)
+{
+    const auto keysOf = [&](qint64 p, double* lowKey, double* highKey) {
+        const qint64 start = firstRow + p * factor;
+        const qint64 lowAt = lowRows[p * rowStride];
+        const qint64 highAt = highRows[p * rowStride];
+        *lowKey = lowAt >= start && lowAt < start + factor ? double(lowAt) : double(start);
+        *highKey = highAt >= start && highAt < start + factor ? double(highAt) : double(start + factor / 2);
+    };
+    if (!m_reduce) {
+        for (qint64 p = 0; p < count; ++p) {
+            double keys[2];
+            keysOf(p, &keys[0], &keys[1]);
+            const double values[2] = {lows[p * stride], highs[p * stride]};
+            const int highFirst = keys[1] < keys[0] ? 1 : 0;
+            keep(keys[highFirst], values[highFirst]);
+            keep(keys[1 - highFirst], values[1 - highFirst]);
+        }
+        return;
+    }
+    // The open column in locals for the whole run; without a finite value yet its lowest is +inf
+    // and its highest -inf, so the first finite value moves both.
+    int column = m_column;
+    double firstKey = m_firstKey;
+    double low = m_finite ? m_low : HUGE_VAL;
+    double lowKey = m_lowKey;
+    double high = m_finite ? m_high : -HUGE_VAL;
+    double highKey = m_highKey;
+    // The geometry in locals too: the points written go where the members lie.
+    const double from = m_from;
+    const double scale = m_scale;
+    const int last = m_last;
+    const auto put = [&](double key, double value) {
+        const double x = (key - from) * scale;
+        const int at = x <= 0.0 ? 0 : (x >= last ? last : int(x));
+        if (at != column) {
+            if (column >= 0)
+                putExtremes(firstKey, low <= high, lowKey, low, highKey, high);
+            column = at;
+            firstKey = key;
+            low = HUGE_VAL;
+            high = -HUGE_VAL;
+        }
+        // NaN and the infinities move nothing.
+        const bool finite = std::isfinite(value);
+        const bool lower = finite && value < low;
+        const bool higher = finite && value > high;
+        low = lower ? value : low;
+        lowKey = lower ? key : lowKey;
+        high = higher ? value : high;
+        highKey = higher ? key : highKey;
+    };
+    // The points lie a row of the level apart: those a few on are asked for while these are added.
+    constexpr qint64 kAhead = 6;
+    for (qint64 p = 0; p < count; ++p) {
+        __builtin_prefetch(lowRows + (p + kAhead) * rowStride);
+        __builtin_prefetch(lows + (p + kAhead) * stride);
+        double lowKey = 0.0;
+        double highKey = 0.0;
+        keysOf(p, &lowKey, &highKey);
+        const double lowValue = lows[p * stride];
+        const double highValue = highs[p * stride];
+        const bool highFirst = highKey < lowKey;
+        put(highFirst ? highKey : lowKey, highFirst ? highValue : lowValue);
+        put(highFirst ? lowKey : highKey, highFirst ? lowValue : highValue);
+    }
+    m_column = column;
+    m_firstKey = firstKey;
+    m_finite = low <= high;
+    m_low = low;
+    m_lowKey = lowKey;
+    m_high = high;
+    m_highKey = highKey;
+}

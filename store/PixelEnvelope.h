@@ -31,6 +31,14 @@ public:
     // The points so far, ending the last column; the envelope starts empty again.
     void take(QVector<double>& keys, QVector<double>& values);
 
+    // count buckets of factor rows, bucket p from row firstRow + p * factor on, whose lowest value
+    // lows[p * stride] was found at row lowRows[p * rowStride] and whose highest highs[p * stride]
+    // at highRows[p * rowStride] (a row outside the bucket, none recorded or an old cache, stands
+    // for its start and its middle): per bucket its two values at their rows as keys, in key
+    // order, the lowest first at equal keys, exactly as add() one after the other gives them.
+    void addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 count, const float* lows, const float* highs,
+                              qsizetype stride, const qint64* lowRows, const qint64* highRows, qsizetype rowStride);
+
     // For callers that feed several envelopes of one geometry with points at one key: the column
     // of a key, worked out once, and the bucket added in it (column must be columnOf(key)).
     bool reduces() const { return m_reduce; }
@@ -44,12 +52,6 @@ public:
     // there, only a finite value beyond the extremes moving them.
     bool hasFinite() const { return m_finite && m_column >= 0; }
     int column() const { return m_column; }
-    // True when values a and b, added in column, would change nothing: it has a finite value and
-    // both lie within its extremes (false for NaN or an infinity, which take the general road).
-    bool holds(int column, double a, double b) const
-    {
-        return m_finite && m_column == column && a >= m_low && b >= m_low && a <= m_high && b <= m_high;
-    }
     void moveExtremes(double key, double low, double high)
     {
         // NaN compares false; the infinities stay out, as isfinite keeps them out.
@@ -121,6 +123,9 @@ private:
     static constexpr qsizetype kWriteAhead = 24;
 
     void closeColumn();
+    // The points of a column with these extremes (finite: it had a finite value; else one NaN
+    // point at its first key), as closing it gives them.
+    void putExtremes(double firstKey, bool finite, double lowKey, double low, double highKey, double high);
     void grow();
 
     double m_from;
@@ -191,22 +196,28 @@ inline void PixelEnvelope::addBucketInColumn(int column, double key, double low,
     }
 }
 
+inline void PixelEnvelope::putExtremes(double firstKey, bool finite, double lowKey, double low, double highKey,
+                                       double high)
+{
+    if (!finite) {
+        keep(firstKey, std::numeric_limits<double>::quiet_NaN());
+    } else if (lowKey == highKey && low == high) {
+        keep(lowKey, low);
+    } else {
+        // In key order, the lowest first at equal keys; picked by index, as which extreme comes
+        // first follows the signal and no branch predicts it.
+        const int highFirst = highKey < lowKey ? 1 : 0;
+        const double keys[2] = {lowKey, highKey};
+        const double values[2] = {low, high};
+        keep(keys[highFirst], values[highFirst]);
+        keep(keys[1 - highFirst], values[1 - highFirst]);
+    }
+}
+
 inline void PixelEnvelope::closeColumn()
 {
     if (m_column < 0)
         return;
-    if (!m_finite) {
-        keep(m_firstKey, std::numeric_limits<double>::quiet_NaN());
-    } else if (m_lowKey == m_highKey && m_low == m_high) {
-        keep(m_lowKey, m_low);
-    } else {
-        // In key order, the lowest first at equal keys; picked by index, as which extreme comes
-        // first follows the signal and no branch predicts it.
-        const int highFirst = m_highKey < m_lowKey ? 1 : 0;
-        const double keys[2] = {m_lowKey, m_highKey};
-        const double values[2] = {m_low, m_high};
-        keep(keys[highFirst], values[highFirst]);
-        keep(keys[1 - highFirst], values[1 - highFirst]);
-    }
+    putExtremes(m_firstKey, m_finite, m_lowKey, m_low, m_highKey, m_high);
     m_column = -1;
 }

@@ -414,175 +414,29 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
             // Both extremes of a bucket stand at its start.
             envelope.addBucketRun(firstKey, double(factor), n, points.values, points.stride, lows.data(),
                                   highs.data());
+        } else if (withPositions) {
+            // Each extreme at the row where it was found. Series by series over a few points at a
+            // time: a series' open column stays at hand while the points stay in the cache.
+            constexpr qint64 kPointsAtOnce = 64;
+            const qsizetype rowStride = 2 * qsizetype(pyr->width());
+            for (qint64 p = 0; p < n; p += kPointsAtOnce) {
+                const qint64 count = std::min(kPointsAtOnce, n - p);
+                const float* point = points.values + p * points.stride;
+                const qint64* rowsOf = points.positions + p * rowStride;
+                for (qsizetype k = 0; k < nc; ++k) {
+                    const qint64* rows = rowsOf + 2 * qsizetype(columns[k]);
+                    envelope.series(int(k)).addPositionedBuckets(window.firstRow + p * factor, factor, count,
+                                                                 point + lows[size_t(k)], point + highs[size_t(k)],
+                                                                 points.stride, rows, rows + 1, rowStride);
+                }
+            }
         } else {
-            // Point p of series k; column is the pixel column of every key of its bucket, or -1.
-            // Series k's minimum row among a point's positions; its maximum row follows it.
-            std::vector<qsizetype> positionAt(static_cast<size_t>(nc), 0);
-            for (qsizetype k = 0; k < nc; ++k)
-                positionAt[size_t(k)] = 2 * qsizetype(columns[k]);
-            const auto addPoint = [&](qsizetype k, qint64 p, int column) {
+            // No positions (the file's cache): at its start and its middle.
+            for (qint64 p = 0; p < n; ++p) {
                 const qint64 start = window.firstRow + p * factor;
                 const float* point = points.values + p * points.stride;
-                const double lo = point[lows[size_t(k)]];
-                const double hi = point[highs[size_t(k)]];
-                // Within the column's extremes so far, wherever its rows: nothing to move.
-                if (column >= 0 && envelope.holds(int(k), column, lo, hi))
-                    return;
-                const qint64* rowsOf = points.positions + p * 2 * pyr->width();
-                double loKey = double(start);
-                double hiKey = double(start + factor / 2);
-                const qint64 loAt = rowsOf[2 * columns[k]];
-                const qint64 hiAt = rowsOf[2 * columns[k] + 1];
-                // A position outside its bucket (none recorded, or an old cache) is not used.
-                if (loAt >= start && loAt < start + factor)
-                    loKey = double(loAt);
-                if (hiAt >= start && hiAt < start + factor)
-                    hiKey = double(hiAt);
-                // In key order; picked by index, as the order of the extremes in a bucket
-                // follows the signal and no branch predicts it.
-                const int highFirst = hiKey < loKey ? 1 : 0;
-                const double keys[2] = {loKey, hiKey};
-                const double extremes[2] = {lo, hi};
-                const double key1 = keys[highFirst];
-                const double key2 = keys[1 - highFirst];
-                const double value1 = extremes[highFirst];
-                const double value2 = extremes[1 - highFirst];
-                if (column >= 0) {
-                    envelope.addInColumn(int(k), column, key1, value1);
-                    envelope.addInColumn(int(k), column, key2, value2);
-                } else {
-                    envelope.add(int(k), key1, value1);
-                    envelope.add(int(k), key2, value2);
-                }
-            };
-            // The keys of point p's extremes in series k: where they were found, when that lies in
-            // the bucket (none recorded, or an old cache: its start and its middle).
-            const auto keysOf = [&](qsizetype k, qint64 p, double* loKey, double* hiKey) {
-                const qint64 start = window.firstRow + p * factor;
-                const qint64* rowsOf = points.positions + p * 2 * pyr->width();
-                const qint64 loAt = rowsOf[2 * columns[k]];
-                const qint64 hiAt = rowsOf[2 * columns[k] + 1];
-                *loKey = loAt >= start && loAt < start + factor ? double(loAt) : double(start);
-                *hiKey = hiAt >= start && hiAt < start + factor ? double(hiAt) : double(start + factor / 2);
-            };
-            // Points [p, end) of series k, every key of them in column: what addPoint point after
-            // point gives, worked out from the values alone, the rows read only for the points
-            // whose values the column keeps. Point by point the values come in key order, each
-            // point's two after the point before; the first of the lowest finite values stays, and
-            // so does the first of the highest. False, nothing added, when the series has an open
-            // column without a finite value, or extremes that are not floats.
-            const auto addBlock = [&](qsizetype k, qint64 p, qint64 end, int column) {
-                PixelEnvelope& series = envelope.series(int(k));
-                const bool opens = series.column() != column;
-                if (!opens && !(series.hasFinite() && double(float(series.lowest())) == series.lowest()
-                                && double(float(series.highest())) == series.highest()))
-                    return false;
-                float low = opens ? HUGE_VALF : float(series.lowest());
-                float high = opens ? -HUGE_VALF : float(series.highest());
-                qint64 lowAt = -1;
-                qint64 highAt = -1;
-                const float* lows0 = points.values + lows[size_t(k)];
-                const float* highs0 = points.values + highs[size_t(k)];
-                for (qint64 q = p; q < end; ++q) {
-                    const float a = lows0[q * points.stride];
-                    const float b = highs0[q * points.stride];
-                    // The infinities and NaN move nothing.
-                    const bool aFinite = std::isfinite(a);
-                    const bool bFinite = std::isfinite(b);
-                    const float la = aFinite ? a : HUGE_VALF;
-                    const float lb = bFinite ? b : HUGE_VALF;
-                    const float ha = aFinite ? a : -HUGE_VALF;
-                    const float hb = bFinite ? b : -HUGE_VALF;
-                    const float pointLow = lb < la ? lb : la;
-                    const float pointHigh = hb > ha ? hb : ha;
-                    const bool lower = pointLow < low;
-                    const bool higher = pointHigh > high;
-                    low = lower ? pointLow : low;
-                    lowAt = lower ? q : lowAt;
-                    high = higher ? pointHigh : high;
-                    highAt = higher ? q : highAt;
-                }
-                if (opens && lowAt < 0)
-                    return false; // no finite value: the general rule
-                // Of a point's two values the first in key order that has the extreme.
-                const auto keyOf = [&](qint64 q, float extreme) {
-                    double loKey = 0.0;
-                    double hiKey = 0.0;
-                    keysOf(k, q, &loKey, &hiKey);
-                    const float a = lows0[q * points.stride];
-                    const float b = highs0[q * points.stride];
-                    if (a == extreme && b == extreme)
-                        return std::min(loKey, hiKey);
-                    return a == extreme ? loKey : hiKey;
-                };
-                if (opens) {
-                    double loKey = 0.0;
-                    double hiKey = 0.0;
-                    keysOf(k, p, &loKey, &hiKey);
-                    series.openColumn(column, std::min(loKey, hiKey), keyOf(lowAt, low), low, keyOf(highAt, high),
-                                      high);
-                    return true;
-                }
-                if (lowAt >= 0)
-                    series.setLowest(keyOf(lowAt, low), low);
-                if (highAt >= 0)
-                    series.setHighest(keyOf(highAt, high), high);
-                return true;
-            };
-            // The column of every key of point p's bucket, or -1 when they lie in several (or the
-            // envelope keeps every point).
-            const auto columnOfBucket = [&](qint64 p) {
-                const qint64 start = window.firstRow + p * factor;
-                const int column = envelope.reduces() ? envelope.columnOf(double(start)) : -1;
-                return column >= 0 && envelope.columnOf(double(start + factor - 1)) == column ? column : -1;
-            };
-            qint64 p = 0;
-            while (p < n) {
-                if (!withPositions) {
-                    // At its start and its middle.
-                    const qint64 start = window.firstRow + p * factor;
-                    const float* point = points.values + p * points.stride;
-                    envelope.addValues(double(start), point, lows.data());
-                    envelope.addValues(double(start + factor / 2), point, highs.data());
-                    ++p;
-                    continue;
-                }
-                const int column = columnOfBucket(p);
-                if (column < 0) {
-                    // A bucket over several columns: addPoint(k, p, -1) for every series, with
-                    // what the point's series share worked out once.
-                    const qint64 start = window.firstRow + p * factor;
-                    const float* point = points.values + p * points.stride;
-                    const qint64* rowsOf = points.positions + p * 2 * pyr->width();
-                    for (qsizetype k = 0; k < nc; ++k) {
-                        const double lo = point[lows[size_t(k)]];
-                        const double hi = point[highs[size_t(k)]];
-                        const qint64 loAt = rowsOf[positionAt[size_t(k)]];
-                        const qint64 hiAt = rowsOf[positionAt[size_t(k)] + 1];
-                        const double loKey = loAt >= start && loAt < start + factor ? double(loAt) : double(start);
-                        const double hiKey = hiAt >= start && hiAt < start + factor ? double(hiAt)
-                                                                                    : double(start + factor / 2);
-                        const int highFirst = hiKey < loKey ? 1 : 0;
-                        const double keys[2] = {loKey, hiKey};
-                        const double extremes[2] = {lo, hi};
-                        envelope.add(int(k), keys[highFirst], extremes[highFirst]);
-                        envelope.add(int(k), keys[1 - highFirst], extremes[1 - highFirst]);
-                    }
-                    ++p;
-                    continue;
-                }
-                // The points whose buckets lie wholly in this column, series by series (each series
-                // is its own envelope): a series' extremes stay at hand from point to point.
-                qint64 end = p + 1;
-                while (end < n && columnOfBucket(end) == column)
-                    ++end;
-                for (qsizetype k = 0; k < nc; ++k) {
-                    if (!addBlock(k, p, end, column)) {
-                        for (qint64 q = p; q < end; ++q)
-                            addPoint(k, q, column);
-                    }
-                }
-                p = end;
+                envelope.addValues(double(start), point, lows.data());
+                envelope.addValues(double(start + factor / 2), point, highs.data());
             }
         }
         curves.reserve(nc);

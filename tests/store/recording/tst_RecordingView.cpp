@@ -44,6 +44,8 @@ private slots:
     // The same once the raw level 1 is released from RAM (by the test before): read from the file.
     void curvesOfAReleasedLevelOne_data() { curvesAreEachSeriesOwnEnvelope_data(); }
     void curvesOfAReleasedLevelOne();
+    void positionedBucketsGoInOneByOne_data();
+    void positionedBucketsGoInOneByOne();
 
 private:
     static RecordingWindow fetch(RecordingView* view, QList<int> series, qint64 from, qint64 to, int pixels,
@@ -487,6 +489,98 @@ void TestRecordingView::curvesOfAReleasedLevelOne()
 {
     QVERIFY(!m_store->rawPyramid()->isL1Resident());
     curvesAreEachSeriesOwnEnvelope();
+}
+
+void TestRecordingView::positionedBucketsGoInOneByOne_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("piece"); // buckets handed over at a time
+    QTest::newRow("buckets across columns") << 79 << 1000;
+    QTest::newRow("in pieces") << 79 << 7;
+    QTest::newRow("several buckets a column") << 13 << 64;
+    QTest::newRow("every point kept") << 1200 << 100;
+}
+
+// Buckets of 128 rows whose extremes lie anywhere in them, or outside (none recorded), with NaN
+// and infinities among the values: fed in pieces, the envelope gives what add() gives for each
+// extreme at its row, in key order.
+void TestRecordingView::positionedBucketsGoInOneByOne()
+{
+    QFETCH(int, pixels);
+    QFETCH(int, piece);
+    constexpr qint64 kBuckets = 1000;
+    constexpr qint64 kFactor = 128;
+    constexpr qint64 kFirstRow = 5000;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Per bucket: lowest, highest (stride 2), and their rows (stride 2).
+    std::vector<float> values;
+    std::vector<qint64> rows;
+    quint32 seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (qint64 p = 0; p < kBuckets; ++p) {
+        const qint64 start = kFirstRow + p * kFactor;
+        float low = float(next() % 2000) / 10.0f - 100.0f;
+        float high = low + float(next() % 500) / 10.0f;
+        switch (next() % 16) {
+        case 0: low = nan; break;
+        case 1: high = nan; break;
+        case 2: low = high = nan; break;
+        case 3: high = inf; break;
+        case 4: low = -inf; break;
+        case 5: high = low; break; // a flat bucket
+        default: break;
+        }
+        if (p >= 400 && p < 430)
+            low = high = nan; // columns without a finite value
+        values.push_back(low);
+        values.push_back(high);
+        qint64 lowAt = start + qint64(next() % kFactor);
+        qint64 highAt = start + qint64(next() % kFactor);
+        if (next() % 10 == 0)
+            lowAt = -1; // none recorded
+        if (next() % 10 == 0)
+            highAt = start + kFactor + 3; // beyond the bucket
+        if (next() % 8 == 0)
+            highAt = lowAt; // both at one row
+        rows.push_back(lowAt);
+        rows.push_back(highAt);
+    }
+    const double from = double(kFirstRow + 300);
+    const double to = double(kFirstRow + kBuckets * kFactor - 500);
+
+    PixelEnvelope expected(from, to, pixels, 2 * kBuckets);
+    for (qint64 p = 0; p < kBuckets; ++p) {
+        const qint64 start = kFirstRow + p * kFactor;
+        const qint64 lowAt = rows[size_t(2 * p)];
+        const qint64 highAt = rows[size_t(2 * p + 1)];
+        const double lowKey = lowAt >= start && lowAt < start + kFactor ? double(lowAt) : double(start);
+        const double highKey = highAt >= start && highAt < start + kFactor ? double(highAt) : double(start + kFactor / 2);
+        if (highKey < lowKey) {
+            expected.add(highKey, values[size_t(2 * p + 1)]);
+            expected.add(lowKey, values[size_t(2 * p)]);
+        } else {
+            expected.add(lowKey, values[size_t(2 * p)]);
+            expected.add(highKey, values[size_t(2 * p + 1)]);
+        }
+    }
+    RecordingCurve want;
+    expected.take(want.keys, want.values);
+
+    PixelEnvelope envelope(from, to, pixels, 2 * kBuckets);
+    for (qint64 p = 0; p < kBuckets; p += piece) {
+        const qint64 count = std::min<qint64>(piece, kBuckets - p);
+        envelope.addPositionedBuckets(kFirstRow + p * kFactor, kFactor, count, values.data() + 2 * p,
+                                      values.data() + 2 * p + 1, 2, rows.data() + 2 * p, rows.data() + 2 * p + 1, 2);
+    }
+    RecordingCurve got;
+    envelope.take(got.keys, got.values);
+    QVERIFY(want.keys.size() > 2 * std::min(pixels, 200) - 10);
+    QString where;
+    QVERIFY2(sameCurve(got, want, &where), qPrintable(where));
 }
 
 QTEST_GUILESS_MAIN(TestRecordingView)
