@@ -155,7 +155,8 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
     };
     // The points lie a row of the level apart: those a few on are asked for while these are added.
     constexpr qint64 kAhead = 6;
-    for (qint64 p = 0; p < count; ++p) {
+    // Bucket p's two values at their keys, in key order.
+    const auto putBucket = [&](qint64 p) __attribute__((always_inline)) {
         __builtin_prefetch(lowRows + (p + kAhead) * rowStride);
         __builtin_prefetch(lows + (p + kAhead) * stride);
         const qint64 start = firstRow + p * factor;
@@ -171,6 +172,95 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
         const __m128d highFirst = _mm_cmplt_sd(highKeyOf, lowKeyOf);
         put(pick(highFirst, highKeyOf, lowKeyOf), pick(highFirst, highValue, lowValue));
         put(pick(highFirst, lowKeyOf, highKeyOf), pick(highFirst, lowValue, highValue));
+    };
+    // Buckets [p, end), every row of them in column at: what putBucket one after the other gives,
+    // worked out from the values alone, the rows read only for the buckets whose values the column
+    // keeps. Bucket by bucket the values come in key order; the first of the lowest finite values
+    // stays, and so does the first of the highest.
+    const auto putColumnRun = [&](qint64 p, qint64 end, int at) {
+        if (at != column) {
+            if (column >= 0) {
+                const double lowest = _mm_cvtsd_f64(low);
+                const double highest = _mm_cvtsd_f64(high);
+                putExtremes(firstKey, lowest <= highest, _mm_cvtsd_f64(lowKey), lowest, _mm_cvtsd_f64(highKey),
+                            highest);
+            }
+            double first = 0.0;
+            double second = 0.0;
+            keysOf(p, &first, &second);
+            column = at;
+            firstKey = std::min(first, second);
+            low = infinity;
+            high = _mm_set_sd(-HUGE_VAL);
+        }
+        // The extremes so far came from floats (or are the infinities of none): compared as floats.
+        float lowest = float(_mm_cvtsd_f64(low));
+        float highest = float(_mm_cvtsd_f64(high));
+        qint64 lowAt = -1;
+        qint64 highAt = -1;
+        for (qint64 q = p; q < end; ++q) {
+            const float a = lows[q * stride];
+            const float b = highs[q * stride];
+            // NaN and the infinities move nothing.
+            const bool aCounts = std::isfinite(a);
+            const bool bCounts = std::isfinite(b);
+            const float la = aCounts ? a : HUGE_VALF;
+            const float lb = bCounts ? b : HUGE_VALF;
+            const float ha = aCounts ? a : -HUGE_VALF;
+            const float hb = bCounts ? b : -HUGE_VALF;
+            const float bucketLow = lb < la ? lb : la;
+            const float bucketHigh = hb > ha ? hb : ha;
+            const bool lower = bucketLow < lowest;
+            const bool higher = bucketHigh > highest;
+            lowest = lower ? bucketLow : lowest;
+            lowAt = lower ? q : lowAt;
+            highest = higher ? bucketHigh : highest;
+            highAt = higher ? q : highAt;
+        }
+        // Of a bucket's two values the first in key order that has the extreme.
+        const auto keyOf = [&](qint64 q, float extreme) {
+            double lowKeyOfQ = 0.0;
+            double highKeyOfQ = 0.0;
+            keysOf(q, &lowKeyOfQ, &highKeyOfQ);
+            const bool a = lows[q * stride] == extreme;
+            const bool b = highs[q * stride] == extreme;
+            return a && b ? std::min(lowKeyOfQ, highKeyOfQ) : (a ? lowKeyOfQ : highKeyOfQ);
+        };
+        if (lowAt >= 0) {
+            low = _mm_set_sd(lowest);
+            lowKey = _mm_set_sd(keyOf(lowAt, lowest));
+        }
+        if (highAt >= 0) {
+            high = _mm_set_sd(highest);
+            highKey = _mm_set_sd(keyOf(highAt, highest));
+        }
+    };
+    const auto columnOfRow = [&](qint64 row) {
+        const double x = (double(row) - from) * scale;
+        return x <= 0.0 ? 0 : (x >= last ? last : int(x));
+    };
+    // Where a column holds two buckets or more, most lie wholly in one and go in runs; narrower
+    // columns take each bucket's two values one by one.
+    if (2.0 * double(factor) * scale > 1.0) {
+        for (qint64 p = 0; p < count; ++p)
+            putBucket(p);
+        count = 0;
+    }
+    qint64 p = 0;
+    while (p < count) {
+        const qint64 start = firstRow + p * factor;
+        const int at = columnOfRow(start);
+        if (at != columnOfRow(start + factor - 1)) {
+            putBucket(p); // over two columns or more
+            ++p;
+            continue;
+        }
+        // The buckets after it that end in its column lie wholly in it.
+        qint64 end = p + 1;
+        while (end < count && columnOfRow(firstRow + (end + 1) * factor - 1) == at)
+            ++end;
+        putColumnRun(p, end, at);
+        p = end;
     }
     const double lowest = _mm_cvtsd_f64(low);
     const double highest = _mm_cvtsd_f64(high);
