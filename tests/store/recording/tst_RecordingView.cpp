@@ -495,9 +495,11 @@ void TestRecordingView::positionedBucketsGoInOneByOne_data()
 {
     QTest::addColumn<int>("pixels");
     QTest::addColumn<int>("piece"); // buckets handed over at a time
-    QTest::newRow("buckets across columns") << 79 << 1000;
-    QTest::newRow("in pieces") << 79 << 7;
-    QTest::newRow("several buckets a column") << 13 << 64;
+    QTest::newRow("buckets over two columns") << 792 << 1000;
+    QTest::newRow("over two columns, in pieces") << 792 << 5;
+    QTest::newRow("runs of buckets in a column") << 79 << 1000;
+    QTest::newRow("runs, in pieces") << 79 << 7;
+    QTest::newRow("many buckets a column") << 13 << 64;
     QTest::newRow("every point kept") << 1200 << 100;
 }
 
@@ -523,8 +525,9 @@ void TestRecordingView::positionedBucketsGoInOneByOne()
     };
     for (qint64 p = 0; p < kBuckets; ++p) {
         const qint64 start = kFirstRow + p * kFactor;
-        float low = float(next() % 2000) / 10.0f - 100.0f;
-        float high = low + float(next() % 500) / 10.0f;
+        // Few distinct values, so that extremes tie within a column.
+        float low = float(next() % 40) - 20.0f;
+        float high = low + float(next() % 8);
         switch (next() % 16) {
         case 0: low = nan; break;
         case 1: high = nan; break;
@@ -534,7 +537,7 @@ void TestRecordingView::positionedBucketsGoInOneByOne()
         case 5: high = low; break; // a flat bucket
         default: break;
         }
-        if (p >= 400 && p < 430)
+        if (p >= 400 && p < 700)
             low = high = nan; // columns without a finite value
         values.push_back(low);
         values.push_back(high);
@@ -578,7 +581,7 @@ void TestRecordingView::positionedBucketsGoInOneByOne()
     }
     RecordingCurve got;
     envelope.take(got.keys, got.values);
-    QVERIFY(want.keys.size() > 2 * std::min(pixels, 200) - 10);
+    QVERIFY(want.keys.size() > std::min(pixels, 200));
     QString where;
     QVERIFY2(sameCurve(got, want, &where), qPrintable(where));
 }
