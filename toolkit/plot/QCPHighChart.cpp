@@ -1,6 +1,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 
 #include "toolkit/plot/QCPHighGraph.h"
+#include "toolkit/plot/QCPHighMarginGroup.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
@@ -34,7 +35,7 @@ void QCPHighChart::initChart()
 
     m_plot = new QCPHighPlot;
     m_title = new QCPHighTitle(m_plot);
-    m_marginGroup = new QCPMarginGroup(m_plot);
+    m_marginGroup = new QCPHighMarginGroup(m_plot);
     initPlot(m_plot);
 
     m_title->setFixedWidth(kTitleWidth);

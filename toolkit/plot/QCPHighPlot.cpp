@@ -5,6 +5,13 @@
 
 #include <QtConcurrent>
 
+namespace {
+// Points in view (all line graphs together) from which rows are rendered in batches. Below it a
+// busy machine draws them faster on the GUI thread: the ride-through pages' zoom windows hold
+// 2 000 to 19 000 points. Far above it the batches win (3x at 3.6 million points).
+constexpr qsizetype kBatchPoints = 32768;
+}
+
 QCPHighPlot::QCPHighPlot(QWidget* parent)
     : QCustomPlot(parent)
 {
@@ -52,14 +59,37 @@ void QCPHighPlot::draw(QCPPainter* painter)
     m_exporting = wasExporting;
 }
 
+void QCPHighPlot::updateLayout()
+{
+    const bool wasInLayout = m_inLayout;
+    m_inLayout = true;
+    ++m_layoutPass;
+    QCustomPlot::updateLayout();
+    m_inLayout = wasInLayout;
+}
+
 void QCPHighPlot::renderBatches()
 {
     releaseBatches();
     m_batchesReady = true;
+    QList<QCPHighGraph*> lines;
+    qsizetype points = 0;
     for (int i = 0; i < graphCount(); ++i) {
         auto* graph = qobject_cast<QCPHighGraph*>(this->graph(i));
         if (!graph || !graph->realVisibility() || !graph->canRenderInBatch())
             continue;
+        lines.append(graph);
+        const QCPRange keys = graph->keyAxis()->range();
+        const QCPGraphDataContainer* data = graph->data().data();
+        points += data->findEnd(keys.upper) - data->findBegin(keys.lower);
+    }
+    // With few points the line drawing is cheaper than what the batches add (waking the pool,
+    // clearing and compositing an image per row): each graph draws itself, clipped to its row by
+    // its layer, as with batches off.
+    if (points < kBatchPoints)
+        return;
+
+    for (QCPHighGraph* graph : std::as_const(lines)) {
         QCPAxisRect* rect = graph->keyAxis()->axisRect();
         int index = -1;
         for (size_t b = 0; b < m_batches.size(); ++b) {
@@ -113,6 +143,8 @@ void QCPHighPlot::renderBatches()
 
 void QCPHighPlot::releaseBatches()
 {
+    if (m_batches.empty())
+        return;
     for (Batch& batch : m_batches) {
         if (!batch.image.isNull())
             m_imagePool.append(batch.image);
@@ -120,7 +152,8 @@ void QCPHighPlot::releaseBatches()
     m_batches.clear();
     m_batchOf.clear();
     // Keep no more images than rows; a shrunk chart frees the rest.
-    while (m_imagePool.size() > axisRectCount())
+    const int rows = axisRectCount();
+    while (m_imagePool.size() > rows)
         m_imagePool.removeFirst();
 }
 

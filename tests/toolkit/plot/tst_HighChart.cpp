@@ -42,6 +42,7 @@ private slots:
     void removeRowOfLastRowAndBeyond();
     void graphRemovedByThePageLeavesNoLegendItem();
     void layerHelpers();
+    void rowBatchesDrawLikeTheGraphsThemselves_data();
     void rowBatchesDrawLikeTheGraphsThemselves();
     void rowBatchesClipWhatLeavesTheRow();
 };
@@ -244,8 +245,18 @@ void TstHighChart::layerHelpers()
     QVERIFY(chart.graph(1, 0)->adaptiveSampling());
 }
 
+void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves_data()
+{
+    // A replot with few points draws every graph itself, one with many draws the rows in batches;
+    // either must look like the graphs' own drawing.
+    QTest::addColumn<int>("points");
+    QTest::newRow("few points") << 500;
+    QTest::newRow("many points") << 40000;
+}
+
 void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
 {
+    QFETCH(int, points);
     QCPHighChart chart;
     for (int i = 0; i < 3; ++i)
         chart.appendRow(true);
@@ -255,11 +266,12 @@ void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
     QCPHighPlot* plot = chart.plot();
     for (int g = 0; g < plot->graphCount(); ++g) {
         plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 60, 255, 200), 1.5));
-        for (int k = 0; k < 5000; ++k)
-            plot->graph(g)->addData(k, std::sin(k * 0.01 * (g + 1)) * (g + 1));
+        const double step = 5000.0 / points;
+        for (int k = 0; k < points; ++k)
+            plot->graph(g)->addData(k * step, std::sin(k * step * 0.01 * (g + 1)) * (g + 1));
         plot->graph(g)->rescaleValueAxis();
     }
-    plot->graph(1)->setSelection(QCPDataSelection(QCPDataRange(100, 900)));
+    plot->graph(1)->setSelection(QCPDataSelection(QCPDataRange(points / 50, points / 5)));
     plot->xAxis->setRange(0, 5000);
     chart.resize(700, 600);
     chart.show();
@@ -309,8 +321,9 @@ void TstHighChart::rowBatchesClipWhatLeavesTheRow()
     QCPHighPlot* plot = chart.plot();
     for (int g = 0; g < plot->graphCount(); ++g) {
         plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 70, 255, 200), 1));
-        for (int k = -2000; k < 7000; ++k)
-            plot->graph(g)->addData(k, 30.0 * std::sin(k * 0.003 * (g + 1)));
+        // 4 points a key: enough in view for the rows to be drawn in batches.
+        for (int k = -8000; k < 28000; ++k)
+            plot->graph(g)->addData(k * 0.25, 30.0 * std::sin(k * 0.25 * 0.003 * (g + 1)));
         plot->graph(g)->valueAxis()->setRange(-4, 4);
     }
     plot->xAxis->setRange(0, 5000);
