@@ -1,5 +1,6 @@
 #include "toolkit/plot/QCPHighChart.h"
 
+#include "toolkit/plot/QCPHighAxisRect.h"
 #include "toolkit/plot/QCPHighGraph.h"
 #include "toolkit/plot/QCPHighMarginGroup.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -155,7 +156,7 @@ void QCPHighChart::forgetLegendItems(QCPGraph* graph)
 
 void QCPHighChart::insertRow(int row, bool withGraph)
 {
-    auto* rect = new QCPAxisRect(m_plot, true);
+    auto* rect = new QCPHighAxisRect(m_plot, true);
     QCPLayoutGrid* grid = m_plot->plotLayout();
     const int at = qBound(0, row, grid->rowCount());
     grid->insertRow(at);
