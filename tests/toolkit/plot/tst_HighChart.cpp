@@ -45,6 +45,7 @@ private slots:
     void rowBatchesDrawLikeTheGraphsThemselves_data();
     void rowBatchesDrawLikeTheGraphsThemselves();
     void rowBatchesClipWhatLeavesTheRow();
+    void rowsShareMarginsAndShowTheirLegendAgain();
 };
 
 void TstHighChart::freshChartHasOneStyledRow()
@@ -353,6 +354,49 @@ void TstHighChart::rowBatchesClipWhatLeavesTheRow()
     qInfo("largest difference of a colour channel: %d", largest);
     QCOMPARE(outside, 0);
     QVERIFY(largest <= 16);
+}
+
+void TstHighChart::rowsShareMarginsAndShowTheirLegendAgain()
+{
+    // Rows whose value labels differ in width still line up, and a row hidden while its legend
+    // changed shows the new legend in the first replot that finds it shown.
+    QCPHighChart chart;
+    for (int i = 0; i < 3; ++i)
+        chart.appendRow(true);
+    QCPHighPlot* plot = chart.plot();
+    for (int g = 0; g < plot->graphCount(); ++g) {
+        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 70, 255, 200), 1));
+        for (int k = 0; k < 200; ++k)
+            plot->graph(g)->addData(k, std::sin(k * 0.05 * (g + 1)));
+    }
+    plot->xAxis->setRange(0, 200);
+    for (QCPAxisRect* rect : plot->axisRects())
+        rect->axis(chart.valueAxisType())->setRange(-1, 1);
+    chart.resize(700, 600);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    plot->replot();
+    const int narrow = plot->axisRect(0)->margins().right();
+    // Wider labels in one row widen every row's margin at the next replot.
+    plot->axisRect(2)->axis(chart.valueAxisType())->setRange(-123456, 123456);
+    plot->replot();
+    QVERIFY(plot->axisRect(0)->margins().right() > narrow);
+    for (QCPAxisRect* rect : plot->axisRects()) {
+        QCOMPARE(rect->left(), plot->axisRect(0)->left());
+        QCOMPARE(rect->right(), plot->axisRect(0)->right());
+    }
+
+    QCPAxisRect* row = plot->axisRect(1);
+    QCPLegend* legend = legendOf(row);
+    QVERIFY(legend && legend->itemCount() == 1);
+    const QRect before = legend->outerRect();
+    row->setVisible(false);
+    plot->replot();
+    chart.graph(1, 0)->setName(QStringLiteral("a much longer name than before"));
+    row->setVisible(true);
+    const QImage shown = renderedPlot(plot, true);
+    QVERIFY(legend->outerRect().width() > before.width());
+    QCOMPARE(renderedPlot(plot, true), shown);
 }
 
 QTEST_MAIN(TstHighChart)
