@@ -22,6 +22,23 @@ QImage renderedPlot(QCPHighPlot* plot, bool batched)
     return plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Three rows of one graph each: `points` points from key `first` on, `step` apart, on sines of
+// the given amplitude and of a frequency that grows with the row.
+QCPHighPlot* threeRows(QCPHighChart& chart, int points, double first, double step, double amplitude, double frequency)
+{
+    for (int i = 0; i < 3; ++i)
+        chart.appendRow(true);
+    QCPHighPlot* plot = chart.plot();
+    for (int g = 0; g < plot->graphCount(); ++g) {
+        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 70, 255, 200), 1));
+        for (int k = 0; k < points; ++k) {
+            const double key = first + k * step;
+            plot->graph(g)->addData(key, amplitude * std::sin(key * frequency * (g + 1)));
+        }
+    }
+    return plot;
+}
+
 void sendWheel(QWidget* target, const QPointF& pos, Qt::KeyboardModifiers modifiers)
 {
     QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, modifiers,
@@ -317,16 +334,10 @@ void TstHighChart::rowBatchesClipWhatLeavesTheRow()
     // outside the row, and inside it the two differ at most in the smoothing of a steep line
     // where it is cut (the cut is worked out in the batch image's coordinates).
     QCPHighChart chart;
-    for (int i = 0; i < 3; ++i)
-        chart.appendRow(true);
-    QCPHighPlot* plot = chart.plot();
-    for (int g = 0; g < plot->graphCount(); ++g) {
-        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 70, 255, 200), 1));
-        // 4 points a key: enough in view for the rows to be drawn in batches.
-        for (int k = -8000; k < 28000; ++k)
-            plot->graph(g)->addData(k * 0.25, 30.0 * std::sin(k * 0.25 * 0.003 * (g + 1)));
+    // 4 points a key: enough in view for the rows to be drawn in batches.
+    QCPHighPlot* plot = threeRows(chart, 36000, -2000, 0.25, 30.0, 0.003);
+    for (int g = 0; g < plot->graphCount(); ++g)
         plot->graph(g)->valueAxis()->setRange(-4, 4);
-    }
     plot->xAxis->setRange(0, 5000);
     chart.resize(700, 600);
     chart.show();
@@ -361,14 +372,7 @@ void TstHighChart::rowsShareMarginsAndShowTheirLegendAgain()
     // Rows whose value labels differ in width still line up, and a row hidden while its legend
     // changed shows the new legend in the first replot that finds it shown.
     QCPHighChart chart;
-    for (int i = 0; i < 3; ++i)
-        chart.appendRow(true);
-    QCPHighPlot* plot = chart.plot();
-    for (int g = 0; g < plot->graphCount(); ++g) {
-        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 70, 255, 200), 1));
-        for (int k = 0; k < 200; ++k)
-            plot->graph(g)->addData(k, std::sin(k * 0.05 * (g + 1)));
-    }
+    QCPHighPlot* plot = threeRows(chart, 200, 0, 1, 1.0, 0.05);
     plot->xAxis->setRange(0, 200);
     for (QCPAxisRect* rect : plot->axisRects())
         rect->axis(chart.valueAxisType())->setRange(-1, 1);
