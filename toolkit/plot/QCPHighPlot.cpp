@@ -151,7 +151,7 @@ void QCPHighPlot::releaseBatches()
     }
     m_batches.clear();
     m_batchOf.clear();
-    // Keep no more images than rows; a shrunk chart frees the rest.
+    // Keep no more images than rows; a shrunk chart frees the rest after its next batches.
     const int rows = axisRectCount();
     while (m_imagePool.size() > rows)
         m_imagePool.removeFirst();

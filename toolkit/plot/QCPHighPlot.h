@@ -16,7 +16,8 @@ public:
     QCPHighSelectRange* selectRange = nullptr;
 
     // Line graphs of the chart are rendered row by row on the thread pool during a replot and
-    // composited in draw order. Off: every graph draws itself on the GUI thread.
+    // composited in draw order, when they hold enough points in view to pay for it. Off, or with
+    // fewer points: every graph draws itself on the GUI thread.
     void setBatchRendering(bool enabled) { m_batchRendering = enabled; }
     bool batchRendering() const { return m_batchRendering; }
     // Called by a QCPHighGraph from its draw(); true when its row's batch has drawn it.
