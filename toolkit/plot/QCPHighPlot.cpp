@@ -6,10 +6,14 @@
 #include <QtConcurrent>
 
 namespace {
-// Points in view (all line graphs together) from which rows are rendered in batches. Below it a
-// busy machine draws them faster on the GUI thread: the ride-through pages' zoom windows hold
-// 2 000 to 19 000 points. Far above it the batches win (3x at 3.6 million points).
+// When the rows are rendered in batches: from this many points in view (all line graphs
+// together), or below it from this many pixels of line. With less the batches cost more (waking
+// the pool, clearing and compositing an image per row) than they save, above all on a busy
+// machine: on the ride-through pages a 1 s window (19 000 points, 46 000 pixels of line) and a
+// 10 ms one draw faster on the GUI thread, a 10 s window (18 000 points in 507 000 pixels of
+// min/max bars) and wider ones in batches. At 3.6 million points the batches are 3x as fast.
 constexpr qsizetype kBatchPoints = 32768;
+constexpr double kBatchPixels = 150000;
 }
 
 QCPHighPlot::QCPHighPlot(QWidget* parent)
@@ -83,11 +87,15 @@ void QCPHighPlot::renderBatches()
         const QCPGraphDataContainer* data = graph->data().data();
         points += data->findEnd(keys.upper) - data->findBegin(keys.lower);
     }
-    // With few points the line drawing is cheaper than what the batches add (waking the pool,
-    // clearing and compositing an image per row): each graph draws itself, clipped to its row by
-    // its layer, as with batches off.
-    if (points < kBatchPoints)
-        return;
+    // With little to draw each graph draws itself, clipped to its row by its layer, as with
+    // batches off.
+    if (points < kBatchPoints) {
+        double pixels = 0;
+        for (const QCPHighGraph* graph : std::as_const(lines))
+            pixels += graph->linePixels();
+        if (pixels < kBatchPixels)
+            return;
+    }
 
     for (QCPHighGraph* graph : std::as_const(lines)) {
         QCPAxisRect* rect = graph->keyAxis()->axisRect();
