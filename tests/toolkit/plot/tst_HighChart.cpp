@@ -265,16 +265,25 @@ void TstHighChart::layerHelpers()
 
 void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves_data()
 {
-    // A replot with few points draws every graph itself, one with many draws the rows in batches;
-    // either must look like the graphs' own drawing.
+    // A replot with little to draw draws every graph itself, one with many points or many pixels
+    // of line draws the rows in batches; either must look like the graphs' own drawing.
     QTest::addColumn<int>("points");
-    QTest::newRow("few points") << 500;
-    QTest::newRow("many points") << 40000;
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("penWidth");
+    // Off as on the test pages: antialiased lines that overlap many times blend a little
+    // differently on a row's image than on the plot.
+    QTest::addColumn<bool>("antialiased");
+    QTest::newRow("few points") << 500 << 0.01 << 1.5 << true;
+    QTest::newRow("few points in tall steep lines") << 3000 << 1.3 << 1.0 << false;
+    QTest::newRow("many points") << 40000 << 0.01 << 1.5 << true;
 }
 
 void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
 {
     QFETCH(int, points);
+    QFETCH(double, frequency);
+    QFETCH(double, penWidth);
+    QFETCH(bool, antialiased);
     QCPHighChart chart;
     for (int i = 0; i < 3; ++i)
         chart.appendRow(true);
@@ -283,14 +292,16 @@ void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
     dotted->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 4));
     QCPHighPlot* plot = chart.plot();
     for (int g = 0; g < plot->graphCount(); ++g) {
-        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 60, 255, 200), 1.5));
+        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 60, 255, 200), penWidth));
         const double step = 5000.0 / points;
         for (int k = 0; k < points; ++k)
-            plot->graph(g)->addData(k * step, std::sin(k * step * 0.01 * (g + 1)) * (g + 1));
+            plot->graph(g)->addData(k * step, std::sin(k * step * frequency * (g + 1)) * (g + 1));
         plot->graph(g)->rescaleValueAxis();
     }
     plot->graph(1)->setSelection(QCPDataSelection(QCPDataRange(points / 50, points / 5)));
     plot->xAxis->setRange(0, 5000);
+    if (!antialiased)
+        plot->setNotAntialiasedElements(QCP::aeAll);
     chart.resize(700, 600);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
