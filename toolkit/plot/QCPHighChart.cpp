@@ -1,6 +1,8 @@
 #include "toolkit/plot/QCPHighChart.h"
 
+#include "toolkit/plot/QCPHighAxisRect.h"
 #include "toolkit/plot/QCPHighGraph.h"
+#include "toolkit/plot/QCPHighMarginGroup.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
@@ -34,7 +36,7 @@ void QCPHighChart::initChart()
 
     m_plot = new QCPHighPlot;
     m_title = new QCPHighTitle(m_plot);
-    m_marginGroup = new QCPMarginGroup(m_plot);
+    m_marginGroup = new QCPHighMarginGroup(m_plot);
     initPlot(m_plot);
 
     m_title->setFixedWidth(kTitleWidth);
@@ -154,7 +156,7 @@ void QCPHighChart::forgetLegendItems(QCPGraph* graph)
 
 void QCPHighChart::insertRow(int row, bool withGraph)
 {
-    auto* rect = new QCPAxisRect(m_plot, true);
+    auto* rect = new QCPHighAxisRect(m_plot, true);
     QCPLayoutGrid* grid = m_plot->plotLayout();
     const int at = qBound(0, row, grid->rowCount());
     grid->insertRow(at);

@@ -14,6 +14,8 @@ public:
     bool canRenderInBatch() const;
     // Draws the graph's line with `painter`; safe on a worker thread while the GUI thread waits.
     void renderLine(QCPPainter* painter) const;
+    // About the pixels its line covers in the key range: per segment the longer of its two extents.
+    double linePixels() const;
 
 protected:
     void draw(QCPPainter* painter) override;

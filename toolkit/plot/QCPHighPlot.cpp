@@ -5,6 +5,17 @@
 
 #include <QtConcurrent>
 
+namespace {
+// When the rows are rendered in batches: from this many points in view (all line graphs
+// together), or below it from this many pixels of line. With less the batches cost more (waking
+// the pool, clearing and compositing an image per row) than they save, above all on a busy
+// machine: on the ride-through pages a 1 s window (19 000 points, 46 000 pixels of line) and a
+// 10 ms one draw faster on the GUI thread, a 10 s window (18 000 points in 507 000 pixels of
+// min/max bars) and wider ones in batches. At 3.6 million points the batches are 3x as fast.
+constexpr qsizetype kBatchPoints = 32768;
+constexpr double kBatchPixels = 150000;
+}
+
 QCPHighPlot::QCPHighPlot(QWidget* parent)
     : QCustomPlot(parent)
 {
@@ -52,14 +63,41 @@ void QCPHighPlot::draw(QCPPainter* painter)
     m_exporting = wasExporting;
 }
 
+void QCPHighPlot::updateLayout()
+{
+    const bool wasInLayout = m_inLayout;
+    m_inLayout = true;
+    ++m_layoutPass;
+    QCustomPlot::updateLayout();
+    m_inLayout = wasInLayout;
+}
+
 void QCPHighPlot::renderBatches()
 {
     releaseBatches();
     m_batchesReady = true;
+    QList<QCPHighGraph*> lines;
+    qsizetype points = 0;
     for (int i = 0; i < graphCount(); ++i) {
         auto* graph = qobject_cast<QCPHighGraph*>(this->graph(i));
         if (!graph || !graph->realVisibility() || !graph->canRenderInBatch())
             continue;
+        lines.append(graph);
+        const QCPRange keys = graph->keyAxis()->range();
+        const QCPGraphDataContainer* data = graph->data().data();
+        points += data->findEnd(keys.upper) - data->findBegin(keys.lower);
+    }
+    // With little to draw each graph draws itself, clipped to its row by its layer, as with
+    // batches off.
+    if (points < kBatchPoints) {
+        double pixels = 0;
+        for (const QCPHighGraph* graph : std::as_const(lines))
+            pixels += graph->linePixels();
+        if (pixels < kBatchPixels)
+            return;
+    }
+
+    for (QCPHighGraph* graph : std::as_const(lines)) {
         QCPAxisRect* rect = graph->keyAxis()->axisRect();
         int index = -1;
         for (size_t b = 0; b < m_batches.size(); ++b) {
@@ -113,14 +151,17 @@ void QCPHighPlot::renderBatches()
 
 void QCPHighPlot::releaseBatches()
 {
+    if (m_batches.empty())
+        return;
     for (Batch& batch : m_batches) {
         if (!batch.image.isNull())
             m_imagePool.append(batch.image);
     }
     m_batches.clear();
     m_batchOf.clear();
-    // Keep no more images than rows; a shrunk chart frees the rest.
-    while (m_imagePool.size() > axisRectCount())
+    // Keep no more images than rows; a shrunk chart frees the rest after its next batches.
+    const int rows = axisRectCount();
+    while (m_imagePool.size() > rows)
         m_imagePool.removeFirst();
 }
 

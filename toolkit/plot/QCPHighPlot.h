@@ -16,11 +16,14 @@ public:
     QCPHighSelectRange* selectRange = nullptr;
 
     // Line graphs of the chart are rendered row by row on the thread pool during a replot and
-    // composited in draw order. Off: every graph draws itself on the GUI thread.
+    // composited in draw order, when they hold enough points in view to pay for it. Off, or with
+    // fewer points: every graph draws itself on the GUI thread.
     void setBatchRendering(bool enabled) { m_batchRendering = enabled; }
     bool batchRendering() const { return m_batchRendering; }
     // Called by a QCPHighGraph from its draw(); true when its row's batch has drawn it.
     bool drawBatched(QCPHighGraph* graph, QCPPainter* painter);
+    // Counts the layout passes; 0 outside one. Within a pass the rows' margins stay put.
+    quint64 layoutPass() const { return m_inLayout ? m_layoutPass : 0; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -28,6 +31,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void draw(QCPPainter* painter) override;
+    void updateLayout() override;
 
 private:
     struct Batch
@@ -47,6 +51,8 @@ private:
     bool m_inReplot = false;
     bool m_exporting = false;
     bool m_batchesReady = false;
+    bool m_inLayout = false;
+    quint64 m_layoutPass = 0;
     std::vector<Batch> m_batches;
     QHash<const QCPHighGraph*, int> m_batchOf;
     QList<QImage> m_imagePool;

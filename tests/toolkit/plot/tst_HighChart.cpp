@@ -22,6 +22,23 @@ QImage renderedPlot(QCPHighPlot* plot, bool batched)
     return plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Three rows of one graph each: `points` points from key `first` on, `step` apart, on sines of
+// the given amplitude and of a frequency that grows with the row.
+QCPHighPlot* threeRows(QCPHighChart& chart, int points, double first, double step, double amplitude, double frequency)
+{
+    for (int i = 0; i < 3; ++i)
+        chart.appendRow(true);
+    QCPHighPlot* plot = chart.plot();
+    for (int g = 0; g < plot->graphCount(); ++g) {
+        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 70, 255, 200), 1));
+        for (int k = 0; k < points; ++k) {
+            const double key = first + k * step;
+            plot->graph(g)->addData(key, amplitude * std::sin(key * frequency * (g + 1)));
+        }
+    }
+    return plot;
+}
+
 void sendWheel(QWidget* target, const QPointF& pos, Qt::KeyboardModifiers modifiers)
 {
     QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, modifiers,
@@ -42,8 +59,10 @@ private slots:
     void removeRowOfLastRowAndBeyond();
     void graphRemovedByThePageLeavesNoLegendItem();
     void layerHelpers();
+    void rowBatchesDrawLikeTheGraphsThemselves_data();
     void rowBatchesDrawLikeTheGraphsThemselves();
     void rowBatchesClipWhatLeavesTheRow();
+    void rowsShareMarginsAndShowTheirLegendAgain();
 };
 
 void TstHighChart::freshChartHasOneStyledRow()
@@ -244,8 +263,27 @@ void TstHighChart::layerHelpers()
     QVERIFY(chart.graph(1, 0)->adaptiveSampling());
 }
 
+void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves_data()
+{
+    // A replot with little to draw draws every graph itself, one with many points or many pixels
+    // of line draws the rows in batches; either must look like the graphs' own drawing.
+    QTest::addColumn<int>("points");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("penWidth");
+    // Off as on the test pages: antialiased lines that overlap many times blend a little
+    // differently on a row's image than on the plot.
+    QTest::addColumn<bool>("antialiased");
+    QTest::newRow("few points") << 500 << 0.01 << 1.5 << true;
+    QTest::newRow("few points in tall steep lines") << 3000 << 1.3 << 1.0 << false;
+    QTest::newRow("many points") << 40000 << 0.01 << 1.5 << true;
+}
+
 void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
 {
+    QFETCH(int, points);
+    QFETCH(double, frequency);
+    QFETCH(double, penWidth);
+    QFETCH(bool, antialiased);
     QCPHighChart chart;
     for (int i = 0; i < 3; ++i)
         chart.appendRow(true);
@@ -254,13 +292,16 @@ void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
     dotted->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 4));
     QCPHighPlot* plot = chart.plot();
     for (int g = 0; g < plot->graphCount(); ++g) {
-        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 60, 255, 200), 1.5));
-        for (int k = 0; k < 5000; ++k)
-            plot->graph(g)->addData(k, std::sin(k * 0.01 * (g + 1)) * (g + 1));
+        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 60, 255, 200), penWidth));
+        const double step = 5000.0 / points;
+        for (int k = 0; k < points; ++k)
+            plot->graph(g)->addData(k * step, std::sin(k * step * frequency * (g + 1)) * (g + 1));
         plot->graph(g)->rescaleValueAxis();
     }
-    plot->graph(1)->setSelection(QCPDataSelection(QCPDataRange(100, 900)));
+    plot->graph(1)->setSelection(QCPDataSelection(QCPDataRange(points / 50, points / 5)));
     plot->xAxis->setRange(0, 5000);
+    if (!antialiased)
+        plot->setNotAntialiasedElements(QCP::aeAll);
     chart.resize(700, 600);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
@@ -304,15 +345,10 @@ void TstHighChart::rowBatchesClipWhatLeavesTheRow()
     // outside the row, and inside it the two differ at most in the smoothing of a steep line
     // where it is cut (the cut is worked out in the batch image's coordinates).
     QCPHighChart chart;
-    for (int i = 0; i < 3; ++i)
-        chart.appendRow(true);
-    QCPHighPlot* plot = chart.plot();
-    for (int g = 0; g < plot->graphCount(); ++g) {
-        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 70, 255, 200), 1));
-        for (int k = -2000; k < 7000; ++k)
-            plot->graph(g)->addData(k, 30.0 * std::sin(k * 0.003 * (g + 1)));
+    // 4 points a key: enough in view for the rows to be drawn in batches.
+    QCPHighPlot* plot = threeRows(chart, 36000, -2000, 0.25, 30.0, 0.003);
+    for (int g = 0; g < plot->graphCount(); ++g)
         plot->graph(g)->valueAxis()->setRange(-4, 4);
-    }
     plot->xAxis->setRange(0, 5000);
     chart.resize(700, 600);
     chart.show();
@@ -340,6 +376,42 @@ void TstHighChart::rowBatchesClipWhatLeavesTheRow()
     qInfo("largest difference of a colour channel: %d", largest);
     QCOMPARE(outside, 0);
     QVERIFY(largest <= 16);
+}
+
+void TstHighChart::rowsShareMarginsAndShowTheirLegendAgain()
+{
+    // Rows whose value labels differ in width still line up, and a row hidden while its legend
+    // changed shows the new legend in the first replot that finds it shown.
+    QCPHighChart chart;
+    QCPHighPlot* plot = threeRows(chart, 200, 0, 1, 1.0, 0.05);
+    plot->xAxis->setRange(0, 200);
+    for (QCPAxisRect* rect : plot->axisRects())
+        rect->axis(chart.valueAxisType())->setRange(-1, 1);
+    chart.resize(700, 600);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    plot->replot();
+    const int narrow = plot->axisRect(0)->margins().right();
+    // Wider labels in one row widen every row's margin at the next replot.
+    plot->axisRect(2)->axis(chart.valueAxisType())->setRange(-123456, 123456);
+    plot->replot();
+    QVERIFY(plot->axisRect(0)->margins().right() > narrow);
+    for (QCPAxisRect* rect : plot->axisRects()) {
+        QCOMPARE(rect->left(), plot->axisRect(0)->left());
+        QCOMPARE(rect->right(), plot->axisRect(0)->right());
+    }
+
+    QCPAxisRect* row = plot->axisRect(1);
+    QCPLegend* legend = legendOf(row);
+    QVERIFY(legend && legend->itemCount() == 1);
+    const QRect before = legend->outerRect();
+    row->setVisible(false);
+    plot->replot();
+    chart.graph(1, 0)->setName(QStringLiteral("a much longer name than before"));
+    row->setVisible(true);
+    const QImage shown = renderedPlot(plot, true);
+    QVERIFY(legend->outerRect().width() > before.width());
+    QCOMPARE(renderedPlot(plot, true), shown);
 }
 
 QTEST_MAIN(TstHighChart)
