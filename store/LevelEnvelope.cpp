@@ -168,9 +168,6 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
     const float* first = run.values + from * stride;
     const int* lows = run.lows;
     const int* highs = run.highs;
-    // The reduction waits on memory: the points a few ahead are asked for while it works on this one.
-    constexpr qsizetype kAhead = 4;
-    const qsizetype pointBytes = stride * qsizetype(sizeof(float));
     const auto opens = [&](size_t k) { return fits && m_series[k].column() != column; };
 #ifdef __SSE2__
     const size_t groups = n / 4 * 4;
@@ -228,13 +225,6 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
             __m128 at = zero;
             const float* point = first + stride;
             for (qint32 q = 1; q < count; ++q, point += stride) {
-                // The first pass over the column asks for the points a few ahead whole (a pass
-                // after it finds them in the cache).
-                if (k0 == 0) {
-                    const char* ahead = reinterpret_cast<const char*>(point + kAhead * stride);
-                    for (qsizetype byte = 0; byte < pointBytes; byte += 64)
-                        __builtin_prefetch(ahead + byte);
-                }
                 at = _mm_add_ps(at, one);
                 for (size_t i = 0; i < g; ++i) {
                     __m128 a;
