@@ -69,8 +69,10 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
         return;
     Run run{firstKey, keyStep, count, values, stride, lows, highs};
     const PixelEnvelope& geometry = m_series.front();
-    const qint64 columns = std::min<qint64>(count, qint64(geometry.columnOf(run.keyOf(count - 1)))
-                                                    - qint64(geometry.columnOf(run.keyOf(0))) + 1);
+    // The columns the run's points lie in, one slot each (the keys ascend: as many as the columns
+    // from the first point's to the last's, at most).
+    const qint64 span = qint64(geometry.columnOf(run.keyOf(count - 1))) - qint64(geometry.columnOf(run.keyOf(0))) + 1;
+    const qint64 columns = keyStep > 0.0 && span > 0 ? std::min(count, span) : count;
     thread_local std::vector<Found> found;
     thread_local std::vector<qint64> slotFrom;
     thread_local std::vector<size_t> pending;
@@ -193,8 +195,8 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
             b = _mm_setr_ps(point[h[0]], point[h[1]], point[h[2]], point[h[3]]);
         }
     };
-    // Up to three groups at a time (their extremes and points fill twelve registers), point
-    // after point in the order the points lie.
+    // The groups of a column in one pass (up to six, their extremes and points held in registers
+    // as far as they go), point after point in the order the points lie.
     const auto reduceGroups = [&](size_t k0, auto groupCount) {
         constexpr size_t g = decltype(groupCount)::value;
         __m128 lo[g];

@@ -3,7 +3,9 @@
 #include <QVector>
 
 #include <cmath>
+#ifdef __SSE2__
 #include <emmintrin.h>
+#endif
 #include <limits>
 
 // Reduces points in key order to what a chart of `pixels` pixel columns over [from, to) can show:
@@ -100,17 +102,20 @@ public:
         // Both points written, in key order, the lowest first at equal keys (picked by a mask, as
         // which extreme comes first follows the signal and no branch predicts it); the second
         // counts only when they differ.
-        const __m128d highFirst = _mm_cmplt_sd(_mm_set_sd(highKey), _mm_set_sd(lowKey));
-        const __m128d lows = _mm_set_sd(low);
-        const __m128d highs = _mm_set_sd(high);
-        const __m128d firstValue = _mm_or_pd(_mm_and_pd(highFirst, highs), _mm_andnot_pd(highFirst, lows));
-        const __m128d secondValue = _mm_or_pd(_mm_and_pd(highFirst, lows), _mm_andnot_pd(highFirst, highs));
         double* key = m_keyAt + m_size;
         double* value = m_valueAt + m_size;
         key[0] = highKey < lowKey ? highKey : lowKey;
         key[1] = highKey < lowKey ? lowKey : highKey;
-        _mm_store_sd(value, firstValue);
-        _mm_store_sd(value + 1, secondValue);
+#ifdef __SSE2__
+        const __m128d highFirst = _mm_cmplt_sd(_mm_set_sd(highKey), _mm_set_sd(lowKey));
+        const __m128d lows = _mm_set_sd(low);
+        const __m128d highs = _mm_set_sd(high);
+        _mm_store_sd(value, _mm_or_pd(_mm_and_pd(highFirst, highs), _mm_andnot_pd(highFirst, lows)));
+        _mm_store_sd(value + 1, _mm_or_pd(_mm_and_pd(highFirst, lows), _mm_andnot_pd(highFirst, highs)));
+#else
+        value[0] = highKey < lowKey ? high : low;
+        value[1] = highKey < lowKey ? low : high;
+#endif
         __builtin_prefetch(key + kWriteAhead, 1);
         __builtin_prefetch(value + kWriteAhead, 1);
         m_size += lowKey == highKey && low == high ? 1 : 2;
