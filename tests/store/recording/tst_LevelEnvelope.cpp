@@ -111,7 +111,8 @@ void TestLevelEnvelope::seriesGetTheirOwnEnvelope()
     const double to = firstKey + double(points) * keyStep;
     const qsizetype expected = buckets ? 2 * qsizetype(points) : qsizetype(points);
     LevelEnvelope envelope(from, to, pixels, series, expected);
-    QVERIFY(envelope.reduces());
+    // Points enough to be reduced to the pixel columns.
+    QVERIFY(PixelEnvelope(from, to, pixels, expected).reduces());
     const int perRun = (points + runs - 1) / runs;
     for (int first = 0; first < points; first += perRun) {
         const int count = std::min(perRun, points - first);
