@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -42,11 +43,6 @@ LevelEnvelope::LevelEnvelope(double from, double to, int pixels, int series, qsi
             m_series.emplace_back(from, to, pixels, expectedPoints);
     }
     m_reduce = !m_series.empty() && m_series.front().reduces();
-    m_low.resize(m_series.size());
-    m_high.resize(m_series.size());
-    m_lowAt.resize(m_series.size());
-    m_highAt.resize(m_series.size());
-    m_mode.resize(m_series.size());
 }
 
 void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const float* values, qsizetype stride,
@@ -65,171 +61,249 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
         }
         return;
     }
-    // Per pixel column, series by series over all its points (in the order they lie, every series
-    // at once), by the finite extremes alone and without a branch on the values: a series whose
-    // first point in the column is finite opens the column with it, any other takes that point by
-    // the general rule and goes on from there once it has a finite value (the point, seen again,
-    // moves nothing). A series without a finite value yet goes point by point by the general rule.
+    // Pixel column by pixel column, the points of a column to every series at once. The extremes
+    // found go to a table of the columns first and into the series' lists afterwards, series by
+    // series (the lists of every series written at once wait on memory, one at a time they
+    // stream); a series that takes a column by its envelope's rule gets its columns before it first.
+    if (count <= 0)
+        return;
+    Run run{firstKey, keyStep, count, values, stride, lows, highs};
     const PixelEnvelope& geometry = m_series.front();
-    const auto keyOf = [firstKey, keyStep](qint64 p) { return firstKey + double(p) * keyStep; };
+    // The columns the run's points lie in, one slot each (the keys ascend: as many as the columns
+    // from the first point's to the last's, at most).
+    const qint64 span = qint64(geometry.columnOf(run.keyOf(count - 1))) - qint64(geometry.columnOf(run.keyOf(0))) + 1;
+    const qint64 columns = keyStep > 0.0 && span > 0 ? std::min(count, span) : count;
+    thread_local std::vector<Found> found;
+    thread_local std::vector<qint64> slotFrom;
+    thread_local std::vector<size_t> pending;
+    if (found.size() < size_t(columns) * n)
+        found.resize(size_t(columns) * n);
+    if (slotFrom.size() < size_t(columns))
+        slotFrom.resize(size_t(columns));
+    pending.assign(n, 0);
+    run.found = found.data();
+    run.slotFrom = slotFrom.data();
+    run.pending = pending.data();
 #ifdef __SSE2__
-    m_groupLoad = int(groupLoad(n / 4 * 4, lows, highs));
+    const GroupLoad load = groupLoad(n / 4 * 4, lows, highs);
+#else
+    const GroupLoad load = GroupLoad::Gather;
 #endif
-    enum : unsigned char { Opens, GoesOn, General };
     qint64 p = 0;
+    size_t slot = 0;
     while (p < count) {
-        const double key = keyOf(p);
-        const int column = geometry.columnOf(key);
-        const float* point = values + p * stride;
+        const int column = geometry.columnOf(run.keyOf(p));
         qint64 end = p + 1;
-        while (end < count && geometry.columnOf(keyOf(end)) == column)
+        while (end < count && geometry.columnOf(run.keyOf(end)) == column)
             ++end;
-        const bool fits = end - p < std::numeric_limits<qint32>::max();
-        m_general.clear();
-        for (size_t k = 0; k < n; ++k) {
-            PixelEnvelope& series = m_series[k];
-            const float a = point[lows[k]];
-            const float b = point[highs[k]];
-            if (fits && std::isfinite(a) && std::isfinite(b) && series.column() != column) {
-                m_mode[k] = Opens;
-                m_low[k] = HUGE_VALF;
-                m_high[k] = -HUGE_VALF;
-                continue;
-            }
-            series.addBucketInColumn(column, key, a, b);
-            // Every point of a run is a float, and so is every extreme it gave (checked all the same).
-            const bool goesOn = fits && series.hasFinite() && double(float(series.lowest())) == series.lowest()
-                && double(float(series.highest())) == series.highest();
-            m_mode[k] = goesOn ? GoesOn : General;
-            m_low[k] = goesOn ? float(series.lowest()) : HUGE_VALF;
-            m_high[k] = goesOn ? float(series.highest()) : -HUGE_VALF;
-            if (!goesOn)
-                m_general.push_back(k);
+        slotFrom[slot] = p;
+        switch (load) {
+        case GroupLoad::Runs:
+            reduceColumn<int(GroupLoad::Runs)>(run, slot, p, end, column);
+            break;
+        case GroupLoad::Pairs:
+            reduceColumn<int(GroupLoad::Pairs)>(run, slot, p, end, column);
+            break;
+        case GroupLoad::Gather:
+            reduceColumn<int(GroupLoad::Gather)>(run, slot, p, end, column);
+            break;
         }
-        reduceColumn(p, end, values, stride, lows, highs);
-        for (size_t k = 0; k < n; ++k) {
-            PixelEnvelope& series = m_series[k];
-            if (m_mode[k] == Opens) {
-                // A column the run ends before is whole: its points go out at once.
-                if (end < count)
-                    series.putColumn(keyOf(p + m_lowAt[k]), m_low[k], keyOf(p + m_highAt[k]), m_high[k]);
-                else
-                    series.openColumn(column, key, keyOf(p + m_lowAt[k]), m_low[k], keyOf(p + m_highAt[k]),
-                                      m_high[k]);
-            } else if (m_mode[k] == GoesOn) {
-                if (m_lowAt[k] >= 0)
-                    series.setLowest(keyOf(p + m_lowAt[k]), m_low[k]);
-                if (m_highAt[k] >= 0)
-                    series.setHighest(keyOf(p + m_highAt[k]), m_high[k]);
-            }
-        }
-        for (const size_t k : m_general) {
-            PixelEnvelope& series = m_series[k];
-            for (qint64 q = p + 1; q < end; ++q) {
-                const float* next = values + q * stride;
-                if (series.hasFinite())
-                    series.moveExtremes(keyOf(q), next[lows[k]], next[highs[k]]);
-                else
-                    series.addBucketInColumn(column, keyOf(q), next[lows[k]], next[highs[k]]);
-            }
-        }
+        ++slot;
         p = end;
     }
+    for (size_t k = 0; k < n; ++k)
+        putFound(run, k, slot);
 }
 
-void LevelEnvelope::reduceColumn(qint64 from, qint64 to, const float* values, qsizetype stride, const int* lows,
-                                 const int* highs)
+void LevelEnvelope::putFound(const Run& run, size_t k, size_t upTo)
 {
-#ifdef __SSE2__
-    switch (GroupLoad(m_groupLoad)) {
-    case GroupLoad::Runs:
-        reduceColumnAs<int(GroupLoad::Runs)>(from, to, values, stride, lows, highs);
-        return;
-    case GroupLoad::Pairs:
-        reduceColumnAs<int(GroupLoad::Pairs)>(from, to, values, stride, lows, highs);
-        return;
-    case GroupLoad::Gather:
-        break;
+    PixelEnvelope& series = m_series[k];
+    const size_t n = m_series.size();
+    for (size_t slot = run.pending[k]; slot < upTo; ++slot) {
+        const Found& f = run.found[slot * n + k];
+        const qint64 from = run.slotFrom[slot];
+        series.putColumn(run.keyOf(from + f.lowAt), f.low, run.keyOf(from + f.highAt), f.high);
     }
-#endif
-    reduceColumnAs<int(GroupLoad::Gather)>(from, to, values, stride, lows, highs);
+    run.pending[k] = upTo;
+}
+
+inline void LevelEnvelope::putExtremes(const Run& run, size_t slot, size_t k, qint64 from, qint64 to, int column,
+                                       qint32 lowAt, float low, qint32 highAt, float high)
+{
+    // A column the run ends before is whole: its points go out later. The run's last column stays
+    // open for what may come after it.
+    if (to < run.count) {
+        run.found[slot * m_series.size() + k] = {low, high, lowAt, highAt};
+        return;
+    }
+    putFound(run, k, slot);
+    run.pending[k] = slot + 1;
+    m_series[k].openColumn(column, run.keyOf(from), run.keyOf(from + lowAt), low, run.keyOf(from + highAt), high);
+}
+
+void LevelEnvelope::addByRule(const Run& run, size_t slot, size_t k, qint64 from, qint64 to, int column)
+{
+    putFound(run, k, slot);
+    run.pending[k] = slot + 1;
+    PixelEnvelope& series = m_series[k];
+    const float* point = run.values + from * run.stride;
+    for (qint64 q = from; q < to; ++q, point += run.stride)
+        series.addBucketInColumn(column, run.keyOf(q), point[run.lows[k]], point[run.highs[k]]);
 }
 
 template <int Load>
-void LevelEnvelope::reduceColumnAs(qint64 from, qint64 to, const float* values, qsizetype stride, const int* lows,
-                                   const int* highs)
+void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint64 to, int column)
 {
-    // What moveExtremes point after point gives: the first point of a new extreme keeps it, NaN
-    // and the infinities move nothing. The points' values are floats, and so are the extremes: they
-    // are compared as floats, four series at a time. Point by point, in the order the points lie.
+    // What the series' envelopes fed the points one by one give, for a series whose first point
+    // in the column has two finite values and whose envelope has another column open (or none):
+    // the first point of a new extreme keeps it, NaN and the infinities move nothing. The points'
+    // values are floats and so are the extremes: they are compared as floats, four series at a
+    // time, each group's extremes and the points that gave them held in registers over the
+    // column's points. A minimum passes NaN over (it gives its second value) and so does a
+    // comparison; an infinity beyond the extremes would stay as one, and a series that ends with
+    // one takes the column again by its envelope's own rule, as does any other series.
     const size_t n = m_series.size();
-    float* low = m_low.data();
-    float* high = m_high.data();
-    qint32* lowAt = m_lowAt.data();
-    qint32* highAt = m_highAt.data();
-    std::fill(m_lowAt.begin(), m_lowAt.end(), -1);
-    std::fill(m_highAt.begin(), m_highAt.end(), -1);
+    // Point numbers are counted as floats, exact below 2^24.
+    const bool fits = to - from < (qint64(1) << 24);
     const qint32 count = qint32(to - from);
-    const float* point = values + from * stride;
+    const qsizetype stride = run.stride;
+    const float* first = run.values + from * stride;
+    const int* lows = run.lows;
+    const int* highs = run.highs;
+    const auto opens = [&](size_t k) { return fits && m_series[k].column() != column; };
 #ifdef __SSE2__
     const size_t groups = n / 4 * 4;
     const __m128 lowest = _mm_set1_ps(-HUGE_VALF);
     const __m128 highest = _mm_set1_ps(HUGE_VALF);
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1.0f);
+    const auto loadGroup = [&](const float* point, size_t k, __m128& a, __m128& b) {
+        const int* l = lows + k;
+        const int* h = highs + k;
+        if constexpr (Load == int(GroupLoad::Runs)) {
+            a = _mm_loadu_ps(point + l[0]);
+            b = a;
+        } else if constexpr (Load == int(GroupLoad::Pairs)) {
+            const __m128 pair01 = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + l[0])),
+                                               reinterpret_cast<const __m64*>(point + l[1]));
+            const __m128 pair23 = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + l[2])),
+                                               reinterpret_cast<const __m64*>(point + l[3]));
+            a = _mm_shuffle_ps(pair01, pair23, _MM_SHUFFLE(2, 0, 2, 0));
+            b = _mm_shuffle_ps(pair01, pair23, _MM_SHUFFLE(3, 1, 3, 1));
+        } else {
+            a = _mm_setr_ps(point[l[0]], point[l[1]], point[l[2]], point[l[3]]);
+            b = _mm_setr_ps(point[h[0]], point[h[1]], point[h[2]], point[h[3]]);
+        }
+    };
+    // The groups of a column in one pass (up to six, their extremes and points held in registers
+    // as far as they go), point after point in the order the points lie.
+    const auto reduceGroups = [&](size_t k0, auto groupCount) {
+        constexpr size_t g = decltype(groupCount)::value;
+        __m128 lo[g];
+        __m128 hi[g];
+        __m128 loAt[g];
+        __m128 hiAt[g];
+        int reduced[g];
+        int any = 0;
+        for (size_t i = 0; i < g; ++i) {
+            const size_t k = k0 + 4 * i;
+            __m128 a;
+            __m128 b;
+            loadGroup(first, k, a, b);
+            // The first point, finite, gives the extremes; the points after it move them.
+            lo[i] = a;
+            hi[i] = b;
+            loAt[i] = zero;
+            hiAt[i] = zero;
+            // x - x is 0 for a finite x, NaN for NaN and the infinities.
+            const __m128 finite
+                = _mm_and_ps(_mm_cmpeq_ps(_mm_sub_ps(a, a), zero), _mm_cmpeq_ps(_mm_sub_ps(b, b), zero));
+            reduced[i] = _mm_movemask_ps(finite);
+            for (size_t j = 0; j < 4; ++j)
+                reduced[i] &= opens(k + j) ? ~0 : ~(1 << j);
+            any |= reduced[i];
+        }
+        if (any != 0) {
+            __m128 at = zero;
+            const float* point = first + stride;
+            for (qint32 q = 1; q < count; ++q, point += stride) {
+                at = _mm_add_ps(at, one);
+                for (size_t i = 0; i < g; ++i) {
+                    __m128 a;
+                    __m128 b;
+                    loadGroup(point, k0 + 4 * i, a, b);
+                    // The point numbers grow: a point that moves an extreme has the highest so far.
+                    loAt[i] = _mm_max_ps(loAt[i], _mm_and_ps(_mm_cmplt_ps(a, lo[i]), at));
+                    hiAt[i] = _mm_max_ps(hiAt[i], _mm_and_ps(_mm_cmpgt_ps(b, hi[i]), at));
+                    lo[i] = _mm_min_ps(a, lo[i]);
+                    hi[i] = _mm_max_ps(b, hi[i]);
+                }
+            }
+        }
+        for (size_t i = 0; i < g; ++i) {
+            const size_t k = k0 + 4 * i;
+            if (reduced[i] != 0) {
+                reduced[i] &= ~_mm_movemask_ps(_mm_or_ps(_mm_cmpeq_ps(lo[i], lowest), _mm_cmpeq_ps(hi[i], highest)));
+                alignas(16) float low[4];
+                alignas(16) float high[4];
+                alignas(16) float lowAt[4];
+                alignas(16) float highAt[4];
+                _mm_store_ps(low, lo[i]);
+                _mm_store_ps(high, hi[i]);
+                _mm_store_ps(lowAt, loAt[i]);
+                _mm_store_ps(highAt, hiAt[i]);
+                for (size_t j = 0; j < 4; ++j) {
+                    if (reduced[i] & (1 << j))
+                        putExtremes(run, slot, k + j, from, to, column, qint32(lowAt[j]), low[j], qint32(highAt[j]),
+                                    high[j]);
+                }
+            }
+            if (reduced[i] != 0xF) {
+                for (size_t j = 0; j < 4; ++j) {
+                    if (!(reduced[i] & (1 << j)))
+                        addByRule(run, slot, k + j, from, to, column);
+                }
+            }
+        }
+    };
+    for (size_t k0 = 0; k0 < groups; k0 += 24) {
+        const size_t left = (groups - k0) / 4;
+        if (left >= 6)
+            reduceGroups(k0, std::integral_constant<size_t, 6>());
+        else if (left == 5)
+            reduceGroups(k0, std::integral_constant<size_t, 5>());
+        else if (left == 4)
+            reduceGroups(k0, std::integral_constant<size_t, 4>());
+        else if (left == 3)
+            reduceGroups(k0, std::integral_constant<size_t, 3>());
+        else if (left == 2)
+            reduceGroups(k0, std::integral_constant<size_t, 2>());
+        else
+            reduceGroups(k0, std::integral_constant<size_t, 1>());
+    }
 #else
     const size_t groups = 0;
 #endif
-    // The reduction waits on memory: the points a few ahead are asked for while it works on this one.
-    constexpr qsizetype kAhead = 4;
-    const qsizetype pointBytes = stride * qsizetype(sizeof(float));
-    for (qint32 q = 0; q < count; ++q, point += stride) {
-        const char* ahead = reinterpret_cast<const char*>(point + kAhead * stride);
-        for (qsizetype b = 0; b < pointBytes; b += 64)
-            __builtin_prefetch(ahead + b);
-#ifdef __SSE2__
-        const __m128i at = _mm_set1_epi32(q);
-        for (size_t k = 0; k < groups; k += 4) {
-            const int* l = lows + k;
-            const int* h = highs + k;
-            __m128 a;
-            __m128 b;
-            if constexpr (Load == int(GroupLoad::Runs)) {
-                a = _mm_loadu_ps(point + l[0]);
-                b = a;
-            } else if constexpr (Load == int(GroupLoad::Pairs)) {
-                const __m128 zero = _mm_setzero_ps();
-                const __m128 first = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + l[0])),
-                                                  reinterpret_cast<const __m64*>(point + l[1]));
-                const __m128 second = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + l[2])),
-                                                   reinterpret_cast<const __m64*>(point + l[3]));
-                a = _mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0));
-                b = _mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1));
-            } else {
-                a = _mm_setr_ps(point[l[0]], point[l[1]], point[l[2]], point[l[3]]);
-                b = _mm_setr_ps(point[h[0]], point[h[1]], point[h[2]], point[h[3]]);
-            }
-            const __m128 lo = _mm_loadu_ps(low + k);
-            const __m128 hi = _mm_loadu_ps(high + k);
-            const __m128 lower = _mm_and_ps(_mm_cmplt_ps(a, lo), _mm_cmpgt_ps(a, lowest));
-            const __m128 higher = _mm_and_ps(_mm_cmpgt_ps(b, hi), _mm_cmplt_ps(b, highest));
-            _mm_storeu_ps(low + k, _mm_or_ps(_mm_and_ps(lower, a), _mm_andnot_ps(lower, lo)));
-            _mm_storeu_ps(high + k, _mm_or_ps(_mm_and_ps(higher, b), _mm_andnot_ps(higher, hi)));
-            const __m128i lowerI = _mm_castps_si128(lower);
-            const __m128i higherI = _mm_castps_si128(higher);
-            __m128i* loAt = reinterpret_cast<__m128i*>(lowAt + k);
-            __m128i* hiAt = reinterpret_cast<__m128i*>(highAt + k);
-            _mm_storeu_si128(loAt, _mm_or_si128(_mm_and_si128(lowerI, at), _mm_andnot_si128(lowerI, _mm_loadu_si128(loAt))));
-            _mm_storeu_si128(hiAt, _mm_or_si128(_mm_and_si128(higherI, at), _mm_andnot_si128(higherI, _mm_loadu_si128(hiAt))));
+    for (size_t k = groups; k < n; ++k) {
+        if (!(opens(k) && std::isfinite(first[lows[k]]) && std::isfinite(first[highs[k]]))) {
+            addByRule(run, slot, k, from, to, column);
+            continue;
         }
-#endif
-        for (size_t k = groups; k < n; ++k) {
+        float low = first[lows[k]];
+        float high = first[highs[k]];
+        qint32 lowAt = 0;
+        qint32 highAt = 0;
+        const float* point = first + stride;
+        for (qint32 q = 1; q < count; ++q, point += stride) {
             const float a = point[lows[k]];
             const float b = point[highs[k]];
-            const bool lower = a < low[k] && a > -HUGE_VALF;
-            const bool higher = b > high[k] && b < HUGE_VALF;
-            low[k] = lower ? a : low[k];
-            lowAt[k] = lower ? q : lowAt[k];
-            high[k] = higher ? b : high[k];
-            highAt[k] = higher ? q : highAt[k];
+            const bool lower = a < low && a > -HUGE_VALF;
+            const bool higher = b > high && b < HUGE_VALF;
+            low = lower ? a : low;
+            lowAt = lower ? q : lowAt;
+            high = higher ? b : high;
+            highAt = higher ? q : highAt;
         }
+        putExtremes(run, slot, k, from, to, column, lowAt, low, highAt, high);
     }
 }

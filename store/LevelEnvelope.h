@@ -43,28 +43,50 @@ private:
     void addRun(double firstKey, double keyStep, qint64 count, const float* values, qsizetype stride, const int* lows,
                 const int* highs, bool buckets);
 
-    // Points [from, to) of a run in one pixel column, series k starting from the extremes
-    // m_low[k] and m_high[k]: the extremes they move to, and the points (counted from from) that
-    // moved them last in m_lowAt[k] and m_highAt[k], -1 for none.
-    void reduceColumn(qint64 from, qint64 to, const float* values, qsizetype stride, const int* lows,
-                      const int* highs);
-    // The same, the values of each group of four series loaded as Load (GroupLoad) tells.
+    // A column's extremes in one series, each at the point (counted from the column's first) that
+    // has it first.
+    struct Found
+    {
+        float low;
+        float high;
+        qint32 lowAt;
+        qint32 highAt;
+    };
+    // A run being added: its points, where each series finds its values in them, and its keys; the
+    // extremes found per column slot and series (found[slot * series + k]), each slot's first
+    // point, and per series the first slot whose points it has not been given yet.
+    struct Run
+    {
+        double firstKey;
+        double keyStep;
+        qint64 count;
+        const float* values;
+        qsizetype stride;
+        const int* lows;
+        const int* highs;
+        Found* found = nullptr;
+        qint64* slotFrom = nullptr;
+        size_t* pending = nullptr;
+        double keyOf(qint64 p) const { return firstKey + double(p) * keyStep; }
+    };
+    // Points [from, to) of a run, every key of them in pixel column `column` (slot `slot` of the
+    // run), to every series: the column's extremes worked out four series at a time, each group's
+    // values loaded as Load (GroupLoad) tells.
     template <int Load>
-    void reduceColumnAs(qint64 from, qint64 to, const float* values, qsizetype stride, const int* lows,
-                        const int* highs);
+    void reduceColumn(const Run& run, size_t slot, qint64 from, qint64 to, int column);
+    // Series k's extremes in the column, low at point lowAt and high at point highAt (counted from
+    // from): kept for the series' points when the run goes on past the column, else the column
+    // stays open.
+    void putExtremes(const Run& run, size_t slot, size_t k, qint64 from, qint64 to, int column, qint32 lowAt,
+                     float low, qint32 highAt, float high);
+    // Series k takes points [from, to) one by one, by its envelope's own rule (its columns found
+    // before first).
+    void addByRule(const Run& run, size_t slot, size_t k, qint64 from, qint64 to, int column);
+    // Series k gets the points of the columns found for it before slot upTo.
+    void putFound(const Run& run, size_t k, size_t upTo);
 
     std::vector<PixelEnvelope> m_series;
-    // Per series, for reduceColumn: its extremes so far and the points that gave them.
-    std::vector<float> m_low;
-    std::vector<float> m_high;
-    std::vector<qint32> m_lowAt;
-    std::vector<qint32> m_highAt;
-    std::vector<unsigned char> m_mode;
-    // The series of the column being reduced that take its points by the general rule.
-    std::vector<size_t> m_general;
     bool m_reduce = false;
-    // How reduceColumn loads the groups of four series of the run being added.
-    int m_groupLoad = 0;
 };
 
 inline void LevelEnvelope::addValues(double key, const float* point, const int* offsets)

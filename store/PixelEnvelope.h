@@ -3,6 +3,9 @@
 #include <QVector>
 
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <limits>
 
 // Reduces points in key order to what a chart of `pixels` pixel columns over [from, to) can show:
@@ -94,16 +97,30 @@ public:
     // as closing it would give them, the column left closed. Nothing may come later in it.
     void putColumn(double lowKey, double low, double highKey, double high)
     {
-        closeColumn();
-        if (lowKey == highKey && low == high) {
-            keep(lowKey, low);
-            return;
-        }
-        const int highFirst = highKey < lowKey ? 1 : 0;
-        const double keys[2] = {lowKey, highKey};
-        const double values[2] = {low, high};
-        keep(keys[highFirst], values[highFirst]);
-        keep(keys[1 - highFirst], values[1 - highFirst]);
+        if (m_column >= 0)
+            closeColumn();
+        if (m_room - m_size < 2)
+            grow();
+        // Both points written, in key order, the lowest first at equal keys (picked by a mask, as
+        // which extreme comes first follows the signal and no branch predicts it); the second
+        // counts only when they differ.
+        double* key = m_keyAt + m_size;
+        double* value = m_valueAt + m_size;
+        key[0] = highKey < lowKey ? highKey : lowKey;
+        key[1] = highKey < lowKey ? lowKey : highKey;
+#ifdef __SSE2__
+        const __m128d highFirst = _mm_cmplt_sd(_mm_set_sd(highKey), _mm_set_sd(lowKey));
+        const __m128d lows = _mm_set_sd(low);
+        const __m128d highs = _mm_set_sd(high);
+        _mm_store_sd(value, _mm_or_pd(_mm_and_pd(highFirst, highs), _mm_andnot_pd(highFirst, lows)));
+        _mm_store_sd(value + 1, _mm_or_pd(_mm_and_pd(highFirst, lows), _mm_andnot_pd(highFirst, highs)));
+#else
+        value[0] = highKey < lowKey ? high : low;
+        value[1] = highKey < lowKey ? low : high;
+#endif
+        __builtin_prefetch(key + kWriteAhead, 1);
+        __builtin_prefetch(value + kWriteAhead, 1);
+        m_size += lowKey == highKey && low == high ? 1 : 2;
     }
     // Every point kept: the one value, or the bucket's pair.
     void keep(double key, double value)

@@ -160,15 +160,21 @@ bool RecordingView::fetch(const RecordingRequest& request, RecordingWindow& out)
 {
     // The curves out had lend their storage to the new ones, the raw series' to the raw curves and
     // the rms series' to the rms curves.
+    // The answer's own list is kept for the new curves (emptied, its room stays).
     QList<RecordingCurve> rawCurves;
     QList<RecordingCurve> rmsCurves;
+    rawCurves.reserve(std::min<qsizetype>(out.curves.size(), RecordingLayout::kRawRowWidth));
+    rmsCurves.reserve(std::min<qsizetype>(out.curves.size(), RecordingLayout::kSeriesCount - RecordingLayout::kRawRowWidth));
     for (RecordingCurve& curve : out.curves) {
         if (curve.series >= 0 && curve.series < RecordingLayout::kRawRowWidth)
             rawCurves.append(std::move(curve));
         else if (curve.series >= RecordingLayout::kRawRowWidth && curve.series < RecordingLayout::kSeriesCount)
             rmsCurves.append(std::move(curve));
     }
-    out = RecordingWindow();
+    out.from = 0;
+    out.to = 0;
+    out.level = -1;
+    out.curves.clear();
     const ReplaceGuard guard(m_store);
     if (!guard.locked())
         return false;
@@ -185,6 +191,8 @@ bool RecordingView::fetch(const RecordingRequest& request, RecordingWindow& out)
 
     QList<int> rawColumns;
     QList<int> rmsColumns;
+    rawColumns.reserve(request.series.size());
+    rmsColumns.reserve(request.series.size());
     for (int s : request.series) {
         if (s >= 0 && s < RecordingLayout::kRawRowWidth)
             rawColumns.append(s);

@@ -1,0 +1,149 @@
+#include "store/LevelEnvelope.h"
+#include "store/PixelEnvelope.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+// LevelEnvelope against one PixelEnvelope per series fed the same points one by one, for runs of
+// buckets and of values laid out as the pyramid levels and rows lay them (pairs, runs, anywhere),
+// with NaN and the infinities where a column starts, inside it, filling it, and filling a series.
+class TestLevelEnvelope : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void seriesGetTheirOwnEnvelope_data();
+    void seriesGetTheirOwnEnvelope();
+};
+
+namespace {
+
+enum Layout { Pairs, Runs, Anywhere };
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+bool sameList(const QVector<double>& a, const QVector<double>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i]))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestLevelEnvelope::seriesGetTheirOwnEnvelope_data()
+{
+    QTest::addColumn<int>("series");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("buckets");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<double>("oddShare"); // the share of values that are NaN or infinite
+    QTest::addColumn<int>("runs");         // the points given in this many runs, one after the other
+    QTest::newRow("24 bucket pairs, a few odd values") << 24 << int(Pairs) << true << 6000 << 792 << 0.01 << 1;
+    QTest::newRow("12 bucket pairs, many odd values") << 12 << int(Pairs) << true << 6000 << 792 << 0.2 << 1;
+    QTest::newRow("7 buckets anywhere (a group and three)") << 7 << int(Anywhere) << true << 3000 << 300 << 0.05 << 1;
+    QTest::newRow("12 values in a run") << 12 << int(Runs) << false << 20000 << 792 << 0.02 << 1;
+    QTest::newRow("5 values anywhere") << 5 << int(Anywhere) << false << 5000 << 400 << 0.1 << 1;
+    QTest::newRow("24 bucket pairs in three runs") << 24 << int(Pairs) << true << 6000 << 792 << 0.02 << 3;
+    QTest::newRow("12 values in runs, one point a column") << 12 << int(Runs) << false << 1700 << 792 << 0.05 << 4;
+    QTest::newRow("24 bucket pairs, every value odd") << 24 << int(Pairs) << true << 4000 << 700 << 1.0 << 1;
+    QTest::newRow("24 bucket pairs, no odd value") << 24 << int(Pairs) << true << 36000 << 792 << 0.0 << 2;
+}
+
+void TestLevelEnvelope::seriesGetTheirOwnEnvelope()
+{
+    QFETCH(int, series);
+    QFETCH(int, layout);
+    QFETCH(bool, buckets);
+    QFETCH(int, points);
+    QFETCH(int, pixels);
+    QFETCH(double, oddShare);
+    QFETCH(int, runs);
+
+    // Six floats a series as in a level-2 bucket (lowest, highest, two positions), one a series in
+    // a run of rows, or a series' values somewhere in a wider point.
+    const int stride = layout == Pairs ? 6 * series : layout == Runs ? series + 3 : 3 * series + 1;
+    std::vector<int> lows(static_cast<size_t>(series));
+    std::vector<int> highs(static_cast<size_t>(series));
+    for (int k = 0; k < series; ++k) {
+        lows[size_t(k)] = layout == Pairs ? 6 * k : layout == Runs ? k + 2 : 3 * (series - 1 - k) + 1;
+        highs[size_t(k)] = layout == Pairs ? lows[size_t(k)] + 1 : layout == Runs ? lows[size_t(k)] : 3 * k;
+    }
+    if (!buckets)
+        highs = lows;
+
+    std::mt19937 random(20261219u + unsigned(series * 131 + points));
+    std::uniform_real_distribution<float> level(-50.0f, 50.0f);
+    std::uniform_real_distribution<double> share(0.0, 1.0);
+    std::uniform_int_distribution<int> oddKind(0, 3);
+    const float odd[4] = {kNaN, kInf, -kInf, kNaN};
+    std::vector<float> values(size_t(points) * size_t(stride), 0.0f);
+    for (int p = 0; p < points; ++p) {
+        float* point = values.data() + size_t(p) * size_t(stride);
+        for (int k = 0; k < series; ++k) {
+            // Series 3 without a finite value in its second half; equal values now and then.
+            const bool silent = k == 3 && p >= points / 2;
+            float low = std::round(level(random) * 4.0f) / 4.0f;
+            float high = low + std::round(share(random) * 8.0) / 4.0f;
+            if (silent || share(random) < oddShare)
+                low = odd[oddKind(random)];
+            if (silent || share(random) < oddShare)
+                high = odd[oddKind(random)];
+            point[lows[size_t(k)]] = low;
+            if (buckets)
+                point[highs[size_t(k)]] = high;
+        }
+    }
+
+    const double firstKey = 1000.0;
+    const double keyStep = 1280.0;
+    const double from = firstKey - 0.5 * keyStep;
+    const double to = firstKey + double(points) * keyStep;
+    const qsizetype expected = buckets ? 2 * qsizetype(points) : qsizetype(points);
+    LevelEnvelope envelope(from, to, pixels, series, expected);
+    // Points enough to be reduced to the pixel columns.
+    QVERIFY(PixelEnvelope(from, to, pixels, expected).reduces());
+    const int perRun = (points + runs - 1) / runs;
+    for (int first = 0; first < points; first += perRun) {
+        const int count = std::min(perRun, points - first);
+        const float* start = values.data() + size_t(first) * size_t(stride);
+        const double key = firstKey + double(first) * keyStep;
+        if (buckets)
+            envelope.addBucketRun(key, keyStep, count, start, stride, lows.data(), highs.data());
+        else
+            envelope.addValueRun(key, keyStep, count, start, stride, lows.data());
+    }
+    for (int k = 0; k < series; ++k) {
+        PixelEnvelope own(from, to, pixels, expected);
+        for (int p = 0; p < points; ++p) {
+            const float* point = values.data() + size_t(p) * size_t(stride);
+            const double key = firstKey + double(p) * keyStep;
+            if (buckets)
+                own.addBucket(key, point[lows[size_t(k)]], point[highs[size_t(k)]]);
+            else
+                own.add(key, point[lows[size_t(k)]]);
+        }
+        QVector<double> keys;
+        QVector<double> got;
+        QVector<double> ownKeys;
+        QVector<double> ownValues;
+        envelope.take(k, keys, got);
+        own.take(ownKeys, ownValues);
+        QVERIFY2(!ownKeys.isEmpty(), qPrintable(QStringLiteral("series %1").arg(k)));
+        QVERIFY2(sameList(keys, ownKeys) && sameList(got, ownValues),
+                 qPrintable(QStringLiteral("series %1: %2 points against %3").arg(k).arg(keys.size()).arg(ownKeys.size())));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLevelEnvelope)
+#include "tst_LevelEnvelope.moc"
