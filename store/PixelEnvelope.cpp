@@ -129,21 +129,23 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
     const auto pick = [](__m128d mask, __m128d a, __m128d b) {
         return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b));
     };
+    // The open column ends (its points go out) and column at opens, its first key key.
+    const auto openColumnAt = [&](int at, double key) __attribute__((always_inline)) {
+        if (column >= 0) {
+            const double lowest = _mm_cvtsd_f64(low);
+            const double highest = _mm_cvtsd_f64(high);
+            putExtremes(firstKey, lowest <= highest, _mm_cvtsd_f64(lowKey), lowest, _mm_cvtsd_f64(highKey), highest);
+        }
+        column = at;
+        firstKey = key;
+        low = infinity;
+        high = _mm_set_sd(-HUGE_VAL);
+    };
     const auto put = [&](__m128d key, __m128d value) __attribute__((always_inline)) {
         const double x = (_mm_cvtsd_f64(key) - from) * scale;
         const int at = x <= 0.0 ? 0 : (x >= last ? last : int(x));
-        if (at != column) {
-            if (column >= 0) {
-                const double lowest = _mm_cvtsd_f64(low);
-                const double highest = _mm_cvtsd_f64(high);
-                putExtremes(firstKey, lowest <= highest, _mm_cvtsd_f64(lowKey), lowest, _mm_cvtsd_f64(highKey),
-                            highest);
-            }
-            column = at;
-            firstKey = _mm_cvtsd_f64(key);
-            low = infinity;
-            high = _mm_set_sd(-HUGE_VAL);
-        }
+        if (at != column)
+            openColumnAt(at, _mm_cvtsd_f64(key));
         // NaN and the infinities move nothing.
         const __m128d finite = _mm_cmplt_sd(_mm_and_pd(value, magnitude), infinity);
         const __m128d lower = _mm_and_pd(_mm_cmplt_sd(value, low), finite);
@@ -179,19 +181,10 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
     // stays, and so does the first of the highest.
     const auto putColumnRun = [&](qint64 p, qint64 end, int at) {
         if (at != column) {
-            if (column >= 0) {
-                const double lowest = _mm_cvtsd_f64(low);
-                const double highest = _mm_cvtsd_f64(high);
-                putExtremes(firstKey, lowest <= highest, _mm_cvtsd_f64(lowKey), lowest, _mm_cvtsd_f64(highKey),
-                            highest);
-            }
             double first = 0.0;
             double second = 0.0;
             keysOf(p, &first, &second);
-            column = at;
-            firstKey = std::min(first, second);
-            low = infinity;
-            high = _mm_set_sd(-HUGE_VAL);
+            openColumnAt(at, std::min(first, second));
         }
         // The extremes so far came from floats (or are the infinities of none): compared as floats.
         float lowest = float(_mm_cvtsd_f64(low));
