@@ -5,7 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include <emmintrin.h>
 
 PixelEnvelope::PixelEnvelope(double from, double to, int pixels, qsizetype expectedPoints, QVector<double> keys,
                              QVector<double> values)
@@ -111,49 +110,41 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
         return;
     }
     // The open column in locals for the whole run; without a finite value yet its lowest is +inf
-    // and its highest -inf, so the first finite value moves both. Which extreme of a bucket comes
-    // first, and whether a value moves an extreme, follow the signal and no branch predicts them:
-    // they are picked by masks. Only a new column branches.
+    // and its highest -inf, so the first finite value moves both.
     int column = m_column;
     double firstKey = m_firstKey;
-    __m128d low = _mm_set_sd(m_finite ? m_low : HUGE_VAL);
-    __m128d lowKey = _mm_set_sd(m_lowKey);
-    __m128d high = _mm_set_sd(m_finite ? m_high : -HUGE_VAL);
-    __m128d highKey = _mm_set_sd(m_highKey);
+    double low = m_finite ? m_low : HUGE_VAL;
+    double lowKey = m_lowKey;
+    double high = m_finite ? m_high : -HUGE_VAL;
+    double highKey = m_highKey;
     // The geometry in locals too: the points written go where the members lie.
     const double from = m_from;
     const double scale = m_scale;
     const int last = m_last;
-    const __m128d infinity = _mm_set_sd(HUGE_VAL);
-    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
-    const auto pick = [](__m128d mask, __m128d a, __m128d b) {
-        return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b));
-    };
     // The open column ends (its points go out) and column at opens, its first key key.
     const auto openColumnAt = [&](int at, double key) __attribute__((always_inline)) {
-        if (column >= 0) {
-            const double lowest = _mm_cvtsd_f64(low);
-            const double highest = _mm_cvtsd_f64(high);
-            putExtremes(firstKey, lowest <= highest, _mm_cvtsd_f64(lowKey), lowest, _mm_cvtsd_f64(highKey), highest);
-        }
+        if (column >= 0)
+            putExtremes(firstKey, low <= high, lowKey, low, highKey, high);
         column = at;
         firstKey = key;
-        low = infinity;
-        high = _mm_set_sd(-HUGE_VAL);
+        low = HUGE_VAL;
+        high = -HUGE_VAL;
     };
-    const auto put = [&](__m128d key, __m128d value) __attribute__((always_inline)) {
-        const double x = (_mm_cvtsd_f64(key) - from) * scale;
+    const auto put = [&](double key, double value) __attribute__((always_inline)) {
+        const double x = (key - from) * scale;
         const int at = x <= 0.0 ? 0 : (x >= last ? last : int(x));
         if (at != column)
-            openColumnAt(at, _mm_cvtsd_f64(key));
+            openColumnAt(at, key);
         // NaN and the infinities move nothing.
-        const __m128d finite = _mm_cmplt_sd(_mm_and_pd(value, magnitude), infinity);
-        const __m128d lower = _mm_and_pd(_mm_cmplt_sd(value, low), finite);
-        const __m128d higher = _mm_and_pd(_mm_cmpgt_sd(value, high), finite);
-        low = pick(lower, value, low);
-        lowKey = pick(lower, key, lowKey);
-        high = pick(higher, value, high);
-        highKey = pick(higher, key, highKey);
+        const bool finite = std::isfinite(value);
+        if (finite && value < low) {
+            low = value;
+            lowKey = key;
+        }
+        if (finite && value > high) {
+            high = value;
+            highKey = key;
+        }
     };
     // The points lie a row of the level apart: those a few on are asked for while these are added.
     constexpr qint64 kAhead = 6;
@@ -161,19 +152,18 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
     const auto putBucket = [&](qint64 p) __attribute__((always_inline)) {
         __builtin_prefetch(lowRows + (p + kAhead) * rowStride);
         __builtin_prefetch(lows + (p + kAhead) * stride);
-        const qint64 start = firstRow + p * factor;
-        const qint64 lowAt = lowRows[p * rowStride];
-        const qint64 highAt = highRows[p * rowStride];
-        // In the bucket: lowAt - start (modulo 2^64) below factor.
-        const qint64 lowRow = quint64(lowAt) - quint64(start) < quint64(factor) ? lowAt : start;
-        const qint64 highRow = quint64(highAt) - quint64(start) < quint64(factor) ? highAt : start + factor / 2;
-        const __m128d lowKeyOf = _mm_set_sd(double(lowRow));
-        const __m128d highKeyOf = _mm_set_sd(double(highRow));
-        const __m128d lowValue = _mm_set_sd(lows[p * stride]);
-        const __m128d highValue = _mm_set_sd(highs[p * stride]);
-        const __m128d highFirst = _mm_cmplt_sd(highKeyOf, lowKeyOf);
-        put(pick(highFirst, highKeyOf, lowKeyOf), pick(highFirst, highValue, lowValue));
-        put(pick(highFirst, lowKeyOf, highKeyOf), pick(highFirst, lowValue, highValue));
+        double lowKeyOf = 0.0;
+        double highKeyOf = 0.0;
+        keysOf(p, &lowKeyOf, &highKeyOf);
+        const double lowValue = lows[p * stride];
+        const double highValue = highs[p * stride];
+        if (highKeyOf < lowKeyOf) {
+            put(highKeyOf, highValue);
+            put(lowKeyOf, lowValue);
+        } else {
+            put(lowKeyOf, lowValue);
+            put(highKeyOf, highValue);
+        }
     };
     // Buckets [p, end), every row of them in column at: what putBucket one after the other gives,
     // worked out from the values alone, the rows read only for the buckets whose values the column
@@ -187,8 +177,8 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
             openColumnAt(at, std::min(first, second));
         }
         // The extremes so far came from floats (or are the infinities of none): compared as floats.
-        float lowest = float(_mm_cvtsd_f64(low));
-        float highest = float(_mm_cvtsd_f64(high));
+        float lowest = float(low);
+        float highest = float(high);
         qint64 lowAt = -1;
         qint64 highAt = -1;
         for (qint64 q = p; q < end; ++q) {
@@ -220,12 +210,12 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
             return a && b ? std::min(lowKeyOfQ, highKeyOfQ) : (a ? lowKeyOfQ : highKeyOfQ);
         };
         if (lowAt >= 0) {
-            low = _mm_set_sd(lowest);
-            lowKey = _mm_set_sd(keyOf(lowAt, lowest));
+            low = lowest;
+            lowKey = keyOf(lowAt, lowest);
         }
         if (highAt >= 0) {
-            high = _mm_set_sd(highest);
-            highKey = _mm_set_sd(keyOf(highAt, highest));
+            high = highest;
+            highKey = keyOf(highAt, highest);
         }
     };
     const auto columnOfRow = [&](qint64 row) {
@@ -255,13 +245,11 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
         putColumnRun(p, end, at);
         p = end;
     }
-    const double lowest = _mm_cvtsd_f64(low);
-    const double highest = _mm_cvtsd_f64(high);
     m_column = column;
     m_firstKey = firstKey;
-    m_finite = lowest <= highest;
-    m_low = lowest;
-    m_lowKey = _mm_cvtsd_f64(lowKey);
-    m_high = highest;
-    m_highKey = _mm_cvtsd_f64(highKey);
+    m_finite = low <= high;
+    m_low = low;
+    m_lowKey = lowKey;
+    m_high = high;
+    m_highKey = highKey;
 }

@@ -213,8 +213,9 @@ inline void PixelEnvelope::addBucketInColumn(int column, double key, double low,
     }
 }
 
-inline void PixelEnvelope::putExtremes(double firstKey, bool finite, double lowKey, double low, double highKey,
-                                       double high)
+// Always inline: the positioned buckets end a column this way every few points.
+inline __attribute__((always_inline)) void PixelEnvelope::putExtremes(double firstKey, bool finite, double lowKey,
+                                                                      double low, double highKey, double high)
 {
     if (!finite) {
         keep(firstKey, std::numeric_limits<double>::quiet_NaN());
