@@ -29,6 +29,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -53,6 +54,28 @@ QCPAxis* rightAxisOfRow0(QCustomPlot* plot)
     return rect ? rect->axis(QCPAxis::atRight) : nullptr;
 }
 
+// A graph's data container, read in place: QCPGraph::data() hands out a copy of its shared
+// pointer, an atomic count up and down on memory a redraw does not find in the cache.
+struct GraphContainer : QCPGraph
+{
+    static QCPGraphDataContainer* of(const QCPGraph* graph)
+    {
+        return (graph->*&GraphContainer::mDataContainer).data();
+    }
+};
+
+void prefetchLines(const void* at, int lines)
+{
+#if defined(__GNUC__)
+    const char* bytes = static_cast<const char*>(at);
+    for (int line = 0; line < lines; ++line)
+        __builtin_prefetch(bytes + 64 * line, 1);
+#else
+    Q_UNUSED(at);
+    Q_UNUSED(lines);
+#endif
+}
+
 class GraphFiller
 {
 public:
@@ -61,16 +84,54 @@ public:
     {
     }
 
-    void set(int graphIndex, const QVector<double>& keys, const QVector<double>& values)
+    // The graphs' containers asked for ahead of fill() (the graphs themselves were, by the rows'
+    // check), while the store reads.
+    void prefetch() const
     {
-        if (graphIndex >= m_plot->graphCount())
-            return;
-        QCPGraph* graph = m_plot->graph(graphIndex);
+        const int graphs = std::min(m_plot->graphCount(), RecordingLayout::kSeriesCount);
+        for (int g = 0; g < graphs; ++g)
+            prefetchLines(GraphContainer::of(m_plot->graph(g)), 1);
+    }
+
+    // Every curve of window into its graph. The graphs' containers and their points lie apart in
+    // memory, none of them in the cache: each step asks for all of them before the next reads one.
+    void fill(const RecordingWindow& window)
+    {
+        const int graphs = m_plot->graphCount();
+        const qsizetype curves = std::min<qsizetype>(window.curves.size(), qsizetype(m_containers.size()));
+        for (qsizetype c = 0; c < curves; ++c) {
+            const RecordingCurve& curve = window.curves.at(c);
+            QCPGraphDataContainer* container = nullptr;
+            if (curve.level >= 0 && curve.series >= 0 && curve.series < graphs)
+                container = GraphContainer::of(m_plot->graph(curve.series));
+            m_containers[size_t(c)] = container;
+        }
+        for (qsizetype c = 0; c < curves; ++c) {
+            if (QCPGraphDataContainer* container = m_containers[size_t(c)])
+                if (!container->isEmpty())
+                    prefetchLines(&*container->begin(), 4);
+        }
+        for (qsizetype c = 0; c < curves; ++c) {
+            if (QCPGraphDataContainer* container = m_containers[size_t(c)]) {
+                const RecordingCurve& curve = window.curves.at(c);
+                set(curve.series, *container, curve.keys, curve.values);
+            }
+        }
+        for (qsizetype c = curves; c < window.curves.size(); ++c) {
+            const RecordingCurve& curve = window.curves.at(c);
+            if (curve.level >= 0 && curve.series >= 0 && curve.series < graphs)
+                set(curve.series, *GraphContainer::of(m_plot->graph(curve.series)), curve.keys, curve.values);
+        }
+    }
+
+private:
+    void set(int graphIndex, QCPGraphDataContainer& data, const QVector<double>& keys, const QVector<double>& values)
+    {
+        QCPGraphDataContainer* container = &data;
         const int n = int(std::min(keys.size(), values.size()));
         // The graph's own storage takes the points in place, as far as it reaches; a window with
         // fewer points than the last drops the rest, one with more appends them (a point's
         // constructor is no inline code: filling a new list would call it for every point).
-        const QSharedPointer<QCPGraphDataContainer> container = graph->data();
         const int had = container->size();
         const int inPlace = std::min(n, had);
         QCPGraphData* out = inPlace > 0 ? &*container->begin() : nullptr;
@@ -117,10 +178,10 @@ public:
         }
     }
 
-private:
     QCustomPlot* m_plot;
     std::vector<RowRange>& m_rows;
     const RideThroughChartRows& m_chartRows;
+    std::array<QCPGraphDataContainer*, RecordingLayout::kSeriesCount> m_containers{};
 };
 }
 
@@ -175,12 +236,10 @@ void RideThroughPage::refreshPlotFromPyramid()
     request.rowsFromFile = !m_session->isAcquiring();
     // The last answer's storage is written over (RecordingView::fetch reuses it).
     RecordingWindow& window = *m_chartWindow;
+    filler.prefetch();
     if (!view->fetch(request, window))
         return;
-    for (const RecordingCurve& curve : window.curves) {
-        if (curve.level >= 0)
-            filler.set(curve.series, curve.keys, curve.values);
-    }
+    filler.fill(window);
     const int level = window.level;
 
     m_plotLevel = level;
