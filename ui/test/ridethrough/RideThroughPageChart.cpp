@@ -225,11 +225,14 @@ void RideThroughPage::refreshPlotFromPyramid()
 
     // The store picks the level of detail for the chart's pixel width; the file is not read for
     // full-rate rows while the page acquires.
-    RecordingRequest request;
+    RecordingRequest& request = *m_chartRequest;
     const int series = std::min(plot->graphCount(), RecordingLayout::kSeriesCount);
-    request.series.reserve(series);
-    for (int g = 0; g < series; ++g)
-        request.series.append(g);
+    if (request.series.size() != series) {
+        request.series.clear();
+        request.series.reserve(series);
+        for (int g = 0; g < series; ++g)
+            request.series.append(g);
+    }
     request.from = qint64(range.lower);
     request.to = qint64(range.upper);
     request.pixels = std::max(keyAxis->axisRect()->width(), 1);
