@@ -34,6 +34,10 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 struct RowRange
 {
@@ -145,7 +149,32 @@ private:
             low = finite && v < low ? v : low;
             high = finite && v > high ? v : high;
         };
-        for (int j = 0; j < inPlace; ++j) {
+        int j = 0;
+#ifdef __SSE2__
+        // Two points at a time; the extremes differ from the one-by-one ones at most in the sign
+        // of a zero, which no range fitted from them shows.
+        {
+            const __m128d top = _mm_set1_pd(DBL_MAX);
+            const __m128d bottom = _mm_set1_pd(-DBL_MAX);
+            __m128d lows = top;
+            __m128d highs = bottom;
+            for (; j + 2 <= inPlace; j += 2) {
+                const __m128d k = _mm_loadu_pd(key + j);
+                const __m128d v = _mm_loadu_pd(value + j);
+                _mm_storeu_pd(&out[j].key, _mm_unpacklo_pd(k, v));
+                _mm_storeu_pd(&out[j + 1].key, _mm_unpackhi_pd(k, v));
+                const __m128d finite = _mm_and_pd(_mm_cmpge_pd(v, bottom), _mm_cmple_pd(v, top));
+                lows = _mm_min_pd(lows, _mm_or_pd(_mm_and_pd(finite, v), _mm_andnot_pd(finite, top)));
+                highs = _mm_max_pd(highs, _mm_or_pd(_mm_and_pd(finite, v), _mm_andnot_pd(finite, bottom)));
+            }
+            double lanes[2];
+            _mm_storeu_pd(lanes, lows);
+            low = std::min(lanes[0], lanes[1]);
+            _mm_storeu_pd(lanes, highs);
+            high = std::max(lanes[0], lanes[1]);
+        }
+#endif
+        for (; j < inPlace; ++j) {
             const double v = value[j];
             out[j].key = key[j];
             out[j].value = v;
