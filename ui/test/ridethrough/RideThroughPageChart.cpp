@@ -285,7 +285,9 @@ void RideThroughPage::refreshPlotFromPyramid()
         if (QCPAxis* axis = rows.valueAxis(row))
             axis->setRange(r.min - pad, r.max + pad);
     }
-    if (QCPAxis* right = rows.rowCount() > 0 ? rows.rect(0)->axis(QCPAxis::atRight) : nullptr)
+    // Row 0's right axis (its value axis when it has one; QCPAxisRect::axis() would copy a list).
+    QCPAxis* right = rows.rowCount() > 0 ? rows.valueAxis(0) : nullptr;
+    if (right && right->axisType() == QCPAxis::atRight)
         m_drop->widget_axis->yAxis2->setRange(right->range());
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
