@@ -2,6 +2,47 @@
 
 #include <qcustomplot.h>
 
+namespace {
+// Asks for the memory of an object ahead of reading it (a hint: nothing waits for it).
+void prefetchBytes(const void* object, size_t size)
+{
+#if defined(__GNUC__)
+    if (!object)
+        return;
+    const char* bytes = static_cast<const char*>(object);
+    for (size_t at = 0; at < size; at += 64)
+        __builtin_prefetch(bytes + at);
+#else
+    Q_UNUSED(object);
+    Q_UNUSED(size);
+#endif
+}
+
+template <typename T>
+void prefetchObject(const T* object)
+{
+    prefetchBytes(object, sizeof(T));
+}
+
+// The cells of a layout grid, row by row, as QCPLayoutGrid::elementAt reads them.
+struct GridCells : QCPLayoutGrid
+{
+    static const QList<QList<QCPLayoutElement*>>& of(const QCPLayoutGrid* grid) { return grid->*&GridCells::mElements; }
+};
+
+// The plot's graphs, as QCustomPlot::graph(i) reads them.
+struct PlotGraphs : QCustomPlot
+{
+    static const QList<QCPGraph*>& of(const QCustomPlot* plot) { return plot->*&PlotGraphs::mGraphs; }
+};
+
+// Asks for the memory of a graph's own members (its axes, pen, data) ahead of reading it.
+void prefetchPlottable(const QCPGraph* graph)
+{
+    prefetchBytes(graph, sizeof(QCPAbstractPlottable1D<QCPGraphData>));
+}
+}
+
 RideThroughChartRows::~RideThroughChartRows()
 {
     forget();
@@ -27,19 +68,21 @@ bool RideThroughChartRows::unchanged(QCustomPlot* plot) const
 {
     if (!m_cacheable || *m_gone || m_plot.data() != plot)
         return false;
-    QCPLayoutGrid* layout = plot->plotLayout();
-    if (!layout || layout->elementCount() != m_topLevel.size())
+    if (!(PlotGraphs::of(plot) == m_graphs))
         return false;
-    for (int i = 0; i < int(m_topLevel.size()); ++i) {
-        if (layout->elementAt(i) != m_topLevel.at(i))
-            return false;
+    // The graphs' axes are read below, the rows' rects and value axes after the store's answer:
+    // asked for now, the later ones have come by then.
+    for (const QCPGraph* graph : m_graphs)
+        prefetchPlottable(graph);
+    for (const Row& row : m_rows) {
+        prefetchBytes(row.rect, 64);
+        prefetchObject(row.valueAxis);
     }
-    if (plot->graphCount() != int(m_graphAxes.size()))
+    QCPLayoutGrid* layout = plot->plotLayout();
+    if (!layout || int(layout->fillOrder()) != m_fillOrder || !(GridCells::of(layout) == m_cells))
         return false;
-    for (int g = 0; g < int(m_graphAxes.size()); ++g) {
-        const GraphAxes& axes = m_graphAxes[size_t(g)];
-        QCPGraph* graph = plot->graph(g);
-        if (graph != axes.graph || graph->keyAxis() != axes.key || graph->valueAxis() != axes.value)
+    for (const GraphAxes& axes : m_graphAxes) {
+        if (axes.graph->keyAxis() != axes.key || axes.graph->valueAxis() != axes.value)
             return false;
     }
     return true;
@@ -69,10 +112,15 @@ void RideThroughChartRows::list(QCustomPlot* plot)
     m_graphRows.clear();
     m_graphAxes.clear();
     m_topLevel.clear();
+    m_cells.clear();
+    m_fillOrder = -1;
+    m_graphs = PlotGraphs::of(plot);
     const QList<QCPAxisRect*> rects = plot->axisRects();
     QCPLayoutGrid* layout = plot->plotLayout();
     m_cacheable = layout != nullptr;
     if (layout) {
+        m_cells = GridCells::of(layout);
+        m_fillOrder = int(layout->fillOrder());
         for (int i = 0; i < layout->elementCount(); ++i) {
             QCPLayoutElement* element = layout->elementAt(i);
             m_topLevel.append(element);

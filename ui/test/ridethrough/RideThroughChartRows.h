@@ -17,9 +17,14 @@ class QCustomPlot;
 // axis (bottom) and value axis (right, else left), and the row of each graph (the last row that
 // holds its key or its value axis, as QCPAxisRect::graphs() tells). QCustomPlot lists its axis
 // rects anew, through every legend item, on each axisRects() or axisRect(i); the rows are listed
-// again here only when the chart's top-level layout elements or its graphs' axes have changed,
-// or one of the rows' rects or axes has gone. A chart with an axis rect anywhere but its
-// top-level layout is listed on every call.
+// again here only when the chart's top-level layout cells, its list of graphs or its graphs' axes
+// have changed, or one of the rows' rects or axes has gone. A chart with an axis rect anywhere but
+// its top-level layout is listed on every call.
+//
+// A redraw finds none of the chart's objects in the processor's cache: the check holds shared
+// copies of the layout's cells and the plot's graph list (any change to either detaches them, so
+// the same lists compare equal at once), and asks for the graphs' and rows' memory before reading
+// it, so that those reads overlap.
 class RideThroughChartRows
 {
 public:
@@ -65,6 +70,9 @@ private:
     QPointer<QCustomPlot> m_plot;
     bool m_cacheable = false;
     QList<QCPLayoutElement*> m_topLevel;
+    QList<QList<QCPLayoutElement*>> m_cells;
+    int m_fillOrder = -1;
+    QList<QCPGraph*> m_graphs;
     std::shared_ptr<bool> m_gone = std::make_shared<bool>(false);
     std::vector<QMetaObject::Connection> m_watches;
     std::vector<GraphAxes> m_graphAxes;

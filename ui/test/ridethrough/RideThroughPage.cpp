@@ -4,6 +4,7 @@
 
 #include "platform/Registry.h"
 #include "store/LvrtStoreThread.h"
+#include "store/RecordingRequest.h"
 #include "store/RecordingWindow.h"
 #include "toolkit/plot/CurveColorStore.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -50,6 +51,7 @@ RideThroughPage::RideThroughPage(const RideThroughPageKind& kind, const QString&
     : QWidget(parent)
     , m_port(port)
     , m_chartRows(std::make_unique<RideThroughChartRows>())
+    , m_chartRequest(std::make_unique<RecordingRequest>())
     , m_chartWindow(std::make_unique<RecordingWindow>())
     , m_testId(id)
     , m_ip(ip)

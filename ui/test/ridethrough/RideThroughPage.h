@@ -37,6 +37,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct LvrtSequenceValues;
+struct RecordingRequest;
 struct RecordingWindow;
 struct RideThroughEventState;
 
@@ -133,8 +134,10 @@ public:
     RideThroughDrop* m_drop = nullptr;
     QTimer* m_redrawTimer = nullptr;
     int m_plotLevel = -1;
-    // The chart's rows and the store's last answer, kept from one redraw to the next.
+    // The chart's rows, the request (its list of series) and the store's last answer, kept from
+    // one redraw to the next.
     std::unique_ptr<RideThroughChartRows> m_chartRows;
+    std::unique_ptr<RecordingRequest> m_chartRequest;
     std::unique_ptr<RecordingWindow> m_chartWindow;
     qint64 m_firstKey = 0;
     double m_followWidth = 9600.0;

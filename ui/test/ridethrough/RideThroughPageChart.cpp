@@ -29,9 +29,14 @@
 
 #include <spdlog/spdlog.h>
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 struct RowRange
@@ -53,6 +58,28 @@ QCPAxis* rightAxisOfRow0(QCustomPlot* plot)
     return rect ? rect->axis(QCPAxis::atRight) : nullptr;
 }
 
+// A graph's data container, read in place: QCPGraph::data() hands out a copy of its shared
+// pointer, an atomic count up and down on memory a redraw does not find in the cache.
+struct GraphContainer : QCPGraph
+{
+    static QCPGraphDataContainer* of(const QCPGraph* graph)
+    {
+        return (graph->*&GraphContainer::mDataContainer).data();
+    }
+};
+
+void prefetchLines(const void* at, int lines)
+{
+#if defined(__GNUC__)
+    const char* bytes = static_cast<const char*>(at);
+    for (int line = 0; line < lines; ++line)
+        __builtin_prefetch(bytes + 64 * line, 1);
+#else
+    Q_UNUSED(at);
+    Q_UNUSED(lines);
+#endif
+}
+
 class GraphFiller
 {
 public:
@@ -61,16 +88,54 @@ public:
     {
     }
 
-    void set(int graphIndex, const QVector<double>& keys, const QVector<double>& values)
+    // The graphs' containers asked for ahead of fill() (the graphs themselves were, by the rows'
+    // check), while the store reads.
+    void prefetch() const
     {
-        if (graphIndex >= m_plot->graphCount())
-            return;
-        QCPGraph* graph = m_plot->graph(graphIndex);
+        const int graphs = std::min(m_plot->graphCount(), RecordingLayout::kSeriesCount);
+        for (int g = 0; g < graphs; ++g)
+            prefetchLines(GraphContainer::of(m_plot->graph(g)), 1);
+    }
+
+    // Every curve of window into its graph. The graphs' containers and their points lie apart in
+    // memory, none of them in the cache: each step asks for all of them before the next reads one.
+    void fill(const RecordingWindow& window)
+    {
+        const int graphs = m_plot->graphCount();
+        const qsizetype curves = std::min<qsizetype>(window.curves.size(), qsizetype(m_containers.size()));
+        for (qsizetype c = 0; c < curves; ++c) {
+            const RecordingCurve& curve = window.curves.at(c);
+            QCPGraphDataContainer* container = nullptr;
+            if (curve.level >= 0 && curve.series >= 0 && curve.series < graphs)
+                container = GraphContainer::of(m_plot->graph(curve.series));
+            m_containers[size_t(c)] = container;
+        }
+        for (qsizetype c = 0; c < curves; ++c) {
+            if (QCPGraphDataContainer* container = m_containers[size_t(c)])
+                if (!container->isEmpty())
+                    prefetchLines(&*container->begin(), 4);
+        }
+        for (qsizetype c = 0; c < curves; ++c) {
+            if (QCPGraphDataContainer* container = m_containers[size_t(c)]) {
+                const RecordingCurve& curve = window.curves.at(c);
+                set(curve.series, *container, curve.keys, curve.values);
+            }
+        }
+        for (qsizetype c = curves; c < window.curves.size(); ++c) {
+            const RecordingCurve& curve = window.curves.at(c);
+            if (curve.level >= 0 && curve.series >= 0 && curve.series < graphs)
+                set(curve.series, *GraphContainer::of(m_plot->graph(curve.series)), curve.keys, curve.values);
+        }
+    }
+
+private:
+    void set(int graphIndex, QCPGraphDataContainer& data, const QVector<double>& keys, const QVector<double>& values)
+    {
+        QCPGraphDataContainer* container = &data;
         const int n = int(std::min(keys.size(), values.size()));
         // The graph's own storage takes the points in place, as far as it reaches; a window with
         // fewer points than the last drops the rest, one with more appends them (a point's
         // constructor is no inline code: filling a new list would call it for every point).
-        const QSharedPointer<QCPGraphDataContainer> container = graph->data();
         const int had = container->size();
         const int inPlace = std::min(n, had);
         QCPGraphData* out = inPlace > 0 ? &*container->begin() : nullptr;
@@ -84,7 +149,32 @@ public:
             low = finite && v < low ? v : low;
             high = finite && v > high ? v : high;
         };
-        for (int j = 0; j < inPlace; ++j) {
+        int j = 0;
+#ifdef __SSE2__
+        // Two points at a time; the extremes differ from the one-by-one ones at most in the sign
+        // of a zero, which no range fitted from them shows.
+        {
+            const __m128d top = _mm_set1_pd(DBL_MAX);
+            const __m128d bottom = _mm_set1_pd(-DBL_MAX);
+            __m128d lows = top;
+            __m128d highs = bottom;
+            for (; j + 2 <= inPlace; j += 2) {
+                const __m128d k = _mm_loadu_pd(key + j);
+                const __m128d v = _mm_loadu_pd(value + j);
+                _mm_storeu_pd(&out[j].key, _mm_unpacklo_pd(k, v));
+                _mm_storeu_pd(&out[j + 1].key, _mm_unpackhi_pd(k, v));
+                const __m128d finite = _mm_and_pd(_mm_cmpge_pd(v, bottom), _mm_cmple_pd(v, top));
+                lows = _mm_min_pd(lows, _mm_or_pd(_mm_and_pd(finite, v), _mm_andnot_pd(finite, top)));
+                highs = _mm_max_pd(highs, _mm_or_pd(_mm_and_pd(finite, v), _mm_andnot_pd(finite, bottom)));
+            }
+            double lanes[2];
+            _mm_storeu_pd(lanes, lows);
+            low = std::min(lanes[0], lanes[1]);
+            _mm_storeu_pd(lanes, highs);
+            high = std::max(lanes[0], lanes[1]);
+        }
+#endif
+        for (; j < inPlace; ++j) {
             const double v = value[j];
             out[j].key = key[j];
             out[j].value = v;
@@ -117,10 +207,10 @@ public:
         }
     }
 
-private:
     QCustomPlot* m_plot;
     std::vector<RowRange>& m_rows;
     const RideThroughChartRows& m_chartRows;
+    std::array<QCPGraphDataContainer*, RecordingLayout::kSeriesCount> m_containers{};
 };
 }
 
@@ -164,23 +254,24 @@ void RideThroughPage::refreshPlotFromPyramid()
 
     // The store picks the level of detail for the chart's pixel width; the file is not read for
     // full-rate rows while the page acquires.
-    RecordingRequest request;
+    RecordingRequest& request = *m_chartRequest;
     const int series = std::min(plot->graphCount(), RecordingLayout::kSeriesCount);
-    request.series.reserve(series);
-    for (int g = 0; g < series; ++g)
-        request.series.append(g);
+    if (request.series.size() != series) {
+        request.series.clear();
+        request.series.reserve(series);
+        for (int g = 0; g < series; ++g)
+            request.series.append(g);
+    }
     request.from = qint64(range.lower);
     request.to = qint64(range.upper);
     request.pixels = std::max(keyAxis->axisRect()->width(), 1);
     request.rowsFromFile = !m_session->isAcquiring();
     // The last answer's storage is written over (RecordingView::fetch reuses it).
     RecordingWindow& window = *m_chartWindow;
+    filler.prefetch();
     if (!view->fetch(request, window))
         return;
-    for (const RecordingCurve& curve : window.curves) {
-        if (curve.level >= 0)
-            filler.set(curve.series, curve.keys, curve.values);
-    }
+    filler.fill(window);
     const int level = window.level;
 
     m_plotLevel = level;
@@ -194,7 +285,9 @@ void RideThroughPage::refreshPlotFromPyramid()
         if (QCPAxis* axis = rows.valueAxis(row))
             axis->setRange(r.min - pad, r.max + pad);
     }
-    if (QCPAxis* right = rows.rowCount() > 0 ? rows.rect(0)->axis(QCPAxis::atRight) : nullptr)
+    // Row 0's right axis (its value axis when it has one; QCPAxisRect::axis() would copy a list).
+    QCPAxis* right = rows.rowCount() > 0 ? rows.valueAxis(0) : nullptr;
+    if (right && right->axisType() == QCPAxis::atRight)
         m_drop->widget_axis->yAxis2->setRange(right->range());
     plot->replot(QCustomPlot::rpQueuedReplot);
 }

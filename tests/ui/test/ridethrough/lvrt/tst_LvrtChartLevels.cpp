@@ -40,6 +40,7 @@ private slots:
     void followsTheNewestSamples();
     void rowFitOfConstantValues();
     void graphsHoldTheViewsCurves();
+    void graphMovedToAnotherRowIsFitThere();
     void chartBuiltAnewIsDrawnWhole();
 
 private:
@@ -258,6 +259,41 @@ void TestLvrtChartLevels::redrawAndCompare(double lower, double upper)
                                                   .arg(value)));
         }
     }
+}
+
+void TestLvrtChartLevels::graphMovedToAnotherRowIsFitThere()
+{
+    // Between two redraws a graph goes onto another row, as a channel dragged onto another row
+    // does: only its axes change, nothing is made or removed. The redraw fits the row it is on
+    // now, and its old row no longer counts it.
+    QCustomPlot* plot = m_page->m_drop->plotQh->plot();
+    QCPGraph* urms = plot->graph(12);   // Urms1, a live channel
+    QCPGraph* irms6 = plot->graph(23);  // Irms6, all zero, on a row of its own
+    QCPAxis* urmsKey = urms->keyAxis();
+    QCPAxis* urmsValue = urms->valueAxis();
+    QCPAxisRect* target = irms6->keyAxis()->axisRect();
+    QVERIFY(target != urmsKey->axisRect());
+    irms6->setVisible(true);
+    target->setVisible(true);
+    plot->axisRect(0)->axis(QCPAxis::atBottom)->setRange(50 * 12800.0, 51 * 12800.0);
+    m_page->refreshPlotFromPyramid();
+    QCOMPARE(irms6->valueAxis()->range().upper, 1e-6);
+
+    urms->setKeyAxis(target->axis(QCPAxis::atBottom));
+    urms->setValueAxis(target->axis(QCPAxis::atRight));
+    plot->axisRect(0)->axis(QCPAxis::atBottom)->setRange(50 * 12800.0 + 1, 51 * 12800.0 + 1);
+    m_page->refreshPlotFromPyramid();
+    const QCPRange moved = irms6->valueAxis()->range();
+    QVERIFY2(moved.lower < 0.0 && moved.upper > 200.0, qPrintable(QString("%1 %2").arg(moved.lower).arg(moved.upper)));
+
+    // Back where it was: the row of Irms6 holds zeros alone again.
+    urms->setKeyAxis(urmsKey);
+    urms->setValueAxis(urmsValue);
+    m_page->refreshPlotFromPyramid();
+    QCOMPARE(irms6->valueAxis()->range().upper, 1e-6);
+    QVERIFY(urmsValue->range().upper > 200.0);
+    irms6->setVisible(false);
+    target->setVisible(false);
 }
 
 void TestLvrtChartLevels::chartBuiltAnewIsDrawnWhole()
