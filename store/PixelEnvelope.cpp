@@ -130,9 +130,13 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
         low = HUGE_VAL;
         high = -HUGE_VAL;
     };
-    const auto put = [&](double key, double value) __attribute__((always_inline)) {
+    // columnOf() on the locals.
+    const auto columnAt = [&](double key) __attribute__((always_inline)) {
         const double x = (key - from) * scale;
-        const int at = x <= 0.0 ? 0 : (x >= last ? last : int(x));
+        return x <= 0.0 ? 0 : (x >= last ? last : int(x));
+    };
+    const auto put = [&](double key, double value) __attribute__((always_inline)) {
+        const int at = columnAt(key);
         if (at != column)
             openColumnAt(at, key);
         // NaN and the infinities move nothing.
@@ -218,29 +222,23 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
             highKey = keyOf(highAt, highest);
         }
     };
-    const auto columnOfRow = [&](qint64 row) {
-        const double x = (double(row) - from) * scale;
-        return x <= 0.0 ? 0 : (x >= last ? last : int(x));
-    };
     // Where a column holds two buckets or more, most lie wholly in one and go in runs; narrower
     // columns take each bucket's two values one by one.
-    if (2.0 * double(factor) * scale > 1.0) {
-        for (qint64 p = 0; p < count; ++p)
-            putBucket(p);
-        count = 0;
-    }
+    const bool inRuns = 2.0 * double(factor) * scale <= 1.0;
+    for (qint64 p = 0; !inRuns && p < count; ++p)
+        putBucket(p);
     qint64 p = 0;
-    while (p < count) {
+    while (inRuns && p < count) {
         const qint64 start = firstRow + p * factor;
-        const int at = columnOfRow(start);
-        if (at != columnOfRow(start + factor - 1)) {
+        const int at = columnAt(double(start));
+        if (at != columnAt(double(start + factor - 1))) {
             putBucket(p); // over two columns or more
             ++p;
             continue;
         }
         // The buckets after it that end in its column lie wholly in it.
         qint64 end = p + 1;
-        while (end < count && columnOfRow(firstRow + (end + 1) * factor - 1) == at)
+        while (end < count && columnAt(double(firstRow + (end + 1) * factor - 1)) == at)
             ++end;
         putColumnRun(p, end, at);
         p = end;

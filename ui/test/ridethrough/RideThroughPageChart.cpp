@@ -102,6 +102,7 @@ public:
     void fill(const RecordingWindow& window)
     {
         const int graphs = m_plot->graphCount();
+        // The request asks for at most one curve a series, kSeriesCount in all.
         const qsizetype curves = std::min<qsizetype>(window.curves.size(), qsizetype(m_containers.size()));
         for (qsizetype c = 0; c < curves; ++c) {
             const RecordingCurve& curve = window.curves.at(c);
@@ -120,11 +121,6 @@ public:
                 const RecordingCurve& curve = window.curves.at(c);
                 set(curve.series, *container, curve.keys, curve.values);
             }
-        }
-        for (qsizetype c = curves; c < window.curves.size(); ++c) {
-            const RecordingCurve& curve = window.curves.at(c);
-            if (curve.level >= 0 && curve.series >= 0 && curve.series < graphs)
-                set(curve.series, *GraphContainer::of(m_plot->graph(curve.series)), curve.keys, curve.values);
         }
     }
 
