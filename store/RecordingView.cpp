@@ -6,6 +6,7 @@
 #include "store/RecordingRequest.h"
 #include "store/RecordingWindow.h"
 #include "store/SamplePyramid.h"
+#include "store/SeriesShares.h"
 
 #include <QDebug>
 #include <QReadWriteLock>
@@ -404,6 +405,7 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
     CurveStorage storage(curves, nc);
     const auto reduce = [&](const SamplePyramid::LevelPoints& points, const QList<int>& at) {
         const qint64 n = points.count;
+        curves.resize(nc);
         std::vector<int> lows(static_cast<size_t>(nc), 0);
         std::vector<int> highs(static_cast<size_t>(nc), 0);
         for (qsizetype k = 0; k < nc; ++k) {
@@ -411,48 +413,57 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
             highs[size_t(k)] = lows[size_t(k)] + points.highShift;
         }
         const bool withPositions = positioned && points.positions;
-        // Point by point over every column at once, in the order the points lie in memory.
-        LevelEnvelope envelope(double(request.from), double(request.to), request.pixels, int(nc), means ? n : 2 * n,
-                               storage.keys.data(), storage.values.data());
         const double firstKey = double(window.firstRow);
-        if (means) {
-            // A raw level-1 point is the mean of its rows.
-            envelope.addValueRun(firstKey, double(factor), n, points.values, points.stride, lows.data());
-        } else if (level == 2) {
-            // Both extremes of a bucket stand at its start.
-            envelope.addBucketRun(firstKey, double(factor), n, points.values, points.stride, lows.data(),
-                                  highs.data());
-        } else if (withPositions) {
-            // Each extreme at the row where it was found. Series by series over a few points at a
-            // time: a series' open column stays at hand while the points stay in the cache.
-            constexpr qint64 kPointsAtOnce = 64;
-            const qsizetype rowStride = 2 * qsizetype(pyr->width());
-            for (qint64 p = 0; p < n; p += kPointsAtOnce) {
-                const qint64 count = std::min(kPointsAtOnce, n - p);
-                const float* point = points.values + p * points.stride;
-                const qint64* rowsOf = points.positions + p * rowStride;
-                for (qsizetype k = 0; k < nc; ++k) {
-                    const qint64* rows = rowsOf + 2 * qsizetype(columns[k]);
-                    envelope.series(int(k)).addPositionedBuckets(window.firstRow + p * factor, factor, count,
-                                                                 point + lows[size_t(k)], point + highs[size_t(k)],
-                                                                 points.stride, rows, rows + 1, rowStride);
+        constexpr qint64 kPointsAtOnce = 64;
+        const qsizetype rowStride = 2 * qsizetype(pyr->width());
+        // Series [k0, k1): each share of the series has an envelope of its own, and writes only
+        // its series' curves.
+        RecordingCurve* out = curves.data();
+        const auto reduceShare = [&](qsizetype k0, qsizetype k1) {
+            const int* shareLows = lows.data() + k0;
+            const int* shareHighs = highs.data() + k0;
+            // Point by point over the share's columns at once, in the order the points lie in memory.
+            LevelEnvelope envelope(double(request.from), double(request.to), request.pixels, int(k1 - k0),
+                                   means ? n : 2 * n, storage.keys.data() + k0, storage.values.data() + k0);
+            if (means) {
+                // A raw level-1 point is the mean of its rows.
+                envelope.addValueRun(firstKey, double(factor), n, points.values, points.stride, shareLows);
+            } else if (level == 2) {
+                // Both extremes of a bucket stand at its start.
+                envelope.addBucketRun(firstKey, double(factor), n, points.values, points.stride, shareLows,
+                                      shareHighs);
+            } else if (withPositions) {
+                // Each extreme at the row where it was found. Series by series over a few points at
+                // a time: a series' open column stays at hand while the points stay in the cache.
+                for (qint64 p = 0; p < n; p += kPointsAtOnce) {
+                    const qint64 count = std::min(kPointsAtOnce, n - p);
+                    const float* point = points.values + p * points.stride;
+                    const qint64* rowsOf = points.positions + p * rowStride;
+                    for (qsizetype k = k0; k < k1; ++k) {
+                        const qint64* rows = rowsOf + 2 * qsizetype(at[k]);
+                        envelope.series(int(k - k0))
+                            .addPositionedBuckets(window.firstRow + p * factor, factor, count,
+                                                  point + lows[size_t(k)], point + highs[size_t(k)], points.stride,
+                                                  rows, rows + 1, rowStride);
+                    }
+                }
+            } else {
+                // No positions (the file's cache): at its start and its middle.
+                for (qint64 p = 0; p < n; ++p) {
+                    const qint64 start = window.firstRow + p * factor;
+                    const float* point = points.values + p * points.stride;
+                    envelope.addValues(double(start), point, shareLows);
+                    envelope.addValues(double(start + factor / 2), point, shareHighs);
                 }
             }
-        } else {
-            // No positions (the file's cache): at its start and its middle.
-            for (qint64 p = 0; p < n; ++p) {
-                const qint64 start = window.firstRow + p * factor;
-                const float* point = points.values + p * points.stride;
-                envelope.addValues(double(start), point, lows.data());
-                envelope.addValues(double(start + factor / 2), point, highs.data());
-            }
-        }
-        curves.reserve(nc);
-        for (qsizetype k = 0; k < nc; ++k) {
-            RecordingCurve curve;
-            envelope.take(int(k), curve.keys, curve.values);
-            curves.append(std::move(curve));
-        }
+            for (qsizetype k = k0; k < k1; ++k)
+                envelope.take(int(k - k0), out[k].keys, out[k].values);
+        };
+        // The positioned buckets cost a series its own work (each value goes to the column of its
+        // own row): their series are shared out among a few threads. The other levels give each
+        // share every point's row to read, and the memory is what takes their time: one share.
+        // Groups of four series stay together: the envelope reduces four at a time.
+        SeriesShares::run(nc, 4, withPositions ? 2 * n * nc : 0, reduceShare);
     };
     // The level where it lies in RAM; level 1 released from RAM comes from the file's cache.
     if (pyr->visitLevel(level, i0, i1, [&](const SamplePyramid::LevelPoints& points) { reduce(points, columns); }))
