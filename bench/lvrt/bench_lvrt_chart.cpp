@@ -8,8 +8,8 @@
 //          part alone (RecordingView::fetch of the same request);
 //   draw:  the page chart's replot against a bare QCustomPlot with the same rows (their heights
 //          and margins), graphs, data, pens, ranges, antialiasing and plotting hints and size.
-// Every fetch starts with the caches holding other data. Median [min..max] of the runs in ms, and
-// the ratios of the medians.
+// Every fetch starts with the caches holding other data. Median [min..max] of the runs in ms (the
+// fetches to the microsecond), and the ratios of the medians.
 //
 // Usage: bench_lvrt_chart [--minutes N] [--runs N] [--keep] [--only <window>] [--serial]   (needs a
 // display; --serial: the page chart draws every graph itself instead of in row batches)
@@ -356,8 +356,8 @@ int main(int argc, char** argv)
         allUnder = allUnder && t.max < 50.0;
         const std::string level = std::to_string(rawLevel) + "/" + std::to_string(rmsLevel);
         std::printf("%-7s %-5s | %-25s | %-25s | %4.1fx | %-25s | %4.1fx || %-25s | %-25s | %4.1fx | %s\n", w.name,
-                    level.c_str(), f.text().c_str(), bf.text().c_str(), f.median / std::max(bf.median, 1e-3),
-                    v.text().c_str(), v.median / std::max(bf.median, 1e-3), d.text().c_str(), bd.text().c_str(),
+                    level.c_str(), f.text(6, 3).c_str(), bf.text(6, 3).c_str(), f.median / std::max(bf.median, 1e-3),
+                    v.text(6, 3).c_str(), v.median / std::max(bf.median, 1e-3), d.text().c_str(), bd.text().c_str(),
                     d.median / std::max(bd.median, 1e-3), t.text().c_str());
         std::fflush(stdout);
         if (sink == 12345.678)

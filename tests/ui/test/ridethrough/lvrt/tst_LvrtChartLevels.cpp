@@ -37,6 +37,7 @@ private slots:
     void levelForWindow_data();
     void levelForWindow();
     void narrowWindowDrawsNothing();
+    void recordingOfACycleIsNotDrawn();
     void followsTheNewestSamples();
     void rowFitOfConstantValues();
     void graphsHoldTheViewsCurves();
@@ -144,6 +145,34 @@ void TestLvrtChartLevels::narrowWindowDrawsNothing()
     m_page->refreshPlotFromPyramid();
     QCOMPARE(m_page->m_plotLevel, 1);
     QCOMPARE(plot->graph(0)->dataCount(), 1000);
+}
+
+void TestLvrtChartLevels::recordingOfACycleIsNotDrawn()
+{
+    // A window within the first cycle of a longer recording is drawn.
+    QCustomPlot* plot = m_page->m_drop->plotQh->plot();
+    QCOMPARE(m_page->session()->samplesPerCycle(), 256);
+    plot->axisRect(0)->axis(QCPAxis::atBottom)->setRange(0, 200);
+    m_page->refreshPlotFromPyramid();
+    QCOMPARE(plot->graph(0)->dataCount(), 200);
+
+    // A recording of one cycle is not: its graphs stay empty, whatever the window.
+    std::unique_ptr<LVRT> page = LvrtPageFixture::makePage();
+    QVERIFY(page);
+    QVERIFY(LvrtPageFixture::recordAndDraw(page.get(), m_dir + "/cycle.h5", 256, {}, false));
+    QCOMPARE(qint64(page->store()->rawPyramid()->totalRows()), 256);
+    QCustomPlot* cycle = page->m_drop->plotQh->plot();
+    for (const auto& [lower, upper] : {std::pair{0.0, 256.0}, std::pair{0.0, 200.0}, std::pair{100.0, 1000.0}}) {
+        cycle->axisRect(0)->axis(QCPAxis::atBottom)->setRange(lower, upper);
+        page->m_redrawTimer->stop();
+        page->refreshPlotFromPyramid();
+        for (int g = 0; g < cycle->graphCount(); ++g)
+            QVERIFY2(cycle->graph(g)->dataCount() == 0, qPrintable(QString("graph %1, window %2..%3: %4 points")
+                                                                        .arg(g)
+                                                                        .arg(lower)
+                                                                        .arg(upper)
+                                                                        .arg(cycle->graph(g)->dataCount())));
+    }
 }
 
 void TestLvrtChartLevels::followsTheNewestSamples()
