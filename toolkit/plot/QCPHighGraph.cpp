@@ -30,7 +30,7 @@ void QCPHighGraph::renderLine(QCPPainter* painter) const
     drawLinePlot(painter, lines);
 }
 
-double QCPHighGraph::linePixels() const
+double QCPHighGraph::linePixels(double enough) const
 {
     if (!mKeyAxis || !mValueAxis || mKeyAxis->range().size() <= 0 || mValueAxis->range().size() <= 0)
         return 0;
@@ -40,15 +40,39 @@ double QCPHighGraph::linePixels() const
     const auto end = mDataContainer->findEnd(mKeyAxis->range().upper);
     if (it == end)
         return 0;
+    // Four sums side by side, in runs between looks at `enough`: the loop runs on full lanes.
+    const QCPGraphData* points = &*it;
+    const qsizetype count = end - it;
+    constexpr qsizetype kRun = 1024;
+    double sums[4] = {0, 0, 0, 0};
+    const auto segment = [points, keyScale, valueScale](qsizetype i) {
+        return std::max(std::abs(points[i].key - points[i - 1].key) * keyScale,
+                        std::abs(points[i].value - points[i - 1].value) * valueScale);
+    };
     double pixels = 0;
-    double key = it->key;
-    double value = it->value;
-    for (++it; it != end; ++it) {
-        pixels += std::max(std::abs(it->key - key) * keyScale, std::abs(it->value - value) * valueScale);
-        key = it->key;
-        value = it->value;
+    for (qsizetype from = 1; from < count && pixels < enough; from += kRun) {
+        const qsizetype to = std::min(count, from + kRun);
+        qsizetype i = from;
+        for (; i + 4 <= to; i += 4) {
+            for (int lane = 0; lane < 4; ++lane)
+                sums[lane] += segment(i + lane);
+        }
+        for (; i < to; ++i)
+            sums[0] += segment(i);
+        pixels = sums[0] + sums[1] + sums[2] + sums[3];
     }
     return pixels;
+}
+
+bool QCPHighGraph::paintsWholePixels() const
+{
+    // The hint QCPLayerable applies when the line is drawn: the plot's overrides, else the graph's own.
+    bool antialiased = mAntialiased;
+    if (mParentPlot && mParentPlot->notAntialiasedElements().testFlag(QCP::aePlottables))
+        antialiased = false;
+    else if (mParentPlot && mParentPlot->antialiasedElements().testFlag(QCP::aePlottables))
+        antialiased = true;
+    return !antialiased && mPen.brush().style() == Qt::SolidPattern && mPen.color().alpha() == 255;
 }
 
 void QCPHighGraph::draw(QCPPainter* painter)
