@@ -63,6 +63,7 @@ private slots:
     void rowBatchesDrawLikeTheGraphsThemselves();
     void rowBatchesClipWhatLeavesTheRow();
     void rowsShareMarginsAndShowTheirLegendAgain();
+    void axisShownLaterDrawsAsOneShownThroughout();
 };
 
 void TstHighChart::freshChartHasOneStyledRow()
@@ -273,9 +274,14 @@ void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves_data()
     // Off as on the test pages: antialiased lines that overlap many times blend a little
     // differently on a row's image than on the plot.
     QTest::addColumn<bool>("antialiased");
-    QTest::newRow("few points") << 500 << 0.01 << 1.5 << true;
-    QTest::newRow("few points in tall steep lines") << 3000 << 1.3 << 1.0 << false;
-    QTest::newRow("many points") << 40000 << 0.01 << 1.5 << true;
+    // More graphs on one row: a row with more than its share of the points is drawn in pieces
+    // by several tasks, put together over each other in the graphs' order.
+    QTest::addColumn<int>("rowGraphs");
+    QTest::newRow("few points") << 500 << 0.01 << 1.5 << true << 2;
+    QTest::newRow("few points in tall steep lines") << 3000 << 1.3 << 1.0 << false << 2;
+    QTest::newRow("many points") << 40000 << 0.01 << 1.5 << true << 2;
+    QTest::newRow("a row of many overlapping graphs") << 6000 << 0.02 << 1.0 << false << 8;
+    QTest::newRow("a row of many dashed and wide graphs") << 6000 << 0.2 << 3.0 << false << 8;
 }
 
 void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
@@ -284,15 +290,17 @@ void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
     QFETCH(double, frequency);
     QFETCH(double, penWidth);
     QFETCH(bool, antialiased);
+    QFETCH(int, rowGraphs);
     QCPHighChart chart;
     for (int i = 0; i < 3; ++i)
         chart.appendRow(true);
-    chart.addGraph(2);
+    for (int g = 1; g < rowGraphs; ++g)
+        chart.addGraph(2);
     QCPGraph* dotted = chart.addGraph(3);
     dotted->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 4));
     QCPHighPlot* plot = chart.plot();
     for (int g = 0; g < plot->graphCount(); ++g) {
-        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 60, 255, 200), penWidth));
+        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 37 % 360, 255, 200), penWidth, g % 3 == 2 && penWidth > 2 ? Qt::DashLine : Qt::SolidLine));
         const double step = 5000.0 / points;
         for (int k = 0; k < points; ++k)
             plot->graph(g)->addData(k * step, std::sin(k * step * frequency * (g + 1)) * (g + 1));
@@ -412,6 +420,42 @@ void TstHighChart::rowsShareMarginsAndShowTheirLegendAgain()
     const QImage shown = renderedPlot(plot, true);
     QVERIFY(legend->outerRect().width() > before.width());
     QCOMPARE(renderedPlot(plot, true), shown);
+}
+
+void TstHighChart::axisShownLaterDrawsAsOneShownThroughout()
+{
+    // A hidden axis works out no ticks; shown, and its range changed while hidden, it draws its
+    // ticks, labels and grid (and takes its margin) as an axis that was shown all along.
+    const auto build = [](QCPHighChart& chart) {
+        QCPHighPlot* plot = threeRows(chart, 200, 0, 1, 1.0, 0.05);
+        plot->xAxis->setRange(0, 200);
+        for (QCPAxisRect* rect : plot->axisRects())
+            rect->axis(chart.valueAxisType())->setRange(-1, 1);
+        chart.resize(700, 600);
+        chart.show();
+        return plot;
+    };
+    QCPHighChart late;
+    QCPHighPlot* latePlot = build(late);
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    QCPAxis* lateLeft = latePlot->axisRect(1)->axis(QCPAxis::atLeft);
+    lateLeft->setRange(-5, 5);
+    latePlot->replot();
+    lateLeft->setRange(-1234, 1234);
+    lateLeft->setVisible(true);
+    const QImage shownLate = renderedPlot(latePlot, true);
+
+    QCPHighChart throughout;
+    QCPHighPlot* plot = build(throughout);
+    QCPAxis* left = plot->axisRect(1)->axis(QCPAxis::atLeft);
+    left->setRange(-1234, 1234);
+    left->setVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&throughout));
+    plot->replot();
+    QVERIFY(!left->tickVectorLabels().isEmpty());
+    QCOMPARE(lateLeft->tickVectorLabels(), left->tickVectorLabels());
+    QCOMPARE(latePlot->axisRect(1)->margins(), plot->axisRect(1)->margins());
+    QCOMPARE(shownLate, renderedPlot(plot, true));
 }
 
 QTEST_MAIN(TstHighChart)
