@@ -1,5 +1,6 @@
 #include "toolkit/plot/ChannelBar.h"
 #include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighLegend.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
@@ -64,6 +65,8 @@ private slots:
     void rowBatchesClipWhatLeavesTheRow();
     void rowsShareMarginsAndShowTheirLegendAgain();
     void axisShownLaterDrawsAsOneShownThroughout();
+    void rowLegendLaysOutAsALegendAfterEveryChange_data();
+    void rowLegendLaysOutAsALegendAfterEveryChange();
 };
 
 void TstHighChart::freshChartHasOneStyledRow()
@@ -456,6 +459,104 @@ void TstHighChart::axisShownLaterDrawsAsOneShownThroughout()
     QCOMPARE(lateLeft->tickVectorLabels(), left->tickVectorLabels());
     QCOMPARE(latePlot->axisRect(1)->margins(), plot->axisRect(1)->margins());
     QCOMPARE(shownLate, renderedPlot(plot, true));
+}
+
+using LegendChange = std::function<void(QCPLegend*, QCPGraph*)>;
+Q_DECLARE_METATYPE(LegendChange)
+
+void TstHighChart::rowLegendLaysOutAsALegendAfterEveryChange_data()
+{
+    // The row legend keeps its items' sizes and places between replots; after any change that
+    // moves or resizes them it lays them out as QCPLegend does.
+    QTest::addColumn<LegendChange>("change");
+    QTest::newRow("nothing") << LegendChange([](QCPLegend*, QCPGraph*) {});
+    QTest::newRow("a longer name") << LegendChange([](QCPLegend*, QCPGraph* graph) {
+        graph->setName(QStringLiteral("a much longer name than before"));
+    });
+    QTest::newRow("a larger legend font") << LegendChange([](QCPLegend* legend, QCPGraph*) {
+        QFont font = legend->font();
+        font.setPointSize(16);
+        legend->setFont(font);
+    });
+    QTest::newRow("a larger item font") << LegendChange([](QCPLegend* legend, QCPGraph*) {
+        QFont font = legend->item(0)->font();
+        font.setPointSize(15);
+        legend->item(0)->setFont(font);
+    });
+    QTest::newRow("an item selected, in a larger font") << LegendChange([](QCPLegend* legend, QCPGraph*) {
+        QFont font = legend->item(0)->font();
+        font.setPointSize(18);
+        legend->item(0)->setSelectedFont(font);
+        legend->setSelectableParts(QCPLegend::spItems);
+        legend->item(0)->setSelectable(true);
+        legend->item(0)->setSelected(true);
+    });
+    QTest::newRow("a larger icon") << LegendChange([](QCPLegend* legend, QCPGraph*) { legend->setIconSize(60, 30); });
+    QTest::newRow("more icon padding") << LegendChange([](QCPLegend* legend, QCPGraph*) { legend->setIconTextPadding(25); });
+    QTest::newRow("item margins") << LegendChange([](QCPLegend* legend, QCPGraph*) {
+        legend->item(0)->setMargins(QMargins(9, 8, 7, 6));
+    });
+    QTest::newRow("legend margins") << LegendChange([](QCPLegend* legend, QCPGraph*) {
+        legend->setMargins(QMargins(12, 10, 8, 6));
+    });
+    QTest::newRow("a second item, spaced") << LegendChange([](QCPLegend* legend, QCPGraph* graph) {
+        auto* other = new QCPGraph(graph->keyAxis(), graph->valueAxis());
+        other->setName(QStringLiteral("second"));
+        other->addToLegend(legend);
+        legend->setRowSpacing(9);
+    });
+    QTest::newRow("two items side by side") << LegendChange([](QCPLegend* legend, QCPGraph* graph) {
+        auto* other = new QCPGraph(graph->keyAxis(), graph->valueAxis());
+        other->setName(QStringLiteral("second"));
+        other->addToLegend(legend);
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+        legend->setColumnSpacing(14);
+    });
+    QTest::newRow("item removed") << LegendChange([](QCPLegend* legend, QCPGraph*) { legend->removeItem(0); });
+}
+
+void TstHighChart::rowLegendLaysOutAsALegendAfterEveryChange()
+{
+    QFETCH(LegendChange, change);
+    // Two rows, one with a QCPLegend, one with the row legend; the same change to both.
+    QCustomPlot plot;
+    plot.setAutoAddPlottableToLegend(false);
+    plot.plotLayout()->clear();
+    QCPLegend* legends[2] = {new QCPLegend, new QCPHighLegend};
+    QCPGraph* graphs[2] = {};
+    for (int r = 0; r < 2; ++r) {
+        auto* rect = new QCPAxisRect(&plot);
+        plot.plotLayout()->addElement(r, 0, rect);
+        rect->insetLayout()->addElement(legends[r], Qt::AlignTop | Qt::AlignRight);
+        graphs[r] = plot.addGraph(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
+        graphs[r]->setName(QStringLiteral("1_0"));
+        graphs[r]->addToLegend(legends[r]);
+    }
+    plot.resize(600, 500);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.replot();
+    const auto places = [](QCPLegend* legend) {
+        QList<QRect> rects{legend->outerRect()};
+        for (int i = 0; i < legend->itemCount(); ++i)
+            rects.append(legend->item(i)->outerRect().translated(-legend->outerRect().topLeft()));
+        return rects;
+    };
+    const auto row = [](QList<QRect> rects) {
+        // The two rows differ in their tops only.
+        rects[0].moveTop(0);
+        return rects;
+    };
+    QCOMPARE(row(places(legends[1])), row(places(legends[0])));
+    const QList<QRect> before = places(legends[1]);
+    for (int r = 0; r < 2; ++r)
+        change(legends[r], graphs[r]);
+    plot.replot();
+    QCOMPARE(row(places(legends[1])), row(places(legends[0])));
+    if (QTest::currentDataTag() != QLatin1String("nothing"))
+        QVERIFY(places(legends[1]) != before);
+    plot.replot();
+    QCOMPARE(row(places(legends[1])), row(places(legends[0])));
 }
 
 QTEST_MAIN(TstHighChart)
