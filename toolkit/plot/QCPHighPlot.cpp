@@ -27,6 +27,7 @@ QCPHighPlot::QCPHighPlot(QWidget* parent)
     connect(this, &QCustomPlot::beforeReplot, this, [this] {
         m_inReplot = true;
         m_batchesReady = false;
+        m_clearBuffers = buffersDrawingNothing();
     });
     connect(this, &QCustomPlot::afterReplot, this, [this] {
         m_inReplot = false;
@@ -73,6 +74,62 @@ void QCPHighPlot::updateLayout()
     ++m_layoutPass;
     QCustomPlot::updateLayout();
     m_inLayout = wasInLayout;
+}
+
+// The layers go to the paint buffers as QCustomPlot::setupPaintBuffers hands them out: logical
+// layers share the buffer of the layers before them, a buffered layer has one of its own and the
+// logical layers after it start another. A buffer whose layers hold nothing that draws (hidden,
+// or the selection band while no drag shows it) stays clear, transparent, through a replot.
+std::vector<bool> QCPHighPlot::buffersDrawingNothing() const
+{
+    const auto drawsNothing = [](QCPLayerable* layerable) {
+        if (!layerable->realVisibility())
+            return true;
+        auto* band = qobject_cast<QCPSelectionRect*>(layerable);
+        return band && !band->isActive();
+    };
+    std::vector<bool> clear(1, true);
+    size_t buffer = 0;
+    for (int i = 0; i < layerCount(); ++i) {
+        QCPLayer* layer = this->layer(i);
+        size_t own = buffer;
+        if (layer->mode() == QCPLayer::lmBuffered) {
+            own = ++buffer;
+            if (i + 1 < layerCount() && this->layer(i + 1)->mode() == QCPLayer::lmLogical)
+                ++buffer;
+            clear.resize(buffer + 1, true);
+        }
+        const QList<QCPLayerable*> children = layer->children();
+        for (QCPLayerable* child : children) {
+            if (!drawsNothing(child)) {
+                clear[own] = false;
+                break;
+            }
+        }
+    }
+    return clear;
+}
+
+// As QCustomPlot paints itself, less the buffers that stayed clear: nothing of theirs drew in
+// the last replot, nor can have drawn since (a buffered layer redraws alone, as the overlay does
+// for the selection band while the mouse drags it).
+void QCPHighPlot::paintEvent(QPaintEvent* event)
+{
+    const std::vector<bool> clearNow = buffersDrawingNothing();
+    if (m_clearBuffers.size() != size_t(mPaintBuffers.size()) || clearNow.size() != m_clearBuffers.size()) {
+        QCustomPlot::paintEvent(event);
+        return;
+    }
+    QCPPainter painter(this);
+    if (!painter.isActive())
+        return;
+    if (mBackgroundBrush.style() != Qt::NoBrush)
+        painter.fillRect(mViewport, mBackgroundBrush);
+    drawBackground(&painter);
+    for (qsizetype i = 0; i < mPaintBuffers.size(); ++i) {
+        if (!m_clearBuffers[size_t(i)] || !clearNow[size_t(i)])
+            mPaintBuffers[i]->draw(&painter);
+    }
 }
 
 void QCPHighPlot::renderBatches()

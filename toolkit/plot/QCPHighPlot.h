@@ -32,6 +32,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void draw(QCPPainter* painter) override;
     void updateLayout() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Batch
@@ -57,6 +58,7 @@ private:
         QImage image;
     };
 
+    std::vector<bool> buffersDrawingNothing() const;
     void renderBatches();
     void renderPiece(Piece& piece);
     void releaseBatches();
@@ -72,4 +74,7 @@ private:
     std::vector<Piece> m_pieces;
     QHash<const QCPHighGraph*, int> m_batchOf;
     QList<QImage> m_imagePool;
+    // Per paint buffer: true when none of its layers drew anything in the last replot; the screen
+    // needs no copy of such a buffer.
+    std::vector<bool> m_clearBuffers;
 };

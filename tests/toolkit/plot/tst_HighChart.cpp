@@ -66,6 +66,8 @@ private slots:
     void rowsShareMarginsAndShowTheirLegendAgain();
     void axisShownLaterDrawsAsOneShownThroughout();
     void rowLegendLaysOutAsALegendAfterEveryChange_data();
+    void paintsAsQCustomPlotDoes_data();
+    void paintsAsQCustomPlotDoes();
     void rowLegendLaysOutAsALegendAfterEveryChange();
 };
 
@@ -557,6 +559,74 @@ void TstHighChart::rowLegendLaysOutAsALegendAfterEveryChange()
         QVERIFY(places(legends[1]) != before);
     plot.replot();
     QCOMPARE(row(places(legends[1])), row(places(legends[0])));
+}
+
+using PlotSetup = std::function<void(QCustomPlot*)>;
+Q_DECLARE_METATYPE(PlotSetup)
+
+void TstHighChart::paintsAsQCustomPlotDoes_data()
+{
+    // The chart's plot leaves out of its paint the buffers that nothing drew on; what shows is
+    // what QCustomPlot shows, with drawn and clear buffers in any order.
+    QTest::addColumn<PlotSetup>("setup");
+    QTest::addColumn<bool>("drag");
+    const auto line = [](QCustomPlot* plot, const QString& layer, double y, const QColor& colour) {
+        auto* item = new QCPItemLine(plot);
+        item->setLayer(layer);
+        item->setPen(QPen(colour, 3));
+        item->start->setCoords(1, y);
+        item->end->setCoords(9, -y);
+        return item;
+    };
+    QTest::newRow("nothing on the overlay") << PlotSetup([](QCustomPlot*) {}) << false;
+    QTest::newRow("a line on the overlay") << PlotSetup([line](QCustomPlot* plot) {
+        line(plot, QStringLiteral("overlay"), 0.5, Qt::red);
+    }) << false;
+    QTest::newRow("a hidden line on the overlay") << PlotSetup([line](QCustomPlot* plot) {
+        line(plot, QStringLiteral("overlay"), 0.5, Qt::red)->setVisible(false);
+    }) << false;
+    QTest::newRow("buffered layers between logical ones") << PlotSetup([line](QCustomPlot* plot) {
+        plot->addLayer(QStringLiteral("below"), plot->layer(QStringLiteral("grid")), QCustomPlot::limAbove);
+        plot->layer(QStringLiteral("below"))->setMode(QCPLayer::lmBuffered);
+        line(plot, QStringLiteral("below"), 0.8, Qt::blue);
+        plot->addLayer(QStringLiteral("empty"), plot->layer(QStringLiteral("below")), QCustomPlot::limAbove);
+        plot->layer(QStringLiteral("empty"))->setMode(QCPLayer::lmBuffered);
+        plot->addLayer(QStringLiteral("top"), plot->layer(QStringLiteral("overlay")), QCustomPlot::limAbove);
+        line(plot, QStringLiteral("top"), -0.3, Qt::darkGreen);
+        line(plot, QStringLiteral("main"), 0.1, Qt::magenta);
+    }) << false;
+    QTest::newRow("the selection band dragged") << PlotSetup([](QCustomPlot* plot) {
+        plot->setSelectionRectMode(QCP::srmZoom);
+    }) << true;
+}
+
+void TstHighChart::paintsAsQCustomPlotDoes()
+{
+    QFETCH(PlotSetup, setup);
+    QFETCH(bool, drag);
+    QCustomPlot bare;
+    QCPHighPlot plot;
+    QList<QImage> shown;
+    for (QCustomPlot* p : {static_cast<QCustomPlot*>(&bare), static_cast<QCustomPlot*>(&plot)}) {
+        p->setInteractions(QCP::Interactions());
+        p->addGraph()->setData({0, 2, 4, 6, 8, 10}, {0, 1, -1, 1, -1, 0});
+        p->xAxis->setRange(0, 10);
+        p->yAxis->setRange(-1, 1);
+        setup(p);
+        p->resize(400, 300);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        p->replot();
+        if (drag) {
+            QTest::mousePress(p, Qt::LeftButton, Qt::NoModifier, QPoint(100, 80));
+            QTest::mouseMove(p, QPoint(250, 200));
+            QVERIFY(p->selectionRect()->isActive());
+        }
+        shown.append(p->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        if (drag)
+            QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, QPoint(250, 200));
+    }
+    QCOMPARE(shown[1], shown[0]);
 }
 
 QTEST_MAIN(TstHighChart)
