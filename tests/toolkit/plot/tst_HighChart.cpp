@@ -40,6 +40,18 @@ QCPHighPlot* threeRows(QCPHighChart& chart, int points, double first, double ste
     return plot;
 }
 
+// Three rows of 200 points each, all keys in view, values from -1 to 1, the chart shown.
+QCPHighPlot* threeShownRows(QCPHighChart& chart)
+{
+    QCPHighPlot* plot = threeRows(chart, 200, 0, 1, 1.0, 0.05);
+    plot->xAxis->setRange(0, 200);
+    for (QCPAxisRect* rect : plot->axisRects())
+        rect->axis(chart.valueAxisType())->setRange(-1, 1);
+    chart.resize(700, 600);
+    chart.show();
+    return plot;
+}
+
 void sendWheel(QWidget* target, const QPointF& pos, Qt::KeyboardModifiers modifiers)
 {
     QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, modifiers,
@@ -396,12 +408,7 @@ void TstHighChart::rowsShareMarginsAndShowTheirLegendAgain()
     // Rows whose value labels differ in width still line up, and a row hidden while its legend
     // changed shows the new legend in the first replot that finds it shown.
     QCPHighChart chart;
-    QCPHighPlot* plot = threeRows(chart, 200, 0, 1, 1.0, 0.05);
-    plot->xAxis->setRange(0, 200);
-    for (QCPAxisRect* rect : plot->axisRects())
-        rect->axis(chart.valueAxisType())->setRange(-1, 1);
-    chart.resize(700, 600);
-    chart.show();
+    QCPHighPlot* plot = threeShownRows(chart);
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     plot->replot();
     const int narrow = plot->axisRect(0)->margins().right();
@@ -431,17 +438,8 @@ void TstHighChart::axisShownLaterDrawsAsOneShownThroughout()
 {
     // A hidden axis works out no ticks; shown, and its range changed while hidden, it draws its
     // ticks, labels and grid (and takes its margin) as an axis that was shown all along.
-    const auto build = [](QCPHighChart& chart) {
-        QCPHighPlot* plot = threeRows(chart, 200, 0, 1, 1.0, 0.05);
-        plot->xAxis->setRange(0, 200);
-        for (QCPAxisRect* rect : plot->axisRects())
-            rect->axis(chart.valueAxisType())->setRange(-1, 1);
-        chart.resize(700, 600);
-        chart.show();
-        return plot;
-    };
     QCPHighChart late;
-    QCPHighPlot* latePlot = build(late);
+    QCPHighPlot* latePlot = threeShownRows(late);
     QVERIFY(QTest::qWaitForWindowExposed(&late));
     QCPAxis* lateLeft = latePlot->axisRect(1)->axis(QCPAxis::atLeft);
     lateLeft->setRange(-5, 5);
@@ -451,7 +449,7 @@ void TstHighChart::axisShownLaterDrawsAsOneShownThroughout()
     const QImage shownLate = renderedPlot(latePlot, true);
 
     QCPHighChart throughout;
-    QCPHighPlot* plot = build(throughout);
+    QCPHighPlot* plot = threeShownRows(throughout);
     QCPAxis* left = plot->axisRect(1)->axis(QCPAxis::atLeft);
     left->setRange(-1234, 1234);
     left->setVisible(true);
