@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 QCPHighGraph::QCPHighGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
     : QCPGraph(keyAxis, valueAxis)
 {
@@ -40,26 +44,37 @@ double QCPHighGraph::linePixels(double enough) const
     const auto end = mDataContainer->findEnd(mKeyAxis->range().upper);
     if (it == end)
         return 0;
-    // Four sums side by side, in runs between looks at `enough`: the loop runs on full lanes.
+    // In runs between looks at `enough`; a point is its key and value side by side, so with SSE2
+    // one subtraction gives both extents of a segment, and two segments share the rest.
     const QCPGraphData* points = &*it;
     const qsizetype count = end - it;
     constexpr qsizetype kRun = 1024;
-    double sums[4] = {0, 0, 0, 0};
-    const auto segment = [points, keyScale, valueScale](qsizetype i) {
-        return std::max(std::abs(points[i].key - points[i - 1].key) * keyScale,
-                        std::abs(points[i].value - points[i - 1].value) * valueScale);
-    };
     double pixels = 0;
-    for (qsizetype from = 1; from < count && pixels < enough; from += kRun) {
-        const qsizetype to = std::min(count, from + kRun);
-        qsizetype i = from;
-        for (; i + 4 <= to; i += 4) {
-            for (int lane = 0; lane < 4; ++lane)
-                sums[lane] += segment(i + lane);
+    qsizetype i = 1;
+#ifdef __SSE2__
+    static_assert(sizeof(QCPGraphData) == 2 * sizeof(double), "a point is its key and value");
+    const double* raw = &points->key;
+    const __m128d scale = _mm_set_pd(valueScale, keyScale);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    __m128d sums = _mm_setzero_pd();
+    while (i + 2 <= count && pixels < enough) {
+        const qsizetype to = std::min(count, i + kRun);
+        for (; i + 2 <= to; i += 2) {
+            const __m128d p0 = _mm_loadu_pd(raw + 2 * (i - 1));
+            const __m128d p1 = _mm_loadu_pd(raw + 2 * i);
+            const __m128d p2 = _mm_loadu_pd(raw + 2 * (i + 1));
+            const __m128d a = _mm_mul_pd(_mm_and_pd(_mm_sub_pd(p1, p0), magnitude), scale);
+            const __m128d b = _mm_mul_pd(_mm_and_pd(_mm_sub_pd(p2, p1), magnitude), scale);
+            sums = _mm_add_pd(sums, _mm_max_pd(_mm_unpacklo_pd(a, b), _mm_unpackhi_pd(a, b)));
         }
-        for (; i < to; ++i)
-            sums[0] += segment(i);
-        pixels = sums[0] + sums[1] + sums[2] + sums[3];
+        double lanes[2];
+        _mm_storeu_pd(lanes, sums);
+        pixels = lanes[0] + lanes[1];
+    }
+#endif
+    for (; i < count && pixels < enough; ++i) {
+        pixels += std::max(std::abs(points[i].key - points[i - 1].key) * keyScale,
+                           std::abs(points[i].value - points[i - 1].value) * valueScale);
     }
     return pixels;
 }

@@ -1,5 +1,6 @@
 #include "toolkit/plot/ChannelBar.h"
 #include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighGraph.h"
 #include "toolkit/plot/QCPHighLegend.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -79,6 +80,7 @@ private slots:
     void axisShownLaterDrawsAsOneShownThroughout();
     void rowLegendLaysOutAsALegendAfterEveryChange_data();
     void paintsAsQCustomPlotDoes_data();
+    void linePixelsSumTheSegmentsInView();
     void paintsAsQCustomPlotDoes();
     void rowLegendLaysOutAsALegendAfterEveryChange();
 };
@@ -625,6 +627,39 @@ void TstHighChart::paintsAsQCustomPlotDoes()
             QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, QPoint(250, 200));
     }
     QCOMPARE(shown[1], shown[0]);
+}
+
+void TstHighChart::linePixelsSumTheSegmentsInView()
+{
+    // Per segment in the key range the longer of its two extents in pixels, for odd and even
+    // counts of points; asked to stop at a sum, it stops no lower.
+    QCPHighChart chart;
+    chart.appendRow(true);
+    auto* graph = static_cast<QCPHighGraph*>(chart.graph(1, 0));
+    chart.resize(700, 300);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    graph->keyAxis()->setRange(10, 90);
+    graph->valueAxis()->setRange(-2, 2);
+    chart.plot()->replot();
+    const double keyScale = graph->keyAxis()->axisRect()->width() / 80.0;
+    const double valueScale = graph->valueAxis()->axisRect()->height() / 4.0;
+    for (int points : {0, 1, 2, 3, 4, 5, 100, 2051, 2052}) {
+        QVector<double> keys, values;
+        for (int k = 0; k < points; ++k) {
+            keys.append(10.0 + 80.0 * k / std::max(1, points - 1));
+            values.append(std::sin(k * 1.7) * (k % 3));
+        }
+        graph->setData(keys, values, true);
+        double expected = 0;
+        for (int k = 1; k < points; ++k)
+            expected += std::max(std::abs(keys[k] - keys[k - 1]) * keyScale,
+                                 std::abs(values[k] - values[k - 1]) * valueScale);
+        QVERIFY2(std::abs(graph->linePixels() - expected) <= 1e-9 * std::max(1.0, expected),
+                 qPrintable(QString::number(points)));
+        if (expected > 10)
+            QVERIFY(graph->linePixels(expected / 2) >= expected / 2);
+    }
 }
 
 QTEST_MAIN(TstHighChart)
