@@ -2,6 +2,7 @@
 
 #include "toolkit/plot/QCPHighAxisRect.h"
 #include "toolkit/plot/QCPHighGraph.h"
+#include "toolkit/plot/QCPHighLegend.h"
 #include "toolkit/plot/QCPHighMarginGroup.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -164,7 +165,7 @@ void QCPHighChart::insertRow(int row, bool withGraph)
 
     styleAxisRect(rect);
 
-    auto* legend = new QCPLegend;
+    auto* legend = new QCPHighLegend;
     rect->insetLayout()->addElement(legend, Qt::AlignTop | Qt::AlignRight);
     legend->setLayer("legend");
     QFont font;

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 QCPHighGraph::QCPHighGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
     : QCPGraph(keyAxis, valueAxis)
 {
@@ -30,7 +34,7 @@ void QCPHighGraph::renderLine(QCPPainter* painter) const
     drawLinePlot(painter, lines);
 }
 
-double QCPHighGraph::linePixels() const
+double QCPHighGraph::linePixels(double enough) const
 {
     if (!mKeyAxis || !mValueAxis || mKeyAxis->range().size() <= 0 || mValueAxis->range().size() <= 0)
         return 0;
@@ -40,15 +44,50 @@ double QCPHighGraph::linePixels() const
     const auto end = mDataContainer->findEnd(mKeyAxis->range().upper);
     if (it == end)
         return 0;
+    // In runs between looks at `enough`; a point is its key and value side by side, so with SSE2
+    // one subtraction gives both extents of a segment, and two segments share the rest.
+    const QCPGraphData* points = &*it;
+    const qsizetype count = end - it;
+    constexpr qsizetype kRun = 1024;
     double pixels = 0;
-    double key = it->key;
-    double value = it->value;
-    for (++it; it != end; ++it) {
-        pixels += std::max(std::abs(it->key - key) * keyScale, std::abs(it->value - value) * valueScale);
-        key = it->key;
-        value = it->value;
+    qsizetype i = 1;
+#ifdef __SSE2__
+    static_assert(sizeof(QCPGraphData) == 2 * sizeof(double), "a point is its key and value");
+    const double* raw = &points->key;
+    const __m128d scale = _mm_set_pd(valueScale, keyScale);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    __m128d sums = _mm_setzero_pd();
+    while (i + 2 <= count && pixels < enough) {
+        const qsizetype to = std::min(count, i + kRun);
+        for (; i + 2 <= to; i += 2) {
+            const __m128d p0 = _mm_loadu_pd(raw + 2 * (i - 1));
+            const __m128d p1 = _mm_loadu_pd(raw + 2 * i);
+            const __m128d p2 = _mm_loadu_pd(raw + 2 * (i + 1));
+            const __m128d a = _mm_mul_pd(_mm_and_pd(_mm_sub_pd(p1, p0), magnitude), scale);
+            const __m128d b = _mm_mul_pd(_mm_and_pd(_mm_sub_pd(p2, p1), magnitude), scale);
+            sums = _mm_add_pd(sums, _mm_max_pd(_mm_unpacklo_pd(a, b), _mm_unpackhi_pd(a, b)));
+        }
+        double lanes[2];
+        _mm_storeu_pd(lanes, sums);
+        pixels = lanes[0] + lanes[1];
+    }
+#endif
+    for (; i < count && pixels < enough; ++i) {
+        pixels += std::max(std::abs(points[i].key - points[i - 1].key) * keyScale,
+                           std::abs(points[i].value - points[i - 1].value) * valueScale);
     }
     return pixels;
+}
+
+bool QCPHighGraph::paintsWholePixels() const
+{
+    // The hint QCPLayerable applies when the line is drawn: the plot's overrides, else the graph's own.
+    bool antialiased = mAntialiased;
+    if (mParentPlot && mParentPlot->notAntialiasedElements().testFlag(QCP::aePlottables))
+        antialiased = false;
+    else if (mParentPlot && mParentPlot->antialiasedElements().testFlag(QCP::aePlottables))
+        antialiased = true;
+    return !antialiased && mPen.brush().style() == Qt::SolidPattern && mPen.color().alpha() == 255;
 }
 
 void QCPHighGraph::draw(QCPPainter* painter)

@@ -14,6 +14,9 @@ namespace {
 // min/max bars) and wider ones in batches. At 3.6 million points the batches are 3x as fast.
 constexpr qsizetype kBatchPoints = 32768;
 constexpr double kBatchPixels = 150000;
+// A row is cut into pieces of no fewer points than this: a piece costs an image to clear and to
+// put over the row's others.
+constexpr qsizetype kLeastPiecePoints = 1024;
 }
 
 QCPHighPlot::QCPHighPlot(QWidget* parent)
@@ -24,6 +27,7 @@ QCPHighPlot::QCPHighPlot(QWidget* parent)
     connect(this, &QCustomPlot::beforeReplot, this, [this] {
         m_inReplot = true;
         m_batchesReady = false;
+        m_clearBuffers = buffersDrawingNothing();
     });
     connect(this, &QCustomPlot::afterReplot, this, [this] {
         m_inReplot = false;
@@ -72,11 +76,68 @@ void QCPHighPlot::updateLayout()
     m_inLayout = wasInLayout;
 }
 
+// The layers go to the paint buffers as QCustomPlot::setupPaintBuffers hands them out: logical
+// layers share the buffer of the layers before them, a buffered layer has one of its own and the
+// logical layers after it start another. A buffer whose layers hold nothing that draws (hidden,
+// or the selection band while no drag shows it) stays clear, transparent, through a replot.
+std::vector<bool> QCPHighPlot::buffersDrawingNothing() const
+{
+    const auto drawsNothing = [](QCPLayerable* layerable) {
+        if (!layerable->realVisibility())
+            return true;
+        auto* band = qobject_cast<QCPSelectionRect*>(layerable);
+        return band && !band->isActive();
+    };
+    std::vector<bool> clear(1, true);
+    size_t buffer = 0;
+    for (int i = 0; i < layerCount(); ++i) {
+        QCPLayer* layer = this->layer(i);
+        size_t own = buffer;
+        if (layer->mode() == QCPLayer::lmBuffered) {
+            own = ++buffer;
+            if (i + 1 < layerCount() && this->layer(i + 1)->mode() == QCPLayer::lmLogical)
+                ++buffer;
+            clear.resize(buffer + 1, true);
+        }
+        const QList<QCPLayerable*> children = layer->children();
+        for (QCPLayerable* child : children) {
+            if (!drawsNothing(child)) {
+                clear[own] = false;
+                break;
+            }
+        }
+    }
+    return clear;
+}
+
+// As QCustomPlot paints itself, less the buffers that stayed clear: nothing of theirs drew in
+// the last replot, nor can have drawn since (a buffered layer redraws alone, as the overlay does
+// for the selection band while the mouse drags it).
+void QCPHighPlot::paintEvent(QPaintEvent* event)
+{
+    const std::vector<bool> clearNow = buffersDrawingNothing();
+    if (m_clearBuffers.size() != size_t(mPaintBuffers.size()) || clearNow.size() != m_clearBuffers.size()) {
+        QCustomPlot::paintEvent(event);
+        return;
+    }
+    QCPPainter painter(this);
+    if (!painter.isActive())
+        return;
+    if (mBackgroundBrush.style() != Qt::NoBrush)
+        painter.fillRect(mViewport, mBackgroundBrush);
+    drawBackground(&painter);
+    for (qsizetype i = 0; i < mPaintBuffers.size(); ++i) {
+        if (!m_clearBuffers[size_t(i)] || !clearNow[size_t(i)])
+            mPaintBuffers[i]->draw(&painter);
+    }
+}
+
 void QCPHighPlot::renderBatches()
 {
     releaseBatches();
     m_batchesReady = true;
     QList<QCPHighGraph*> lines;
+    QList<qsizetype> inView;
     qsizetype points = 0;
     for (int i = 0; i < graphCount(); ++i) {
         auto* graph = qobject_cast<QCPHighGraph*>(this->graph(i));
@@ -85,19 +146,25 @@ void QCPHighPlot::renderBatches()
         lines.append(graph);
         const QCPRange keys = graph->keyAxis()->range();
         const QCPGraphDataContainer* data = graph->data().data();
-        points += data->findEnd(keys.upper) - data->findBegin(keys.lower);
+        inView.append(data->findEnd(keys.upper) - data->findBegin(keys.lower));
+        points += inView.last();
     }
     // With little to draw each graph draws itself, clipped to its row by its layer, as with
     // batches off.
     if (points < kBatchPoints) {
         double pixels = 0;
-        for (const QCPHighGraph* graph : std::as_const(lines))
-            pixels += graph->linePixels();
+        for (const QCPHighGraph* graph : std::as_const(lines)) {
+            pixels += graph->linePixels(kBatchPixels - pixels);
+            if (pixels >= kBatchPixels)
+                break;
+        }
         if (pixels < kBatchPixels)
             return;
     }
 
-    for (QCPHighGraph* graph : std::as_const(lines)) {
+    QList<qsizetype> batchPoints;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QCPHighGraph* graph = lines[i];
         QCPAxisRect* rect = graph->keyAxis()->axisRect();
         int index = -1;
         for (size_t b = 0; b < m_batches.size(); ++b) {
@@ -115,38 +182,91 @@ void QCPHighPlot::renderBatches()
             if (batch.area.isEmpty())
                 continue;
             m_batches.push_back(batch);
+            batchPoints.append(0);
             index = int(m_batches.size()) - 1;
         }
         m_batches[size_t(index)].graphs.append(graph);
+        batchPoints[index] += inView[i];
         m_batchOf.insert(graph, index);
+    }
+
+    // Each task should get about an equal share of the points: a row with more is cut into pieces
+    // of consecutive graphs, each on an image of its own that goes over the pieces before it.
+    // Only rows whose lines paint whole pixels are cut, as there the pieces' images put together
+    // give the very pixels of drawing the graphs one over the other.
+    const int tasks = QThreadPool::globalInstance()->maxThreadCount() + 1;
+    const qsizetype share = std::max<qsizetype>(points / std::max(1, tasks), kLeastPiecePoints);
+    for (size_t b = 0; b < m_batches.size(); ++b) {
+        Batch& batch = m_batches[b];
+        bool cut = batchPoints[int(b)] > share;
+        for (const QCPHighGraph* graph : std::as_const(batch.graphs))
+            cut = cut && graph->paintsWholePixels();
+        batch.firstPiece = int(m_pieces.size());
+        Piece piece;
+        piece.batch = int(b);
+        qsizetype piecePoints = 0;
+        for (qsizetype g = 0; g < batch.graphs.size(); ++g) {
+            const qsizetype n = inView[lines.indexOf(batch.graphs[g])]; // a few dozen graphs
+            if (cut && g > piece.first && piecePoints + n > share) {
+                piece.end = g;
+                m_pieces.push_back(piece);
+                piece.first = g;
+                piecePoints = 0;
+            }
+            piecePoints += n;
+        }
+        piece.end = batch.graphs.size();
+        m_pieces.push_back(piece);
+        batch.pieceCount = int(m_pieces.size()) - batch.firstPiece;
+        batch.piecesLeft.storeRelaxed(batch.pieceCount);
     }
 
     const double ratio = bufferDevicePixelRatio();
     for (Batch& batch : m_batches) {
         const QSize pixels = (QSizeF(batch.area.size()) * ratio).toSize();
-        for (int i = 0; i < m_imagePool.size(); ++i) {
-            if (m_imagePool[i].size() == pixels) {
-                batch.image = m_imagePool.takeAt(i);
-                break;
-            }
-        }
-        if (batch.image.isNull())
-            batch.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        batch.image = pooledImage(pixels);
         batch.image.setDevicePixelRatio(ratio);
+        for (int p = 1; p < batch.pieceCount; ++p) {
+            Piece& piece = m_pieces[size_t(batch.firstPiece + p)];
+            piece.image = pooledImage(pixels);
+            piece.image.setDevicePixelRatio(ratio);
+        }
     }
 
-    // Each task paints only its own image and reads graphs, axes and data the GUI thread leaves
-    // untouched while it waits here.
-    QtConcurrent::blockingMap(m_batches, [](Batch& batch) {
-        batch.image.fill(Qt::transparent);
-        QCPPainter painter(&batch.image);
+    // Each task paints only its own image, and the last piece of a row done puts the row's
+    // pieces together; they read graphs, axes and data the GUI thread leaves untouched while it
+    // waits here.
+    QtConcurrent::blockingMap(m_pieces, [this](Piece& piece) { renderPiece(piece); });
+}
+
+void QCPHighPlot::renderPiece(Piece& piece)
+{
+    Batch& batch = m_batches[size_t(piece.batch)];
+    QImage& image = piece.image.isNull() ? batch.image : piece.image;
+    {
+        image.fill(Qt::transparent);
+        QCPPainter painter(&image);
         painter.translate(-batch.area.topLeft());
         // The row's clip, as the layer gives a graph drawn on its own: with it the raster engine
         // strokes the lines faster than against the image's own edge.
         painter.setClipRect(batch.area);
-        for (const QCPHighGraph* graph : std::as_const(batch.graphs))
-            graph->renderLine(&painter);
-    });
+        for (qsizetype g = piece.first; g < piece.end; ++g)
+            batch.graphs[g]->renderLine(&painter);
+    }
+    if (batch.piecesLeft.fetchAndSubOrdered(1) != 1 || batch.pieceCount < 2)
+        return;
+    QPainter painter(&batch.image);
+    for (int p = 1; p < batch.pieceCount; ++p)
+        painter.drawImage(QPoint(0, 0), m_pieces[size_t(batch.firstPiece + p)].image);
+}
+
+QImage QCPHighPlot::pooledImage(const QSize& pixels)
+{
+    for (int i = 0; i < m_imagePool.size(); ++i) {
+        if (m_imagePool[i].size() == pixels)
+            return m_imagePool.takeAt(i);
+    }
+    return QImage(pixels, QImage::Format_ARGB32_Premultiplied);
 }
 
 void QCPHighPlot::releaseBatches()
@@ -157,11 +277,18 @@ void QCPHighPlot::releaseBatches()
         if (!batch.image.isNull())
             m_imagePool.append(batch.image);
     }
+    for (Piece& piece : m_pieces) {
+        if (!piece.image.isNull())
+            m_imagePool.append(piece.image);
+    }
+    const int used = int(m_pieces.size());
     m_batches.clear();
+    m_pieces.clear();
     m_batchOf.clear();
-    // Keep no more images than rows; a shrunk chart frees the rest after its next batches.
-    const int rows = axisRectCount();
-    while (m_imagePool.size() > rows)
+    // Keep no more images than rows or than this replot used; a shrunk chart frees the rest
+    // after its next batches.
+    const int keep = std::max(axisRectCount(), used);
+    while (m_imagePool.size() > keep)
         m_imagePool.removeFirst();
 }
 

@@ -32,6 +32,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void draw(QCPPainter* painter) override;
     void updateLayout() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Batch
@@ -42,10 +43,26 @@ private:
         QRect area;
         QImage image;
         bool drawn = false;
+        // The pieces it is drawn in, m_pieces[firstPiece] onwards; the first draws on `image`.
+        int firstPiece = 0;
+        int pieceCount = 0;
+        QAtomicInt piecesLeft;
+    };
+    // Consecutive graphs of a batch, drawn by one task: a row's graphs go to several tasks when
+    // the row holds more than its share of the points in view.
+    struct Piece
+    {
+        int batch = 0;
+        qsizetype first = 0;
+        qsizetype end = 0;
+        QImage image;
     };
 
+    std::vector<bool> buffersDrawingNothing() const;
     void renderBatches();
+    void renderPiece(Piece& piece);
     void releaseBatches();
+    QImage pooledImage(const QSize& pixels);
 
     bool m_batchRendering = true;
     bool m_inReplot = false;
@@ -54,6 +71,10 @@ private:
     bool m_inLayout = false;
     quint64 m_layoutPass = 0;
     std::vector<Batch> m_batches;
+    std::vector<Piece> m_pieces;
     QHash<const QCPHighGraph*, int> m_batchOf;
     QList<QImage> m_imagePool;
+    // Per paint buffer: true when none of its layers drew anything in the last replot; the screen
+    // needs no copy of such a buffer.
+    std::vector<bool> m_clearBuffers;
 };

@@ -1,5 +1,7 @@
 #include "toolkit/plot/ChannelBar.h"
 #include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighGraph.h"
+#include "toolkit/plot/QCPHighLegend.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
@@ -39,6 +41,18 @@ QCPHighPlot* threeRows(QCPHighChart& chart, int points, double first, double ste
     return plot;
 }
 
+// Three rows of 200 points each, all keys in view, values from -1 to 1, the chart shown.
+QCPHighPlot* threeShownRows(QCPHighChart& chart)
+{
+    QCPHighPlot* plot = threeRows(chart, 200, 0, 1, 1.0, 0.05);
+    plot->xAxis->setRange(0, 200);
+    for (QCPAxisRect* rect : plot->axisRects())
+        rect->axis(chart.valueAxisType())->setRange(-1, 1);
+    chart.resize(700, 600);
+    chart.show();
+    return plot;
+}
+
 void sendWheel(QWidget* target, const QPointF& pos, Qt::KeyboardModifiers modifiers)
 {
     QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, modifiers,
@@ -63,6 +77,12 @@ private slots:
     void rowBatchesDrawLikeTheGraphsThemselves();
     void rowBatchesClipWhatLeavesTheRow();
     void rowsShareMarginsAndShowTheirLegendAgain();
+    void axisShownLaterDrawsAsOneShownThroughout();
+    void rowLegendLaysOutAsALegendAfterEveryChange_data();
+    void paintsAsQCustomPlotDoes_data();
+    void linePixelsSumTheSegmentsInView();
+    void paintsAsQCustomPlotDoes();
+    void rowLegendLaysOutAsALegendAfterEveryChange();
 };
 
 void TstHighChart::freshChartHasOneStyledRow()
@@ -273,9 +293,14 @@ void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves_data()
     // Off as on the test pages: antialiased lines that overlap many times blend a little
     // differently on a row's image than on the plot.
     QTest::addColumn<bool>("antialiased");
-    QTest::newRow("few points") << 500 << 0.01 << 1.5 << true;
-    QTest::newRow("few points in tall steep lines") << 3000 << 1.3 << 1.0 << false;
-    QTest::newRow("many points") << 40000 << 0.01 << 1.5 << true;
+    // More graphs on one row: a row with more than its share of the points is drawn in pieces
+    // by several tasks, put together over each other in the graphs' order.
+    QTest::addColumn<int>("rowGraphs");
+    QTest::newRow("few points") << 500 << 0.01 << 1.5 << true << 2;
+    QTest::newRow("few points in tall steep lines") << 3000 << 1.3 << 1.0 << false << 2;
+    QTest::newRow("many points") << 40000 << 0.01 << 1.5 << true << 2;
+    QTest::newRow("a row of many overlapping graphs") << 6000 << 0.02 << 1.0 << false << 8;
+    QTest::newRow("a row of many dashed and wide graphs") << 6000 << 0.2 << 3.0 << false << 8;
 }
 
 void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
@@ -284,15 +309,17 @@ void TstHighChart::rowBatchesDrawLikeTheGraphsThemselves()
     QFETCH(double, frequency);
     QFETCH(double, penWidth);
     QFETCH(bool, antialiased);
+    QFETCH(int, rowGraphs);
     QCPHighChart chart;
     for (int i = 0; i < 3; ++i)
         chart.appendRow(true);
-    chart.addGraph(2);
+    for (int g = 1; g < rowGraphs; ++g)
+        chart.addGraph(2);
     QCPGraph* dotted = chart.addGraph(3);
     dotted->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 4));
     QCPHighPlot* plot = chart.plot();
     for (int g = 0; g < plot->graphCount(); ++g) {
-        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 60, 255, 200), penWidth));
+        plot->graph(g)->setPen(QPen(QColor::fromHsv(g * 37 % 360, 255, 200), penWidth, g % 3 == 2 && penWidth > 2 ? Qt::DashLine : Qt::SolidLine));
         const double step = 5000.0 / points;
         for (int k = 0; k < points; ++k)
             plot->graph(g)->addData(k * step, std::sin(k * step * frequency * (g + 1)) * (g + 1));
@@ -383,12 +410,7 @@ void TstHighChart::rowsShareMarginsAndShowTheirLegendAgain()
     // Rows whose value labels differ in width still line up, and a row hidden while its legend
     // changed shows the new legend in the first replot that finds it shown.
     QCPHighChart chart;
-    QCPHighPlot* plot = threeRows(chart, 200, 0, 1, 1.0, 0.05);
-    plot->xAxis->setRange(0, 200);
-    for (QCPAxisRect* rect : plot->axisRects())
-        rect->axis(chart.valueAxisType())->setRange(-1, 1);
-    chart.resize(700, 600);
-    chart.show();
+    QCPHighPlot* plot = threeShownRows(chart);
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     plot->replot();
     const int narrow = plot->axisRect(0)->margins().right();
@@ -412,6 +434,232 @@ void TstHighChart::rowsShareMarginsAndShowTheirLegendAgain()
     const QImage shown = renderedPlot(plot, true);
     QVERIFY(legend->outerRect().width() > before.width());
     QCOMPARE(renderedPlot(plot, true), shown);
+}
+
+void TstHighChart::axisShownLaterDrawsAsOneShownThroughout()
+{
+    // A hidden axis works out no ticks; shown, and its range changed while hidden, it draws its
+    // ticks, labels and grid (and takes its margin) as an axis that was shown all along.
+    QCPHighChart late;
+    QCPHighPlot* latePlot = threeShownRows(late);
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    QCPAxis* lateLeft = latePlot->axisRect(1)->axis(QCPAxis::atLeft);
+    lateLeft->setRange(-5, 5);
+    latePlot->replot();
+    lateLeft->setRange(-1234, 1234);
+    lateLeft->setVisible(true);
+    const QImage shownLate = renderedPlot(latePlot, true);
+
+    QCPHighChart throughout;
+    QCPHighPlot* plot = threeShownRows(throughout);
+    QCPAxis* left = plot->axisRect(1)->axis(QCPAxis::atLeft);
+    left->setRange(-1234, 1234);
+    left->setVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&throughout));
+    plot->replot();
+    QVERIFY(!left->tickVectorLabels().isEmpty());
+    QCOMPARE(lateLeft->tickVectorLabels(), left->tickVectorLabels());
+    QCOMPARE(latePlot->axisRect(1)->margins(), plot->axisRect(1)->margins());
+    QCOMPARE(shownLate, renderedPlot(plot, true));
+}
+
+using LegendChange = std::function<void(QCPLegend*, QCPGraph*)>;
+Q_DECLARE_METATYPE(LegendChange)
+
+void TstHighChart::rowLegendLaysOutAsALegendAfterEveryChange_data()
+{
+    // The row legend keeps its items' sizes and places between replots; after any change that
+    // moves or resizes them it lays them out as QCPLegend does.
+    QTest::addColumn<LegendChange>("change");
+    QTest::newRow("nothing") << LegendChange([](QCPLegend*, QCPGraph*) {});
+    QTest::newRow("a longer name") << LegendChange([](QCPLegend*, QCPGraph* graph) {
+        graph->setName(QStringLiteral("a much longer name than before"));
+    });
+    QTest::newRow("a larger legend font") << LegendChange([](QCPLegend* legend, QCPGraph*) {
+        QFont font = legend->font();
+        font.setPointSize(16);
+        legend->setFont(font);
+    });
+    QTest::newRow("a larger item font") << LegendChange([](QCPLegend* legend, QCPGraph*) {
+        QFont font = legend->item(0)->font();
+        font.setPointSize(15);
+        legend->item(0)->setFont(font);
+    });
+    QTest::newRow("an item selected, in a larger font") << LegendChange([](QCPLegend* legend, QCPGraph*) {
+        QFont font = legend->item(0)->font();
+        font.setPointSize(18);
+        legend->item(0)->setSelectedFont(font);
+        legend->setSelectableParts(QCPLegend::spItems);
+        legend->item(0)->setSelectable(true);
+        legend->item(0)->setSelected(true);
+    });
+    QTest::newRow("a larger icon") << LegendChange([](QCPLegend* legend, QCPGraph*) { legend->setIconSize(60, 30); });
+    QTest::newRow("more icon padding") << LegendChange([](QCPLegend* legend, QCPGraph*) { legend->setIconTextPadding(25); });
+    QTest::newRow("item margins") << LegendChange([](QCPLegend* legend, QCPGraph*) {
+        legend->item(0)->setMargins(QMargins(9, 8, 7, 6));
+    });
+    QTest::newRow("legend margins") << LegendChange([](QCPLegend* legend, QCPGraph*) {
+        legend->setMargins(QMargins(12, 10, 8, 6));
+    });
+    QTest::newRow("a second item, spaced") << LegendChange([](QCPLegend* legend, QCPGraph* graph) {
+        auto* other = new QCPGraph(graph->keyAxis(), graph->valueAxis());
+        other->setName(QStringLiteral("second"));
+        other->addToLegend(legend);
+        legend->setRowSpacing(9);
+    });
+    QTest::newRow("two items side by side") << LegendChange([](QCPLegend* legend, QCPGraph* graph) {
+        auto* other = new QCPGraph(graph->keyAxis(), graph->valueAxis());
+        other->setName(QStringLiteral("second"));
+        other->addToLegend(legend);
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+        legend->setColumnSpacing(14);
+    });
+    QTest::newRow("item removed") << LegendChange([](QCPLegend* legend, QCPGraph*) { legend->removeItem(0); });
+}
+
+void TstHighChart::rowLegendLaysOutAsALegendAfterEveryChange()
+{
+    QFETCH(LegendChange, change);
+    // Two rows, one with a QCPLegend, one with the row legend; the same change to both.
+    QCustomPlot plot;
+    plot.setAutoAddPlottableToLegend(false);
+    plot.plotLayout()->clear();
+    QCPLegend* legends[2] = {new QCPLegend, new QCPHighLegend};
+    QCPGraph* graphs[2] = {};
+    for (int r = 0; r < 2; ++r) {
+        auto* rect = new QCPAxisRect(&plot);
+        plot.plotLayout()->addElement(r, 0, rect);
+        rect->insetLayout()->addElement(legends[r], Qt::AlignTop | Qt::AlignRight);
+        graphs[r] = plot.addGraph(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
+        graphs[r]->setName(QStringLiteral("1_0"));
+        graphs[r]->addToLegend(legends[r]);
+    }
+    plot.resize(600, 500);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    plot.replot();
+    const auto places = [](QCPLegend* legend) {
+        QList<QRect> rects{legend->outerRect()};
+        for (int i = 0; i < legend->itemCount(); ++i)
+            rects.append(legend->item(i)->outerRect().translated(-legend->outerRect().topLeft()));
+        return rects;
+    };
+    const auto row = [](QList<QRect> rects) {
+        // The two rows differ in their tops only.
+        rects[0].moveTop(0);
+        return rects;
+    };
+    QCOMPARE(row(places(legends[1])), row(places(legends[0])));
+    const QList<QRect> before = places(legends[1]);
+    for (int r = 0; r < 2; ++r)
+        change(legends[r], graphs[r]);
+    plot.replot();
+    QCOMPARE(row(places(legends[1])), row(places(legends[0])));
+    if (QTest::currentDataTag() != QLatin1String("nothing"))
+        QVERIFY(places(legends[1]) != before);
+    plot.replot();
+    QCOMPARE(row(places(legends[1])), row(places(legends[0])));
+}
+
+using PlotSetup = std::function<void(QCustomPlot*)>;
+Q_DECLARE_METATYPE(PlotSetup)
+
+void TstHighChart::paintsAsQCustomPlotDoes_data()
+{
+    // The chart's plot leaves out of its paint the buffers that nothing drew on; what shows is
+    // what QCustomPlot shows, with drawn and clear buffers in any order.
+    QTest::addColumn<PlotSetup>("setup");
+    QTest::addColumn<bool>("drag");
+    const auto line = [](QCustomPlot* plot, const QString& layer, double y, const QColor& colour) {
+        auto* item = new QCPItemLine(plot);
+        item->setLayer(layer);
+        item->setPen(QPen(colour, 3));
+        item->start->setCoords(1, y);
+        item->end->setCoords(9, -y);
+        return item;
+    };
+    QTest::newRow("nothing on the overlay") << PlotSetup([](QCustomPlot*) {}) << false;
+    QTest::newRow("a line on the overlay") << PlotSetup([line](QCustomPlot* plot) {
+        line(plot, QStringLiteral("overlay"), 0.5, Qt::red);
+    }) << false;
+    QTest::newRow("a hidden line on the overlay") << PlotSetup([line](QCustomPlot* plot) {
+        line(plot, QStringLiteral("overlay"), 0.5, Qt::red)->setVisible(false);
+    }) << false;
+    QTest::newRow("buffered layers between logical ones") << PlotSetup([line](QCustomPlot* plot) {
+        plot->addLayer(QStringLiteral("below"), plot->layer(QStringLiteral("grid")), QCustomPlot::limAbove);
+        plot->layer(QStringLiteral("below"))->setMode(QCPLayer::lmBuffered);
+        line(plot, QStringLiteral("below"), 0.8, Qt::blue);
+        plot->addLayer(QStringLiteral("empty"), plot->layer(QStringLiteral("below")), QCustomPlot::limAbove);
+        plot->layer(QStringLiteral("empty"))->setMode(QCPLayer::lmBuffered);
+        plot->addLayer(QStringLiteral("top"), plot->layer(QStringLiteral("overlay")), QCustomPlot::limAbove);
+        line(plot, QStringLiteral("top"), -0.3, Qt::darkGreen);
+        line(plot, QStringLiteral("main"), 0.1, Qt::magenta);
+    }) << false;
+    QTest::newRow("the selection band dragged") << PlotSetup([](QCustomPlot* plot) {
+        plot->setSelectionRectMode(QCP::srmZoom);
+    }) << true;
+}
+
+void TstHighChart::paintsAsQCustomPlotDoes()
+{
+    QFETCH(PlotSetup, setup);
+    QFETCH(bool, drag);
+    QCustomPlot bare;
+    QCPHighPlot plot;
+    QList<QImage> shown;
+    for (QCustomPlot* p : {static_cast<QCustomPlot*>(&bare), static_cast<QCustomPlot*>(&plot)}) {
+        p->setInteractions(QCP::Interactions());
+        p->addGraph()->setData({0, 2, 4, 6, 8, 10}, {0, 1, -1, 1, -1, 0});
+        p->xAxis->setRange(0, 10);
+        p->yAxis->setRange(-1, 1);
+        setup(p);
+        p->resize(400, 300);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        p->replot();
+        if (drag) {
+            QTest::mousePress(p, Qt::LeftButton, Qt::NoModifier, QPoint(100, 80));
+            QTest::mouseMove(p, QPoint(250, 200));
+            QVERIFY(p->selectionRect()->isActive());
+        }
+        shown.append(p->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        if (drag)
+            QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, QPoint(250, 200));
+    }
+    QCOMPARE(shown[1], shown[0]);
+}
+
+void TstHighChart::linePixelsSumTheSegmentsInView()
+{
+    // Per segment in the key range the longer of its two extents in pixels, for odd and even
+    // counts of points; asked to stop at a sum, it stops no lower.
+    QCPHighChart chart;
+    chart.appendRow(true);
+    auto* graph = static_cast<QCPHighGraph*>(chart.graph(1, 0));
+    chart.resize(700, 300);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    graph->keyAxis()->setRange(10, 90);
+    graph->valueAxis()->setRange(-2, 2);
+    chart.plot()->replot();
+    const double keyScale = graph->keyAxis()->axisRect()->width() / 80.0;
+    const double valueScale = graph->valueAxis()->axisRect()->height() / 4.0;
+    for (int points : {0, 1, 2, 3, 4, 5, 100, 2051, 2052}) {
+        QVector<double> keys, values;
+        for (int k = 0; k < points; ++k) {
+            keys.append(10.0 + 80.0 * k / std::max(1, points - 1));
+            values.append(std::sin(k * 1.7) * (k % 3));
+        }
+        graph->setData(keys, values, true);
+        double expected = 0;
+        for (int k = 1; k < points; ++k)
+            expected += std::max(std::abs(keys[k] - keys[k - 1]) * keyScale,
+                                 std::abs(values[k] - values[k - 1]) * valueScale);
+        QVERIFY2(std::abs(graph->linePixels() - expected) <= 1e-9 * std::max(1.0, expected),
+                 qPrintable(QString::number(points)));
+        if (expected > 10)
+            QVERIFY(graph->linePixels(expected / 2) >= expected / 2);
+    }
 }
 
 QTEST_MAIN(TstHighChart)
