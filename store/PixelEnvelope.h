@@ -51,36 +51,8 @@ public:
         return at <= 0.0 ? 0 : (at >= m_last ? m_last : int(at));
     }
     void addBucketInColumn(int column, double key, double low, double high);
-    // In the open column once it has a finite value (hasFinite): the same as addBucketInColumn
-    // there, only a finite value beyond the extremes moving them.
-    bool hasFinite() const { return m_finite && m_column >= 0; }
+    // The open column (-1 when none is).
     int column() const { return m_column; }
-    void moveExtremes(double key, double low, double high)
-    {
-        // NaN compares false; the infinities stay out, as isfinite keeps them out.
-        if (low < m_low && low > -HUGE_VAL) {
-            m_low = low;
-            m_lowKey = key;
-        }
-        if (high > m_high && high < HUGE_VAL) {
-            m_high = high;
-            m_highKey = key;
-        }
-    }
-    // The open column's finite extremes (when hasFinite), and one of them moved to a finite value
-    // beyond it (low below lowest(), high above highest()) at its key.
-    double lowest() const { return m_low; }
-    double highest() const { return m_high; }
-    void setLowest(double key, double low)
-    {
-        m_low = low;
-        m_lowKey = key;
-    }
-    void setHighest(double key, double high)
-    {
-        m_high = high;
-        m_highKey = key;
-    }
     // Opens column (not the open one) with its finite extremes, as its points would have.
     void openColumn(int column, double firstKey, double lowKey, double low, double highKey, double high)
     {

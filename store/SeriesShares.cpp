@@ -13,7 +13,7 @@ namespace {
 
 // Below this many values a thread's start costs more than the share it takes off the caller.
 constexpr qint64 kWorkForShares = 8192;
-// Four threads read the level as fast as the memory gives it on a desktop; more only wait.
+// A window's series make a few small shares: a thread more than four would mostly wait to start.
 constexpr int kMostThreads = 4;
 
 QThreadPool& sharePool()

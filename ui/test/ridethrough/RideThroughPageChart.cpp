@@ -245,6 +245,8 @@ void RideThroughPage::refreshPlotFromPyramid()
     if (width <= 0)
         return;
     RecordingView* view = store->view();
+    if (qint64(view->sampleCount()) <= m_session->samplesPerCycle())
+        return;
 
     // The store picks the level of detail for the chart's pixel width; the file is not read for
     // full-rate rows while the page acquires.
@@ -263,13 +265,7 @@ void RideThroughPage::refreshPlotFromPyramid()
     // The last answer's storage is written over (RecordingView::fetch reuses it).
     RecordingWindow& window = *m_chartWindow;
     filler.prefetch();
-    // A recording of no more than a cycle is not drawn. A window cut to the recorded samples that
-    // ends past the first cycle shows a longer one; only a window within it asks for the count
-    // (the store's lock taken once more).
     if (!view->fetch(request, window))
-        return;
-    const qint64 cycle = m_session->samplesPerCycle();
-    if (window.to <= cycle && qint64(view->sampleCount()) <= cycle)
         return;
     filler.fill(window);
     const int level = window.level;
