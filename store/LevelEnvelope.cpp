@@ -117,14 +117,30 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
 
 void LevelEnvelope::putFound(const Run& run, size_t k, size_t upTo)
 {
+    const size_t first = run.pending[k];
+    run.pending[k] = std::max(first, upTo);
+    if (first >= upTo)
+        return;
+    // The columns' points written in place, two at most a column.
     PixelEnvelope& series = m_series[k];
+    double* values = nullptr;
+    double* keys = series.columnsFrom(qsizetype(upTo - first), &values);
     const size_t n = m_series.size();
-    for (size_t slot = run.pending[k]; slot < upTo; ++slot) {
-        const Found& f = run.found[slot * n + k];
+    const Found* f = run.found + first * n + k;
+    qsizetype written = 0;
+    for (size_t slot = first; slot < upTo; ++slot, f += n) {
         const qint64 from = run.slotFrom[slot];
-        series.putColumn(run.keyOf(from + f.lowAt), f.low, run.keyOf(from + f.highAt), f.high);
+        if (f->lowAt < 0) {
+            // A column without a finite value: one NaN point at its first key.
+            keys[written] = run.keyOf(from);
+            values[written] = std::numeric_limits<double>::quiet_NaN();
+            ++written;
+            continue;
+        }
+        written += PixelEnvelope::writeExtremes(keys + written, values + written, run.keyOf(from + f->lowAt), f->low,
+                                                run.keyOf(from + f->highAt), f->high);
     }
-    run.pending[k] = upTo;
+    series.columnsWritten(written);
 }
 
 inline void LevelEnvelope::putExtremes(const Run& run, size_t slot, size_t k, qint64 from, qint64 to, int column,
@@ -139,6 +155,11 @@ inline void LevelEnvelope::putExtremes(const Run& run, size_t slot, size_t k, qi
     putFound(run, k, slot);
     run.pending[k] = slot + 1;
     m_series[k].openColumn(column, run.keyOf(from), run.keyOf(from + lowAt), low, run.keyOf(from + highAt), high);
+}
+
+inline void LevelEnvelope::putSilent(const Run& run, size_t slot, size_t k)
+{
+    run.found[slot * m_series.size() + k] = {0.0f, 0.0f, -1, -1};
 }
 
 void LevelEnvelope::addByRule(const Run& run, size_t slot, size_t k, qint64 from, qint64 to, int column)
@@ -170,7 +191,24 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
     const float* first = run.values + from * stride;
     const int* lows = run.lows;
     const int* highs = run.highs;
-    const auto opens = [&](size_t k) { return fits && m_series[k].column() != column; };
+    // Past the run's first column no series has this column open: a column a series takes by its
+    // own rule stays open only until the next.
+    const auto opens = [&](size_t k) { return fits && (slot != 0 || m_series[k].column() != column); };
+    // Series k has no finite value in the column (nor did it have the column open).
+    const auto silent = [&](size_t k) {
+        if (!opens(k))
+            return false;
+        const float* point = first;
+        for (qint32 q = 0; q < count; ++q, point += stride) {
+            const float a = point[lows[k]];
+            const float b = point[highs[k]];
+            if (a - a == 0.0f || b - b == 0.0f)
+                return false;
+        }
+        return true;
+    };
+    // The run goes on past the column.
+    const bool whole = to < run.count;
 #ifdef __SSE2__
     const size_t groups = n / 4 * 4;
     const __m128 lowest = _mm_set1_ps(-HUGE_VALF);
@@ -242,8 +280,23 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
         }
         for (size_t i = 0; i < g; ++i) {
             const size_t k = k0 + 4 * i;
-            if (reduced[i] != 0) {
+            if (reduced[i] != 0)
                 reduced[i] &= ~_mm_movemask_ps(_mm_or_ps(_mm_cmpeq_ps(lo[i], lowest), _mm_cmpeq_ps(hi[i], highest)));
+            if (reduced[i] == 0xF && whole) {
+                // The four series' extremes into their slots at once, a Found a series.
+                __m128 low = lo[i];
+                __m128 high = hi[i];
+                __m128 lowAt = _mm_castsi128_ps(_mm_cvttps_epi32(loAt[i]));
+                __m128 highAt = _mm_castsi128_ps(_mm_cvttps_epi32(hiAt[i]));
+                _MM_TRANSPOSE4_PS(low, high, lowAt, highAt);
+                float* out = reinterpret_cast<float*>(run.found + slot * n + k);
+                _mm_storeu_ps(out, low);
+                _mm_storeu_ps(out + 4, high);
+                _mm_storeu_ps(out + 8, lowAt);
+                _mm_storeu_ps(out + 12, highAt);
+                continue;
+            }
+            if (reduced[i] != 0) {
                 alignas(16) float low[4];
                 alignas(16) float high[4];
                 alignas(16) float lowAt[4];
@@ -260,7 +313,11 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
             }
             if (reduced[i] != 0xF) {
                 for (size_t j = 0; j < 4; ++j) {
-                    if (!(reduced[i] & (1 << j)))
+                    if (reduced[i] & (1 << j))
+                        continue;
+                    if (whole && silent(k + j))
+                        putSilent(run, slot, k + j);
+                    else
                         addByRule(run, slot, k + j, from, to, column);
                 }
             }
@@ -286,7 +343,10 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
 #endif
     for (size_t k = groups; k < n; ++k) {
         if (!(opens(k) && std::isfinite(first[lows[k]]) && std::isfinite(first[highs[k]]))) {
-            addByRule(run, slot, k, from, to, column);
+            if (whole && silent(k))
+                putSilent(run, slot, k);
+            else
+                addByRule(run, slot, k, from, to, column);
             continue;
         }
         float low = first[lows[k]];

@@ -44,7 +44,7 @@ private:
                 const int* highs, bool buckets);
 
     // A column's extremes in one series, each at the point (counted from the column's first) that
-    // has it first.
+    // has it first; lowAt -1 for a column without a finite value.
     struct Found
     {
         float low;
@@ -79,6 +79,8 @@ private:
     // stays open.
     void putExtremes(const Run& run, size_t slot, size_t k, qint64 from, qint64 to, int column, qint32 lowAt,
                      float low, qint32 highAt, float high);
+    // Series k has no finite value in the column, which the run goes on past: one NaN point there.
+    void putSilent(const Run& run, size_t slot, size_t k);
     // Series k takes points [from, to) one by one, by its envelope's own rule (its columns found
     // before first).
     void addByRule(const Run& run, size_t slot, size_t k, qint64 from, qint64 to, int column);

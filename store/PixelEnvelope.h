@@ -65,19 +65,26 @@ public:
         m_high = high;
         m_highKey = highKey;
     }
-    // A whole column after the open one (which ends first), with its finite extremes: its points
-    // as closing it would give them, the column left closed. Nothing may come later in it.
-    void putColumn(double lowKey, double low, double highKey, double high)
+    // Whole columns after the open one (which ends first), written by the caller, as
+    // writeExtremes() writes a column: room for two points a column, and where the next point's
+    // key and value go. columnsWritten() then counts the points written. Nothing may come later in
+    // the last of them.
+    double* columnsFrom(qsizetype columns, double** values)
     {
         if (m_column >= 0)
             closeColumn();
-        if (m_room - m_size < 2)
+        while (m_room - m_size < 2 * columns)
             grow();
-        // Both points written, in key order, the lowest first at equal keys (picked by a mask, as
-        // which extreme comes first follows the signal and no branch predicts it); the second
-        // counts only when they differ.
-        double* key = m_keyAt + m_size;
-        double* value = m_valueAt + m_size;
+        *values = m_valueAt + m_size;
+        return m_keyAt + m_size;
+    }
+    void columnsWritten(qsizetype points) { m_size += points; }
+    // A column's finite extremes as its points: both, in key order, the lowest first at equal keys;
+    // one when they are the same. Returns how many were written.
+    static qsizetype writeExtremes(double* key, double* value, double lowKey, double low, double highKey, double high)
+    {
+        // Both points written, in key order (picked by a mask, as which extreme comes first follows
+        // the signal and no branch predicts it); the second counts only when they differ.
         key[0] = highKey < lowKey ? highKey : lowKey;
         key[1] = highKey < lowKey ? lowKey : highKey;
 #ifdef __SSE2__
@@ -92,7 +99,7 @@ public:
 #endif
         __builtin_prefetch(key + kWriteAhead, 1);
         __builtin_prefetch(value + kWriteAhead, 1);
-        m_size += lowKey == highKey && low == high ? 1 : 2;
+        return lowKey == highKey && low == high ? 1 : 2;
     }
     // Every point kept: the one value, or the bucket's pair.
     void keep(double key, double value)

@@ -10,7 +10,8 @@
 
 // LevelEnvelope against one PixelEnvelope per series fed the same points one by one, for runs of
 // buckets and of values laid out as the pyramid levels and rows lay them (pairs, runs, anywhere),
-// with NaN and the infinities where a column starts, inside it, filling it, and filling a series.
+// with NaN and the infinities where a column starts, inside it, filling it, and filling a series
+// (or only its lowest values), in one run or in several.
 class TestLevelEnvelope : public QObject
 {
     Q_OBJECT
@@ -58,6 +59,9 @@ void TestLevelEnvelope::seriesGetTheirOwnEnvelope_data()
     QTest::newRow("12 values in runs, one point a column") << 12 << int(Runs) << false << 1700 << 792 << 0.05 << 4;
     QTest::newRow("24 bucket pairs, every value odd") << 24 << int(Pairs) << true << 4000 << 700 << 1.0 << 1;
     QTest::newRow("24 bucket pairs, no odd value") << 24 << int(Pairs) << true << 36000 << 792 << 0.0 << 2;
+    // Runs that end inside a pixel column: the next run's first column is one the series have open.
+    QTest::newRow("24 bucket pairs in five runs") << 24 << int(Pairs) << true << 6000 << 792 << 0.02 << 5;
+    QTest::newRow("12 values in seven runs") << 12 << int(Runs) << false << 20000 << 792 << 0.02 << 7;
 }
 
 void TestLevelEnvelope::seriesGetTheirOwnEnvelope()
@@ -91,11 +95,13 @@ void TestLevelEnvelope::seriesGetTheirOwnEnvelope()
     for (int p = 0; p < points; ++p) {
         float* point = values.data() + size_t(p) * size_t(stride);
         for (int k = 0; k < series; ++k) {
-            // Series 3 without a finite value in its second half; equal values now and then.
+            // Series 3 without a finite value in its second half, series 5 without a finite lowest
+            // value there; equal values now and then.
             const bool silent = k == 3 && p >= points / 2;
+            const bool lowSilent = k == 5 && p >= points / 2;
             float low = std::round(level(random) * 4.0f) / 4.0f;
             float high = low + std::round(share(random) * 8.0) / 4.0f;
-            if (silent || share(random) < oddShare)
+            if (silent || lowSilent || share(random) < oddShare)
                 low = odd[oddKind(random)];
             if (silent || share(random) < oddShare)
                 high = odd[oddKind(random)];
