@@ -118,9 +118,9 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
 void LevelEnvelope::putFound(const Run& run, size_t k, size_t upTo)
 {
     const size_t first = run.pending[k];
-    run.pending[k] = std::max(first, upTo);
     if (first >= upTo)
         return;
+    run.pending[k] = upTo;
     // The columns' points written in place, two at most a column.
     PixelEnvelope& series = m_series[k];
     double* values = nullptr;
@@ -209,6 +209,13 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
     };
     // The run goes on past the column.
     const bool whole = to < run.count;
+    // A series the fast pass leaves: its gap in a column the run goes on past, else by its rule.
+    const auto takeApart = [&](size_t k) {
+        if (whole && silent(k))
+            putSilent(run, slot, k);
+        else
+            addByRule(run, slot, k, from, to, column);
+    };
 #ifdef __SSE2__
     const size_t groups = n / 4 * 4;
     const __m128 lowest = _mm_set1_ps(-HUGE_VALF);
@@ -313,12 +320,8 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
             }
             if (reduced[i] != 0xF) {
                 for (size_t j = 0; j < 4; ++j) {
-                    if (reduced[i] & (1 << j))
-                        continue;
-                    if (whole && silent(k + j))
-                        putSilent(run, slot, k + j);
-                    else
-                        addByRule(run, slot, k + j, from, to, column);
+                    if (!(reduced[i] & (1 << j)))
+                        takeApart(k + j);
                 }
             }
         }
@@ -343,10 +346,7 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
 #endif
     for (size_t k = groups; k < n; ++k) {
         if (!(opens(k) && std::isfinite(first[lows[k]]) && std::isfinite(first[highs[k]]))) {
-            if (whole && silent(k))
-                putSilent(run, slot, k);
-            else
-                addByRule(run, slot, k, from, to, column);
+            takeApart(k);
             continue;
         }
         float low = first[lows[k]];
