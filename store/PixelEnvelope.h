@@ -85,15 +85,20 @@ public:
     {
         // Both points written, in key order (picked by a mask, as which extreme comes first follows
         // the signal and no branch predicts it); the second counts only when they differ.
-        key[0] = highKey < lowKey ? highKey : lowKey;
-        key[1] = highKey < lowKey ? lowKey : highKey;
 #ifdef __SSE2__
-        const __m128d highFirst = _mm_cmplt_sd(_mm_set_sd(highKey), _mm_set_sd(lowKey));
+        // The keys by the processor's minimum and maximum: written as a choice, the compiler
+        // branches on it.
+        const __m128d lowKeys = _mm_set_sd(lowKey);
+        const __m128d highKeys = _mm_set_sd(highKey);
+        _mm_storeu_pd(key, _mm_unpacklo_pd(_mm_min_sd(highKeys, lowKeys), _mm_max_sd(lowKeys, highKeys)));
+        const __m128d highFirst = _mm_cmplt_sd(highKeys, lowKeys);
         const __m128d lows = _mm_set_sd(low);
         const __m128d highs = _mm_set_sd(high);
         _mm_store_sd(value, _mm_or_pd(_mm_and_pd(highFirst, highs), _mm_andnot_pd(highFirst, lows)));
         _mm_store_sd(value + 1, _mm_or_pd(_mm_and_pd(highFirst, lows), _mm_andnot_pd(highFirst, highs)));
 #else
+        key[0] = highKey < lowKey ? highKey : lowKey;
+        key[1] = highKey < lowKey ? lowKey : highKey;
         value[0] = highKey < lowKey ? high : low;
         value[1] = highKey < lowKey ? low : high;
 #endif
