@@ -17,6 +17,9 @@
 #include <QProgressBar>
 #include <QThread>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -29,17 +32,26 @@ QString uniqueTarget(const QString& dir, const QString& base)
     return target;
 }
 
-// Copies source to target; empty on success, else the reason. QFile::copy writes into a temporary
-// file that it removes on failure; a target found afterwards is removed as well, so a failed copy
-// never leaves a truncated recording that looks like a good one.
+// Copies source to target, the empty file that reserves the name; empty on success, else the
+// reason. The copy is written beside it and takes the name only when it is whole, so the name
+// stays taken all along (a copy started meanwhile picks another), and a failed copy never leaves
+// a truncated recording that looks like a good one: the partial copy and the reservation go.
 QString copyRecording(const QString& source, const QString& target)
 {
+    const QString part = target + QStringLiteral(".part");
     QFile file(source);
-    if (file.copy(target))
+    QString reason;
+    if (!file.copy(part)) {
+        reason = file.errorString();
+    } else if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
+        reason = QObject::tr("Cannot give the copy its name %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno)));
+    } else {
         return QString();
-    QString reason = file.errorString();
-    if (QFile::exists(target) && !QFile::remove(target))
-        reason += QLatin1Char('\n') + QObject::tr("The partial copy %1 could not be removed.").arg(target);
+    }
+    const bool partGone = !QFile::exists(part) || QFile::remove(part);
+    QFile::remove(target);
+    if (!partGone)
+        reason += QLatin1Char('\n') + QObject::tr("The partial copy %1 could not be removed.").arg(part);
     else
         reason += QLatin1Char('\n') + QObject::tr("No partial copy was left behind.");
     return reason;
@@ -90,10 +102,7 @@ void RideThroughPage::saveDataAs()
     window->show();
 
     auto error = std::make_shared<QString>();
-    QThread* thread = QThread::create([source, target, error] {
-        QFile::remove(target);  // the empty placeholder
-        *error = copyRecording(source, target);
-    });
+    QThread* thread = QThread::create([source, target, error] { *error = copyRecording(source, target); });
     connect(thread, &QThread::finished, this, [this, thread, window, source, target, error] {
         thread->deleteLater();
         // The test's own recording is safe in its copy: the next Start may record over it.

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 
@@ -488,14 +489,18 @@ void TestLvrtRecordingImport::saveAsMakesUniqueCopies()
 {
     m_page->session()->setRecordingPath(m_live);
     const QStringList before = QDir(m_dir + "/data").entryList({"LVRT_2*.h5"}, QDir::Files);
-    m_page->saveDataAs();
-    m_page->saveDataAs();
-    QTRY_COMPARE_WITH_TIMEOUT(m_boxes->count("Save data as"), 2, 30000);
+    // Copies started within one second get the same time in their names: each keeps the name it
+    // took while the one before it is still being written.
+    constexpr int kCopies = 4;
+    for (int i = 0; i < kCopies; ++i)
+        m_page->saveDataAs();
+    QTRY_COMPARE_WITH_TIMEOUT(m_boxes->count("Save data as"), kCopies, 30000);
     for (const QString& text : m_boxes->texts)
         QVERIFY2(text.endsWith(" saved successfully!"), qPrintable(text));
-    QVERIFY(m_boxes->texts[0] != m_boxes->texts[1]);
+    QCOMPARE(QSet<QString>(m_boxes->texts.cbegin(), m_boxes->texts.cend()).size(), kCopies);
     const QStringList after = QDir(m_dir + "/data").entryList({"LVRT_2*.h5"}, QDir::Files);
-    QCOMPARE(after.size(), before.size() + 2);
+    QCOMPARE(after.size(), before.size() + kCopies);
+    QCOMPARE(QDir(m_dir + "/data").entryList({"*.part"}, QDir::Files), QStringList());
     for (const QString& text : m_boxes->texts) {
         const QString target = text.left(text.size() - QString(" saved successfully!").size());
         QVERIFY(target.startsWith(m_dir + "/data/LVRT_"));
