@@ -7,6 +7,7 @@
 #include "store/H5BusyRegister.h"
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
+#include "store/StagedFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,9 +18,6 @@
 #include <QProgressBar>
 #include <QThread>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -33,24 +31,29 @@ QString uniqueTarget(const QString& dir, const QString& base)
 }
 
 // Copies source to target, the empty file that reserves the name; empty on success, else the
-// reason. The copy is written beside it and takes the name only when it is whole, so the name
+// reason. The copy is staged beside it and takes the name only when it is whole, so the name
 // stays taken all along (a copy started meanwhile picks another), and a failed copy never leaves
-// a truncated recording that looks like a good one: the partial copy and the reservation go.
+// a truncated recording that looks like a good one: the staged file and the reservation go.
 QString copyRecording(const QString& source, const QString& target)
 {
-    const QString part = target + QStringLiteral(".part");
+    StagedFiles staged;
+    const QString part = staged.stage(target);
     QFile file(source);
     QString reason;
-    if (!file.copy(part)) {
+    // The staged name is ours alone; QFile::copy writes only to a name no file has.
+    if (part.isEmpty())
+        reason = QObject::tr("Cannot write a file beside %1.").arg(target);
+    else if (!QFile::remove(part))
+        reason = QObject::tr("Cannot write a file beside %1.").arg(target);
+    else if (!file.copy(part))
         reason = file.errorString();
-    } else if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-        reason = QObject::tr("Cannot give the copy its name %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(errno)));
-    } else {
+    else if (!staged.commit())
+        reason = QObject::tr("Cannot give the copy its name %1.").arg(target);
+    else
         return QString();
-    }
-    const bool partGone = !QFile::exists(part) || QFile::remove(part);
+    staged.discard();
     QFile::remove(target);
-    if (!partGone)
+    if (!part.isEmpty() && QFile::exists(part))
         reason += QLatin1Char('\n') + QObject::tr("The partial copy %1 could not be removed.").arg(part);
     else
         reason += QLatin1Char('\n') + QObject::tr("No partial copy was left behind.");

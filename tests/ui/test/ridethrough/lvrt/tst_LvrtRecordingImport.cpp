@@ -500,7 +500,7 @@ void TestLvrtRecordingImport::saveAsMakesUniqueCopies()
     QCOMPARE(QSet<QString>(m_boxes->texts.cbegin(), m_boxes->texts.cend()).size(), kCopies);
     const QStringList after = QDir(m_dir + "/data").entryList({"LVRT_2*.h5"}, QDir::Files);
     QCOMPARE(after.size(), before.size() + kCopies);
-    QCOMPARE(QDir(m_dir + "/data").entryList({"*.part"}, QDir::Files), QStringList());
+    QCOMPARE(QDir(m_dir + "/data").entryList({"*.part*"}, QDir::Files | QDir::Hidden), QStringList());
     for (const QString& text : m_boxes->texts) {
         const QString target = text.left(text.size() - QString(" saved successfully!").size());
         QVERIFY(target.startsWith(m_dir + "/data/LVRT_"));
