@@ -29,6 +29,10 @@ GroupLoad groupLoad(size_t groups, const int* lows, const int* highs)
     return runs ? GroupLoad::Runs : pairs ? GroupLoad::Pairs : GroupLoad::Gather;
 }
 
+// Points a column below which the points are asked for ahead (a level's rows hold every column
+// of the recording; asking for whole rows measured faster than for the series' parts of them).
+constexpr qint64 kAskAheadBelow = 32;
+
 } // namespace
 
 LevelEnvelope::LevelEnvelope(double from, double to, int pixels, int series, qsizetype expectedPoints,
@@ -89,6 +93,13 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
 #else
     const GroupLoad load = GroupLoad::Gather;
 #endif
+    // Where a column holds few buckets, the points two columns on are asked for while a column is
+    // reduced: the work on each column leaves the processor too few loads in flight to keep the
+    // memory busy. Longer columns stream by themselves, and asking would only cost; so do the
+    // values of a level's means and of full-rate rows (measured).
+    const char* const pointsEnd = reinterpret_cast<const char*>(values + count * stride);
+    const bool askAhead = buckets && count < kAskAheadBelow * columns;
+    const char* asked = askAhead ? reinterpret_cast<const char*>(values) : pointsEnd;
     qint64 p = 0;
     size_t slot = 0;
     while (p < count) {
@@ -96,6 +107,9 @@ void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const 
         qint64 end = p + 1;
         while (end < count && geometry.columnOf(run.keyOf(end)) == column)
             ++end;
+        const char* ahead = reinterpret_cast<const char*>(values + std::min(count, 3 * end - 2 * p) * stride);
+        for (; asked < ahead; asked += 64)
+            __builtin_prefetch(asked);
         slotFrom[slot] = p;
         switch (load) {
         case GroupLoad::Runs:
