@@ -11,8 +11,10 @@
 
 namespace {
 
-// Below this many values a thread's start costs more than the share it takes off the caller.
-constexpr qint64 kWorkForShares = 8192;
+// Below this many values a thread's start costs more than the share it takes off the caller (a
+// thread that has waited may take a tenth of a millisecond to run again; measured on the rms
+// buckets of a 10-second window, 48 000 values, against a minute's, 288 000).
+constexpr qint64 kWorkForShares = qint64(1) << 17;
 // A window's series make a few small shares: a thread more than four would mostly wait to start.
 constexpr int kMostThreads = 4;
 

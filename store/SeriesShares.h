@@ -15,7 +15,7 @@ public:
     // Series [0, series) in shares of `multiple` series or a multiple of it (the last one may be
     // smaller), at most one share per thread; share(from, to) is called once per share, on any of
     // the threads, and all have returned when run returns. work: about how many values the shares
-    // reduce together; below a few thousand, a single share on the calling thread.
+    // reduce together; below about 130 000, a single share on the calling thread.
     static void run(qsizetype series, qsizetype multiple, qint64 work,
                     const std::function<void(qsizetype from, qsizetype to)>& share);
 

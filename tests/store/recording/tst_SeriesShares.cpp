@@ -68,8 +68,9 @@ void TestSeriesShares::sharesCoverEverySeriesOnce_data()
     QTest::addColumn<qsizetype>("multiple");
     QTest::addColumn<qint64>("work");
     QTest::addColumn<bool>("alone"); // one share, on the calling thread
-    QTest::newRow("rms series of a level") << qsizetype(24) << qsizetype(4) << qint64(48000) << false;
-    QTest::newRow("raw series of a level") << qsizetype(12) << qsizetype(4) << qint64(12000) << false;
+    QTest::newRow("rms series of a level") << qsizetype(24) << qsizetype(4) << qint64(288000) << false;
+    QTest::newRow("raw series of a level") << qsizetype(12) << qsizetype(4) << qint64(144000) << false;
+    QTest::newRow("a few buckets a series") << qsizetype(24) << qsizetype(4) << qint64(48000) << true;
     QTest::newRow("every series") << qsizetype(36) << qsizetype(4) << qint64(1 << 20) << false;
     QTest::newRow("an odd count") << qsizetype(7) << qsizetype(4) << qint64(1 << 20) << false;
     QTest::newRow("fewer than a group") << qsizetype(3) << qsizetype(4) << qint64(1 << 20) << true;
