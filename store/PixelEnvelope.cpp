@@ -150,8 +150,9 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
             highKey = key;
         }
     };
-    // The points lie a row of the level apart: those a few on are asked for while these are added.
-    constexpr qint64 kAhead = 6;
+    // The points lie a row of the level apart: those a few on are asked for while these are added
+    // (16 on: 6 left a bucket's rows still on their way).
+    constexpr qint64 kAhead = 16;
     // Bucket p's two values at their keys, in key order.
     const auto putBucket = [&](qint64 p) __attribute__((always_inline)) {
         __builtin_prefetch(lowRows + (p + kAhead) * rowStride);
