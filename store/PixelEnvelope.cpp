@@ -100,12 +100,12 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
     };
     if (!m_reduce) {
         for (qint64 p = 0; p < count; ++p) {
-            double keys[2];
-            keysOf(p, &keys[0], &keys[1]);
-            const double values[2] = {lows[p * stride], highs[p * stride]};
-            const int highFirst = keys[1] < keys[0] ? 1 : 0;
-            keep(keys[highFirst], values[highFirst]);
-            keep(keys[1 - highFirst], values[1 - highFirst]);
+            double lowKey = 0.0;
+            double highKey = 0.0;
+            keysOf(p, &lowKey, &highKey);
+            const KeyOrder points = inKeyOrder(lowKey, lows[p * stride], highKey, highs[p * stride]);
+            keep(points.firstKey, points.firstValue);
+            keep(points.secondKey, points.secondValue);
         }
         return;
     }
@@ -162,27 +162,9 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
         keysOf(p, &lowKeyOf, &highKeyOf);
         const double lowValue = lows[p * stride];
         const double highValue = highs[p * stride];
-#ifdef __SSE2__
-        // Which of the two comes first follows the signal, and no branch predicts it: both are
-        // picked by masks (the low one first at equal keys).
-        const __m128d lowKeys = _mm_set_sd(lowKeyOf);
-        const __m128d highKeys = _mm_set_sd(highKeyOf);
-        const __m128d highFirst = _mm_cmplt_sd(highKeys, lowKeys);
-        const __m128d lowValues = _mm_set_sd(lowValue);
-        const __m128d highValues = _mm_set_sd(highValue);
-        put(_mm_cvtsd_f64(_mm_min_sd(highKeys, lowKeys)),
-            _mm_cvtsd_f64(_mm_or_pd(_mm_and_pd(highFirst, highValues), _mm_andnot_pd(highFirst, lowValues))));
-        put(_mm_cvtsd_f64(_mm_max_sd(lowKeys, highKeys)),
-            _mm_cvtsd_f64(_mm_or_pd(_mm_and_pd(highFirst, lowValues), _mm_andnot_pd(highFirst, highValues))));
-#else
-        if (highKeyOf < lowKeyOf) {
-            put(highKeyOf, highValue);
-            put(lowKeyOf, lowValue);
-        } else {
-            put(lowKeyOf, lowValue);
-            put(highKeyOf, highValue);
-        }
-#endif
+        const KeyOrder points = inKeyOrder(lowKeyOf, lowValue, highKeyOf, highValue);
+        put(points.firstKey, points.firstValue);
+        put(points.secondKey, points.secondValue);
     };
     // Buckets [p, end), every row of them in column at: what putBucket one after the other gives,
     // worked out from the values alone, the rows read only for the buckets whose values the column

@@ -79,29 +79,42 @@ public:
         return m_keyAt + m_size;
     }
     void columnsWritten(qsizetype points) { m_size += points; }
-    // A column's finite extremes as its points: both, in key order, the lowest first at equal keys;
-    // one when they are the same. Returns how many were written.
-    static qsizetype writeExtremes(double* key, double* value, double lowKey, double low, double highKey, double high)
+    // Two points, each value at its key, in key order (the low one first at equal keys): picked by
+    // masks, as which one comes first follows the signal and no branch predicts it (written as a
+    // choice, the compiler branches on it).
+    struct KeyOrder
     {
-        // Both points written, in key order (picked by a mask, as which extreme comes first follows
-        // the signal and no branch predicts it); the second counts only when they differ.
+        double firstKey;
+        double firstValue;
+        double secondKey;
+        double secondValue;
+    };
+    static KeyOrder inKeyOrder(double lowKey, double low, double highKey, double high)
+    {
 #ifdef __SSE2__
-        // The keys by the processor's minimum and maximum: written as a choice, the compiler
-        // branches on it.
         const __m128d lowKeys = _mm_set_sd(lowKey);
         const __m128d highKeys = _mm_set_sd(highKey);
-        _mm_storeu_pd(key, _mm_unpacklo_pd(_mm_min_sd(highKeys, lowKeys), _mm_max_sd(lowKeys, highKeys)));
         const __m128d highFirst = _mm_cmplt_sd(highKeys, lowKeys);
         const __m128d lows = _mm_set_sd(low);
         const __m128d highs = _mm_set_sd(high);
-        _mm_store_sd(value, _mm_or_pd(_mm_and_pd(highFirst, highs), _mm_andnot_pd(highFirst, lows)));
-        _mm_store_sd(value + 1, _mm_or_pd(_mm_and_pd(highFirst, lows), _mm_andnot_pd(highFirst, highs)));
+        return {_mm_cvtsd_f64(_mm_min_sd(highKeys, lowKeys)),
+                _mm_cvtsd_f64(_mm_or_pd(_mm_and_pd(highFirst, highs), _mm_andnot_pd(highFirst, lows))),
+                _mm_cvtsd_f64(_mm_max_sd(lowKeys, highKeys)),
+                _mm_cvtsd_f64(_mm_or_pd(_mm_and_pd(highFirst, lows), _mm_andnot_pd(highFirst, highs)))};
 #else
-        key[0] = highKey < lowKey ? highKey : lowKey;
-        key[1] = highKey < lowKey ? lowKey : highKey;
-        value[0] = highKey < lowKey ? high : low;
-        value[1] = highKey < lowKey ? low : high;
+        return highKey < lowKey ? KeyOrder{highKey, high, lowKey, low} : KeyOrder{lowKey, low, highKey, high};
 #endif
+    }
+    // A column's finite extremes as its points: both, in key order, the lowest first at equal keys;
+    // one when they are the same (both are written, the second counts only when they differ).
+    // Returns how many were written.
+    static qsizetype writeExtremes(double* key, double* value, double lowKey, double low, double highKey, double high)
+    {
+        const KeyOrder points = inKeyOrder(lowKey, low, highKey, high);
+        key[0] = points.firstKey;
+        key[1] = points.secondKey;
+        value[0] = points.firstValue;
+        value[1] = points.secondValue;
         __builtin_prefetch(key + kWriteAhead, 1);
         __builtin_prefetch(value + kWriteAhead, 1);
         return lowKey == highKey && low == high ? 1 : 2;
@@ -206,13 +219,9 @@ inline __attribute__((always_inline)) void PixelEnvelope::putExtremes(double fir
     } else if (lowKey == highKey && low == high) {
         keep(lowKey, low);
     } else {
-        // In key order, the lowest first at equal keys; picked by index, as which extreme comes
-        // first follows the signal and no branch predicts it.
-        const int highFirst = highKey < lowKey ? 1 : 0;
-        const double keys[2] = {lowKey, highKey};
-        const double values[2] = {low, high};
-        keep(keys[highFirst], values[highFirst]);
-        keep(keys[1 - highFirst], values[1 - highFirst]);
+        const KeyOrder points = inKeyOrder(lowKey, low, highKey, high);
+        keep(points.firstKey, points.firstValue);
+        keep(points.secondKey, points.secondValue);
     }
 }
 
