@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -380,4 +381,225 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
         }
         putExtremes(run, slot, k, from, to, column, lowAt, low, highAt, high);
     }
+}
+
+void LevelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 count, const float* values,
+                                         qsizetype stride, const int* lows, const int* highs, const qint64* rows,
+                                         qsizetype rowStride, const int* rowOffsets)
+{
+    const size_t n = m_series.size();
+    if (n == 0)
+        return;
+#ifdef __SSE2__
+    const size_t groups = n / 4 * 4;
+    const bool pairs = groupLoad(groups, lows, highs) == GroupLoad::Pairs;
+#else
+    const size_t groups = 0;
+#endif
+    // A few buckets at a time, series after series: a series' open column stays at hand while the
+    // buckets stay in the cache. Where the buckets lie over one or two columns, their columns are
+    // the same for every series: worked out once, and four series take them at a time.
+    int columns[kBucketsAtOnce];
+    qint64 nextFrom[kBucketsAtOnce];
+    for (qint64 p = 0; p < count; p += kBucketsAtOnce) {
+        const qint64 m = std::min(kBucketsAtOnce, count - p);
+        const PositionedBuckets buckets{firstRow + p * factor, factor, m, values + p * stride, stride, lows, highs,
+                                        rows + p * rowStride, rowStride, rowOffsets, columns, nextFrom};
+        const bool shared = m_series.front().bucketColumns(buckets.firstRow, factor, m, columns, nextFrom);
+        size_t k = 0;
+        // The rows of the buckets, counted from the first, as 32-bit numbers.
+        if (shared && m * factor < (qint64(1) << 30)) {
+            for (; k < groups; k += 4) {
+                if (pairs)
+                    addPositionedGroup<true>(buckets, k);
+                else
+                    addPositionedGroup<false>(buckets, k);
+            }
+        }
+        for (; k < n; ++k) {
+            const qint64* at = buckets.rows + rowOffsets[k];
+            m_series[k].addPositionedBuckets(buckets.firstRow, factor, m, buckets.values + lows[k],
+                                             buckets.values + highs[k], stride, at, at + 1, rowStride,
+                                             shared ? columns : nullptr, shared ? nextFrom : nullptr);
+        }
+    }
+}
+
+template <bool Pairs>
+void LevelEnvelope::addPositionedGroup(const PositionedBuckets& buckets, size_t k)
+{
+#ifdef __SSE2__
+    // What addPositionedBuckets() gives each of the four series, worked out for the four at once:
+    // bucket by bucket its two values in key order, each to its column, a column's extremes and
+    // their rows held in registers (rows counted from the first bucket's). The state of each series'
+    // column is written out at every value, to the place of the series' next column once its column
+    // has ended: record 0 is the state before the first value, the series' last record its column
+    // still open. A record: lowest, highest, the lowest's row (the column's first row while it has
+    // no finite value) and the highest's row.
+    alignas(16) float records[4][2 * kBucketsAtOnce + 2][4];
+    int written[4] = {0, 0, 0, 0};
+    const qint64 count = buckets.count;
+    const qint64 factor = buckets.factor;
+    const float* values = buckets.values;
+    const qsizetype stride = buckets.stride;
+    const int* lows = buckets.lows + k;
+    const int* highs = buckets.highs + k;
+    const int* rowOffsets = buckets.rowOffsets + k;
+
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 inf = _mm_set1_ps(HUGE_VALF);
+    const __m128 minusInf = _mm_set1_ps(-HUGE_VALF);
+    const __m128i factors = _mm_set1_epi32(int(factor));
+    const __m128i minusOne = _mm_set1_epi32(-1);
+    const auto choose = [](__m128 mask, __m128 a, __m128 b) {
+        return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
+    };
+    const auto chooseInt = [](__m128i mask, __m128i a, __m128i b) {
+        return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+    };
+    __m128i column = minusOne;
+    __m128 low = inf;
+    __m128 high = minusInf;
+    __m128i lowRow = _mm_setzero_si128();
+    __m128i highRow = _mm_setzero_si128();
+    const auto record = [&] {
+        __m128 a = low;
+        __m128 b = high;
+        __m128 c = _mm_castsi128_ps(lowRow);
+        __m128 d = _mm_castsi128_ps(highRow);
+        _MM_TRANSPOSE4_PS(a, b, c, d);
+        _mm_store_ps(records[0][written[0]], a);
+        _mm_store_ps(records[1][written[1]], b);
+        _mm_store_ps(records[2][written[2]], c);
+        _mm_store_ps(records[3][written[3]], d);
+    };
+    // One value a series, at its row, in its column.
+    const auto put = [&](__m128i row, __m128 value, __m128i at) __attribute__((always_inline)) {
+        const __m128i same = _mm_cmpeq_epi32(at, column);
+        record();
+        const int ended = ~_mm_movemask_ps(_mm_castsi128_ps(same));
+        written[0] += ended & 1;
+        written[1] += (ended >> 1) & 1;
+        written[2] += (ended >> 2) & 1;
+        written[3] += (ended >> 3) & 1;
+        // A new column: no finite value yet, its first row where the lowest's goes.
+        const __m128 kept = _mm_castsi128_ps(same);
+        column = at;
+        low = choose(kept, low, inf);
+        high = choose(kept, high, minusInf);
+        lowRow = chooseInt(same, lowRow, row);
+        // NaN and the infinities move nothing; the first of equal extremes stays.
+        const __m128 finite = _mm_cmpeq_ps(_mm_sub_ps(value, value), zero);
+        const __m128 lower = _mm_and_ps(finite, _mm_cmplt_ps(value, low));
+        const __m128 higher = _mm_and_ps(finite, _mm_cmpgt_ps(value, high));
+        low = choose(lower, value, low);
+        lowRow = chooseInt(_mm_castps_si128(lower), row, lowRow);
+        high = choose(higher, value, high);
+        highRow = chooseInt(_mm_castps_si128(higher), row, highRow);
+    };
+    alignas(16) int firstColumns[4];
+    constexpr qint64 kAhead = 16;
+    for (qint64 p = 0; p < count; ++p) {
+        const float* point = values + p * stride;
+        const qint64* rows = buckets.rows + p * buckets.rowStride;
+        __builtin_prefetch(rows + kAhead * buckets.rowStride + rowOffsets[0]);
+        __builtin_prefetch(rows + kAhead * buckets.rowStride + rowOffsets[3] + 1);
+        __builtin_prefetch(point + kAhead * stride + lows[0]);
+        __builtin_prefetch(point + kAhead * stride + highs[3]);
+        __m128 a;
+        __m128 b;
+        if constexpr (Pairs) {
+            const __m128 pair01 = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + lows[0])),
+                                               reinterpret_cast<const __m64*>(point + lows[1]));
+            const __m128 pair23 = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + lows[2])),
+                                               reinterpret_cast<const __m64*>(point + lows[3]));
+            a = _mm_shuffle_ps(pair01, pair23, _MM_SHUFFLE(2, 0, 2, 0));
+            b = _mm_shuffle_ps(pair01, pair23, _MM_SHUFFLE(3, 1, 3, 1));
+        } else {
+            a = _mm_setr_ps(point[lows[0]], point[lows[1]], point[lows[2]], point[lows[3]]);
+            b = _mm_setr_ps(point[highs[0]], point[highs[1]], point[highs[2]], point[highs[3]]);
+        }
+        // The rows of the two extremes, from the bucket's start: within the bucket when the upper
+        // half of the 64-bit difference is 0 and the lower half from 0 to factor - 1; else the
+        // bucket's start and its middle stand for them.
+        const __m128i starts = _mm_set1_epi64x(buckets.firstRow + p * factor);
+        const __m128 d0 = _mm_castsi128_ps(_mm_sub_epi64(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + rowOffsets[0])), starts));
+        const __m128 d1 = _mm_castsi128_ps(_mm_sub_epi64(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + rowOffsets[1])), starts));
+        const __m128 d2 = _mm_castsi128_ps(_mm_sub_epi64(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + rowOffsets[2])), starts));
+        const __m128 d3 = _mm_castsi128_ps(_mm_sub_epi64(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + rowOffsets[3])), starts));
+        const __m128 lower01 = _mm_shuffle_ps(d0, d1, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 upper01 = _mm_shuffle_ps(d0, d1, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m128 lower23 = _mm_shuffle_ps(d2, d3, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 upper23 = _mm_shuffle_ps(d2, d3, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m128i lowIn = _mm_castps_si128(_mm_shuffle_ps(lower01, lower23, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128i highIn = _mm_castps_si128(_mm_shuffle_ps(lower01, lower23, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m128i lowUpper = _mm_castps_si128(_mm_shuffle_ps(upper01, upper23, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128i highUpper = _mm_castps_si128(_mm_shuffle_ps(upper01, upper23, _MM_SHUFFLE(3, 1, 3, 1)));
+        const auto inBucket = [&](__m128i lower, __m128i upper) {
+            return _mm_and_si128(_mm_cmpeq_epi32(upper, _mm_setzero_si128()),
+                                 _mm_and_si128(_mm_cmpgt_epi32(lower, minusOne), _mm_cmplt_epi32(lower, factors)));
+        };
+        const __m128i start = _mm_set1_epi32(int(p * factor));
+        const __m128i lowRowOf = _mm_add_epi32(start, chooseInt(inBucket(lowIn, lowUpper), lowIn, _mm_setzero_si128()));
+        const __m128i highRowOf
+            = _mm_add_epi32(start, chooseInt(inBucket(highIn, highUpper), highIn, _mm_set1_epi32(int(factor / 2))));
+        // In row order, the lowest first at equal rows; a row from nextFrom on lies in the next column.
+        const __m128i highFirst = _mm_cmplt_epi32(highRowOf, lowRowOf);
+        const __m128 highFirstF = _mm_castsi128_ps(highFirst);
+        const __m128i firstRow = chooseInt(highFirst, highRowOf, lowRowOf);
+        const __m128i secondRow = chooseInt(highFirst, lowRowOf, highRowOf);
+        const __m128i next = _mm_set1_epi32(int(buckets.nextFrom[p] - buckets.firstRow));
+        const __m128i afterFirst = _mm_set1_epi32(buckets.columns[p] + 1);
+        const __m128i firstColumn = _mm_add_epi32(afterFirst, _mm_cmplt_epi32(firstRow, next));
+        if (p == 0)
+            _mm_store_si128(reinterpret_cast<__m128i*>(firstColumns), firstColumn);
+        put(firstRow, choose(highFirstF, b, a), firstColumn);
+        put(secondRow, choose(highFirstF, a, b), _mm_add_epi32(afterFirst, _mm_cmplt_epi32(secondRow, next)));
+    }
+    record();
+    alignas(16) int lastColumns[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lastColumns), column);
+
+    // Into each series' envelope: its first column joins the one it has open (or follows it), the
+    // columns after it are whole, its last stays open.
+    const double base = double(buckets.firstRow);
+    for (size_t j = 0; j < 4; ++j) {
+        PixelEnvelope& series = m_series[k + j];
+        const float(*own)[4] = records[j];
+        const int last = written[j];
+        const auto rowOf = [&](const float* r, int i) {
+            qint32 row = 0;
+            std::memcpy(&row, r + i, sizeof row);
+            return base + double(row);
+        };
+        const auto addColumn = [&](int column, const float* r) {
+            series.addColumn(column, rowOf(r, 2), r[0] <= r[1], rowOf(r, 2), r[0], rowOf(r, 3), r[1]);
+        };
+        addColumn(firstColumns[j], own[1]);
+        if (last < 2)
+            continue;
+        double* points = nullptr;
+        double* keys = series.columnsFrom(last - 2, &points);
+        qsizetype put = 0;
+        for (int i = 2; i < last; ++i) {
+            const float* r = own[i];
+            if (!(r[0] <= r[1])) {
+                keys[put] = rowOf(r, 2);
+                points[put] = std::numeric_limits<double>::quiet_NaN();
+                ++put;
+                continue;
+            }
+            put += PixelEnvelope::writeExtremes(keys + put, points + put, rowOf(r, 2), r[0], rowOf(r, 3), r[1]);
+        }
+        series.columnsWritten(put);
+        addColumn(lastColumns[j], own[last]);
+    }
+#else
+    (void)buckets;
+    (void)k;
+#endif
 }

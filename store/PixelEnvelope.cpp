@@ -87,9 +87,38 @@ void PixelEnvelope::take(QVector<double>& keys, QVector<double>& values)
     m_room = 0;
 }
 
+bool PixelEnvelope::bucketColumns(qint64 firstRow, qint64 factor, qint64 count, int* columns, qint64* nextFrom) const
+{
+    if (!m_reduce || factor <= 0 || 2.0 * double(factor) * m_scale <= 1.0)
+        return false;
+    for (qint64 p = 0; p < count; ++p) {
+        const qint64 start = firstRow + p * factor;
+        const qint64 end = start + factor;
+        const int first = columnOf(double(start));
+        const int last = columnOf(double(end - 1));
+        qint64 next = end;
+        if (last == first + 1) {
+            // The first row in the next column: near where the column's edge falls, then exactly
+            // where columnOf() puts it.
+            const double edge = std::ceil(m_from + double(last) / m_scale);
+            next = edge <= double(start + 1) ? start + 1 : (edge >= double(end - 1) ? end - 1 : qint64(edge));
+            while (next > start + 1 && columnOf(double(next - 1)) == last)
+                --next;
+            while (columnOf(double(next)) == first)
+                ++next;
+        } else if (last != first) {
+            return false;
+        }
+        columns[p] = first;
+        nextFrom[p] = next;
+    }
+    return true;
+}
+
 void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 count, const float* lows,
                                          const float* highs, qsizetype stride, const qint64* lowRows,
-                                         const qint64* highRows, qsizetype rowStride)
+                                         const qint64* highRows, qsizetype rowStride, const int* columns,
+                                         const qint64* nextFrom)
 {
     const auto keysOf = [&](qint64 p, double* lowKey, double* highKey) {
         const qint64 start = firstRow + p * factor;
@@ -135,8 +164,7 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
         const double x = (key - from) * scale;
         return x <= 0.0 ? 0 : (x >= last ? last : int(x));
     };
-    const auto put = [&](double key, double value) __attribute__((always_inline)) {
-        const int at = columnAt(key);
+    const auto putIn = [&](int at, double key, double value) __attribute__((always_inline)) {
         if (at != column)
             openColumnAt(at, key);
         // NaN and the infinities move nothing.
@@ -149,6 +177,9 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
             high = value;
             highKey = key;
         }
+    };
+    const auto put = [&](double key, double value) __attribute__((always_inline)) {
+        putIn(columnAt(key), key, value);
     };
     // The points lie a row of the level apart: those a few on are asked for while these are added
     // (16 on: 6 left a bucket's rows still on their way).
@@ -165,6 +196,20 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
         const KeyOrder points = inKeyOrder(lowKeyOf, lowValue, highKeyOf, highValue);
         put(points.firstKey, points.firstValue);
         put(points.secondKey, points.secondValue);
+    };
+    // The same with the bucket's columns given: a value goes to the column after the bucket's first
+    // when its row is nextFrom[p] or later.
+    const auto putBucketIn = [&](qint64 p) __attribute__((always_inline)) {
+        __builtin_prefetch(lowRows + (p + kAhead) * rowStride);
+        __builtin_prefetch(lows + (p + kAhead) * stride);
+        double lowKeyOf = 0.0;
+        double highKeyOf = 0.0;
+        keysOf(p, &lowKeyOf, &highKeyOf);
+        const KeyOrder points = inKeyOrder(lowKeyOf, lows[p * stride], highKeyOf, highs[p * stride]);
+        const double next = double(nextFrom[p]);
+        const int first = columns[p];
+        putIn(first + int(points.firstKey >= next), points.firstKey, points.firstValue);
+        putIn(first + int(points.secondKey >= next), points.secondKey, points.secondValue);
     };
     // Buckets [p, end), every row of them in column at: what putBucket one after the other gives,
     // worked out from the values alone, the rows read only for the buckets whose values the column
@@ -222,7 +267,11 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
     // Where a column holds two buckets or more, most lie wholly in one and go in runs; narrower
     // columns take each bucket's two values one by one.
     const bool inRuns = 2.0 * double(factor) * scale <= 1.0;
-    for (qint64 p = 0; !inRuns && p < count; ++p)
+    if (!inRuns && columns) {
+        for (qint64 p = 0; p < count; ++p)
+            putBucketIn(p);
+    }
+    for (qint64 p = 0; !inRuns && !columns && p < count; ++p)
         putBucket(p);
     qint64 p = 0;
     while (inRuns && p < count) {

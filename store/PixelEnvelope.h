@@ -39,8 +39,16 @@ public:
     // at highRows[p * rowStride] (a row outside the bucket, none recorded or an old cache, stands
     // for its start and its middle): per bucket its two values at their rows as keys, in key
     // order, the lowest first at equal keys, exactly as add() one after the other gives them.
+    // columns and nextFrom, when given, are what bucketColumns() gave for these buckets.
     void addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 count, const float* lows, const float* highs,
-                              qsizetype stride, const qint64* lowRows, const qint64* highRows, qsizetype rowStride);
+                              qsizetype stride, const qint64* lowRows, const qint64* highRows, qsizetype rowStride,
+                              const int* columns = nullptr, const qint64* nextFrom = nullptr);
+    // Where count buckets of factor rows from firstRow on lie, worked out once for all the series
+    // whose positioned buckets they are: bucket p starts in column columns[p], and its rows from
+    // nextFrom[p] on lie in the column after it (nextFrom[p] is past its end when it lies in one).
+    // False where the series do as well without: buckets that go in runs (two or more a column),
+    // a bucket over more than two columns, or every point kept.
+    bool bucketColumns(qint64 firstRow, qint64 factor, qint64 count, int* columns, qint64* nextFrom) const;
 
     // For callers that feed several envelopes of one geometry with points at one key: the column
     // of a key, worked out once, and the bucket added in it (column must be columnOf(key)).
@@ -51,6 +59,36 @@ public:
         return at <= 0.0 ? 0 : (at >= m_last ? m_last : int(at));
     }
     void addBucketInColumn(int column, double key, double low, double high);
+    // Points in column (the open one or one after it) whose lowest and highest finite values, when
+    // they had one, are low at lowKey and high at highKey; firstKey is the first point's key. As
+    // add() fed them one by one gives.
+    void addColumn(int column, double firstKey, bool finite, double lowKey, double low, double highKey, double high)
+    {
+        if (column != m_column) {
+            closeColumn();
+            m_column = column;
+            m_firstKey = firstKey;
+            m_finite = false;
+        }
+        if (!finite)
+            return;
+        if (!m_finite) {
+            m_finite = true;
+            m_low = low;
+            m_lowKey = lowKey;
+            m_high = high;
+            m_highKey = highKey;
+            return;
+        }
+        if (low < m_low) {
+            m_low = low;
+            m_lowKey = lowKey;
+        }
+        if (high > m_high) {
+            m_high = high;
+            m_highKey = highKey;
+        }
+    }
     // The open column (-1 when none is).
     int column() const { return m_column; }
     // Opens column (not the open one) with its finite extremes, as its points would have.

@@ -408,13 +408,15 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
         curves.resize(nc);
         std::vector<int> lows(static_cast<size_t>(nc), 0);
         std::vector<int> highs(static_cast<size_t>(nc), 0);
+        // Where each series' rows of its extremes lie in a point's rows (positioned buckets).
+        std::vector<int> rowOffsets(static_cast<size_t>(nc), 0);
         for (qsizetype k = 0; k < nc; ++k) {
             lows[size_t(k)] = at[k] * points.columnStride;
             highs[size_t(k)] = lows[size_t(k)] + points.highShift;
+            rowOffsets[size_t(k)] = 2 * at[k];
         }
         const bool withPositions = positioned && points.positions;
         const double firstKey = double(window.firstRow);
-        constexpr qint64 kPointsAtOnce = 64;
         const qsizetype rowStride = 2 * qsizetype(pyr->width());
         // Series [k0, k1): each share of the series has an envelope of its own, and writes only
         // its series' curves.
@@ -433,20 +435,9 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
                 envelope.addBucketRun(firstKey, double(factor), n, points.values, points.stride, shareLows,
                                       shareHighs);
             } else if (withPositions) {
-                // Each extreme at the row where it was found. Series by series over a few points at
-                // a time: a series' open column stays at hand while the points stay in the cache.
-                for (qint64 p = 0; p < n; p += kPointsAtOnce) {
-                    const qint64 count = std::min(kPointsAtOnce, n - p);
-                    const float* point = points.values + p * points.stride;
-                    const qint64* rowsOf = points.positions + p * rowStride;
-                    for (qsizetype k = k0; k < k1; ++k) {
-                        const qint64* rows = rowsOf + 2 * qsizetype(at[k]);
-                        envelope.series(int(k - k0))
-                            .addPositionedBuckets(window.firstRow + p * factor, factor, count,
-                                                  point + lows[size_t(k)], point + highs[size_t(k)], points.stride,
-                                                  rows, rows + 1, rowStride);
-                    }
-                }
+                // Each extreme at the row where it was found.
+                envelope.addPositionedBuckets(window.firstRow, factor, n, points.values, points.stride, shareLows,
+                                              shareHighs, points.positions, rowStride, rowOffsets.data() + k0);
             } else {
                 // No positions (the file's cache): at its start and its middle.
                 for (qint64 p = 0; p < n; ++p) {

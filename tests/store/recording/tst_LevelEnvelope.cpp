@@ -19,6 +19,8 @@ class TestLevelEnvelope : public QObject
 private slots:
     void seriesGetTheirOwnEnvelope_data();
     void seriesGetTheirOwnEnvelope();
+    void positionedBucketsAsEachSeriesAlone_data();
+    void positionedBucketsAsEachSeriesAlone();
 };
 
 namespace {
@@ -146,6 +148,123 @@ void TestLevelEnvelope::seriesGetTheirOwnEnvelope()
         envelope.take(k, keys, got);
         own.take(ownKeys, ownValues);
         QVERIFY2(!ownKeys.isEmpty(), qPrintable(QStringLiteral("series %1").arg(k)));
+        QVERIFY2(sameList(keys, ownKeys) && sameList(got, ownValues),
+                 qPrintable(QStringLiteral("series %1: %2 points against %3").arg(k).arg(keys.size()).arg(ownKeys.size())));
+    }
+}
+
+void TestLevelEnvelope::positionedBucketsAsEachSeriesAlone_data()
+{
+    QTest::addColumn<int>("series");
+    QTest::addColumn<bool>("pairs"); // each series' highest right after its lowest, else anywhere
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("24 series, buckets over two columns") << 24 << true << 792 << 1;
+    QTest::newRow("6 series (a group and two), in runs") << 6 << true << 792 << 7;
+    QTest::newRow("7 series anywhere, a column a bucket") << 7 << false << 999 << 3;
+    QTest::newRow("8 series, runs of buckets in a column") << 8 << true << 79 << 2;
+    QTest::newRow("5 series, every point kept") << 5 << true << 1200 << 2;
+}
+
+// Buckets of 128 rows whose extremes lie anywhere in them, or outside (none recorded, beyond the
+// bucket, 2^32 rows on), with NaN and the infinities among the values and a series without a
+// finite value for a while: each series gets what add() gives it for each extreme at its row, in
+// row order.
+void TestLevelEnvelope::positionedBucketsAsEachSeriesAlone()
+{
+    QFETCH(int, series);
+    QFETCH(bool, pairs);
+    QFETCH(int, pixels);
+    QFETCH(int, runs);
+    constexpr qint64 kBuckets = 1000;
+    constexpr qint64 kFactor = 128;
+    constexpr qint64 kFirstRow = 5000;
+    const int stride = pairs ? 2 * series + 1 : 3 * series;
+    const qsizetype rowStride = 2 * series + 2;
+    std::vector<int> lows(static_cast<size_t>(series));
+    std::vector<int> highs(static_cast<size_t>(series));
+    std::vector<int> rowOffsets(static_cast<size_t>(series));
+    for (int k = 0; k < series; ++k) {
+        lows[size_t(k)] = pairs ? 2 * k + 1 : 3 * (series - 1 - k);
+        highs[size_t(k)] = pairs ? lows[size_t(k)] + 1 : 3 * k + 1;
+        rowOffsets[size_t(k)] = 2 * (series - 1 - k) + 2;
+    }
+    std::mt19937 random(20261220u + unsigned(series));
+    std::uniform_int_distribution<int> level(-20, 20);
+    std::uniform_int_distribution<int> spread(0, 7);
+    std::uniform_int_distribution<int> kind(0, 15);
+    std::uniform_int_distribution<int> row(0, int(kFactor) - 1);
+    std::vector<float> values(size_t(kBuckets) * size_t(stride), 0.0f);
+    std::vector<qint64> rows(size_t(kBuckets) * size_t(rowStride), 0);
+    for (qint64 p = 0; p < kBuckets; ++p) {
+        const qint64 start = kFirstRow + p * kFactor;
+        for (int k = 0; k < series; ++k) {
+            // Few distinct values, so that extremes tie within a column.
+            float low = float(level(random));
+            float high = low + float(spread(random));
+            switch (kind(random)) {
+            case 0: low = kNaN; break;
+            case 1: high = kNaN; break;
+            case 2: low = high = kNaN; break;
+            case 3: high = kInf; break;
+            case 4: low = -kInf; break;
+            case 5: high = low; break;
+            default: break;
+            }
+            if (k == 2 && p >= 400 && p < 700)
+                low = high = kNaN;
+            values[size_t(p * stride + lows[size_t(k)])] = low;
+            values[size_t(p * stride + highs[size_t(k)])] = high;
+            qint64 lowAt = start + row(random);
+            qint64 highAt = start + row(random);
+            switch (kind(random)) {
+            case 0: lowAt = -1; break; // none recorded
+            case 1: highAt = start + kFactor + 3; break; // beyond the bucket
+            case 2: highAt = lowAt + (qint64(1) << 32); break; // its lower half within the bucket
+            case 3: highAt = lowAt; break; // both at one row
+            default: break;
+            }
+            rows[size_t(p * rowStride + rowOffsets[size_t(k)])] = lowAt;
+            rows[size_t(p * rowStride + rowOffsets[size_t(k)] + 1)] = highAt;
+        }
+    }
+    const double from = double(kFirstRow + 300);
+    const double to = double(kFirstRow + kBuckets * kFactor - 500);
+
+    LevelEnvelope envelope(from, to, pixels, series, 2 * kBuckets);
+    const qint64 perRun = (kBuckets + runs - 1) / runs;
+    for (qint64 p = 0; p < kBuckets; p += perRun) {
+        const qint64 count = std::min(perRun, kBuckets - p);
+        envelope.addPositionedBuckets(kFirstRow + p * kFactor, kFactor, count, values.data() + p * stride, stride,
+                                      lows.data(), highs.data(), rows.data() + p * rowStride, rowStride,
+                                      rowOffsets.data());
+    }
+    for (int k = 0; k < series; ++k) {
+        PixelEnvelope own(from, to, pixels, 2 * kBuckets);
+        for (qint64 p = 0; p < kBuckets; ++p) {
+            const qint64 start = kFirstRow + p * kFactor;
+            const qint64 lowAt = rows[size_t(p * rowStride + rowOffsets[size_t(k)])];
+            const qint64 highAt = rows[size_t(p * rowStride + rowOffsets[size_t(k)] + 1)];
+            const double lowKey = lowAt >= start && lowAt < start + kFactor ? double(lowAt) : double(start);
+            const double highKey
+                = highAt >= start && highAt < start + kFactor ? double(highAt) : double(start + kFactor / 2);
+            const float low = values[size_t(p * stride + lows[size_t(k)])];
+            const float high = values[size_t(p * stride + highs[size_t(k)])];
+            if (highKey < lowKey) {
+                own.add(highKey, high);
+                own.add(lowKey, low);
+            } else {
+                own.add(lowKey, low);
+                own.add(highKey, high);
+            }
+        }
+        QVector<double> keys;
+        QVector<double> got;
+        QVector<double> ownKeys;
+        QVector<double> ownValues;
+        envelope.take(k, keys, got);
+        own.take(ownKeys, ownValues);
+        QVERIFY(ownKeys.size() > std::min(pixels, 200));
         QVERIFY2(sameList(keys, ownKeys) && sameList(got, ownValues),
                  qPrintable(QStringLiteral("series %1: %2 points against %3").arg(k).arg(keys.size()).arg(ownKeys.size())));
     }

@@ -495,12 +495,14 @@ void TestRecordingView::positionedBucketsGoInOneByOne_data()
 {
     QTest::addColumn<int>("pixels");
     QTest::addColumn<int>("piece"); // buckets handed over at a time
-    QTest::newRow("buckets over two columns") << 792 << 1000;
-    QTest::newRow("over two columns, in pieces") << 792 << 5;
-    QTest::newRow("runs of buckets in a column") << 79 << 1000;
-    QTest::newRow("runs, in pieces") << 79 << 7;
-    QTest::newRow("many buckets a column") << 13 << 64;
-    QTest::newRow("every point kept") << 1200 << 100;
+    QTest::addColumn<bool>("shared"); // the buckets' columns worked out once, for every series
+    QTest::newRow("buckets over two columns") << 792 << 1000 << true;
+    QTest::newRow("over two columns, in pieces") << 792 << 5 << true;
+    QTest::newRow("over two columns, a column each") << 999 << 64 << true;
+    QTest::newRow("runs of buckets in a column") << 79 << 1000 << false;
+    QTest::newRow("runs, in pieces") << 79 << 7 << false;
+    QTest::newRow("many buckets a column") << 13 << 64 << false;
+    QTest::newRow("every point kept") << 1200 << 100 << false;
 }
 
 // Buckets of 128 rows whose extremes lie anywhere in them, or outside (none recorded), with NaN
@@ -510,6 +512,7 @@ void TestRecordingView::positionedBucketsGoInOneByOne()
 {
     QFETCH(int, pixels);
     QFETCH(int, piece);
+    QFETCH(bool, shared);
     constexpr qint64 kBuckets = 1000;
     constexpr qint64 kFactor = 128;
     constexpr qint64 kFirstRow = 5000;
@@ -573,17 +576,28 @@ void TestRecordingView::positionedBucketsGoInOneByOne()
     RecordingCurve want;
     expected.take(want.keys, want.values);
 
-    PixelEnvelope envelope(from, to, pixels, 2 * kBuckets);
-    for (qint64 p = 0; p < kBuckets; p += piece) {
-        const qint64 count = std::min<qint64>(piece, kBuckets - p);
-        envelope.addPositionedBuckets(kFirstRow + p * kFactor, kFactor, count, values.data() + 2 * p,
-                                      values.data() + 2 * p + 1, 2, rows.data() + 2 * p, rows.data() + 2 * p + 1, 2);
-    }
-    RecordingCurve got;
-    envelope.take(got.keys, got.values);
     QVERIFY(want.keys.size() > std::min(pixels, 200));
-    QString where;
-    QVERIFY2(sameCurve(got, want, &where), qPrintable(where));
+    // Each series working out its columns, and the columns given.
+    for (const bool given : {false, true}) {
+        PixelEnvelope envelope(from, to, pixels, 2 * kBuckets);
+        bool sharedOnce = false;
+        for (qint64 p = 0; p < kBuckets; p += piece) {
+            const qint64 count = std::min<qint64>(piece, kBuckets - p);
+            std::vector<int> columns(static_cast<size_t>(count));
+            std::vector<qint64> nextFrom(static_cast<size_t>(count));
+            const bool known = given
+                && envelope.bucketColumns(kFirstRow + p * kFactor, kFactor, count, columns.data(), nextFrom.data());
+            sharedOnce = sharedOnce || known;
+            envelope.addPositionedBuckets(kFirstRow + p * kFactor, kFactor, count, values.data() + 2 * p,
+                                          values.data() + 2 * p + 1, 2, rows.data() + 2 * p, rows.data() + 2 * p + 1,
+                                          2, known ? columns.data() : nullptr, known ? nextFrom.data() : nullptr);
+        }
+        QCOMPARE(sharedOnce, given && shared);
+        RecordingCurve got;
+        envelope.take(got.keys, got.values);
+        QString where;
+        QVERIFY2(sameCurve(got, want, &where), qPrintable(QString("%1 %2").arg(given ? "given" : "own", where)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecordingView)
