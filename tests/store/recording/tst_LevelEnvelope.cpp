@@ -52,18 +52,22 @@ void TestLevelEnvelope::seriesGetTheirOwnEnvelope_data()
     QTest::addColumn<int>("pixels");
     QTest::addColumn<double>("oddShare"); // the share of values that are NaN or infinite
     QTest::addColumn<int>("runs");         // the points given in this many runs, one after the other
-    QTest::newRow("24 bucket pairs, a few odd values") << 24 << int(Pairs) << true << 6000 << 792 << 0.01 << 1;
-    QTest::newRow("12 bucket pairs, many odd values") << 12 << int(Pairs) << true << 6000 << 792 << 0.2 << 1;
-    QTest::newRow("7 buckets anywhere (a group and three)") << 7 << int(Anywhere) << true << 3000 << 300 << 0.05 << 1;
-    QTest::newRow("12 values in a run") << 12 << int(Runs) << false << 20000 << 792 << 0.02 << 1;
-    QTest::newRow("5 values anywhere") << 5 << int(Anywhere) << false << 5000 << 400 << 0.1 << 1;
-    QTest::newRow("24 bucket pairs in three runs") << 24 << int(Pairs) << true << 6000 << 792 << 0.02 << 3;
-    QTest::newRow("12 values in runs, one point a column") << 12 << int(Runs) << false << 1700 << 792 << 0.05 << 4;
-    QTest::newRow("24 bucket pairs, every value odd") << 24 << int(Pairs) << true << 4000 << 700 << 1.0 << 1;
-    QTest::newRow("24 bucket pairs, no odd value") << 24 << int(Pairs) << true << 36000 << 792 << 0.0 << 2;
+    QTest::addColumn<bool>("kept");        // fewer points than two a pixel column: every one kept
+    QTest::newRow("24 bucket pairs, a few odd values") << 24 << int(Pairs) << true << 6000 << 792 << 0.01 << 1 << false;
+    QTest::newRow("12 bucket pairs, many odd values") << 12 << int(Pairs) << true << 6000 << 792 << 0.2 << 1 << false;
+    QTest::newRow("7 buckets anywhere (a group and three)") << 7 << int(Anywhere) << true << 3000 << 300 << 0.05 << 1 << false;
+    QTest::newRow("12 values in a run") << 12 << int(Runs) << false << 20000 << 792 << 0.02 << 1 << false;
+    QTest::newRow("5 values anywhere") << 5 << int(Anywhere) << false << 5000 << 400 << 0.1 << 1 << false;
+    QTest::newRow("24 bucket pairs in three runs") << 24 << int(Pairs) << true << 6000 << 792 << 0.02 << 3 << false;
+    QTest::newRow("12 values in runs, one point a column") << 12 << int(Runs) << false << 1700 << 792 << 0.05 << 4 << false;
+    QTest::newRow("24 bucket pairs, every value odd") << 24 << int(Pairs) << true << 4000 << 700 << 1.0 << 1 << false;
+    QTest::newRow("24 bucket pairs, no odd value") << 24 << int(Pairs) << true << 36000 << 792 << 0.0 << 2 << false;
     // Runs that end inside a pixel column: the next run's first column is one the series have open.
-    QTest::newRow("24 bucket pairs in five runs") << 24 << int(Pairs) << true << 6000 << 792 << 0.02 << 5;
-    QTest::newRow("12 values in seven runs") << 12 << int(Runs) << false << 20000 << 792 << 0.02 << 7;
+    QTest::newRow("24 bucket pairs in five runs") << 24 << int(Pairs) << true << 6000 << 792 << 0.02 << 5 << false;
+    QTest::newRow("12 values in seven runs") << 12 << int(Runs) << false << 20000 << 792 << 0.02 << 7 << false;
+    QTest::newRow("24 bucket pairs, every point kept") << 24 << int(Pairs) << true << 700 << 792 << 0.05 << 3 << true;
+    QTest::newRow("12 values in runs, every point kept") << 12 << int(Runs) << false << 1500 << 792 << 0.05 << 2 << true;
+    QTest::newRow("5 values anywhere, every point kept") << 5 << int(Anywhere) << false << 128 << 792 << 0.1 << 1 << true;
 }
 
 void TestLevelEnvelope::seriesGetTheirOwnEnvelope()
@@ -75,6 +79,7 @@ void TestLevelEnvelope::seriesGetTheirOwnEnvelope()
     QFETCH(int, pixels);
     QFETCH(double, oddShare);
     QFETCH(int, runs);
+    QFETCH(bool, kept);
 
     // Six floats a series as in a level-2 bucket (lowest, highest, two positions), one a series in
     // a run of rows, or a series' values somewhere in a wider point.
@@ -119,8 +124,8 @@ void TestLevelEnvelope::seriesGetTheirOwnEnvelope()
     const double to = firstKey + double(points) * keyStep;
     const qsizetype expected = buckets ? 2 * qsizetype(points) : qsizetype(points);
     LevelEnvelope envelope(from, to, pixels, series, expected);
-    // Points enough to be reduced to the pixel columns.
-    QVERIFY(PixelEnvelope(from, to, pixels, expected).reduces());
+    // Points enough to be reduced to the pixel columns, or few enough to be kept.
+    QCOMPARE(PixelEnvelope(from, to, pixels, expected).reduces(), !kept);
     const int perRun = (points + runs - 1) / runs;
     for (int first = 0; first < points; first += perRun) {
         const int count = std::min(perRun, points - first);
