@@ -145,15 +145,9 @@ void LevelEnvelope::putFound(const Run& run, size_t k, size_t upTo)
     qsizetype written = 0;
     for (size_t slot = first; slot < upTo; ++slot, f += n) {
         const qint64 from = run.slotFrom[slot];
-        if (f->lowAt < 0) {
-            // A column without a finite value: one NaN point at its first key.
-            keys[written] = run.keyOf(from);
-            values[written] = std::numeric_limits<double>::quiet_NaN();
-            ++written;
-            continue;
-        }
-        written += PixelEnvelope::writeExtremes(keys + written, values + written, run.keyOf(from + f->lowAt), f->low,
-                                                run.keyOf(from + f->highAt), f->high);
+        written += PixelEnvelope::writeColumn(keys + written, values + written, f->lowAt >= 0, run.keyOf(from),
+                                              run.keyOf(from + f->lowAt), f->low, run.keyOf(from + f->highAt),
+                                              f->high);
     }
     series.columnsWritten(written);
 }
@@ -587,13 +581,8 @@ void LevelEnvelope::addPositionedGroup(const PositionedBuckets& buckets, size_t 
         qsizetype put = 0;
         for (int i = 2; i < last; ++i) {
             const float* r = own[i];
-            if (!(r[0] <= r[1])) {
-                keys[put] = rowOf(r, 2);
-                points[put] = std::numeric_limits<double>::quiet_NaN();
-                ++put;
-                continue;
-            }
-            put += PixelEnvelope::writeExtremes(keys + put, points + put, rowOf(r, 2), r[0], rowOf(r, 3), r[1]);
+            put += PixelEnvelope::writeColumn(keys + put, points + put, r[0] <= r[1], rowOf(r, 2), rowOf(r, 2), r[0],
+                                              rowOf(r, 3), r[1]);
         }
         series.columnsWritten(put);
         addColumn(lastColumns[j], own[last]);

@@ -164,7 +164,8 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
         const double x = (key - from) * scale;
         return x <= 0.0 ? 0 : (x >= last ? last : int(x));
     };
-    const auto putIn = [&](int at, double key, double value) __attribute__((always_inline)) {
+    // The value at key, to column at (the column key lies in).
+    const auto put = [&](int at, double key, double value) __attribute__((always_inline)) {
         if (at != column)
             openColumnAt(at, key);
         // NaN and the infinities move nothing.
@@ -178,38 +179,27 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
             highKey = key;
         }
     };
-    const auto put = [&](double key, double value) __attribute__((always_inline)) {
-        putIn(columnAt(key), key, value);
-    };
     // The points lie a row of the level apart: those a few on are asked for while these are added
     // (16 on: 6 left a bucket's rows still on their way).
     constexpr qint64 kAhead = 16;
-    // Bucket p's two values at their keys, in key order.
-    const auto putBucket = [&](qint64 p) __attribute__((always_inline)) {
-        __builtin_prefetch(lowRows + (p + kAhead) * rowStride);
-        __builtin_prefetch(lows + (p + kAhead) * stride);
-        double lowKeyOf = 0.0;
-        double highKeyOf = 0.0;
-        keysOf(p, &lowKeyOf, &highKeyOf);
-        const double lowValue = lows[p * stride];
-        const double highValue = highs[p * stride];
-        const KeyOrder points = inKeyOrder(lowKeyOf, lowValue, highKeyOf, highValue);
-        put(points.firstKey, points.firstValue);
-        put(points.secondKey, points.secondValue);
-    };
-    // The same with the bucket's columns given: a value goes to the column after the bucket's first
-    // when its row is nextFrom[p] or later.
-    const auto putBucketIn = [&](qint64 p) __attribute__((always_inline)) {
+    // Bucket p's two values at their keys, in key order, each to the column columnOfKey gives it.
+    const auto putBucketWith = [&](qint64 p, auto columnOfKey) __attribute__((always_inline)) {
         __builtin_prefetch(lowRows + (p + kAhead) * rowStride);
         __builtin_prefetch(lows + (p + kAhead) * stride);
         double lowKeyOf = 0.0;
         double highKeyOf = 0.0;
         keysOf(p, &lowKeyOf, &highKeyOf);
         const KeyOrder points = inKeyOrder(lowKeyOf, lows[p * stride], highKeyOf, highs[p * stride]);
+        put(columnOfKey(points.firstKey), points.firstKey, points.firstValue);
+        put(columnOfKey(points.secondKey), points.secondKey, points.secondValue);
+    };
+    const auto putBucket = [&](qint64 p) __attribute__((always_inline)) { putBucketWith(p, columnAt); };
+    // With the bucket's columns given: a value goes to the column after the bucket's first when its
+    // row is nextFrom[p] or later.
+    const auto putBucketIn = [&](qint64 p) __attribute__((always_inline)) {
         const double next = double(nextFrom[p]);
         const int first = columns[p];
-        putIn(first + int(points.firstKey >= next), points.firstKey, points.firstValue);
-        putIn(first + int(points.secondKey >= next), points.secondKey, points.secondValue);
+        putBucketWith(p, [next, first](double key) { return first + int(key >= next); });
     };
     // Buckets [p, end), every row of them in column at: what putBucket one after the other gives,
     // worked out from the values alone, the rows read only for the buckets whose values the column

@@ -157,6 +157,17 @@ public:
         __builtin_prefetch(value + kWriteAhead, 1);
         return lowKey == highKey && low == high ? 1 : 2;
     }
+    // A whole column's points as closing it gives them: its extremes (writeExtremes()) when it had
+    // a finite value, else one NaN point at its first key. Returns how many were written.
+    static qsizetype writeColumn(double* key, double* value, bool finite, double firstKey, double lowKey, double low,
+                                 double highKey, double high)
+    {
+        if (finite)
+            return writeExtremes(key, value, lowKey, low, highKey, high);
+        key[0] = firstKey;
+        value[0] = std::numeric_limits<double>::quiet_NaN();
+        return 1;
+    }
     // Every point kept: the one value, or the bucket's pair.
     void keep(double key, double value)
     {
