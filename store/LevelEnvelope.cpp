@@ -30,6 +30,30 @@ GroupLoad groupLoad(size_t groups, const int* lows, const int* highs)
     return runs ? GroupLoad::Runs : pairs ? GroupLoad::Pairs : GroupLoad::Gather;
 }
 
+#ifdef __SSE2__
+// The lowest (a) and the highest (b) values of four series in a point, series j's at
+// point[lows[j]] and point[highs[j]], loaded as Load (a GroupLoad) tells.
+template <int Load>
+inline void loadFour(const float* point, const int* lows, const int* highs, __m128& a, __m128& b)
+{
+    if constexpr (Load == int(GroupLoad::Runs)) {
+        a = _mm_loadu_ps(point + lows[0]);
+        b = a;
+    } else if constexpr (Load == int(GroupLoad::Pairs)) {
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 pair01 = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + lows[0])),
+                                           reinterpret_cast<const __m64*>(point + lows[1]));
+        const __m128 pair23 = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + lows[2])),
+                                           reinterpret_cast<const __m64*>(point + lows[3]));
+        a = _mm_shuffle_ps(pair01, pair23, _MM_SHUFFLE(2, 0, 2, 0));
+        b = _mm_shuffle_ps(pair01, pair23, _MM_SHUFFLE(3, 1, 3, 1));
+    } else {
+        a = _mm_setr_ps(point[lows[0]], point[lows[1]], point[lows[2]], point[lows[3]]);
+        b = _mm_setr_ps(point[highs[0]], point[highs[1]], point[highs[2]], point[highs[3]]);
+    }
+}
+#endif
+
 // Points a column below which the points are asked for ahead (a level's rows hold every column
 // of the recording; asking for whole rows measured faster than for the series' parts of them).
 constexpr qint64 kAskAheadBelow = 32;
@@ -232,22 +256,7 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
     const __m128 zero = _mm_setzero_ps();
     const __m128 one = _mm_set1_ps(1.0f);
     const auto loadGroup = [&](const float* point, size_t k, __m128& a, __m128& b) {
-        const int* l = lows + k;
-        const int* h = highs + k;
-        if constexpr (Load == int(GroupLoad::Runs)) {
-            a = _mm_loadu_ps(point + l[0]);
-            b = a;
-        } else if constexpr (Load == int(GroupLoad::Pairs)) {
-            const __m128 pair01 = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + l[0])),
-                                               reinterpret_cast<const __m64*>(point + l[1]));
-            const __m128 pair23 = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + l[2])),
-                                               reinterpret_cast<const __m64*>(point + l[3]));
-            a = _mm_shuffle_ps(pair01, pair23, _MM_SHUFFLE(2, 0, 2, 0));
-            b = _mm_shuffle_ps(pair01, pair23, _MM_SHUFFLE(3, 1, 3, 1));
-        } else {
-            a = _mm_setr_ps(point[l[0]], point[l[1]], point[l[2]], point[l[3]]);
-            b = _mm_setr_ps(point[h[0]], point[h[1]], point[h[2]], point[h[3]]);
-        }
+        loadFour<Load>(point, lows + k, highs + k, a, b);
     };
     // The groups of a column in one pass (up to six, their extremes and points held in registers
     // as far as they go), point after point in the order the points lie.
@@ -502,17 +511,7 @@ void LevelEnvelope::addPositionedGroup(const PositionedBuckets& buckets, size_t 
         __builtin_prefetch(point + kAhead * stride + highs[3]);
         __m128 a;
         __m128 b;
-        if constexpr (Pairs) {
-            const __m128 pair01 = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + lows[0])),
-                                               reinterpret_cast<const __m64*>(point + lows[1]));
-            const __m128 pair23 = _mm_loadh_pi(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(point + lows[2])),
-                                               reinterpret_cast<const __m64*>(point + lows[3]));
-            a = _mm_shuffle_ps(pair01, pair23, _MM_SHUFFLE(2, 0, 2, 0));
-            b = _mm_shuffle_ps(pair01, pair23, _MM_SHUFFLE(3, 1, 3, 1));
-        } else {
-            a = _mm_setr_ps(point[lows[0]], point[lows[1]], point[lows[2]], point[lows[3]]);
-            b = _mm_setr_ps(point[highs[0]], point[highs[1]], point[highs[2]], point[highs[3]]);
-        }
+        loadFour<Pairs ? int(GroupLoad::Pairs) : int(GroupLoad::Gather)>(point, lows, highs, a, b);
         // The rows of the two extremes, from the bucket's start: within the bucket when the upper
         // half of the 64-bit difference is 0 and the lower half from 0 to factor - 1; else the
         // bucket's start and its middle stand for them.

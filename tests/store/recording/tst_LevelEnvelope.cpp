@@ -41,6 +41,23 @@ bool sameList(const QVector<double>& a, const QVector<double>& b)
     return true;
 }
 
+// What series k of envelope got against what own, the series alone, got (at least atLeast
+// points): empty when the same.
+QString differs(LevelEnvelope& envelope, int k, PixelEnvelope& own, qsizetype atLeast)
+{
+    QVector<double> keys;
+    QVector<double> got;
+    QVector<double> ownKeys;
+    QVector<double> ownValues;
+    envelope.take(k, keys, got);
+    own.take(ownKeys, ownValues);
+    if (ownKeys.size() < atLeast)
+        return QStringLiteral("series %1: %2 points alone, fewer than %3").arg(k).arg(ownKeys.size()).arg(atLeast);
+    if (sameList(keys, ownKeys) && sameList(got, ownValues))
+        return QString();
+    return QStringLiteral("series %1: %2 points against %3").arg(k).arg(keys.size()).arg(ownKeys.size());
+}
+
 } // namespace
 
 void TestLevelEnvelope::seriesGetTheirOwnEnvelope_data()
@@ -146,15 +163,8 @@ void TestLevelEnvelope::seriesGetTheirOwnEnvelope()
             else
                 own.add(key, point[lows[size_t(k)]]);
         }
-        QVector<double> keys;
-        QVector<double> got;
-        QVector<double> ownKeys;
-        QVector<double> ownValues;
-        envelope.take(k, keys, got);
-        own.take(ownKeys, ownValues);
-        QVERIFY2(!ownKeys.isEmpty(), qPrintable(QStringLiteral("series %1").arg(k)));
-        QVERIFY2(sameList(keys, ownKeys) && sameList(got, ownValues),
-                 qPrintable(QStringLiteral("series %1: %2 points against %3").arg(k).arg(keys.size()).arg(ownKeys.size())));
+        const QString difference = differs(envelope, k, own, 1);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 }
 
@@ -263,15 +273,8 @@ void TestLevelEnvelope::positionedBucketsAsEachSeriesAlone()
                 own.add(highKey, high);
             }
         }
-        QVector<double> keys;
-        QVector<double> got;
-        QVector<double> ownKeys;
-        QVector<double> ownValues;
-        envelope.take(k, keys, got);
-        own.take(ownKeys, ownValues);
-        QVERIFY(ownKeys.size() > std::min(pixels, 200));
-        QVERIFY2(sameList(keys, ownKeys) && sameList(got, ownValues),
-                 qPrintable(QStringLiteral("series %1: %2 points against %3").arg(k).arg(keys.size()).arg(ownKeys.size())));
+        const QString difference = differs(envelope, k, own, std::min(pixels, 200) + 1);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 }
 
