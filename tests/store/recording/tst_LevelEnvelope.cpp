@@ -1,5 +1,6 @@
 #include "store/LevelEnvelope.h"
 #include "store/PixelEnvelope.h"
+#include "tests/store/recording/PositionedBucket.h"
 
 #include <QTest>
 
@@ -257,21 +258,9 @@ void TestLevelEnvelope::positionedBucketsAsEachSeriesAlone()
     for (int k = 0; k < series; ++k) {
         PixelEnvelope own(from, to, pixels, 2 * kBuckets);
         for (qint64 p = 0; p < kBuckets; ++p) {
-            const qint64 start = kFirstRow + p * kFactor;
-            const qint64 lowAt = rows[size_t(p * rowStride + rowOffsets[size_t(k)])];
-            const qint64 highAt = rows[size_t(p * rowStride + rowOffsets[size_t(k)] + 1)];
-            const double lowKey = lowAt >= start && lowAt < start + kFactor ? double(lowAt) : double(start);
-            const double highKey
-                = highAt >= start && highAt < start + kFactor ? double(highAt) : double(start + kFactor / 2);
-            const float low = values[size_t(p * stride + lows[size_t(k)])];
-            const float high = values[size_t(p * stride + highs[size_t(k)])];
-            if (highKey < lowKey) {
-                own.add(highKey, high);
-                own.add(lowKey, low);
-            } else {
-                own.add(lowKey, low);
-                own.add(highKey, high);
-            }
+            const qint64* at = rows.data() + p * rowStride + rowOffsets[size_t(k)];
+            addPositionedBucket(own, kFirstRow + p * kFactor, kFactor, at[0], values[size_t(p * stride + lows[size_t(k)])],
+                                at[1], values[size_t(p * stride + highs[size_t(k)])]);
         }
         const QString difference = differs(envelope, k, own, std::min(pixels, 200) + 1);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));

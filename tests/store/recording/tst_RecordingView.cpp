@@ -7,6 +7,7 @@
 #include "store/RecordingWindow.h"
 #include "store/SamplePyramid.h"
 #include "stream/PowerResult.h"
+#include "tests/store/recording/PositionedBucket.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
 
@@ -559,20 +560,9 @@ void TestRecordingView::positionedBucketsGoInOneByOne()
     const double to = double(kFirstRow + kBuckets * kFactor - 500);
 
     PixelEnvelope expected(from, to, pixels, 2 * kBuckets);
-    for (qint64 p = 0; p < kBuckets; ++p) {
-        const qint64 start = kFirstRow + p * kFactor;
-        const qint64 lowAt = rows[size_t(2 * p)];
-        const qint64 highAt = rows[size_t(2 * p + 1)];
-        const double lowKey = lowAt >= start && lowAt < start + kFactor ? double(lowAt) : double(start);
-        const double highKey = highAt >= start && highAt < start + kFactor ? double(highAt) : double(start + kFactor / 2);
-        if (highKey < lowKey) {
-            expected.add(highKey, values[size_t(2 * p + 1)]);
-            expected.add(lowKey, values[size_t(2 * p)]);
-        } else {
-            expected.add(lowKey, values[size_t(2 * p)]);
-            expected.add(highKey, values[size_t(2 * p + 1)]);
-        }
-    }
+    for (qint64 p = 0; p < kBuckets; ++p)
+        addPositionedBucket(expected, kFirstRow + p * kFactor, kFactor, rows[size_t(2 * p)], values[size_t(2 * p)],
+                            rows[size_t(2 * p + 1)], values[size_t(2 * p + 1)]);
     RecordingCurve want;
     expected.take(want.keys, want.values);
 
