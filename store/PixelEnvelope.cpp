@@ -260,9 +260,10 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
     if (!inRuns && columns) {
         for (qint64 p = 0; p < count; ++p)
             putBucketIn(p);
+    } else if (!inRuns) {
+        for (qint64 p = 0; p < count; ++p)
+            putBucket(p);
     }
-    for (qint64 p = 0; !inRuns && !columns && p < count; ++p)
-        putBucket(p);
     qint64 p = 0;
     while (inRuns && p < count) {
         const qint64 start = firstRow + p * factor;

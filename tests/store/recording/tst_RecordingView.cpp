@@ -394,19 +394,8 @@ RecordingCurve referenceCurve(LvrtStoreWorker* store, int series, int level, con
             envelope.add(double(start), lo);
             envelope.add(double(start + factor / 2), hi);
         } else {
-            double loKey = double(start);
-            double hiKey = double(start + factor / 2);
-            if (positions[2 * p] >= start && positions[2 * p] < start + factor)
-                loKey = double(positions[2 * p]);
-            if (positions[2 * p + 1] >= start && positions[2 * p + 1] < start + factor)
-                hiKey = double(positions[2 * p + 1]);
-            if (hiKey < loKey) {
-                envelope.add(hiKey, hi);
-                envelope.add(loKey, lo);
-            } else {
-                envelope.add(loKey, lo);
-                envelope.add(hiKey, hi);
-            }
+            addPositionedBucket(envelope, start, factor, positions[2 * p], values[2 * p], positions[2 * p + 1],
+                                values[2 * p + 1]);
         }
     }
     envelope.take(curve.keys, curve.values);
