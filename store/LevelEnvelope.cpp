@@ -12,6 +12,11 @@
 
 namespace {
 
+// The series' envelopes of the level envelopes a thread makes one after the other (a fetch makes
+// one or two for each kind of row) keep their list's storage from one to the next: one asked for
+// anew each time would be a trip to the allocator, on memory a redraw does not find in the cache.
+thread_local std::vector<PixelEnvelope> t_spareSeries;
+
 // How the four series of a group of reduceColumn find their values in a point.
 enum class GroupLoad {
     Gather, // anywhere: one float at a time
@@ -63,6 +68,8 @@ constexpr qint64 kAskAheadBelow = 32;
 LevelEnvelope::LevelEnvelope(double from, double to, int pixels, int series, qsizetype expectedPoints,
                              QVector<double>* keys, QVector<double>* values)
 {
+    m_series.swap(t_spareSeries);
+    m_series.clear();
     // Each its own storage (copies of one would share it until their first point).
     m_series.reserve(size_t(series > 0 ? series : 0));
     for (int k = 0; k < series; ++k) {
@@ -72,6 +79,13 @@ LevelEnvelope::LevelEnvelope(double from, double to, int pixels, int series, qsi
             m_series.emplace_back(from, to, pixels, expectedPoints);
     }
     m_reduce = !m_series.empty() && m_series.front().reduces();
+}
+
+LevelEnvelope::~LevelEnvelope()
+{
+    m_series.clear();
+    if (m_series.capacity() > t_spareSeries.capacity())
+        m_series.swap(t_spareSeries);
 }
 
 void LevelEnvelope::addRun(double firstKey, double keyStep, qint64 count, const float* values, qsizetype stride,

@@ -16,6 +16,9 @@ public:
     // list each per series): storage the series' envelopes write into (PixelEnvelope), moved from.
     LevelEnvelope(double from, double to, int pixels, int series, qsizetype expectedPoints,
                   QVector<double>* keys = nullptr, QVector<double>* values = nullptr);
+    ~LevelEnvelope();
+    LevelEnvelope(const LevelEnvelope&) = delete;
+    LevelEnvelope& operator=(const LevelEnvelope&) = delete;
 
     // Series k gets point[offsets[k]] at key (PixelEnvelope::add).
     void addValues(double key, const float* point, const int* offsets);

@@ -54,19 +54,20 @@ constexpr qint64 kKeptMarginRows = 256;
 
 // The storage of the curves a caller had, for the envelopes of the next n curves to write into
 // (their points go); curves is emptied.
+template <typename Curves>
 struct CurveStorage
 {
-    std::vector<QVector<double>> keys;
-    std::vector<QVector<double>> values;
+    QVarLengthArray<QVector<double>, RecordingLayout::kSeriesCount> keys;
+    QVarLengthArray<QVector<double>, RecordingLayout::kSeriesCount> values;
 
-    CurveStorage(QList<RecordingCurve>& curves, qsizetype n)
-        : keys(size_t(std::max<qsizetype>(n, 0)))
-        , values(size_t(std::max<qsizetype>(n, 0)))
+    CurveStorage(Curves& curves, qsizetype n)
+        : keys(std::max<qsizetype>(n, 0))
+        , values(std::max<qsizetype>(n, 0))
     {
-        const qsizetype lent = std::min(n, curves.size());
+        const qsizetype lent = std::min(n, qsizetype(curves.size()));
         for (qsizetype k = 0; k < lent; ++k) {
-            keys[size_t(k)] = std::move(curves[k].keys);
-            values[size_t(k)] = std::move(curves[k].values);
+            keys[k] = std::move(curves[k].keys);
+            values[k] = std::move(curves[k].values);
         }
         curves.clear();
     }
@@ -162,10 +163,8 @@ bool RecordingView::fetch(const RecordingRequest& request, RecordingWindow& out)
     // The curves out had lend their storage to the new ones, the raw series' to the raw curves and
     // the rms series' to the rms curves.
     // The answer's own list is kept for the new curves (emptied, its room stays).
-    QList<RecordingCurve> rawCurves;
-    QList<RecordingCurve> rmsCurves;
-    rawCurves.reserve(std::min<qsizetype>(out.curves.size(), RecordingLayout::kRawRowWidth));
-    rmsCurves.reserve(std::min<qsizetype>(out.curves.size(), RecordingLayout::kSeriesCount - RecordingLayout::kRawRowWidth));
+    Curves rawCurves;
+    Curves rmsCurves;
     for (RecordingCurve& curve : out.curves) {
         if (curve.series >= 0 && curve.series < RecordingLayout::kRawRowWidth)
             rawCurves.append(std::move(curve));
@@ -190,10 +189,8 @@ bool RecordingView::fetch(const RecordingRequest& request, RecordingWindow& out)
     if (from >= to)
         return false;
 
-    QList<int> rawColumns;
-    QList<int> rmsColumns;
-    rawColumns.reserve(request.series.size());
-    rmsColumns.reserve(request.series.size());
+    Columns rawColumns;
+    Columns rmsColumns;
     for (int s : request.series) {
         if (s >= 0 && s < RecordingLayout::kRawRowWidth)
             rawColumns.append(s);
@@ -229,8 +226,8 @@ bool RecordingView::fetch(const RecordingRequest& request, RecordingWindow& out)
     return true;
 }
 
-bool RecordingView::fetchKind(RowKind kind, const QList<int>& columns, const RecordingRequest& request, qint64 from,
-                              qint64 to, QList<RecordingCurve>& curves) const
+bool RecordingView::fetchKind(RowKind kind, const Columns& columns, const RecordingRequest& request, qint64 from,
+                              qint64 to, Curves& curves) const
 {
     const SamplePyramid* pyr = pyramid(kind);
     const double samplesPerColumn = double(request.to - request.from) / request.pixels;
@@ -263,8 +260,8 @@ bool RecordingView::fetchKind(RowKind kind, const QList<int>& columns, const Rec
     return true;
 }
 
-bool RecordingView::fetchRows(RowKind kind, const QList<int>& columns, const RecordingRequest& request, qint64 from,
-                              qint64 to, QList<RecordingCurve>& curves) const
+bool RecordingView::fetchRows(RowKind kind, const Columns& columns, const RecordingRequest& request, qint64 from,
+                              qint64 to, Curves& curves) const
 {
     const SamplePyramid* pyr = pyramid(kind);
     const int width = rowWidth(kind);
@@ -287,12 +284,11 @@ bool RecordingView::fetchRows(RowKind kind, const QList<int>& columns, const Rec
     }
     const qint64 n = to - from;
     const int nc = int(columns.size());
-    std::vector<int> offsets(columns.cbegin(), columns.cend());
     // Row by row over every column at once: the rows are read in the order they lie in memory.
-    CurveStorage storage(curves, nc);
+    CurveStorage<Curves> storage(curves, nc);
     LevelEnvelope envelope(double(request.from), double(request.to), request.pixels, nc, n, storage.keys.data(),
                            storage.values.data());
-    envelope.addValueRun(double(from), 1.0, n, first, width, offsets.data());
+    envelope.addValueRun(double(from), 1.0, n, first, width, columns.data());
     curves.reserve(nc);
     for (int k = 0; k < nc; ++k) {
         RecordingCurve curve;
@@ -363,7 +359,7 @@ void RecordingView::forgetKeptRows()
     m_kept[1] = KeptRows();
 }
 
-bool RecordingView::readLevel1FromFile(RowKind kind, const QList<int>& columns, qint64 from, qint64 to,
+bool RecordingView::readLevel1FromFile(RowKind kind, const Columns& columns, qint64 from, qint64 to,
                                        QList<float>& values) const
 {
     values.clear();
@@ -386,8 +382,8 @@ bool RecordingView::readLevel1FromFile(RowKind kind, const QList<int>& columns, 
     return true;
 }
 
-bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& columns, const RecordingRequest& request,
-                               qint64 from, qint64 to, QList<RecordingCurve>& curves) const
+bool RecordingView::fetchLevel(RowKind kind, int level, const Columns& columns, const RecordingRequest& request,
+                               qint64 from, qint64 to, Curves& curves) const
 {
     const SamplePyramid* pyr = pyramid(kind);
     SamplePyramid::LevelWindow window;
@@ -402,18 +398,18 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
     const qsizetype nc = columns.size();
     if (nc == 0)
         return false;
-    CurveStorage storage(curves, nc);
-    const auto reduce = [&](const SamplePyramid::LevelPoints& points, const QList<int>& at) {
+    CurveStorage<Curves> storage(curves, nc);
+    const auto reduce = [&](const SamplePyramid::LevelPoints& points, const Columns& at) {
         const qint64 n = points.count;
         curves.resize(nc);
-        std::vector<int> lows(static_cast<size_t>(nc), 0);
-        std::vector<int> highs(static_cast<size_t>(nc), 0);
+        Columns lows(nc, 0);
+        Columns highs(nc, 0);
         // Where each series' rows of its extremes lie in a point's rows (positioned buckets).
-        std::vector<int> rowOffsets(static_cast<size_t>(nc), 0);
+        Columns rowOffsets(nc, 0);
         for (qsizetype k = 0; k < nc; ++k) {
-            lows[size_t(k)] = at[k] * points.columnStride;
-            highs[size_t(k)] = lows[size_t(k)] + points.highShift;
-            rowOffsets[size_t(k)] = 2 * at[k];
+            lows[k] = at[k] * points.columnStride;
+            highs[k] = lows[k] + points.highShift;
+            rowOffsets[k] = 2 * at[k];
         }
         const bool withPositions = positioned && points.positions;
         const double firstKey = double(window.firstRow);
@@ -454,7 +450,10 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
         // own row): their series are shared out among a few threads. The other levels give each
         // share every point's row to read, and the memory is what takes their time: one share.
         // Groups of four series stay together: the envelope reduces four at a time.
-        SeriesShares::run(nc, 4, withPositions ? 2 * n * nc : 0, reduceShare);
+        // Handed on by reference: std::function keeps a closure of one pointer in place, and asks
+        // the allocator for room for a larger one.
+        SeriesShares::run(nc, 4, withPositions ? 2 * n * nc : 0,
+                          [&reduceShare](qsizetype k0, qsizetype k1) { reduceShare(k0, k1); });
     };
     // The level where it lies in RAM; level 1 released from RAM comes from the file's cache.
     if (pyr->visitLevel(level, i0, i1, [&](const SamplePyramid::LevelPoints& points) { reduce(points, columns); }))
@@ -471,7 +470,7 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const QList<int>& column
     points.columnStride = 2;
     points.highShift = 1;
     points.count = values.size() / (2 * nc);
-    QList<int> order;
+    Columns order;
     for (qsizetype k = 0; k < nc; ++k)
         order.append(int(k));
     reduce(points, order);

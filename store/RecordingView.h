@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QVarLengthArray>
 
 #include <vector>
 
@@ -70,13 +71,20 @@ signals:
     void samplesRecorded(quint64 totalSamples);
 
 private:
-    bool fetchKind(RowKind kind, const QList<int>& columns, const RecordingRequest& request, qint64 from, qint64 to,
-                   QList<RecordingCurve>& curves) const;
-    bool fetchRows(RowKind kind, const QList<int>& columns, const RecordingRequest& request, qint64 from, qint64 to,
-                   QList<RecordingCurve>& curves) const;
-    bool fetchLevel(RowKind kind, int level, const QList<int>& columns, const RecordingRequest& request,
-                    qint64 from, qint64 to, QList<RecordingCurve>& curves) const;
-    bool readLevel1FromFile(RowKind kind, const QList<int>& columns, qint64 from, qint64 to, QList<float>& values) const;
+    // A fetch's series of one kind and their curves, on the stack up to a whole row's series
+    // (lists asked for anew on every fetch would each be a trip to the allocator, on memory a
+    // redraw does not find in the cache).
+    static constexpr qsizetype kSeriesOnStack = 36; // every series of a row
+    using Columns = QVarLengthArray<int, kSeriesOnStack>;
+    using Curves = QVarLengthArray<RecordingCurve, kSeriesOnStack>;
+
+    bool fetchKind(RowKind kind, const Columns& columns, const RecordingRequest& request, qint64 from, qint64 to,
+                   Curves& curves) const;
+    bool fetchRows(RowKind kind, const Columns& columns, const RecordingRequest& request, qint64 from, qint64 to,
+                   Curves& curves) const;
+    bool fetchLevel(RowKind kind, int level, const Columns& columns, const RecordingRequest& request,
+                    qint64 from, qint64 to, Curves& curves) const;
+    bool readLevel1FromFile(RowKind kind, const Columns& columns, qint64 from, qint64 to, QList<float>& values) const;
     // Full-rate rows [from, to) of the file, from the rows last read of that kind as far as they
     // reach (a redraw of the same window, a small pan), the rest read; null when a read fails.
     // The caller holds m_keptLock; the pointer holds until the next call.

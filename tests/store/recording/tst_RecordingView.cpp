@@ -432,14 +432,19 @@ void TestRecordingView::curvesAreEachSeriesOwnEnvelope_data()
     QTest::addColumn<qint64>("to");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<qint64>("shift"); // a second fetch this many samples on, for rows kept from the last
-    QTest::newRow("whole minute, level 2") << qint64(0) << kSamples << 300 << qint64(0);
-    QTest::newRow("whole minute, 2000 columns") << qint64(0) << kSamples << 2000 << qint64(0);
-    QTest::newRow("the dip, level 1") << kDipStart - 12800 << kDipStart + 3 * 12800 << 792 << qint64(0);
-    QTest::newRow("one second, level 1 and rows") << kDipStart - 6400 << kDipStart + 6400 << 792 << qint64(3);
-    QTest::newRow("one second, a wider pan") << kDipStart - 6400 << kDipStart + 6400 << 792 << qint64(7000);
-    QTest::newRow("a cut window, rows") << qint64(-500) << qint64(1000) << 700 << qint64(-200);
-    QTest::newRow("ten ms, every point kept") << kDipStart << kDipStart + 128 << 792 << qint64(1);
-    QTest::newRow("in the ring") << kSamples - 12800 << kSamples << 792 << qint64(0);
+    QTest::addColumn<int>("times");    // every series asked for this many times
+    QTest::newRow("whole minute, level 2") << qint64(0) << kSamples << 300 << qint64(0) << 1;
+    QTest::newRow("whole minute, 2000 columns") << qint64(0) << kSamples << 2000 << qint64(0) << 1;
+    QTest::newRow("the dip, level 1") << kDipStart - 12800 << kDipStart + 3 * 12800 << 792 << qint64(0) << 1;
+    QTest::newRow("one second, level 1 and rows") << kDipStart - 6400 << kDipStart + 6400 << 792 << qint64(3) << 1;
+    QTest::newRow("one second, a wider pan") << kDipStart - 6400 << kDipStart + 6400 << 792 << qint64(7000) << 1;
+    QTest::newRow("a cut window, rows") << qint64(-500) << qint64(1000) << 700 << qint64(-200) << 1;
+    QTest::newRow("ten ms, every point kept") << kDipStart << kDipStart + 128 << 792 << qint64(1) << 1;
+    QTest::newRow("in the ring") << kSamples - 12800 << kSamples << 792 << qint64(0) << 1;
+    // More series than a fetch keeps on the stack.
+    QTest::newRow("every series twice, level 1") << kDipStart - 12800 << kDipStart + 3 * 12800 << 792 << qint64(5)
+                                                 << 2;
+    QTest::newRow("every series three times, rows") << kDipStart - 640 << kDipStart + 640 << 792 << qint64(9) << 3;
 }
 
 void TestRecordingView::curvesAreEachSeriesOwnEnvelope()
@@ -448,10 +453,12 @@ void TestRecordingView::curvesAreEachSeriesOwnEnvelope()
     QFETCH(qint64, to);
     QFETCH(int, pixels);
     QFETCH(qint64, shift);
+    QFETCH(int, times);
     QVERIFY(m_store->rmsPyramid()->isL1Resident());
     QList<int> series;
-    for (int s = 0; s < RecordingLayout::kSeriesCount; ++s)
-        series.append(s);
+    for (int t = 0; t < times; ++t)
+        for (int s = 0; s < RecordingLayout::kSeriesCount; ++s)
+            series.append(s);
     // One answer for both fetches: the second writes where the first one's points were.
     RecordingWindow window;
     for (const qint64 offset : {qint64(0), shift}) {

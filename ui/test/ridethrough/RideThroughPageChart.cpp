@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QVarLengthArray>
 
 #include <spdlog/spdlog.h>
 
@@ -45,6 +46,9 @@ struct RowRange
     double max = -DBL_MAX;
     bool valid = false;
 };
+// On the stack for as many rows as the chart has (a list asked for anew on every redraw would be
+// a trip to the allocator, on memory a redraw does not find in the cache).
+using RowRanges = QVarLengthArray<RowRange, 32>;
 
 QCPAxis* keyAxisOfRow0(QCustomPlot* plot)
 {
@@ -83,7 +87,7 @@ void prefetchLines(const void* at, int lines)
 class GraphFiller
 {
 public:
-    GraphFiller(QCustomPlot* plot, std::vector<RowRange>& rows, const RideThroughChartRows& chartRows)
+    GraphFiller(QCustomPlot* plot, RowRanges& rows, const RideThroughChartRows& chartRows)
         : m_plot(plot), m_rows(rows), m_chartRows(chartRows)
     {
     }
@@ -196,7 +200,7 @@ private:
         }
         const int row = m_chartRows.rowOfGraph(graphIndex);
         if (row >= 0 && row < int(m_rows.size()) && low <= high) {
-            RowRange& range = m_rows[size_t(row)];
+            RowRange& range = m_rows[row];
             range.min = std::min(range.min, low);
             range.max = std::max(range.max, high);
             range.valid = true;
@@ -204,7 +208,7 @@ private:
     }
 
     QCustomPlot* m_plot;
-    std::vector<RowRange>& m_rows;
+    RowRanges& m_rows;
     const RideThroughChartRows& m_chartRows;
     std::array<QCPGraphDataContainer*, RecordingLayout::kSeriesCount> m_containers{};
 };
@@ -234,7 +238,7 @@ void RideThroughPage::refreshPlotFromPyramid()
     if (!store->rawPyramid() || !store->rmsPyramid() || plot->graphCount() <= 11)
         return;
 
-    std::vector<RowRange> ranges(size_t(rows.rowCount()));
+    RowRanges ranges(rows.rowCount());
     GraphFiller filler(plot, ranges, rows);
 
     QCPAxis* keyAxis = rows.rowCount() > 0 ? rows.keyAxis(0) : nullptr;
@@ -273,9 +277,9 @@ void RideThroughPage::refreshPlotFromPyramid()
     m_plotLevel = level;
     for (int row = 0; row < int(ranges.size()); ++row) {
         QCPAxisRect* rect = rows.rect(row);
-        if (!rect->visible() || !ranges[size_t(row)].valid)
+        if (!rect->visible() || !ranges[row].valid)
             continue;
-        const RowRange& r = ranges[size_t(row)];
+        const RowRange& r = ranges[row];
         const double span = r.max - r.min;
         const double pad = span > 1e-9 ? span * 0.05 : std::abs(r.max) * 0.05 + 1e-6;
         if (QCPAxis* axis = rows.valueAxis(row))
