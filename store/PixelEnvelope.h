@@ -94,14 +94,7 @@ public:
     // Opens column (not the open one) with its finite extremes, as its points would have.
     void openColumn(int column, double firstKey, double lowKey, double low, double highKey, double high)
     {
-        closeColumn();
-        m_column = column;
-        m_firstKey = firstKey;
-        m_finite = true;
-        m_low = low;
-        m_lowKey = lowKey;
-        m_high = high;
-        m_highKey = highKey;
+        addColumn(column, firstKey, true, lowKey, low, highKey, high);
     }
     // Whole columns after the open one (which ends first), written by the caller, as
     // writeExtremes() writes a column: room for two points a column, and where the next point's
