@@ -197,8 +197,26 @@ bool RecordingView::fetch(const RecordingRequest& request, RecordingWindow& out)
         else if (s >= RecordingLayout::kRawRowWidth && s < RecordingLayout::kSeriesCount)
             rmsColumns.append(s - RecordingLayout::kRawRowWidth);
     }
-    const bool rawRead = !rawColumns.isEmpty() && fetchKind(RawRows, rawColumns, request, from, to, rawCurves);
-    const bool rmsRead = !rmsColumns.isEmpty() && fetchKind(RmsRows, rmsColumns, request, from, to, rmsCurves);
+    // The two kinds of rows are independent, each with its own pyramid, and a large window takes
+    // both a while: they are reduced at once, the calling thread taking the rms rows (the more work
+    // a point) first and a thread kept for it the raw rows, when one starts in time (else the
+    // caller takes them after).
+    bool rawRead = false;
+    bool rmsRead = false;
+    const auto fetchShare = [&](qsizetype first, qsizetype end) {
+        for (qsizetype k = first; k < end; ++k) {
+            if (k == 0)
+                rmsRead = !rmsColumns.isEmpty() && fetchKind(RmsRows, rmsColumns, request, from, to, rmsCurves);
+            else
+                rawRead = !rawColumns.isEmpty() && fetchKind(RawRows, rawColumns, request, from, to, rawCurves);
+        }
+    };
+    const bool both = !rawColumns.isEmpty() && !rmsColumns.isEmpty();
+    // What the thread would take off the caller is about the smaller kind's work.
+    const qint64 work = both ? std::min(levelWork(RawRows, rawColumns.size(), request, from, to),
+                                        levelWork(RmsRows, rmsColumns.size(), request, from, to))
+                             : 0;
+    SeriesShares::run(2, 1, work, [&fetchShare](qsizetype first, qsizetype end) { fetchShare(first, end); });
     if (!rawRead && !rmsRead)
         return false;
 
@@ -226,22 +244,35 @@ bool RecordingView::fetch(const RecordingRequest& request, RecordingWindow& out)
     return true;
 }
 
-bool RecordingView::fetchKind(RowKind kind, const Columns& columns, const RecordingRequest& request, qint64 from,
-                              qint64 to, Curves& curves) const
+int RecordingView::levelFor(RowKind kind, const RecordingRequest& request) const
 {
     const SamplePyramid* pyr = pyramid(kind);
     const double samplesPerColumn = double(request.to - request.from) / request.pixels;
     const double level1Span = kind == RmsRows ? kPositionedBucketColumns * samplesPerColumn : samplesPerColumn;
-    int level = 0;
     if (request.fullRateSpan > 0) {
         const qint64 span = request.to - request.from;
-        level = span <= request.fullRateSpan ? 0 : span <= request.level1Span ? 1 : 2;
-    } else if (pyr->l2Factor() <= samplesPerColumn) {
-        level = 2;
-    } else if (pyr->l1Factor() <= level1Span) {
-        level = 1;
+        return span <= request.fullRateSpan ? 0 : span <= request.level1Span ? 1 : 2;
     }
+    if (pyr->l2Factor() <= samplesPerColumn)
+        return 2;
+    return pyr->l1Factor() <= level1Span ? 1 : 0;
+}
 
+qint64 RecordingView::levelWork(RowKind kind, qsizetype series, const RecordingRequest& request, qint64 from,
+                                qint64 to) const
+{
+    const SamplePyramid* pyr = pyramid(kind);
+    const int level = levelFor(kind, request);
+    const qint64 factor = level == 0 ? 1 : std::max(1, level == 1 ? pyr->l1Factor() : pyr->l2Factor());
+    // A mean or a row is one value a series, a bucket two.
+    const qint64 values = level == 0 || (level == 1 && kind == RawRows) ? 1 : 2;
+    return (to - from) / factor * qint64(series) * values;
+}
+
+bool RecordingView::fetchKind(RowKind kind, const Columns& columns, const RecordingRequest& request, qint64 from,
+                              qint64 to, Curves& curves) const
+{
+    int level = levelFor(kind, request);
     bool ok = false;
     if (level == 0) {
         ok = fetchRows(kind, columns, request, from, to, curves);

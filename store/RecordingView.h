@@ -19,9 +19,10 @@ struct RecordingWindow;
 // gives at most a minimum and a maximum per pixel column), exact rows for the analyses, and a
 // notification of the samples recorded so far.
 //
-// Reads run in the caller's thread (the GUI thread) under the pyramids' and the file's own locks
-// while the store thread appends; they never reach past the recorded rows. Like the store's
-// readers they are not called while the store replaces its pyramids (start, import).
+// Reads run in the caller's thread (the GUI thread), a large window's work shared with a few
+// threads kept for it, under the pyramids' and the file's own locks while the store thread
+// appends; they never reach past the recorded rows. Like the store's readers they are not called
+// while the store replaces its pyramids (start, import).
 class RecordingView : public QObject
 {
     Q_OBJECT
@@ -78,6 +79,10 @@ private:
     using Columns = QVarLengthArray<int, kSeriesOnStack>;
     using Curves = QVarLengthArray<RecordingCurve, kSeriesOnStack>;
 
+    // The level a kind's points are first looked for at (fetchKind falls back from there), and
+    // about how many values its series take there over rows [from, to).
+    int levelFor(RowKind kind, const RecordingRequest& request) const;
+    qint64 levelWork(RowKind kind, qsizetype series, const RecordingRequest& request, qint64 from, qint64 to) const;
     bool fetchKind(RowKind kind, const Columns& columns, const RecordingRequest& request, qint64 from, qint64 to,
                    Curves& curves) const;
     bool fetchRows(RowKind kind, const Columns& columns, const RecordingRequest& request, qint64 from, qint64 to,
