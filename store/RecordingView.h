@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/RecordingLayout.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
@@ -75,9 +77,8 @@ private:
     // A fetch's series of one kind and their curves, on the stack up to a whole row's series
     // (lists asked for anew on every fetch would each be a trip to the allocator, on memory a
     // redraw does not find in the cache).
-    static constexpr qsizetype kSeriesOnStack = 36; // every series of a row
-    using Columns = QVarLengthArray<int, kSeriesOnStack>;
-    using Curves = QVarLengthArray<RecordingCurve, kSeriesOnStack>;
+    using Columns = QVarLengthArray<int, RecordingLayout::kSeriesCount>;
+    using Curves = QVarLengthArray<RecordingCurve, RecordingLayout::kSeriesCount>;
 
     // The level a kind's points are first looked for at (fetchKind falls back from there), and
     // about how many values its series take there over rows [from, to).
