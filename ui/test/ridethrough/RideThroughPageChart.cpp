@@ -126,6 +126,10 @@ public:
                 set(curve.series, *container, curve.keys, curve.values);
             }
         }
+#ifdef __SSE2__
+        // The points were written past the cache (set()): in memory before anything reads them.
+        _mm_sfence();
+#endif
     }
 
 private:
@@ -154,6 +158,10 @@ private:
         // Two points at a time; the extremes differ from the one-by-one ones at most in the sign
         // of a zero, which no range fitted from them shows.
         {
+            // The points go straight to memory, past the cache: the graph's storage is not in it
+            // after other work, and a write that is not would first read its line. The chart
+            // reads them when it next draws. Written as whole 16-byte points where they lie so.
+            const bool aligned = (reinterpret_cast<quintptr>(out) & 15) == 0;
             const __m128d top = _mm_set1_pd(DBL_MAX);
             const __m128d bottom = _mm_set1_pd(-DBL_MAX);
             __m128d lows = top;
@@ -161,8 +169,13 @@ private:
             for (; j + 2 <= inPlace; j += 2) {
                 const __m128d k = _mm_loadu_pd(key + j);
                 const __m128d v = _mm_loadu_pd(value + j);
-                _mm_storeu_pd(&out[j].key, _mm_unpacklo_pd(k, v));
-                _mm_storeu_pd(&out[j + 1].key, _mm_unpackhi_pd(k, v));
+                if (aligned) {
+                    _mm_stream_pd(&out[j].key, _mm_unpacklo_pd(k, v));
+                    _mm_stream_pd(&out[j + 1].key, _mm_unpackhi_pd(k, v));
+                } else {
+                    _mm_storeu_pd(&out[j].key, _mm_unpacklo_pd(k, v));
+                    _mm_storeu_pd(&out[j + 1].key, _mm_unpackhi_pd(k, v));
+                }
                 const __m128d finite = _mm_and_pd(_mm_cmpge_pd(v, bottom), _mm_cmple_pd(v, top));
                 lows = _mm_min_pd(lows, _mm_or_pd(_mm_and_pd(finite, v), _mm_andnot_pd(finite, top)));
                 highs = _mm_max_pd(highs, _mm_or_pd(_mm_and_pd(finite, v), _mm_andnot_pd(finite, bottom)));
