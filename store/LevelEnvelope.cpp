@@ -9,6 +9,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -62,6 +65,223 @@ inline void loadFour(const float* point, const int* lows, const int* highs, __m1
 // Points a column below which the points are asked for ahead (a level's rows hold every column
 // of the recording; asking for whole rows measured faster than for the series' parts of them).
 constexpr qint64 kAskAheadBelow = 32;
+
+// Positioned buckets a few at a time (no more than kBucketsAtOnce) whose columns
+// PixelEnvelope::bucketColumns() gave, for a group of series side by side.
+constexpr qint64 kBucketsAtOnce = 64;
+struct PositionedBuckets
+{
+    qint64 firstRow;
+    qint64 factor;
+    qint64 count;
+    const float* values;
+    qsizetype stride;
+    const int* lows;
+    const int* highs;
+    const quint16* rows;
+    qsizetype rowStride;
+    const int* rowOffsets;
+    const int* columns;
+    const qint64* nextFrom;
+};
+// A series' records of a group's buckets: two values a bucket, and one before the first.
+constexpr int kRecords = 2 * int(kBucketsAtOnce) + 2;
+
+// A series' two rows in a bucket, the lowest's in the lower half.
+inline qint32 rowPair(const quint16* at)
+{
+    qint32 pair = 0;
+    std::memcpy(&pair, at, sizeof pair);
+    return pair;
+}
+
+// Into each envelope of the group its records (addPositionedGroup): its first column joins the one
+// it has open (or follows it), the columns after it are whole, its last stays open.
+void putRecords(PixelEnvelope* series, int width, const float (*records)[kRecords][4], const int* written,
+                const int* firstColumns, const int* lastColumns, double base)
+{
+    for (int j = 0; j < width; ++j) {
+        PixelEnvelope& envelope = series[j];
+        const float(*own)[4] = records[j];
+        const int last = written[j];
+        const auto rowOf = [base](const float* r, int i) {
+            qint32 row = 0;
+            std::memcpy(&row, r + i, sizeof row);
+            return base + double(row);
+        };
+        const auto addColumn = [&](int column, const float* r) {
+            envelope.addColumn(column, rowOf(r, 2), r[0] <= r[1], rowOf(r, 2), r[0], rowOf(r, 3), r[1]);
+        };
+        addColumn(firstColumns[j], own[1]);
+        if (last < 2)
+            continue;
+        double* points = nullptr;
+        double* keys = envelope.columnsFrom(last - 2, &points);
+        qsizetype put = 0;
+        for (int i = 2; i < last; ++i) {
+            const float* r = own[i];
+            put += PixelEnvelope::writeColumn(keys + put, points + put, r[0] <= r[1], rowOf(r, 2), rowOf(r, 2), r[0],
+                                              rowOf(r, 3), r[1]);
+        }
+        envelope.columnsWritten(put);
+        addColumn(lastColumns[j], own[last]);
+    }
+}
+
+#ifdef __SSE2__
+// Four series side by side in 128-bit registers.
+struct FourLanes
+{
+    static constexpr int kWidth = 4;
+    using Floats = __m128;
+    using Ints = __m128i;
+    static Floats floats(float v) { return _mm_set1_ps(v); }
+    static Ints ints(int v) { return _mm_set1_epi32(v); }
+    static Floats asFloats(Ints v) { return _mm_castsi128_ps(v); }
+    static Ints asInts(Floats v) { return _mm_castps_si128(v); }
+    static Floats choose(Floats mask, Floats a, Floats b)
+    {
+        return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
+    }
+    static Ints choose(Ints mask, Ints a, Ints b)
+    {
+        return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+    }
+    static Floats both(Floats a, Floats b) { return _mm_and_ps(a, b); }
+    static Ints both(Ints a, Ints b) { return _mm_and_si128(a, b); }
+    static Floats less(Floats a, Floats b) { return _mm_cmplt_ps(a, b); }
+    static Ints less(Ints a, Ints b) { return _mm_cmplt_epi32(a, b); }
+    static Ints equal(Ints a, Ints b) { return _mm_cmpeq_epi32(a, b); }
+    static Ints add(Ints a, Ints b) { return _mm_add_epi32(a, b); }
+    static Floats finite(Floats v) { return _mm_cmpeq_ps(_mm_sub_ps(v, v), _mm_setzero_ps()); }
+    static int mask(Ints v) { return _mm_movemask_ps(_mm_castsi128_ps(v)); }
+    static void store(int* out, Ints v) { _mm_store_si128(reinterpret_cast<__m128i*>(out), v); }
+    template <bool Pairs>
+    static void load(const float* point, const int* lows, const int* highs, Floats& a, Floats& b)
+    {
+        loadFour<Pairs ? int(GroupLoad::Pairs) : int(GroupLoad::Gather)>(point, lows, highs, a, b);
+    }
+    // Each series' two rows in its bucket (rows[rowOffsets[j]] and the one after it), as 32-bit
+    // numbers.
+    static void rowsIn(const quint16* rows, const int* rowOffsets, Ints& lowIn, Ints& highIn)
+    {
+        const __m128i both = _mm_setr_epi32(rowPair(rows + rowOffsets[0]), rowPair(rows + rowOffsets[1]),
+                                            rowPair(rows + rowOffsets[2]), rowPair(rows + rowOffsets[3]));
+        lowIn = _mm_and_si128(both, _mm_set1_epi32(0xFFFF));
+        highIn = _mm_srli_epi32(both, 16);
+    }
+    // The four series' states, each to its next record.
+    static void record(Floats low, Floats high, Ints lowRow, Ints highRow, float (*records)[kRecords][4],
+                       const int* written)
+    {
+        __m128 a = low;
+        __m128 b = high;
+        __m128 c = _mm_castsi128_ps(lowRow);
+        __m128 d = _mm_castsi128_ps(highRow);
+        _MM_TRANSPOSE4_PS(a, b, c, d);
+        _mm_store_ps(records[0][written[0]], a);
+        _mm_store_ps(records[1][written[1]], b);
+        _mm_store_ps(records[2][written[2]], c);
+        _mm_store_ps(records[3][written[3]], d);
+    }
+};
+
+namespace four {
+#include "store/LevelEnvelopeGroup.inc"
+} // namespace four
+#endif
+
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define ZANTOR_EIGHT_LANES 1
+#pragma GCC push_options
+#pragma GCC target("avx2")
+// Eight series side by side in 256-bit registers (AVX2): series 0 to 3 in the lower half, as
+// FourLanes has them, series 4 to 7 in the upper.
+struct EightLanes
+{
+    static constexpr int kWidth = 8;
+    using Floats = __m256;
+    using Ints = __m256i;
+    static Floats floats(float v) { return _mm256_set1_ps(v); }
+    static Ints ints(int v) { return _mm256_set1_epi32(v); }
+    static Floats asFloats(Ints v) { return _mm256_castsi256_ps(v); }
+    static Ints asInts(Floats v) { return _mm256_castps_si256(v); }
+    static Floats choose(Floats mask, Floats a, Floats b) { return _mm256_blendv_ps(b, a, mask); }
+    static Ints choose(Ints mask, Ints a, Ints b) { return _mm256_blendv_epi8(b, a, mask); }
+    static Floats both(Floats a, Floats b) { return _mm256_and_ps(a, b); }
+    static Ints both(Ints a, Ints b) { return _mm256_and_si256(a, b); }
+    static Floats less(Floats a, Floats b) { return _mm256_cmp_ps(a, b, _CMP_LT_OQ); }
+    static Ints less(Ints a, Ints b) { return _mm256_cmpgt_epi32(b, a); }
+    static Ints equal(Ints a, Ints b) { return _mm256_cmpeq_epi32(a, b); }
+    static Ints add(Ints a, Ints b) { return _mm256_add_epi32(a, b); }
+    static Floats finite(Floats v) { return _mm256_cmp_ps(_mm256_sub_ps(v, v), _mm256_setzero_ps(), _CMP_EQ_OQ); }
+    static int mask(Ints v) { return _mm256_movemask_ps(_mm256_castsi256_ps(v)); }
+    static void store(int* out, Ints v) { _mm256_store_si256(reinterpret_cast<__m256i*>(out), v); }
+    template <bool Pairs>
+    static void load(const float* point, const int* lows, const int* highs, Floats& a, Floats& b)
+    {
+        __m128 a0;
+        __m128 b0;
+        __m128 a1;
+        __m128 b1;
+        FourLanes::load<Pairs>(point, lows, highs, a0, b0);
+        FourLanes::load<Pairs>(point, lows + 4, highs + 4, a1, b1);
+        a = _mm256_set_m128(a1, a0);
+        b = _mm256_set_m128(b1, b0);
+    }
+    static void rowsIn(const quint16* rows, const int* rowOffsets, Ints& lowIn, Ints& highIn)
+    {
+        const __m256i both = _mm256_setr_epi32(
+            rowPair(rows + rowOffsets[0]), rowPair(rows + rowOffsets[1]), rowPair(rows + rowOffsets[2]),
+            rowPair(rows + rowOffsets[3]), rowPair(rows + rowOffsets[4]), rowPair(rows + rowOffsets[5]),
+            rowPair(rows + rowOffsets[6]), rowPair(rows + rowOffsets[7]));
+        lowIn = _mm256_and_si256(both, _mm256_set1_epi32(0xFFFF));
+        highIn = _mm256_srli_epi32(both, 16);
+    }
+    static void record(Floats low, Floats high, Ints lowRow, Ints highRow, float (*records)[kRecords][4],
+                       const int* written)
+    {
+        // Four by four in each half, as _MM_TRANSPOSE4_PS does.
+        const __m256 c = _mm256_castsi256_ps(lowRow);
+        const __m256 d = _mm256_castsi256_ps(highRow);
+        const __m256 t0 = _mm256_unpacklo_ps(low, high);
+        const __m256 t1 = _mm256_unpackhi_ps(low, high);
+        const __m256 t2 = _mm256_unpacklo_ps(c, d);
+        const __m256 t3 = _mm256_unpackhi_ps(c, d);
+        const __m256 r0 = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0));
+        const __m256 r1 = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
+        const __m256 r2 = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0));
+        const __m256 r3 = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
+        _mm_store_ps(records[0][written[0]], _mm256_castps256_ps128(r0));
+        _mm_store_ps(records[1][written[1]], _mm256_castps256_ps128(r1));
+        _mm_store_ps(records[2][written[2]], _mm256_castps256_ps128(r2));
+        _mm_store_ps(records[3][written[3]], _mm256_castps256_ps128(r3));
+        _mm_store_ps(records[4][written[4]], _mm256_extractf128_ps(r0, 1));
+        _mm_store_ps(records[5][written[5]], _mm256_extractf128_ps(r1, 1));
+        _mm_store_ps(records[6][written[6]], _mm256_extractf128_ps(r2, 1));
+        _mm_store_ps(records[7][written[7]], _mm256_extractf128_ps(r3, 1));
+    }
+};
+
+namespace eight {
+#include "store/LevelEnvelopeGroup.inc"
+} // namespace eight
+
+void addEightPositioned(bool pairs, PixelEnvelope* series, const PositionedBuckets& buckets, size_t k)
+{
+    if (pairs)
+        eight::addPositionedGroup<EightLanes, true>(series, buckets, k);
+    else
+        eight::addPositionedGroup<EightLanes, false>(series, buckets, k);
+}
+#pragma GCC pop_options
+
+// Whether this processor runs the AVX2 code.
+const bool kEightLanes = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
 
 } // namespace
 
@@ -401,7 +621,7 @@ void LevelEnvelope::reduceColumn(const Run& run, size_t slot, qint64 from, qint6
 }
 
 void LevelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 count, const float* values,
-                                         qsizetype stride, const int* lows, const int* highs, const qint64* rows,
+                                         qsizetype stride, const int* lows, const int* highs, const quint16* rows,
                                          qsizetype rowStride, const int* rowOffsets)
 {
     const size_t n = m_series.size();
@@ -415,7 +635,8 @@ void LevelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
 #endif
     // A few buckets at a time, series after series: a series' open column stays at hand while the
     // buckets stay in the cache. Where the buckets lie over one or two columns, their columns are
-    // the same for every series: worked out once, and four series take them at a time.
+    // the same for every series: worked out once, and four series take them at a time (eight where
+    // the processor has AVX2).
     int columns[kBucketsAtOnce];
     qint64 nextFrom[kBucketsAtOnce];
     for (qint64 p = 0; p < count; p += kBucketsAtOnce) {
@@ -426,182 +647,26 @@ void LevelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
         size_t k = 0;
         // The rows of the buckets, counted from the first, as 32-bit numbers.
         if (shared && m * factor < (qint64(1) << 30)) {
+#ifdef ZANTOR_EIGHT_LANES
+            if (kEightLanes) {
+                for (; k + 8 <= groups; k += 8)
+                    addEightPositioned(pairs, m_series.data() + k, buckets, k);
+            }
+#endif
+#ifdef __SSE2__
             for (; k < groups; k += 4) {
                 if (pairs)
-                    addPositionedGroup<true>(buckets, k);
+                    four::addPositionedGroup<FourLanes, true>(m_series.data() + k, buckets, k);
                 else
-                    addPositionedGroup<false>(buckets, k);
+                    four::addPositionedGroup<FourLanes, false>(m_series.data() + k, buckets, k);
             }
+#endif
         }
         for (; k < n; ++k) {
-            const qint64* at = buckets.rows + rowOffsets[k];
+            const quint16* at = buckets.rows + rowOffsets[k];
             m_series[k].addPositionedBuckets(buckets.firstRow, factor, m, buckets.values + lows[k],
                                              buckets.values + highs[k], stride, at, at + 1, rowStride,
                                              shared ? columns : nullptr, shared ? nextFrom : nullptr);
         }
     }
-}
-
-template <bool Pairs>
-void LevelEnvelope::addPositionedGroup(const PositionedBuckets& buckets, size_t k)
-{
-#ifdef __SSE2__
-    // What addPositionedBuckets() gives each of the four series, worked out for the four at once:
-    // bucket by bucket its two values in key order, each to its column, a column's extremes and
-    // their rows held in registers (rows counted from the first bucket's). The state of each series'
-    // column is written out at every value, to the place of the series' next column once its column
-    // has ended: record 0 is the state before the first value, the series' last record its column
-    // still open. A record: lowest, highest, the lowest's row (the column's first row while it has
-    // no finite value) and the highest's row.
-    alignas(16) float records[4][2 * kBucketsAtOnce + 2][4];
-    int written[4] = {0, 0, 0, 0};
-    const qint64 count = buckets.count;
-    const qint64 factor = buckets.factor;
-    const float* values = buckets.values;
-    const qsizetype stride = buckets.stride;
-    const int* lows = buckets.lows + k;
-    const int* highs = buckets.highs + k;
-    const int* rowOffsets = buckets.rowOffsets + k;
-
-    const __m128 zero = _mm_setzero_ps();
-    const __m128 inf = _mm_set1_ps(HUGE_VALF);
-    const __m128 minusInf = _mm_set1_ps(-HUGE_VALF);
-    const __m128i factors = _mm_set1_epi32(int(factor));
-    const __m128i minusOne = _mm_set1_epi32(-1);
-    const auto choose = [](__m128 mask, __m128 a, __m128 b) {
-        return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
-    };
-    const auto chooseInt = [](__m128i mask, __m128i a, __m128i b) {
-        return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
-    };
-    __m128i column = minusOne;
-    __m128 low = inf;
-    __m128 high = minusInf;
-    __m128i lowRow = _mm_setzero_si128();
-    __m128i highRow = _mm_setzero_si128();
-    const auto record = [&] {
-        __m128 a = low;
-        __m128 b = high;
-        __m128 c = _mm_castsi128_ps(lowRow);
-        __m128 d = _mm_castsi128_ps(highRow);
-        _MM_TRANSPOSE4_PS(a, b, c, d);
-        _mm_store_ps(records[0][written[0]], a);
-        _mm_store_ps(records[1][written[1]], b);
-        _mm_store_ps(records[2][written[2]], c);
-        _mm_store_ps(records[3][written[3]], d);
-    };
-    // One value a series, at its row, in its column.
-    const auto put = [&](__m128i row, __m128 value, __m128i at) __attribute__((always_inline)) {
-        const __m128i same = _mm_cmpeq_epi32(at, column);
-        record();
-        const int ended = ~_mm_movemask_ps(_mm_castsi128_ps(same));
-        written[0] += ended & 1;
-        written[1] += (ended >> 1) & 1;
-        written[2] += (ended >> 2) & 1;
-        written[3] += (ended >> 3) & 1;
-        // A new column: no finite value yet, its first row where the lowest's goes.
-        const __m128 kept = _mm_castsi128_ps(same);
-        column = at;
-        low = choose(kept, low, inf);
-        high = choose(kept, high, minusInf);
-        lowRow = chooseInt(same, lowRow, row);
-        // NaN and the infinities move nothing; the first of equal extremes stays.
-        const __m128 finite = _mm_cmpeq_ps(_mm_sub_ps(value, value), zero);
-        const __m128 lower = _mm_and_ps(finite, _mm_cmplt_ps(value, low));
-        const __m128 higher = _mm_and_ps(finite, _mm_cmpgt_ps(value, high));
-        low = choose(lower, value, low);
-        lowRow = chooseInt(_mm_castps_si128(lower), row, lowRow);
-        high = choose(higher, value, high);
-        highRow = chooseInt(_mm_castps_si128(higher), row, highRow);
-    };
-    alignas(16) int firstColumns[4];
-    constexpr qint64 kAhead = 16;
-    for (qint64 p = 0; p < count; ++p) {
-        const float* point = values + p * stride;
-        const qint64* rows = buckets.rows + p * buckets.rowStride;
-        __builtin_prefetch(rows + kAhead * buckets.rowStride + rowOffsets[0]);
-        __builtin_prefetch(rows + kAhead * buckets.rowStride + rowOffsets[3] + 1);
-        __builtin_prefetch(point + kAhead * stride + lows[0]);
-        __builtin_prefetch(point + kAhead * stride + highs[3]);
-        __m128 a;
-        __m128 b;
-        loadFour<Pairs ? int(GroupLoad::Pairs) : int(GroupLoad::Gather)>(point, lows, highs, a, b);
-        // The rows of the two extremes, from the bucket's start: within the bucket when the upper
-        // half of the 64-bit difference is 0 and the lower half from 0 to factor - 1; else the
-        // bucket's start and its middle stand for them.
-        const __m128i starts = _mm_set1_epi64x(buckets.firstRow + p * factor);
-        const __m128 d0 = _mm_castsi128_ps(_mm_sub_epi64(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + rowOffsets[0])), starts));
-        const __m128 d1 = _mm_castsi128_ps(_mm_sub_epi64(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + rowOffsets[1])), starts));
-        const __m128 d2 = _mm_castsi128_ps(_mm_sub_epi64(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + rowOffsets[2])), starts));
-        const __m128 d3 = _mm_castsi128_ps(_mm_sub_epi64(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + rowOffsets[3])), starts));
-        const __m128 lower01 = _mm_shuffle_ps(d0, d1, _MM_SHUFFLE(2, 0, 2, 0));
-        const __m128 upper01 = _mm_shuffle_ps(d0, d1, _MM_SHUFFLE(3, 1, 3, 1));
-        const __m128 lower23 = _mm_shuffle_ps(d2, d3, _MM_SHUFFLE(2, 0, 2, 0));
-        const __m128 upper23 = _mm_shuffle_ps(d2, d3, _MM_SHUFFLE(3, 1, 3, 1));
-        const __m128i lowIn = _mm_castps_si128(_mm_shuffle_ps(lower01, lower23, _MM_SHUFFLE(2, 0, 2, 0)));
-        const __m128i highIn = _mm_castps_si128(_mm_shuffle_ps(lower01, lower23, _MM_SHUFFLE(3, 1, 3, 1)));
-        const __m128i lowUpper = _mm_castps_si128(_mm_shuffle_ps(upper01, upper23, _MM_SHUFFLE(2, 0, 2, 0)));
-        const __m128i highUpper = _mm_castps_si128(_mm_shuffle_ps(upper01, upper23, _MM_SHUFFLE(3, 1, 3, 1)));
-        const auto inBucket = [&](__m128i lower, __m128i upper) {
-            return _mm_and_si128(_mm_cmpeq_epi32(upper, _mm_setzero_si128()),
-                                 _mm_and_si128(_mm_cmpgt_epi32(lower, minusOne), _mm_cmplt_epi32(lower, factors)));
-        };
-        const __m128i start = _mm_set1_epi32(int(p * factor));
-        const __m128i lowRowOf = _mm_add_epi32(start, chooseInt(inBucket(lowIn, lowUpper), lowIn, _mm_setzero_si128()));
-        const __m128i highRowOf
-            = _mm_add_epi32(start, chooseInt(inBucket(highIn, highUpper), highIn, _mm_set1_epi32(int(factor / 2))));
-        // In row order, the lowest first at equal rows; a row from nextFrom on lies in the next column.
-        const __m128i highFirst = _mm_cmplt_epi32(highRowOf, lowRowOf);
-        const __m128 highFirstF = _mm_castsi128_ps(highFirst);
-        const __m128i firstRow = chooseInt(highFirst, highRowOf, lowRowOf);
-        const __m128i secondRow = chooseInt(highFirst, lowRowOf, highRowOf);
-        const __m128i next = _mm_set1_epi32(int(buckets.nextFrom[p] - buckets.firstRow));
-        const __m128i afterFirst = _mm_set1_epi32(buckets.columns[p] + 1);
-        const __m128i firstColumn = _mm_add_epi32(afterFirst, _mm_cmplt_epi32(firstRow, next));
-        if (p == 0)
-            _mm_store_si128(reinterpret_cast<__m128i*>(firstColumns), firstColumn);
-        put(firstRow, choose(highFirstF, b, a), firstColumn);
-        put(secondRow, choose(highFirstF, a, b), _mm_add_epi32(afterFirst, _mm_cmplt_epi32(secondRow, next)));
-    }
-    record();
-    alignas(16) int lastColumns[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(lastColumns), column);
-
-    // Into each series' envelope: its first column joins the one it has open (or follows it), the
-    // columns after it are whole, its last stays open.
-    const double base = double(buckets.firstRow);
-    for (size_t j = 0; j < 4; ++j) {
-        PixelEnvelope& series = m_series[k + j];
-        const float(*own)[4] = records[j];
-        const int last = written[j];
-        const auto rowOf = [&](const float* r, int i) {
-            qint32 row = 0;
-            std::memcpy(&row, r + i, sizeof row);
-            return base + double(row);
-        };
-        const auto addColumn = [&](int column, const float* r) {
-            series.addColumn(column, rowOf(r, 2), r[0] <= r[1], rowOf(r, 2), r[0], rowOf(r, 3), r[1]);
-        };
-        addColumn(firstColumns[j], own[1]);
-        if (last < 2)
-            continue;
-        double* points = nullptr;
-        double* keys = series.columnsFrom(last - 2, &points);
-        qsizetype put = 0;
-        for (int i = 2; i < last; ++i) {
-            const float* r = own[i];
-            put += PixelEnvelope::writeColumn(keys + put, points + put, r[0] <= r[1], rowOf(r, 2), rowOf(r, 2), r[0],
-                                              rowOf(r, 3), r[1]);
-        }
-        series.columnsWritten(put);
-        addColumn(lastColumns[j], own[last]);
-    }
-#else
-    (void)buckets;
-    (void)k;
-#endif
 }

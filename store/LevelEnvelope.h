@@ -38,11 +38,11 @@ public:
         addRun(firstKey, keyStep, count, values, stride, lows, highs, true);
     }
     // count buckets of factor rows from firstRow on, each extreme at the row where it was found
-    // (PixelEnvelope::addPositionedBuckets): bucket p's floats at values + p * stride and its rows
-    // at rows + p * rowStride; series k's lowest at lows[k] and its highest at highs[k], found at
-    // the rows rows[rowOffsets[k]] and rows[rowOffsets[k] + 1].
+    // (PixelEnvelope::addPositionedBuckets): bucket p's floats at values + p * stride and its rows,
+    // counted from its first, at rows + p * rowStride; series k's lowest at lows[k] and its highest
+    // at highs[k], found rows[rowOffsets[k]] and rows[rowOffsets[k] + 1] rows into the bucket.
     void addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 count, const float* values, qsizetype stride,
-                              const int* lows, const int* highs, const qint64* rows, qsizetype rowStride,
+                              const int* lows, const int* highs, const quint16* rows, qsizetype rowStride,
                               const int* rowOffsets);
     // Series k's envelope itself.
     PixelEnvelope& series(int k) { return m_series[size_t(k)]; }
@@ -96,27 +96,6 @@ private:
     void addByRule(const Run& run, size_t slot, size_t k, qint64 from, qint64 to, int column);
     // Series k gets the points of the columns found for it before slot upTo.
     void putFound(const Run& run, size_t k, size_t upTo);
-
-    // Buckets a few at a time (no more than kBucketsAtOnce) whose columns PixelEnvelope::bucketColumns()
-    // gave, to series [k, k + 4) at once; Pairs: each series' highest right after its lowest.
-    struct PositionedBuckets
-    {
-        qint64 firstRow;
-        qint64 factor;
-        qint64 count;
-        const float* values;
-        qsizetype stride;
-        const int* lows;
-        const int* highs;
-        const qint64* rows;
-        qsizetype rowStride;
-        const int* rowOffsets;
-        const int* columns;
-        const qint64* nextFrom;
-    };
-    static constexpr qint64 kBucketsAtOnce = 64;
-    template <bool Pairs>
-    void addPositionedGroup(const PositionedBuckets& buckets, size_t k);
 
     std::vector<PixelEnvelope> m_series;
     bool m_reduce = false;

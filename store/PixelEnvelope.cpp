@@ -116,16 +116,18 @@ bool PixelEnvelope::bucketColumns(qint64 firstRow, qint64 factor, qint64 count, 
 }
 
 void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 count, const float* lows,
-                                         const float* highs, qsizetype stride, const qint64* lowRows,
-                                         const qint64* highRows, qsizetype rowStride, const int* columns,
+                                         const float* highs, qsizetype stride, const quint16* lowRows,
+                                         const quint16* highRows, qsizetype rowStride, const int* columns,
                                          const qint64* nextFrom)
 {
+    // Positions below this are rows of the bucket (0xFFFF is none in any bucket).
+    const qint64 positionsIn = std::min<qint64>(factor, 0xFFFF);
     const auto keysOf = [&](qint64 p, double* lowKey, double* highKey) {
         const qint64 start = firstRow + p * factor;
         const qint64 lowAt = lowRows[p * rowStride];
         const qint64 highAt = highRows[p * rowStride];
-        *lowKey = lowAt >= start && lowAt < start + factor ? double(lowAt) : double(start);
-        *highKey = highAt >= start && highAt < start + factor ? double(highAt) : double(start + factor / 2);
+        *lowKey = double(lowAt < positionsIn ? start + lowAt : start);
+        *highKey = double(highAt < positionsIn ? start + highAt : start + factor / 2);
     };
     if (!m_reduce) {
         for (qint64 p = 0; p < count; ++p) {

@@ -35,13 +35,14 @@ public:
     void take(QVector<double>& keys, QVector<double>& values);
 
     // count buckets of factor rows, bucket p from row firstRow + p * factor on, whose lowest value
-    // lows[p * stride] was found at row lowRows[p * rowStride] and whose highest highs[p * stride]
-    // at highRows[p * rowStride] (a row outside the bucket, none recorded or an old cache, stands
-    // for its start and its middle): per bucket its two values at their rows as keys, in key
-    // order, the lowest first at equal keys, exactly as add() one after the other gives them.
+    // lows[p * stride] was found lowRows[p * rowStride] rows into the bucket and whose highest
+    // highs[p * stride] highRows[p * rowStride] rows into it (a count from factor on, 0xFFFF among
+    // them, is none: the bucket's start and its middle stand for it): per bucket its two values at
+    // their rows as keys, in key order, the lowest first at equal keys, exactly as add() one after
+    // the other gives them.
     // columns and nextFrom, when given, are what bucketColumns() gave for these buckets.
     void addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 count, const float* lows, const float* highs,
-                              qsizetype stride, const qint64* lowRows, const qint64* highRows, qsizetype rowStride,
+                              qsizetype stride, const quint16* lowRows, const quint16* highRows, qsizetype rowStride,
                               const int* columns = nullptr, const qint64* nextFrom = nullptr);
     // Where count buckets of factor rows from firstRow on lie, worked out once for all the series
     // whose positioned buckets they are: bucket p starts in column columns[p], and its rows from

@@ -29,6 +29,23 @@ void appendRange(QList<T>& list, const T* values, qsizetype n)
     std::copy(values, values + n, list.begin() + old);
 }
 
+// Row `row` as the point whose factor rows start at `start` keeps it.
+inline quint16 positionIn(qint64 row, qint64 start, qint64 factor)
+{
+    const qint64 at = row - start;
+    return at >= 0 && at < factor && at < SamplePyramid::kNoPosition ? quint16(at) : SamplePyramid::kNoPosition;
+}
+
+// The positions of n points, point p's 2 * width rows at rows + p * 2 * width, the points' rows
+// from start on, factor a point, into out.
+void positionsOf(const qint64* rows, qint64 n, int width, qint64 start, qint64 factor, quint16* out)
+{
+    const qint64 size = 2 * qint64(width);
+    for (qint64 p = 0; p < n; ++p, start += factor)
+        for (qint64 i = 0; i < size; ++i)
+            out[p * size + i] = positionIn(rows[p * size + i], start, factor);
+}
+
 } // namespace
 
 void SamplePyramid::init(int kind, int sampleRate, int width, int l1Factor)
@@ -57,7 +74,7 @@ void SamplePyramid::init(int kind, int sampleRate, int width, int l1Factor)
     m_l1Values = QList<float>();
     m_l1Values.reserve(m_l1Capacity * l1PointSize());
     // Only the rms kind has positions; the raw kind would hold an unused buffer of the same size.
-    m_l1Positions = QList<qint64>();
+    m_l1Positions = QList<quint16>();
     if (m_isRms)
         m_l1Positions.reserve(m_l1Capacity * l1PositionSize());
     m_l1Count = 0;
@@ -103,14 +120,17 @@ void SamplePyramid::appendL1Point(const float* values, const qint64* positions)
         }
         std::memcpy(m_l1Values.data() + m_l1Count * pointSize, values, sizeof(float) * pointSize);
         if (m_isRms)
-            std::memcpy(m_l1Positions.data() + m_l1Count * l1PositionSize(), positions,
-                        sizeof(qint64) * l1PositionSize());
+            positionsOf(positions, 1, m_width, m_l1Count * m_l1Factor, m_l1Factor,
+                        m_l1Positions.data() + m_l1Count * l1PositionSize());
     } else {
         reserveGrowing(m_l1Staging, m_l1Staging.size() + pointSize);
         appendRange(m_l1Staging, values, pointSize);
         if (m_isRms) {
             reserveGrowing(m_l1StagingPositions, m_l1StagingPositions.size() + l1PositionSize());
-            appendRange(m_l1StagingPositions, positions, l1PositionSize());
+            const qsizetype old = m_l1StagingPositions.size();
+            m_l1StagingPositions.resize(old + l1PositionSize());
+            positionsOf(positions, 1, m_width, m_l1Count * m_l1Factor, m_l1Factor,
+                        m_l1StagingPositions.data() + old);
         }
     }
     ++m_l1Count;
@@ -202,24 +222,23 @@ void SamplePyramid::loadL1(QList<float> l1Values, QList<qint64> l1Positions, con
     else
         m_l1Values = l1Values.mid(0, valueCount);
     m_l1Values.resize(valueCount);
-    if (m_isRms) {
-        const qsizetype positionCount = l1Count * l1PositionSize();
-        if (l1Positions.size() == positionCount)
-            m_l1Positions = std::move(l1Positions);
-        else if (l1Positions.size() > positionCount)
-            m_l1Positions = l1Positions.mid(0, positionCount);
-        else
-            m_l1Positions = QList<qint64>();
-        m_l1Positions.resize(positionCount);
-    }
     m_l1Count = l1Count;
+    m_totalRows = totalRows;
+    if (m_isRms) {
+        // Kept as positions in their points; rows the cache lacks read as row 0.
+        const qsizetype positionCount = l1Count * l1PositionSize();
+        l1Positions.resize(positionCount);
+        m_l1Positions = QList<quint16>(positionCount);
+        positionsOf(l1Positions.constData(), l1Count, m_width, l1PointStartLocked(0), m_l1Factor,
+                    m_l1Positions.data());
+        l1Positions = QList<qint64>();
+    }
     m_l1Capacity = std::max(m_l1Capacity, l1Count);
     m_l1Resident = true;
     m_l1Staging.clear();
     m_l1StagingPositions.clear();
     m_l1StagingBase = 0;
     rebuildL2(l2Pairs, l2Count);
-    m_totalRows = totalRows;
     m_rawSums.fill(0.0);
     m_rawSumRows = 0;
     m_l1Builder.reset();
@@ -233,7 +252,7 @@ void SamplePyramid::loadL2(const QList<float>& l2Pairs, qint64 l2Count, quint64 
     m_l1Count = std::max<qint64>(l1Count, 0);
     m_l1Resident = false;
     m_l1Values = QList<float>();
-    m_l1Positions = QList<qint64>();
+    m_l1Positions = QList<quint16>();
     m_l1Staging.clear();
     m_l1StagingPositions.clear();
     m_l1StagingBase = m_l1Count;
@@ -251,9 +270,9 @@ void SamplePyramid::releaseL1()
         return;
     m_l1Resident = false;
     m_l1Values = QList<float>();
-    m_l1Positions = QList<qint64>();
+    m_l1Positions = QList<quint16>();
     m_l1Staging = QList<float>();
-    m_l1StagingPositions = QList<qint64>();
+    m_l1StagingPositions = QList<quint16>();
     m_l1StagingBase = m_l1Count;
 }
 
@@ -342,8 +361,9 @@ void SamplePyramid::readL1ChannelWithIndex(int channel, qint64 from, qint64 to, 
         const qint64 point = start + p;
         minMax[2 * p] = m_l1Values[point * l1PointSize() + 2 * channel];
         minMax[2 * p + 1] = m_l1Values[point * l1PointSize() + 2 * channel + 1];
-        positions[2 * p] = m_l1Positions[point * l1PositionSize() + 2 * channel];
-        positions[2 * p + 1] = m_l1Positions[point * l1PositionSize() + 2 * channel + 1];
+        const quint16* at = m_l1Positions.constData() + point * l1PositionSize() + 2 * channel;
+        positions[2 * p] = rowOfPositionLocked(point, at[0]);
+        positions[2 * p + 1] = rowOfPositionLocked(point, at[1]);
     }
 }
 
@@ -353,8 +373,10 @@ void SamplePyramid::readL1Locked(qint64 from, qint64 n, QList<float>& values, QL
     const int positionSize = l1PositionSize();
     if (m_l1Resident) {
         values = m_l1Values.mid(from * pointSize, n * pointSize);
-        if (positions)
-            *positions = m_l1Positions.mid(from * positionSize, n * positionSize);
+        if (positions) {
+            positions->resize(n * positionSize);
+            rowsOfPositionsLocked(from, n, m_l1Positions.constData() + from * positionSize, positions->data());
+        }
         return;
     }
     // Released: only the points staged since the release are in RAM; older ones read as 0.
@@ -369,8 +391,8 @@ void SamplePyramid::readL1Locked(qint64 from, qint64 n, QList<float>& values, QL
         std::memcpy(values.data() + p * pointSize, m_l1Staging.constData() + index * pointSize,
                     sizeof(float) * pointSize);
         if (positions && m_l1StagingPositions.size() >= (index + 1) * positionSize)
-            std::memcpy(positions->data() + p * positionSize,
-                        m_l1StagingPositions.constData() + index * positionSize, sizeof(qint64) * positionSize);
+            rowsOfPositionsLocked(from + p, 1, m_l1StagingPositions.constData() + index * positionSize,
+                                  positions->data() + p * positionSize);
     }
 }
 
@@ -413,10 +435,12 @@ void SamplePyramid::snapshotForCache(QList<float>& l1Values, QList<qint64>& l1Po
         *l2Count = m_l2Count;
     if (m_l1Resident) {
         l1Values = m_l1Values.mid(0, m_l1Count * l1PointSize());
-        if (m_isRms)
-            l1Positions = m_l1Positions.mid(0, m_l1Count * l1PositionSize());
-        else
+        if (m_isRms) {
+            l1Positions.resize(m_l1Count * l1PositionSize());
+            rowsOfPositionsLocked(0, m_l1Count, m_l1Positions.constData(), l1Positions.data());
+        } else {
             l1Positions.clear();
+        }
     } else {
         l1Values.clear();
         l1Positions.clear();
@@ -499,9 +523,9 @@ bool SamplePyramid::readLevelColumns(int level, qint64 from, qint64 to, const QL
                 values[out] = m_isRms ? point[2 * c] : point[c];
                 values[out + 1] = m_isRms ? point[2 * c + 1] : point[c];
                 if (withPositions) {
-                    const qint64* at = m_l1Positions.constData() + (start + p) * l1PositionSize();
-                    (*positions)[out] = at[2 * c];
-                    (*positions)[out + 1] = at[2 * c + 1];
+                    const quint16* at = m_l1Positions.constData() + (start + p) * l1PositionSize();
+                    (*positions)[out] = rowOfPositionLocked(start + p, at[2 * c]);
+                    (*positions)[out + 1] = rowOfPositionLocked(start + p, at[2 * c + 1]);
                 }
             }
         }
@@ -600,7 +624,21 @@ qint64 SamplePyramid::l1MemoryBytes() const
 {
     QMutexLocker locker(&m_mutex);
     return qint64(m_l1Values.capacity() + m_l1Staging.size()) * qint64(sizeof(float))
-           + qint64(m_l1Positions.capacity() + m_l1StagingPositions.size()) * qint64(sizeof(qint64));
+           + qint64(m_l1Positions.capacity() + m_l1StagingPositions.size()) * qint64(sizeof(quint16));
+}
+
+qint64 SamplePyramid::l1PointStartLocked(qint64 point) const
+{
+    // As levelWindow() places the points: the last one ends with the last whole point's rows.
+    return (qint64(m_totalRows) / m_l1Factor - m_l1Count + point) * m_l1Factor;
+}
+
+void SamplePyramid::rowsOfPositionsLocked(qint64 from, qint64 n, const quint16* positions, qint64* out) const
+{
+    const qint64 size = l1PositionSize();
+    for (qint64 p = 0; p < n; ++p)
+        for (qint64 i = 0; i < size; ++i)
+            out[p * size + i] = rowOfPositionLocked(from + p, positions[p * size + i]);
 }
 
 bool SamplePyramid::readChannelRange(int channel, qint64 from, qint64 to, QList<double>& out, int step) const

@@ -34,18 +34,24 @@ public:
         qint64 firstBucket = 0;
     };
 
+    // The rms level 1 keeps the row of each extreme counted from its point's first row, in 16
+    // bits (a quarter of a whole row number's memory, which a chart's fetch reads through): this,
+    // or any value from the level's factor on, where none was recorded (or the row lay outside the
+    // point's rows, or beyond what 16 bits count).
+    static constexpr quint16 kNoPosition = 0xFFFF;
+
     // Points of level 1 or 2 as they lie in memory, for a reader that runs under the pyramid's
     // lock (visitLevel). Point p's floats start at values + p * stride; column c's lowest value is
     // at c * columnStride, its highest highShift floats further on (raw level 1: one mean,
     // highShift 0). positions (rms level 1 only): point p's at positions + p * 2 * width, column c's
-    // minimum then maximum row.
+    // minimum then maximum row, each counted from the point's first row (kNoPosition: none).
     struct LevelPoints
     {
         const float* values = nullptr;
         qsizetype stride = 0;
         int columnStride = 0;
         int highShift = 0;
-        const qint64* positions = nullptr;
+        const quint16* positions = nullptr;
         qint64 count = 0;
     };
 
@@ -148,6 +154,16 @@ private:
     void appendL1Point(const float* values, const qint64* positions);
     void rebuildL2(const QList<float>& l2Pairs, qint64 l2Count);
     void readL1Locked(qint64 from, qint64 n, QList<float>& values, QList<qint64>* positions) const;
+    // The first row of level-1 point `point` (the rows its positions count from).
+    qint64 l1PointStartLocked(qint64 point) const;
+    // The rows of the rms level-1 points [from, from + n) that the n * 2 * width positions give, as
+    // row numbers (-1: none), into out.
+    void rowsOfPositionsLocked(qint64 from, qint64 n, const quint16* positions, qint64* out) const;
+    // The row of one position of level-1 point `point` (-1: none).
+    qint64 rowOfPositionLocked(qint64 point, quint16 position) const
+    {
+        return position < m_l1Factor && position != kNoPosition ? l1PointStartLocked(point) + position : -1;
+    }
     bool levelPointsLocked(int level, qint64 from, qint64 to, LevelPoints& out) const;
 
     int m_kind = Raw;
@@ -166,11 +182,11 @@ private:
     int m_rawSumRows = 0;
     PyramidLevel m_l1Builder;
     QList<float> m_l1Values;
-    QList<qint64> m_l1Positions;
+    QList<quint16> m_l1Positions;
     qint64 m_l1Count = 0;
     bool m_l1Resident = true;
     QList<float> m_l1Staging;
-    QList<qint64> m_l1StagingPositions;
+    QList<quint16> m_l1StagingPositions;
     qint64 m_l1StagingBase = 0;
 
     int m_l2Factor = 0;

@@ -180,12 +180,15 @@ void TestLevelEnvelope::positionedBucketsAsEachSeriesAlone_data()
     QTest::newRow("7 series anywhere, a column a bucket") << 7 << false << 999 << 3;
     QTest::newRow("8 series, runs of buckets in a column") << 8 << true << 79 << 2;
     QTest::newRow("5 series, every point kept") << 5 << true << 1200 << 2;
+    // Eight series at a time where the processor has AVX2, four at a time after them.
+    QTest::newRow("12 series (eight and four), in runs") << 12 << true << 792 << 3;
+    QTest::newRow("9 series anywhere (eight and one)") << 9 << false << 999 << 2;
 }
 
 // Buckets of 128 rows whose extremes lie anywhere in them, or outside (none recorded, beyond the
-// bucket, 2^32 rows on), with NaN and the infinities among the values and a series without a
-// finite value for a while: each series gets what add() gives it for each extreme at its row, in
-// row order.
+// bucket, beyond it with the low byte of a row in it), with NaN and the infinities among the values
+// and a series without a finite value for a while: each series gets what add() gives it for each
+// extreme at its row, in row order.
 void TestLevelEnvelope::positionedBucketsAsEachSeriesAlone()
 {
     QFETCH(int, series);
@@ -211,9 +214,9 @@ void TestLevelEnvelope::positionedBucketsAsEachSeriesAlone()
     std::uniform_int_distribution<int> kind(0, 15);
     std::uniform_int_distribution<int> row(0, int(kFactor) - 1);
     std::vector<float> values(size_t(kBuckets) * size_t(stride), 0.0f);
-    std::vector<qint64> rows(size_t(kBuckets) * size_t(rowStride), 0);
+    // Each extreme's row counted from its bucket's first.
+    std::vector<quint16> rows(size_t(kBuckets) * size_t(rowStride), 0);
     for (qint64 p = 0; p < kBuckets; ++p) {
-        const qint64 start = kFirstRow + p * kFactor;
         for (int k = 0; k < series; ++k) {
             // Few distinct values, so that extremes tie within a column.
             float low = float(level(random));
@@ -231,12 +234,12 @@ void TestLevelEnvelope::positionedBucketsAsEachSeriesAlone()
                 low = high = kNaN;
             values[size_t(p * stride + lows[size_t(k)])] = low;
             values[size_t(p * stride + highs[size_t(k)])] = high;
-            qint64 lowAt = start + row(random);
-            qint64 highAt = start + row(random);
+            quint16 lowAt = quint16(row(random));
+            quint16 highAt = quint16(row(random));
             switch (kind(random)) {
-            case 0: lowAt = -1; break; // none recorded
-            case 1: highAt = start + kFactor + 3; break; // beyond the bucket
-            case 2: highAt = lowAt + (qint64(1) << 32); break; // its lower half within the bucket
+            case 0: lowAt = 0xFFFF; break; // none recorded
+            case 1: highAt = quint16(kFactor + 3); break; // beyond the bucket
+            case 2: highAt = quint16(lowAt + 256); break; // its low byte that of a row in it
             case 3: highAt = lowAt; break; // both at one row
             default: break;
             }
@@ -258,9 +261,10 @@ void TestLevelEnvelope::positionedBucketsAsEachSeriesAlone()
     for (int k = 0; k < series; ++k) {
         PixelEnvelope own(from, to, pixels, 2 * kBuckets);
         for (qint64 p = 0; p < kBuckets; ++p) {
-            const qint64* at = rows.data() + p * rowStride + rowOffsets[size_t(k)];
-            addPositionedBucket(own, kFirstRow + p * kFactor, kFactor, at[0], values[size_t(p * stride + lows[size_t(k)])],
-                                at[1], values[size_t(p * stride + highs[size_t(k)])]);
+            const quint16* at = rows.data() + p * rowStride + rowOffsets[size_t(k)];
+            const qint64 start = kFirstRow + p * kFactor;
+            addPositionedBucket(own, start, kFactor, start + at[0], values[size_t(p * stride + lows[size_t(k)])],
+                                start + at[1], values[size_t(p * stride + highs[size_t(k)])]);
         }
         const QString difference = differs(envelope, k, own, std::min(pixels, 200) + 1);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));

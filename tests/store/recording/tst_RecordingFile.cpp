@@ -709,7 +709,8 @@ private slots:
         for (int k = 0; k < 48; ++k)
             positions[k] = base + k;
         rawPyr.loadL1(rawValues, {}, rawPairs, 1, 1, quint64(base) + 1280);
-        rmsPyr.loadL1(rmsValues, positions, rmsPairs, 1, 1, quint64(base) + 1280);
+        // One level-1 point of 128 rows, its rows from base on (base is a multiple of 128).
+        rmsPyr.loadL1(rmsValues, positions, rmsPairs, 1, 1, quint64(base) + 128);
         Hdf5Writer writer;
         QVERIFY(writer.create(path, 6, 12800));
         QVERIFY(writer.writeCache(&rawPyr, &rmsPyr));

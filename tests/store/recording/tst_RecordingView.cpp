@@ -515,16 +515,15 @@ void TestRecordingView::positionedBucketsGoInOneByOne()
     constexpr qint64 kFirstRow = 5000;
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    // Per bucket: lowest, highest (stride 2), and their rows (stride 2).
+    // Per bucket: lowest, highest (stride 2), and their rows counted from its first (stride 2).
     std::vector<float> values;
-    std::vector<qint64> rows;
+    std::vector<quint16> rows;
     quint32 seed = 12345;
     const auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return seed >> 8;
     };
     for (qint64 p = 0; p < kBuckets; ++p) {
-        const qint64 start = kFirstRow + p * kFactor;
         // Few distinct values, so that extremes tie within a column.
         float low = float(next() % 40) - 20.0f;
         float high = low + float(next() % 8);
@@ -541,12 +540,12 @@ void TestRecordingView::positionedBucketsGoInOneByOne()
             low = high = nan; // columns without a finite value
         values.push_back(low);
         values.push_back(high);
-        qint64 lowAt = start + qint64(next() % kFactor);
-        qint64 highAt = start + qint64(next() % kFactor);
+        quint16 lowAt = quint16(next() % kFactor);
+        quint16 highAt = quint16(next() % kFactor);
         if (next() % 10 == 0)
-            lowAt = -1; // none recorded
+            lowAt = 0xFFFF; // none recorded
         if (next() % 10 == 0)
-            highAt = start + kFactor + 3; // beyond the bucket
+            highAt = quint16(kFactor + 3); // beyond the bucket
         if (next() % 8 == 0)
             highAt = lowAt; // both at one row
         rows.push_back(lowAt);
@@ -557,8 +556,9 @@ void TestRecordingView::positionedBucketsGoInOneByOne()
 
     PixelEnvelope expected(from, to, pixels, 2 * kBuckets);
     for (qint64 p = 0; p < kBuckets; ++p)
-        addPositionedBucket(expected, kFirstRow + p * kFactor, kFactor, rows[size_t(2 * p)], values[size_t(2 * p)],
-                            rows[size_t(2 * p + 1)], values[size_t(2 * p + 1)]);
+        addPositionedBucket(expected, kFirstRow + p * kFactor, kFactor, kFirstRow + p * kFactor + rows[size_t(2 * p)],
+                            values[size_t(2 * p)], kFirstRow + p * kFactor + rows[size_t(2 * p + 1)],
+                            values[size_t(2 * p + 1)]);
     RecordingCurve want;
     expected.take(want.keys, want.values);
 

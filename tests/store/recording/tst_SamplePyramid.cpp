@@ -169,6 +169,44 @@ private slots:
         QCOMPARE(loaded.totalRows(), quint64(rows));
     }
 
+    // A cache's rows of the extremes come back as they were where they lie in their point; a row
+    // outside its point, or none (-1), comes back as none. The points in RAM are the last whole
+    // ones of the recording (17 rows, points of 5: rows 5 to 9 and 10 to 14 when two are kept).
+    void cachePositionsOutsideTheirPointReadAsNone_data()
+    {
+        QTest::addColumn<qint64>("l1Count");
+        QTest::addColumn<quint64>("totalRows");
+        QTest::addColumn<QList<qint64>>("positions");
+        QTest::addColumn<QList<qint64>>("expected");
+        QTest::newRow("from the first row") << qint64(3) << quint64(15) << QList<qint64>{2, 4, -1, 12, 10, 14}
+                                            << QList<qint64>{2, 4, -1, -1, 10, 14};
+        QTest::newRow("the last points") << qint64(2) << quint64(17) << QList<qint64>{6, 2, 14, 15}
+                                         << QList<qint64>{6, -1, 14, -1};
+    }
+
+    void cachePositionsOutsideTheirPointReadAsNone()
+    {
+        QFETCH(qint64, l1Count);
+        QFETCH(quint64, totalRows);
+        QFETCH(QList<qint64>, positions);
+        QFETCH(QList<qint64>, expected);
+        SamplePyramid pyramid;
+        pyramid.init(SamplePyramid::Rms, 100, 1, 5);
+        QList<float> values;
+        for (qint64 p = 0; p < l1Count; ++p)
+            values << float(p) << float(p + 1);
+        pyramid.loadL1(values, positions, {}, l1Count, 0, totalRows);
+        QList<float> l1Values, l2Pairs;
+        QList<qint64> l1Positions;
+        pyramid.readL1L2(0, l1Count, 0, 0, l1Values, l1Positions, l2Pairs);
+        QCOMPARE(l1Positions, expected);
+        QList<float> snapL1, snapL2;
+        QList<qint64> snapPositions;
+        qint64 snapL1Count = 0, snapL2Count = 0;
+        pyramid.snapshotForCache(snapL1, snapPositions, snapL2, &snapL1Count, &snapL2Count);
+        QCOMPARE(snapPositions, expected);
+    }
+
     void ringHoldsTheNewestRows()
     {
         SamplePyramid pyramid;
