@@ -120,8 +120,7 @@ void PixelEnvelope::addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 
                                          const quint16* highRows, qsizetype rowStride, const int* columns,
                                          const qint64* nextFrom)
 {
-    // Positions below this are rows of the bucket (0xFFFF is none in any bucket).
-    const qint64 positionsIn = std::min<qint64>(factor, 0xFFFF);
+    const qint64 positionsIn = bucketRows(factor);
     const auto keysOf = [&](qint64 p, double* lowKey, double* highKey) {
         const qint64 start = firstRow + p * factor;
         const qint64 lowAt = lowRows[p * rowStride];

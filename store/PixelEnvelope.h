@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -34,12 +35,17 @@ public:
     // The points so far, ending the last column; the envelope starts empty again.
     void take(QVector<double>& keys, QVector<double>& values);
 
+    // A positioned bucket's rows are kept counted from its first row, in 16 bits: a count from
+    // bucketRows(factor) on, kNoRow among them, is none (no row recorded, a row outside the bucket,
+    // or one further in than 16 bits count).
+    static constexpr quint16 kNoRow = 0xFFFF;
+    static qint64 bucketRows(qint64 factor) { return std::min<qint64>(factor, kNoRow); }
+
     // count buckets of factor rows, bucket p from row firstRow + p * factor on, whose lowest value
     // lows[p * stride] was found lowRows[p * rowStride] rows into the bucket and whose highest
-    // highs[p * stride] highRows[p * rowStride] rows into it (a count from factor on, 0xFFFF among
-    // them, is none: the bucket's start and its middle stand for it): per bucket its two values at
-    // their rows as keys, in key order, the lowest first at equal keys, exactly as add() one after
-    // the other gives them.
+    // highs[p * stride] highRows[p * rowStride] rows into it (none: the bucket's start and its
+    // middle stand for it): per bucket its two values at their rows as keys, in key order, the
+    // lowest first at equal keys, exactly as add() one after the other gives them.
     // columns and nextFrom, when given, are what bucketColumns() gave for these buckets.
     void addPositionedBuckets(qint64 firstRow, qint64 factor, qint64 count, const float* lows, const float* highs,
                               qsizetype stride, const quint16* lowRows, const quint16* highRows, qsizetype rowStride,

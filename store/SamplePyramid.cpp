@@ -1,5 +1,7 @@
 #include "store/SamplePyramid.h"
 
+#include "store/PixelEnvelope.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -33,7 +35,7 @@ void appendRange(QList<T>& list, const T* values, qsizetype n)
 inline quint16 positionIn(qint64 row, qint64 start, qint64 factor)
 {
     const qint64 at = row - start;
-    return at >= 0 && at < factor && at < SamplePyramid::kNoPosition ? quint16(at) : SamplePyramid::kNoPosition;
+    return at >= 0 && at < PixelEnvelope::bucketRows(factor) ? quint16(at) : PixelEnvelope::kNoRow;
 }
 
 // The positions of n points, point p's 2 * width rows at rows + p * 2 * width, the points' rows
@@ -362,8 +364,9 @@ void SamplePyramid::readL1ChannelWithIndex(int channel, qint64 from, qint64 to, 
         minMax[2 * p] = m_l1Values[point * l1PointSize() + 2 * channel];
         minMax[2 * p + 1] = m_l1Values[point * l1PointSize() + 2 * channel + 1];
         const quint16* at = m_l1Positions.constData() + point * l1PositionSize() + 2 * channel;
-        positions[2 * p] = rowOfPositionLocked(point, at[0]);
-        positions[2 * p + 1] = rowOfPositionLocked(point, at[1]);
+        const qint64 first = l1PointStartLocked(point);
+        positions[2 * p] = rowOfPosition(first, at[0]);
+        positions[2 * p + 1] = rowOfPosition(first, at[1]);
     }
 }
 
@@ -524,8 +527,9 @@ bool SamplePyramid::readLevelColumns(int level, qint64 from, qint64 to, const QL
                 values[out + 1] = m_isRms ? point[2 * c + 1] : point[c];
                 if (withPositions) {
                     const quint16* at = m_l1Positions.constData() + (start + p) * l1PositionSize();
-                    (*positions)[out] = rowOfPositionLocked(start + p, at[2 * c]);
-                    (*positions)[out + 1] = rowOfPositionLocked(start + p, at[2 * c + 1]);
+                    const qint64 first = l1PointStartLocked(start + p);
+                    (*positions)[out] = rowOfPosition(first, at[2 * c]);
+                    (*positions)[out + 1] = rowOfPosition(first, at[2 * c + 1]);
                 }
             }
         }
@@ -636,9 +640,16 @@ qint64 SamplePyramid::l1PointStartLocked(qint64 point) const
 void SamplePyramid::rowsOfPositionsLocked(qint64 from, qint64 n, const quint16* positions, qint64* out) const
 {
     const qint64 size = l1PositionSize();
-    for (qint64 p = 0; p < n; ++p)
+    for (qint64 p = 0; p < n; ++p) {
+        const qint64 first = l1PointStartLocked(from + p);
         for (qint64 i = 0; i < size; ++i)
-            out[p * size + i] = rowOfPositionLocked(from + p, positions[p * size + i]);
+            out[p * size + i] = rowOfPosition(first, positions[p * size + i]);
+    }
+}
+
+qint64 SamplePyramid::rowOfPosition(qint64 start, quint16 position) const
+{
+    return position < PixelEnvelope::bucketRows(m_l1Factor) ? start + position : -1;
 }
 
 bool SamplePyramid::readChannelRange(int channel, qint64 from, qint64 to, QList<double>& out, int step) const

@@ -35,16 +35,14 @@ public:
     };
 
     // The rms level 1 keeps the row of each extreme counted from its point's first row, in 16
-    // bits (a quarter of a whole row number's memory, which a chart's fetch reads through): this,
-    // or any value from the level's factor on, where none was recorded (or the row lay outside the
-    // point's rows, or beyond what 16 bits count).
-    static constexpr quint16 kNoPosition = 0xFFFF;
+    // bits (a quarter of a whole row number's memory, which a chart's fetch reads through), as
+    // PixelEnvelope reads a positioned bucket's rows (PixelEnvelope::kNoRow: none).
 
     // Points of level 1 or 2 as they lie in memory, for a reader that runs under the pyramid's
     // lock (visitLevel). Point p's floats start at values + p * stride; column c's lowest value is
     // at c * columnStride, its highest highShift floats further on (raw level 1: one mean,
     // highShift 0). positions (rms level 1 only): point p's at positions + p * 2 * width, column c's
-    // minimum then maximum row, each counted from the point's first row (kNoPosition: none).
+    // minimum then maximum row, each counted from the point's first row.
     struct LevelPoints
     {
         const float* values = nullptr;
@@ -159,11 +157,8 @@ private:
     // The rows of the rms level-1 points [from, from + n) that the n * 2 * width positions give, as
     // row numbers (-1: none), into out.
     void rowsOfPositionsLocked(qint64 from, qint64 n, const quint16* positions, qint64* out) const;
-    // The row of one position of level-1 point `point` (-1: none).
-    qint64 rowOfPositionLocked(qint64 point, quint16 position) const
-    {
-        return position < m_l1Factor && position != kNoPosition ? l1PointStartLocked(point) + position : -1;
-    }
+    // The row of one position of the level-1 point whose rows start at `start` (-1: none).
+    qint64 rowOfPosition(qint64 start, quint16 position) const;
     bool levelPointsLocked(int level, qint64 from, qint64 to, LevelPoints& out) const;
 
     int m_kind = Raw;
