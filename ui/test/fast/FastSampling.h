@@ -3,6 +3,7 @@
 #include "ui/test/fast/session/FastSamplingSession.h"
 
 #include <qcustomplot.h>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -96,6 +97,8 @@ private:
     void onBlockDone(quint64 count);
     void listRmsCurves();
     bool browsing() const;
+    // The values stored at key by curve name, while a store is browsed; empty otherwise.
+    QHash<QString, double> recordedRow(double key) const;
 
     FastSamplingSession* m_session = nullptr;
     FastChartView* m_view = nullptr;

@@ -37,6 +37,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
@@ -129,6 +130,65 @@ struct Rig
     qint64 rows() const { return qint64(page->session()->sampleCount) - 256; }
 };
 
+
+// A drag on the chart as the window delivers it: the pointer over fromX, pressed, moved to toX
+// in two steps and released.
+void dragOnChart(QCustomPlot* plot, int fromX, int toX)
+{
+    const int y = 60;
+    auto send = [plot, y](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPointF local(x, y);
+        QMouseEvent event(type, local, plot->mapToGlobal(local), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot, &event);
+    };
+    send(QEvent::MouseMove, fromX, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, fromX, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, fromX, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (fromX + toX) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, toX, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, toX, Qt::LeftButton, Qt::NoButton);
+}
+
+// Every curve row of the band's two tables against the rows stored at the keys of the times the
+// tables show for A and B: each curve's field found by its name in the curve tree's order. The
+// differences, one line each; empty when every cell is right.
+QStringList bandTableFaults(FastSampling* page, const QString& db, int curveRows)
+{
+    QStringList fields;
+    for (QTreeWidgetItemIterator it(page->curveTree); *it; ++it) {
+        if ((*it)->type() == 2)
+            fields << (*it)->text(0);
+    }
+    QStringList faults;
+    QTableWidget* base = page->chart->tablegrid;
+    const auto keyOf = [base](int column) { return qRound64(base->item(0, column)->text().toDouble() / 0.078125); };
+    const qint64 a = keyOf(1);
+    const qint64 b = keyOf(2);
+    const QStringList atA = PythonSqlite::texts(db, "data_points", double(a), double(a)).value(0).split(',');
+    const QStringList atB = PythonSqlite::texts(db, "data_points", double(b), double(b)).value(0).split(',');
+    if (atA.size() != 37 || atB.size() != 37)
+        return {QStringLiteral("no stored row at A = %1 or B = %2").arg(a).arg(b)};
+    int rows = 0;
+    for (QTableWidget* table : {base, page->chart->ABdata}) {
+        for (int r = 1; r < table->rowCount(); ++r) {
+            const QString name = table->item(r, 0) ? table->item(r, 0)->text() : QString();
+            const qsizetype field = fields.indexOf(name) + 1;
+            const auto cell = [table, r](int c) { return table->item(r, c) ? table->item(r, c)->text() : QString(); };
+            const QString from = atA.value(field);
+            const QString to = atB.value(field);
+            const QString delta = QString::number(to.toDouble() - from.toDouble(), 'f', 3);
+            // Compared as numbers: "-0.000" and "0.000" are the same value.
+            const auto same = [&cell](int c, const QString& text) { return cell(c).toDouble() == text.toDouble(); };
+            if (field == 0 || !same(1, from) || !same(2, to) || !same(3, delta))
+                faults << QStringLiteral("%1 at A %2, B %3: shows %4 %5 %6, stored %7 %8 %9")
+                              .arg(name).arg(a).arg(b).arg(cell(1), cell(2), cell(3), from, to, delta);
+            ++rows;
+        }
+    }
+    if (rows != curveRows)
+        faults << QStringLiteral("%1 curve rows, not %2").arg(rows).arg(curveRows);
+    return faults;
+}
 } // namespace
 
 class TestFastSamplingPage : public QObject
@@ -427,6 +487,9 @@ private slots:
         rig.page->chartView()->keyAxis()->setRange(0, double(rig.rows()));
         rig.trigger("Zoom window");
         QVERIFY(rig.action("Export out data")->isVisible());
+        // The curves hold every second row here: the tables show the rows stored at A and B.
+        const QStringList faults = bandTableFaults(rig.page, rig.db(), 12 + 4);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         const double lower = rig.page->selectBand->leftKey;
         const double upper = rig.page->selectBand->rightKey;
         QVERIFY(upper - lower > 10000);
@@ -541,6 +604,75 @@ private slots:
         for (const int g : {3, 12, 35})
             QVERIFY2(shows(g, 40001) && shows(g, 40999), qPrintable(QStringLiteral("curve %1").arg(g)));
         QVERIFY2(rig.boxes.texts.isEmpty(), qPrintable(rig.boxes.texts.join('|')));
+    }
+
+    void bandTablesShowEachChannelsRecordedValues()
+    {
+        Rig rig;
+        // Every channel a sine of its own peak, frequency and phase: no two fields of a row alike.
+        FakeFrameBuilder frames(12);
+        for (int c = 0; c < 12; ++c)
+            frames.setChannel(c, 40.0 + 23.0 * c, 50.0 + 1.5 * c, 29.0 * c);
+        rig.fake.setFrames(frames);
+        rig.fake.setPacing(FakeAnalyser::AsFastAsRead);
+        QVERIFY(rig.connect());
+        rig.page->timingSpin->setValue(0);
+        FastSamplingSession* session = rig.page->session();
+        QSignalSpy stopped(session, &FastSamplingSession::stopped);
+        QSignalSpy summary(&session->browser(), &StoreBrowser::summaryReady);
+        rig.trigger("Start");
+        // More rows than a recording needs for its min/max summary: wide views show its envelope.
+        QTRY_VERIFY_WITH_TIMEOUT(session->sampleCount > 300000, 90000);
+        rig.trigger("Stop");
+        QVERIFY(stopped.wait(30000));
+        QVERIFY(summary.size() > 0 || summary.wait(30000));
+        const qint64 rows = rig.rows();
+        QCustomPlot* plot = rig.plot();
+        QSignalSpy loaded(session, &FastSamplingSession::dataLoaded);
+
+        struct View
+        {
+            QString name;
+            double lower;
+            double upper;
+            bool everyRow;       // the load puts every row on the curves (else about two a bucket)
+            QStringList ticked;  // derived curves the user ticks first
+            int curveRows;       // rows of both tables below their time rows
+        };
+        // The whole recording (buckets of the summary), then 20 000 keys (every row) after the user
+        // ticked two more derived curves, a later one in the tree first.
+        const QList<View> views = {{"whole recording", 0.0, double(rows), false, {}, 12 + 4},
+                                   {"every row", 150000.0, 170000.0, true, {"Iq6", "Urms3"}, 12 + 6}};
+        for (const View& view : views) {
+            for (const QString& name : view.ticked)
+                rig.page->curveTree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0)->setCheckState(0, Qt::Checked);
+            loaded.clear();
+            rig.page->chartView()->keyAxis()->setRange(view.lower, view.upper);
+            QVERIFY2(loaded.wait(10000), qPrintable(view.name));
+            QTRY_VERIFY(rig.page->statusLabel->text().isEmpty());
+            const auto point = plot->graph(0)->data()->findBegin(view.lower + 1000.0, false);
+            const double spacing = (point + 1)->key - point->key;
+            QVERIFY2(view.everyRow ? spacing == 1.0 : spacing >= 16.0, qPrintable(QString::number(spacing)));
+            rig.trigger("Zoom window");
+            QVERIFY(rig.page->selectBand->visible());
+            const auto check = [&](const char* step) {
+                const QStringList faults = bandTableFaults(rig.page, rig.db(), view.curveRows);
+                return faults.isEmpty() ? QString() : view.name + ", " + step + ": " + faults.join('\n');
+            };
+            QString faults = check("placed");
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+            // The band dragged by its middle, then by its right edge.
+            const int left = int(rig.page->selectBand->leftPixel);
+            const int right = int(rig.page->selectBand->rightPixel);
+            dragOnChart(plot, (left + right) / 2, (left + right) / 2 + 53);
+            faults = check("moved");
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+            const int edge = int(rig.page->selectBand->rightPixel);
+            dragOnChart(plot, edge, edge + 31);
+            faults = check("widened");
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+            rig.trigger("Zoom window");
+        }
     }
 
     void cleanupTestCase()

@@ -1,5 +1,7 @@
 #include "ui/test/shared/report/DipReport.h"
 
+#include "toolkit/plot/CurveValue.h"
+
 #include <QCoreApplication>
 #include <QTreeWidget>
 #include <qcustomplot.h>
@@ -34,12 +36,7 @@ QString DipReport::tr(const char* text) const
 
 double DipReport::valueAt(const QCPGraphDataContainer& data, double key)
 {
-    if (data.isEmpty())
-        return 0.0;
-    auto it = data.findEnd(key, false); // first point after key
-    if (it != data.constBegin())
-        --it;
-    return it->value;
+    return CurveValue::at(data, key);
 }
 
 double DipReport::meanBetween(const QCPGraphDataContainer* data, double t0, double t1, double t2)
