@@ -2,7 +2,10 @@
 // test, against the fake analyser. A run stopped by Stop, then a timed ten-second run recorded into
 // "data.db" and read back with Python's sqlite3; zooming the recording afterwards (loads thinned
 // from the store); "Save data as" and the copy opened again without being written; the CSV export
-// of the band (thinned) and of the whole recording (split), read back against the store.
+// of the band (thinned) and of the whole recording (split), read back against the store; the dip
+// report painted into a PDF printer and read with pdftotext; and the band's value tables against
+// the stored rows of a recording with a signal of its own on every channel, at a zoom that shows
+// the recording's min/max envelope and at one that shows every row.
 #include "tests/ui/test/fast/PythonSqlite.h"
 #include "tests/ui/test/fast/store/StoreFixture.h"
 
@@ -31,6 +34,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -529,6 +533,51 @@ private slots:
         QCOMPARE(second.value(0), first.value(0));
         QVERIFY(!QFile::exists(base + "-0002.csv"));
         QCOMPARE(first.mid(1) + second.mid(1), PythonSqlite::texts(rig.db(), "data_points", 1, double(rig.rows())));
+    }
+
+    void printPreviewPaintsTheDipReport()
+    {
+        QVERIFY(m_run);
+        Rig& rig = *m_run;
+        // No control opens the report: a print preview or a PDF printer is handed to the slot.
+        const QString pdf = QDir::current().filePath("fast-sampling-report.pdf");
+        QFile::remove(pdf);
+        {
+            QPrinter printer(QPrinter::ScreenResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            QVERIFY(QMetaObject::invokeMethod(rig.page, "printPreview", Q_ARG(QPrinter*, &printer)));
+        }
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(20000));
+        QCOMPARE(reader.exitCode(), 0);
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        // The page evaluates no dip: every mark is 0, and the depth of two zero settings is no number.
+        // The derived curves ticked on the page are listed, without values at marks never found.
+        const QStringList rows = {
+            R"(^\s*FastSampling Report\s*$)",
+            R"(^\s*Occurrence time \(t0\)\s+0\.0ms\s*$)",
+            R"(^\s*Continuous injection start time \(t1\)\s+0\.0ms\s*$)",
+            R"(^\s*End time of continuous injection \(t2\)\s+0\.0ms\s*$)",
+            R"(^\s*Drop depth U1\s+nan%\s*$)",
+            R"(^\s*Reactive current injection Iq1\s+0\.0\s*$)",
+            R"(^\s*Dynamic response time\s+0\.0ms\s+<100ms\s*$)",
+            R"(^\s*Keep connected\?\s+0\.0ms\s+>625ms\s*$)",
+            // "ff" may come out as its ligature.
+            R"(^\s*Reactive current e(ff|\x{FB00})ective output\?\s+Iq1=0\.0≥1\.0p\.u\.\s+>≥1\.0p\.u\.\s*$)",
+            R"(^\s*t0\s+t1\s+t2\s*$)",
+            R"(^\s*Urms1\s*$)", R"(^\s*Irms1\s*$)", R"(^\s*P1\s*$)", R"(^\s*Iq1\s*$)",
+        };
+        for (const QString& row : rows) {
+            const QRegularExpression line(row, QRegularExpression::MultilineOption);
+            QVERIFY2(line.match(text).hasMatch(), qPrintable(row + QStringLiteral(" not in:\n") + text));
+        }
+        QVERIFY2(!text.contains(QStringLiteral("Urms2")), qPrintable(text));
+        // The chart's picture comes first, drawn as it is shown: the legends of its derived rows.
+        const QString picture = text.left(text.indexOf(QStringLiteral("Occurrence time")));
+        for (const char* legend : {"Urms1", "Irms1", "P1", "Iq1"})
+            QVERIFY2(picture.contains(QLatin1String(legend)), qPrintable(picture));
     }
 
     void savedCopyOpensWithoutBeingWritten()

@@ -12,6 +12,8 @@ namespace {
 constexpr double kMsPerKey = 0.078125;
 constexpr int kLeafType = 2;
 constexpr int kChannelLeaves = 12;
+// The reactive current of pair 2, as the dip scans take it.
+constexpr int kReactiveCurve = 15;
 
 QString ms1(double keys)
 {
@@ -95,6 +97,11 @@ QString DipReport::html(const DipResult& r, const CurveData& reactive, const QLi
     }
     html += QStringLiteral("</table>");
     return html;
+}
+
+QString DipReport::pageHtml(const DipResult& result, QTreeWidget* tree, QCustomPlot* chart) const
+{
+    return html(result, curveNamed(chart, kReactiveCurve, QStringLiteral("Irms2")), treeRows(tree, chart));
 }
 
 QList<DipReport::CurveRow> DipReport::treeRows(QTreeWidget* tree, QCustomPlot* chart)
