@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/shared/ProcessingMessage.h"
@@ -23,6 +24,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 // The FFT test page against the fake analyser: its defaults, the link, the start exchange, the
@@ -52,6 +54,8 @@ private slots:
     void closingThePageStopsTheStreamAndKeepsTheSettings_data();
     void closingThePageStopsTheStreamAndKeepsTheSettings();
     void largeBlockIsAnalysedOffTheGuiThread();
+    void bandAnalysisTakesTheBandsSamples_data();
+    void bandAnalysisTakesTheBandsSamples();
     void workspaceOpensTheFftPage();
 };
 
@@ -495,6 +499,50 @@ void TstFftTestPage::largeBlockIsAnalysedOffTheGuiThread()
     QVERIFY(f.fundamental(rms, hz));
     QVERIFY(std::abs(rms - 230.0) < 0.01);
     QVERIFY(std::abs(hz - 50.0) < 0.001);
+}
+
+void TstFftTestPage::bandAnalysisTakesTheBandsSamples_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("lastFive"); // U1 is 5 V from sample 1000 to this one, 0 V elsewhere
+    // The band from 1000 to 5000: 2048 samples from sample 1000 on.
+    QTest::newRow("band within the record") << 8000 << 3047;
+    // Past the record's end the last sample counts again.
+    QTest::newRow("band past the record's end") << 2500 << 2499;
+}
+
+void TstFftTestPage::bandAnalysisTakesTheBandsSamples()
+{
+    QFETCH(int, points);
+    QFETCH(int, lastFive);
+    FftPageFixture f;
+    f.fake.run([](FakeAnalyser& a) { a.speakWaveformPage(230.0, 50.0); });
+    f.makePage();
+    QVERIFY(f.connectPage());
+    QVERIFY(f.capture(1));
+    QList<double> keys(points);
+    QList<double> values(points);
+    for (int i = 0; i < points; ++i) {
+        keys[i] = i;
+        values[i] = i >= 1000 && i <= lastFive ? 5.0 : 0.0;
+    }
+    f.chart()->plot()->graph(0)->setData(keys, values, true);
+
+    f.trigger("Zoom window");
+    QCPHighSelectRange* band = f.chart()->selectRange();
+    QVERIFY(band->visible());
+    band->leftKey = 1000.0;
+    band->rightKey = 5000.0;
+    QTest::mouseClick(f.page->findChild<QPushButton*>("Calculate sele_range"), Qt::LeftButton);
+    QVERIFY(f.waitForSpectrum(20000));
+    // Every sample of the block is 5 V: the spectrum is that mean at DC and nothing else.
+    QCPGraphDataContainer* spectrum = f.spectrumPlot()->graph(0)->data().data();
+    QCOMPARE(spectrum->size(), 1024);
+    QVERIFY2(std::abs(spectrum->at(0)->value - 5.0) < 1e-12, qPrintable(QString::number(spectrum->at(0)->value, 'g', 17)));
+    double largest = 0.0;
+    for (int j = 1; j < spectrum->size(); ++j)
+        largest = std::max(largest, spectrum->at(j)->value);
+    QVERIFY2(largest < 1e-9, qPrintable(QString::number(largest)));
 }
 
 void TstFftTestPage::workspaceOpensTheFftPage()
