@@ -12,6 +12,7 @@
 #include "app/UiTest.h"
 #include "platform/Registry.h"
 #include "tests/support/FakeAnalyser.h"
+#include "tests/support/MouseDrag.h"
 #include "tests/support/WhenModal.h"
 #include "tests/ui/test/shared/FileDialogWatch.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
@@ -134,24 +135,6 @@ struct Rig
     qint64 rows() const { return qint64(page->session()->sampleCount) - 256; }
 };
 
-
-// A drag on the chart as the window delivers it: the pointer over fromX, pressed, moved to toX
-// in two steps and released.
-void dragOnChart(QCustomPlot* plot, int fromX, int toX)
-{
-    const int y = 60;
-    auto send = [plot, y](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons held) {
-        const QPointF local(x, y);
-        QMouseEvent event(type, local, plot->mapToGlobal(local), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(plot, &event);
-    };
-    send(QEvent::MouseMove, fromX, Qt::NoButton, Qt::NoButton);
-    send(QEvent::MouseButtonPress, fromX, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseMove, fromX, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseMove, (fromX + toX) / 2, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseMove, toX, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, toX, Qt::LeftButton, Qt::NoButton);
-}
 
 // Every curve row of the band's two tables against the rows stored at the keys of the times the
 // tables show for A and B: each curve's field found by its name in the curve tree's order. The
@@ -713,11 +696,11 @@ private slots:
             // The band dragged by its middle, then by its right edge.
             const int left = int(rig.page->selectBand->leftPixel);
             const int right = int(rig.page->selectBand->rightPixel);
-            dragOnChart(plot, (left + right) / 2, (left + right) / 2 + 53);
+            mouseDrag(plot, (left + right) / 2, (left + right) / 2 + 53, 60);
             faults = check("moved");
             QVERIFY2(faults.isEmpty(), qPrintable(faults));
             const int edge = int(rig.page->selectBand->rightPixel);
-            dragOnChart(plot, edge, edge + 31);
+            mouseDrag(plot, edge, edge + 31, 60);
             faults = check("widened");
             QVERIFY2(faults.isEmpty(), qPrintable(faults));
             rig.trigger("Zoom window");

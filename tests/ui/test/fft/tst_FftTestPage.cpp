@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 // The FFT test page against the fake analyser: its defaults, the link, the start exchange, the
 // capture and the spectrum of the captured voltage, as a user clicks through them.
@@ -66,6 +67,15 @@ QStringList channelNames(QCustomPlot* plot)
     for (int i = 0; i < plot->graphCount(); ++i)
         names << plot->graph(i)->name();
     return names;
+}
+
+// A curve of `count` samples, keys 0 … count − 1, as a capture of that length leaves it.
+void setSamples(QCPGraph* graph, int count, const std::function<double(int)>& value)
+{
+    QVector<QCPGraphData> points(count);
+    for (int i = 0; i < count; ++i)
+        points[i] = QCPGraphData(i, value(i));
+    graph->data()->set(points, true);
 }
 
 int openConnections(FftPageFixture& f)
@@ -469,13 +479,8 @@ void TstFftTestPage::largeBlockIsAnalysedOffTheGuiThread()
 
     // U1 as a 600 s capture would leave it: 2^22 samples of a 50 Hz line.
     const int n = 1 << 22;
-    QList<double> keys(n);
-    QList<double> values(n);
-    for (int i = 0; i < n; ++i) {
-        keys[i] = i;
-        values[i] = 230.0 * std::sqrt(2.0) * std::sin(2 * M_PI * 50.0 * i / 12800.0);
-    }
-    f.chart()->plot()->graph(0)->setData(keys, values, true);
+    setSamples(f.chart()->plot()->graph(0), n,
+               [](int i) { return 230.0 * std::sqrt(2.0) * std::sin(2 * M_PI * 50.0 * i / 12800.0); });
 
     int ticks = 0;
     QTimer clock;
@@ -520,13 +525,7 @@ void TstFftTestPage::bandAnalysisTakesTheBandsSamples()
     f.makePage();
     QVERIFY(f.connectPage());
     QVERIFY(f.capture(1));
-    QList<double> keys(points);
-    QList<double> values(points);
-    for (int i = 0; i < points; ++i) {
-        keys[i] = i;
-        values[i] = i >= 1000 && i <= lastFive ? 5.0 : 0.0;
-    }
-    f.chart()->plot()->graph(0)->setData(keys, values, true);
+    setSamples(f.chart()->plot()->graph(0), points, [lastFive](int i) { return i >= 1000 && i <= lastFive ? 5.0 : 0.0; });
 
     f.trigger("Zoom window");
     QCPHighSelectRange* band = f.chart()->selectRange();

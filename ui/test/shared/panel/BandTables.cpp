@@ -80,13 +80,18 @@ BandTables::Edge BandTables::edge(double key) const
     return e;
 }
 
-bool BandTables::edgesFor(double lower, double upper, Edge* a, Edge* b) const
+bool BandTables::showEdges(double lower, double upper, bool labelTexts, Edge* a, Edge* b)
 {
     QCustomPlot* plot = m_panel->plotQh->plot();
     if (plot->graphCount() == 0 || !holdsPoints(plot->graph(0)))
         return false;
     *a = edge(startAt(plot->graph(0), lower).x());
     *b = edge(startAt(plot->graph(0), upper).x());
+    placeLabels(a->key, b->key, labelTexts);
+    for (QTableWidget* table : {m_panel->tablegrid, m_second}) {
+        if (table)
+            writeTimeRow(table, a->key, b->key);
+    }
     return true;
 }
 
@@ -125,14 +130,8 @@ void BandTables::rangDis(double lower, double upper)
     }
     Edge a;
     Edge b;
-    if (!edgesFor(lower, upper, &a, &b))
+    if (!showEdges(lower, upper, false, &a, &b))
         return;
-    placeLabels(a.key, b.key, false);
-    for (QTableWidget* table : {m_panel->tablegrid, m_second}) {
-        if (table)
-            writeTimeRow(table, a.key, b.key);
-    }
-
     QCustomPlot* plot = m_panel->plotQh->plot();
     const auto addRow = [&a, &b](QTableWidget* table, const QCPGraph* graph) {
         const int row = table->rowCount();
@@ -163,13 +162,8 @@ void BandTables::reSizer()
     const QCPHighSelectRange* range = m_panel->plotQh->selectRange();
     Edge a;
     Edge b;
-    if (!edgesFor(range->leftKey, range->rightKey, &a, &b))
+    if (!showEdges(range->leftKey, range->rightKey, true, &a, &b))
         return;
-    placeLabels(a.key, b.key, true);
-    for (QTableWidget* table : {m_panel->tablegrid, m_second}) {
-        if (table)
-            writeTimeRow(table, a.key, b.key);
-    }
     // Rows made by the last rangDis only: a curve shown since has no row yet.
     QCustomPlot* plot = m_panel->plotQh->plot();
     QTableWidget* table = m_panel->tablegrid;

@@ -61,8 +61,9 @@ private:
     Edge edge(double key) const;
     static double valueAt(const QCPGraph* graph, const Edge& edge);
     static void writeRow(QTableWidget* table, int row, const QCPGraph* graph, const Edge& a, const Edge& b);
-    // The keys A and B for the band's edges at lower and upper; false while graph 0 holds no point.
-    bool edgesFor(double lower, double upper, Edge* a, Edge* b) const;
+    // A and B for the band's edges at lower and upper, shown in the labels (with their times when
+    // asked) and the time rows; false, with nothing shown, while graph 0 holds no point.
+    bool showEdges(double lower, double upper, bool labelTexts, Edge* a, Edge* b);
 
     TestPageDrop* m_panel;
     QTableWidget* m_second;
