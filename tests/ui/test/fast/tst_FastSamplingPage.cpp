@@ -685,7 +685,7 @@ private slots:
             const auto point = plot->graph(0)->data()->findBegin(view.lower + 1000.0, false);
             const double spacing = (point + 1)->key - point->key;
             QVERIFY2(view.everyRow ? spacing == 1.0 : spacing >= 16.0, qPrintable(QString::number(spacing)));
-            rig.trigger("Zoom window");
+            PageTestSupport::clickTool(rig.page, "Zoom window");
             QVERIFY(rig.page->selectBand->visible());
             const auto check = [&](const char* step) {
                 const QStringList faults = bandTableFaults(rig.page, rig.db(), view.curveRows);
@@ -703,7 +703,7 @@ private slots:
             mouseDrag(plot, edge, edge + 31, 60);
             faults = check("widened");
             QVERIFY2(faults.isEmpty(), qPrintable(faults));
-            rig.trigger("Zoom window");
+            PageTestSupport::clickTool(rig.page, "Zoom window");
         }
     }
 
