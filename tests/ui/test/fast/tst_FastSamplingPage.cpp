@@ -680,7 +680,15 @@ private slots:
                 rig.page->curveTree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0)->setCheckState(0, Qt::Checked);
             loaded.clear();
             rig.page->chartView()->keyAxis()->setRange(view.lower, view.upper);
-            QVERIFY2(loaded.wait(10000), qPrintable(view.name));
+            // The load of this view (one the stop asked for may still come in first).
+            const auto viewLoaded = [&loaded, &view] {
+                for (const QList<QVariant>& load : loaded) {
+                    if (load.at(0).toDouble() <= view.lower && load.at(1).toDouble() >= view.upper)
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(viewLoaded(), qPrintable(view.name), 10000);
             QTRY_VERIFY(rig.page->statusLabel->text().isEmpty());
             const auto point = plot->graph(0)->data()->findBegin(view.lower + 1000.0, false);
             const double spacing = (point + 1)->key - point->key;
