@@ -1,12 +1,14 @@
 // The FFT test page's whole analysis beside a bare program doing the same work on the same data,
 // run alternately: 2^22 samples of U1 (a 600 s capture after the page's cut to a power of two).
 //  - page: "Calculate sele_range" clicked until the spectrum is drawn in the comparison plot (the
-//    samples taken from the chart's curve, the RMS spectrum and its fundamental on the thread
-//    pool, the spectrum plotted and the plot drawn);
+//    samples read from the chart's curve into the transform's input behind the busy overlay, the
+//    RMS spectrum and its fundamental on the thread pool, the spectrum plotted and the plot
+//    drawn);
 //  - bare: the same samples copied from the same curve into FFTW's buffer, FFTW's real-input
 //    transform with its quick plan (FFTW_ESTIMATE, made on every run), the same RMS bins and
 //    strongest bin above DC, and a plain QCustomPlot of the same size drawing them.
-// Each figure: median of the runs [min..max] in ms, and the ratio of the medians (page / bare).
+// Each figure: median of the runs [min..max] in ms, and the ratio of the medians (page / bare),
+// with the machine's load averages before and after the runs.
 //
 //   bench_fft_page [--runs N] [--points N]
 #include "bench/common/Spread.h"
@@ -32,9 +34,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
+
+// The 1, 5 and 15 minute load averages, as uptime shows them.
+std::string loadAverages()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return "unknown";
+    return file.readLine().split(' ').mid(0, 3).join(", ").toStdString();
+}
 
 double bareAnalysis(const QCPGraphDataContainer& data, int n, QCustomPlot& plot)
 {
@@ -107,6 +119,7 @@ int main(int argc, char** argv)
     bare.resize(spectrum->size());
     bare.show();
 
+    const std::string loadBefore = loadAverages();
     std::vector<double> pageMs;
     std::vector<double> bareMs;
     for (int run = 0; run < runs; ++run) {
@@ -120,7 +133,8 @@ int main(int argc, char** argv)
     }
     const Spread p = Spread::of(pageMs);
     const Spread b = Spread::of(bareMs);
-    std::printf("FFT page analysis of %d points, %d runs alternately (ms, median [min..max])\n", n, runs);
+    std::printf("FFT page analysis of %d points, %d runs alternately (ms, median [min..max]); load average %s "
+                "before, %s after\n", n, runs, loadBefore.c_str(), loadAverages().c_str());
     std::printf("  page  %s\n  bare  %s\n  ratio %.2f\n", p.text(8, 1).c_str(), b.text(8, 1).c_str(), p.median / b.median);
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "tests/support/MouseDrag.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -61,22 +62,7 @@ void TstSelectRange::cleanup()
 
 void TstSelectRange::drag(int fromX, int toX)
 {
-    // Events go straight to the plot, as the window would deliver them, so nothing depends on
-    // where the display's pointer happens to be.
-    QWidget* plot = chart->plot();
-    auto send = [plot](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons held) {
-        const QPointF local(x, kY);
-        QMouseEvent event(type, local, plot->mapToGlobal(local), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(plot, &event);
-    };
-    send(QEvent::MouseMove, fromX, Qt::NoButton, Qt::NoButton);
-    send(QEvent::MouseButtonPress, fromX, Qt::LeftButton, Qt::LeftButton);
-    // The part under the pointer is taken again at the first move of a drag, which a hand makes
-    // within the pressed pixel.
-    send(QEvent::MouseMove, fromX, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseMove, (fromX + toX) / 2, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseMove, toX, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, toX, Qt::LeftButton, Qt::NoButton);
+    mouseDrag(chart->plot(), fromX, toX, kY);
 }
 
 void TstSelectRange::setPixelRangeBuildsTheItems()

@@ -83,7 +83,7 @@ void ExtractionCurveList::itemCheckChanged(QTreeWidgetItem* item, int column)
     m_drop->layoutCurveRows();
 }
 
-void ExtractionCurveList::writeCurveRows(double lower, double upper, bool insert)
+void ExtractionCurveList::writeCurveRows(double a, double b, bool insert)
 {
     QTableWidget* table = m_drop->ABdata;
     QCustomPlot* plot = m_panel->plotQh->plot();
@@ -100,7 +100,7 @@ void ExtractionCurveList::writeCurveRows(double lower, double upper, bool insert
         } else if (row >= table->rowCount()) {
             return;
         }
-        writeValueRow(table, row, graph, lower, upper);
+        writeValueRow(table, row, graph, a, b);
         ++row;
     }
 }
@@ -127,7 +127,7 @@ void ExtractionCurveList::rangDis(bool on, double lower, double upper)
     placeBandLabels(a, b, false);
     writeTimeRow(m_panel->tablegrid, a, b);
     writeTimeRow(m_drop->ABdata, a, b);
-    writeCurveRows(lower, upper, true);
+    writeCurveRows(a, b, true);
 }
 
 void ExtractionCurveList::reSizer()
@@ -146,7 +146,7 @@ void ExtractionCurveList::reSizer()
     placeBandLabels(a, b, true);
     writeTimeRow(m_panel->tablegrid, a, b);
     writeTimeRow(m_drop->ABdata, a, b);
-    writeCurveRows(range->leftKey, range->rightKey - 2, false);
+    writeCurveRows(a, b, false);
     QCustomPlot* zoom = m_panel->plotM;
     if (zoom->graphCount() >= 1) {
         zoom->xAxis->setRange(range->leftKey, range->rightKey);

@@ -35,8 +35,9 @@ public:
 
 private:
     void setCurveRowHeights(double height);
-    // One "ABdata" row per shown derived curve holding points, from row 1: start, end, difference.
-    void writeCurveRows(double lower, double upper, bool insert);
+    // One "ABdata" row per shown derived curve holding points, from row 1: its values at the keys
+    // A and B of the time row, and their difference.
+    void writeCurveRows(double a, double b, bool insert);
 
     FastExtractiondrop* m_drop;
 };

@@ -11,10 +11,7 @@
 
 QString FastExtraction::dipReportHtml() const
 {
-    QCustomPlot* chart = m_panel->plotQh->plot();
-    // The injected current the scan reads.
-    const DipReport::CurveData reactive = DipReport::curveNamed(chart, 15, QStringLiteral("Irms2"));
-    return DipReport("FastExtraction").html(dip, reactive, DipReport::treeRows(curveTree, chart));
+    return DipReport("FastExtraction").pageHtml(dip, curveTree, m_panel->plotQh->plot());
 }
 
 void FastExtraction::printPreview(QPrinter* printer)

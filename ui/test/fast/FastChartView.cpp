@@ -176,12 +176,12 @@ void FastChartView::rangDis(bool show, double lower, double upper)
         zoom->xAxis->setRange(lower, upper);
         zoom->replot(QCustomPlot::rpQueuedReplot);
     }
-    BandTables(m_panel, m_twin->ABdata, m_traits.channelGraphs, m_traits.msPerKey).rangDis(lower, upper);
+    BandTables(m_panel, m_twin->ABdata, m_traits.channelGraphs, m_traits.msPerKey, recordedRow).rangDis(lower, upper);
 }
 
 void FastChartView::reSizer()
 {
-    BandTables(m_panel, m_twin->ABdata, m_traits.channelGraphs, m_traits.msPerKey).reSizer();
+    BandTables(m_panel, m_twin->ABdata, m_traits.channelGraphs, m_traits.msPerKey, recordedRow).reSizer();
     QCustomPlot* zoom = m_panel->plotM;
     if (zoom->graphCount() > 0) {
         zoom->xAxis->setRange(band()->leftKey, band()->rightKey);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/test/fast/store/RangeCache.h"
+#include "ui/test/shared/panel/BandTables.h"
 
 #include <QList>
 #include <QObject>
@@ -82,6 +83,9 @@ public:
     // The tables for [lower, upper] (rows made anew) and for the band's edges (values only).
     void rangDis(bool show, double lower, double upper);
     void reSizer();
+    // Where the page keeps the rows its curves show thinned or as an envelope, the tables take
+    // the values at A and B from there (unset: from the curves' points).
+    BandTables::RecordedRow recordedRow;
     // Band off, every curve emptied, the band's and the strip's items dropped.
     void clearView();
     // The chart as a PNG of 1920 × 1080 in the output folder; false when it could not be written.

@@ -11,6 +11,9 @@
 #include "ui/test/shared/panel/TestPageCurveList.h"
 
 #include <QAction>
+#include <QTreeWidgetItemIterator>
+
+#include <cmath>
 
 namespace {
 
@@ -82,6 +85,9 @@ FastSampling::FastSampling(const QString& testId, QString& ip, QString& port, QW
     timingSpin = m_frame->timingSpin;
     statusLabel = m_frame->stateLabel;
     initCurves();
+    // Browsing, the curves hold the store's rows thinned or as a min/max envelope: the band's
+    // tables read each curve's value at A and B from the row stored there.
+    m_view->recordedRow = [this](double key) { return recordedRow(key); };
 
     // The decision follows the link, not the action's checked state.
     connect(btnConnect, &QAction::triggered, this, [this] { connectDevice(!m_session->isConnected()); });
@@ -105,6 +111,22 @@ FastSampling::~FastSampling()
     m_session->disconnect(this);
     delete m_session;
     m_session = nullptr;
+}
+
+QHash<QString, double> FastSampling::recordedRow(double key) const
+{
+    QHash<QString, double> values;
+    StoreBrowser& browser = m_session->browser();
+    if (!browsing() || !browser.isReady() || key != std::floor(key))
+        return values;
+    const QList<double> row = browser.view().readRow(qint64(key));
+    // A row's values lie in the order of the curve tree's leaves.
+    int field = 0;
+    for (QTreeWidgetItemIterator it(curveTree); *it && field < row.size(); ++it) {
+        if ((*it)->type() == kCurveItem)
+            values.insert((*it)->text(0), row.at(field++));
+    }
+    return values;
 }
 
 void FastSampling::buildCurveTree()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ui/test/fast/session/FastSamplingSession.h"
+#include "ui/test/shared/report/DipResult.h"
 
 #include <qcustomplot.h>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -13,15 +15,17 @@ class FastSamplingdrop;
 class QAction;
 class QCPHighSelectRange;
 class QLabel;
+class QPrinter;
 class QSpinBox;
 class QTreeWidgetItem;
 
 // The fast-sampling test page: streams the analyser's six voltage and six current channels at
 // 12800 samples per second, draws the twelve waveforms and 24 derived curves live, stores a row
 // per sample in the sample store "data.db", and browses the recording (or a saved one) by zoom
-// afterwards; copies the store and exports its rows as CSV. The widgets sit on a
-// FastSamplingSession, which owns the threads, the link, the run, the store and the loads; what
-// the page shares with the Z512 page is held in FastChartView and FastPageFrame.
+// afterwards; copies the store, exports its rows as CSV and prints its dip report (for a printer
+// it is handed). The widgets sit on a FastSamplingSession, which owns the threads, the link, the
+// run, the store and the loads; what the page shares with the Z512 page is held in FastChartView
+// and FastPageFrame.
 class FastSampling : public QWidget
 {
     Q_OBJECT
@@ -50,6 +54,11 @@ public:
     // Every curve emptied and the band off.
     void clsPlot();
     void toggleZoomWindow();
+
+    // The report table of the page's dip result (the values of the ticked derived curves at its
+    // marks); nothing of the page evaluates a dip, so the result keeps its zeros.
+    QString dipReportHtml() const;
+    DipResult dip;
 
     DragTreeWidget* curveTree = nullptr;
     FastSamplingdrop* chart = nullptr;
@@ -87,6 +96,8 @@ public slots:
     void onXRangeChanged(QCPRange newRange);
     void onDataLoaded(double lower, double upper, QList<double> xData, QList<QList<double>> yData);
     bool checkCacheAndLoad(double lower, double upper);
+    // The report ("FastSampling Report", the chart's pictures, the dip table) into any printer.
+    void printPreview(QPrinter* printer);
 
 private:
     void buildCurveTree();
@@ -96,6 +107,8 @@ private:
     void onBlockDone(quint64 count);
     void listRmsCurves();
     bool browsing() const;
+    // The values stored at key by curve name, while a store is browsed; empty otherwise.
+    QHash<QString, double> recordedRow(double key) const;
 
     FastSamplingSession* m_session = nullptr;
     FastChartView* m_view = nullptr;

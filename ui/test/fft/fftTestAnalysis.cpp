@@ -16,6 +16,33 @@
 #include <QTabWidget>
 #include <QtConcurrent>
 
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The values of count points from position first on (positions outside the data taken at the
+// nearest end; 0 for a curve without points).
+void copyValues(const QCPGraphDataContainer& data, qint64 first, int count, double* out)
+{
+    const qint64 size = data.size();
+    if (size == 0) {
+        std::fill(out, out + count, 0.0);
+        return;
+    }
+    const QCPGraphData* points = &*data.constBegin();
+    qint64 i = 0;
+    for (; i < count && first + i < 0; ++i)
+        out[i] = points[0].value;
+    const qint64 inside = std::clamp<qint64>(size - first, i, count);
+    for (; i < inside; ++i)
+        out[i] = points[first + i].value;
+    for (; i < count; ++i)
+        out[i] = points[size - 1].value;
+}
+
+}
+
 void fftTest::onCalculateClicked()
 {
     if (m_panel->plotQh->plot()->graphCount() > 0)
@@ -52,11 +79,12 @@ void fftTest::fftAnalysis()
     qDebug() << start << end << n;
     qDebug() << n;
 
-    // The first n samples of the range; an index past the data repeats the last sample.
-    QList<double> samples(n);
-    const qint64 last = data->size() - 1;
-    for (int i = 0; i < n; ++i)
-        samples[i] = last < 0 ? 0.0 : data->at(int(qBound<qint64>(0, start + i, last)))->value;
+    // The first n samples of the range, read straight from the curve's points (they lie one after
+    // another in key order) into the transform's input, which need not be cleared first; a
+    // position past the data repeats the last sample. The copy is made here: a capture may still
+    // add points to the curve while the transform runs.
+    const std::shared_ptr<double[]> samples = FftSpectrum::newBlock(n);
+    copyValues(*data, start, n, samples.get());
 
     // A block of millions of points takes a while: the transform runs on the thread pool and the
     // overlay keeps the user from changing the record meanwhile.
@@ -65,7 +93,8 @@ void fftTest::fftAnalysis()
     analysisWatcher.setProperty("generation", analysisGeneration);
     analysisWatcher.setProperty("source", source->name());
     analysisWatcher.setProperty("pen", QVariant::fromValue(source->pen()));
-    analysisWatcher.setFuture(QtConcurrent::run([samples] { return FftSpectrum::analyse(samples, kSampleRate); }));
+    analysisWatcher.setFuture(
+        QtConcurrent::run([samples, n] { return FftSpectrum::analyse(samples.get(), n, kSampleRate); }));
 }
 
 void fftTest::showSpectrum(const FftSpectrum& spectrum, const QString& sourceName, const QPen& pen)

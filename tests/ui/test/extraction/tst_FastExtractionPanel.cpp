@@ -228,8 +228,7 @@ void TstFastExtractionPanel::rangeViewsListTheShownDerivedCurves()
     const int listed = panel->ABdata->rowCount();
     page->rangDis(false, 0, 6400);
     QCOMPARE(panel->ABdata->rowCount(), listed);
-    // Times from the last points before 640 and 1280; values from the last point before 640 to the
-    // point after the first one past 1280.
+    // Times from the last points before 640 and 1280, and each curve's values at those times.
     page->rangDis(true, 640, 1280);
     QCOMPARE(panel->tablegrid->item(0, 1)->text(), QStringLiteral("45.000"));
     QCOMPARE(panel->tablegrid->item(0, 2)->text(), QStringLiteral("95.000"));
@@ -237,8 +236,8 @@ void TstFastExtractionPanel::rangeViewsListTheShownDerivedCurves()
     QCOMPARE(panel->ABdata->item(1, 0)->text(), QStringLiteral("Urms1"));
     QCOMPARE(panel->ABdata->item(2, 0)->text(), QStringLiteral("P1"));
     QCOMPARE(panel->ABdata->item(1, 1)->text(), QStringLiteral("9.000"));
-    QCOMPARE(panel->ABdata->item(1, 2)->text(), QStringLiteral("22.000"));
-    QCOMPARE(panel->ABdata->item(1, 3)->text(), QStringLiteral("13.000"));
+    QCOMPARE(panel->ABdata->item(1, 2)->text(), QStringLiteral("19.000"));
+    QCOMPARE(panel->ABdata->item(1, 3)->text(), QStringLiteral("10.000"));
 
     f.clickCheckBox(f.item("Urms1"));
     page->rangDis(true, 640, 1280);

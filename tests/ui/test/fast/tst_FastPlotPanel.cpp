@@ -98,9 +98,8 @@ void moveOver(QCustomPlot* plot, QCPAxis* key, double at, TestPageDrop* panel, b
         panel->myMoveEventA(&move);
 }
 
-// The stored rows' keys and values as a sorted list, and the lookups the band's tables use: the
-// row before a key (the last one below it, or the first) and the row past a key (the one after
-// the first row above it, at most the last).
+// The stored rows' keys as a sorted list, and the lookup that gives the band's A and B: the row
+// before a key (the last one below it, or the first).
 struct StoredRows
 {
     QList<qint64> keys;
@@ -108,11 +107,6 @@ struct StoredRows
     {
         const auto it = std::lower_bound(keys.begin(), keys.end(), key, [](qint64 k, double v) { return double(k) < v; });
         return std::max<qsizetype>(0, (it - keys.begin()) - 1);
-    }
-    qsizetype past(double key) const
-    {
-        const auto it = std::upper_bound(keys.begin(), keys.end(), key, [](double v, qint64 k) { return v < double(k); });
-        return std::min<qsizetype>(keys.size() - 1, (it - keys.begin()) + 1);
     }
 };
 
@@ -411,22 +405,18 @@ private slots:
         }
         fx.trigger("Zoom window");
         QCPHighSelectRange* band = page->selectBand;
-        bool moved = false;
         if (moveTo >= 0) {
             const double w = page->plotPanel->plotQh->width();
             band->setPixelRange(w * moveTo, w * moveTo + w * 0.2);
-            moved = true;
         }
         // The loaded keys: the range held around the view.
         const QCPGraph* first = plot->graph(0);
         StoredRows held;
         for (int i = 0; i < first->dataCount(); ++i)
             held.keys << qint64(first->data()->at(i)->key);
-        const double lower = band->leftKey;
-        const double upper = moved ? band->rightKey - 2 : band->rightKey;
-        const qint64 a = held.keys.at(held.before(lower));
+        // Every curve's values at the keys A and B that the time row shows.
+        const qint64 a = held.keys.at(held.before(band->leftKey));
         const qint64 b = held.keys.at(held.before(band->rightKey));
-        const qint64 pastKey = held.keys.at(held.past(upper));
         QTableWidget* table = page->plotPanel->tablegrid;
         QCOMPARE(table->item(0, 1)->text(), f3(a));
         QCOMPARE(table->item(0, 2)->text(), f3(b));
@@ -434,7 +424,7 @@ private slots:
         QCOMPARE(table->rowCount(), 9);
         for (int c = 0; c < 8; ++c) {
             const double from = StoreFixture::value(c, a);
-            const double to = StoreFixture::value(c, pastKey);
+            const double to = StoreFixture::value(c, b);
             QCOMPARE(table->item(c + 1, 0)->text(), QStringLiteral("U1,I1,U2,I2,U3,I3,U4,I4").split(',').at(c));
             QCOMPARE(table->item(c + 1, 1)->text(), f3(from));
             QCOMPARE(table->item(c + 1, 2)->text(), f3(to));

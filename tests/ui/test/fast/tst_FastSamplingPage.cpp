@@ -2,13 +2,17 @@
 // test, against the fake analyser. A run stopped by Stop, then a timed ten-second run recorded into
 // "data.db" and read back with Python's sqlite3; zooming the recording afterwards (loads thinned
 // from the store); "Save data as" and the copy opened again without being written; the CSV export
-// of the band (thinned) and of the whole recording (split), read back against the store.
+// of the band (thinned) and of the whole recording (split), read back against the store; the dip
+// report painted into a PDF printer and read with pdftotext; and the band's value tables against
+// the stored rows of a recording with a signal of its own on every channel, at a zoom that shows
+// the recording's min/max envelope and at one that shows every row.
 #include "tests/ui/test/fast/PythonSqlite.h"
 #include "tests/ui/test/fast/store/StoreFixture.h"
 
 #include "app/UiTest.h"
 #include "platform/Registry.h"
 #include "tests/support/FakeAnalyser.h"
+#include "tests/support/MouseDrag.h"
 #include "tests/support/WhenModal.h"
 #include "tests/ui/test/shared/FileDialogWatch.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
@@ -31,12 +35,14 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
@@ -129,6 +135,47 @@ struct Rig
     qint64 rows() const { return qint64(page->session()->sampleCount) - 256; }
 };
 
+
+// Every curve row of the band's two tables against the rows stored at the keys of the times the
+// tables show for A and B: each curve's field found by its name in the curve tree's order. The
+// differences, one line each; empty when every cell is right.
+QStringList bandTableFaults(FastSampling* page, const QString& db, int curveRows)
+{
+    QStringList fields;
+    for (QTreeWidgetItemIterator it(page->curveTree); *it; ++it) {
+        if ((*it)->type() == 2)
+            fields << (*it)->text(0);
+    }
+    QStringList faults;
+    QTableWidget* base = page->chart->tablegrid;
+    const auto keyOf = [base](int column) { return qRound64(base->item(0, column)->text().toDouble() / 0.078125); };
+    const qint64 a = keyOf(1);
+    const qint64 b = keyOf(2);
+    const QStringList atA = PythonSqlite::texts(db, "data_points", double(a), double(a)).value(0).split(',');
+    const QStringList atB = PythonSqlite::texts(db, "data_points", double(b), double(b)).value(0).split(',');
+    if (atA.size() != 37 || atB.size() != 37)
+        return {QStringLiteral("no stored row at A = %1 or B = %2").arg(a).arg(b)};
+    int rows = 0;
+    for (QTableWidget* table : {base, page->chart->ABdata}) {
+        for (int r = 1; r < table->rowCount(); ++r) {
+            const QString name = table->item(r, 0) ? table->item(r, 0)->text() : QString();
+            const qsizetype field = fields.indexOf(name) + 1;
+            const auto cell = [table, r](int c) { return table->item(r, c) ? table->item(r, c)->text() : QString(); };
+            const QString from = atA.value(field);
+            const QString to = atB.value(field);
+            const QString delta = QString::number(to.toDouble() - from.toDouble(), 'f', 3);
+            // Compared as numbers: "-0.000" and "0.000" are the same value.
+            const auto same = [&cell](int c, const QString& text) { return cell(c).toDouble() == text.toDouble(); };
+            if (field == 0 || !same(1, from) || !same(2, to) || !same(3, delta))
+                faults << QStringLiteral("%1 at A %2, B %3: shows %4 %5 %6, stored %7 %8 %9")
+                              .arg(name).arg(a).arg(b).arg(cell(1), cell(2), cell(3), from, to, delta);
+            ++rows;
+        }
+    }
+    if (rows != curveRows)
+        faults << QStringLiteral("%1 curve rows, not %2").arg(rows).arg(curveRows);
+    return faults;
+}
 } // namespace
 
 class TestFastSamplingPage : public QObject
@@ -427,6 +474,9 @@ private slots:
         rig.page->chartView()->keyAxis()->setRange(0, double(rig.rows()));
         rig.trigger("Zoom window");
         QVERIFY(rig.action("Export out data")->isVisible());
+        // The curves hold every second row here: the tables show the rows stored at A and B.
+        const QStringList faults = bandTableFaults(rig.page, rig.db(), 12 + 4);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         const double lower = rig.page->selectBand->leftKey;
         const double upper = rig.page->selectBand->rightKey;
         QVERIFY(upper - lower > 10000);
@@ -466,6 +516,51 @@ private slots:
         QCOMPARE(second.value(0), first.value(0));
         QVERIFY(!QFile::exists(base + "-0002.csv"));
         QCOMPARE(first.mid(1) + second.mid(1), PythonSqlite::texts(rig.db(), "data_points", 1, double(rig.rows())));
+    }
+
+    void printPreviewPaintsTheDipReport()
+    {
+        QVERIFY(m_run);
+        Rig& rig = *m_run;
+        // No control opens the report: a print preview or a PDF printer is handed to the slot.
+        const QString pdf = QDir::current().filePath("fast-sampling-report.pdf");
+        QFile::remove(pdf);
+        {
+            QPrinter printer(QPrinter::ScreenResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            QVERIFY(QMetaObject::invokeMethod(rig.page, "printPreview", Q_ARG(QPrinter*, &printer)));
+        }
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(20000));
+        QCOMPARE(reader.exitCode(), 0);
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        // The page evaluates no dip: every mark is 0, and the depth of two zero settings is no number.
+        // The derived curves ticked on the page are listed, without values at marks never found.
+        const QStringList rows = {
+            R"(^\s*FastSampling Report\s*$)",
+            R"(^\s*Occurrence time \(t0\)\s+0\.0ms\s*$)",
+            R"(^\s*Continuous injection start time \(t1\)\s+0\.0ms\s*$)",
+            R"(^\s*End time of continuous injection \(t2\)\s+0\.0ms\s*$)",
+            R"(^\s*Drop depth U1\s+nan%\s*$)",
+            R"(^\s*Reactive current injection Iq1\s+0\.0\s*$)",
+            R"(^\s*Dynamic response time\s+0\.0ms\s+<100ms\s*$)",
+            R"(^\s*Keep connected\?\s+0\.0ms\s+>625ms\s*$)",
+            // "ff" may come out as its ligature.
+            R"(^\s*Reactive current e(ff|\x{FB00})ective output\?\s+Iq1=0\.0≥1\.0p\.u\.\s+>≥1\.0p\.u\.\s*$)",
+            R"(^\s*t0\s+t1\s+t2\s*$)",
+            R"(^\s*Urms1\s*$)", R"(^\s*Irms1\s*$)", R"(^\s*P1\s*$)", R"(^\s*Iq1\s*$)",
+        };
+        for (const QString& row : rows) {
+            const QRegularExpression line(row, QRegularExpression::MultilineOption);
+            QVERIFY2(line.match(text).hasMatch(), qPrintable(row + QStringLiteral(" not in:\n") + text));
+        }
+        QVERIFY2(!text.contains(QStringLiteral("Urms2")), qPrintable(text));
+        // The chart's picture comes first, drawn as it is shown: the legends of its derived rows.
+        const QString picture = text.left(text.indexOf(QStringLiteral("Occurrence time")));
+        for (const char* legend : {"Urms1", "Irms1", "P1", "Iq1"})
+            QVERIFY2(picture.contains(QLatin1String(legend)), qPrintable(picture));
     }
 
     void savedCopyOpensWithoutBeingWritten()
@@ -541,6 +636,83 @@ private slots:
         for (const int g : {3, 12, 35})
             QVERIFY2(shows(g, 40001) && shows(g, 40999), qPrintable(QStringLiteral("curve %1").arg(g)));
         QVERIFY2(rig.boxes.texts.isEmpty(), qPrintable(rig.boxes.texts.join('|')));
+    }
+
+    void bandTablesShowEachChannelsRecordedValues()
+    {
+        Rig rig;
+        // Every channel a sine of its own peak, frequency and phase: no two fields of a row alike.
+        FakeFrameBuilder frames(12);
+        for (int c = 0; c < 12; ++c)
+            frames.setChannel(c, 40.0 + 23.0 * c, 50.0 + 1.5 * c, 29.0 * c);
+        rig.fake.setFrames(frames);
+        rig.fake.setPacing(FakeAnalyser::AsFastAsRead);
+        QVERIFY(rig.connect());
+        rig.page->timingSpin->setValue(0);
+        FastSamplingSession* session = rig.page->session();
+        QSignalSpy stopped(session, &FastSamplingSession::stopped);
+        QSignalSpy summary(&session->browser(), &StoreBrowser::summaryReady);
+        rig.trigger("Start");
+        // More rows than a recording needs for its min/max summary: wide views show its envelope.
+        QTRY_VERIFY_WITH_TIMEOUT(session->sampleCount > 300000, 90000);
+        rig.trigger("Stop");
+        QVERIFY(stopped.wait(30000));
+        QVERIFY(summary.size() > 0 || summary.wait(30000));
+        const qint64 rows = rig.rows();
+        QCustomPlot* plot = rig.plot();
+        QSignalSpy loaded(session, &FastSamplingSession::dataLoaded);
+
+        struct View
+        {
+            QString name;
+            double lower;
+            double upper;
+            bool everyRow;       // the load puts every row on the curves (else about two a bucket)
+            QStringList ticked;  // derived curves the user ticks first
+            int curveRows;       // rows of both tables below their time rows
+        };
+        // The whole recording (buckets of the summary), then 20 000 keys (every row) after the user
+        // ticked two more derived curves, a later one in the tree first.
+        const QList<View> views = {{"whole recording", 0.0, double(rows), false, {}, 12 + 4},
+                                   {"every row", 150000.0, 170000.0, true, {"Iq6", "Urms3"}, 12 + 6}};
+        for (const View& view : views) {
+            for (const QString& name : view.ticked)
+                rig.page->curveTree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0)->setCheckState(0, Qt::Checked);
+            loaded.clear();
+            rig.page->chartView()->keyAxis()->setRange(view.lower, view.upper);
+            // The load of this view (one the stop asked for may still come in first).
+            const auto viewLoaded = [&loaded, &view] {
+                for (const QList<QVariant>& load : loaded) {
+                    if (load.at(0).toDouble() <= view.lower && load.at(1).toDouble() >= view.upper)
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(viewLoaded(), qPrintable(view.name), 10000);
+            QTRY_VERIFY(rig.page->statusLabel->text().isEmpty());
+            const auto point = plot->graph(0)->data()->findBegin(view.lower + 1000.0, false);
+            const double spacing = (point + 1)->key - point->key;
+            QVERIFY2(view.everyRow ? spacing == 1.0 : spacing >= 16.0, qPrintable(QString::number(spacing)));
+            PageTestSupport::clickTool(rig.page, "Zoom window");
+            QVERIFY(rig.page->selectBand->visible());
+            const auto check = [&](const char* step) {
+                const QStringList faults = bandTableFaults(rig.page, rig.db(), view.curveRows);
+                return faults.isEmpty() ? QString() : view.name + ", " + step + ": " + faults.join('\n');
+            };
+            QString faults = check("placed");
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+            // The band dragged by its middle, then by its right edge.
+            const int left = int(rig.page->selectBand->leftPixel);
+            const int right = int(rig.page->selectBand->rightPixel);
+            mouseDrag(plot, (left + right) / 2, (left + right) / 2 + 53, 60);
+            faults = check("moved");
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+            const int edge = int(rig.page->selectBand->rightPixel);
+            mouseDrag(plot, edge, edge + 31, 60);
+            faults = check("widened");
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+            PageTestSupport::clickTool(rig.page, "Zoom window");
+        }
     }
 
     void cleanupTestCase()

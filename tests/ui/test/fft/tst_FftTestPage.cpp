@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "toolkit/widgets/FixEdit.h"
 #include "ui/test/shared/ProcessingMessage.h"
@@ -23,7 +24,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 // The FFT test page against the fake analyser: its defaults, the link, the start exchange, the
 // capture and the spectrum of the captured voltage, as a user clicks through them.
@@ -52,6 +55,8 @@ private slots:
     void closingThePageStopsTheStreamAndKeepsTheSettings_data();
     void closingThePageStopsTheStreamAndKeepsTheSettings();
     void largeBlockIsAnalysedOffTheGuiThread();
+    void bandAnalysisTakesTheBandsSamples_data();
+    void bandAnalysisTakesTheBandsSamples();
     void workspaceOpensTheFftPage();
 };
 
@@ -62,6 +67,15 @@ QStringList channelNames(QCustomPlot* plot)
     for (int i = 0; i < plot->graphCount(); ++i)
         names << plot->graph(i)->name();
     return names;
+}
+
+// A curve of `count` samples, keys 0 … count − 1, as a capture of that length leaves it.
+void setSamples(QCPGraph* graph, int count, const std::function<double(int)>& value)
+{
+    QVector<QCPGraphData> points(count);
+    for (int i = 0; i < count; ++i)
+        points[i] = QCPGraphData(i, value(i));
+    graph->data()->set(points, true);
 }
 
 int openConnections(FftPageFixture& f)
@@ -465,13 +479,8 @@ void TstFftTestPage::largeBlockIsAnalysedOffTheGuiThread()
 
     // U1 as a 600 s capture would leave it: 2^22 samples of a 50 Hz line.
     const int n = 1 << 22;
-    QList<double> keys(n);
-    QList<double> values(n);
-    for (int i = 0; i < n; ++i) {
-        keys[i] = i;
-        values[i] = 230.0 * std::sqrt(2.0) * std::sin(2 * M_PI * 50.0 * i / 12800.0);
-    }
-    f.chart()->plot()->graph(0)->setData(keys, values, true);
+    setSamples(f.chart()->plot()->graph(0), n,
+               [](int i) { return 230.0 * std::sqrt(2.0) * std::sin(2 * M_PI * 50.0 * i / 12800.0); });
 
     int ticks = 0;
     QTimer clock;
@@ -495,6 +504,44 @@ void TstFftTestPage::largeBlockIsAnalysedOffTheGuiThread()
     QVERIFY(f.fundamental(rms, hz));
     QVERIFY(std::abs(rms - 230.0) < 0.01);
     QVERIFY(std::abs(hz - 50.0) < 0.001);
+}
+
+void TstFftTestPage::bandAnalysisTakesTheBandsSamples_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("lastFive"); // U1 is 5 V from sample 1000 to this one, 0 V elsewhere
+    // The band from 1000 to 5000: 2048 samples from sample 1000 on.
+    QTest::newRow("band within the record") << 8000 << 3047;
+    // Past the record's end the last sample counts again.
+    QTest::newRow("band past the record's end") << 2500 << 2499;
+}
+
+void TstFftTestPage::bandAnalysisTakesTheBandsSamples()
+{
+    QFETCH(int, points);
+    QFETCH(int, lastFive);
+    FftPageFixture f;
+    f.fake.run([](FakeAnalyser& a) { a.speakWaveformPage(230.0, 50.0); });
+    f.makePage();
+    QVERIFY(f.connectPage());
+    QVERIFY(f.capture(1));
+    setSamples(f.chart()->plot()->graph(0), points, [lastFive](int i) { return i >= 1000 && i <= lastFive ? 5.0 : 0.0; });
+
+    f.trigger("Zoom window");
+    QCPHighSelectRange* band = f.chart()->selectRange();
+    QVERIFY(band->visible());
+    band->leftKey = 1000.0;
+    band->rightKey = 5000.0;
+    QTest::mouseClick(f.page->findChild<QPushButton*>("Calculate sele_range"), Qt::LeftButton);
+    QVERIFY(f.waitForSpectrum(20000));
+    // Every sample of the block is 5 V: the spectrum is that mean at DC and nothing else.
+    QCPGraphDataContainer* spectrum = f.spectrumPlot()->graph(0)->data().data();
+    QCOMPARE(spectrum->size(), 1024);
+    QVERIFY2(std::abs(spectrum->at(0)->value - 5.0) < 1e-12, qPrintable(QString::number(spectrum->at(0)->value, 'g', 17)));
+    double largest = 0.0;
+    for (int j = 1; j < spectrum->size(); ++j)
+        largest = std::max(largest, spectrum->at(j)->value);
+    QVERIFY2(largest < 1e-9, qPrintable(QString::number(largest)));
 }
 
 void TstFftTestPage::workspaceOpensTheFftPage()

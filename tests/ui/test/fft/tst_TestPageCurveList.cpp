@@ -281,15 +281,13 @@ void TstTestPageCurveList::zoomWindowFillsTheValueTable()
     QCOMPARE(band->widthLabel->text(), QString::number((b - a) * 0.078125, 'f', 1) + "ms");
     for (int c = 0; c < 12; ++c) {
         QCOMPARE(table->item(c + 1, 0)->text(), chart->graph(c)->name());
-        const double from = chart->graph(c)->data()->findBegin(band->leftKey, true)->value;
+        // Each channel's values at the times A and B that the time row shows.
+        const double from = chart->graph(c)->data()->findBegin(a, false)->value;
+        const double to = chart->graph(c)->data()->findBegin(b, false)->value;
+        QCOMPARE(chart->graph(c)->data()->findBegin(b, false)->key, b);
         QCOMPARE(table->item(c + 1, 1)->text(), QString::number(from, 'f', 3));
-        // The end value (the action refreshes the table after placing the band): the point after
-        // the first one beyond two samples before the band's end, within the data.
-        auto end = chart->graph(c)->data()->findEnd(band->rightKey - 2, true);
-        if (end == chart->graph(c)->data()->constEnd())
-            --end;
-        QCOMPARE(table->item(c + 1, 2)->text(), QString::number(end->value, 'f', 3));
-        QCOMPARE(table->item(c + 1, 3)->text(), QString::number(end->value - from, 'f', 3));
+        QCOMPARE(table->item(c + 1, 2)->text(), QString::number(to, 'f', 3));
+        QCOMPARE(table->item(c + 1, 3)->text(), QString::number(to - from, 'f', 3));
     }
 
     f.trigger("Zoom window");

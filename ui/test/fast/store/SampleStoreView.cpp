@@ -1,6 +1,7 @@
 #include "ui/test/fast/store/SampleStoreView.h"
 
 #include "ui/test/fast/store/SampleStoreCheck.h"
+#include "ui/test/fast/store/SampleRangeQuery.h"
 #include "ui/test/fast/store/SampleStoreFiles.h"
 
 #include <QDebug>
@@ -172,4 +173,20 @@ RmsRange SampleStoreView::readRms(double lower, double upper) const
             range.values[j].append(parts[j + 1].toDouble());
     }
     return range;
+}
+
+QList<double> SampleStoreView::readRow(qint64 key) const
+{
+    if (!m_conn.isOpen())
+        return {};
+    QSqlQuery q(m_conn.database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT y FROM data_points WHERE x = ? LIMIT 1"));
+    q.addBindValue(key);
+    if (!q.exec() || !q.next())
+        return {};
+    const QByteArray text = q.value(0).toString().toUtf8();
+    QList<double> values(SampleRangeQuery::kValueLists);
+    SampleRangeQuery::parseValues(text.constData(), int(text.size()), values.data());
+    return values;
 }

@@ -51,6 +51,9 @@ public:
 
     // RMS rows with lower <= x <= upper that hold exactly one value per selected quantity.
     RmsRange readRms(double lower, double upper) const;
+    // The values of the sample row at key, as the range loaders read them (a fast-sampling
+    // row's 36); empty when the store holds no row at key.
+    QList<double> readRow(qint64 key) const;
 
 private:
     bool openStore(const QString& path, Origin origin, QString* error);

@@ -2,9 +2,11 @@
 
 #include "analysis/transform/RadixTwoFft.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
-#include <vector>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -17,7 +19,7 @@ using Complex = std::complex<double>;
 // mirror images.
 struct RealBins
 {
-    const std::vector<Complex>& half;
+    const Complex* half;
     int n;
 
     Complex at(int j) const
@@ -68,6 +70,25 @@ void refineFundamental(const RealBins& x, double sampleRate, FftSpectrum& s)
     s.fundamentalFrequency = (k + offset) * sampleRate / n;
 }
 
+// The transform's vector code moves 32 bytes at a time where both of its arrays are aligned to
+// that; the plans are kept per alignment, so an unaligned block runs on narrower code.
+constexpr std::align_val_t kBlockAlignment {64};
+
+double* newAligned(size_t count)
+{
+    return static_cast<double*>(::operator new[](count * sizeof(double), kBlockAlignment));
+}
+
+struct AlignedDelete
+{
+    void operator()(double* p) const { ::operator delete[](p, kBlockAlignment); }
+};
+
+}
+
+std::shared_ptr<double[]> FftSpectrum::newBlock(qsizetype count)
+{
+    return std::shared_ptr<double[]>(newAligned(size_t(std::max<qsizetype>(count, 1))), AlignedDelete());
 }
 
 int FftSpectrum::blockLength(qint64 count)
@@ -91,26 +112,36 @@ FftSpectrum FftSpectrum::analyse(const double* samples, qsizetype count, double 
     if (count < 2 || count > (qsizetype(1) << 30) || blockLength(count) != count)
         return s;
     const int n = int(count);
-    // A real block on the real-input transform: n / 2 + 1 bins, the rest mirror images.
-    std::vector<Complex> half(size_t(n / 2 + 1));
-    if (!radixTwoRealFft(samples, size_t(n), half.data()))
+    // A real block on the real-input transform: n / 2 + 1 bins, the rest mirror images. The
+    // transform writes every bin, so the array is not cleared first (doubles, two a bin, as
+    // std::complex lays them out).
+    const std::unique_ptr<double[], AlignedDelete> storage(newAligned(2 * size_t(n / 2 + 1)));
+    auto* half = reinterpret_cast<Complex*>(storage.get());
+    if (!radixTwoRealFft(samples, size_t(n), half))
         return s;
     const RealBins output {half, n};
 
     const int bins = n / 2;
     s.frequencies.resize(bins);
     s.rms.resize(bins);
-    for (int j = 0; j < bins; ++j) {
-        const double magnitude = std::abs(half[size_t(j)]) / n;
-        s.frequencies[j] = j * sampleRate / n;
-        s.rms[j] = j == 0 ? magnitude : magnitude * 2.0 / kSqrt2;
-    }
-
+    double* frequencies = s.frequencies.data();
+    double* rms = s.rms.data();
+    // |X| as the root of the sum of squares: the bins of any signal the page holds are far from
+    // where std::abs's guard against overflow would matter, and it costs several times more.
+    const auto magnitude = [](const Complex& x) { return std::sqrt(x.real() * x.real() + x.imag() * x.imag()); };
+    rms[0] = magnitude(half[0]) / n;
+    frequencies[0] = 0.0;
     // DC is no candidate: an offset larger than the line would otherwise be reported as a
     // fundamental of 0 Hz. On equal values the lower bin wins.
+    double strongest = -1.0;
     for (int j = 1; j < bins; ++j) {
-        if (s.fundamentalBin < 0 || s.rms.at(j) > s.rms.at(s.fundamentalBin))
+        const double value = magnitude(half[size_t(j)]) / n * 2.0 / kSqrt2;
+        frequencies[j] = j * sampleRate / n;
+        rms[j] = value;
+        if (value > strongest) {
+            strongest = value;
             s.fundamentalBin = j;
+        }
     }
     if (s.fundamentalBin > 0)
         refineFundamental(output, sampleRate, s);

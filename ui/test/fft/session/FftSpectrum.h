@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <memory>
+
 // The RMS amplitude spectrum of one block of samples and its fundamental, as the FFT test page
 // shows them. Bin j lies at j * sampleRate / N Hz; its value is the RMS of that sine
 // (|X[j]| / N * 2 / sqrt 2), the DC bin the plain mean (|X[0]| / N). The fundamental is the
@@ -20,6 +22,9 @@ struct FftSpectrum
 
     // The largest power of two not above count; 0 below two samples.
     static int blockLength(qint64 count);
+    // Room for count samples to analyse, aligned for the transform's widest vector code (a block
+    // that is not runs on narrower code); the values are not set.
+    static std::shared_ptr<double[]> newBlock(qsizetype count);
     // samples.size() must be a power of two (at least 2); anything else gives an empty spectrum.
     static FftSpectrum analyse(const QList<double>& samples, double sampleRate);
     // The same of count samples in place, transformed as the real signal they are.

@@ -1,5 +1,6 @@
 #include "ui/test/shared/panel/BandTables.h"
 
+#include "toolkit/plot/CurveValue.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -23,25 +24,18 @@ bool holdsPoints(const QCPGraph* graph)
 
 } // namespace
 
-BandTables::BandTables(TestPageDrop* panel, QTableWidget* second, int channels, double msPerKey)
+BandTables::BandTables(TestPageDrop* panel, QTableWidget* second, int channels, double msPerKey, RecordedRow recorded)
     : m_panel(panel)
     , m_second(second)
     , m_channels(channels)
     , m_msPerKey(msPerKey)
+    , m_recorded(std::move(recorded))
 {
 }
 
 QPointF BandTables::startAt(const QCPGraph* graph, double key)
 {
     const auto it = graph->data()->findBegin(key, true);
-    return QPointF(it->key, it->value);
-}
-
-QPointF BandTables::endAt(const QCPGraph* graph, double key)
-{
-    auto it = graph->data()->findEnd(key, true);
-    if (it == graph->data()->constEnd() && it != graph->data()->constBegin())
-        --it;
     return QPointF(it->key, it->value);
 }
 
@@ -77,22 +71,52 @@ void BandTables::writeTimeRow(QTableWidget* table, double a, double b) const
     setCell(table, 0, 3, f3((b - a) * m_msPerKey));
 }
 
-void BandTables::fillTime(double a, double b, bool labelTexts)
+BandTables::Edge BandTables::edge(double key) const
 {
-    placeLabels(a, b, labelTexts);
-    for (QTableWidget* table : {m_panel->tablegrid, m_second}) {
-        if (table)
-            writeTimeRow(table, a, b);
-    }
+    Edge e;
+    e.key = key;
+    if (m_recorded)
+        e.recorded = m_recorded(key);
+    return e;
 }
 
-void BandTables::writeValueRow(QTableWidget* table, int row, const QCPGraph* graph, double before, double past)
+bool BandTables::showEdges(double lower, double upper, bool labelTexts, Edge* a, Edge* b)
 {
-    const double from = startAt(graph, before).y();
-    const double to = endAt(graph, past).y();
+    QCustomPlot* plot = m_panel->plotQh->plot();
+    if (plot->graphCount() == 0 || !holdsPoints(plot->graph(0)))
+        return false;
+    *a = edge(startAt(plot->graph(0), lower).x());
+    *b = edge(startAt(plot->graph(0), upper).x());
+    placeLabels(a->key, b->key, labelTexts);
+    for (QTableWidget* table : {m_panel->tablegrid, m_second}) {
+        if (table)
+            writeTimeRow(table, a->key, b->key);
+    }
+    return true;
+}
+
+double BandTables::valueAt(const QCPGraph* graph, const Edge& edge)
+{
+    const auto recorded = edge.recorded.constFind(graph->name());
+    return recorded != edge.recorded.constEnd() ? *recorded : CurveValue::at(*graph->data(), edge.key);
+}
+
+void BandTables::writeRow(QTableWidget* table, int row, const QCPGraph* graph, const Edge& a, const Edge& b)
+{
+    const double from = valueAt(graph, a);
+    const double to = valueAt(graph, b);
     setCell(table, row, 1, f3(from));
     setCell(table, row, 2, f3(to));
     setCell(table, row, 3, f3(to - from));
+}
+
+void BandTables::writeValueRow(QTableWidget* table, int row, const QCPGraph* graph, double a, double b)
+{
+    Edge at;
+    at.key = a;
+    Edge to;
+    to.key = b;
+    writeRow(table, row, graph, at, to);
 }
 
 void BandTables::rangDis(double lower, double upper)
@@ -104,19 +128,19 @@ void BandTables::rangDis(double lower, double upper)
         table->setRowCount(1);
         setCell(table, 0, 0, tr("Time(ms)"));
     }
-    QCustomPlot* plot = m_panel->plotQh->plot();
-    if (plot->graphCount() == 0 || !holdsPoints(plot->graph(0)))
+    Edge a;
+    Edge b;
+    if (!showEdges(lower, upper, false, &a, &b))
         return;
-    fillTime(startAt(plot->graph(0), lower).x(), startAt(plot->graph(0), upper).x(), false);
-
-    const auto addRow = [this, lower, upper](QTableWidget* table, const QCPGraph* graph) {
+    QCustomPlot* plot = m_panel->plotQh->plot();
+    const auto addRow = [&a, &b](QTableWidget* table, const QCPGraph* graph) {
         const int row = table->rowCount();
         table->insertRow(row);
         auto* name = new QTableWidgetItem(graph->name());
         name->setForeground(QBrush(graph->pen().color()));
         table->setItem(row, 0, name);
         if (holdsPoints(graph))
-            writeValueRow(table, row, graph, lower, upper);
+            writeRow(table, row, graph, a, b);
     };
     for (int i = 0; i < m_channels && i < plot->graphCount(); ++i)
         addRow(m_panel->tablegrid, plot->graph(i));
@@ -135,23 +159,22 @@ void BandTables::reSizer()
             table->setRowCount(1);
         setCell(table, 0, 0, tr("Time(ms)"));
     }
-    QCustomPlot* plot = m_panel->plotQh->plot();
-    if (plot->graphCount() == 0 || !holdsPoints(plot->graph(0)))
-        return;
     const QCPHighSelectRange* range = m_panel->plotQh->selectRange();
-    const double left = range->leftKey;
-    const double right = range->rightKey;
-    fillTime(startAt(plot->graph(0), left).x(), startAt(plot->graph(0), right).x(), true);
+    Edge a;
+    Edge b;
+    if (!showEdges(range->leftKey, range->rightKey, true, &a, &b))
+        return;
     // Rows made by the last rangDis only: a curve shown since has no row yet.
+    QCustomPlot* plot = m_panel->plotQh->plot();
     QTableWidget* table = m_panel->tablegrid;
     for (int i = 0; i < m_channels && i < plot->graphCount() && i + 1 < table->rowCount(); ++i) {
         if (holdsPoints(plot->graph(i)))
-            writeValueRow(table, i + 1, plot->graph(i), left, right - 2);
+            writeRow(table, i + 1, plot->graph(i), a, b);
     }
     int row = 1;
     for (int i = kFirstSecondTableGraph; m_second && i < plot->graphCount() && row < m_second->rowCount(); ++i) {
         const QCPGraph* graph = plot->graph(i);
         if (graph->visible() && holdsPoints(graph))
-            writeValueRow(m_second, row++, graph, left, right - 2);
+            writeRow(m_second, row++, graph, a, b);
     }
 }

@@ -32,11 +32,6 @@ QPointF TestPageCurveList::startAt(const QCPGraph* graph, double key)
     return BandTables::startAt(graph, key);
 }
 
-QPointF TestPageCurveList::endAt(const QCPGraph* graph, double key)
-{
-    return BandTables::endAt(graph, key);
-}
-
 void TestPageCurveList::setCell(QTableWidget* table, int row, int column, const QString& text)
 {
     BandTables::setCell(table, row, column, text);
@@ -302,9 +297,9 @@ void TestPageCurveList::rangDis(bool on, double lower, double upper)
         bandTables().rangDis(lower, upper);
 }
 
-void TestPageCurveList::writeValueRow(QTableWidget* table, int row, const QCPGraph* graph, double lower, double upper)
+void TestPageCurveList::writeValueRow(QTableWidget* table, int row, const QCPGraph* graph, double a, double b)
 {
-    BandTables::writeValueRow(table, row, graph, lower, upper);
+    BandTables::writeValueRow(table, row, graph, a, b);
 }
 
 void TestPageCurveList::reSizer()

@@ -112,13 +112,12 @@ protected:
     void finishAddedCurve(QCPGraph* graph);
 
     // Range views, as (key, value) of a curve holding points: the last point below key (the first
-    // when none is), and the point after the first one above key (kept inside the data).
+    // when none is); graph 0's gives the keys A and B of the band.
     static QPointF startAt(const QCPGraph* graph, double key);
-    static QPointF endAt(const QCPGraph* graph, double key);
     static void setCell(QTableWidget* table, int row, int column, const QString& text);
-    // A curve's row of a value table: its values at lower (startAt) and upper (endAt) and their
+    // A curve's row of a value table: its values at the keys a and b of the time row and their
     // difference, three decimals.
-    static void writeValueRow(QTableWidget* table, int row, const QCPGraph* graph, double lower, double upper);
+    static void writeValueRow(QTableWidget* table, int row, const QCPGraph* graph, double a, double b);
     // Row 0 of a value table: a, b and b - a in ms.
     void writeTimeRow(QTableWidget* table, double a, double b) const;
     // The band's start and end labels at a and b (with their times when asked), its span between.

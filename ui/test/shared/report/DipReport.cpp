@@ -1,5 +1,7 @@
 #include "ui/test/shared/report/DipReport.h"
 
+#include "toolkit/plot/CurveValue.h"
+
 #include <QCoreApplication>
 #include <QTreeWidget>
 #include <qcustomplot.h>
@@ -10,6 +12,8 @@ namespace {
 constexpr double kMsPerKey = 0.078125;
 constexpr int kLeafType = 2;
 constexpr int kChannelLeaves = 12;
+// The reactive current of pair 2, as the dip scans take it.
+constexpr int kReactiveCurve = 15;
 
 QString ms1(double keys)
 {
@@ -34,12 +38,7 @@ QString DipReport::tr(const char* text) const
 
 double DipReport::valueAt(const QCPGraphDataContainer& data, double key)
 {
-    if (data.isEmpty())
-        return 0.0;
-    auto it = data.findEnd(key, false); // first point after key
-    if (it != data.constBegin())
-        --it;
-    return it->value;
+    return CurveValue::at(data, key);
 }
 
 double DipReport::meanBetween(const QCPGraphDataContainer* data, double t0, double t1, double t2)
@@ -98,6 +97,11 @@ QString DipReport::html(const DipResult& r, const CurveData& reactive, const QLi
     }
     html += QStringLiteral("</table>");
     return html;
+}
+
+QString DipReport::pageHtml(const DipResult& result, QTreeWidget* tree, QCustomPlot* chart) const
+{
+    return html(result, curveNamed(chart, kReactiveCurve, QStringLiteral("Irms2")), treeRows(tree, chart));
 }
 
 QList<DipReport::CurveRow> DipReport::treeRows(QTreeWidget* tree, QCustomPlot* chart)

@@ -35,6 +35,9 @@ public:
 
     // reactive: the injected-current curve (null when the chart has none).
     QString html(const DipResult& result, const CurveData& reactive, const QList<CurveRow>& rows) const;
+    // The table of a page's report: its dip result, the injected current its dip scan reads (the
+    // chart's curve 15, Irms2) and the ticked curves of its tree.
+    QString pageHtml(const DipResult& result, QTreeWidget* tree, QCustomPlot* chart) const;
 
     // The ticked curve items of a page's tree from the thirteenth leaf on (the twelve channels are
     // never listed) whose curve the chart holds; none while it holds twelve curves or fewer.
