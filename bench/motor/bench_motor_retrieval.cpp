@@ -312,7 +312,8 @@ int main(int argc, char** argv)
     const double heldMiB = channels * double(n) * sizeof(double) / (1024.0 * 1024.0);
     std::printf("RecWave retrieval: %d channels x %d samples%s (%.1f MiB of numbers as doubles), load %s\n",
                 channels, n, curves ? ", every channel shown as a curve" : "", heldMiB, qPrintable(load()));
-    std::vector<double> ms, peak, stalls, bareMs, barePeak, bareStalls;
+    std::vector<Figures> pages;
+    std::vector<Figures> bares;
     bool allOk = true;
     bool progressMoved = true;
     for (int r = 0; r < rounds; ++r) {
@@ -327,20 +328,25 @@ int main(int argc, char** argv)
         }
         allOk = allOk && p.ok && b.ok;
         progressMoved = progressMoved && p.channelsAtFull == channels;
-        ms.push_back(p.ms);
-        peak.push_back(p.peakMiB);
-        stalls.push_back(p.stallMs);
-        bareMs.push_back(b.ms);
-        barePeak.push_back(b.peakMiB);
-        bareStalls.push_back(b.stallMs);
+        pages.push_back(p);
+        bares.push_back(b);
         std::printf("round %d: page %.0f ms, peak +%.1f MiB (kept +%.1f), longest stall %.1f ms, progress to n on "
                     "%d of %d channels (%d values shown)%s | bare %.0f ms, peak +%.1f MiB, longest stall %.1f ms%s\n",
                     r + 1, p.ms, p.peakMiB, p.keptMiB, p.stallMs, p.channelsAtFull, channels, p.progressSteps,
                     p.ok ? "" : " (page failed)", b.ms, b.peakMiB, b.stallMs, b.ok ? "" : " (bare failed)");
         std::fflush(stdout);
     }
-    const Spread t = Spread::of(ms), m = Spread::of(peak), s = Spread::of(stalls);
-    const Spread bt = Spread::of(bareMs), bm = Spread::of(barePeak), bs = Spread::of(bareStalls);
+    // The spread of one figure over the rounds.
+    const auto spread = [](const std::vector<Figures>& runs, double Figures::*figure) {
+        std::vector<double> values;
+        for (const Figures& f : runs)
+            values.push_back(f.*figure);
+        return Spread::of(values);
+    };
+    const Spread t = spread(pages, &Figures::ms), m = spread(pages, &Figures::peakMiB);
+    const Spread s = spread(pages, &Figures::stallMs);
+    const Spread bt = spread(bares, &Figures::ms), bm = spread(bares, &Figures::peakMiB);
+    const Spread bs = spread(bares, &Figures::stallMs);
     std::printf("page: time %s ms, peak memory +%s MiB, longest GUI stall %s ms\n", t.text(6, 0).c_str(),
                 m.text(5, 1).c_str(), s.text(5, 1).c_str());
     std::printf("bare: time %s ms, peak memory +%s MiB, longest GUI stall %s ms\n", bt.text(6, 0).c_str(),
