@@ -4,6 +4,8 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/TestPanelStyle.h"
 #include "ui/test/shared/panel/ChartPanel.h"
+#include "ui/test/motor/engine/MotorTableModel.h"
+#include "ui/test/motor/engine/MotorTraceTable.h"
 #include "ui/test/shared/panel/ComparisonArea.h"
 
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <cmath>
@@ -21,6 +24,23 @@
 namespace {
 const QCP::Interactions kInteractions =
     QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables | QCP::iSelectAxes | QCP::iSelectLegend;
+}
+
+QTableView* MotorChart::makeDataTable(ChartPanel& panel)
+{
+    QTableWidget* form = panel.tablegrid;
+    auto* view = new QTableView;
+    view->setObjectName("tablegrid");
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    view->setMinimumSize(0, 0);
+    view->setDragEnabled(false);
+    view->setDragDropMode(QAbstractItemView::NoDragDrop);
+    view->setDragDropOverwriteMode(false);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    panel.splitter2->replaceWidget(panel.splitter2->indexOf(form), view);
+    delete form;
+    panel.tablegrid = nullptr;
+    return view;
 }
 
 QCustomPlot* MotorChart::makeComparisonPlot(ChartPanel& panel, const char* context)
@@ -81,36 +101,35 @@ void MotorChart::deleteAllCurves(QCustomPlot* compare)
     compare->replot(QCustomPlot::rpRefreshHint);
 }
 
-void MotorChart::moveOverChart(ChartPanel& panel, StripMarks& strip, QMouseEvent* event)
+void MotorChart::moveOverChart(ChartPanel& panel, QTableView* table, StripMarks& strip, QMouseEvent* event)
 {
     if (panel.plotQh->rowCount() == 0)
         return;
     QCPAxis* key = panel.plotQh->plot()->axisRect(0)->axis(panel.plotQh->keyAxisType());
-    showCursor(panel, strip, key->pixelToCoord(std::round(event->position().x())));
+    showCursor(panel, table, strip, key->pixelToCoord(std::round(event->position().x())));
 }
 
-QString MotorChart::cursorText(QTableWidget* table, int row)
+QString MotorChart::cursorText(const QString& rowText)
 {
-    const QTableWidgetItem* item = table->item(row, 0);
-    if (!item)
-        return QString();
-    QString text = item->text().trimmed();
+    QString text = rowText.trimmed();
     const QStringList parts = text.split(QLatin1Char(' '));
     if (parts.size() > 2)
         return parts.at(0) + QLatin1Char('\n') + parts.at(1) + QLatin1Char('.') + parts.at(2);
     return text.replace(QLatin1Char(' '), QLatin1Char('\n'));
 }
 
-void MotorChart::showCursor(ChartPanel& panel, StripMarks& strip, double key)
+void MotorChart::showCursor(ChartPanel& panel, QTableView* table, StripMarks& strip, double key)
 {
     QCustomPlot* axisStrip = panel.widget_axis;
     const double at = double(float(key));
-    const int row = int(std::floor(at));
-    QTableWidget* table = panel.tablegrid;
+    // A key far beyond the rows has no row.
+    const int row = std::isfinite(at) && std::fabs(at) < 1e9 ? int(std::floor(at)) : -1;
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    if (table->item(row, 0))
+    const MotorTraceTable* data = MotorTableModel::tableOf(table->model());
+    const bool hasTime = data && data->hasCell(row, 0);
+    if (hasTime)
         table->verticalScrollBar()->setSliderPosition(row);
-    const QString text = cursorText(table, row);
+    const QString text = hasTime ? cursorText(data->text(row, 0)) : QString();
 
     if (!strip.label)
         strip.label = new QCPItemText(axisStrip);

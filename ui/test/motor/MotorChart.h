@@ -5,7 +5,7 @@
 class QCustomPlot;
 class QMouseEvent;
 class QString;
-class QTableWidget;
+class QTableView;
 class StripMarks;
 
 // What every motor plot panel is and does with its plots, written once: its form on the panel form
@@ -19,6 +19,9 @@ class StripMarks;
 // sample under it (the marks a double click fixes are the strip's shared ones); and the comparison
 // area the chart's selected curves are copied into. Each panel class holds one and calls it with
 // its own plots.
+//
+// The data table is a view of the page's packed table (a MotorTableModel, set by the page), in the
+// place of the form's table of items; drags are taken over the whole panel, the tables included.
 //
 // Curve keys are data-table rows: the row of a key is the key rounded down, and its column 0 holds
 // the sample's time text.
@@ -35,6 +38,8 @@ public:
         panel.buildChartPane(Qt::Alignment());
         panel.buildStripRow();
         panel.buildTabs(true);
+        panel.tablegrid = makeDataTable(panel);
+        panel.acceptDragsAnywhere = true;
         panel.plotM = makeComparisonPlot(panel, context);
         panel.placeComparisonPlot(panel.plotM, 0);
         panel.stackPanes();
@@ -48,13 +53,13 @@ public:
 
     // The pointer over the chart's plot: the cursor at the key under it (nothing while the chart
     // has no row).
-    static void moveOverChart(ChartPanel& panel, StripMarks& strip, QMouseEvent* event);
-    // The cursor at key: a green label on the strip with the time text of the key's row, an arrow
-    // down onto it, the data table scrolled to that row. Made anew when cleared.
-    static void showCursor(ChartPanel& panel, StripMarks& strip, double key);
-    // The time text of table's row as the cursor shows it ("" without an item there): trimmed;
-    // date, time and milliseconds on two lines ("d\nt.ms"), else each blank a line break.
-    static QString cursorText(QTableWidget* table, int row);
+    static void moveOverChart(ChartPanel& panel, QTableView* table, StripMarks& strip, QMouseEvent* event);
+    // The cursor at key: a green label on the strip with the time text of the key's row in table,
+    // an arrow down onto it, the data table scrolled to that row. Made anew when cleared.
+    static void showCursor(ChartPanel& panel, QTableView* table, StripMarks& strip, double key);
+    // A row's time text as the cursor shows it: trimmed; date, time and milliseconds on two lines
+    // ("d\nt.ms"), else each blank a line break.
+    static QString cursorText(const QString& rowText);
 
     // The chart's selected curves copied onto one new left (or right) axis of compare, sharing
     // their points; the tab "Curve comparison" brought to the front.
@@ -64,6 +69,8 @@ public:
     static void selectionChanged(QCustomPlot* compare);
 
 private:
+    // The data table view made in the place of the form's value table.
+    static QTableView* makeDataTable(ChartPanel& panel);
     // The plots of panel, and compare as its comparison plot, set up as a motor panel shows them;
     // strip is the panel's cursor and marks.
     void setUp(ChartPanel& panel, QCustomPlot* compare, StripMarks& strip);

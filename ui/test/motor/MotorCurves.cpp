@@ -4,6 +4,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "ui/test/motor/MotorRetrievalView.h"
+#include "ui/test/motor/engine/MotorTraceTable.h"
 #include "ui/test/shared/panel/ChartPanel.h"
 #include "ui/test/shared/panel/TestPageCurveList.h"
 #include "ui/test/shared/panel/ZoomWindow.h"
@@ -16,6 +17,7 @@
 #include <QTableWidget>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,19 +52,11 @@ QCPHighSelectRange* MotorCurves::band() const
     return m_page.panel->plotQh->selectRange();
 }
 
-void MotorCurves::fillCurve(QCPGraph* graph, const QTableWidget* table, int column)
+void MotorCurves::fillCurve(QCPGraph* graph, const MotorTraceTable& table, int column)
 {
     QVector<double> keys;
     QVector<double> values;
-    keys.reserve(table->rowCount());
-    values.reserve(table->rowCount());
-    for (int i = 0; i < table->rowCount(); ++i) {
-        if (const QTableWidgetItem* cell = table->item(i, column)) {
-            keys.append(i);
-            // A cell that is no number counts as 0.
-            values.append(cell->data(Qt::DisplayRole).toString().toDouble());
-        }
-    }
+    table.points(column, keys, values);
     // Cleared in place: copies in the comparison plot share this container.
     graph->data()->clear();
     graph->addData(keys, values, true);
@@ -95,7 +89,7 @@ void MotorCurves::addGraph(const QString& source)
         plot->xAxis2 = nullptr;
         plot->yAxis2 = nullptr;
     }
-    fillCurve(curve, panel->tablegrid, column);
+    fillCurve(curve, *m_page.table, column);
 
     if (plot->graphCount() == 1)
         TestPageCurveList::linkFirstCurve(panel);
@@ -136,8 +130,33 @@ void MotorCurves::clearCurves()
 
 void MotorCurves::refreshGraphs()
 {
-    MotorRetrievalView::rebuildCurves(m_page.panel->plotQh->plot(), *m_page.graphColumns, m_page.panel->tablegrid);
+    MotorRetrievalView::rebuildCurves(m_page.panel->plotQh->plot(), *m_page.graphColumns, *m_page.table);
     adaptY();
+}
+
+void MotorCurves::fitTimeToCurves()
+{
+    QCPHighChart* chart = m_page.panel->plotQh;
+    QCustomPlot* plot = chart->plot();
+    QCPRange span;
+    bool any = false;
+    for (int i = 0; i < plot->graphCount(); ++i) {
+        bool found = false;
+        const QCPRange keys = plot->graph(i)->getKeyRange(found);
+        if (!found)
+            continue;
+        span = any ? QCPRange(std::min(span.lower, keys.lower), std::max(span.upper, keys.upper)) : keys;
+        any = true;
+    }
+    if (!any || chart->rowCount() == 0)
+        return;
+    // The other rows and the time strip follow the first row's time axis.
+    QCPAxis* time = plot->axisRect(0)->axis(chart->keyAxisType());
+    // A single point keeps the span the axis has, centred on it, as QCustomPlot fits one.
+    if (span.size() <= 0.0)
+        span = QCPRange(span.lower - time->range().size() / 2, span.upper + time->range().size() / 2);
+    time->setRange(span);
+    plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void MotorCurves::zoomInX()
@@ -241,12 +260,12 @@ void MotorCurves::writeEdges(double a, double b)
         if (sample < 0)
             continue;
         const int row = int(std::lround(first->data()->at(sample)->key));
-        const QTableWidgetItem* time = m_page.panel->tablegrid->item(row, 0);
-        if (!time)
+        const QString time = m_page.table->text(row, 0);
+        if (time.isNull())
             continue;
-        setCell(table, 0, edge.column, time->text());
+        setCell(table, 0, edge.column, time);
         if (edge.label)
-            edge.label->setText(time->text());
+            edge.label->setText(time);
     }
 
     for (int k = 0; k < plot->graphCount() && k + 1 < table->rowCount(); ++k) {

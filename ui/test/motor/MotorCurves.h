@@ -4,11 +4,11 @@
 #include <QStringList>
 
 class ChartPanel;
+class MotorTraceTable;
 class QAction;
 class QCPGraph;
 class QCPHighSelectRange;
 class QCustomPlot;
-class QTableWidget;
 class QTreeWidgetItem;
 class QWidget;
 
@@ -29,14 +29,16 @@ class MotorCurves : public QObject
 
 public:
     // What the page gives: its widget (the colour dialog's parent), the translation context of its
-    // texts, its panel and the panel's comparison plot, its list of the curves' table columns and
-    // its zoom-window flag (both kept up to date here), and its two export actions.
+    // texts, its panel, the panel's comparison plot and the page's data table, its list of the
+    // curves' table columns and its zoom-window flag (both kept up to date here), and its two
+    // export actions.
     struct Page
     {
         QWidget* page = nullptr;
         const char* context = "";
         ChartPanel* panel = nullptr;
         QCustomPlot* compare = nullptr;
+        const MotorTraceTable* table = nullptr;
         QStringList* graphColumns = nullptr;
         bool* zoomWindowOn = nullptr;
         QAction* exportData = nullptr;
@@ -52,8 +54,11 @@ public:
     void clearCurves();
     // Every curve filled again from its table column (after a retrieval), then Y-adaptive.
     void refreshGraphs();
+    // The time axis over every curve's points (after a retrieval, whose traces may be longer or
+    // shorter than what the curves showed); nothing while no curve has a point.
+    void fitTimeToCurves();
     // graph's points from table's column: one per row that has a cell there.
-    static void fillCurve(QCPGraph* graph, const QTableWidget* table, int column);
+    static void fillCurve(QCPGraph* graph, const MotorTraceTable& table, int column);
 
     void zoomInX();
     void zoomOutX();

@@ -1,6 +1,8 @@
 #include "ui/test/motor/MotorDataExport.h"
 
 #include "app/services/OutputDirectory.h"
+#include "ui/test/motor/engine/MotorTableModel.h"
+#include "ui/test/motor/engine/MotorTraceTable.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -8,7 +10,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringConverter>
-#include <QTableWidget>
 #include <QTextStream>
 #include <qcustomplot.h>
 
@@ -68,7 +69,7 @@ QString MotorDataExport::exportCurveImage(QCustomPlot* plot) const
 }
 
 QString MotorDataExport::exportData(const QCustomPlot* plot, double leftKey, double rightKey,
-                                    const QTableWidget* table) const
+                                    const MotorTraceTable& table) const
 {
     // A band dragged over itself has its keys the other way round; its range is the same.
     const double lower = std::min(leftKey, rightKey);
@@ -86,8 +87,7 @@ QString MotorDataExport::exportData(const QCustomPlot* plot, double leftKey, dou
         for (auto p = first->findBegin(lower, true); p != end && p != first->constEnd(); ++p) {
             // Keys are table rows; the row's own time text stands for it.
             const int row = int(std::floor(p->key));
-            const QTableWidgetItem* time = row >= 0 ? table->item(row, 0) : nullptr;
-            out += csvField(time ? time->text() : QString());
+            out += csvField(table.text(row, 0));
             for (int g = 0; g < plot->graphCount(); ++g) {
                 out += QLatin1Char(',');
                 if (g == 0) {
@@ -112,7 +112,7 @@ QString MotorDataExport::exportData(const QCustomPlot* plot, double leftKey, dou
     return path;
 }
 
-bool MotorDataExport::exportTable(QWidget* page, const QTableWidget* table, const QString& title) const
+bool MotorDataExport::exportTable(QWidget* page, const MotorTableModel& table, const QString& title) const
 {
     const QString proposed = OutputDirectory::instance().filePath(title + stamp(QDateTime::currentDateTime()));
     const QString path = QFileDialog::getSaveFileName(page, text("Save File"), proposed, text("file (*.csv)"));
@@ -124,17 +124,18 @@ bool MotorDataExport::exportTable(QWidget* page, const QTableWidget* table, cons
     return ok;
 }
 
-bool MotorDataExport::saveTableCsv(const QTableWidget* table, const QString& path)
+bool MotorDataExport::saveTableCsv(const MotorTableModel& table, const QString& path)
 {
+    const MotorTraceTable& cells = *table.table();
+    const QStringList headers = table.headerLabels();
     QString out;
-    for (int c = 0; c < table->columnCount(); ++c)
-        if (const QTableWidgetItem* header = table->horizontalHeaderItem(c))
-            out += csvField(header->text()) + QLatin1Char(',');
+    for (int c = 0; c < cells.columnCount(); ++c)
+        if (c < headers.size())
+            out += csvField(headers.at(c)) + QLatin1Char(',');
     out += QLatin1Char('\n');
-    for (int r = 0; r < table->rowCount(); ++r) {
-        for (int c = 0; c < table->columnCount(); ++c) {
-            if (const QTableWidgetItem* item = table->item(r, c))
-                out += csvField(item->text());
+    for (int r = 0; r < cells.rowCount(); ++r) {
+        for (int c = 0; c < cells.columnCount(); ++c) {
+            out += csvField(cells.text(r, c));
             out += QLatin1Char(',');
         }
         out += QLatin1Char('\n');

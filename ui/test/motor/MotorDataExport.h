@@ -2,9 +2,10 @@
 
 #include <QString>
 
+class MotorTableModel;
+class MotorTraceTable;
 class QCustomPlot;
 class QDateTime;
-class QTableWidget;
 class QWidget;
 
 // The three exports of a motor test page, written once for every motor page: the chart as a
@@ -28,13 +29,13 @@ public:
     // value at each of the first curve's points from the last one below the band's lower key
     // through the first one above its upper key; a curve without a point there gives an empty
     // field. The written path, or empty.
-    QString exportData(const QCustomPlot* plot, double leftKey, double rightKey, const QTableWidget* table) const;
+    QString exportData(const QCustomPlot* plot, double leftKey, double rightKey, const MotorTraceTable& table) const;
     // "Export": the table to the file chosen in the "Save File" dialog, proposed as title followed
     // by the stamp in the output directory. False when cancelled or not written.
-    bool exportTable(QWidget* page, const QTableWidget* table, const QString& title) const;
+    bool exportTable(QWidget* page, const MotorTableModel& table, const QString& title) const;
     // The table file: the header texts, then every row, each field followed by ","; false when the
     // file could not be opened or written.
-    static bool saveTableCsv(const QTableWidget* table, const QString& path);
+    static bool saveTableCsv(const MotorTableModel& table, const QString& path);
 
 private:
     QString text(const char* source) const;

@@ -23,7 +23,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
@@ -84,7 +83,15 @@ int MotorPageFrame::channelHue(const std::function<int()>& draw)
     return hue % 240 <= 29 && hue > 30 ? 295 + draw() % 65 : hue;
 }
 
-void MotorPageFrame::build(QWidget* panel, QTableWidget* table)
+QStringList MotorPageFrame::tableHeaders() const
+{
+    QStringList headers = m_traits.columnNames;
+    if (m_traits.timeHeader && !headers.isEmpty())
+        headers[0] = text("Time (s)");
+    return headers;
+}
+
+void MotorPageFrame::build(QWidget* panel)
 {
     auto* pageLayout = new QVBoxLayout(m_page);
     pageLayout->addWidget(buildToolBar(), 0);
@@ -95,13 +102,6 @@ void MotorPageFrame::build(QWidget* panel, QTableWidget* table)
     paramTree->setHeaderLabels({text("Drag and Drop or Double click")});
     paramTree->setDragDropMode(QAbstractItemView::NoDragDrop);
     fillChannelTree();
-
-    table->setColumnCount(m_traits.columnNames.size());
-    QStringList headers = m_traits.columnNames;
-    if (m_traits.timeHeader && !headers.isEmpty())
-        headers[0] = text("Time (s)");
-    table->setHorizontalHeaderLabels(headers);
-    table->setRowCount(m_traits.rowCount);
 
     QWidget* settingsGroup = buildSettingsGroup();
     btnSetMode = new ButtonPrimary(text("Set mode"));
@@ -140,16 +140,18 @@ void MotorPageFrame::build(QWidget* panel, QTableWidget* table)
     pageLayout->addLayout(grid, 1);
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
+    showControls();
 }
 
-MotorCurves* MotorPageFrame::showCurves(ChartPanel* panel, QCustomPlot* compare, QStringList& graphColumns,
-                                        bool& zoomWindowOn)
+MotorCurves* MotorPageFrame::showCurves(ChartPanel* panel, QCustomPlot* compare, const MotorTraceTable* table,
+                                        QStringList& graphColumns, bool& zoomWindowOn)
 {
     MotorCurves::Page page;
     page.page = m_page;
     page.context = m_traits.context;
     page.panel = panel;
     page.compare = compare;
+    page.table = table;
     page.graphColumns = &graphColumns;
     page.zoomWindowOn = &zoomWindowOn;
     page.exportData = actExportData;
@@ -274,19 +276,30 @@ QWidget* MotorPageFrame::buildSettingsGroup()
     return group;
 }
 
-void MotorPageFrame::showConnected(bool connected)
+void MotorPageFrame::showControls()
 {
-    actConnect->setIcon(QIcon(connected ? kConnectedIcon : kDisconnectedIcon));
-    actConnect->setText(connected ? text("Connected") : text("Connect"));
-    actStart->setEnabled(connected);
-    btnCallWave->setEnabled(connected);
+    const bool linked = m_engine->isConnected();
+    const bool running = m_engine->isRunning();
+    actConnect->setIcon(QIcon(linked ? kConnectedIcon : kDisconnectedIcon));
+    actConnect->setText(linked ? text("Connected") : text("Connect"));
+    actStart->setEnabled(linked && !m_retrieving);
+    btnCallWave->setEnabled(linked && !running && !m_retrieving);
+    actReset->setEnabled(linked && !running);
+    for (QPushButton* command : {btnSetMode, btnCallState, btnReset})
+        if (command)
+            command->setEnabled(linked);
+}
+
+void MotorPageFrame::setRetrieving(bool on)
+{
+    m_retrieving = on;
+    showControls();
 }
 
 void MotorPageFrame::showIdle()
 {
     actStart->setText(text("Start"));
-    btnCallWave->setEnabled(true);
-    actReset->setEnabled(true);
+    showControls();
 }
 
 void MotorPageFrame::toggleConnection(bool checked)
@@ -314,7 +327,7 @@ void MotorPageFrame::toggleConnection(bool checked)
         case Result::Connected:
             break;
         }
-        showConnected(true);
+        showControls();
         // The state read at connect is shown without a message either way.
         if (state.ok) {
             cmbMode->setCurrentText(state.mode);
@@ -326,16 +339,14 @@ void MotorPageFrame::toggleConnection(bool checked)
             actConnect->setChecked(true);
             return;
         }
-        showConnected(false);
+        showControls();
     }
 }
 
 void MotorPageFrame::linkLost()
 {
     actConnect->setChecked(false);
-    showConnected(false);
-    actStart->setText(text("Start"));
-    actReset->setEnabled(true);
+    showIdle();
     warn("The server is disconnected, please check!");
 }
 
@@ -345,8 +356,7 @@ void MotorPageFrame::startTest()
     const bool wasConnected = m_engine->isConnected();
     switch (m_engine->start()) {
     case Outcome::Done:
-        btnCallWave->setEnabled(false);
-        actReset->setEnabled(false);
+        showControls();
         return;
     case Outcome::NotConnected:
         // A link that went while the start waited has been reported already.

@@ -9,17 +9,20 @@
 #include "ui/test/motor/MotorPageFrame.h"
 #include "ui/test/motor/MotorRetrievalView.h"
 #include "ui/test/motor/engine/MotorRetrieval.h"
+#include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/shared/panel/ChartPanel.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 MotorPageParts::MotorPageParts(QWidget* page, const MotorPageTraits& traits, const QString& id, const QString& ip,
-                               const QString& port, ChartPanel* panel, QCustomPlot* compare, const Members& members)
+                               const QString& port, ChartPanel* panel, QCustomPlot* compare, QTableView* table,
+                               const Members& members)
     : QObject(page)
     , m_page(page)
     , m_traits(traits)
@@ -30,7 +33,13 @@ MotorPageParts::MotorPageParts(QWidget* page, const MotorPageTraits& traits, con
     m.testId = id;
     m.columnNames = traits.columnNames;
     m_frame = new MotorPageFrame(page, traits, id, ip, port);
-    m_frame->build(panel, panel->tablegrid);
+    m_frame->build(panel);
+    MotorTestEngine* link = m_frame->engine();
+    MotorTraceTable& data = link->retrieval()->table();
+    data.setShape(int(traits.columnNames.size()), traits.rowCount);
+    m_model = new MotorTableModel(&data, table);
+    m_model->setHeaderLabels(m_frame->tableHeaders());
+    table->setModel(m_model);
 
     m.paramTree = m_frame->paramTree;
     m.btnCallWave = m_frame->btnCallWave;
@@ -42,26 +51,20 @@ MotorPageParts::MotorPageParts(QWidget* page, const MotorPageTraits& traits, con
     m.actExportCurve = m_frame->actExportCurve;
     m.actReset = m_frame->actReset;
     m.selectBand = panel->plotQh->selectRange();
-    m_curves = m_frame->showCurves(panel, compare, m.graphColumns, m.zoomWindowOn);
+    m_curves = m_frame->showCurves(panel, compare, &data, m.graphColumns, m.zoomWindowOn);
 
     connect(panel, SIGNAL(seleGraph(QString)), page, SLOT(addGraph(QString)));
     connect(m.selectBand, SIGNAL(reSizer(QString)), page, SLOT(reSizer(QString)));
     connect(m.paramTree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), page,
             SLOT(selectColor(QTreeWidgetItem*,int)));
-    MotorTestEngine* link = m_frame->engine();
     connect(link, SIGNAL(linkLost()), page, SLOT(commDeConnect()));
     connect(link, SIGNAL(socketError(QAbstractSocket::SocketError)), page,
             SLOT(ClientReadError(QAbstractSocket::SocketError)));
 
-    MotorTraceFormat format = traits.format;
-    format.rowLimit = traits.rowCount;
-    link->retrieval()->setFormat(format);
-    m_retrievalView = new MotorRetrievalView(page, traits.context, link, m.paramTree, panel->tablegrid, m.columnNames);
+    link->retrieval()->setFormat(traits.format);
+    m_retrievalView = new MotorRetrievalView(page, traits.context, link, m.paramTree, m_model, m.columnNames);
     m_retrievalView->setTexts(traits.retrievalTexts);
-    connect(m.btnCallWave, &QPushButton::clicked, this, [this] {
-        m_retrievalView->callWave(m_members.btnCallWave, m_members.actStart, [this] { revWave(); },
-                                  [this] { refreshGraphs(); });
-    });
+    connect(m.btnCallWave, &QPushButton::clicked, this, [this] { callWave(); });
     connect(m.actExportCurve, &QAction::triggered, this, [this] { exportCurveImage(); });
     connect(m.actExportData, &QAction::triggered, this, [this] { exportData(); });
     connect(m_frame->actExportTable, &QAction::triggered, this, [this] { exportTable(); });
@@ -92,6 +95,19 @@ void MotorPageParts::ClientReadError()
 void MotorPageParts::m_ReadMsg()
 {
     m_frame->engine()->m_ReadMsg();
+}
+
+void MotorPageParts::callWave()
+{
+    const QPointer<MotorPageParts> self(this);
+    m_frame->setRetrieving(true);
+    revWave();
+    if (!self)
+        return;
+    refreshGraphs();
+    if (engine()->retrieval()->storedTraces() > 0)
+        m_curves->fitTimeToCurves();
+    m_frame->setRetrieving(false);
 }
 
 void MotorPageParts::refreshGraphs()
@@ -136,16 +152,17 @@ void MotorPageParts::exportData()
 {
     MotorDataExport(m_traits.context)
         .exportData(m_panel->plotQh->plot(), m_members.selectBand->leftKey, m_members.selectBand->rightKey,
-                    m_panel->tablegrid);
+                    *m_model->table());
 }
 
 void MotorPageParts::exportTable()
 {
     MotorDataExport(m_traits.context)
-        .exportTable(m_page, m_panel->tablegrid, QCoreApplication::translate(m_traits.context, m_traits.exportTitle));
+        .exportTable(m_page, *m_model, QCoreApplication::translate(m_traits.context, m_traits.exportTitle));
 }
 
-bool MotorPageParts::saveTableCsv(QTableWidget* table, const QString& path)
+bool MotorPageParts::saveTableCsv(QTableView* table, const QString& path)
 {
-    return MotorDataExport::saveTableCsv(table, path);
+    const auto* model = table ? qobject_cast<const MotorTableModel*>(table->model()) : nullptr;
+    return model && MotorDataExport::saveTableCsv(*model, path);
 }

@@ -11,6 +11,7 @@ class DragTreeWidget;
 class MotorCurves;
 class MotorPageFrame;
 class MotorRetrievalView;
+class MotorTableModel;
 class MotorTestEngine;
 class QAction;
 class QComboBox;
@@ -18,7 +19,7 @@ class QCPHighSelectRange;
 class QCustomPlot;
 class QDoubleSpinBox;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QTreeWidgetItem;
 class QWidget;
 class messgeWindow;
@@ -29,8 +30,10 @@ class messgeWindow;
 // page's slots and operations ask. The link, the replies and the countdown (with their members
 // tcpSocket, recvText, replyList, expectedCount, lastRecvMs, remainingSec and the test timer) live
 // in the frame's MotorTestEngine, the retrieval of the recorded traces (with retrieving) in its
-// MotorRetrieval, which the page's MotorRetrievalView shows; the curves, the zoom tools and the
-// band's range table in the frame's MotorCurves; the exports are MotorDataExport's.
+// MotorRetrieval, which the page's MotorRetrievalView shows; the data table's cells in the
+// retrieval's MotorTraceTable, which the panel's table view shows through a MotorTableModel; the
+// curves, the zoom tools and the band's range table in the frame's MotorCurves; the exports are
+// MotorDataExport's.
 //
 // The connections to the page are made by signature to the page's own slots, which forward here.
 class MotorPageParts : public QObject
@@ -65,22 +68,29 @@ public:
                 page.actExportCurve, page.actReset, page.zoomWindowOn, page.selectBand, page.busyWindow};
     }
 
-    // Builds page around panel (built), whose comparison plot is compare, and fills members.
+    // Builds page around panel (built), whose comparison plot is compare and whose data table is
+    // table, and fills members.
     MotorPageParts(QWidget* page, const MotorPageTraits& traits, const QString& id, const QString& ip,
-                   const QString& port, ChartPanel* panel, QCustomPlot* compare, const Members& members);
+                   const QString& port, ChartPanel* panel, QCustomPlot* compare, QTableView* table,
+                   const Members& members);
     ~MotorPageParts() override;
 
     MotorTestEngine* engine() const;
     // The frame that builds and runs the page, for a page's operations of its own names.
     MotorPageFrame* frame() const { return m_frame; }
     MotorCurves* curves() const { return m_curves; }
+    MotorTableModel* tableModel() const { return m_model; }
+    // The "CallWave" handler: "Start" and "CallWave" wait while the traces are retrieved, then the
+    // curves are filled again from the table, their time axis fitted to what was retrieved, and
+    // the controls are as the link then allows.
+    void callWave();
     // Every curve filled again from its column of the data table, then Y-adaptive.
     void refreshGraphs();
-    // "Export out curve", "Export out data" and "Export"; the table file itself.
+    // "Export out curve", "Export out data" and "Export"; the table file of a page's table view.
     void exportCurveImage();
     void exportData();
     void exportTable();
-    static bool saveTableCsv(QTableWidget* table, const QString& path);
+    static bool saveTableCsv(QTableView* table, const QString& path);
 
     // What the page's slots of these names do.
     void commDeConnect();
@@ -101,4 +111,5 @@ private:
     MotorPageFrame* m_frame;
     MotorCurves* m_curves = nullptr;
     MotorRetrievalView* m_retrievalView = nullptr;
+    MotorTableModel* m_model = nullptr;
 };

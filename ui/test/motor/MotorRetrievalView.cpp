@@ -2,30 +2,26 @@
 
 #include "app/services/messgeWindow.h"
 #include "ui/test/motor/MotorCurves.h"
+#include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
-#include <QThread>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <qcustomplot.h>
 
-#include <algorithm>
-
 MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, MotorTestEngine* engine,
-                                       QTreeWidget* channelTree, QTableWidget* table, const QStringList& columnNames)
+                                       QTreeWidget* channelTree, MotorTableModel* model, const QStringList& columnNames)
     : QObject(page)
     , m_page(page)
     , m_context(context)
     , m_engine(engine)
     , m_tree(channelTree)
-    , m_table(table)
+    , m_model(model)
     , m_columnNames(columnNames)
 {
     setTexts(Texts());
@@ -39,7 +35,7 @@ MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, Motor
         if (m_overlay)
             m_overlay->progressBar->setValue(values);
     });
-    connect(retrieval, &MotorRetrieval::traceReady, this, &MotorRetrievalView::onTraceReady);
+    connect(retrieval, &MotorRetrieval::traceStored, m_model, &MotorTableModel::columnChanged);
     // A stop that waits for the trace in progress says that the data is still being taken.
     connect(retrieval, &MotorRetrieval::stopNoticed, this, [this] {
         if (m_overlay)
@@ -71,20 +67,6 @@ QString MotorRetrievalView::text(const QString& source) const
 void MotorRetrievalView::warn(const QString& message)
 {
     QMessageBox::warning(m_page, text(QStringLiteral("Error")), message, QMessageBox::Ok, QMessageBox::NoButton);
-}
-
-void MotorRetrievalView::callWave(QPushButton* button, QAction* start, const std::function<void()>& retrieve,
-                                  const std::function<void()>& refresh)
-{
-    const QPointer<QObject> self(this);
-    button->setEnabled(false);
-    start->setEnabled(false);
-    retrieve();
-    if (!self)
-        return;
-    refresh();
-    button->setEnabled(true);
-    start->setEnabled(true);
 }
 
 QList<MotorRetrieval::Channel> MotorRetrievalView::checkedChannels() const
@@ -168,32 +150,14 @@ void MotorRetrievalView::onFetchStarted(int n)
         m_overlay->stopButton->setVisible(true);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    m_table->clearContents();
-}
-
-void MotorRetrievalView::onTraceReady(int column, const QVector<float>& values)
-{
-    if (column < 0 || column >= m_table->columnCount())
-        return;
-    const int rows = std::min<int>(int(values.size()), m_table->rowCount());
-    for (int i = 0; i < rows; ++i)
-        m_table->setItem(i, column, new QTableWidgetItem(QString::number(values.at(i), 'f', 3)));
-}
-
-void MotorRetrievalView::writeTimeColumn()
-{
-    const MotorRetrieval* retrieval = m_engine->retrieval();
-    const int rows = std::min(retrieval->rowCount(), m_table->rowCount());
-    for (int i = 0; i < rows; ++i)
-        m_table->setItem(i, 0, new QTableWidgetItem(QString::number(retrieval->timeAt(i), 'f', 3)));
+    // The retrieval has emptied the table.
+    m_model->columnChanged(-1);
 }
 
 // Every end of a fetch comes here once, in the GUI thread.
 void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
 {
     using Outcome = MotorRetrieval::Outcome;
-    if (outcome == Outcome::Done)
-        writeTimeColumn();
     if (!m_overlay)
         return;
     switch (outcome) {
@@ -204,8 +168,11 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (!self || !m_overlay)
             return;
-        // The success stays in view for half a second.
-        QThread::msleep(500);
+        // The success stays in view for half a second; the window goes on meanwhile (the overlay
+        // keeps the user's input away from the page).
+        MotorTestEngine::delayMs(500);
+        if (!self || !m_overlay)
+            return;
         m_overlay->close();
         break;
     }
@@ -224,7 +191,7 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
     }
 }
 
-void MotorRetrievalView::rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const QTableWidget* table)
+void MotorRetrievalView::rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const MotorTraceTable& table)
 {
     for (int k = 0; k < graphColumns.size() && k < plot->graphCount(); ++k)
         MotorCurves::fillCurve(plot->graph(k), table, graphColumns.at(k).toInt());

@@ -7,19 +7,19 @@
 #include <QPointer>
 #include <QStringList>
 
+class MotorTableModel;
 class MotorTestEngine;
-class QAction;
+class MotorTraceTable;
 class QCustomPlot;
-class QPushButton;
-class QTableWidget;
 class QTreeWidget;
 class QWidget;
 
 // What a motor test page shows of a retrieval of its recorded traces, written once for every
-// motor page: the "CallWave" click, the checked channels of the channel tree, the busy overlay
-// with the channel being fetched and the values received, the traces and the time column in the
-// page's data table, the page's messages for each way the retrieval ends, and the curves rebuilt
-// from the table. The retrieval itself is the engine's MotorRetrieval.
+// motor page: the checked channels of the channel tree, the busy overlay with the channel being
+// fetched and the values received, the traces and the time column appearing in the page's data
+// table as the retrieval stores them, the page's messages for each way the retrieval ends, and the
+// curves rebuilt from the table. The retrieval itself, and the table it fills, are the engine's
+// MotorRetrieval's.
 class MotorRetrievalView : public QObject
 {
     Q_OBJECT
@@ -38,15 +38,12 @@ public:
         QString failed = QStringLiteral(",failed!");
     };
 
-    // context: the page's class name (its texts' translation context).
+    // context: the page's class name (its texts' translation context); model: the page's data
+    // table as its view shows it.
     MotorRetrievalView(QWidget* page, const char* context, MotorTestEngine* engine, QTreeWidget* channelTree,
-                       QTableWidget* table, const QStringList& columnNames);
+                       MotorTableModel* model, const QStringList& columnNames);
     ~MotorRetrievalView() override;
 
-    // The "CallWave" handler: both controls disabled, retrieve run, then refresh, then both enabled
-    // again, whatever the outcome; nothing after a retrieval during which the page went.
-    void callWave(QPushButton* button, QAction* start, const std::function<void()>& retrieve,
-                  const std::function<void()>& refresh);
     // The retrieval of every checked channel into the table; false when the page went meanwhile.
     bool revWave();
     void setTexts(const Texts& texts);
@@ -59,21 +56,19 @@ public:
 
     // Graph k of plot shows table column graphColumns[k]: its points are (row, value) for every row
     // of that column that holds an item.
-    static void rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const QTableWidget* table);
+    static void rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const MotorTraceTable& table);
 
 private:
     QString text(const QString& source) const;
     void warn(const QString& message);
     void onFetchStarted(int n);
-    void onTraceReady(int column, const QVector<float>& values);
-    void writeTimeColumn();
     void showEnd(MotorRetrieval::Outcome outcome);
 
     QWidget* m_page;
     const char* m_context;
     MotorTestEngine* m_engine;
     QTreeWidget* m_tree;
-    QTableWidget* m_table;
+    MotorTableModel* m_model;
     QStringList m_columnNames;
     QPointer<messgeWindow> m_overlay;
     Texts m_texts;

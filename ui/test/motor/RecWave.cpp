@@ -7,7 +7,7 @@ RecWave::RecWave(const QString& id, const QString& ip, const QString& port, QWid
     : QWidget(parent)
 {
     plotPanel = new RecwaveDrop;
-    m_parts = new MotorPageParts(this, pageTraits(), id, ip, port, plotPanel, plotPanel->plotM,
+    m_parts = new MotorPageParts(this, pageTraits(), id, ip, port, plotPanel, plotPanel->plotM, plotPanel->tablegrid,
                                  MotorPageParts::membersOf(*this));
 }
 
@@ -41,7 +41,7 @@ void RecWave::exportTable()
     m_parts->exportTable();
 }
 
-bool RecWave::saveTableCsv(QTableWidget* table, const QString& path)
+bool RecWave::saveTableCsv(QTableView* table, const QString& path)
 {
     return MotorPageParts::saveTableCsv(table, path);
 }

@@ -15,7 +15,7 @@ class QComboBox;
 class QCPHighSelectRange;
 class QDoubleSpinBox;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QTreeWidgetItem;
 class messgeWindow;
 class RecwaveDrop;
@@ -42,7 +42,7 @@ public:
     void exportCurveImage();
     void exportData();
     void exportTable();
-    bool saveTableCsv(QTableWidget* table, const QString& path);
+    bool saveTableCsv(QTableView* table, const QString& path);
     RecwaveDrop* panel() const { return plotPanel; }
 
 public slots:

@@ -23,7 +23,7 @@ void RecwaveDrop::addCompareR()
 
 void RecwaveDrop::myMoveEvent(QMouseEvent* event)
 {
-    MotorChart::moveOverChart(*this, m_strip, event);
+    MotorChart::moveOverChart(*this, tablegrid, m_strip, event);
 }
 
 void RecwaveDrop::addToComparisonArea(bool rightAxis)
@@ -33,5 +33,5 @@ void RecwaveDrop::addToComparisonArea(bool rightAxis)
 
 void RecwaveDrop::showReadout(double key)
 {
-    MotorChart::showCursor(*this, m_strip, key);
+    MotorChart::showCursor(*this, tablegrid, m_strip, key);
 }

@@ -7,7 +7,7 @@ Rlocked::Rlocked(const QString& id, const QString& ip, const QString& port, QWid
     : QWidget(parent)
 {
     plotPanel = new RlockedDrop;
-    m_parts = new MotorPageParts(this, pageTraits(), id, ip, port, plotPanel, plotPanel->plotM,
+    m_parts = new MotorPageParts(this, pageTraits(), id, ip, port, plotPanel, plotPanel->plotM, plotPanel->tablegrid,
                                  MotorPageParts::membersOf(*this));
 }
 
@@ -41,7 +41,7 @@ void Rlocked::exportTable()
     m_parts->exportTable();
 }
 
-bool Rlocked::saveTableCsv(QTableWidget* table, const QString& path)
+bool Rlocked::saveTableCsv(QTableView* table, const QString& path)
 {
     return MotorPageParts::saveTableCsv(table, path);
 }

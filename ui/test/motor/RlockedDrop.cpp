@@ -23,7 +23,7 @@ void RlockedDrop::addCompareR()
 
 void RlockedDrop::myMoveEvent(QMouseEvent* event)
 {
-    MotorChart::moveOverChart(*this, m_strip, event);
+    MotorChart::moveOverChart(*this, tablegrid, m_strip, event);
 }
 
 void RlockedDrop::addToComparisonArea(bool rightAxis)
@@ -33,5 +33,5 @@ void RlockedDrop::addToComparisonArea(bool rightAxis)
 
 void RlockedDrop::showReadout(double key)
 {
-    MotorChart::showCursor(*this, m_strip, key);
+    MotorChart::showCursor(*this, tablegrid, m_strip, key);
 }

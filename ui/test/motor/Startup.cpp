@@ -4,15 +4,25 @@
 #include "ui/test/motor/MotorPageFrame.h"
 #include "ui/test/motor/MotorPageParts.h"
 #include "ui/test/motor/Rlocked.h"
+#include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/motor/startupDrop.h"
 
 Startup::Startup(const QString& id, const QString& ip, const QString& port, QWidget* parent)
     : QWidget(parent)
     , plotPanel(new startupDrop)
-    , m_parts(new MotorPageParts(this, pageTraits(), id, ip, port, plotPanel, plotPanel->plotM,
+    , m_parts(new MotorPageParts(this, pageTraits(), id, ip, port, plotPanel, plotPanel->plotM, plotPanel->tablegrid,
                                  MotorPageParts::membersOf(*this)))
     , ipText(m_parts->frame()->ipText)
     , portText(m_parts->frame()->portText)
+    , socket(m_parts->engine()->socketState())
+    , connected(m_parts->engine()->connectedState())
+    , replyList(m_parts->engine()->replyList)
+    , rxBuffer(m_parts->engine()->recvText)
+    , sampleCount(m_parts->engine()->expectedCount)
+    , testSeconds(m_parts->engine()->remainingState())
+    , countdown(m_parts->engine()->countdownTimer())
+    , watchdogOn(m_parts->engine()->retrieving)
+    , lastRxMs(m_parts->engine()->lastRecvMs)
 {
 }
 
@@ -46,7 +56,7 @@ void Startup::exportTable()
     m_parts->exportTable();
 }
 
-bool Startup::saveTableCsv(QTableWidget* table, const QString& path)
+bool Startup::saveTableCsv(QTableView* table, const QString& path)
 {
     return MotorPageParts::saveTableCsv(table, path);
 }
@@ -100,6 +110,16 @@ void Startup::selectColor(QTreeWidgetItem* item, int)
 void Startup::connectDevice(bool on)
 {
     m_parts->frame()->toggleConnection(on);
+}
+
+void Startup::onCallWave()
+{
+    m_parts->callWave();
+}
+
+void Startup::delayMs(int ms)
+{
+    MotorTestEngine::delayMs(ms);
 }
 
 void Startup::startTest()
@@ -172,7 +192,7 @@ void Startup::exportWindowCsv()
     exportData();
 }
 
-bool Startup::writeTableCsv(QTableWidget* table, const QString& path)
+bool Startup::writeTableCsv(QTableView* table, const QString& path)
 {
     return saveTableCsv(table, path);
 }

@@ -3,8 +3,11 @@
 #include "ui/test/motor/MotorPageTraits.h"
 
 #include <QAbstractSocket>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
+#include <atomic>
 
 class DragTreeWidget;
 class MotorCurves;
@@ -15,7 +18,9 @@ class QComboBox;
 class QCPHighSelectRange;
 class QDoubleSpinBox;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class QTcpSocket;
+class QTimer;
 class QTreeWidgetItem;
 class messgeWindow;
 class startupDrop;
@@ -24,7 +29,8 @@ class startupDrop;
 // MotorPageParts, with its startupDrop plot panel. Its table, modes and durations are the
 // locked-rotor page's (5000 rows, time in milliseconds, modes 1 to 8, 1 to 100 seconds); its
 // channel tree's top item is "Parameter", and a second "Reset" under "Set mode" resets without
-// asking, hidden. The controls are kept under the page's own names below as well.
+// asking, hidden. The controls, the link's state and the retrieval's shared flags are kept under
+// the page's own names below as well, where the engine has them.
 class Startup : public QWidget
 {
     Q_OBJECT
@@ -43,11 +49,15 @@ public:
     void exportCurveImage();
     void exportData();
     void exportTable();
-    bool saveTableCsv(QTableWidget* table, const QString& path);
+    bool saveTableCsv(QTableView* table, const QString& path);
     startupDrop* panel() const { return plotPanel; }
 
     // The page's operations, as its controls start them.
     void connectDevice(bool on);
+    // "CallWave": the traces retrieved, the curves filled again.
+    void onCallWave();
+    // Waits ms milliseconds while the page's events go on.
+    static void delayMs(int ms);
     void startTest();
     void stopTest();
     void resetWithConfirm();
@@ -64,7 +74,7 @@ public:
     void toggleCursorWindow();
     void exportCurvePng();
     void exportWindowCsv();
-    bool writeTableCsv(QTableWidget* table, const QString& path);
+    bool writeTableCsv(QTableView* table, const QString& path);
     void reloadCurves();
 
 public slots:
@@ -109,4 +119,17 @@ public:
     // The chart's curves' table columns, and whether the cursor window is open.
     QStringList& curveColumns = graphColumns;
     bool& cursorOn = zoomWindowOn;
+    // The link (null without one), whether it is up, the last complete reply line's fields, the
+    // receive buffer, the values per trace of a running retrieval (0: text replies), the seconds
+    // the countdown has left (a retrieval's measured duration is its retrieval's), the countdown's
+    // timer, and the retrieval's watchdog flag and time of the last byte received.
+    const QPointer<QTcpSocket>& socket;
+    const bool& connected;
+    QStringList& replyList;
+    QString& rxBuffer;
+    std::atomic<int>& sampleCount;
+    const double& testSeconds;
+    QTimer& countdown;
+    std::atomic<int>& watchdogOn;
+    std::atomic<double>& lastRxMs;
 };

@@ -7,7 +7,7 @@ datRecord::datRecord(const QString& id, const QString& ip, const QString& port, 
     : QWidget(parent)
 {
     plotPanel = new datRecordDrop;
-    m_parts = new MotorPageParts(this, pageTraits(), id, ip, port, plotPanel, plotPanel->plotM,
+    m_parts = new MotorPageParts(this, pageTraits(), id, ip, port, plotPanel, plotPanel->plotM, plotPanel->tablegrid,
                                  MotorPageParts::membersOf(*this));
 }
 
@@ -41,7 +41,7 @@ void datRecord::exportTable()
     m_parts->exportTable();
 }
 
-bool datRecord::saveTableCsv(QTableWidget* table, const QString& path)
+bool datRecord::saveTableCsv(QTableView* table, const QString& path)
 {
     return MotorPageParts::saveTableCsv(table, path);
 }

@@ -23,7 +23,7 @@ void datRecordDrop::addCompareR()
 
 void datRecordDrop::myMoveEvent(QMouseEvent* event)
 {
-    MotorChart::moveOverChart(*this, m_strip, event);
+    MotorChart::moveOverChart(*this, tablegrid, m_strip, event);
 }
 
 void datRecordDrop::addToComparisonArea(bool rightAxis)
@@ -33,5 +33,5 @@ void datRecordDrop::addToComparisonArea(bool rightAxis)
 
 void datRecordDrop::showReadout(double key)
 {
-    MotorChart::showCursor(*this, m_strip, key);
+    MotorChart::showCursor(*this, tablegrid, m_strip, key);
 }

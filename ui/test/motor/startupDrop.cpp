@@ -23,7 +23,7 @@ void startupDrop::addCompareR()
 
 void startupDrop::myMoveEvent(QMouseEvent* event)
 {
-    MotorChart::moveOverChart(*this, m_strip, event);
+    MotorChart::moveOverChart(*this, tablegrid, m_strip, event);
 }
 
 void startupDrop::addToComparisonArea(bool rightAxis)
@@ -33,5 +33,30 @@ void startupDrop::addToComparisonArea(bool rightAxis)
 
 void startupDrop::showReadout(double key)
 {
-    MotorChart::showCursor(*this, m_strip, key);
+    MotorChart::showCursor(*this, tablegrid, m_strip, key);
+}
+
+void startupDrop::deleteComparison()
+{
+    MotorChart::deleteAllCurves(plotM);
+}
+
+void startupDrop::clearAllMarks()
+{
+    clearStripMarks();
+}
+
+void startupDrop::onAxisStripPress(QMouseEvent* event)
+{
+    onAxisLeftPress(event);
+}
+
+void startupDrop::onScaleCheckChanged(int state)
+{
+    onTickCheckChanged(state);
+}
+
+void startupDrop::onCursorCheckChanged(int state)
+{
+    ChartPanel::onCursorCheckChanged(state);
 }

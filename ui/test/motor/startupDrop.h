@@ -7,6 +7,7 @@
 
 class QCPItemLine;
 class QCPItemText;
+class QTableView;
 
 // The plot panel of the Startup page: the motor panel as the transient page has it, its cursor
 // read-out and the mark whose menu is open (or was opened and not yet let go) also under the
@@ -20,6 +21,9 @@ public:
     explicit startupDrop(QWidget* parent = nullptr);
 
     QCustomPlot* plotM = nullptr;
+    // The data table: a view of the page's packed table, whose model the page sets; it takes the
+    // place of the form's table of items.
+    QTableView* tablegrid = nullptr;
     // The strip's cursor read-out and line, and the mark whose menu is open; items belong to the
     // strip.
     QPointer<QCPItemText>& cursorText = m_strip.label;
@@ -27,6 +31,15 @@ public:
     QCPAbstractItem*& selectedMark = m_strip.markWithMenu;
     QPointer<QCPItemText>& cursorLabel = cursorText;
     QCPAbstractItem*& pendingMark = selectedMark;
+
+    // The panel's handlers under the Startup page's names: "Delete curve" empties the comparison
+    // plot, "Clear all mark" removes the strip's marks and cursor, a left press on the strip lets
+    // go of a mark whose menu closed, and the "scale" and "Cursor" switches.
+    void deleteComparison();
+    void clearAllMarks();
+    void onAxisStripPress(QMouseEvent* event);
+    void onScaleCheckChanged(int state);
+    void onCursorCheckChanged(int state) override;
 
 public slots:
     void selectionChangedByUser() override;

@@ -8,7 +8,8 @@ transient::transient(const QString& id, const QString& ip, const QString& port, 
 {
     plotPanel = new transientDrop;
     m_parts = new MotorPageParts(this, MotorPageTraits::design("transient", QStringLiteral("TRANsient")), id, ip,
-                                 port, plotPanel, plotPanel->plotM, MotorPageParts::membersOf(*this));
+                                 port, plotPanel, plotPanel->plotM, plotPanel->tablegrid,
+                                 MotorPageParts::membersOf(*this));
 }
 
 MotorTestEngine* transient::engine() const
@@ -41,7 +42,7 @@ void transient::exportTable()
     m_parts->exportTable();
 }
 
-bool transient::saveTableCsv(QTableWidget* table, const QString& path)
+bool transient::saveTableCsv(QTableView* table, const QString& path)
 {
     return MotorPageParts::saveTableCsv(table, path);
 }

@@ -23,7 +23,7 @@ void transientDrop::addCompareR()
 
 void transientDrop::myMoveEvent(QMouseEvent* event)
 {
-    MotorChart::moveOverChart(*this, m_strip, event);
+    MotorChart::moveOverChart(*this, tablegrid, m_strip, event);
 }
 
 void transientDrop::addToComparisonArea(bool rightAxis)
@@ -33,5 +33,5 @@ void transientDrop::addToComparisonArea(bool rightAxis)
 
 void transientDrop::showReadout(double key)
 {
-    MotorChart::showCursor(*this, m_strip, key);
+    MotorChart::showCursor(*this, tablegrid, m_strip, key);
 }

@@ -7,6 +7,7 @@
 
 class QCPItemLine;
 class QCPItemText;
+class QTableView;
 
 // The plot panel of the transient page: the motor panel, its comparison plot zooming both ways.
 // Its form and what it does with its plots are its MotorChart's.
@@ -19,6 +20,9 @@ public:
     explicit transientDrop(QWidget* parent = nullptr);
 
     QCustomPlot* plotM = nullptr;
+    // The data table: a view of the page's packed table, whose model the page sets; it takes the
+    // place of the form's table of items.
+    QTableView* tablegrid = nullptr;
     // The strip's cursor read-out and line, and the mark whose menu is open; items belong to the
     // strip.
     QPointer<QCPItemText>& cursorText = m_strip.label;

@@ -7,7 +7,7 @@ volStore::volStore(const QString& id, const QString& ip, const QString& port, QW
     : QWidget(parent)
 {
     plotPanel = new volStoreDrop;
-    m_parts = new MotorPageParts(this, pageTraits(), id, ip, port, plotPanel, plotPanel->plotM,
+    m_parts = new MotorPageParts(this, pageTraits(), id, ip, port, plotPanel, plotPanel->plotM, plotPanel->tablegrid,
                                  MotorPageParts::membersOf(*this));
 }
 
@@ -41,7 +41,7 @@ void volStore::exportTable()
     m_parts->exportTable();
 }
 
-bool volStore::saveTableCsv(QTableWidget* table, const QString& path)
+bool volStore::saveTableCsv(QTableView* table, const QString& path)
 {
     return MotorPageParts::saveTableCsv(table, path);
 }

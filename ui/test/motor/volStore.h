@@ -15,7 +15,7 @@ class QComboBox;
 class QCPHighSelectRange;
 class QDoubleSpinBox;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QTreeWidgetItem;
 class messgeWindow;
 class volStoreDrop;
@@ -41,7 +41,7 @@ public:
     void exportCurveImage();
     void exportData();
     void exportTable();
-    bool saveTableCsv(QTableWidget* table, const QString& path);
+    bool saveTableCsv(QTableView* table, const QString& path);
     volStoreDrop* panel() const { return plotPanel; }
 
 public slots:

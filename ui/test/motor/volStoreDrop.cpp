@@ -23,7 +23,7 @@ void volStoreDrop::addCompareR()
 
 void volStoreDrop::myMoveEvent(QMouseEvent* event)
 {
-    MotorChart::moveOverChart(*this, m_strip, event);
+    MotorChart::moveOverChart(*this, tablegrid, m_strip, event);
 }
 
 void volStoreDrop::addToComparisonArea(bool rightAxis)
@@ -33,5 +33,5 @@ void volStoreDrop::addToComparisonArea(bool rightAxis)
 
 void volStoreDrop::showReadout(double key)
 {
-    MotorChart::showCursor(*this, m_strip, key);
+    MotorChart::showCursor(*this, tablegrid, m_strip, key);
 }

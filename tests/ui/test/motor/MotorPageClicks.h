@@ -6,16 +6,30 @@
 
 #include "app/services/messgeWindow.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QJsonArray>
 #include <QPushButton>
+#include <QTableView>
 #include <QWidget>
 #include <QtTest>
 
 // What the motor page tests do as a user: a click on the tool bar's button of an action or on a
-// push button, the boxes seen so far as "title|text", the busy overlay of a retrieval, and a CSV
-// file the page wrote as Python's csv module reads it.
+// push button, the boxes seen so far as "title|text", the busy overlay of a retrieval, what the
+// data table shows, and a CSV file the page wrote as Python's csv module reads it.
 namespace MotorPageClicks {
+
+// The text the data table shows in a cell; a null string where it shows none.
+inline QString cell(const QTableView* table, int row, int column)
+{
+    const QVariant shown = table->model()->index(row, column).data(Qt::DisplayRole);
+    return shown.isValid() ? shown.toString() : QString();
+}
+
+inline QString header(const QTableView* table, int column)
+{
+    return table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
 
 inline void clickTool(QWidget* page, const QString& name)
 {

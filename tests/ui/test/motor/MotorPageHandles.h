@@ -15,14 +15,17 @@
 
 class MotorTestEngine;
 class QCustomPlot;
+class QTableView;
 
 // What a test of every motor page reaches on a page of any of the motor page classes: the page,
-// its plot panel, the panel's comparison plot and the page's engine; all null for any other widget.
+// its plot panel, the panel's comparison plot and data table, and the page's engine; all null for
+// any other widget.
 struct MotorPageHandles
 {
     QWidget* page = nullptr;
     ChartPanel* panel = nullptr;
     QCustomPlot* plotM = nullptr;
+    QTableView* table = nullptr;
     MotorTestEngine* engine = nullptr;
 
     static MotorPageHandles of(QWidget* widget)
@@ -42,6 +45,7 @@ private:
         page = p;
         panel = p->panel();
         plotM = p->panel()->plotM;
+        table = p->panel()->tablegrid;
         engine = p->engine();
         return true;
     }

@@ -29,7 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -101,12 +101,8 @@ private:
     {
         return command(node, ":TRACe " + name + ";") + command(node, ":SEND?");
     }
-    QTableWidget* table() const { return handles.panel->tablegrid; }
-    QString cell(int row, int column) const
-    {
-        const QTableWidgetItem* item = table()->item(row, column);
-        return item ? item->text() : QString();
-    }
+    QTableView* table() const { return handles.table; }
+    QString cell(int row, int column) const { return MotorPageClicks::cell(table(), row, column); }
     QTreeWidgetItem* channelItem(int k) const
     {
         return child<DragTreeWidget>("paramTree")->topLevelItem(0)->child(k - 1);
@@ -256,11 +252,11 @@ private slots:
         QCOMPARE(top->child(channelCount - 1)->text(0), channels.last());
         QVERIFY(top->child(channelCount - 1)->whatsThis(0).startsWith(QString::number(channelCount) + " ff"));
 
-        QTableWidget* table = handles.panel->tablegrid;
+        QAbstractItemModel* table = handles.table->model();
         QCOMPARE(table->columnCount(), channelCount + 1);
         QCOMPARE(table->rowCount(), rows);
-        QCOMPARE(table->horizontalHeaderItem(0)->text(), timeHeader);
-        QCOMPARE(table->horizontalHeaderItem(channelCount)->text(), channels.last());
+        QCOMPARE(MotorPageClicks::header(handles.table, 0), timeHeader);
+        QCOMPARE(MotorPageClicks::header(handles.table, channelCount), channels.last());
 
         auto* mode = child<QComboBox>("cmbMode");
         QCOMPARE(mode->count(), modeCount);
@@ -428,7 +424,7 @@ private slots:
         QCOMPARE(head.size(), rows + 1);
         QStringList header;
         for (int c = 0; c <= channelCount; ++c)
-            header << table()->horizontalHeaderItem(c)->text();
+            header << MotorPageClicks::header(table(), c);
         QCOMPARE(MotorPageClicks::strings(head.at(0)), header << QString());
         for (int i = 0; i < n; ++i) {
             QStringList expected{QString::number(i * timeUnit * 2.0 / n, 'f', 3)};
@@ -465,7 +461,7 @@ private slots:
             channelItem(k)->setCheckState(0, Qt::Unchecked);
         callWave();
         QCOMPARE(seen(), QStringList());
-        QCOMPARE(table()->rowCount(), rows);
+        QCOMPARE(table()->model()->rowCount(), rows);
         QCOMPARE(cell(rows - 1, 1), QString::number(FakeMotorAnalyser::traceValue("U,1", rows - 1), 'f', 3));
         QVERIFY(!cell(rows - 1, 0).isEmpty());
     }

@@ -7,6 +7,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/motor/Startup.h"
+#include "ui/test/motor/engine/MotorRetrieval.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/motor/startupDrop.h"
 
@@ -20,7 +21,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -71,11 +74,7 @@ private:
     int count(const QString& line) const { return fake->lines().count(line); }
     QStringList seen() const { return MotorPageClicks::seen(*boxes); }
     static messgeWindow* overlay() { return MotorPageClicks::overlay(); }
-    QString cell(int row, int column) const
-    {
-        const QTableWidgetItem* item = page->panel()->tablegrid->item(row, column);
-        return item ? item->text() : QString();
-    }
+    QString cell(int row, int column) const { return MotorPageClicks::cell(page->panel()->tablegrid, row, column); }
     QStringList traceLines() const { return fake->lines().filter(QStringLiteral(":TRACe ")); }
 
 private slots:
@@ -112,7 +111,7 @@ private slots:
         makePage();
         QVERIFY(!action("Connect")->isChecked());
         QVERIFY(action("Stop")->isEnabled());
-        QVERIFY(action("Reset")->isEnabled());
+        QVERIFY(!action("Reset")->isEnabled());
         QVERIFY(!action("Export out data")->isVisible());
         QVERIFY(action("Export out curve")->isVisible());
         QCOMPARE(page->ipText, QStringLiteral("127.0.0.1"));
@@ -128,12 +127,12 @@ private slots:
         QCOMPARE(page->traceIds.size(), 19);
         QTreeWidgetItem* root = page->paraTree->topLevelItem(0);
         QCOMPARE(root->text(0), QStringLiteral("Parameter"));
-        QTableWidget* table = page->panel()->tablegrid;
-        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Time(ms)"));
+        QTableView* table = page->panel()->tablegrid;
+        QCOMPARE(MotorPageClicks::header(table, 0), QStringLiteral("Time(ms)"));
         for (int j = 1; j <= 18; ++j) {
             QTreeWidgetItem* item = root->child(j - 1);
             QCOMPARE(item->text(0), page->traceIds.at(j));
-            QCOMPARE(table->horizontalHeaderItem(j)->text(), page->traceIds.at(j));
+            QCOMPARE(MotorPageClicks::header(table, j), page->traceIds.at(j));
             QCOMPARE(item->checkState(0), Qt::Checked);
             const QStringList parts = item->whatsThis(0).split(QLatin1Char(' '));
             QCOMPARE(parts.size(), 2);
@@ -205,8 +204,87 @@ private slots:
         QVERIFY(!callWave()->isEnabled());
         QCOMPARE(fake->lines().size(), sent);
         QCOMPARE(count(kReset), 2);
-        clickButton("btnSetMode");
-        QCOMPARE(seen().last(), QStringLiteral("Prompt|Please connect and try again!"));
+        // What needs the link waits for it.
+        for (const char* name : {"btnSetMode", "btnCallState", "btnReset"})
+            QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
+        QVERIFY(!action("Reset")->isEnabled());
+    }
+
+    // The page's own names reach what the motor pages share: the link's state, the retrieval's
+    // buffer and flags, and the panel's handlers.
+    void thePagesNamesReachItsLinkRetrievalAndPanel()
+    {
+        fake->length = 30;
+        fake->elapsed = 3;
+        makePage();
+        QVERIFY(!page->socket && !page->connected);
+        QVERIFY(!page->countdown.isActive());
+        connectPage();
+        QVERIFY(page->socket && page->socket->state() == QAbstractSocket::ConnectedState);
+        QVERIFY(page->connected);
+        QCOMPARE(page->sampleCount.load(), 0);
+
+        // During a retrieval the watchdog watches, the reader takes bytes, and the last one's time
+        // is kept; afterwards the link is back in text mode.
+        int watching = -1;
+        int expected = -1;
+        connect(fake.get(), &FakeMotorAnalyser::lineReceived, this, [&](const QString& line) {
+            if (line.contains(QLatin1String(":TRACe U,1;"))) {
+                watching = page->watchdogOn.load();
+                expected = page->sampleCount.load();
+            }
+        });
+        const double before = double(QDateTime::currentMSecsSinceEpoch());
+        page->onCallWave();
+        QCOMPARE(watching, 1);
+        QCOMPARE(expected, 30);
+        QCOMPARE(page->watchdogOn.load(), 0);
+        QCOMPARE(page->sampleCount.load(), 0);
+        QVERIFY(page->lastRxMs.load() >= before);
+        QCOMPARE(cell(29, 18), QString::number(FakeMotorAnalyser::traceValue(QStringLiteral("I,C"), 29), 'f', 3));
+        QCOMPARE(cell(29, 0), QString::number(29 * (1000.0 * 3 / 30), 'f', 3));
+
+        // A reply line lands in replyList, split at its commas; the buffer is empty again.
+        clickButton("btnCallState");
+        QVERIFY(page->replyList.join(QLatin1Char(',')).startsWith(QStringLiteral(":MOTOR:STARTUP:MODE")));
+        QVERIFY(page->rxBuffer.isEmpty());
+
+        // The countdown's seconds and its timer.
+        click(QStringLiteral("Start"));
+        QCOMPARE(page->testSeconds, 9.0);
+        QVERIFY(page->countdown.isActive());
+        click(QStringLiteral("Stop"));
+        QVERIFY(!page->countdown.isActive());
+
+        // delayMs keeps the page's events going.
+        bool fired = false;
+        QTimer::singleShot(10, this, [&fired] { fired = true; });
+        Startup::delayMs(60);
+        QVERIFY(fired);
+
+        // The panel's handlers: "scale", "Cursor", "Delete curve", "Clear all mark".
+        startupDrop* panel = page->panel();
+        panel->chkTick->setChecked(false);
+        QVERIFY(!panel->widget_axis->xAxis->ticks());
+        panel->onScaleCheckChanged(Qt::Checked);
+        QVERIFY(panel->widget_axis->xAxis->ticks());
+        panel->onCursorCheckChanged(Qt::Unchecked);
+        QVERIFY(!panel->cursorLabel->visible());
+        panel->onCursorCheckChanged(Qt::Checked);
+        QVERIFY(panel->cursorLabel->visible());
+        QCustomPlot* compare = panel->plotM;
+        compare->addGraph(nullptr, compare->axisRect(0)->addAxis(QCPAxis::atLeft));
+        panel->deleteComparison();
+        QCOMPARE(compare->graphCount(), 0);
+        QCOMPARE(compare->axisRect(0)->axisCount(QCPAxis::atLeft), 1);
+        panel->clearAllMarks();
+        QCOMPARE(panel->widget_axis->itemCount(), 0);
+        QVERIFY(!panel->cursorLabel);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        panel->onAxisStripPress(&press);
+        QVERIFY(!panel->pendingMark);
+        QCOMPARE(seen().filter(QStringLiteral("Error")), QStringList());
     }
 
     // The state reply names the traces it records, with commas between them: its mode and

@@ -9,6 +9,11 @@
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/widgets/DataSourceMime.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/motor/MotorChart.h"
+#include "ui/test/motor/engine/MotorRetrieval.h"
+#include "ui/test/motor/engine/MotorTableModel.h"
+#include "ui/test/motor/engine/MotorTestEngine.h"
+#include "ui/test/motor/engine/MotorTraceTable.h"
 #include "ui/test/motor/transient.h"
 #include "ui/test/motor/transientDrop.h"
 
@@ -19,6 +24,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 #include <qcustomplot.h>
@@ -34,20 +40,33 @@ float sampleValue(int row, int column)
     return float(column * 10 + std::sin(row * 0.3 + column) * (column + 1));
 }
 
-// The data table as a retrieval leaves it: rows rows, column 0 the time text, one column a channel.
-void fillTable(QTableWidget* table, int rows, int offset = 0)
+// The data table as a retrieval of rows values per channel leaves it: every channel's trace and
+// the time column (step seconds a row), the table view told.
+void fillTable(transient& page, int rows, int offset = 0, double step = 0.001)
 {
-    table->setRowCount(rows);
-    for (int i = 0; i < rows; ++i) {
-        table->setItem(i, 0, new QTableWidgetItem(QString::number(i * 0.001, 'f', 3)));
-        for (int c = 1; c < table->columnCount(); ++c)
-            table->setItem(i, c, new QTableWidgetItem(QString::number(sampleValue(i + offset, c), 'g', 9)));
+    auto* model = qobject_cast<MotorTableModel*>(page.panel()->tablegrid->model());
+    QVERIFY(model);
+    MotorTraceTable& data = page.engine()->retrieval()->table();
+    for (int c = 1; c < data.columnCount(); ++c) {
+        QVector<float> values(rows);
+        for (int i = 0; i < rows; ++i)
+            values[i] = sampleValue(i + offset, c);
+        data.setTrace(c, values);
     }
+    data.setTimes(rows, step);
+    model->columnChanged(-1);
 }
 
-double cell(const QTableWidget* table, int row, int column)
+QString text(const QTableView* table, int row, int column)
 {
-    return table->item(row, column)->text().toDouble();
+    const QVariant shown = table->model()->index(row, column).data();
+    return shown.isValid() ? shown.toString() : QString();
+}
+
+// A cell's value as the table shows it.
+double cell(const QTableView* table, int row, int column)
+{
+    return text(table, row, column).toDouble();
 }
 
 // The sample whose row the read-out takes at an edge key: the last one whose key lies below it,
@@ -75,7 +94,7 @@ private:
 
     transientDrop* panel() const { return page->panel(); }
     QCustomPlot* chart() const { return panel()->plotQh->plot(); }
-    QTableWidget* table() const { return panel()->tablegrid; }
+    QTableView* table() const { return panel()->tablegrid; }
 
     void makePage(const QString& port = QStringLiteral("1"))
     {
@@ -154,14 +173,19 @@ private:
     void showOneCurveOverKeys(double lower, double upper)
     {
         makePage();
-        fillTable(table(), 300);
+        fillTable(*page, 300);
         drop("U,1");
         panel()->widget_axis->xAxis->setRange(lower, upper);
         chart()->replot();
     }
+    // The curve has a point for every filled row of column, its value as the table shows it.
     void checkCurveShowsColumn(const QCPGraph* graph, int column) const
     {
-        checkCurveShowsColumnRows(graph, column, table()->rowCount());
+        int rows = 0;
+        while (!text(table(), rows, column).isNull())
+            ++rows;
+        QVERIFY(rows > 0);
+        checkCurveShowsColumnRows(graph, column, rows);
     }
     void checkCurveShowsColumnRows(const QCPGraph* graph, int column, int rows) const
     {
@@ -182,10 +206,10 @@ private:
         QVERIFY(ab->isVisible());
         QCOMPARE(ab->rowCount(), 1 + names.size());
         QCOMPARE(ab->item(0, 0)->text(), QStringLiteral("Time"));
-        QCOMPARE(ab->item(0, 1)->text(), table()->item(a, 0)->text());
-        QCOMPARE(ab->item(0, 2)->text(), table()->item(b, 0)->text());
-        QCOMPARE(band->startLabel->text(), table()->item(a, 0)->text());
-        QCOMPARE(band->endLabel->text(), table()->item(b, 0)->text());
+        QCOMPARE(ab->item(0, 1)->text(), text(table(), a, 0));
+        QCOMPARE(ab->item(0, 2)->text(), text(table(), b, 0));
+        QCOMPARE(band->startLabel->text(), text(table(), a, 0));
+        QCOMPARE(band->endLabel->text(), text(table(), b, 0));
         for (int k = 0; k < names.size(); ++k) {
             const double vA = cell(table(), a, columns.at(k));
             const double vB = cell(table(), b, columns.at(k));
@@ -208,7 +232,7 @@ private slots:
     void droppedChannelsShowTheirTableColumns()
     {
         makePage();
-        fillTable(table(), 40);
+        fillTable(*page, 40);
         drop("U,1");
         drop("I,2");
         drop("U,1");
@@ -253,18 +277,67 @@ private slots:
         const QCPGraph* curve = chart()->graph(0);
         QCOMPARE(curve->dataCount(), 500);
         for (int i = 0; i < 500; ++i) {
-            QCOMPARE(table()->item(i, 1)->text(), QString::number(FakeMotorAnalyser::traceValue("U,1", i), 'f', 3));
+            QCOMPARE(text(table(), i, 1), QString::number(FakeMotorAnalyser::traceValue("U,1", i), 'f', 3));
             QCOMPARE(curve->data()->at(i)->value, cell(table(), i, 1));
         }
-        // Y-adaptive ended the retrieval: the row's value range is the curve's.
+        // Y-adaptive ended the retrieval: the row's value range is the curve's; the time axis,
+        // and the strip with it, spans the retrieved trace.
         bool found = false;
         QCOMPARE(chart()->axisRect(0)->axis(QCPAxis::atRight)->range(), curve->getValueRange(found));
+        QCOMPARE(chart()->axisRect(0)->axis(QCPAxis::atBottom)->range(), QCPRange(0, 499));
+        QCOMPARE(panel()->widget_axis->xAxis->range(), QCPRange(0, 499));
 
         drop("I,A");
         checkCurveShowsColumnRows(chart()->graph(1), 14, 500);
         panel()->widget_axis->xAxis->setRange(0, 499);
         click("Zoom window");
         checkReadout({"U,1", "I,A"}, {1, 14});
+        click("Zoom window");
+
+        // A shorter retrieval: the curves fill the whole time axis again, a longer one likewise.
+        for (int n : {200, 3000}) {
+            fake.length = n;
+            QTest::mouseClick(page->findChild<QPushButton*>("CallWave"), Qt::LeftButton);
+            QCOMPARE(boxes.texts, QStringList());
+            QCOMPARE(chart()->graph(0)->dataCount(), n);
+            QCOMPARE(chart()->graph(1)->dataCount(), n);
+            for (int row = 0; row < 2; ++row)
+                QCOMPARE(chart()->axisRect(row)->axis(QCPAxis::atBottom)->range(), QCPRange(0, n - 1));
+            QCOMPARE(panel()->widget_axis->xAxis->range(), QCPRange(0, n - 1));
+        }
+    }
+
+    // A channel dragged over the data table is taken there as anywhere on the panel, also once the
+    // range table has been shown beside it.
+    void dragsAreTakenOverTheDataTable()
+    {
+        makePage();
+        fillTable(*page, 50);
+        drop("U,1");
+        click("Zoom window");
+        QVERIFY(panel()->ABdata->isVisible());
+        std::unique_ptr<QMimeData> mime(DataSourceMime::mimeDataFor(channel("I,1")));
+        for (bool rangeShown : {true, false}) {
+            if (!rangeShown)
+                click("Zoom window");
+            QCOMPARE(panel()->ABdata->isVisible(), rangeShown);
+            // Where the pointer is over the data table: the first widget under it that takes
+            // drops is the panel.
+            const QPoint at = table()->mapTo(panel(), table()->rect().center());
+            QVERIFY(!table()->acceptDrops());
+            QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(panel(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDragMoveEvent move(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(panel(), &move);
+            QVERIFY(move.isAccepted());
+        }
+        QDropEvent over(QPointF(table()->mapTo(panel(), table()->rect().center())), Qt::CopyAction, mime.get(),
+                        Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject*>(panel())->event(&over);
+        QCOMPARE(chart()->graphCount(), 2);
+        QCOMPARE(chart()->graph(1)->name(), QStringLiteral("I,1"));
+        checkCurveShowsColumn(chart()->graph(1), 2);
     }
 
     void dropTextsMakeCurvesAsTheySay_data()
@@ -286,7 +359,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(QColor, colour);
         makePage();
-        fillTable(table(), 20);
+        fillTable(*page, 20);
         QMimeData plain;
         plain.setText(source);
         dropMime(&plain);
@@ -309,7 +382,7 @@ private slots:
     void aSixthCurveGivesEachRowItsOwnHeight()
     {
         makePage();
-        fillTable(table(), 10);
+        fillTable(*page, 10);
         const QStringList names{"U,1", "I,1", "U,2", "I,2", "U,3"};
         for (const QString& name : names)
             drop(name);
@@ -321,7 +394,7 @@ private slots:
     void aChosenColourIsKeptOpaqueForLaterCurves()
     {
         makePage();
-        fillTable(table(), 10);
+        fillTable(*page, 10);
         drop("U,2");
         const QColor before = chart()->graph(0)->pen().color();
         auto* tree = page->findChild<DragTreeWidget*>("paramTree");
@@ -345,7 +418,7 @@ private slots:
     void comparedCurvesShareTheirPointsAndOutliveTheChart()
     {
         makePage();
-        fillTable(table(), 30);
+        fillTable(*page, 30);
         drop("U,1");
         drop("I,1");
         QCustomPlot* compare = panel()->plotM;
@@ -367,7 +440,7 @@ private slots:
         QCOMPARE(compare->graph(0)->pen(), chart()->graph(1)->pen());
 
         // A new retrieval refills the chart's curves, and the copies show it; "Clear curve" leaves them.
-        fillTable(table(), 30, 7);
+        fillTable(*page, 30, 7);
         page->refreshGraphs();
         checkCurveShowsColumn(chart()->graph(0), 1);
         checkCurveShowsColumn(chart()->graph(1), 2);
@@ -389,7 +462,7 @@ private slots:
     void aClickOnACopyLetsDragAndWheelActOnItsAxis()
     {
         makePage();
-        fillTable(table(), 30);
+        fillTable(*page, 30);
         drop("U,1");
         drop("U,2");
         selectCurve("U,1");
@@ -449,7 +522,7 @@ private slots:
         QFETCH(double, lower);
         QFETCH(double, upper);
         makePage();
-        fillTable(table(), 200);
+        fillTable(*page, 200);
         drop("U,1");
         drop("I,4");
         panel()->widget_axis->xAxis->setRange(lower, upper);
@@ -490,7 +563,7 @@ private slots:
     void theComparisonFollowsTheBandAndClearingClosesIt()
     {
         makePage();
-        fillTable(table(), 100);
+        fillTable(*page, 100);
         // Without a curve the tool does nothing.
         click("Zoom window");
         QVERIFY(!panel()->plotQh->selectRange()->visible());
@@ -513,7 +586,7 @@ private slots:
     void theViewToolsScaleTimeAndValues()
     {
         makePage();
-        fillTable(table(), 50);
+        fillTable(*page, 50);
         drop("U,1");
         drop("I,6");
         QCPAxis* strip = panel()->widget_axis->xAxis;
@@ -550,25 +623,44 @@ private slots:
         QCOMPARE(strip->range(), narrowed);
     }
 
-    void theCursorShowsTheTimeOfTheRowUnderThePointer_data()
+    // A row's time text as the cursor writes it.
+    void theCursorWritesATimeTextOnItsLines_data()
     {
         QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("seconds") << " 1.250 " << "1.250";
+        QTest::newRow("date, time and ms") << " 2024-05-01 12:30:45 120 " << "2024-05-01\n12:30:45.120";
+        QTest::newRow("four words") << "a b c d" << "a\nb.c";
+        QTest::newRow("two words") << "12:30:45 120" << "12:30:45\n120";
+        QTest::newRow("none") << QString() << "";
+    }
+
+    void theCursorWritesATimeTextOnItsLines()
+    {
+        QFETCH(QString, time);
+        QFETCH(QString, shown);
+        QCOMPARE(MotorChart::cursorText(time), shown);
+    }
+
+    void theCursorShowsTheTimeOfTheRowUnderThePointer_data()
+    {
         QTest::addColumn<double>("key");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("seconds") << "1.250" << 4.99 << "1.250";
-        QTest::newRow("date, time and ms") << " 2024-05-01 12:30:45 120 " << 4.2 << "2024-05-01\n12:30:45.120";
-        QTest::newRow("four words") << "a b c d" << 4.0 << "a\nb.c";
-        QTest::newRow("two words") << "12:30:45 120" << 4.5 << "12:30:45\n120";
-        QTest::newRow("left of the first row") << "1.250" << -0.3 << "";
+        QTest::newRow("in row 4") << 4.99 << "1.250";
+        QTest::newRow("at row 4") << 4.0 << "1.250";
+        QTest::newRow("left of the first row") << -0.3 << "";
+        QTest::newRow("past the last row") << 305.0 << "";
     }
 
     void theCursorShowsTheTimeOfTheRowUnderThePointer()
     {
-        QFETCH(QString, time);
         QFETCH(double, key);
         QFETCH(QString, shown);
         showOneCurveOverKeys(-2, 12);
-        table()->item(4, 0)->setText(time);
+        // Row 4 at 1.25 s.
+        fillTable(*page, 300, 0, 0.3125);
+        if (key > 12)
+            panel()->widget_axis->xAxis->setRange(290, 310);
 
         mouse(chart(), QEvent::MouseMove, chartPointAt(key));
         QVERIFY(panel()->cursorText);
@@ -592,7 +684,7 @@ private slots:
         QCOMPARE(strip->itemCount(), before + 2);
         auto* mark = qobject_cast<QCPItemText*>(strip->item(before));
         QVERIFY(mark);
-        QCOMPARE(mark->text(), table()->item(6, 0)->text());
+        QCOMPARE(mark->text(), text(table(), 6, 0));
         QCOMPARE(mark->color(), QColor(Qt::yellow));
         QCOMPARE(mark->position->key(),
                  double(float(chart()->axisRect(0)->axis(QCPAxis::atBottom)->pixelToCoord(std::round(at.x())))));
@@ -624,7 +716,7 @@ private slots:
         mouse(chart(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
         auto* mark = qobject_cast<QCPItemText*>(strip->item(strip->itemCount() - 2));
         QVERIFY(mark && mark->visible());
-        QCOMPARE(mark->text(), table()->item(3, 0)->text());
+        QCOMPARE(mark->text(), text(table(), 3, 0));
 
         strip->replot();
         QTest::mouseClick(strip, Qt::RightButton, Qt::NoModifier, mark->position->pixelPosition().toPoint());
@@ -638,7 +730,7 @@ private slots:
 
         mouse(chart(), QEvent::MouseMove, chartPointAt(8.2));
         QVERIFY(panel()->cursorText && panel()->cursorText->visible());
-        QCOMPARE(panel()->cursorText->text(), table()->item(8, 0)->text());
+        QCOMPARE(panel()->cursorText->text(), text(table(), 8, 0));
         QCOMPARE(strip->itemCount(), 2);
     }
 };

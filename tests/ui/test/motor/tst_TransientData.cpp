@@ -13,7 +13,9 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/motor/MotorRetrievalView.h"
 #include "ui/test/motor/engine/MotorRetrieval.h"
+#include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
+#include "ui/test/motor/engine/MotorTraceTable.h"
 #include "ui/test/motor/transient.h"
 #include "ui/test/motor/transientDrop.h"
 
@@ -24,7 +26,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -71,7 +73,8 @@ private:
     std::unique_ptr<RecordingPageShell> shell;
     QList<OverlaySight> sights;
 
-    QTableWidget* table() const { return page->panel()->tablegrid; }
+    QTableView* table() const { return page->panel()->tablegrid; }
+    MotorTraceTable& data() const { return page->engine()->retrieval()->table(); }
     QTreeWidgetItem* channelItem(int k) const
     {
         return page->findChild<DragTreeWidget*>("paramTree")->topLevelItem(0)->child(k - 1);
@@ -111,11 +114,8 @@ private:
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    QString cell(int row, int column) const
-    {
-        const QTableWidgetItem* item = table()->item(row, column);
-        return item ? item->text() : QString();
-    }
+    QString cell(int row, int column) const { return MotorPageClicks::cell(table(), row, column); }
+    bool hasCell(int row, int column) const { return !cell(row, column).isNull(); }
     QStringList seen() const { return MotorPageClicks::seen(*boxes); }
     // Curves on the chart as the channel tree's drop makes them: one row per curve, its graph
     // named after the channel, its points the table column's cells.
@@ -126,7 +126,7 @@ private:
             chart->insertRow(chart->rowCount(), true);
             chart->plot()->graph(chart->plot()->graphCount() - 1)->setName(name);
         }
-        MotorRetrievalView::rebuildCurves(chart->plot(), columns, table());
+        MotorRetrievalView::rebuildCurves(chart->plot(), columns, data());
     }
 
 private slots:
@@ -206,10 +206,10 @@ private slots:
         for (int i = 0; i < rows; ++i)
             QCOMPARE(cell(i, 0), QString::number(i * (12.0 / n), 'f', 3));
         for (int k : unchecked)
-            QVERIFY(!table()->item(0, k));
-        if (rows < table()->rowCount())
-            QVERIFY(!table()->item(rows, 0) && !table()->item(rows, 1));
-        QCOMPARE(table()->rowCount(), 10000);
+            QVERIFY(!hasCell(0, k));
+        if (rows < 10000)
+            QVERIFY(!hasCell(rows, 0) && !hasCell(rows, 1));
+        QCOMPARE(table()->model()->rowCount(), 10000);
 
         messgeWindow* o = overlay();
         QVERIFY(o);
@@ -243,8 +243,8 @@ private slots:
         QTRY_VERIFY(!o->isVisible());
         QCOMPARE(fake->lines().filter(QStringLiteral(":TRACe ")).size(), 2);
         QCOMPARE(cell(999, 1), QString::number(FakeMotorAnalyser::traceValue(QStringLiteral("U,1"), 999), 'f', 3));
-        QVERIFY(!table()->item(0, 2));
-        QVERIFY(!table()->item(0, 0));
+        QVERIFY(!hasCell(0, 2));
+        QVERIFY(!hasCell(0, 0));
         QCOMPARE(seen(), QStringList());
 
         // The page is usable: its buttons are back and a text command is answered.
@@ -297,14 +297,76 @@ private slots:
         });
         callWave();
         QCOMPARE(fake->lines().filter(QStringLiteral(":TRACe ")).size(), 2);
-        QVERIFY(table()->item(999, 1));
-        QCOMPARE(bool(table()->item(999, 2)), !atOnce);
-        QVERIFY(!table()->item(0, 3) && !table()->item(0, 0));
+        QVERIFY(hasCell(999, 1));
+        QCOMPARE(hasCell(999, 2), !atOnce);
+        QVERIFY(!hasCell(0, 3) && !hasCell(0, 0));
         QVERIFY(!overlay()->isVisible());
         if (!atOnce)
             QCOMPARE(labelAfterStop, QStringLiteral("Data processing... please wait"));
         QCOMPARE(seen(), QStringList());
         QVERIFY(page->findChild<QPushButton*>("CallWave")->isEnabled());
+    }
+
+    // The duration and length replies are read by their shape, whatever header the analyser puts
+    // before the number: the duration's number is followed by "S", the length's is a whole number,
+    // so a late line of the one is not taken for the other.
+    void durationAndLengthRepliesAreReadByTheirShape_data()
+    {
+        QTest::addColumn<QByteArray>("duration");
+        QTest::addColumn<QByteArray>("length");
+        QTest::addColumn<QString>("message"); // empty: the traces are fetched
+        const QString noDuration = QStringLiteral(
+            "Error|The measurement duration failed, possibly because the TRANsient test was not conducted. Please retry!");
+        const QString noLength =
+            QStringLiteral("Error|Test call failed, possibly no TRANsient test has been conducted, please try again!");
+        QTest::newRow("long headers") << QByteArray(":MOTOR:TRANSIENT:RTIME 12S\n")
+                                      << QByteArray(":MOTOR:TRANSIENT:LENGTH 100\n") << QString();
+        QTest::newRow("no leading colon") << QByteArray("MOTOR:TRANSIENT:RTIME 12S\n")
+                                          << QByteArray("MOTOR:TRANSIENT:LENGTH 100\n") << QString();
+        QTest::newRow("short headers") << QByteArray(":MOT:TRAN:RTIM 12S\n") << QByteArray(":MOT:TRAN:LENG 100\n")
+                                       << QString();
+        QTest::newRow("bare short headers") << QByteArray("RTIME 12S\n") << QByteArray("LENG 100\n") << QString();
+        QTest::newRow("line ends in CR LF") << QByteArray("RTIME 12S\r\n") << QByteArray("LENGTH 100\r\n")
+                                            << QString();
+        QTest::newRow("a late length line before the duration")
+            << QByteArray(":MOTOR:TRANSIENT:LENGTH 300\n:MOTOR:TRANSIENT:RTIME 12S\n")
+            << QByteArray(":MOTOR:TRANSIENT:LENGTH 100\n") << QString();
+        QTest::newRow("only a late length line") << QByteArray(":MOTOR:TRANSIENT:LENGTH 300\n")
+                                                 << QByteArray(":MOTOR:TRANSIENT:LENGTH 100\n") << noDuration;
+        QTest::newRow("a late duration line for the length") << QByteArray("RTIME 12S\n") << QByteArray("RTIME 12S\n")
+                                                             << noLength;
+        QTest::newRow("duration without its S") << QByteArray("RTIME 12\n") << QByteArray("LENGTH 100\n")
+                                                << noDuration;
+        // Numbers that are no recorded duration.
+        for (const char* seconds : {"NAN", "INF", "-1", "4.5e13", "1e300"})
+            QTest::newRow(qPrintable(QStringLiteral("duration %1").arg(seconds)))
+                << QByteArray("RTIME ") + seconds + "S\n" << QByteArray("LENGTH 100\n") << noDuration;
+    }
+    void durationAndLengthRepliesAreReadByTheirShape()
+    {
+        QFETCH(QByteArray, duration);
+        QFETCH(QByteArray, length);
+        QFETCH(QString, message);
+        fake->length = 100;
+        fake->setReply(kDuration, duration);
+        fake->setReply(kLength, length);
+        makePage();
+        connectPage();
+        for (int k = 2; k <= 18; ++k)
+            channelItem(k)->setCheckState(0, Qt::Unchecked);
+        callWave();
+        if (!message.isEmpty()) {
+            QCOMPARE(seen(), QStringList{message});
+            QVERIFY(fake->lines().filter(QStringLiteral(":TRACe ")).isEmpty());
+            QVERIFY(!hasCell(0, 0));
+            return;
+        }
+        QCOMPARE(seen(), QStringList());
+        QCOMPARE(fake->lines().filter(QStringLiteral(":TRACe ")), QStringList{traceRequest(QStringLiteral("U,1"))});
+        for (int i : {0, 1, 50, 99})
+            QCOMPARE(cell(i, 0), QString::number(i * (12.0 / 100), 'f', 3));
+        QVERIFY(!hasCell(100, 0));
+        QCOMPARE(cell(99, 1), QString::number(FakeMotorAnalyser::traceValue(QStringLiteral("U,1"), 99), 'f', 3));
     }
 
     // Replies that give no retrieval: the page says why, requests no trace and leaves the table.
@@ -331,18 +393,26 @@ private slots:
         QFETCH(QString, query);
         QFETCH(QByteArray, reply);
         QFETCH(QString, message);
+        // A retrieval that ran through first fills the table.
+        fake->length = 10;
+        makePage();
+        connectPage();
+        callWave();
+        QCOMPARE(seen(), QStringList());
+        const QString kept = cell(3, 1);
+        QVERIFY(!kept.isEmpty());
         if (reply.isEmpty())
             fake->setSilent(query);
         else
             fake->setReply(query, reply);
-        makePage();
-        connectPage();
-        table()->setItem(3, 1, new QTableWidgetItem(QStringLiteral("7.000")));
+        const int requests = fake->lines().filter(QStringLiteral(":TRACe ")).size();
+        const QPointer<messgeWindow> before = overlay();
         callWave();
         QCOMPARE(seen(), QStringList{message});
-        QVERIFY(fake->lines().filter(QStringLiteral(":TRACe ")).isEmpty());
-        QVERIFY(!overlay());
-        QCOMPARE(cell(3, 1), QStringLiteral("7.000"));
+        QCOMPARE(fake->lines().filter(QStringLiteral(":TRACe ")).size(), requests);
+        QCOMPARE(overlay(), before.data());
+        QCOMPARE(cell(3, 1), kept);
+        QCOMPARE(cell(3, 0), QString::number(3 * (12.0 / 10), 'f', 3));
         QVERIFY(page->findChild<QPushButton*>("CallWave")->isEnabled());
     }
 
@@ -386,8 +456,10 @@ private slots:
         connectPage();
         callWave();
         // A third curve on a column whose cells stop at row 4.
-        for (int i = 5; i < 10000; ++i)
-            delete table()->takeItem(i, 4);
+        QVector<float> shortTrace(5);
+        for (int i = 0; i < 5; ++i)
+            shortTrace[i] = FakeMotorAnalyser::traceValue(QStringLiteral("U,2"), i);
+        data().setTrace(4, shortTrace);
         showCurves({"U,1", "I \"1\"", "U,2"}, {"1", "2", "4"});
         QCPHighSelectRange* band = page->panel()->plotQh->selectRange();
         band->leftKey = left;
@@ -410,15 +482,14 @@ private slots:
         }
     }
 
-    // "Export": the whole table to the chosen file; Python's csv module reads back the header and
-    // every row, empty cells empty, a cell with a comma and a line break as it is.
+    // "Export": the whole table to the chosen file; Python's csv module reads back the header (its
+    // names with their commas) and every row, empty cells empty.
     void theTableReadsBackAsItIs()
     {
         fake->length = 50;
         makePage();
         connectPage();
         callWave();
-        table()->setItem(60, 3, new QTableWidgetItem(QStringLiteral("1,5\n\"x\"")));
         const QString path = output->filePath(QStringLiteral("table.csv"));
         answerNextFileDialog(path);
         clickTool(QStringLiteral("Export"));
@@ -426,20 +497,23 @@ private slots:
 
         const QJsonArray csv = MotorPageClicks::readCsv(path);
         QCOMPARE(csv.size(), 10001);
+        const int columns = table()->model()->columnCount();
         QStringList header;
-        for (int c = 0; c < table()->columnCount(); ++c)
-            header << table()->horizontalHeaderItem(c)->text();
+        for (int c = 0; c < columns; ++c)
+            header << MotorPageClicks::header(table(), c);
+        QCOMPARE(header.at(1), QStringLiteral("U,1"));
         // Every field is followed by a comma: the reader sees one empty field more.
         QCOMPARE(MotorPageClicks::strings(csv.at(0)), header << QString());
-        for (int r = 0; r < table()->rowCount(); ++r) {
+        for (int r = 0; r < table()->model()->rowCount(); ++r) {
             QStringList row;
-            for (int c = 0; c < table()->columnCount(); ++c)
+            for (int c = 0; c < columns; ++c)
                 row << cell(r, c);
             row << QString();
             if (MotorPageClicks::strings(csv.at(r + 1)) != row)
                 QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(r).arg(MotorPageClicks::strings(csv.at(r + 1)).join('|'))));
         }
-        QCOMPARE(MotorPageClicks::strings(csv.at(61)).at(3), QStringLiteral("1,5\n\"x\""));
+        QCOMPARE(MotorPageClicks::strings(csv.at(50)).at(0), QString::number(49 * (12.0 / 50), 'f', 3));
+        QCOMPARE(MotorPageClicks::strings(csv.at(51)).at(0), QString());
     }
 
     // A file that cannot be written is reported as failed; a cancelled dialog writes nothing.

@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -101,10 +101,13 @@ private slots:
     {
         makePage();
         QVERIFY(action("Connect")->isEnabled() && !action("Connect")->isChecked());
+        // What needs the analyser waits for the link; Stop is always there.
         QVERIFY(!action("Start")->isEnabled());
         QVERIFY(action("Stop")->isEnabled());
-        QVERIFY(action("Reset")->isEnabled());
+        QVERIFY(!action("Reset")->isEnabled());
         QVERIFY(!child<QPushButton>("CallWave")->isEnabled());
+        QVERIFY(!child<QPushButton>("btnSetMode")->isEnabled());
+        QVERIFY(!child<QPushButton>("btnCallState")->isEnabled());
         QVERIFY(!action("Export out data")->isVisible());
         QVERIFY(action("Export out curve")->isVisible());
         QCOMPARE(child<QComboBox>("cmbMode")->currentText(), QStringLiteral("1"));
@@ -125,11 +128,12 @@ private slots:
         QCOMPARE(top->child(17)->whatsThis(0).size(), 3 + 8);
         QCOMPARE(top->child(5)->checkState(0), Qt::Checked);
 
-        QTableWidget* table = page->panel()->tablegrid;
-        QCOMPARE(table->columnCount(), 19);
-        QCOMPARE(table->rowCount(), 10000);
-        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Time (s)"));
-        QCOMPARE(table->horizontalHeaderItem(18)->text(), QStringLiteral("I,C"));
+        QTableView* table = page->panel()->tablegrid;
+        QCOMPARE(table->model()->columnCount(), 19);
+        QCOMPARE(table->model()->rowCount(), 10000);
+        QCOMPARE(MotorPageClicks::header(table, 0), QStringLiteral("Time (s)"));
+        QCOMPARE(MotorPageClicks::header(table, 18), QStringLiteral("I,C"));
+        QCOMPARE(MotorPageClicks::cell(table, 0, 1), QString());
 
         // The panel: a chart without rows, the strip's switches on, the comparison tab.
         transientDrop* panel = page->panel();
@@ -280,14 +284,12 @@ private slots:
         QVERIFY(!action("Start")->isEnabled());
         QCOMPARE(action("Start")->text(), QStringLiteral("Start"));
         QVERIFY(!child<QPushButton>("CallWave")->isEnabled());
-        QVERIFY(action("Reset")->isEnabled());
-
-        // The commands now say that no link is there, and nothing claims success.
+        // Nothing that needs the link is offered without it, and nothing claims success.
+        QVERIFY(!action("Reset")->isEnabled());
+        QVERIFY(!child<QPushButton>("btnSetMode")->isEnabled());
+        QVERIFY(!child<QPushButton>("btnCallState")->isEnabled());
         clickButton("btnSetMode");
-        clickButton("btnCallState");
-        QCOMPARE(seen().mid(1), (QStringList{"Prompt|Please connect and try again!",
-                                             "Prompt|Please connect and try again!"}));
-        QCOMPARE(seen().count("Error|" + kLost), 1);
+        QCOMPARE(seen(), QStringList{"Error|" + kLost});
 
         // The next click on Connect connects again.
         connectPage();
@@ -312,6 +314,22 @@ private slots:
             << "Error|Startup failed, please check and try again!";
         QTest::newRow("timer: zero") << "Start" << kTimer << QByteArray(":MOTOR:TRANSIENT:TIMER 0S;:MOTOR:TRANSIENT:RTIME\n")
                                      << "Error|Startup failed, please check and try again!";
+        // Numbers that are no time a test can have.
+        for (const char* timer : {"NAN", "nan", "INF", "-inf", "1e300", "1e7"})
+            QTest::newRow(qPrintable(QStringLiteral("timer: %1").arg(timer)))
+                << "Start" << kTimer
+                << QByteArray(":MOTOR:TRANSIENT:TIMER ") + timer + "S;:MOTOR:TRANSIENT:RTIME 3S\n"
+                << "Error|Startup failed, please check and try again!";
+        for (const char* elapsed : {"NAN", "INF", "-2"})
+            QTest::newRow(qPrintable(QStringLiteral("timer: time run %1").arg(elapsed)))
+                << "Start" << kTimer
+                << QByteArray(":MOTOR:TRANSIENT:TIMER 60S;:MOTOR:TRANSIENT:RTIME ") + elapsed + "S\n"
+                << "Error|Startup failed, please check and try again!";
+        for (const char* duration : {"NAN", "INF", "1e300", "-5"})
+            QTest::newRow(qPrintable(QStringLiteral("state: duration %1").arg(duration)))
+                << "btnCallState" << kState
+                << QByteArray(":MOTOR:TRANSIENT:MODE 5;TIMER ") + duration + "S;TRACE ALL\n"
+                << "Prompt|Call State,failed!";
     }
 
     void aMalformedOrLateReplyFails()
@@ -332,6 +350,72 @@ private slots:
         QCOMPARE(child<QDoubleSpinBox>("spnDuration")->value(), 600.0);
         QCOMPARE(action("Start")->text(), QStringLiteral("Start"));
         QCOMPARE(count(kStart), 0);
+    }
+
+    // Only a set duration above 0 starts the test; the others say that it could not start.
+    void onlyAPositiveSetDurationStarts_data()
+    {
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("-5 s") << -5.0 << false;
+        QTest::newRow("0 s") << 0.0 << false;
+        QTest::newRow("5 s") << 5.0 << true;
+    }
+
+    void onlyAPositiveSetDurationStarts()
+    {
+        QFETCH(double, duration);
+        QFETCH(bool, starts);
+        fake->duration = duration;
+        makePage();
+        connectPage();
+        click(QStringLiteral("Start"));
+        QTRY_COMPARE(count(kTimer), 1);
+        QTest::qWait(100);
+        QCOMPARE(count(kStart), starts ? 1 : 0);
+        QCOMPARE(action("Start")->text(), starts ? QStringLiteral("5s") : QStringLiteral("Start"));
+        QCOMPARE(seen(), starts ? QStringList() : QStringList{"Error|Startup failed, please check and try again!"});
+        QCOMPARE(child<QPushButton>("CallWave")->isEnabled(), !starts);
+    }
+
+    // The controls follow the link: without it nothing that needs the analyser is offered, after
+    // a Stop as after a link cut during a retrieval.
+    void theControlsFollowTheLink()
+    {
+        fake->length = 2000;
+        fake->elapsed = 1;
+        makePage();
+        connectPage();
+        click(QStringLiteral("Start"));
+        QVERIFY(page->engine()->isRunning());
+        // Unlinked during the countdown: Start keeps its seconds until Stop, and Stop brings back
+        // nothing that needs the link.
+        click(QStringLiteral("Connect"));
+        const QString seconds = action("Start")->text();
+        QVERIFY(seconds.endsWith(QLatin1Char('s')) && seconds != QStringLiteral("Start"));
+        QVERIFY(!action("Start")->isEnabled());
+        click(QStringLiteral("Stop"));
+        QCOMPARE(action("Start")->text(), QStringLiteral("Start"));
+        for (const char* name : {"CallWave", "btnSetMode", "btnCallState"})
+            QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
+        QVERIFY(!action("Start")->isEnabled());
+        QVERIFY(!action("Reset")->isEnabled());
+        QVERIFY(action("Stop")->isEnabled());
+
+        // The analyser cuts the link while a trace comes.
+        connectPage();
+        QVERIFY(action("Reset")->isEnabled() && child<QPushButton>("btnSetMode")->isEnabled());
+        fake->dropOn(QStringLiteral(":TRACe I,1;"));
+        clickButton("CallWave");
+        QCOMPARE(seen(), QStringList{"Error|" + kLost});
+        QCOMPARE(action("Connect")->text(), QStringLiteral("Connect"));
+        QVERIFY(!action("Connect")->isChecked());
+        QVERIFY(!action("Start")->isEnabled());
+        QVERIFY(!child<QPushButton>("CallWave")->isEnabled());
+        QVERIFY(!action("Reset")->isEnabled());
+        // The trace that came before the cut is in the table.
+        QCOMPARE(MotorPageClicks::cell(page->panel()->tablegrid, 1999, 1),
+                 QString::number(FakeMotorAnalyser::traceValue(QStringLiteral("U,1"), 1999), 'f', 3));
     }
 
     // Clicks while the start waits for the analyser are ignored: one start, one timer query.

@@ -6,22 +6,31 @@
 
 namespace {
 
-// The number in part once marker is taken out of it; the part must hold the marker.
-bool numberBefore(QString part, const QString& marker, double& value)
+// A time in seconds as the analyser writes it: a finite number from 0 to kMaxSeconds.
+bool readSeconds(const QString& text, double& value)
+{
+    bool ok = false;
+    const double seconds = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0.0 || seconds > MotorReplies::kMaxSeconds)
+        return false;
+    value = seconds;
+    return true;
+}
+
+// The seconds in part once marker is taken out of it; the part must hold the marker.
+bool secondsBefore(QString part, const QString& marker, double& value)
 {
     if (!part.contains(marker))
         return false;
     part.replace(marker, QString());
-    bool ok = false;
-    value = part.trimmed().toDouble(&ok);
-    return ok;
+    return readSeconds(part, value);
 }
 
-// The second word of the line's first comma field, when its first word names the query.
-bool secondWordOf(const QString& line, const QString& query, QString& word)
+// The second word of the line's first comma field.
+bool secondWordOf(const QString& line, QString& word)
 {
     const QStringList parts = line.section(QLatin1Char(','), 0, 0).split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    if (parts.size() < 2 || !parts.at(0).endsWith(query, Qt::CaseInsensitive))
+    if (parts.size() < 2)
         return false;
     word = parts.at(1);
     return true;
@@ -36,7 +45,7 @@ MotorReplies::State MotorReplies::readState(const QString& line)
     if (parts.size() < 3 || !parts.at(1).contains(QLatin1String(";TIMER")))
         return state;
     state.mode = QString(parts.at(1)).replace(QLatin1String(";TIMER"), QString()).trimmed();
-    if (state.mode.isEmpty() || !numberBefore(parts.at(2), QStringLiteral("S;TRACE"), state.duration))
+    if (state.mode.isEmpty() || !secondsBefore(parts.at(2), QStringLiteral("S;TRACE"), state.duration))
         return state;
     state.ok = true;
     return state;
@@ -48,10 +57,10 @@ MotorReplies::Timer MotorReplies::readTimer(const QString& line, const QString& 
     const QString first = line.section(QLatin1Char(','), 0, 0);
     const QStringList parts = first.split(QLatin1Char(' '), Qt::KeepEmptyParts);
     if (parts.size() < 2 ||
-        !numberBefore(parts.at(1), QStringLiteral("S;:MOTOR:") + marker + QStringLiteral(":RTIME"), timer.timer))
+        !secondsBefore(parts.at(1), QStringLiteral("S;:MOTOR:") + marker + QStringLiteral(":RTIME"), timer.timer))
         return timer;
     if (parts.size() >= 3) {
-        if (!numberBefore(parts.at(2), QStringLiteral("S"), timer.elapsed))
+        if (!secondsBefore(parts.at(2), QStringLiteral("S"), timer.elapsed))
             return timer;
         timer.hasElapsed = true;
     }
@@ -70,17 +79,14 @@ MotorReplies::Duration MotorReplies::readDuration(const QString& line)
 {
     Duration duration;
     QString word;
-    if (!secondWordOf(line, QStringLiteral(":RTIME"), word))
+    if (!secondWordOf(line, word))
         return duration;
-    word.remove(QLatin1String("S\n"));
-    if (word.endsWith(QLatin1Char('S')))
-        word.chop(1);
-    bool ok = false;
-    const double seconds = word.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(seconds) || seconds < 0.0)
+    // The number and its "S", the line's end after them.
+    word = word.trimmed();
+    if (!word.endsWith(QLatin1Char('S')))
         return duration;
-    duration.seconds = seconds;
-    duration.ok = true;
+    word.chop(1);
+    duration.ok = readSeconds(word, duration.seconds);
     return duration;
 }
 
@@ -88,7 +94,7 @@ MotorReplies::Length MotorReplies::readLength(const QString& line)
 {
     Length length;
     QString word;
-    if (!secondWordOf(line, QStringLiteral(":LENGTH"), word))
+    if (!secondWordOf(line, word))
         return length;
     length.n = word.trimmed().toInt(&length.ok, 10);
     return length;

@@ -4,10 +4,15 @@
 
 // What the motor pages read from the analyser's text replies. A reply that lacks a marker, a part
 // or a number it should carry is refused (ok false), never read as 0: replies carry no tag, and a
-// line of another shape is most often the late answer to an earlier query.
+// line of another shape is most often the late answer to an earlier query. A number that is not
+// finite, or lies outside what a motor test can have (a negative time, more than kMaxSeconds), is
+// refused the same way.
 class MotorReplies
 {
 public:
+    // No time of a motor test reaches this many seconds: the pages set at most 99999.
+    static constexpr double kMaxSeconds = 1e6;
+
     // State reply: split at single blanks, the second part is the mode followed by ";TIMER" and
     // the third the duration in seconds followed by "S;TRACE".
     struct State
@@ -33,9 +38,12 @@ public:
     };
     static Timer readTimer(const QString& line, const QString& marker);
 
-    // Duration and length replies: the first word of the first comma field names the query
-    // ("...:RTIME", "...:LENGTH"), the second is the recorded duration in seconds followed by "S",
-    // or the number of values per trace (a decimal integer that fits an int).
+    // Duration and length replies: the second word of the first comma field is the recorded
+    // duration in seconds followed by "S", or the number of values per trace (a decimal integer
+    // that fits an int). The first word is not read: the analyser may answer with a long or a
+    // short header, with or without its colon. The two shapes tell the replies apart: a late
+    // length line has no "S" after its number and is not taken for the duration, nor a duration
+    // line for the length.
     struct Duration
     {
         bool ok = false;

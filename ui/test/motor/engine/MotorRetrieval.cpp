@@ -38,6 +38,9 @@ MotorRetrieval::~MotorRetrieval()
     }
     m_wake.notify_all();
     m_watchdog.waitForFinished();
+    // The tasks store into the table, which goes with this object.
+    for (PendingTrace& pending : m_pending)
+        pending.stored.waitForFinished();
 }
 
 bool MotorRetrieval::isRunning() const
@@ -47,7 +50,7 @@ bool MotorRetrieval::isRunning() const
 
 int MotorRetrieval::rowCount() const
 {
-    return std::clamp(m_n, 0, std::max(m_format.rowLimit, 0));
+    return std::clamp(m_n, 0, m_table.rowCount());
 }
 
 double MotorRetrieval::timeAt(int row) const
@@ -57,11 +60,19 @@ double MotorRetrieval::timeAt(int row) const
 
 qint64 MotorRetrieval::limitFor(double seconds) const
 {
-    qint64 limit = std::max(m_format.maxValues, 0);
-    // One value per sampling period of the recorded time, the value at its start included.
-    if (m_format.maxRate > 0.0)
-        limit = std::min<qint64>(limit, qint64(std::ceil(std::max(seconds, 0.0) * m_format.maxRate)) + 1);
-    return limit;
+    return valueLimit(m_format, seconds);
+}
+
+qint64 MotorRetrieval::valueLimit(const MotorTraceFormat& format, double seconds)
+{
+    const qint64 bound = std::max(format.maxValues, 0);
+    if (!(format.maxRate > 0.0))
+        return bound;
+    // One value per sampling period of the recorded time, the value at its start included. The
+    // count is compared with the bound while it is a double: a duration of any size (or none that
+    // is a number) gives the bound, never an integer it cannot be.
+    const double values = std::ceil(std::max(seconds, 0.0) * format.maxRate) + 1.0;
+    return values < double(bound) ? qint64(values) : bound;
 }
 
 MotorRetrieval::Outcome MotorRetrieval::run(const QList<Channel>& channels, const std::function<bool()>& stopRequested)
@@ -76,6 +87,7 @@ MotorRetrieval::Outcome MotorRetrieval::run(const QList<Channel>& channels, cons
     m_limit = 0;
     m_failedChannel.clear();
     m_failedScale = 0.0f;
+    m_stored = 0;
     m_link->expectedCount = 0;
 
     using LinkOutcome = MotorTestEngine::Outcome;
@@ -118,6 +130,7 @@ MotorRetrieval::Outcome MotorRetrieval::run(const QList<Channel>& channels, cons
         return Outcome::TooLong;
 
     m_link->expectedCount = n;
+    m_table.clear();
     emit fetchStarted(n);
     m_silenced = false;
     stampReceipt();
@@ -160,7 +173,7 @@ MotorRetrieval::Outcome MotorRetrieval::fetch(const QList<Channel>& channels,
                 return Outcome::BadScale;
             }
         }
-        emit traceReady(channel.column, MotorTraceBlock::decode(m_format.values, m_link->recvText, rowCount()));
+        storeTrace(channel.column);
         if (stopRequested && stopRequested())
             return Outcome::Stopped;
     }
@@ -173,9 +186,10 @@ MotorRetrieval::Outcome MotorRetrieval::waitForBlock(const std::function<bool()>
     const qint64 need = MotorTraceBlock::size(m_format.values, m_n);
     bool noticed = false;
     while (m_link->recvText.size() < need) {
-        if (!m_link->pause(kBlockPollMs))
+        if (!m_link->waitForBytes(need, kBlockPollMs))
             return Outcome::Gone;
         emit progressed(MotorTraceBlock::valuesReceived(m_format.values, m_link->recvText.size(), m_n));
+        announceStored(false);
         if (m_silenced)
             return Outcome::TimedOut;
         if (!m_link->isConnected())
@@ -202,8 +216,48 @@ MotorRetrieval::Outcome MotorRetrieval::finish(Outcome outcome)
     }
     m_wake.notify_all();
     m_watchdog.waitForFinished();
+    // What was fetched is in the table before the end is told; only a complete retrieval gets
+    // its time column.
+    announceStored(true);
+    if (outcome == Outcome::Done) {
+        m_table.setTimes(rowCount(), m_n > 0 ? m_format.timeScale * m_duration / m_n : 0.0);
+        emit traceStored(0);
+    }
     emit ended(outcome);
     return outcome;
+}
+
+void MotorRetrieval::storeTrace(int column)
+{
+    // The block's buffer is handed over as it is (shared, not copied); the next request starts a
+    // new one.
+    const QString block = m_link->recvText;
+    m_link->recvText.clear();
+    const MotorTraceFormat::Values values = m_format.values;
+    const int count = rowCount();
+    MotorTraceTable* table = &m_table;
+    m_pending.append({column, QtConcurrent::run(QThreadPool::globalInstance(), [table, column, block, values, count] {
+                          table->setTrace(column, MotorTraceBlock::decode(values, block, count));
+                      })});
+}
+
+void MotorRetrieval::announceStored(bool wait)
+{
+    QList<int> columns;
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (wait)
+            it->stored.waitForFinished();
+        if (!it->stored.isFinished()) {
+            ++it;
+            continue;
+        }
+        columns << it->column;
+        it = m_pending.erase(it);
+    }
+    for (int column : columns) {
+        ++m_stored;
+        emit traceStored(column);
+    }
 }
 
 void MotorRetrieval::stampReceipt()

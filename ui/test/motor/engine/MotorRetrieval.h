@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/test/motor/engine/MotorTraceFormat.h"
+#include "ui/test/motor/engine/MotorTraceTable.h"
 
 #include <QFuture>
 #include <QList>
@@ -17,8 +18,11 @@ class MotorTestEngine;
 
 // The retrieval of a motor test's recorded traces over the engine's link, without widgets: the
 // duration and length queries, then for each channel its trace request and block, read as the
-// page's MotorTraceFormat says. It runs in the GUI thread and keeps its events running; a watchdog
-// task on the global thread pool watches it for more than kSilenceMs without a byte.
+// page's MotorTraceFormat says, into the page's data table (its MotorTraceTable, kept here). The
+// requests and the link's reader run in the GUI thread, which keeps its events running; each
+// complete block is decoded and stored into the table by a task on the global thread pool while
+// the next one comes, and a watchdog task there watches the retrieval for more than kSilenceMs
+// without a byte.
 //
 // Every end of a retrieval that got past the length query (done, the watchdog's silence limit, a
 // stop, a refused block, the link gone) goes through one path: the running flag is cleared, the
@@ -55,11 +59,16 @@ public:
     static constexpr int kBlockPollMs = 10;
 
     explicit MotorRetrieval(MotorTestEngine* link, const MotorTraceFormat& format = {}, QObject* parent = nullptr);
-    // Ends a watchdog that still runs and waits for it (within one poll).
+    // Ends a watchdog that still runs and waits for it (within one poll), and for the traces
+    // still being stored.
     ~MotorRetrieval() override;
 
     const MotorTraceFormat& format() const { return m_format; }
     void setFormat(const MotorTraceFormat& format) { m_format = format; }
+    // The page's data table: its shape is the page's; a retrieval that gets past the length query
+    // empties it, stores every complete trace and, once it is done, writes the time column.
+    MotorTraceTable& table() { return m_table; }
+    const MotorTraceTable& table() const { return m_table; }
 
     // The retrieval. stopRequested is polled (after each trace, or in every round of the wait
     // when the format stops at once); a null one never stops.
@@ -67,18 +76,22 @@ public:
     bool isRunning() const;
 
     // Of the latest retrieval: the recorded duration in seconds, n, the most values the test can
-    // have recorded, the rows the table keeps (n, at most the format's rowLimit), the time of a
-    // row in the format's unit, and the channel and scale factor of a refused block.
+    // have recorded, the rows the table keeps (n, at most the table's rows), the time of a row in
+    // the format's unit, the traces it stored, and the channel and scale factor of a refused
+    // block.
     double duration() const { return m_duration; }
     int valueCount() const { return m_n; }
     qint64 valueLimit() const { return m_limit; }
     int rowCount() const;
     double timeAt(int row) const;
+    int storedTraces() const { return m_stored; }
     QString failedChannel() const { return m_failedChannel; }
     float failedScale() const { return m_failedScale; }
 
     // The most values a test of that duration can have recorded in this format.
     qint64 limitFor(double seconds) const;
+    // The same for a format: at most format.maxValues, whatever seconds is (any size, not finite).
+    static qint64 valueLimit(const MotorTraceFormat& format, double seconds);
 
 signals:
     // Past the length query, before the first request: n values per trace.
@@ -86,8 +99,9 @@ signals:
     void channelStarted(const QString& name);
     // Values of the trace in progress received so far (0 at each channel's start).
     void progressed(int values);
-    // The first rowCount() values of a channel's complete trace.
-    void traceReady(int column, const QVector<float>& values);
+    // A channel's complete trace is in the table (its first rowCount() values); column 0: the
+    // time column is.
+    void traceStored(int column);
     // The user's stop was first seen while a trace is still coming (format Stop::AfterTrace).
     void stopNoticed();
     // The one end of every retrieval that emitted fetchStarted.
@@ -98,6 +112,10 @@ private:
     // Waits for the block of the trace in progress; Done when it is complete.
     Outcome waitForBlock(const std::function<bool()>& stopRequested);
     Outcome finish(Outcome outcome);
+    // The block received for column decoded and stored into the table on the thread pool.
+    void storeTrace(int column);
+    // traceStored for every trace stored by now, or (wait) for every one still being stored.
+    void announceStored(bool wait);
     void startWatchdog();
     void retrievalWatchdog();
     void stampReceipt();
@@ -109,6 +127,14 @@ private:
     qint64 m_limit = 0;
     QString m_failedChannel;
     float m_failedScale = 0.0f;
+    int m_stored = 0;
+    MotorTraceTable m_table;
+    struct PendingTrace
+    {
+        int column;
+        QFuture<void> stored;
+    };
+    QList<PendingTrace> m_pending;
     // Shared with the watchdog beside the engine's retrieving, expectedCount and lastRecvMs: that
     // the watchdog ended the retrieval.
     std::atomic<bool> m_silenced{false};

@@ -131,6 +131,7 @@ void MotorTestEngine::m_ReadMsg()
     if (expectedCount > 0) {
         recvText += QString::fromLatin1(chunk);
         lastRecvMs = double(QDateTime::currentDateTime().toMSecsSinceEpoch());
+        emit bytesArrived();
         return;
     }
     // Text: a NUL byte ends what the chunk carries.
@@ -157,6 +158,18 @@ void MotorTestEngine::delayMs(int ms)
         QTimer::singleShot(int(std::min<qint64>(left, 30)), Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     }
+}
+
+bool MotorTestEngine::waitForBytes(qint64 count, int ms)
+{
+    if (recvText.size() >= count)
+        return true;
+    const QPointer<MotorTestEngine> self(this);
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    connect(this, &MotorTestEngine::bytesArrived, &loop, &QEventLoop::quit);
+    loop.exec();
+    return self;
 }
 
 bool MotorTestEngine::settle()
@@ -300,7 +313,8 @@ MotorTestEngine::Outcome MotorTestEngine::start()
         return outcome;
     const MotorReplies::Timer timer = MotorReplies::readTimer(line, marker);
     m_remainingSec = timer.countdown();
-    if (m_remainingSec == 0.0)
+    // A set duration of 0 or less leaves nothing to count down: the test is not started.
+    if (!(m_remainingSec > 0.0))
         return Outcome::ZeroTime;
 
     if (!send(m_node.startLine()))

@@ -41,7 +41,7 @@ public:
         Running,      // a countdown runs; the start did nothing
         NoReply,      // no reply line within the query's window
         BadReply,     // lines came, none of the expected shape
-        ZeroTime,     // the analyser's set duration is 0
+        ZeroTime,     // the analyser's set duration is 0 or less
         WriteFailed,  // the socket did not take the line
         Gone,         // the engine was destroyed while the operation waited
     };
@@ -82,6 +82,12 @@ public:
     bool isRunning() const { return m_running; }
     bool isBusy() const { return m_busy; }
     double remainingSec() const { return m_remainingSec; }
+    // The same state, read where it is kept, for a page that keeps it under names of its own; and
+    // the countdown's one-second timer.
+    const bool& connectedState() const { return m_connected; }
+    const double& remainingState() const { return m_remainingSec; }
+    const QPointer<QTcpSocket>& socketState() const { return m_socket; }
+    QTimer& countdownTimer() { return m_testTimer; }
 
     // Waits ms milliseconds on a monotonic clock while the thread's events are processed in
     // rounds of at most 30 ms.
@@ -100,6 +106,10 @@ public:
     bool send(const QByteArray& line);
     // Drops every byte and line received so far.
     void dropReceived();
+    // Waits up to ms while events are processed, or until recvText holds count characters (a
+    // chunk that comes ends the wait early, so that its progress shows); false when the engine is
+    // gone after it.
+    bool waitForBytes(qint64 count, int ms);
 
 public slots:
     // One second of the countdown (the test timer's tick).
@@ -116,6 +126,8 @@ signals:
     void countdownEnded();
     // A text line is complete (the waits of the queries follow it).
     void lineArrived();
+    // Bytes came in binary mode.
+    void bytesArrived();
 
 private:
     friend class MotorRetrieval;

@@ -50,7 +50,10 @@ bool MotorTraceBlock::usableScale(float factor)
 
 QVector<float> MotorTraceBlock::decode(MotorTraceFormat::Values values, const QString& received, int count)
 {
-    QVector<float> out(std::max(count, 0));
+    // No more values than the bytes hold whole.
+    QVector<float> out(valuesReceived(values, received.size(), count));
+    if (out.isEmpty())
+        return out;
     const QChar* data = received.constData();
     if (values == MotorTraceFormat::Values::Float32) {
         for (int i = 0; i < out.size(); ++i)

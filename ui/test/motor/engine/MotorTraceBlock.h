@@ -18,8 +18,8 @@ int valuesReceived(MotorTraceFormat::Values values, qint64 received, int n);
 float scaleFactor(const QString& received);
 // A factor that scales samples into values: finite and not 0.
 bool usableScale(float factor);
-// The first count values of a complete block (count at most n). A 16-bit block's samples are
-// multiplied by its factor in single precision.
+// The first count values of a block (count at most n; no more than the bytes received hold). A
+// 16-bit block's samples are multiplied by its factor in single precision.
 QVector<float> decode(MotorTraceFormat::Values values, const QString& received, int count);
 
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // How one motor test page's traces come and go into its table: the form of a trace block, the
-// unit of the time column, the rows the table holds, the fastest rate the test records at (which
-// bounds the values a test of a given duration can have), and whether the busy overlay's Stop ends
-// a retrieval at once or after the trace in progress. The defaults are the transient page's.
+// unit of the time column, the fastest rate the test records at (which bounds the values a test of
+// a given duration can have), and whether the busy overlay's Stop ends a retrieval at once or
+// after the trace in progress. The defaults are the transient page's; the rows the table keeps are
+// its own (MotorTraceTable).
 struct MotorTraceFormat
 {
     enum class Values {
@@ -18,8 +19,6 @@ struct MotorTraceFormat
     Values values = Values::Float32;
     // Time column: row i holds i x timeScale x duration / n (1: seconds, 1000: milliseconds).
     double timeScale = 1.0;
-    // Rows of the page's table; values beyond them are not kept.
-    int rowLimit = 10000;
     // Values per second the analyser records at most; 0 leaves n bounded by maxValues alone.
     double maxRate = 204800.0;
     // No trace is taken longer than this, whatever the analyser reports.

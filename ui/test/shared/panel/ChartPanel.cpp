@@ -308,7 +308,7 @@ void ChartPanel::contextMenuRequest(QPoint pos)
 
 bool ChartPanel::dropAllowedAt(const QPoint& pos) const
 {
-    return !ABdata || pos.x() >= ABdata->x() || pos.y() <= tabpg->y();
+    return acceptDragsAnywhere || !ABdata || pos.x() >= ABdata->x() || pos.y() <= tabpg->y();
 }
 
 void ChartPanel::dragEnterEvent(QDragEnterEvent* event)

@@ -136,7 +136,9 @@ protected:
     // chart's; a drag entering is accepted as proposed or as such.
     bool menuAtChartPlot = true;
     bool acceptProposedDrag = false;
-    // No drop over the lower left of the panel, where the first value table lies beside ABdata.
+    // No drop over the lower left of the panel, where the first value table lies beside ABdata,
+    // unless the panel takes drags anywhere.
+    bool acceptDragsAnywhere = false;
     bool dropAllowedAt(const QPoint& pos) const;
 
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -41,8 +41,8 @@ class TstMotorRetrieval : public QObject
 private:
     std::unique_ptr<FakeMotorAnalyser> fake;
     std::unique_ptr<MotorTestEngine> engine;
-    // What traceReady delivered, by column.
-    QMap<int, QVector<float>> traces;
+    // The columns traceStored named, in order.
+    QList<int> stored;
     QList<Outcome> ends;
     QList<int> progress;
 
@@ -69,11 +69,12 @@ private slots:
         QVERIFY(fake->listen());
         fake->elapsed = 12.0;
         engine = std::make_unique<MotorTestEngine>(QStringLiteral("TRANsient"));
-        traces.clear();
+        // The transient page's table: a time column and 18 channels.
+        retrieval()->table().setShape(19, 10000);
+        stored.clear();
         ends.clear();
         progress.clear();
-        connect(retrieval(), &MotorRetrieval::traceReady, this,
-                [this](int column, const QVector<float>& values) { traces.insert(column, values); });
+        connect(retrieval(), &MotorRetrieval::traceStored, this, [this](int column) { stored << column; });
         connect(retrieval(), &MotorRetrieval::ended, this, [this](Outcome o) { ends << o; });
         connect(retrieval(), &MotorRetrieval::progressed, this, [this](int v) { progress << v; });
     }
@@ -107,9 +108,9 @@ private slots:
         QFETCH(float, scale);
         MotorTraceFormat format;
         format.values = form;
-        format.rowLimit = rowLimit;
         format.timeScale = timeScale;
         retrieval()->setFormat(format);
+        retrieval()->table().setShape(19, rowLimit);
         fake->blockForm = form == Values::Float32 ? FakeMotorAnalyser::Block::Float32
                                                   : FakeMotorAnalyser::Block::ScaledInt16;
         fake->scale = scale;
@@ -126,9 +127,14 @@ private slots:
             QCOMPARE(count(traceRequest(name)), 1);
         const int rows = std::min(n, rowLimit);
         QCOMPARE(retrieval()->rowCount(), rows);
-        QCOMPARE(traces.keys(), (QList<int>{1, 2, 3}));
+        // Each trace is told once it is in the table, the time column last.
+        QCOMPARE(stored, (QList<int>{1, 2, 3, 0}));
+        QCOMPARE(retrieval()->storedTraces(), 3);
+        const MotorTraceTable& table = retrieval()->table();
+        QCOMPARE(table.filledRows(0), rows);
+        QCOMPARE(table.filledRows(4), 0);
         for (int c = 0; c < names.size(); ++c) {
-            const QVector<float>& got = traces.value(c + 1);
+            const QVector<float> got = table.trace(c + 1);
             QCOMPARE(got.size(), rows);
             for (int i = 0; i < rows; ++i) {
                 const float sent = form == Values::Float32 ? FakeMotorAnalyser::traceValue(names.at(c), i)
@@ -140,6 +146,7 @@ private slots:
         QCOMPARE(retrieval()->duration(), 12.0);
         QCOMPARE(retrieval()->timeAt(0), 0.0);
         QCOMPARE(retrieval()->timeAt(rows - 1), (rows - 1) * (timeScale * 12.0 / n));
+        QCOMPARE(table.text(rows - 1, 0), QString::number((rows - 1) * (timeScale * 12.0 / n), 'f', 3));
         // Back in text mode: the page's commands are answered again.
         QCOMPARE(engine->expectedCount.load(), 0);
         QVERIFY(!retrieval()->isRunning());
@@ -160,7 +167,7 @@ private slots:
         fake->setReply(traceRequest("U,1"), block);
         connectEngine();
         QCOMPARE(retrieval()->run(channels({"U,1"})), Outcome::Done);
-        QCOMPARE(traces.value(1), (QVector<float>{-16383.5f, 50.0f}));
+        QCOMPARE(retrieval()->table().trace(1), (QVector<float>{-16383.5f, 50.0f}));
     }
 
     // The analyser's n is taken only when the recorded duration at the fastest rate, and the
@@ -248,7 +255,8 @@ private slots:
         QCOMPARE(retrieval()->run(channels({"U,1", "I,1", "U,2"})), Outcome::BadScale);
         QCOMPARE(ends, QList<Outcome>{Outcome::BadScale});
         QCOMPARE(retrieval()->failedChannel(), QStringLiteral("I,1"));
-        QCOMPARE(traces.keys(), QList<int>{1});
+        QCOMPARE(stored, QList<int>{1});
+        QCOMPARE(retrieval()->table().filledRows(2), 0);
         QCOMPARE(count(traceRequest("U,2")), 0);
         QCOMPARE(engine->expectedCount.load(), 0);
     }
@@ -284,7 +292,9 @@ private slots:
         QCOMPARE(retrieval()->run(channels({"U,1", "I,1", "U,2"})), Outcome::TimedOut);
         QVERIFY2(clock.elapsed() > MotorRetrieval::kSilenceMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(ends, QList<Outcome>{Outcome::TimedOut});
-        QCOMPARE(traces.keys(), QList<int>{1});
+        QCOMPARE(stored, QList<int>{1});
+        QCOMPARE(retrieval()->table().filledRows(2), 0);
+        QCOMPARE(retrieval()->table().filledRows(0), 0);
         QCOMPARE(count(traceRequest("U,2")), 0);
         QCOMPARE(progress.last(), valuesBeforeSilence);
         QVERIFY(*std::max_element(progress.cbegin(), progress.cend()) <= 1000);
@@ -327,7 +337,7 @@ private slots:
         connectEngine();
         QCOMPARE(retrieval()->run(channels({"U,1", "I,1"}), [&stop] { return stop; }), Outcome::Stopped);
         QCOMPARE(ends, QList<Outcome>{Outcome::Stopped});
-        QCOMPARE(traces.keys(), kept);
+        QCOMPARE(stored, kept);
         QCOMPARE(count(traceRequest("I,1")), 0);
         QCOMPARE(noticed.size(), atOnce ? 0 : 1);
         QVERIFY(!retrieval()->isRunning());
