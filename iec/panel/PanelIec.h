@@ -162,6 +162,7 @@ private:
     void setCell(int row, int col, double value);
     void onNormRow();
     void showHistoryRow(int row);
+    void showRowValues(const QList<double>& values);
     void onExportEnded(bool done);
     void onExportStarted(int kind, int minimum, int maximum, const QString& label, const QString& title);
     QString askSavePath(const QString& title, const QString& name);
@@ -192,7 +193,7 @@ private:
     void drawFlickerTrend();
 
     // --- normal data views (PanelIecNormal.cpp) -----------------------------------------------------
-    void onWaveChanged(const QString& status);
+    void onWaveChanged();
     void refreshWaveView();
     void drawWaveCharts();
     void drawWaveChart(QCustomPlot* plot, const QList<double>& values, const QColor& colour, const QString& series,

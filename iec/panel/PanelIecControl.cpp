@@ -38,6 +38,7 @@
 #include <qcustomplot.h>
 
 #include <cmath>
+#include <limits>
 
 void PanelIec::connectSession()
 {
@@ -72,6 +73,10 @@ void PanelIec::connectSession()
     connect(s, &IecSession::viewFailed, this, &PanelIec::showViewFailure);
     connect(s, &IecSession::resultsCleared, this, &PanelIec::onResultsCleared);
     connect(s, &IecSession::normRowAdded, this, &PanelIec::onNormRow);
+    connect(s, &IecSession::normRoundFailed, this, [this] {
+        if (!session->sliderDragging)
+            showRowValues(session->lastRow);
+    });
     connect(s, &IecSession::unitColumnShown, this, [this](int u) {
         if (auxTable->isVisible() && u >= 6)
             auxTable->setColumnHidden(u - 6, false);
@@ -871,11 +876,15 @@ void PanelIec::showHistoryRow(int row)
     const QList<IecHistoryRow>& h = session->history;
     if (row < 0 || row >= h.size())
         return;
-    const QList<double>& v = h.at(row).values;
+    showRowValues(h.at(row).values);
+    sliderTimeLabel->setText(QDateTime::fromMSecsSinceEpoch(h.at(row).ms).toString(QStringLiteral("hh:mm:ss.zzz")));
+}
+
+void PanelIec::showRowValues(const QList<double>& v)
+{
     for (int i = 0; i < 9; ++i)
         for (int c = 0; c < 12; ++c)
-            setCell(i, c, i * 12 + c < v.size() ? v.at(i * 12 + c) : 0.0);
-    sliderTimeLabel->setText(QDateTime::fromMSecsSinceEpoch(h.at(row).ms).toString(QStringLiteral("hh:mm:ss.zzz")));
+            setCell(i, c, i * 12 + c < v.size() ? v.at(i * 12 + c) : std::numeric_limits<double>::quiet_NaN());
 }
 
 void PanelIec::onSliderMoved(int idx)

@@ -26,6 +26,12 @@ qint64 metaNumber(sqlite3* db, const char* key)
     return v;
 }
 
+// The file and its write-ahead log: what the recording takes on disk.
+qint64 fileSize(const IecStoreSession* s)
+{
+    return QFileInfo(s->path).size() + QFileInfo(s->path + QStringLiteral("-wal")).size();
+}
+
 QString errorOf(sqlite3* db)
 {
     return QString::fromUtf8(sqlite3_errmsg(db));
@@ -183,7 +189,7 @@ bool IecStoreWriter::writeBatch(IecStoreSession* s, const std::deque<IecStoreSes
         ++s->rows;
     }
     if (ok && sqlite3_exec(s->db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        const qint64 bytes = QFileInfo(s->path).size() + QFileInfo(s->path + QStringLiteral("-wal")).size();
+        const qint64 bytes = fileSize(s);
         s->fileBytes = bytes;
         if (bytes > SizeLimit)
             s->writeState = 1;
@@ -234,6 +240,7 @@ void IecStoreWriter::run(IecStoreSession* s, const std::function<void(const QStr
     writeMeta(s, "exported", QStringLiteral("0"));
     writeMeta(s, "closed", QStringLiteral("0"));
     writeMeta(s, "lay", QStringLiteral("c000..c107 = p*12+c; U I P Q S lam phi fU fI"));
+    s->fileBytes = fileSize(s);
     s->writeOpen = true;
     opened(QString());
 

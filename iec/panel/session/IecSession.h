@@ -131,6 +131,13 @@ public:
     void scheduleNormRound();
     void normStep();
     void finishNormRound();
+    // A unit of the open round gave no values, and why.
+    void noteUnitFailure(int unit, const QString& reason);
+    // "Acquiring", or which units of the round failed and why.
+    QString normRoundStatus() const;
+    void showNormStatus();
+    // Why the waveform view shows nothing (empty once it shows a waveform again).
+    void setWaveNote(const QString& note);
     void appendNormRow(qint64 t, const QList<double>& values);
     void syncRecording();
     bool applySampleInterval(int intervalMs);
@@ -230,6 +237,10 @@ public:
     bool normRoundOpen = false;
     int unitsAnswered = 0;
     QString lastError;
+    QList<QPair<int, QString>> unitFailures; // of the open round: unit index and reason
+    QString roundStatus;                     // the last round's status text
+    bool roundOk = false;                    // every unit asked in the last round answered
+    QString waveNote;
     QList<double> lastRow;
     QList<int> unitState;
     int retryCursor = 0;
@@ -304,10 +315,13 @@ signals:
     void funcKindChanged();
     // A normal-data row was added (the matrix shows lastRow unless the slider is held).
     void normRowAdded();
+    // A round in which no unit answered: nothing was recorded, every value of it is missing.
+    void normRoundFailed();
     void unitColumnShown(int unit);
     void unitColumnsReset();
     void recordingChanged();
-    void waveChanged(const QString& status);
+    // The waveform (or why there is none, waveNote) changed.
+    void waveChanged();
     void waveSkipped(int unit);
     void trendDue();
     void intervalLocked(bool locked);
