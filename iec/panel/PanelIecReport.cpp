@@ -217,7 +217,7 @@ bool PanelIec::reportGatherFlick(IecFlickReportData& d, QString* err)
             const int blocks = (recorded - 1) / 20 + 1;
             int stored = 0;
             for (int b = 1; b <= blocks && stored < 60; ++b) {
-                if (b - 1 < session->flickBlockLoaded.size() && session->flickBlockLoaded.at(b - 1))
+                if (session->flickBlockComplete(b))
                     continue;
                 if (stored % 4 == 0) {
                     showStatus(tr("Reading the remaining flicker records %1 / %2…").arg(b).arg(blocks));

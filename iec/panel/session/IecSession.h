@@ -113,7 +113,10 @@ public:
 
     // --- flicker record cache ----------------------------------------------------------------
     void storeFlickBlock(int block, const QByteArray& data);
-    void fillFlickBlocks(int upTo);
+    // Reads the pages up to upTo that do not hold every record the meter has for them (8 at a
+    // time, the rest queued); the number of pages read.
+    int fillFlickBlocks(int upTo);
+    bool flickBlockComplete(int block) const; // 1-based page
     void clearFlickCache();
     bool flickRecordLoaded(int index) const; // 0-based record
 
@@ -208,7 +211,7 @@ public:
     int flickBlocksSeen = 0;
     bool autoScroll = true;
     QByteArray flickRaw;
-    QByteArray flickBlockLoaded;
+    QByteArray flickBlockLoaded; // per page: the number of records it held when it was read
     QByteArray flickRecordRead; // one byte per record: read from the meter
     double setDurationMin = 0.0;
     bool tickBusy = false;

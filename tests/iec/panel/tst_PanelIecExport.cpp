@@ -621,6 +621,43 @@ private slots:
             QVERIFY2(!text.contains(a), qPrintable(a + QStringLiteral(" found in:\n") + text.left(1500)));
     }
 
+    // The link drops while a flicker test runs; the test ends at the meter meanwhile. After the
+    // reconnect the table lists every record and the report is the complete test's.
+    void aFlickerTestCutByADropIsCompleteAfterTheReconnect()
+    {
+        meter->setRegisters(0xF10E, {0, 25});
+        meter->scriptTest(FakeIecMeter::Flicker, 25, 4);
+        open(2);
+        connectMeter();
+        click(panel->actStart);
+        QTRY_VERIFY_WITH_TIMEOUT(session->flickRecorded >= 16, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(session->flickRecordLoaded(session->flickRecorded - 1), 10000);
+        meter->dropLink();
+        QTRY_COMPARE_WITH_TIMEOUT(panel->statusLabel->text(), QStringLiteral("Disconnected · please reconnect"), 10000);
+        const int before = session->flickRecorded;
+        QVERIFY(before < 25);
+        QCOMPARE(panel->mainTable->rowCount(), before);
+        // The meter's next status read completes the test.
+        meter->scriptTest(FakeIecMeter::Flicker, 25, 25);
+        connectMeter();
+        QTRY_COMPARE_WITH_TIMEOUT(session->flickRecorded, 25, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->mainTable->rowCount(), 25, 10000);
+        for (int r = 0; r < 25; ++r) {
+            QTRY_VERIFY(session->flickRecordLoaded(r));
+            QTRY_COMPARE(panel->mainTable->item(r, 0)->text(), fmtSig6(1.0 + 0.01 * (r + 1)));
+        }
+        const QString path = dir + QStringLiteral("/flicker-after-reconnect.pdf");
+        answerSave(path, nullptr);
+        MessageBoxCatcher boxes;
+        auto* button = panel->findChild<QToolButton*>(QStringLiteral("reportButton"));
+        button->menu()->findChild<QAction*>(QStringLiteral("actReportPdf"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.titles, QStringList{"Report"}, 20000);
+        const QString text = PdfToText::pages(path).join(QLatin1Char(' ')).simplified();
+        QVERIFY2(text.contains(QStringLiteral("25 entries in total, all listed.")), qPrintable(text.left(1500)));
+        QVERIFY(text.contains(QStringLiteral("Overall conclusion: Pass")));
+        QVERIFY(!text.contains(QStringLiteral("Partial test")));
+    }
+
     void flickerReportVerdictsAndPartialTests()
     {
         meter->scriptTest(FakeIecMeter::Flicker, 30, 30);
@@ -649,8 +686,10 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Partial test")));
         QCOMPARE(panel->statusLabel->text(), QStringLiteral("Report exported"));
 
-        // 1300 records need 65 pages; one gathering reads 60: the report is partial and gives no
-        // pass for the records it did not read.
+        // 1300 records need 65 pages, and the meter does not deliver the last five (replies of no
+        // register): the report is partial and gives no pass for the records it did not read.
+        for (int page = 61; page <= 65; ++page)
+            meter->setBlock(0xF130, page, {});
         meter->scriptTest(FakeIecMeter::Flicker, 1300, 1300);
         meter->frontPanel(FakeIecMeter::Flicker, 2);
         QTRY_VERIFY_WITH_TIMEOUT(!session->acquiring && session->flickRecorded == 0, 10000);
