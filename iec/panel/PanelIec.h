@@ -124,6 +124,10 @@ private slots:
     void redrawTrendView();
 
 private:
+    // The smallest chart that still shows its axes, labels and a drawing area.
+    static constexpr int ChartMinWidth = 320;
+    static constexpr int ChartMinHeight = 160;
+
     // --- widget tree ------------------------------------------------------------------------------
     void buildPanelUi();
     void buildToolBar();
@@ -312,7 +316,6 @@ public:
     QString hoverText;
     QPoint hoverPos;
     QList<int> mainSplitterSizes;
-    int plotMinWidth = 0;
     bool leftPanelWanted = true;
     int leftPanelWidth = 0;
     double voltTableRatio = 0.5; // share of the chart area's height for the upper row

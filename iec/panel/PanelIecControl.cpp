@@ -10,6 +10,7 @@
 #include "iec/panel/session/IecSession.h"
 #include "iec/panel/session/IecTexts.h"
 #include "iec/panel/IecChartStyle.h"
+#include "iec/panel/IecWidgetFactory.h"
 #include "iec/store/IecDiskStore.h"
 
 #include <QAction>
@@ -388,6 +389,8 @@ void PanelIec::resetDataView()
     }
     sliderRow->setVisible(session->funcKind == IecFunc::Normal);
     tablePager->setVisible(session->funcKind == IecFunc::Flicker);
+    fitColumnsToWidth(mainTable);
+    fitColumnsToWidth(auxTable);
     session->resetDataView();
     clearTrendCache();
     {
@@ -842,6 +845,7 @@ void PanelIec::applyPowerBlock(const QByteArray& block)
     for (int p = 0; p < 16; ++p)
         for (int g = 0; g < 4; ++g)
             setCell(p, g, double(regFloat(block, 4 * (p + 16 * g))));
+    fitColumnsToWidth(mainTable);
 }
 
 // --- normal-data history -------------------------------------------------------------------------------
@@ -877,6 +881,8 @@ void PanelIec::showHistoryRow(int row)
     if (row < 0 || row >= h.size())
         return;
     showRowValues(h.at(row).values);
+    fitColumnsToWidth(mainTable);
+    fitColumnsToWidth(auxTable);
     sliderTimeLabel->setText(QDateTime::fromMSecsSinceEpoch(h.at(row).ms).toString(QStringLiteral("hh:mm:ss.zzz")));
 }
 
