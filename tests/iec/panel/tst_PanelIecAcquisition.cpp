@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -29,6 +31,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -43,6 +47,31 @@ quint16 u16(const QByteArray& b, int pos)
 QString cell(QTableWidget* t, int row, int col)
 {
     return t->item(row, col) ? t->item(row, col)->text() : QString();
+}
+
+// The recorder process of the crash test (`--iec-recorder`): a session store of the panel's test
+// in the default folder that records until it is killed, printing its file and, as batches
+// reach the file, "committed N".
+int recordUntilKilled()
+{
+    IecDiskStore store;
+    QString err;
+    if (!store.begin(QStringLiteral("t1"), 500, QString(), &err)) {
+        std::printf("error %s\n", qPrintable(err));
+        return 1;
+    }
+    std::printf("path %s\n", qPrintable(store.path()));
+    std::fflush(stdout);
+    qint64 shown = 0;
+    for (qint64 i = 0;; ++i) {
+        store.append(1766000040000 + 500 * i, QList<double>(108, double(i)));
+        QThread::msleep(1);
+        if (store.rows() != shown) {
+            shown = store.rows();
+            std::printf("committed %lld\n", shown);
+            std::fflush(stdout);
+        }
+    }
 }
 
 } // namespace
@@ -457,6 +486,48 @@ private slots:
         panel->funcCombo->setCurrentIndex(1);
     }
 
+    // A recording cut short by a crash (its process killed while it writes) is kept by the next
+    // panel's start and by its next recording of the same test, and its place is logged.
+    void aCrashedRecordingIsKeptAtTheNextStart()
+    {
+        QProcess recorder;
+        recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        recorder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--iec-recorder")});
+        QString path;
+        qint64 committed = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (committed < 400 && clock.elapsed() < 30000) {
+            if (!recorder.canReadLine() && !recorder.waitForReadyRead(1000))
+                continue;
+            const QString line = QString::fromUtf8(recorder.readLine()).trimmed();
+            if (line.startsWith(QStringLiteral("path ")))
+                path = line.mid(5);
+            else if (line.startsWith(QStringLiteral("committed ")))
+                committed = line.mid(10).toLongLong();
+        }
+        QVERIFY(committed >= 400);
+        ::kill(pid_t(recorder.processId()), SIGKILL);
+        QVERIFY(recorder.waitForFinished(10000));
+        QVERIFY(QFile::exists(path));
+
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("IEC recording of a session that did not end is kept: %1")
+                                                          .arg(QDir::toNativeSeparators(path))));
+        open();
+        QTest::qWait(1200); // both purges of the start have run
+        QVERIFY(QFile::exists(path));
+        connectMeter();
+        click(panel->actStart);
+        QTRY_VERIFY(session->store->rows() >= 2);
+        click(panel->actStop);
+        QVERIFY(QFile::exists(path));
+        const QJsonArray rows = PythonSqlite::query(path, QStringLiteral("SELECT COUNT(*), MIN(c000), MAX(c107) FROM rec"));
+        const QJsonArray r = rows.at(0).toArray();
+        QVERIFY(r.at(0).toInteger() >= committed);
+        QCOMPARE(r.at(1).toDouble(), 0.0);
+        QCOMPARE(r.at(2).toDouble(), double(r.at(0).toInteger() - 1));
+    }
+
     void harmonicsTestFromThePanel()
     {
         meter->setRegisters(0xEF06, floatRegs(10.0f));
@@ -569,5 +640,16 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanelIecAcquisition)
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--iec-recorder") == 0) {
+        QCoreApplication app(argc, argv);
+        return recordUntilKilled();
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestPanelIecAcquisition test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_PanelIecAcquisition.moc"
