@@ -15,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <future>
 #include <limits>
 
@@ -240,12 +241,8 @@ void IecDiskStore::append(qint64 ms, const QList<double>& values)
 {
     if (!session || !session->writeOpen.load())
         return;
-    IecStoreSession::Row row;
-    row.ms = ms;
-    row.v.fill(std::numeric_limits<double>::quiet_NaN());
-    const int n = int(qMin<qsizetype>(IecStoreSession::Columns, values.size()));
-    for (int i = 0; i < n; ++i)
-        row.v[size_t(i)] = values.at(i);
+    const qsizetype n = qMin<qsizetype>(IecStoreSession::Columns, values.size());
+    bool batchDue = false;
     {
         std::lock_guard<std::mutex> lock(session->mutex);
         if (session->stop)
@@ -254,9 +251,17 @@ void IecDiskStore::append(qint64 ms, const QList<double>& values)
             session->queue.erase(session->queue.begin(), session->queue.begin() + 2500);
             session->lostRows += 2500;
         }
-        session->queue.push_back(row);
+        // Filled where it lies in the queue: a row is copied once.
+        IecStoreSession::Row& row = session->queue.emplace_back();
+        row.ms = ms;
+        std::copy(values.cbegin(), values.cbegin() + n, row.v.begin());
+        std::fill(row.v.begin() + n, row.v.end(), std::numeric_limits<double>::quiet_NaN());
+        batchDue = session->queue.size() == IecStoreSession::BatchRows;
     }
-    session->wake.notify_one();
+    // The writer acts on a full batch (or its 500 ms): waking it for every row would only make it
+    // check the queue and sleep again, a thread switch per row.
+    if (batchDue)
+        session->wake.notify_one();
 }
 
 void IecDiskStore::end()
