@@ -6,6 +6,7 @@
 #include "iec/link/IecBus.h"
 #include "iec/link/IecModbus.h"
 #include "iec/link/ModbusRtu.h"
+#include "tests/support/BitwiseCrc16.h"
 #include "tests/support/FakeIecMeter.h"
 
 #include <QCoreApplication>
@@ -120,15 +121,6 @@ int main(int argc, char** argv)
     QByteArray reply(4103, 0);
     for (int i = 0; i < reply.size(); ++i)
         reply[i] = char(i * 37 + 11);
-    const auto bitwise = [](const QByteArray& bytes) {
-        quint16 crc = 0xFFFF;
-        for (const char ch : bytes) {
-            crc ^= quint8(ch);
-            for (int bit = 0; bit < 8; ++bit)
-                crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-        }
-        return crc;
-    };
     const int crcRounds = 20000;
     quint32 sink = 0;
     QElapsedTimer clock;
@@ -138,7 +130,7 @@ int main(int argc, char** argv)
     const double linkMBs = double(reply.size()) * crcRounds / 1e6 / (clock.nsecsElapsed() / 1e9);
     clock.restart();
     for (int i = 0; i < crcRounds; ++i)
-        sink += bitwise(reply.left(reply.size() - i % 2));
+        sink += bitwiseCrc16(reply.left(reply.size() - i % 2));
     const double bareMBs = double(reply.size()) * crcRounds / 1e6 / (clock.nsecsElapsed() / 1e9);
     std::printf("CRC of a block reply: link %.0f MB/s, bare bit-by-bit loop %.0f MB/s, ratio %.2f (%u)\n", linkMBs,
                 bareMBs, linkMBs / bareMBs, sink & 1);

@@ -9,22 +9,12 @@
 #include "iec/link/IecReplyReader.h"
 #include "iec/link/ModbusRtu.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/BitwiseCrc16.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-quint16 bitwiseCrc(QByteArrayView bytes)
-{
-    quint16 crc = 0xFFFF;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
-    return crc;
-}
 
 void require(bool condition)
 {
@@ -37,7 +27,7 @@ void require(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input = FuzzSupport::bytes(data, size);
-    require(crc16Modbus(input) == bitwiseCrc(input));
+    require(crc16Modbus(input) == bitwiseCrc16(input));
     if (input.size() < 6)
         return 0;
     const int kind = quint8(input.at(0)) & 3;

@@ -1,5 +1,7 @@
 #include "tests/support/FakeIecMeter.h"
 
+#include "tests/support/BitwiseCrc16.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
@@ -14,17 +16,10 @@
 
 namespace {
 
-// The meter's own CRC-16/MODBUS, bit by bit (the link computes it from a table), so that a fault
-// in either shows against the other.
+// The meter computes its CRC bit by bit (the link from a table).
 quint16 crc16(const QByteArray& bytes)
 {
-    quint16 crc = 0xFFFF;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
-    return crc;
+    return bitwiseCrc16(bytes);
 }
 
 QByteArray sealed(QByteArray frame)
