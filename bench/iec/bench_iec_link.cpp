@@ -1,9 +1,12 @@
 // Read transactions per second over loopback against the fake IEC meter: through the request bus
-// (a blocking call from this thread to the link's worker), through the link alone, and a bare
-// QTcpSocket loop sending the same request bytes and waiting for the same reply bytes.
+// (a blocking call from this thread to the link's worker, and asynchronous batches), through the
+// link alone, and its bare anchor, a QTcpSocket loop written below that sends the same request
+// bytes and waits for the same reply bytes; each with its ratio to the anchor. Then the CRC of a
+// block reply: the link's, beside a bare loop that computes it bit by bit.
 #include "iec/link/IecBus.h"
 #include "iec/link/IecModbus.h"
 #include "iec/link/ModbusRtu.h"
+#include "tests/support/BitwiseCrc16.h"
 #include "tests/support/FakeIecMeter.h"
 
 #include <QCoreApplication>
@@ -73,8 +76,7 @@ int main(int argc, char** argv)
     for (const Case& c : cases) {
         const int words = c.count;
         const QByteArray request = buildReadFrame(c.start, c.count, 1);
-        // A blocking call polls its wait every 2 ms: fewer rounds give its figure.
-        const double viaBus = perSecond(1000, [&] { return !bus.readRegs(c.start, c.count, 3000, false).isEmpty(); });
+        const double viaBus = perSecond(c.rounds / 4, [&] { return !bus.readRegs(c.start, c.count, 3000, false).isEmpty(); });
         const double viaLink = perSecond(c.rounds, [&] { return !link.readHolding(c.start, c.count, 3000, false).isEmpty(); });
         const double viaSocket = perSecond(c.rounds, [&] {
             bare.write(request);
@@ -88,8 +90,7 @@ int main(int argc, char** argv)
             return true;
         });
         Q_UNUSED(words);
-        // The same reads as asynchronous batches of 100 (the panel's acquisition rounds): the
-        // blocking call's 2 ms polling of its wait is not in this figure.
+        // The same reads as asynchronous batches of 100 (the panel's acquisition rounds).
         double viaBatches = 0;
         {
             BusRequest r;
@@ -109,9 +110,29 @@ int main(int argc, char** argv)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
             viaBatches = done * 1000.0 / qMax<qint64>(1, clock.elapsed());
         }
-        std::printf("%-32s  bus (blocking) %6.0f/s   bus (batches) %7.0f/s   link %7.0f/s   bare QTcpSocket %7.0f/s"
-                    "   (%d rounds, %d reply bytes)\n",
-                    c.name, viaBus, viaBatches, viaLink, viaSocket, c.rounds, c.replyBytes);
+        std::printf("%-32s  (%d rounds, %d reply bytes)\n", c.name, c.rounds, c.replyBytes);
+        std::printf("    bus, blocking call   %7.0f/s   ratio to bare %.2f\n", viaBus, viaBus / viaSocket);
+        std::printf("    bus, batches of 100  %7.0f/s   ratio to bare %.2f\n", viaBatches, viaBatches / viaSocket);
+        std::printf("    link alone           %7.0f/s   ratio to bare %.2f\n", viaLink, viaLink / viaSocket);
+        std::printf("    bare QTcpSocket      %7.0f/s   (anchor)\n", viaSocket);
     }
+
+    // The CRC of a 2048-register block reply (4105 bytes less its CRC), as the link checks it.
+    QByteArray reply(4103, 0);
+    for (int i = 0; i < reply.size(); ++i)
+        reply[i] = char(i * 37 + 11);
+    const int crcRounds = 20000;
+    quint32 sink = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < crcRounds; ++i)
+        sink += crc16Modbus(QByteArrayView(reply).first(reply.size() - i % 2));
+    const double linkMBs = double(reply.size()) * crcRounds / 1e6 / (clock.nsecsElapsed() / 1e9);
+    clock.restart();
+    for (int i = 0; i < crcRounds; ++i)
+        sink += bitwiseCrc16(reply.left(reply.size() - i % 2));
+    const double bareMBs = double(reply.size()) * crcRounds / 1e6 / (clock.nsecsElapsed() / 1e9);
+    std::printf("CRC of a block reply: link %.0f MB/s, bare bit-by-bit loop %.0f MB/s, ratio %.2f (%u)\n", linkMBs,
+                bareMBs, linkMBs / bareMBs, sink & 1);
     return 0;
 }

@@ -116,6 +116,7 @@ void IecBus::runBatch(qint64 id, const QList<BusRequest>& batch)
         replies.append(reply);
     }
     QMetaObject::invokeMethod(this, [this, id, replies] { onReplies(id, replies); }, Qt::QueuedConnection);
+    repliesPosted.release();
 }
 
 void IecBus::onReplies(qint64 id, const QList<BusReply>& replies)
@@ -159,18 +160,23 @@ bool IecBus::call(const QList<BusRequest>& batch, QList<BusReply>* out)
     waitId = id;
     waitReplies.clear();
     ++waitDepth;
+    repliesPosted.tryAcquire(repliesPosted.available());
     post(id, batch);
 
+    // The worker wakes the wait as soon as it has posted a batch's replies. In between, the
+    // queued calls that other threads post (and the repaints they cause) are delivered every
+    // slice; timers and input wait until the call has returned.
     QElapsedTimer clock;
     clock.start();
-    while (!waitDone && clock.elapsed() <= 64999) {
+    for (;;) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (waitDone)
+        const qint64 left = 64999 - clock.elapsed();
+        if (waitDone || left < 0)
             break;
-        QThread::msleep(2);
+        repliesPosted.tryAcquire(1, int(qMin<qint64>(WaitSliceMs, left + 1)));
     }
     --waitDepth;
     if (!queuedReplies.isEmpty())

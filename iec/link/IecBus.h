@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPair>
+#include <QSemaphore>
 #include <QThread>
 
 #include <functional>
@@ -56,6 +57,9 @@ signals:
     void linkLost();
 
 private:
+    // How long a blocking call sleeps at most before it delivers the GUI thread's queued calls.
+    static constexpr int WaitSliceMs = 10;
+
     void post(qint64 id, const QList<BusRequest>& batch);
     void runBatch(qint64 id, const QList<BusRequest>& batch); // worker thread
     void onReplies(qint64 id, const QList<BusReply>& replies);
@@ -67,6 +71,8 @@ private:
     QThread thread;
     IecModbus* link = nullptr; // lives in thread; created and deleted there
     QMutex linkGuard;          // cancelLink against the link's deletion at the thread's end
+    QSemaphore repliesPosted;  // released by the worker with every batch's replies: a blocking
+                               // call sleeps on it instead of polling
     qint64 nextId = 0;
     qint64 waitId = 0;
     bool waitDone = false;

@@ -18,16 +18,15 @@ int frameGapMs()
     return gap;
 }
 
-QString hex2(int v)
-{
-    return QStringLiteral("%1").arg(v & 0xFF, 2, 16, QLatin1Char('0'));
-}
-
 } // namespace
 
 IecModbus::IecModbus(QObject* parent)
     : QObject(parent)
 {
+    reader.frameSeen = [this](const QByteArray& frame) {
+        if (trace)
+            emit traffic(false, frame);
+    };
 }
 
 IecModbus::~IecModbus()
@@ -35,14 +34,14 @@ IecModbus::~IecModbus()
     connected = false;
     if (socket)
         socket->abort();
-    rxBuffer.clear();
+    reader.clear();
     busy = false;
     cancelRequested.store(true);
 }
 
 bool IecModbus::isBlockAddress(quint16 start)
 {
-    return start > 0xEF2F && quint16(start + 0x0F00) > 0x002F;
+    return IecReplyReader::isBlockAddress(start);
 }
 
 bool IecModbus::isConnected() const
@@ -50,9 +49,9 @@ bool IecModbus::isConnected() const
     return socket && socket->state() == QAbstractSocket::ConnectedState;
 }
 
+// Clears `connected` before the abort, so that no close of our own reports a lost link.
 void IecModbus::dropSocket()
 {
-    owedReplies = 0;
     if (socket) {
         connected = false;
         socket->abort();
@@ -60,39 +59,76 @@ void IecModbus::dropSocket()
         socket = nullptr;
     }
     connected = false;
-    rxBuffer.clear();
+    reader.clear();
     busy = false;
+    reopenDue = false;
 }
 
-bool IecModbus::connectTo(const QString& hostText, const QString& portText)
+bool IecModbus::openSocket(QString* error)
 {
-    dropSocket();
-    const QString host = QString(hostText).remove(QLatin1Char(' ')).trimmed();
-    bool ok = false;
-    const uint port = portText.trimmed().toUInt(&ok, 10);
-    if (!ok || port > 65535 || host.isEmpty()) {
-        lastError = tr("Invalid IP or port");
-        return false;
-    }
     auto* s = new QTcpSocket(this);
     socket = s;
     connect(s, &QTcpSocket::disconnected, this, [this, s] {
-        rxBuffer.clear();
+        if (s == socket)
+            reader.clear();
         if (s == socket && connected) {
             connected = false;
             emit linkLost();
         }
     });
-    s->connectToHost(host, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    s->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (s->waitForConnected(800)) {
         s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        rxBuffer.clear();
-        lastError.clear();
+        reader.clear();
         connected = true;
         return true;
     }
-    lastError = s->errorString();
+    *error = s->errorString();
+    return false;
+}
+
+bool IecModbus::connectTo(const QString& hostText, const QString& portText)
+{
     dropSocket();
+    const QString h = QString(hostText).remove(QLatin1Char(' ')).trimmed();
+    bool ok = false;
+    const uint p = portText.trimmed().toUInt(&ok, 10);
+    if (!ok || p > 65535 || h.isEmpty()) {
+        lastError = tr("Invalid IP or port");
+        return false;
+    }
+    host = h;
+    port = quint16(p);
+    QString error;
+    if (openSocket(&error)) {
+        lastError.clear();
+        return true;
+    }
+    lastError = error;
+    dropSocket();
+    return false;
+}
+
+// The connection of a request given up on is closed and a new one opened to the same meter. A
+// meter that no longer takes a connection has been lost.
+bool IecModbus::reopen()
+{
+    reopenDue = false;
+    if (socket) {
+        connected = false;
+        socket->abort();
+        socket->deleteLater();
+        socket = nullptr;
+    }
+    QString error;
+    if (openSocket(&error))
+        return true;
+    socket->deleteLater();
+    socket = nullptr;
+    connected = false;
+    reader.clear();
+    lastError = tr("Cannot open the link again after an unanswered request: %1").arg(error);
+    emit linkLost();
     return false;
 }
 
@@ -134,7 +170,7 @@ QByteArray IecModbus::transact(const QByteArray& frame, int timeoutMs)
     if (transactOnce(frame, timeoutMs, &payload))
         return payload;
     // A reply spoilt on the way is asked for once more; a second bad one fails the request.
-    if (crcRejected && !exceptionSeen && !cancelRequested.load()) {
+    if (reader.crcRejected && exceptionCode == 0 && !reopenDue && !cancelRequested.load()) {
         needDrain = true;
         if (transactOnce(frame, timeoutMs, &payload))
             return payload;
@@ -147,8 +183,7 @@ bool IecModbus::transactOnce(const QByteArray& frame, int timeoutMs, QByteArray*
     lastError.clear();
     exceptionCode = 0;
     crcMismatchUsed = false;
-    exceptionSeen = false;
-    crcRejected = false;
+    reader.begin(frame, unitId);
     if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
         lastError = tr("Not connected");
         return false;
@@ -158,23 +193,17 @@ bool IecModbus::transactOnce(const QByteArray& frame, int timeoutMs, QByteArray*
         return false;
     }
     busy = true;
-    discardedOwed = false;
     cancelRequested.store(false);
+    if (reopenDue && !reopen()) {
+        busy = false;
+        return false;
+    }
     socket->readAll();
-    rxBuffer.clear();
-
-    expectedFunction = frame.size() < 2 ? 0 : quint8(frame.at(1));
-    expectedStart = frame.size() < 4 ? 0 : regU16(frame, 2);
-    expectedCount = frame.size() < 6 ? 0 : regU16(frame, 4);
-    expectedEcho = frame.size() < 6 ? QByteArray() : frame.mid(2, 4);
-    if (frame.size() < 2)
-        expectedStart = expectedCount = 0;
 
     waitFrameGap();
     if (cancelRequested.load()) {
         busy = false;
         lastError = tr("Cancelled");
-        needDrain = true;
         return false;
     }
     if (needDrain) {
@@ -206,159 +235,25 @@ void IecModbus::waitFrameGap()
     }
 }
 
+// Waits out what may still trail a damaged reply, discarding it.
 void IecModbus::drain()
 {
-    rxBuffer.clear();
+    reader.clear();
     if (!socket)
         return;
-    if (socket->readAll().size() > 0)
-        owedReplies = 0;
+    socket->readAll();
     QElapsedTimer clock;
     clock.start();
     int emptyWaits = 0;
     while (emptyWaits < 2 && clock.elapsed() < 300 && socket->state() == QAbstractSocket::ConnectedState) {
         if (socket->waitForReadyRead(25) && socket->bytesAvailable() > 0) {
             socket->readAll();
-            owedReplies = 0;
             emptyWaits = 0;
         } else {
             ++emptyWaits;
         }
     }
-    rxBuffer.clear();
-}
-
-int IecModbus::expectedLength()
-{
-    for (;;) {
-        while (!rxBuffer.isEmpty() && quint8(rxBuffer.at(0)) != unitId)
-            rxBuffer.remove(0, 1);
-        if (rxBuffer.size() < 2)
-            return 0;
-        const quint8 function = quint8(rxBuffer.at(1));
-        if (function & 0x80)
-            return 5;
-        if (function == 0x10 || function == 0x06)
-            return 8;
-        if (function == 0x03) {
-            if (rxBuffer.size() < 3)
-                return 0;
-            const int byteCount = quint8(rxBuffer.at(2));
-            if (!isBlockAddress(expectedStart)) {
-                // The byte count holds only the low 8 bits of a long read, so the request's count
-                // frames the reply; a byte count that does not fit it marks the reply to another
-                // request (one that came late), framed by its own count and then discarded.
-                if (byteCount == ((2 * expectedCount) & 0xFF))
-                    return 5 + 2 * expectedCount;
-                return 5 + byteCount;
-            }
-            if (byteCount != 0xFF)
-                return byteCount + 5;
-            if (rxBuffer.size() <= 6)
-                return 0;
-            return 2 * regU16(rxBuffer, 5) + 9;
-        }
-        rxBuffer.remove(0, 1);
-    }
-}
-
-bool IecModbus::checkFrame(const QByteArray& frame, QByteArray* payload)
-{
-    exceptionSeen = false;
-    crcMismatchUsed = false;
-    if (trace)
-        emit traffic(false, frame);
-    if (frame.size() <= 4)
-        return false;
-    const quint16 got = quint16(quint8(frame.at(frame.size() - 2)) | (quint8(frame.at(frame.size() - 1)) << 8));
-    if (crc16Modbus(frame.left(frame.size() - 2)) != got) {
-        crcRejected = true;
-        lastError = tr("CRC check failed, frame discarded");
-        return false;
-    }
-    const quint8 function = quint8(frame.at(1));
-    if (function & 0x80) {
-        exceptionSeen = true;
-        exceptionCode = quint8(frame.at(2));
-        lastError = tr("Meter exception, function 0x%1 code 0x%2").arg(hex2(function), hex2(exceptionCode));
-        return false;
-    }
-    if (expectedFunction != 0 && function != expectedFunction) {
-        lastError = tr("Got function 0x%1, expected 0x%2, frame discarded").arg(hex2(function), hex2(expectedFunction));
-        return false;
-    }
-    if (function == 0x03) {
-        const bool block = isBlockAddress(expectedStart) && quint8(frame.at(2)) == 0xFF;
-        if (block) {
-            *payload = frame.mid(7, frame.size() - 9);
-            return true;
-        }
-        const int dataBytes = int(frame.size()) - 5;
-        const bool fits = isBlockAddress(expectedStart) || expectedFunction == 0
-                          || (dataBytes == 2 * expectedCount && quint8(frame.at(2)) == ((2 * expectedCount) & 0xFF));
-        if (!fits) {
-            lastError = tr("Reply does not match the request, frame discarded");
-            return false;
-        }
-        *payload = frame.mid(3, frame.size() - 5);
-        return true;
-    }
-    if ((function == 0x10 || function == 0x06) && expectedFunction == function && frame.mid(2, 4) != expectedEcho) {
-        lastError = tr("Reply does not match the request, frame discarded");
-        return false;
-    }
-    *payload = frame.mid(2, 4);
-    return true;
-}
-
-void IecModbus::oweReply()
-{
-    // A reply spoilt on the way has come: nothing is owed for it.
-    if (crcRejected)
-        return;
-    // A request that threw a late reply away and then gave up owes its own reply too, as long as
-    // the chain is short: had a reply been lost instead, each later request would throw its own
-    // reply away, so a long chain ends here and the link starts afresh.
-    if (discardedOwed) {
-        if (++owedStreak > 4) {
-            owedStreak = 0;
-            owedReplies = 0;
-            return;
-        }
-    } else {
-        owedStreak = 0;
-    }
-    owedReplies = qMin(owedReplies + 1, 4);
-}
-
-// Cuts one frame off the buffer when it holds a whole one; accepted tells whether it was used.
-bool IecModbus::takeFrame(QByteArray* payload, bool* accepted)
-{
-    *accepted = false;
-    const int length = expectedLength();
-    if (length <= 0 || rxBuffer.size() < length)
-        return false;
-    const QByteArray frame = rxBuffer.left(length);
-    rxBuffer.remove(0, length);
-    // The meter answers in order and a reply names no register: while an earlier request's reply
-    // is still owed, the first sound frame is that one, even when it looks like this request's.
-    if (owedReplies > 0 && frame.size() > 4
-        && crc16Modbus(frame.left(frame.size() - 2))
-               == quint16(quint8(frame.at(frame.size() - 2)) | (quint8(frame.at(frame.size() - 1)) << 8))) {
-        if (trace)
-            emit traffic(false, frame);
-        --owedReplies;
-        discardedOwed = true;
-        lastError = tr("Late reply of an earlier request discarded");
-        return true;
-    }
-    *accepted = checkFrame(frame, payload);
-    if (*accepted) {
-        owedStreak = 0;
-        if (discardedOwed)
-            lastError.clear();
-    }
-    return true;
+    reader.clear();
 }
 
 bool IecModbus::receive(QByteArray* payload, int timeoutMs)
@@ -367,6 +262,7 @@ bool IecModbus::receive(QByteArray* payload, int timeoutMs)
     clock.start();
     const int idleLimit = qMin(timeoutMs, 1200);
     bool cancelled = false;
+    IecReplyReader::Result result = IecReplyReader::More;
     for (;;) {
         if (clock.elapsed() >= timeoutMs)
             break;
@@ -374,10 +270,8 @@ bool IecModbus::receive(QByteArray* payload, int timeoutMs)
             cancelled = true;
             break;
         }
-        if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
-            if (!socket || socket->bytesAvailable() == 0)
-                break;
-        }
+        if (socket->state() != QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0)
+            break;
         if (socket->bytesAvailable() == 0) {
             const qint64 left = timeoutMs - clock.elapsed();
             if (left <= 0)
@@ -389,65 +283,49 @@ bool IecModbus::receive(QByteArray* payload, int timeoutMs)
                     cancelled = true;
                     break;
                 }
-                if (rxBuffer.isEmpty() && clock.elapsed() >= idleLimit)
+                if (!reader.hasBytes() && clock.elapsed() >= idleLimit)
                     break;
-                if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+                if (socket->state() != QAbstractSocket::ConnectedState)
                     break;
                 continue;
             }
         }
-        rxBuffer += socket->readAll();
-        bool accepted = false;
-        if (takeFrame(payload, &accepted)) {
-            if (accepted)
-                return true;
-            if (exceptionSeen)
-                return false;
-        }
+        reader.append(socket->readAll());
+        result = reader.cutOne();
+        if (result != IecReplyReader::More)
+            break;
     }
 
-    if (!cancelled && cancelRequested.load())
+    if (!cancelled && result == IecReplyReader::More && cancelRequested.load())
         cancelled = true;
-    if (!cancelled) {
-        if (exceptionSeen)
-            return false;
-        if (!rxBuffer.isEmpty() && socket) {
+    if (!cancelled && result == IecReplyReader::More) {
+        if (reader.hasBytes()) {
             for (int i = 0; i < 30 && socket->bytesAvailable() == 0; ++i) {
                 if (socket->waitForReadyRead(10))
                     break;
                 pumpUiEvents();
             }
-            rxBuffer += socket->readAll();
+            reader.append(socket->readAll());
         }
-        bool accepted = false;
-        while (takeFrame(payload, &accepted)) {
-            if (accepted)
-                return true;
-            if (exceptionSeen)
-                return false;
-        }
-        // A well-formed reply of fewer registers than asked for.
-        if (rxBuffer.size() > 8 && quint8(rxBuffer.at(1)) == 0x03 && !isBlockAddress(expectedStart)
-            && quint8(rxBuffer.at(2)) == rxBuffer.size() - 5 && rxBuffer.size() - 5 < 2 * expectedCount) {
-            const QByteArray frame = rxBuffer;
-            const quint16 got = quint16(quint8(frame.at(frame.size() - 2)) | (quint8(frame.at(frame.size() - 1)) << 8));
-            if (crc16Modbus(frame.left(frame.size() - 2)) == got) {
-                if (trace)
-                    emit traffic(false, frame);
-                rxBuffer.clear();
-                *payload = frame.mid(3, frame.size() - 5);
-                return true;
-            }
-        }
-        if (lastError.isEmpty())
-            lastError = tr("Response timed out");
-        // What is still on its way belongs to this request: the next one starts on a clean socket.
-        needDrain = true;
-        oweReply();
+        result = reader.finish();
+    }
+    exceptionCode = reader.exceptionCode;
+    lastError = reader.error;
+    if (result == IecReplyReader::Accepted) {
+        *payload = reader.payload;
+        // A rejected frame followed by the good one leaves its text, as the bus reports it.
+        return true;
+    }
+    if (cancelled) {
+        lastError = tr("Cancelled");
+        reopenDue = true;
         return false;
     }
-    lastError = tr("Cancelled");
-    needDrain = true;
-    oweReply();
+    if (result == IecReplyReader::Refused)
+        return false;
+    if (lastError.isEmpty())
+        lastError = tr("Response timed out");
+    if (!reader.answered)
+        reopenDue = true;
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "iec/link/IecReplyReader.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -10,14 +12,19 @@
 class QTcpSocket;
 
 // The master side of the conversation with the IEC harmonics and flicker meter: Modbus-RTU frames
-// over one TCP connection. It builds requests, cuts replies out of the byte stream, checks their
-// CRC and that they answer the request in progress, and hands back the register payload. Reads of
-// the meter's "block" addresses get a longer reply of the meter's own framing.
+// over one TCP connection. It builds requests, has IecReplyReader cut the reply out of the byte
+// stream and check it, and hands back the register payload. Reads of the meter's "block"
+// addresses get a longer reply of the meter's own framing.
 //
 // Every operation blocks its thread (the request bus's worker) until the reply is complete, the time
-// limit runs out or cancel() is seen; only cancel() may be called from another thread. After a
-// timeout or a cancel the socket is drained before the next request, so a late reply is never taken
-// for the next one; a reply with a bad CRC is never used (the request is sent once more).
+// limit runs out or cancel() is seen; only cancel() may be called from another thread.
+//
+// A reply names no register, so it belongs to its request only by order. A request given up on
+// (no reply within its time limit, or cancelled) may still be answered later, and that answer would
+// look like the reply to the next request: such a request takes its connection with it, and the
+// next request goes out on a new connection to the same meter, which the late answer cannot reach.
+// A request the meter answered, even with an exception or a damaged frame, owes nothing. A reply
+// with a bad CRC is never used (the request is sent once more).
 class IecModbus : public QObject
 {
     Q_OBJECT
@@ -51,28 +58,20 @@ signals:
 private:
     bool transactOnce(const QByteArray& frame, int timeoutMs, QByteArray* payload);
     bool receive(QByteArray* payload, int timeoutMs);
-    int expectedLength();
-    bool checkFrame(const QByteArray& frame, QByteArray* payload);
-    bool takeFrame(QByteArray* payload, bool* accepted);
+    bool openSocket(QString* error);
+    bool reopen();
     void drain();
     void waitFrameGap();
     void dropSocket();
-    void oweReply();
 
     QTcpSocket* socket = nullptr;
-    QByteArray rxBuffer;
+    IecReplyReader reader;
+    QString host;
+    quint16 port = 0;
     bool connected = false;
-    quint16 expectedStart = 0;
-    quint16 expectedCount = 0;
-    quint8 expectedFunction = 0;
-    QByteArray expectedEcho; // request bytes 2-5, which a write echo repeats
     bool busy = false;
     std::atomic_bool cancelRequested{false};
     bool needDrain = false;
-    bool exceptionSeen = false;
-    bool crcRejected = false;
+    bool reopenDue = false; // a request was given up on while its reply may still come
     QElapsedTimer lastTxTimer;
-    int owedReplies = 0;      // requests given up on whose reply may still come
-    int owedStreak = 0;       // requests in a row that threw a late reply away and gave up
-    bool discardedOwed = false; // this request has thrown a late reply away
 };

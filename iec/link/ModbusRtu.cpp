@@ -4,17 +4,44 @@
 #include <QEvent>
 #include <QThread>
 
+#include <array>
 #include <cstring>
 
-quint16 crc16Modbus(const QByteArray& bytes)
+namespace {
+
+// The CRC of each byte value from a zero register: the eight shifts of a byte done once.
+constexpr std::array<quint16, 256> crcTable()
+{
+    std::array<quint16, 256> t{};
+    for (int n = 0; n < 256; ++n) {
+        quint16 v = quint16(n);
+        for (int bit = 0; bit < 8; ++bit)
+            v = (v & 1) ? quint16((v >> 1) ^ 0xA001) : quint16(v >> 1);
+        t[size_t(n)] = v;
+    }
+    return t;
+}
+
+constexpr std::array<quint16, 256> CrcTable = crcTable();
+
+} // namespace
+
+quint16 crc16Modbus(QByteArrayView bytes)
 {
     quint16 crc = 0xFFFF;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
+    const auto* p = reinterpret_cast<const quint8*>(bytes.data());
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i)
+        crc = quint16((crc >> 8) ^ CrcTable[(crc ^ p[i]) & 0xFF]);
     return crc;
+}
+
+bool crcMatches(QByteArrayView frame)
+{
+    const qsizetype n = frame.size();
+    if (n <= 2)
+        return false;
+    const quint16 crc = crc16Modbus(frame.first(n - 2));
+    return quint8(frame.at(n - 2)) == (crc & 0xFF) && quint8(frame.at(n - 1)) == (crc >> 8);
 }
 
 QByteArray withCrc(QByteArray frame)
@@ -58,19 +85,19 @@ QByteArray buildWriteFrame(quint16 start, const QList<quint16>& values, quint8 u
     return withCrc(frame);
 }
 
-quint16 regU16(const QByteArray& payload, int pos)
+quint16 regU16(QByteArrayView payload, qsizetype pos)
 {
     if (pos < 0 || pos + 2 > payload.size())
         return 0;
     return quint16((quint8(payload.at(pos)) << 8) | quint8(payload.at(pos + 1)));
 }
 
-quint32 regU32(const QByteArray& payload, int pos)
+quint32 regU32(QByteArrayView payload, qsizetype pos)
 {
     return (quint32(regU16(payload, pos)) << 16) | regU16(payload, pos + 2);
 }
 
-float regFloat(const QByteArray& payload, int pos)
+float regFloat(QByteArrayView payload, qsizetype pos)
 {
     if (pos < 0 || pos + 4 > payload.size())
         return 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QtGlobal>
 
@@ -9,7 +10,10 @@
 // value high register first). The panel's raw-frame console and its readers use them directly.
 
 // CRC-16/MODBUS (reflected 0xA001, start 0xFFFF, no final XOR); a frame carries it low byte first.
-quint16 crc16Modbus(const QByteArray& bytes);
+// Computed a byte at a time from a table, on the bytes where they lie.
+quint16 crc16Modbus(QByteArrayView bytes);
+// Whether the frame ends in the CRC of the bytes before it (false for frames of 2 bytes or fewer).
+bool crcMatches(QByteArrayView frame);
 // Appends the CRC of frame to it, low byte first.
 QByteArray withCrc(QByteArray frame);
 
@@ -21,9 +25,9 @@ constexpr int MaxWriteRegisters = 123;
 // MaxWriteRegisters (the byte count would not fit the frame).
 QByteArray buildWriteFrame(quint16 start, const QList<quint16>& values, quint8 unit);
 
-quint16 regU16(const QByteArray& payload, int pos);
-quint32 regU32(const QByteArray& payload, int pos);
-float regFloat(const QByteArray& payload, int pos);
+quint16 regU16(QByteArrayView payload, qsizetype pos);
+quint32 regU32(QByteArrayView payload, qsizetype pos);
+float regFloat(QByteArrayView payload, qsizetype pos);
 
 // Delivers the posted update, update-later and layout requests when called on the application's
 // main thread; does nothing elsewhere (the link runs in the bus's worker thread).

@@ -1,6 +1,7 @@
 #include "iec/panel/IecWidgetFactory.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -68,4 +69,39 @@ QLabel* grayLabel(const QString& text)
     auto* label = new QLabel(text);
     label->setStyleSheet(QStringLiteral("color:gray;"));
     return label;
+}
+
+void fitColumnsToWidth(QTableWidget* table)
+{
+    if (!table)
+        return;
+    QHeaderView* header = table->horizontalHeader();
+    const int n = table->columnCount();
+    QList<int> want(n, 0);
+    int total = 0;
+    int shown = 0;
+    for (int i = 0; i < n; ++i) {
+        if (table->isColumnHidden(i))
+            continue;
+        want[i] = qMax(header->sectionSizeHint(i), static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(i));
+        total += want.at(i);
+        ++shown;
+    }
+    if (shown == 0)
+        return;
+    const int spare = qMax(0, table->viewport()->width() - total);
+    int extra = spare % shown;
+    for (int i = 0; i < n; ++i) {
+        if (table->isColumnHidden(i))
+            continue;
+        const int width = want.at(i) + spare / shown + (extra-- > 0 ? 1 : 0);
+        if (header->sectionSize(i) != width)
+            header->resizeSection(i, width);
+    }
+}
+
+void fitComboToEntries(QComboBox* combo)
+{
+    if (combo)
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QTableWidget;
@@ -14,3 +15,8 @@ QFrame* valueCard(const QString& title, QLabel** valueOut);
 // Clears the table and heads it with the labels; smaller header text for more than 4 columns.
 void styleTableHeader(QTableWidget* table, const QStringList& labels);
 QLabel* grayLabel(const QString& text);
+// Every column as wide as its header and the rows in view need, the width the table has to spare
+// shared out among them.
+void fitColumnsToWidth(QTableWidget* table);
+// The box as wide as its widest entry, so that the entries read whole in the box and its list.
+void fitComboToEntries(QComboBox* combo);

@@ -1,12 +1,14 @@
 #include "iec/panel/PanelIec.h"
 
 #include "iec/link/IecBus.h"
+#include "iec/panel/IecWidgetFactory.h"
 #include "iec/panel/session/IecFunctionTable.h"
 #include "iec/panel/session/IecSession.h"
 
 #include <QEvent>
 #include <QResizeEvent>
 #include <QSplitter>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -77,6 +79,8 @@ bool PanelIec::eventFilter(QObject* watched, QEvent* event)
             syncResultLayout(false, true);
         } else if (watched == voltPlot || watched == currPlot || watched == chartBtnRow) {
             placeChartButtons();
+        } else if (watched == mainTable->viewport() || watched == auxTable->viewport()) {
+            fitColumnsToWidth(watched == mainTable->viewport() ? mainTable : auxTable);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -124,6 +124,10 @@ private slots:
     void redrawTrendView();
 
 private:
+    // The smallest chart that still shows its axes, labels and a drawing area.
+    static constexpr int ChartMinWidth = 320;
+    static constexpr int ChartMinHeight = 160;
+
     // --- widget tree ------------------------------------------------------------------------------
     void buildPanelUi();
     void buildToolBar();
@@ -162,6 +166,7 @@ private:
     void setCell(int row, int col, double value);
     void onNormRow();
     void showHistoryRow(int row);
+    void showRowValues(const QList<double>& values);
     void onExportEnded(bool done);
     void onExportStarted(int kind, int minimum, int maximum, const QString& label, const QString& title);
     QString askSavePath(const QString& title, const QString& name);
@@ -192,7 +197,7 @@ private:
     void drawFlickerTrend();
 
     // --- normal data views (PanelIecNormal.cpp) -----------------------------------------------------
-    void onWaveChanged(const QString& status);
+    void onWaveChanged();
     void refreshWaveView();
     void drawWaveCharts();
     void drawWaveChart(QCustomPlot* plot, const QList<double>& values, const QColor& colour, const QString& series,
@@ -311,7 +316,6 @@ public:
     QString hoverText;
     QPoint hoverPos;
     QList<int> mainSplitterSizes;
-    int plotMinWidth = 0;
     bool leftPanelWanted = true;
     int leftPanelWidth = 0;
     double voltTableRatio = 0.5; // share of the chart area's height for the upper row

@@ -10,6 +10,7 @@
 #include "iec/panel/session/IecSession.h"
 #include "iec/panel/session/IecTexts.h"
 #include "iec/panel/IecChartStyle.h"
+#include "iec/panel/IecWidgetFactory.h"
 #include "iec/store/IecDiskStore.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@
 #include <qcustomplot.h>
 
 #include <cmath>
+#include <limits>
 
 void PanelIec::connectSession()
 {
@@ -72,6 +74,10 @@ void PanelIec::connectSession()
     connect(s, &IecSession::viewFailed, this, &PanelIec::showViewFailure);
     connect(s, &IecSession::resultsCleared, this, &PanelIec::onResultsCleared);
     connect(s, &IecSession::normRowAdded, this, &PanelIec::onNormRow);
+    connect(s, &IecSession::normRoundFailed, this, [this] {
+        if (!session->sliderDragging)
+            showRowValues(session->lastRow);
+    });
     connect(s, &IecSession::unitColumnShown, this, [this](int u) {
         if (auxTable->isVisible() && u >= 6)
             auxTable->setColumnHidden(u - 6, false);
@@ -383,6 +389,8 @@ void PanelIec::resetDataView()
     }
     sliderRow->setVisible(session->funcKind == IecFunc::Normal);
     tablePager->setVisible(session->funcKind == IecFunc::Flicker);
+    fitColumnsToWidth(mainTable);
+    fitColumnsToWidth(auxTable);
     session->resetDataView();
     clearTrendCache();
     {
@@ -837,6 +845,7 @@ void PanelIec::applyPowerBlock(const QByteArray& block)
     for (int p = 0; p < 16; ++p)
         for (int g = 0; g < 4; ++g)
             setCell(p, g, double(regFloat(block, 4 * (p + 16 * g))));
+    fitColumnsToWidth(mainTable);
 }
 
 // --- normal-data history -------------------------------------------------------------------------------
@@ -871,11 +880,17 @@ void PanelIec::showHistoryRow(int row)
     const QList<IecHistoryRow>& h = session->history;
     if (row < 0 || row >= h.size())
         return;
-    const QList<double>& v = h.at(row).values;
+    showRowValues(h.at(row).values);
+    fitColumnsToWidth(mainTable);
+    fitColumnsToWidth(auxTable);
+    sliderTimeLabel->setText(QDateTime::fromMSecsSinceEpoch(h.at(row).ms).toString(QStringLiteral("hh:mm:ss.zzz")));
+}
+
+void PanelIec::showRowValues(const QList<double>& v)
+{
     for (int i = 0; i < 9; ++i)
         for (int c = 0; c < 12; ++c)
-            setCell(i, c, i * 12 + c < v.size() ? v.at(i * 12 + c) : 0.0);
-    sliderTimeLabel->setText(QDateTime::fromMSecsSinceEpoch(h.at(row).ms).toString(QStringLiteral("hh:mm:ss.zzz")));
+            setCell(i, c, i * 12 + c < v.size() ? v.at(i * 12 + c) : std::numeric_limits<double>::quiet_NaN());
 }
 
 void PanelIec::onSliderMoved(int idx)

@@ -24,23 +24,22 @@ namespace {
 struct ViewLook
 {
     bool options, groups, thd, tables, sub;
-    int minWidth;
 };
 
 ViewLook lookOf(int view)
 {
     switch (view) {
     case 1:
-        return {true, false, true, true, true, 96};
+        return {true, false, true, true, true};
     case 2:
     case 4:
-        return {false, false, false, false, true, 160};
+        return {false, false, false, false, true};
     case 5:
-        return {false, false, false, true, true, 96};
+        return {false, false, false, true, true};
     case 6:
-        return {false, true, false, true, true, 96};
+        return {false, true, false, true, true};
     default:
-        return {false, false, false, false, false, 160};
+        return {false, false, false, false, false};
     }
 }
 }
@@ -76,9 +75,6 @@ void PanelIec::applyView()
         }
     }
     const ViewLook look = lookOf(v);
-    plotMinWidth = look.minWidth;
-    voltPlot->setMinimumWidth(plotMinWidth);
-    currPlot->setMinimumWidth(plotMinWidth);
     chartOptRow->setVisible(look.options);
     groupRow->setVisible(look.groups);
     thdRow->setVisible(look.thd);
@@ -220,14 +216,7 @@ void PanelIec::syncResultLayout(bool fit, bool upper)
                 if (shortage - qMax(given, 0) > 0)
                     left->hide();
             }
-            if (shortage > 0 && voltPlot->minimumWidth() > 84) {
-                voltPlot->setMinimumWidth(84);
-                currPlot->setMinimumWidth(84);
-            }
-            if (plotMinWidth > 0 && voltPlot->minimumWidth() < plotMinWidth && shortage < -7) {
-                voltPlot->setMinimumWidth(plotMinWidth);
-                currPlot->setMinimumWidth(plotMinWidth);
-            }
+            // The chart keeps its readable width: what is still short, the table scrolls.
             if (leftPanelWanted && leftPanelWidth > 0 && !left->isVisible()) {
                 const int free = mainSplitter->width() - (fitWidth + voltPlot->minimumWidth() + hU)
                                  - mainSplitter->handleWidth();

@@ -5,6 +5,7 @@
 #include "iec/panel/PanelIec.h"
 
 #include "iec/panel/IecChartStyle.h"
+#include "iec/panel/session/IecCsv.h"
 #include "iec/panel/session/IecDecimate.h"
 #include "iec/panel/session/IecFunctionTable.h"
 #include "iec/panel/session/IecSession.h"
@@ -26,25 +27,12 @@ const QColor UnitColours[12] = {{55, 138, 221}, {216, 90, 48},  {29, 158, 117}, 
                                 {127, 119, 221}, {212, 83, 126}, {99, 153, 34},  {24, 95, 165},
                                 {153, 60, 29},  {83, 74, 183},  {136, 135, 128}, {226, 75, 74}};
 
-QString unitColumnName(int u)
-{
-    static const char* sums[4] = {"ΣA", "ΣB", "ΣC", "ΣD"};
-    return u < 8 ? trPanel("Unit %1").arg(u + 1) : QString::fromUtf8(sums[qBound(0, u - 8, 3)]);
-}
-
-QString quantityName(int q)
-{
-    static const char* names[9] = {"U (V)", "I (A)", "P (W)", "Q (var)", "S (VA)", "λ", "φ (°)", "fU (Hz)", "fI (Hz)"};
-    return trPanel(names[qBound(0, q, 8)]);
-}
 }
 
 // --- waveform ---------------------------------------------------------------------------------------
 
-void PanelIec::onWaveChanged(const QString& status)
+void PanelIec::onWaveChanged()
 {
-    if (!status.isEmpty() && session->currentViewKind() == 4)
-        showStatus(status);
     if (session->funcKind != IecFunc::Normal || session->currentViewKind() != 4)
         return;
     if (!session->acquiring) {
@@ -66,6 +54,7 @@ void PanelIec::refreshWaveView()
     const bool skipped = c <= 8 && c - 1 < session->waveSkip.size() && session->waveSkip.at(c - 1);
     const bool held = !session->waveVolt.isEmpty() || !session->waveCurr.isEmpty();
     if (session->acquiring && index <= 7 && !skipped) {
+        session->setWaveNote(QString());
         if (held)
             drawWaveCharts();
         if (session->linkUp)
@@ -96,12 +85,13 @@ void PanelIec::refreshWaveView()
     }
     if (session->acquiring) {
         if (index > 7)
-            showStatus(tr("%1 has no waveform data (only units 1–8 have waveform blocks), please choose another unit")
-                           .arg(unitCombo->currentText()));
+            session->setWaveNote(tr("%1 has no waveform data (only units 1–8 have waveform blocks), please choose "
+                                    "another unit")
+                                     .arg(unitCombo->currentText()));
         else
-            showStatus(tr("Unit %1 waveform returns 83 02 — no longer read in this session; switch unit or restart "
-                          "acquisition")
-                           .arg(c));
+            session->setWaveNote(tr("Unit %1 waveform returns 83 02 — no longer read in this session; switch unit or "
+                                    "restart acquisition")
+                                     .arg(c));
     }
 }
 
@@ -194,7 +184,7 @@ void PanelIec::loadTrendFromStore()
     IecTrendSeries series;
     if (!s->readTrend(q, u, first, last, &series) || series.t.isEmpty()) {
         clearTrendCache();
-        showStatus(tr("No %1 data in this range").arg(unitColumnName(u)));
+        showStatus(tr("No %1 data in this range").arg(IecCsv::unitName(u)));
         drawTrend();
         return;
     }
@@ -258,15 +248,15 @@ void PanelIec::drawTrend()
         ticker->setDateTimeFormat(reviewMode ? QStringLiteral("MM-dd\nhh:mm") : QStringLiteral("hh:mm:ss"));
         voltPlot->xAxis->setTicker(ticker);
         voltPlot->xAxis->setLabel(tr("Time"));
-        voltPlot->yAxis->setLabel(quantityName(q));
-        QString title = tr("Trend · %1 · %2").arg(quantityName(q), unitColumnName(u));
+        voltPlot->yAxis->setLabel(IecCsv::quantityName(q));
+        QString title = tr("Trend · %1 · %2").arg(IecCsv::quantityName(q), IecCsv::unitName(u));
         if (s == 2)
             title += tr(" (no response)");
         if (reviewMode)
             title += tr(" · review");
         setChartTitle(voltPlot, title);
         if (s != 2) {
-            QCPGraph* g = addStyledGraph(voltPlot, {}, {}, colour, unitColumnName(u));
+            QCPGraph* g = addStyledGraph(voltPlot, {}, {}, colour, IecCsv::unitName(u));
             g->setAdaptiveSampling(false);
             g->setAntialiased(false);
             if (band) {

@@ -20,6 +20,7 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 // Keeps the wait cursor and the busy flag of the session for the length of a gathering.
@@ -157,7 +158,24 @@ bool PanelIec::reportGather(IecReportData& d, QString* err)
         }
     }
     // A test still running at the meter is reported as partial: it gets no final verdict.
-    d.partial = settings.size() < 4 || regU32(settings, 0) == 0;
+    const quint32 state = settings.size() >= 4 ? regU32(settings, 0) : quint32(-1);
+    d.partial = settings.size() < 4 || state == 0;
+    // A reset meter, or one that has run no test, holds zeros that are no test's values.
+    d.noTest = state == 2 || (status.size() >= 4 && regU32(status, 0) == 0);
+    if (d.noTest) {
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        for (QList<double>* list : {&d.powerLive, &d.powerAvg, &d.powerMin, &d.powerMax})
+            list->fill(none, 16);
+        for (QList<float>* list : {&d.harmLive, &d.harmAvg, &d.harmMax})
+            list->fill(float(none), 86);
+        d.waveU.clear();
+        d.waveI.clear();
+    }
+    const double setMinutes = settings.size() >= 16 ? double(regFloat(settings, 12)) : 0.0;
+    const double ranMinutes = status.size() >= 8 ? double(regFloat(status, 4)) : -1.0;
+    d.endedEarly = !d.partial && !d.noTest && state == 1 && setMinutes > 0.05 && ranMinutes >= 0
+                   && std::round(ranMinutes * 10.0) < std::round(setMinutes * 10.0);
+    d.setDurationText = durationMinText(setMinutes);
     return true;
 }
 
@@ -199,7 +217,7 @@ bool PanelIec::reportGatherFlick(IecFlickReportData& d, QString* err)
             const int blocks = (recorded - 1) / 20 + 1;
             int stored = 0;
             for (int b = 1; b <= blocks && stored < 60; ++b) {
-                if (b - 1 < session->flickBlockLoaded.size() && session->flickBlockLoaded.at(b - 1))
+                if (session->flickBlockComplete(b))
                     continue;
                 if (stored % 4 == 0) {
                     showStatus(tr("Reading the remaining flicker records %1 / %2…").arg(b).arg(blocks));

@@ -400,6 +400,7 @@ void PanelIec::showFlickRecords()
     }
     if (session->currentViewKind() == 7)
         drawFlickerTrend();
+    fitColumnsToWidth(mainTable);
 }
 
 void PanelIec::drawFlickerTrend()

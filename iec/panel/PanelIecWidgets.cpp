@@ -77,11 +77,13 @@ void PanelIec::buildToolBar()
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // The address fields: every edit is the address the next Connect uses.
     const auto addressEdit = [this](const QString& label, const QString& text, const char* name, int width,
-                                    QString IecSession::*field, QString PanelIec::*mirror) {
+                                    const QString& longest, QString IecSession::*field, QString PanelIec::*mirror) {
         toolBar->addWidget(new QLabel(label));
         auto* edit = new QLineEdit(text);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setMaximumWidth(width);
+        // Never narrower than the longest address it holds.
+        edit->setMinimumWidth(qMin(width, edit->fontMetrics().horizontalAdvance(longest) + 16));
         edit->setMaximumHeight(28);
         connect(edit, &QLineEdit::textChanged, this, [this, field, mirror](const QString& t) {
             this->*mirror = t;
@@ -90,8 +92,10 @@ void PanelIec::buildToolBar()
         toolBar->addWidget(edit);
         return edit;
     };
-    ipEdit = addressEdit(tr(" IP:"), hostIp, "ipEdit", 130, &IecSession::hostIp, &PanelIec::hostIp);
-    portEdit = addressEdit(tr(" Port:"), hostPort, "portEdit", 70, &IecSession::hostPort, &PanelIec::hostPort);
+    ipEdit = addressEdit(tr(" IP:"), hostIp, "ipEdit", 130, QStringLiteral("255.255.255.255"), &IecSession::hostIp,
+                         &PanelIec::hostIp);
+    portEdit = addressEdit(tr(" Port:"), hostPort, "portEdit", 70, QStringLiteral("65535"), &IecSession::hostPort,
+                           &PanelIec::hostPort);
 
     actConnect = toolBar->addAction(QIcon(QStringLiteral("./res/icon/widget/All-disconnect.png")), tr("Connect"));
     actConnect->setObjectName(QStringLiteral("actConnect"));
@@ -101,6 +105,7 @@ void PanelIec::buildToolBar()
     toolBar->addSeparator();
     toolBar->addWidget(new QLabel(tr(" Function:")));
     funcCombo = new QComboBox;
+    fitComboToEntries(funcCombo);
     funcCombo->setObjectName(QStringLiteral("funcCombo"));
     funcCombo->setMinimumWidth(110);
     funcCombo->setMaximumHeight(28);
@@ -174,6 +179,7 @@ void PanelIec::buildTabRow()
 
     unitLabel = new QLabel(tr("Unit"));
     unitCombo = new QComboBox;
+    fitComboToEntries(unitCombo);
     unitCombo->setObjectName(QStringLiteral("unitCombo"));
     connect(unitCombo, &QComboBox::currentIndexChanged, this, &PanelIec::onUnitChanged);
     row->addWidget(unitLabel);
@@ -181,6 +187,7 @@ void PanelIec::buildTabRow()
 
     sourceLabel = new QLabel(tr("Data source"));
     sourceCombo = new QComboBox;
+    fitComboToEntries(sourceCombo);
     sourceCombo->setObjectName(QStringLiteral("sourceCombo"));
     connect(sourceCombo, &QComboBox::currentIndexChanged, this, &PanelIec::onSourceChanged);
     row->addWidget(sourceLabel);
@@ -201,6 +208,7 @@ void PanelIec::buildTabRow()
 
     intervalLabel = new QLabel(tr("Sample interval"));
     intervalCombo = new QComboBox;
+    fitComboToEntries(intervalCombo);
     intervalCombo->setObjectName(QStringLiteral("intervalCombo"));
     for (int ms : {50, 100, 200, 500, 1000, 2000})
         intervalCombo->addItem(ms <= 999 ? QStringLiteral("%1 ms").arg(ms)
@@ -303,6 +311,7 @@ QWidget* PanelIec::buildTablePane()
     auxTable->setObjectName(QStringLiteral("auxTable"));
     for (QTableWidget* t : {mainTable, auxTable}) {
         setupTable(t);
+        t->viewport()->installEventFilter(this);
         layout->addWidget(t, 1);
     }
     connect(mainTable->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
@@ -379,6 +388,7 @@ QWidget* PanelIec::buildHarmonicPage()
     opt->setSpacing(8);
     opt->addWidget(new QLabel(tr("Show")));
     magCombo = new QComboBox;
+    fitComboToEntries(magCombo);
     magCombo->setObjectName(QStringLiteral("magCombo"));
     magCombo->addItems({tr("Harmonic magnitude"), tr("Harmonic content rate")});
     opt->addWidget(magCombo);
@@ -442,10 +452,10 @@ QWidget* PanelIec::buildHarmonicPage()
         t->setMinimumWidth(120);
     }
     for (QCustomPlot* p : {voltPlot, currPlot}) {
-        p->setMinimumWidth(160);
-        // A chart never collapses to nothing: it draws on every resize, and a buffer of no size
-        // cannot be painted.
-        p->setMinimumHeight(60);
+        p->setMinimumWidth(ChartMinWidth);
+        // A chart never shrinks below what its axes, labels and a drawing area need: it draws on
+        // every resize, and one squeezed beside its table can be read no more.
+        p->setMinimumHeight(ChartMinHeight);
         p->axisRect()->setupFullAxesBox();
         setupChart(p);
         p->setMouseTracking(true);

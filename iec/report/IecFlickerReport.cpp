@@ -76,9 +76,16 @@ Counts countOverLimits(const IecFlickReportData& d)
     return c;
 }
 
+// Still running, fewer records read than the meter holds, or ended before its set record count.
 bool isPartial(const IecFlickReportData& d)
 {
-    return d.partial || d.recordCount > d.records.size();
+    return d.partial || d.recordCount > d.records.size() || (d.recordSetting > 0 && d.recordCount < d.recordSetting);
+}
+
+// Plt is formed from pltCount Pst values: a test of fewer records has none.
+bool pltMissing(const IecFlickReportData& d)
+{
+    return d.pltCount > 0 && d.records.size() < d.pltCount;
 }
 
 } // namespace
@@ -113,9 +120,13 @@ QString flickerRecordTable(const IecFlickReportData& d, QString* note, const QLi
 {
     const int n = int(d.records.size());
     if (note) {
-        *note = d.recordCount > n ? tr("Meter recorded %1 entries, %2 read").arg(d.recordCount).arg(n)
-                                  : tr("%1 entries in total").arg(n);
-        *note += tr(", all listed.");
+        if (n == 0 && d.recordCount == 0) {
+            *note = tr("The meter holds no records.");
+        } else {
+            *note = d.recordCount > n ? tr("Meter recorded %1 entries, %2 read").arg(d.recordCount).arg(n)
+                                      : tr("%1 entries in total").arg(n);
+            *note += tr(", all listed.");
+        }
     }
     struct Column
     {
@@ -164,13 +175,15 @@ QString flickerRecordTable(const IecFlickReportData& d, QString* note, const QLi
 QString flickerBody(const IecFlickReportData& d, const BreakLists& breaks, bool single)
 {
     const bool partial = isPartial(d);
+    const bool none = d.records.isEmpty();
+    const bool noPlt = pltMissing(d);
     const Counts counts = countOverLimits(d);
     QString html = tr("<h1>IEC Flicker Test Report</h1>");
-    if (partial)
+    if (partial && !none)
         html += QStringLiteral("<p class=\"sub\">%1</p>")
                     .arg(tr("Partial test: %1 of %2 records read; the results below are not a complete verdict.")
                              .arg(d.records.size())
-                             .arg(qMax<qsizetype>(d.recordCount, d.records.size())));
+                             .arg(qMax<qsizetype>(qMax(d.recordCount, d.recordSetting), d.records.size())));
     html += sectionHeading(QStringLiteral("1"), tr("Test overview"), false);
     html += tableCaption(QStringLiteral("1-1"), tr("Test overview"));
     html += tableOpen();
@@ -198,8 +211,18 @@ QString flickerBody(const IecFlickReportData& d, const BreakLists& breaks, bool 
         const Quantity& q = quantities[k];
         const double limit = d.*(q.limit);
         // A quantity over its limit has failed even in a partial test; one that has not is still
-        // open until the test is complete.
-        QString verdict = counts.over[k] > 0 ? tr("<b>Fail</b>") : partial ? tr("Not complete") : tr("Pass");
+        // open until the test is complete, and one without a value is not judged at all.
+        QString verdict;
+        if (counts.over[k] > 0)
+            verdict = tr("<b>Fail</b>");
+        else if (none)
+            verdict = tr("No records");
+        else if (k == 4 && noPlt)
+            verdict = tr("No value");
+        else if (partial)
+            verdict = tr("Not complete");
+        else
+            verdict = tr("Pass");
         if (counts.over[k] > 0)
             failedNames << QString::fromLatin1(q.name);
         html += QStringLiteral("<tr>") + cell(QString::fromLatin1(q.name), QString(), 0)
@@ -208,8 +231,12 @@ QString flickerBody(const IecFlickReportData& d, const BreakLists& breaks, bool 
                 + cell(QString::number(counts.over[k]), QStringLiteral("n"), 0) + cell(verdict, QStringLiteral("c"), 0)
                 + QStringLiteral("</tr>");
     }
+    // An overall conclusion needs every value it judges: a test that holds no record, is partial
+    // or has no Plt gets none (unless something has already failed).
     QString conclusion;
-    if (partial && counts.failedRecords > 0)
+    if (none)
+        conclusion = tr("<b>No overall conclusion</b> (the meter holds no flicker records)");
+    else if (partial && counts.failedRecords > 0)
         conclusion = tr("<b>Partial test, failed so far</b> (%1 over the limit, %2 entries; not a complete verdict)")
                          .arg(failedNames.join(tr(", ")))
                          .arg(counts.failedRecords);
@@ -219,6 +246,10 @@ QString flickerBody(const IecFlickReportData& d, const BreakLists& breaks, bool 
         conclusion = tr("<b>Overall conclusion: Fail</b> (%1 over the limit, %2 entries)")
                          .arg(failedNames.join(tr(", ")))
                          .arg(counts.failedRecords);
+    else if (noPlt)
+        conclusion = tr("<b>No overall conclusion</b> (Plt has no value: it needs %1 records, the test has %2)")
+                         .arg(d.pltCount)
+                         .arg(d.records.size());
     else
         conclusion = tr("<b>Overall conclusion: Pass</b>");
     html += QStringLiteral("<tr><td class=\"bl\" colspan=\"5\">%1</td></tr>").arg(conclusion);

@@ -80,10 +80,19 @@ QString harmonicDetailTable(const IecReportData& d, bool current, const QList<in
 QString harmonicsBody(const IecReportData& d, const BreakLists& breaks, bool single)
 {
     QString html = tr("<h1>IEC Harmonic Test Report</h1>");
-    if (d.partial)
-        html += QStringLiteral("<p class=\"sub\">%1</p>")
-                    .arg(tr("Partial test: the values below were read before the test ended; they are not the "
-                            "test's final result."));
+    QString note;
+    if (d.noTest)
+        note = tr("No test data: the meter holds no harmonics test (it was reset or has run none); no value below is a "
+                  "test result.");
+    else if (d.partial)
+        note = tr("Partial test: the values below were read before the test ended; they are not the test's final "
+                  "result.");
+    else if (d.endedEarly)
+        note = tr("Partial test: the test was stopped after %1 of its %2; the values below are not those of the whole "
+                  "test.")
+                   .arg(d.durationText, d.setDurationText);
+    if (!note.isEmpty())
+        html += QStringLiteral("<p class=\"sub\">%1</p>").arg(note.toHtmlEscaped());
     html += sectionHeading(QStringLiteral("1"), tr("Test overview"), false);
     html += tableCaption(QStringLiteral("1-1"), tr("Test overview"));
     html += tableOpen();

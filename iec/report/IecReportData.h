@@ -22,4 +22,10 @@ struct IecReportData
     QList<double> waveI;
     // The test had not ended when the values were read: the report says so.
     bool partial = false;
+    // The test was stopped before its set duration: its values are not those of the whole test.
+    bool endedEarly = false;
+    QString setDurationText;
+    // The meter holds no test (reset, or none run since it was switched on): no value shown is a
+    // test's result, so none is shown.
+    bool noTest = false;
 };

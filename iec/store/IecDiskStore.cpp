@@ -15,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <future>
 #include <limits>
 
@@ -94,47 +95,63 @@ bool IecDiskStore::removeRecording(const QString& path)
     return true;
 }
 
-void IecDiskStore::readFileMeta(const QString& path, int* exported, int* period, QString* device, QString* sess)
+// The meta keys of a recording file; false when it cannot be opened.
+bool IecDiskStore::readMetaTable(const QString& path, QHash<QString, QString>* meta)
 {
-    if (exported)
-        *exported = 0;
-    if (period)
-        *period = 0;
-    if (device)
-        device->clear();
-    if (sess)
-        sess->clear();
+    meta->clear();
     sqlite3* db = nullptr;
     if (!QFileInfo(path).isFile()
         || sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
                != SQLITE_OK) {
         sqlite3_close(db);
-        if (exported)
-            *exported = -1;
-        return;
+        return false;
     }
     sqlite3_busy_timeout(db, 3000);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT k,v FROM meta", -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QString k = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-            const QString v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-            bool ok = false;
-            if (k == QLatin1String("exported") && exported) {
-                const int n = v.toInt(&ok);
-                *exported = ok ? n : 0;
-            } else if (k == QLatin1String("period") && period) {
-                const int n = v.toInt(&ok);
-                *period = ok ? n : 0;
-            } else if (k == QLatin1String("device") && device) {
-                *device = v;
-            } else if (k == QLatin1String("sess") && sess) {
-                *sess = v;
-            }
-        }
+        while (sqlite3_step(st) == SQLITE_ROW)
+            meta->insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
+    return true;
+}
+
+void IecDiskStore::readFileMeta(const QString& path, int* exported, int* period, QString* device, QString* sess)
+{
+    QHash<QString, QString> meta;
+    const bool opened = readMetaTable(path, &meta);
+    auto number = [&meta](const char* key) {
+        bool ok = false;
+        const int n = meta.value(QLatin1String(key)).toInt(&ok);
+        return ok ? n : 0;
+    };
+    if (exported)
+        *exported = opened ? number("exported") : -1;
+    if (period)
+        *period = number("period");
+    if (device)
+        *device = meta.value(QStringLiteral("device"));
+    if (sess)
+        *sess = meta.value(QStringLiteral("sess"));
+}
+
+// A recording whose session did not end ("closed" still "0") and that no live store or writer
+// holds: what was committed before a crash or a kill. It is kept, and its place logged once.
+bool IecDiskStore::keptAsInterrupted(const QString& path, const QHash<QString, QString>& meta)
+{
+    const QString sess = meta.value(QStringLiteral("sess"));
+    if (sess.isEmpty() || meta.value(QStringLiteral("closed")) != QLatin1String("0") || isLive(sess)
+        || heldByWriter(path))
+        return false;
+    static QSet<QString> logged;
+    QMutexLocker lock(&registryMutex());
+    if (!logged.contains(path)) {
+        logged.insert(path);
+        qWarning("IEC recording of a session that did not end is kept: %s", qUtf8Printable(QDir::toNativeSeparators(path)));
+    }
+    return true;
 }
 
 bool IecDiskStore::begin(const QString& device, int periodMs, const QString& dirIn, QString* err)
@@ -163,38 +180,31 @@ bool IecDiskStore::begin(const QString& device, int periodMs, const QString& dir
         clean = QStringLiteral("dev");
 
     // Keep at most three recordings in the folder (newest first), never a file another session
-    // of this device left, nor an exported one; resume this store's own file of the device.
-    QString preferred, other;
+    // of this device left, nor an exported one; a recording that a crash cut short is kept
+    // beside them. Every session records into a file of its own.
     int kept = 0;
     const QFileInfoList files = QDir(dir).entryInfoList({QStringLiteral("*.db")}, QDir::Files, QDir::Time);
     for (const QFileInfo& fi : files) {
         const QString p = fi.absoluteFilePath();
-        int exported = 0, period = 0;
-        QString dev, sess;
-        readFileMeta(p, &exported, &period, &dev, &sess);
-        if (exported == 1) {
+        QHash<QString, QString> meta;
+        readMetaTable(p, &meta);
+        const QString sess = meta.value(QStringLiteral("sess"));
+        if (meta.value(QStringLiteral("exported")) == QLatin1String("1")) {
             removeRecording(p);
-        } else if (dev == device && sess != sessId) {
+        } else if (sess != sessId && keptAsInterrupted(p, meta)) {
+            continue;
+        } else if (meta.value(QStringLiteral("device")) == device && sess != sessId) {
             removeRecording(p);
         } else if (kept >= 3) {
             removeRecording(p);
         } else {
             ++kept;
-            if (dev == device && sess == sessId && exported == 0) {
-                if (preferred.isEmpty() && period == periodMs)
-                    preferred = p;
-                else if (other.isEmpty())
-                    other = p;
-            }
         }
     }
-    QString path = !preferred.isEmpty() ? preferred : other;
-    if (path.isEmpty()) {
-        const QString base = QStringLiteral("%1_%2").arg(clean, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
-        path = QDir(dir).absoluteFilePath(base + QStringLiteral(".db"));
-        for (int n = 2; QFileInfo::exists(path); ++n)
-            path = QDir(dir).absoluteFilePath(QStringLiteral("%1_%2.db").arg(base).arg(n));
-    }
+    const QString base = QStringLiteral("%1_%2").arg(clean, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    QString path = QDir(dir).absoluteFilePath(base + QStringLiteral(".db"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(dir).absoluteFilePath(QStringLiteral("%1_%2.db").arg(base).arg(n));
 
     auto s = std::make_unique<IecStoreSession>();
     s->path = path;
@@ -231,12 +241,8 @@ void IecDiskStore::append(qint64 ms, const QList<double>& values)
 {
     if (!session || !session->writeOpen.load())
         return;
-    IecStoreSession::Row row;
-    row.ms = ms;
-    row.v.fill(std::numeric_limits<double>::quiet_NaN());
-    const int n = int(qMin<qsizetype>(IecStoreSession::Columns, values.size()));
-    for (int i = 0; i < n; ++i)
-        row.v[size_t(i)] = values.at(i);
+    const qsizetype n = qMin<qsizetype>(IecStoreSession::Columns, values.size());
+    bool batchDue = false;
     {
         std::lock_guard<std::mutex> lock(session->mutex);
         if (session->stop)
@@ -245,9 +251,17 @@ void IecDiskStore::append(qint64 ms, const QList<double>& values)
             session->queue.erase(session->queue.begin(), session->queue.begin() + 2500);
             session->lostRows += 2500;
         }
-        session->queue.push_back(row);
+        // Filled where it lies in the queue: a row is copied once.
+        IecStoreSession::Row& row = session->queue.emplace_back();
+        row.ms = ms;
+        std::copy(values.cbegin(), values.cbegin() + n, row.v.begin());
+        std::fill(row.v.begin() + n, row.v.end(), std::numeric_limits<double>::quiet_NaN());
+        batchDue = session->queue.size() == IecStoreSession::BatchRows;
     }
-    session->wake.notify_one();
+    // The writer acts on a full batch (or its 500 ms): waking it for every row would only make it
+    // check the queue and sleep again, a thread switch per row.
+    if (batchDue)
+        session->wake.notify_one();
 }
 
 void IecDiskStore::end()

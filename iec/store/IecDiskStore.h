@@ -3,6 +3,7 @@
 #include "iec/store/IecRangeCount.h"
 #include "iec/store/IecTrendSeries.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -24,7 +25,8 @@ struct sqlite3;
 //
 // Each store has a session id for its lifetime, listed in the process's registry of live
 // sessions; purgeStale() deletes recording files of no live session whose writer lock no process
-// holds.
+// holds, except a recording whose session never ended (a crash): that one is kept and its place
+// logged. Every begin records into a new file.
 class IecDiskStore : public QObject
 {
     Q_OBJECT
@@ -67,6 +69,8 @@ private:
     static bool heldByWriter(const QString& path);
     static bool removeRecording(const QString& path);
     static bool isLive(const QString& sess);
+    static bool readMetaTable(const QString& path, QHash<QString, QString>* meta);
+    static bool keptAsInterrupted(const QString& path, const QHash<QString, QString>& meta);
 
     QString sessId;
     std::unique_ptr<IecStoreSession> session;

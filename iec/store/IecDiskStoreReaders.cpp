@@ -202,9 +202,12 @@ int IecDiskStore::purgeStale()
     const QFileInfoList files = QDir(defaultDir()).entryInfoList({QStringLiteral("*.db")}, QDir::Files, QDir::Unsorted);
     for (const QFileInfo& fi : files) {
         const QString p = fi.absoluteFilePath();
-        QString sess;
-        readFileMeta(p, nullptr, nullptr, nullptr, &sess);
+        QHash<QString, QString> meta;
+        readMetaTable(p, &meta);
+        const QString sess = meta.value(QStringLiteral("sess"));
         if (!sess.isEmpty() && isLive(sess))
+            continue;
+        if (keptAsInterrupted(p, meta))
             continue;
         // A file that a writer (of this or another program) holds is being recorded, whether or
         // not its meta can be read yet.

@@ -21,6 +21,8 @@ struct sqlite3_stmt;
 struct IecStoreSession
 {
     static constexpr int Columns = 108;
+    // The writer writes as soon as this many rows wait, else every 500 ms.
+    static constexpr size_t BatchRows = 200;
     struct Row
     {
         qint64 ms = 0;

@@ -26,6 +26,12 @@ qint64 metaNumber(sqlite3* db, const char* key)
     return v;
 }
 
+// The file and its write-ahead log: what the recording takes on disk.
+qint64 fileSize(const IecStoreSession* s)
+{
+    return QFileInfo(s->path).size() + QFileInfo(s->path + QStringLiteral("-wal")).size();
+}
+
 QString errorOf(sqlite3* db)
 {
     return QString::fromUtf8(sqlite3_errmsg(db));
@@ -55,7 +61,10 @@ QString IecStoreWriter::schema()
 bool IecStoreWriter::open(IecStoreSession* s, QString* err)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(s->path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+    // Only the writer thread ever uses this connection: SQLite's own locking of it per call
+    // (a fifth of the writer's time) buys nothing.
+    if (sqlite3_open_v2(s->path.toUtf8().constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK) {
         *err = errorOf(db);
         sqlite3_close(db);
@@ -183,7 +192,7 @@ bool IecStoreWriter::writeBatch(IecStoreSession* s, const std::deque<IecStoreSes
         ++s->rows;
     }
     if (ok && sqlite3_exec(s->db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        const qint64 bytes = QFileInfo(s->path).size() + QFileInfo(s->path + QStringLiteral("-wal")).size();
+        const qint64 bytes = fileSize(s);
         s->fileBytes = bytes;
         if (bytes > SizeLimit)
             s->writeState = 1;
@@ -234,6 +243,7 @@ void IecStoreWriter::run(IecStoreSession* s, const std::function<void(const QStr
     writeMeta(s, "exported", QStringLiteral("0"));
     writeMeta(s, "closed", QStringLiteral("0"));
     writeMeta(s, "lay", QStringLiteral("c000..c107 = p*12+c; U I P Q S lam phi fU fI"));
+    s->fileBytes = fileSize(s);
     s->writeOpen = true;
     opened(QString());
 
@@ -243,7 +253,7 @@ void IecStoreWriter::run(IecStoreSession* s, const std::function<void(const QStr
         {
             std::unique_lock<std::mutex> lock(s->mutex);
             const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-            s->wake.wait_until(lock, until, [s] { return s->stop || s->queue.size() >= 200; });
+            s->wake.wait_until(lock, until, [s] { return s->stop || s->queue.size() >= IecStoreSession::BatchRows; });
             batch.swap(s->queue);
             stopping = s->stop;
         }

@@ -1,5 +1,7 @@
 #include "tests/support/FakeIecMeter.h"
 
+#include "tests/support/BitwiseCrc16.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
@@ -9,30 +11,15 @@
 #include <QTimer>
 #include <QVector>
 
-#include <array>
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-// The meter's own CRC-16/MODBUS, table-driven (the link computes it bit by bit), so that a fault
-// in either shows against the other.
+// The meter computes its CRC bit by bit (the link from a table).
 quint16 crc16(const QByteArray& bytes)
 {
-    static const auto table = [] {
-        std::array<quint16, 256> t{};
-        for (int n = 0; n < 256; ++n) {
-            quint16 v = quint16(n);
-            for (int k = 0; k < 8; ++k)
-                v = (v & 1) ? quint16((v >> 1) ^ 0xA001) : quint16(v >> 1);
-            t[size_t(n)] = v;
-        }
-        return t;
-    }();
-    quint16 crc = 0xFFFF;
-    for (const char c : bytes)
-        crc = quint16((crc >> 8) ^ table[size_t((crc ^ quint8(c)) & 0xFF)]);
-    return crc;
+    return bitwiseCrc16(bytes);
 }
 
 QByteArray sealed(QByteArray frame)
@@ -80,6 +67,7 @@ struct FakeIecMeter::State
     QVector<quint16> regs = QVector<quint16>(65536, 0);
     QHash<quint32, QList<quint16>> blocks;
     QHash<quint16, quint8> exceptions;
+    QHash<quint16, FakeIecMeter::AddressFault> addressFaults;
     bool blocksStandard = false;
     int corrupt = 0;
     int delayCount = 0;
@@ -214,6 +202,8 @@ public:
         outgoing.clear();
     }
 
+    void stopListening() { server.close(); }
+
     int open() const
     {
         int n = 0;
@@ -263,14 +253,18 @@ private:
         {
             QMutexLocker lock(&state->lock);
             state->log.append({state->clock.elapsed(), frame});
+            const FakeIecMeter::AddressFault fault
+                = frame.size() >= 4 ? state->addressFaults.value(u16At(frame, 2)) : FakeIecMeter::AddressFault();
             if (state->dropIn > 0 && --state->dropIn == 0) {
                 state->dropIn = -1;
                 drop = true;
             } else if (state->silent > 0) {
                 --state->silent;
                 return;
+            } else if (fault.silent) {
+                return;
             } else {
-                reply = answer(frame);
+                reply = answer(frame, fault);
                 if (reply.isEmpty())
                     return;
                 if (state->corrupt > 0) {
@@ -291,6 +285,8 @@ private:
                 if (state->delayCount > 0) {
                     --state->delayCount;
                     out.notBefore = state->clock.elapsed() + state->delayMs;
+                } else if (fault.lateMs > 0) {
+                    out.notBefore = state->clock.elapsed() + fault.lateMs;
                 }
             }
         }
@@ -337,18 +333,19 @@ private:
         }
     }
 
-    QByteArray exception(quint8 function, quint8 code) const
+    QByteArray exception(quint8 function, quint8 code, quint8 unit) const
     {
         QByteArray r;
-        r.append(char(state->replyUnit));
+        r.append(char(unit));
         r.append(char(function | 0x80));
         r.append(char(code));
         return sealed(r);
     }
 
     // Called with the state locked.
-    QByteArray answer(const QByteArray& frame)
+    QByteArray answer(const QByteArray& frame, const FakeIecMeter::AddressFault& fault)
     {
+        const quint8 unit = fault.unit >= 0 ? quint8(fault.unit) : state->replyUnit;
         if (frame.size() < 4 || crc16(frame.left(frame.size() - 2))
                                     != quint16(quint8(frame.at(frame.size() - 2)) | (quint8(frame.back()) << 8)))
             return {}; // a meter ignores a damaged request
@@ -356,17 +353,19 @@ private:
             return {};
         const quint8 function = quint8(frame.at(1));
         if (function != 0x03 && function != 0x10 && function != 0x06)
-            return exception(function, 0x01);
+            return exception(function, 0x01, unit);
         const quint16 start = u16At(frame, 2);
         const quint16 count = u16At(frame, 4);
         if (state->exceptions.contains(start))
-            return exception(function, state->exceptions.value(start));
+            return exception(function, state->exceptions.value(start), unit);
         QByteArray r;
-        r.append(char(state->replyUnit));
+        r.append(char(unit));
         r.append(char(function));
         if (function == 0x03) {
             if (isBlock(start)) {
-                const QList<quint16> regs = state->blockContent(start, count);
+                QList<quint16> regs = state->blockContent(start, count);
+                if (fault.registers >= 0)
+                    regs = regs.mid(0, fault.registers);
                 if (state->blocksStandard) {
                     r.append(char((2 * regs.size()) & 0xFF));
                 } else {
@@ -382,8 +381,9 @@ private:
                 state->statusRead(Harmonics);
             if (start <= 0xF120 && start + count > 0xF120)
                 state->statusRead(Flicker);
-            r.append(char((2 * count) & 0xFF));
-            for (int i = 0; i < count; ++i)
+            const int served = fault.registers >= 0 ? qMin<int>(fault.registers, count) : count;
+            r.append(char((2 * served) & 0xFF));
+            for (int i = 0; i < served; ++i)
                 putU16(r, state->regs.at(quint16(start + i)));
             return sealed(r);
         }
@@ -393,7 +393,7 @@ private:
             return sealed(r);
         }
         if (frame.size() < 9)
-            return exception(function, 0x03);
+            return exception(function, 0x03, unit);
         for (int i = 0; i < count && 7 + 2 * i + 1 < frame.size() - 2; ++i)
             state->regs[quint16(start + i)] = u16At(frame, 7 + 2 * i);
         if (count >= 2 && (start == 0xEF00 || start == 0xF100))
@@ -530,6 +530,18 @@ void FakeIecMeter::answerBlocksStandard(bool on)
     state->blocksStandard = on;
 }
 
+void FakeIecMeter::setAddressFault(quint16 address, const AddressFault& fault)
+{
+    QMutexLocker lock(&state->lock);
+    state->addressFaults.insert(address, fault);
+}
+
+void FakeIecMeter::clearAddressFaults()
+{
+    QMutexLocker lock(&state->lock);
+    state->addressFaults.clear();
+}
+
 void FakeIecMeter::corruptCrc(int replies)
 {
     QMutexLocker lock(&state->lock);
@@ -572,6 +584,12 @@ void FakeIecMeter::dropLink()
 {
     Server* s = server;
     QMetaObject::invokeMethod(s, [s] { s->dropAll(); }, Qt::BlockingQueuedConnection);
+}
+
+void FakeIecMeter::stopListening()
+{
+    Server* s = server;
+    QMetaObject::invokeMethod(s, [s] { s->stopListening(); }, Qt::BlockingQueuedConnection);
 }
 
 void FakeIecMeter::dropAfter(int requests)

@@ -20,7 +20,8 @@
 //
 // The meter answers in its own thread, so code under test may block the test's thread while it
 // waits. Faults: a corrupted CRC, late replies (answered in order), replies split over several TCP
-// writes, silence, exceptions, another unit id, and dropping the link. Every request is logged
+// writes, silence, exceptions, another unit id, and dropping the link, each for a number of
+// replies or for the requests at one address. Every request is logged
 // with its arrival time.
 class FakeIecMeter
 {
@@ -53,6 +54,19 @@ public:
     // Answer block addresses with a standard read reply (byte 2 = byte count) instead.
     void answerBlocksStandard(bool on);
 
+    // Faults of the requests that start at one address, for as long as they are set: the replies
+    // come lateMs late (still in order), never (silent), carry only `registers` registers (a
+    // well-formed short reply; 0 for none) or come from another unit id.
+    struct AddressFault
+    {
+        int lateMs = 0;
+        bool silent = false;
+        int registers = -1;
+        int unit = -1;
+    };
+    void setAddressFault(quint16 address, const AddressFault& fault);
+    void clearAddressFaults();
+
     void corruptCrc(int replies);
     void delayReplies(int replies, int ms);
     void splitReplies(int replies, int parts);
@@ -60,6 +74,8 @@ public:
     void setException(quint16 address, quint8 code);
     void setReplyUnit(quint8 unit);
     void dropLink();
+    // Takes no new connection; the open ones stay.
+    void stopListening();
     void dropAfter(int requests);
 
     void scriptTest(Function f, int totalRecords, int recordsPerStatusRead);

@@ -113,7 +113,10 @@ public:
 
     // --- flicker record cache ----------------------------------------------------------------
     void storeFlickBlock(int block, const QByteArray& data);
-    void fillFlickBlocks(int upTo);
+    // Reads the pages up to upTo that do not hold every record the meter has for them (8 at a
+    // time, the rest queued); the number of pages read.
+    int fillFlickBlocks(int upTo);
+    bool flickBlockComplete(int block) const; // 1-based page
     void clearFlickCache();
     bool flickRecordLoaded(int index) const; // 0-based record
 
@@ -131,6 +134,13 @@ public:
     void scheduleNormRound();
     void normStep();
     void finishNormRound();
+    // A unit of the open round gave no values, and why.
+    void noteUnitFailure(int unit, const QString& reason);
+    // "Acquiring", or which units of the round failed and why.
+    QString normRoundStatus() const;
+    void showNormStatus();
+    // Why the waveform view shows nothing (empty once it shows a waveform again).
+    void setWaveNote(const QString& note);
     void appendNormRow(qint64 t, const QList<double>& values);
     void syncRecording();
     bool applySampleInterval(int intervalMs);
@@ -201,7 +211,7 @@ public:
     int flickBlocksSeen = 0;
     bool autoScroll = true;
     QByteArray flickRaw;
-    QByteArray flickBlockLoaded;
+    QByteArray flickBlockLoaded; // per page: the number of records it held when it was read
     QByteArray flickRecordRead; // one byte per record: read from the meter
     double setDurationMin = 0.0;
     bool tickBusy = false;
@@ -230,6 +240,10 @@ public:
     bool normRoundOpen = false;
     int unitsAnswered = 0;
     QString lastError;
+    QList<QPair<int, QString>> unitFailures; // of the open round: unit index and reason
+    QString roundStatus;                     // the last round's status text
+    bool roundOk = false;                    // every unit asked in the last round answered
+    QString waveNote;
     QList<double> lastRow;
     QList<int> unitState;
     int retryCursor = 0;
@@ -304,10 +318,13 @@ signals:
     void funcKindChanged();
     // A normal-data row was added (the matrix shows lastRow unless the slider is held).
     void normRowAdded();
+    // A round in which no unit answered: nothing was recorded, every value of it is missing.
+    void normRoundFailed();
     void unitColumnShown(int unit);
     void unitColumnsReset();
     void recordingChanged();
-    void waveChanged(const QString& status);
+    // The waveform (or why there is none, waveNote) changed.
+    void waveChanged();
     void waveSkipped(int unit);
     void trendDue();
     void intervalLocked(bool locked);

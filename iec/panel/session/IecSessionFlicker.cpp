@@ -14,6 +14,13 @@ void IecSession::clearFlickCache()
     flickRecordRead.clear();
 }
 
+bool IecSession::flickBlockComplete(int block) const
+{
+    const int expected = qMin(20, flickRecorded - 20 * (block - 1));
+    return block >= 1 && block - 1 < flickBlockLoaded.size() && expected > 0
+           && quint8(flickBlockLoaded.at(block - 1)) >= expected;
+}
+
 bool IecSession::flickRecordLoaded(int index) const
 {
     return index >= 0 && index < flickRecordRead.size() && flickRecordRead.at(index) != 0
@@ -42,38 +49,38 @@ void IecSession::storeFlickBlock(int block, const QByteArray& data)
         flickRecordRead[20 * (block - 1) + r] = 1;
         ++stored;
     }
-    // A page that came short keeps its missing records unread (shown as missing, never as zeros)
-    // and is asked for again.
-    flickBlockLoaded[block - 1] = stored == m ? 1 : 0;
+    // A page holds the records it had when it was read: once the meter has recorded more, or when
+    // it came short, it is asked for again (its missing records show as missing, never as zeros).
+    flickBlockLoaded[block - 1] = char(stored);
 }
 
-void IecSession::fillFlickBlocks(int upTo)
+int IecSession::fillFlickBlocks(int upTo)
 {
     if (!bus || upTo <= 0 || funcKind != IecFunc::Flicker)
-        return;
+        return 0;
     upTo = qMin(upTo, 300);
     const IecBlock& rec = function().blocks.first();
     const int fn = funcKind;
     int fetched = 0;
     int flagged = 0;
     for (int b = 1; b <= upTo && fetched < 8; ++b) {
-        if (b - 1 < flickBlockLoaded.size() && flickBlockLoaded.at(b - 1))
+        if (flickBlockComplete(b))
             continue;
         const QByteArray data = rd(sourceAddress(rec, currentUnit()), quint16(b), readTimeoutFor(rec.registers), true);
         if (abandoned || fn != funcKind)
-            return;
+            return fetched;
         if (data.size() > 35) {
             storeFlickBlock(b, data);
             ++fetched;
-            if (b - 1 < flickBlockLoaded.size() && flickBlockLoaded.at(b - 1))
+            if (flickBlockComplete(b))
                 ++flagged;
         }
     }
     if (fetched < 8 || flagged == 0)
-        return; // the last page reached, or only pages that keep coming short
+        return fetched; // the last page reached, or only pages that keep coming short
     bool missing = false;
     for (int b = 1; b <= upTo && !missing; ++b)
-        missing = !(b - 1 < flickBlockLoaded.size() && flickBlockLoaded.at(b - 1));
+        missing = !flickBlockComplete(b);
     if (missing && linkUp)
         QTimer::singleShot(0, this, [this, upTo] {
             if (funcKind != IecFunc::Flicker || !linkUp)
@@ -81,4 +88,5 @@ void IecSession::fillFlickBlocks(int upTo)
             fillFlickBlocks(upTo);
             emit flickRecordsChanged(autoScroll);
         });
+    return fetched;
 }

@@ -51,8 +51,17 @@ void IecSession::pullIecSettings()
         return;
     if (status.size() > 3) {
         applySettingsBlock(f.statusStart, status, &elapsed, &count);
-        if (fn == IecFunc::Flicker)
+        if (fn == IecFunc::Flicker) {
+            // The meter may hold records the cache has not seen (recorded while the link was
+            // down, or after the last tick): the table and the cache follow its count.
+            const int before = flickRecorded;
             flickRecorded = int(qMin<quint32>(count, 6000));
+            const int fetched = flickRecorded > 0 ? fillFlickBlocks(flickBlockCount()) : 0;
+            if (abandoned || fn != funcKind)
+                return;
+            if (fetched > 0 || flickRecorded != before)
+                emit flickRecordsChanged(autoScroll);
+        }
     }
     const QByteArray word = rd(f.statusWord, 2, 400, true);
     if (abandoned || fn != funcKind)

@@ -6,6 +6,7 @@
 
 #include "iec/link/IecBus.h"
 #include "iec/link/ModbusRtu.h"
+#include "iec/panel/session/IecCsv.h"
 #include "iec/panel/session/IecFunctionTable.h"
 #include "iec/panel/session/IecTexts.h"
 #include "iec/store/IecDiskStore.h"
@@ -33,6 +34,9 @@ void IecSession::startNormal()
     waveSkip = QByteArray(8, 0);
     lastWaveMs = 0;
     normNextMs = 0;
+    roundStatus.clear();
+    roundOk = false;
+    waveNote.clear();
     emit unitColumnsReset();
     pollTimer->setInterval(400);
     pollTimer->start();
@@ -46,9 +50,11 @@ void IecSession::stopNormal()
         normTimer->stop();
     waveBusy = false;
     normRoundOpen = false;
+    roundStatus.clear();
+    setWaveNote(QString());
     if (linkUp)
         emit statusText(trPanel("Connected"));
-    emit waveChanged(QString());
+    emit waveChanged();
 }
 
 void IecSession::armNormTimer(int ms)
@@ -77,7 +83,6 @@ void IecSession::scheduleNormRound()
     }
     if (!checkLink())
         return;
-    setTrace(false);
     for (int j = 1; j <= 12; ++j) {
         const int u = (retryCursor + j) % 12;
         if (unitState.value(u) != 0) {
@@ -101,6 +106,7 @@ void IecSession::scheduleNormRound()
     normBusy = false;
     unitsAnswered = 0;
     lastError.clear();
+    unitFailures.clear();
     normStep();
 }
 
@@ -142,8 +148,12 @@ void IecSession::onNormReply(quint64 seq, const QList<int>& units, const QList<B
     normBusy = false;
     if (!normRoundOpen)
         return;
-    for (int i = 0; i < units.size() && i < replies.size(); ++i) {
+    for (int i = 0; i < units.size(); ++i) {
         const int u = units.at(i);
+        if (i >= replies.size()) {
+            noteUnitFailure(u, bus->lastError);
+            continue;
+        }
         const BusReply& reply = replies.at(i);
         if (reply.data.size() >= 36) {
             ++unitsAnswered;
@@ -158,7 +168,9 @@ void IecSession::onNormReply(quint64 seq, const QList<int>& units, const QList<B
             unitState[u] = empty ? 1 : 0;
             continue;
         }
-        lastError = reply.error;
+        // A well-formed reply of fewer registers than the block holds names no missing value.
+        noteUnitFailure(u, reply.data.isEmpty() ? reply.error
+                                                : trPanel("reply of %1 registers, 18 required").arg(reply.data.size() / 2));
         if (reply.exceptionCode == 2) {
             unitState[u] = 2;
             if (u == 0) {
@@ -175,21 +187,73 @@ void IecSession::onNormReply(quint64 seq, const QList<int>& units, const QList<B
     finishNormRound();
 }
 
+void IecSession::noteUnitFailure(int unit, const QString& reason)
+{
+    lastError = reason;
+    unitFailures.append({unit, reason});
+}
+
+QString IecSession::normRoundStatus() const
+{
+    if (unitFailures.isEmpty())
+        return trPanel("Acquiring");
+    // Units that failed for the same reason are named together, in unit order.
+    QStringList reasons;
+    QList<QStringList> units;
+    for (const auto& [unit, reason] : unitFailures) {
+        const QString why = reason.isEmpty() ? trPanel("no response") : reason;
+        qsizetype at = reasons.indexOf(why);
+        if (at < 0) {
+            reasons << why;
+            units.append(QStringList());
+            at = reasons.size() - 1;
+        }
+        units[at] << IecCsv::unitName(unit);
+    }
+    QStringList parts;
+    for (qsizetype i = 0; i < reasons.size(); ++i)
+        parts << trPanel("%1: %2").arg(units.at(i).join(QStringLiteral(", ")), reasons.at(i));
+    return trPanel("Acquisition failed · %1").arg(parts.join(QStringLiteral("; ")));
+}
+
 void IecSession::finishNormRound()
 {
     normRoundOpen = false;
     if (unitsAnswered == 0) {
-        emit statusText(trPanel("Acquisition failed · %1").arg(lastError.isEmpty() ? bus->lastError : lastError));
+        // Nothing of this round is recorded, and nothing of an earlier round stays on show.
+        emit normRoundFailed();
     } else {
         appendNormRow(normLastMs, lastRow);
-        emit statusText(trPanel("Acquiring"));
     }
+    roundOk = unitFailures.isEmpty() && unitsAnswered > 0;
+    if (unitFailures.isEmpty() && unitsAnswered == 0)
+        roundStatus = trPanel("Acquisition failed · %1").arg(lastError.isEmpty() ? bus->lastError : lastError);
+    else
+        roundStatus = normRoundStatus();
+    showNormStatus();
     if (linkUp && acquiring) {
         if (currentViewKind() == 4)
             QTimer::singleShot(0, this, &IecSession::kickWaveRound);
         else
             armNormTimer(int(qMax<qint64>(0, normNextMs - nowMs())));
     }
+}
+
+// The last round's text, and on the waveform view why its chart is empty for as long as that
+// holds.
+void IecSession::showNormStatus()
+{
+    if (currentViewKind() == 4 && !waveNote.isEmpty())
+        emit statusText(roundOk || roundStatus.isEmpty() ? waveNote : roundStatus + QStringLiteral(" · ") + waveNote);
+    else if (!roundStatus.isEmpty())
+        emit statusText(roundStatus);
+}
+
+void IecSession::setWaveNote(const QString& note)
+{
+    waveNote = note;
+    if (acquiring && funcKind == IecFunc::Normal)
+        showNormStatus();
 }
 
 void IecSession::appendNormRow(qint64 t, const QList<double>& values)

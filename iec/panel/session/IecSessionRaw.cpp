@@ -8,12 +8,35 @@
 #include "iec/panel/session/IecFunctionTable.h"
 #include "iec/panel/session/IecTexts.h"
 
+#include <QPointer>
+
 namespace {
 
 QString hex2(quint8 v)
 {
     return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
 }
+
+// The console shows every frame the user sends and its reply, whatever the rounds have set.
+class TraceOn
+{
+public:
+    explicit TraceOn(IecBus* bus)
+        : bus(bus)
+        , was(bus->trace)
+    {
+        bus->trace = true;
+    }
+    ~TraceOn()
+    {
+        if (bus)
+            bus->trace = was;
+    }
+
+private:
+    QPointer<IecBus> bus;
+    bool was;
+};
 }
 
 QByteArray IecSession::parseRawFrame(const QString& text, QString* why)
@@ -39,15 +62,8 @@ QByteArray IecSession::parseRawFrame(const QString& text, QString* why)
     }
     // The program computes the CRC: a frame that already ends in its own CRC goes as typed,
     // any other gets the CRC appended.
-    if (frame.size() >= 6) {
-        const QByteArray body = frame.left(frame.size() - 2);
-        const quint16 crc = crc16Modbus(body);
-        const bool sealed = quint8(frame.at(frame.size() - 2)) == (crc & 0xFF) && quint8(frame.back()) == (crc >> 8);
-        if (!sealed)
-            frame = withCrc(frame);
-    } else {
+    if (frame.size() < 6 || !crcMatches(frame))
         frame = withCrc(frame);
-    }
     return frame;
 }
 
@@ -79,9 +95,7 @@ QString IecSession::describeReply(const QByteArray& b)
     } else {
         line = trPanel("Standard Modbus response: byte count %1, frame length %2").arg(quint8(b.at(2))).arg(n);
     }
-    const quint16 crc = crc16Modbus(b.left(n - 2));
-    const bool ok = quint8(b.at(n - 2)) == (crc & 0xFF) && quint8(b.at(n - 1)) == (crc >> 8);
-    return line + (ok ? trPanel("  CRC OK") : trPanel("  CRC error"));
+    return line + (crcMatches(b) ? trPanel("  CRC OK") : trPanel("  CRC error"));
 }
 
 QByteArray IecSession::currentBlockFrame() const
@@ -107,9 +121,13 @@ bool IecSession::sendRaw(const QString& text, QString* result)
     }
     if (abandoned || !bus)
         return false;
-    ++blockingDepth;
-    const QByteArray reply = bus->rawFrame(frame, 5000);
-    --blockingDepth;
+    QByteArray reply;
+    {
+        const TraceOn traced(bus);
+        ++blockingDepth;
+        reply = bus->rawFrame(frame, 5000);
+        --blockingDepth;
+    }
     if (abandoned)
         return false;
     if (reply.isEmpty()) {
@@ -125,6 +143,7 @@ void IecSession::snapshotFrame()
         emit notice(trPanel("Notice"), trPanel("Connect the instrument first."), false);
         return;
     }
+    const TraceOn traced(bus);
     if (const IecBlock* src = currentSource()) {
         traceFull = true;
         rd(quint16(src->start + src->unitStride * qMax(0, unitIndex)), countField(*src), 2000, true);

@@ -42,7 +42,6 @@ void IecSession::kickWaveRound()
     waveBase = quint16(0x6800 + (unit - 1) * 0x1010);
     waveRaw[0].clear();
     waveRaw[1].clear();
-    setTrace(false);
     QTimer::singleShot(0, this, &IecSession::waveStep);
 }
 
@@ -74,21 +73,24 @@ void IecSession::onWaveReply(quint64 seq, const QList<BusReply>& replies)
         return;
     const BusReply volt = replies.value(0);
     if (volt.data.size() < 4096) {
-        if (volt.exceptionCode == 2)
+        if (volt.exceptionCode == 2) {
             markNoWave(waveUnit);
-        else
-            emit waveChanged(trPanel("Waveform %1H no response: %2 bytes. %3")
-                                 .arg(QString::number(waveBase + 0x10, 16).toUpper())
-                                 .arg(volt.data.size())
-                                 .arg(volt.error));
+        } else {
+            setWaveNote(trPanel("Waveform %1H no response: %2 bytes. %3")
+                            .arg(QString::number(waveBase + 0x10, 16).toUpper())
+                            .arg(volt.data.size())
+                            .arg(volt.error));
+            emit waveChanged();
+        }
         return;
     }
     const BusReply curr = replies.value(1);
     if (curr.data.size() < 4096) {
-        emit waveChanged(trPanel("Waveform %1H no response: %2 bytes. %3")
-                             .arg(QString::number(waveBase + 0x810, 16).toUpper())
-                             .arg(curr.data.size())
-                             .arg(curr.error));
+        setWaveNote(trPanel("Waveform %1H no response: %2 bytes. %3")
+                        .arg(QString::number(waveBase + 0x810, 16).toUpper())
+                        .arg(curr.data.size())
+                        .arg(curr.error));
+        emit waveChanged();
         return;
     }
     waveRaw[0] = volt.data;
@@ -99,8 +101,9 @@ void IecSession::onWaveReply(quint64 seq, const QList<BusReply>& replies)
     waveChangedData = v != waveVolt || c != waveCurr;
     waveVolt = v;
     waveCurr = c;
-    emit waveChanged(v.isEmpty() && c.isEmpty() ? trPanel("Unit %1 waveform is all zeros (unit not wired?)").arg(waveUnit)
-                                                : trPanel("Acquiring"));
+    setWaveNote(v.isEmpty() && c.isEmpty() ? trPanel("Unit %1 waveform is all zeros (unit not wired?)").arg(waveUnit)
+                                           : QString());
+    emit waveChanged();
     if (linkUp && acquiring) {
         if (!waveTimer) {
             waveTimer = new QTimer(this);
@@ -126,8 +129,9 @@ void IecSession::markNoWave(int unit)
         waveChangedData = true;
     }
     emit waveSkipped(unit);
-    emit waveChanged(trPanel("Unit %1 waveform address (block %2H) returns 83 02 — this unit is skipped for the rest of "
+    setWaveNote(trPanel("Unit %1 waveform address (block %2H) returns 83 02 — this unit is skipped for the rest of "
                         "the session")
-                         .arg(unit)
-                         .arg(QString::number(0x5800 + unit * 0x1010, 16).toUpper()));
+                    .arg(unit)
+                    .arg(QString::number(0x5800 + unit * 0x1010, 16).toUpper()));
+    emit waveChanged();
 }

@@ -221,46 +221,83 @@ private slots:
         QCOMPARE(bus->readRegs(0x1100, 4, 1500, true), bytesOf(meter->registers(0x1100, 4)));
     }
 
-    void aLateReplyIsNotTakenForTheNextRequest_data()
-    {
-        QTest::addColumn<int>("lateMs");
-        QTest::newRow("during the drain") << 260;
-        QTest::newRow("during the next request") << 900;
-    }
-
-    void aLateReplyIsNotTakenForTheNextRequest()
-    {
-        QFETCH(int, lateMs);
-        connectBus();
-        meter->delayReplies(1, lateMs);
-        QVERIFY(bus->readRegs(0x1000, 18, 200, true).isEmpty());
-        QCOMPARE(bus->lastError, QStringLiteral("Response timed out"));
-        // (A reply that comes in one piece behind the late one is taken at the end of its wait.)
-        QCOMPARE(bus->readRegs(0x1100, 8, 1500, true), bytesOf(meter->registers(0x1100, 8)));
-        QCOMPARE(bus->readRegs(0x1200, 8, 1500, true), bytesOf(meter->registers(0x1200, 8)));
-    }
-
     // A reply names no register: the late reply of a read looks like the reply of the next read of
-    // the same size. The meter answers in order, so the first sound frame after a given-up request
-    // is that one's, and the next read waits for its own.
-    void aLateReplyOfTheSameSizeIsNotTakenForTheNextRead()
+    // the same size. Whatever the meter does with a request given up on (answers it late, never,
+    // from another unit id), every later read gets its own registers, at once.
+    void aRequestGivenUpOnCostsOnlyItsOwnWait_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("late, during the next request") << "late";
+        QTest::newRow("late, just after the limit") << "late-soon";
+        QTest::newRow("never answered") << "silent";
+        QTest::newRow("answered by another unit") << "stranger";
+    }
+
+    void aRequestGivenUpOnCostsOnlyItsOwnWait()
+    {
+        QFETCH(QString, fault);
+        connectBus();
+        FakeIecMeter::AddressFault f;
+        if (fault == QLatin1String("late"))
+            f.lateMs = 900;
+        else if (fault == QLatin1String("late-soon"))
+            f.lateMs = 260;
+        else if (fault == QLatin1String("silent"))
+            f.silent = true;
+        else
+            f.unit = 7;
+        meter->setAddressFault(0x1000, f);
+        // The unit at 0x1000 never gets its reply in time; the units around it serve their own
+        // values (all distinct), in every round.
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(bus->readRegs(0x1000, 18, 200, true).isEmpty());
+            QCOMPARE(bus->lastError, QStringLiteral("Response timed out"));
+            for (const quint16 unit : {0x1100, 0x1200}) {
+                QElapsedTimer clock;
+                clock.start();
+                QCOMPARE(bus->readRegs(unit, 18, 1500, true), bytesOf(meter->registers(unit, 18)));
+                QVERIFY2(clock.elapsed() < 1500, "answered, not waited out");
+            }
+        }
+        // Only the given-up requests cost a connection.
+        QCOMPARE(meter->connectionCount(), 1 + 3);
+        QCOMPARE(meter->requests().size(), 9);
+    }
+
+    // A well-formed reply of fewer registers than asked for is taken after the time limit; one of
+    // none is the meter's "no", at once, with a text that says so. Neither owes a reply.
+    void shortAndEmptyRepliesAreAnswers()
     {
         connectBus();
-        meter->delayReplies(1, 900);
-        QVERIFY(bus->readRegs(0x1000, 18, 200, true).isEmpty());
-        QCOMPARE(bus->readRegs(0x1100, 18, 1500, true), bytesOf(meter->registers(0x1100, 18)));
-        // Two in a row, each given up before its reply came.
-        meter->delayReplies(2, 700);
-        QVERIFY(bus->readRegs(0x1200, 18, 200, true).isEmpty());
-        QVERIFY(bus->readRegs(0x1300, 18, 200, true).isEmpty());
-        QCOMPARE(bus->readRegs(0x1400, 18, 2500, true), bytesOf(meter->registers(0x1400, 18)));
-        // A reply the meter never sends costs a few reads, not every later one.
+        meter->setAddressFault(0x1000, {0, false, 5, -1});
+        meter->setAddressFault(0xEF30, {0, false, 0, -1});
+        meter->setAddressFault(0x1100, {0, false, 0, -1});
+        QCOMPARE(bus->readRegs(0x1000, 18, 300, true), bytesOf(meter->registers(0x1000, 5)));
+        QVERIFY(bus->lastError.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(bus->readRegs(0xEF30, 1, 3000, true).isEmpty());
+        QCOMPARE(bus->lastError, QStringLiteral("The meter's reply holds no registers"));
+        QVERIFY(clock.elapsed() < 1500);
+        QVERIFY(bus->readRegs(0x1100, 18, 300, true).isEmpty());
+        QCOMPARE(bus->lastError, QStringLiteral("The meter's reply holds no registers"));
+        QCOMPARE(bus->readRegs(0x1200, 18, 300, true), bytesOf(meter->registers(0x1200, 18)));
+        QCOMPARE(meter->connectionCount(), 1);
+    }
+
+    // The meter that no longer takes a connection after an unanswered request is a lost link.
+    void aMeterGoneAfterAnUnansweredRequestIsALostLink()
+    {
+        connectBus();
+        QSignalSpy lost(bus.get(), &IecBus::linkLost);
         meter->silence(1);
-        QVERIFY(bus->readRegs(0x1500, 18, 200, true).isEmpty());
-        int lost = 0;
-        while (bus->readRegs(0x1600, 18, 300, true).isEmpty())
-            QVERIFY(++lost <= 5);
-        QCOMPARE(bus->readRegs(0x1700, 18, 800, true), bytesOf(meter->registers(0x1700, 18)));
+        QVERIFY(bus->readRegs(0x1000, 18, 200, true).isEmpty());
+        meter->stopListening();
+        QVERIFY(bus->readRegs(0x1100, 18, 200, true).isEmpty());
+        QVERIFY2(bus->lastError.startsWith(QStringLiteral("Cannot open the link again after an unanswered request: ")),
+                 qPrintable(bus->lastError));
+        QTRY_COMPARE(lost.count(), 1);
+        QVERIFY(!bus->connected);
     }
 
     void aReplySplitOverThreeWritesIsReassembled()

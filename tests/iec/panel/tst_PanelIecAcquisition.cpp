@@ -12,12 +12,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -27,6 +31,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -41,6 +47,31 @@ quint16 u16(const QByteArray& b, int pos)
 QString cell(QTableWidget* t, int row, int col)
 {
     return t->item(row, col) ? t->item(row, col)->text() : QString();
+}
+
+// The recorder process of the crash test (`--iec-recorder`): a session store of the panel's test
+// in the default folder that records until it is killed, printing its file and, as batches
+// reach the file, "committed N".
+int recordUntilKilled()
+{
+    IecDiskStore store;
+    QString err;
+    if (!store.begin(QStringLiteral("t1"), 500, QString(), &err)) {
+        std::printf("error %s\n", qPrintable(err));
+        return 1;
+    }
+    std::printf("path %s\n", qPrintable(store.path()));
+    std::fflush(stdout);
+    qint64 shown = 0;
+    for (qint64 i = 0;; ++i) {
+        store.append(1766000040000 + 500 * i, QList<double>(108, double(i)));
+        QThread::msleep(1);
+        if (store.rows() != shown) {
+            shown = store.rows();
+            std::printf("committed %lld\n", shown);
+            std::fflush(stdout);
+        }
+    }
 }
 
 } // namespace
@@ -174,8 +205,10 @@ private slots:
         QTRY_VERIFY(session->history.size() >= 2);
         QStringList texts;
         connect(session, &IecSession::statusText, this, [&texts](const QString& t) { texts << t; });
+        QStringList shownAtFailure;
+        connect(session, &IecSession::normRoundFailed, this,
+                [&] { shownAtFailure << cell(panel->mainTable, 0, 0) << cell(panel->mainTable, 8, 0); });
         const int before = int(session->history.size());
-        const QString shown = cell(panel->mainTable, 0, 0);
         if (fault == QLatin1String("late")) {
             meter->delayReplies(4, 1500);
         } else if (fault == QLatin1String("crc")) {
@@ -195,8 +228,10 @@ private slots:
                                                  return t.startsWith(QStringLiteral("Acquisition failed · "));
                                              }),
                                  15000);
-        // The failed round drew nothing: the matrix still shows the last good values.
-        QCOMPARE(cell(panel->mainTable, 0, 0), shown);
+        // The failed round recorded nothing, and its values show as missing, not as the last good
+        // ones.
+        QVERIFY(!shownAtFailure.isEmpty());
+        QCOMPARE(shownAtFailure.count(QStringLiteral("--")), shownAtFailure.size());
         // And the acquisition goes on once the meter answers again.
         QTRY_VERIFY(session->history.size() > before + 2);
         QVERIFY(session->acquiring);
@@ -211,7 +246,182 @@ private slots:
         }
     }
 
-    void switchingFunctionKeepsARecordingWithRows()
+    // Every cell of the matrix as the user sees it: (quantity, unit) → text.
+    QStringList shownCells() const
+    {
+        QStringList out;
+        for (int q = 0; q < 9; ++q)
+            for (int u = 0; u < 12; ++u)
+                out << (u < 6 ? cell(panel->mainTable, q, u) : cell(panel->auxTable, q, u - 6));
+        return out;
+    }
+
+    // Each shown cell holds its own unit's value or "--"; a recorded row the same, NULL for "--".
+    static bool ownValueOrMissing(const QStringList& cells, const QSet<int>& missing, QString* why)
+    {
+        for (int q = 0; q < 9; ++q)
+            for (int u = 0; u < 12; ++u) {
+                const QString& t = cells.at(q * 12 + u);
+                const bool ok = missing.contains(u) ? t == QLatin1String("--")
+                                                    : t == fmtSig6(FakeIecMeter::normalValue(u, q));
+                if (!ok) {
+                    *why = QStringLiteral("quantity %1 of unit %2 shows \"%3\"").arg(q).arg(u + 1).arg(t);
+                    return false;
+                }
+            }
+        return true;
+    }
+
+    // Replies that come after the unit's limit (800 ms): first a round in which every reply is
+    // late, then rounds in which units 2, 3 and ΣD are. A reply carries no register address, so a
+    // late one looks like the next unit's; none is ever shown or recorded as another unit's.
+    void lateRepliesNeverStandForAnotherUnit()
+    {
+        meter->delayReplies(12, 900);
+        for (const quint16 a : {0x1100, 0x1200, 0x1B00})
+            meter->setAddressFault(a, {900, false, -1, -1});
+        open();
+        connectMeter();
+        panel->intervalCombo->setCurrentIndex(2);
+        QList<QStringList> seen;
+        QStringList statuses;
+        connect(session, &IecSession::normRoundFailed, this, [&] { seen << shownCells(); });
+        connect(session, &IecSession::normRowAdded, this, [&] { seen << shownCells(); });
+        connect(session, &IecSession::statusText, this, [&](const QString& t) { statuses << t; });
+        click(panel->actStart);
+        QTRY_VERIFY_WITH_TIMEOUT(session->history.size() >= 3, 30000);
+        click(panel->actStop);
+
+        QVERIFY(seen.size() >= 4);
+        QString why;
+        // The round of late replies only: every cell missing, nothing recorded.
+        QVERIFY2(ownValueOrMissing(seen.first(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, &why), qPrintable(why));
+        QVERIFY(statuses.contains(QStringLiteral("Acquisition failed · Unit 1, Unit 2, Unit 3, Unit 4, Unit 5, Unit 6, "
+                                                 "Unit 7, Unit 8, ΣA, ΣB, ΣC, ΣD: Response timed out")));
+        for (int i = 1; i < seen.size(); ++i)
+            QVERIFY2(ownValueOrMissing(seen.at(i), {1, 2, 11}, &why), qPrintable(QStringLiteral("round %1: ").arg(i) + why));
+        QVERIFY(statuses.contains(QStringLiteral("Acquisition failed · Unit 2, Unit 3, ΣD: Response timed out")));
+        QVERIFY(!statuses.contains(QStringLiteral("Acquiring")));
+
+        const QJsonArray rows = fileRows();
+        QCOMPARE(rows.size(), session->history.size());
+        for (const QJsonValue& r : rows) {
+            const QJsonArray row = r.toArray();
+            for (int q = 0; q < 9; ++q)
+                for (int u = 0; u < 12; ++u) {
+                    const QJsonValue v = row.at(1 + q * 12 + u);
+                    if (u == 1 || u == 2 || u == 11)
+                        QVERIFY2(v.isNull(), qPrintable(QStringLiteral("unit %1 recorded %2").arg(u + 1).arg(v.toDouble())));
+                    else
+                        QCOMPARE(float(v.toDouble()), FakeIecMeter::normalValue(u, q));
+                }
+        }
+    }
+
+    // One unit that does not answer as it should costs only its own read: the other eleven are
+    // read in every round, and the status line names the unit and why.
+    void aFailingUnitCostsOnlyItsOwnRead_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("silent");
+        QTest::addColumn<int>("replyUnit");
+        QTest::addColumn<int>("registers");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("never answers") << 8 << 1 << -1 << -1 << "Acquisition failed · ΣA: Response timed out";
+        QTest::newRow("another unit id answers") << 9 << 0 << 7 << -1 << "Acquisition failed · ΣB: Response timed out";
+        QTest::newRow("fewer registers")
+            << 4 << 0 << -1 << 5 << "Acquisition failed · Unit 5: reply of 5 registers, 18 required";
+    }
+
+    void aFailingUnitCostsOnlyItsOwnRead()
+    {
+        QFETCH(int, unit);
+        QFETCH(int, silent);
+        QFETCH(int, replyUnit);
+        QFETCH(int, registers);
+        QFETCH(QString, status);
+        meter->setAddressFault(quint16(0x1000 + 0x100 * unit), {0, silent != 0, registers, replyUnit});
+        open();
+        connectMeter();
+        panel->intervalCombo->setCurrentIndex(2);
+        meter->clearLog();
+        click(panel->actStart);
+        QTRY_VERIFY_WITH_TIMEOUT(session->history.size() >= 4, 20000);
+        QTRY_COMPARE(panel->statusLabel->text(), status);
+        click(panel->actStop);
+        for (const IecHistoryRow& row : std::as_const(session->history))
+            for (int u = 0; u < 12; ++u)
+                for (int q = 0; q < 9; ++q) {
+                    const double v = row.values.at(q * 12 + u);
+                    if (u == unit)
+                        QVERIFY(std::isnan(v));
+                    else
+                        QCOMPARE(float(v), FakeIecMeter::normalValue(u, q));
+                }
+        // Twelve requests a round, and a round takes the failing unit's limit (800 ms) and the
+        // others' replies, not the limits of units behind it.
+        const QList<FakeIecMeter::Request> log = meter->requests();
+        QList<qint64> roundStart;
+        for (const FakeIecMeter::Request& r : log)
+            if (u16(r.frame, 2) == 0x1000)
+                roundStart << r.ms;
+        QVERIFY(roundStart.size() >= 4);
+        for (int i = 0; i + 1 < roundStart.size(); ++i) {
+            int inRound = 0;
+            qint64 last = 0;
+            for (const FakeIecMeter::Request& r : log)
+                if (r.ms >= roundStart.at(i) && r.ms < roundStart.at(i + 1) && u16(r.frame, 2) >= 0x1000 && u16(r.frame, 2) <= 0x1B00) {
+                    ++inRound;
+                    last = r.ms;
+                }
+            QCOMPARE(inRound, 12);
+            QVERIFY2(last - roundStart.at(i) < 1600, qPrintable(QStringLiteral("round %1 took %2 ms").arg(i).arg(last - roundStart.at(i))));
+        }
+    }
+
+    // On the waveform view the reason a chart is empty stays on the status line while it holds,
+    // over every round; a unit with a waveform clears it.
+    void waveformReasonsStayReadable_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("address refused") << 7 << "Unit 7 waveform address (block C870H) returns 83 02 — this unit is skipped "
+                                                "for the rest of the session";
+        QTest::newRow("all zeros") << 8 << "Unit 8 waveform is all zeros (unit not wired?)";
+    }
+
+    void waveformReasonsStayReadable()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, reason);
+        const quint16 base = quint16(0x6800 + 0x1010 * (unit - 1));
+        if (unit == 7) {
+            meter->setException(quint16(base + 0x10), 0x02);
+        } else {
+            meter->setRegisters(quint16(base + 0x10), QList<quint16>(2048, 0));
+            meter->setRegisters(quint16(base + 0x810), QList<quint16>(2048, 0));
+        }
+        open();
+        connectMeter();
+        panel->tabBar->setCurrentIndex(1);
+        QCOMPARE(session->currentViewKind(), 4);
+        panel->unitCombo->setCurrentIndex(unit - 1);
+        click(panel->actStart);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->statusLabel->text(), reason, 10000);
+        QStringList texts;
+        connect(session, &IecSession::statusText, this, [&texts](const QString& t) { texts << t; });
+        const qsizetype rows = session->history.size();
+        QTRY_VERIFY_WITH_TIMEOUT(session->history.size() >= rows + 4, 15000);
+        QCOMPARE(panel->statusLabel->text(), reason);
+        QVERIFY2(texts.count(reason) == texts.size(), qPrintable(texts.join(QLatin1Char('\n'))));
+        QVERIFY(workspace->grab().save(QStringLiteral("panel-waveform-unit%1.png").arg(unit)));
+        // Unit 1 has its waveform: the reason goes.
+        panel->unitCombo->setCurrentIndex(0);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->statusLabel->text(), QStringLiteral("Acquiring"), 10000);
+        click(panel->actStop);
+    }
+
+    void eachAcquisitionRecordsIntoAFileOfItsOwn()
     {
         // A recording without a row is not kept.
         open();
@@ -226,7 +436,7 @@ private slots:
         panel->funcCombo->setCurrentIndex(2);
         QVERIFY(!QFile::exists(empty));
 
-        // One that holds rows is ended and kept: the next acquisition of the panel resumes it.
+        // One that holds rows is ended and kept when the function changes.
         meter->silence(0);
         click(panel->actConnect);
         QTRY_VERIFY(!session->linkUp);
@@ -236,13 +446,86 @@ private slots:
         click(panel->actStart);
         QTRY_VERIFY(session->store->rows() >= 3);
         click(panel->actStop);
-        const QString path = session->store->path();
+        const QString first = session->store->path();
         const int rows = int(fileRows().size());
         QVERIFY(rows >= 3);
         panel->funcCombo->setCurrentIndex(1);
         QCOMPARE(session->funcKind, 1);
+        QVERIFY(QFile::exists(first));
+
+        // A later acquisition, against another meter, records into a new file: its label counts
+        // from nothing and shows the new file's size; "All" reviews only what it recorded.
+        click(panel->actConnect);
+        QTRY_VERIFY(!session->linkUp);
+        FakeIecMeter other;
+        QVERIFY(other.listen());
+        other.setFloat(0x1000, 400.0f);
+        panel->funcCombo->setCurrentIndex(0);
+        panel->portEdit->setText(other.portText());
+        connectMeter();
+        click(panel->actStart);
+        QTRY_VERIFY(session->store->isOpen());
+        const QString second = session->store->path();
+        QVERIFY(second != first);
+        QVERIFY2(panel->recLabel->text().startsWith(QStringLiteral("Recording · 00:00:0")), qPrintable(panel->recLabel->text()));
+        QVERIFY2(panel->recLabel->text().contains(QStringLiteral(" · 0 records · ")), qPrintable(panel->recLabel->text()));
+        QVERIFY(!panel->recLabel->text().endsWith(QStringLiteral(" · 0 KB")));
+        QTRY_VERIFY(session->store->rows() >= 4);
+        QTRY_VERIFY(panel->recLabel->text().contains(QStringLiteral(" · %1 records · ").arg(session->store->rows())));
+        const qint64 bytes = QFileInfo(second).size() + QFileInfo(second + QStringLiteral("-wal")).size();
+        QVERIFY2(panel->recLabel->text().endsWith(QStringLiteral(" · %1 KB").arg(QString::number(bytes / 1024.0, 'f', 0))),
+                 qPrintable(panel->recLabel->text()));
+        click(panel->actStop);
+        QCOMPARE(PythonSqlite::query(first, QStringLiteral("SELECT COUNT(*) FROM rec")).at(0).toArray().at(0).toInt(), rows);
+        const QJsonArray secondRows = PythonSqlite::query(second, QStringLiteral("SELECT c000 FROM rec"));
+        QCOMPARE(secondRows.size(), int(session->store->rows()));
+        for (const QJsonValue& r : secondRows)
+            QCOMPARE(r.toArray().at(0).toDouble(), 400.0);
+        QTest::mouseClick(panel->spanAllBtn, Qt::LeftButton);
+        QCOMPARE(panel->review.count, qint64(secondRows.size()));
+        panel->funcCombo->setCurrentIndex(1);
+    }
+
+    // A recording cut short by a crash (its process killed while it writes) is kept by the next
+    // panel's start and by its next recording of the same test, and its place is logged.
+    void aCrashedRecordingIsKeptAtTheNextStart()
+    {
+        QProcess recorder;
+        recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        recorder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--iec-recorder")});
+        QString path;
+        qint64 committed = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (committed < 400 && clock.elapsed() < 30000) {
+            if (!recorder.canReadLine() && !recorder.waitForReadyRead(1000))
+                continue;
+            const QString line = QString::fromUtf8(recorder.readLine()).trimmed();
+            if (line.startsWith(QStringLiteral("path ")))
+                path = line.mid(5);
+            else if (line.startsWith(QStringLiteral("committed ")))
+                committed = line.mid(10).toLongLong();
+        }
+        QVERIFY(committed >= 400);
+        ::kill(pid_t(recorder.processId()), SIGKILL);
+        QVERIFY(recorder.waitForFinished(10000));
         QVERIFY(QFile::exists(path));
-        QCOMPARE(PythonSqlite::query(path, QStringLiteral("SELECT COUNT(*) FROM rec")).at(0).toArray().at(0).toInt(), rows);
+
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("IEC recording of a session that did not end is kept: %1")
+                                                          .arg(QDir::toNativeSeparators(path))));
+        open();
+        QTest::qWait(1200); // both purges of the start have run
+        QVERIFY(QFile::exists(path));
+        connectMeter();
+        click(panel->actStart);
+        QTRY_VERIFY(session->store->rows() >= 2);
+        click(panel->actStop);
+        QVERIFY(QFile::exists(path));
+        const QJsonArray rows = PythonSqlite::query(path, QStringLiteral("SELECT COUNT(*), MIN(c000), MAX(c107) FROM rec"));
+        const QJsonArray r = rows.at(0).toArray();
+        QVERIFY(r.at(0).toInteger() >= committed);
+        QCOMPARE(r.at(1).toDouble(), 0.0);
+        QCOMPARE(r.at(2).toDouble(), double(r.at(0).toInteger() - 1));
     }
 
     void harmonicsTestFromThePanel()
@@ -320,6 +603,10 @@ private slots:
     {
         open();
         connectMeter();
+        // Rounds of normal data (never traced) went before: a typed frame is still shown.
+        click(panel->actStart);
+        QTRY_VERIFY(session->history.size() >= 2);
+        click(panel->actStop);
         panel->tabBar->setCurrentIndex(panel->tabBar->count() - 1);
         QCOMPARE(panel->tabBar->tabText(panel->tabBar->currentIndex()), QStringLiteral("Frames"));
         QVERIFY(panel->rawEdit->isVisible());
@@ -353,5 +640,16 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanelIecAcquisition)
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--iec-recorder") == 0) {
+        QCoreApplication app(argc, argv);
+        return recordUntilKilled();
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestPanelIecAcquisition test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_PanelIecAcquisition.moc"

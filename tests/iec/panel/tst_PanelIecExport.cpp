@@ -488,6 +488,7 @@ private slots:
         avg[40] = 3.1f;
         meter->setBlock(0xEF40, 1, floatsToRegs(avg));
         meter->setRegisters(0xEF00, {0, 1});
+        meter->setRegisters(0xEF10, {0, 6}); // six records collected
         meter->setRegisters(0xEF14, {0x0135, 0x2513, 0x0001, 0x8EE6}); // 2026-01-15 10:21:18
         open(1);
         connectMeter();
@@ -533,6 +534,130 @@ private slots:
         QVERIFY(PdfToText::pages(partialPath).join(QLatin1Char('\n')).contains(QStringLiteral("Partial test")));
     }
 
+    // The report of a test in each state the meter can be in: only a complete test gets a
+    // conclusion, and a meter without a test reports no value as the test's.
+    void reportsJudgeOnlyWhatTheyRead_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        const QStringList verdicts{"Overall conclusion:", "dc 3.30 % 0 Pass"};
+        QTest::newRow("flicker complete") << 2 << "complete"
+            << QStringList{"Overall conclusion: Pass", "Record count 25", "25 entries in total, all listed."}
+            << QStringList{"Partial test", "No overall conclusion"};
+        QTest::newRow("flicker stopped early") << 2 << "stopped early"
+            << QStringList{"Partial test: 4 of 25 records read", "Partial test: no overall conclusion", "Plt — — 0 No value",
+                           "dc 3.30 % 0 Not complete"}
+            << verdicts;
+        QTest::newRow("flicker running") << 2 << "running"
+            << QStringList{"Partial test: no overall conclusion", "Not complete"} << verdicts;
+        QTest::newRow("flicker reset") << 2 << "reset"
+            << QStringList{"No overall conclusion (the meter holds no ", "The meter holds no records.",
+                           "dc 3.30 % 0 No records"}
+            << (verdicts + QStringList{"entries in total"});
+        QTest::newRow("flicker power-on") << 2 << "power-on"
+            << QStringList{"No overall conclusion (the meter holds no ", "Record count 0"}
+            << (verdicts + QStringList{"entries in total"});
+        QTest::newRow("harmonics complete") << 1 << "complete" << QStringList{"229.5", "7.25"}
+                                            << QStringList{"Partial test", "No test data"};
+        QTest::newRow("harmonics stopped early") << 1 << "stopped early"
+            << QStringList{"Partial test: the test was stopped after 1 s of its 10.00 min", "229.5"} << QStringList{"No test data"};
+        QTest::newRow("harmonics running") << 1 << "running"
+            << QStringList{"Partial test: the values below were read before the test ended"} << QStringList{"No test data"};
+        QTest::newRow("harmonics reset") << 1 << "reset"
+            << QStringList{"No test data: the meter holds no harmonics test"} << QStringList{"229.5", "7.25", "0.0000"};
+        QTest::newRow("harmonics power-on") << 1 << "power-on"
+            << QStringList{"No test data: the meter holds no harmonics test"} << QStringList{"229.5", "0.0000"};
+    }
+
+    void reportsJudgeOnlyWhatTheyRead()
+    {
+        QFETCH(int, function);
+        QFETCH(QString, state);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        const auto f = function == 1 ? FakeIecMeter::Harmonics : FakeIecMeter::Flicker;
+        // Harmonics: a 10-minute test, a record every 200 ms; flicker: 25 records, Plt over 12.
+        QList<float> avg(86, 0.0f);
+        avg[0] = 229.5f;
+        avg[4] = 7.25f;
+        meter->setBlock(0xEF40, 1, floatsToRegs(avg));
+        meter->setRegisters(0xEF06, floatRegs(10.0f));
+        meter->setRegisters(0xF10E, {0, 25});
+        meter->setRegisters(0xF11C, {0, 12});
+        meter->setRegisters(0xF110, floatsToRegs({3.3f}));
+        const int complete = function == 1 ? 3000 : 25;
+        if (state == QLatin1String("complete") || state == QLatin1String("reset"))
+            meter->scriptTest(f, complete, complete);
+        else if (state == QLatin1String("stopped early"))
+            meter->scriptTest(f, function == 1 ? 6 : 4, function == 1 ? 6 : 4);
+        else if (state == QLatin1String("running"))
+            meter->scriptTest(f, 100000, 1);
+        if (state != QLatin1String("power-on")) {
+            meter->frontPanel(f, 0);
+            meter->registers(function == 1 ? 0xEF10 : 0xF120, 2);
+        }
+        open(function);
+        connectMeter();
+        if (state == QLatin1String("running")) {
+            QTRY_VERIFY_WITH_TIMEOUT(session->acquiring, 10000);
+        } else if (state != QLatin1String("power-on")) {
+            QTRY_COMPARE_WITH_TIMEOUT(meter->statusWord(f), 1u, 10000);
+            if (state == QLatin1String("reset"))
+                meter->frontPanel(f, 2);
+        }
+        const QString path = dir + QStringLiteral("/report-%1-%2.pdf").arg(function).arg(state.replace(QLatin1Char(' '), QLatin1Char('-')));
+        answerSave(path, nullptr);
+        MessageBoxCatcher boxes;
+        auto* button = panel->findChild<QToolButton*>(QStringLiteral("reportButton"));
+        button->menu()->findChild<QAction*>(QStringLiteral("actReportPdf"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.titles, QStringList{"Report"}, 20000);
+        QCOMPARE(boxes.texts, QStringList{"Saved:\n" + QDir::toNativeSeparators(path)});
+        const QString text = PdfToText::pages(path).join(QLatin1Char(' ')).simplified();
+        for (const QString& p : present)
+            QVERIFY2(text.contains(p), qPrintable(p + QStringLiteral(" missing in:\n") + text.left(1500)));
+        for (const QString& a : absent)
+            QVERIFY2(!text.contains(a), qPrintable(a + QStringLiteral(" found in:\n") + text.left(1500)));
+    }
+
+    // The link drops while a flicker test runs; the test ends at the meter meanwhile. After the
+    // reconnect the table lists every record and the report is the complete test's.
+    void aFlickerTestCutByADropIsCompleteAfterTheReconnect()
+    {
+        meter->setRegisters(0xF10E, {0, 25});
+        meter->scriptTest(FakeIecMeter::Flicker, 25, 4);
+        open(2);
+        connectMeter();
+        click(panel->actStart);
+        QTRY_VERIFY_WITH_TIMEOUT(session->flickRecorded >= 16, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(session->flickRecordLoaded(session->flickRecorded - 1), 10000);
+        meter->dropLink();
+        QTRY_COMPARE_WITH_TIMEOUT(panel->statusLabel->text(), QStringLiteral("Disconnected · please reconnect"), 10000);
+        const int before = session->flickRecorded;
+        QVERIFY(before < 25);
+        QCOMPARE(panel->mainTable->rowCount(), before);
+        // The meter's next status read completes the test.
+        meter->scriptTest(FakeIecMeter::Flicker, 25, 25);
+        connectMeter();
+        QTRY_COMPARE_WITH_TIMEOUT(session->flickRecorded, 25, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->mainTable->rowCount(), 25, 10000);
+        for (int r = 0; r < 25; ++r) {
+            QTRY_VERIFY(session->flickRecordLoaded(r));
+            QTRY_COMPARE(panel->mainTable->item(r, 0)->text(), fmtSig6(1.0 + 0.01 * (r + 1)));
+        }
+        const QString path = dir + QStringLiteral("/flicker-after-reconnect.pdf");
+        answerSave(path, nullptr);
+        MessageBoxCatcher boxes;
+        auto* button = panel->findChild<QToolButton*>(QStringLiteral("reportButton"));
+        button->menu()->findChild<QAction*>(QStringLiteral("actReportPdf"))->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.titles, QStringList{"Report"}, 20000);
+        const QString text = PdfToText::pages(path).join(QLatin1Char(' ')).simplified();
+        QVERIFY2(text.contains(QStringLiteral("25 entries in total, all listed.")), qPrintable(text.left(1500)));
+        QVERIFY(text.contains(QStringLiteral("Overall conclusion: Pass")));
+        QVERIFY(!text.contains(QStringLiteral("Partial test")));
+    }
+
     void flickerReportVerdictsAndPartialTests()
     {
         meter->scriptTest(FakeIecMeter::Flicker, 30, 30);
@@ -561,8 +686,10 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Partial test")));
         QCOMPARE(panel->statusLabel->text(), QStringLiteral("Report exported"));
 
-        // 1300 records need 65 pages; one gathering reads 60: the report is partial and gives no
-        // pass for the records it did not read.
+        // 1300 records need 65 pages, and the meter does not deliver the last five (replies of no
+        // register): the report is partial and gives no pass for the records it did not read.
+        for (int page = 61; page <= 65; ++page)
+            meter->setBlock(0xF130, page, {});
         meter->scriptTest(FakeIecMeter::Flicker, 1300, 1300);
         meter->frontPanel(FakeIecMeter::Flicker, 2);
         QTRY_VERIFY_WITH_TIMEOUT(!session->acquiring && session->flickRecorded == 0, 10000);

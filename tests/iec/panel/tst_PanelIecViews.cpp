@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScreen>
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
@@ -231,6 +233,101 @@ private slots:
         QCOMPARE(g->data()->at(0)->value, double(0.5f + 0.001f));
         QCOMPARE(g->pen().color(), QColor(186, 117, 23));
         QVERIFY(workspace->grab().save(QStringLiteral("panel-flicker-trend.png")));
+    }
+
+    // What the table, the chart and the unit selector show can be read: every visible header
+    // holds its whole text, a chart keeps a drawing area, and the selector's entries are whole.
+    QStringList unreadable(const QString& where) const
+    {
+        QStringList faults;
+        for (QTableWidget* t : {panel->mainTable, panel->auxTable, panel->voltTable, panel->currTable}) {
+            if (!t->isVisible())
+                continue;
+            QHeaderView* h = t->horizontalHeader();
+            for (int i = 0; i < t->columnCount(); ++i) {
+                if (t->isColumnHidden(i))
+                    continue;
+                const QString text = t->horizontalHeaderItem(i) ? t->horizontalHeaderItem(i)->text() : QString();
+                const int need = h->fontMetrics().horizontalAdvance(text) + 8;
+                if (h->sectionSize(i) < need)
+                    faults << QStringLiteral("%1: %2 header \"%3\" %4 px of %5").arg(where, t->objectName(), text)
+                                  .arg(h->sectionSize(i)).arg(need);
+            }
+        }
+        for (QCustomPlot* p : {panel->voltPlot, panel->currPlot}) {
+            if (!p->isVisible())
+                continue;
+            const QRect r = p->axisRect()->rect();
+            if (r.width() < 200 || r.height() < 80)
+                faults << QStringLiteral("%1: %2 draws in %3 × %4 px").arg(where, p->objectName()).arg(r.width()).arg(r.height());
+        }
+        return faults;
+    }
+
+    void everyHeaderEntryAndChartIsReadable_data()
+    {
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("1920 × 1080") << false;
+        QTest::newRow("smallest") << true;
+    }
+
+    void everyHeaderEntryAndChartIsReadable()
+    {
+        QFETCH(bool, smallest);
+        meter->setBlock(0xEF38, 1, floatsToRegs(harmonicsBlock()));
+        QList<float> groups(408, 0.0f);
+        for (int s = 0; s < 8; ++s)
+            for (int n = 0; n <= 50; ++n)
+                groups[51 * s + n] = float(s + 1) * 10.0f + float(n) * 0.01f;
+        meter->setBlock(0xEFD8, 1, floatsToRegs(groups));
+        meter->scriptTest(FakeIecMeter::Flicker, 45, 45);
+        meter->frontPanel(FakeIecMeter::Flicker, 0);
+        open(1);
+        if (smallest) {
+            workspace->resize(workspace->minimumSizeHint());
+        } else {
+            workspace->setGeometry(0, 0, 1920, 1080);
+        }
+        QTest::qWait(50);
+        const QString size = QStringLiteral("%1x%2").arg(workspace->width()).arg(workspace->height());
+        connectMeter();
+        QStringList faults;
+        const auto shot = [&](const QString& name) {
+            QTest::qWait(100);
+            faults += unreadable(name);
+            QVERIFY(workspace->grab().save(QStringLiteral("readable-%1-%2.png").arg(size, name)));
+        };
+        panel->tabBar->setCurrentIndex(1);
+        panel->tabBar->setCurrentIndex(0);
+        QTRY_VERIFY(panel->voltTable->rowCount() == 40 && panel->mainTable->item(0, 0)->text() != QStringLiteral("—"));
+        shot(QStringLiteral("harmonics"));
+        panel->tabBar->setCurrentIndex(2);
+        QTRY_VERIFY(panel->voltTable->rowCount() == 51);
+        shot(QStringLiteral("groups"));
+        panel->funcCombo->setCurrentIndex(2);
+        QTRY_COMPARE(panel->mainTable->rowCount(), 45);
+        shot(QStringLiteral("flicker"));
+        panel->funcCombo->setCurrentIndex(0);
+        click(panel->actStart);
+        QTRY_VERIFY(session->history.size() >= 2);
+        shot(QStringLiteral("power"));
+        // The unit selector, open.
+        panel->unitCombo->showPopup();
+        QAbstractItemView* list = panel->unitCombo->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::qWait(100);
+        for (int i = 0; i < panel->unitCombo->count(); ++i) {
+            const QString text = panel->unitCombo->itemText(i);
+            const int need = list->fontMetrics().horizontalAdvance(text);
+            const QRect r = list->visualRect(list->model()->index(i, 0));
+            if (r.width() < need + 8)
+                faults << QStringLiteral("%1: unit entry \"%2\" %3 px of %4").arg(size, text).arg(r.width()).arg(need + 8);
+        }
+        QVERIFY(workspace->screen()->grabWindow(0).copy(list->window()->geometry().adjusted(-200, -60, 20, 20))
+                    .save(QStringLiteral("readable-%1-unit-selector.png").arg(size)));
+        panel->unitCombo->hidePopup();
+        click(panel->actStop);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void waveformsOfUnitsOneToEight()

@@ -222,7 +222,8 @@ private slots:
         QTest::addColumn<QList<int>>("states");
         QTest::addColumn<double>("dcLimit");
         QTest::addColumn<QString>("conclusion");
-        QTest::newRow("no records") << QList<double>{} << QList<int>{} << 3.3 << "Overall conclusion: Pass";
+        QTest::newRow("no records") << QList<double>{} << QList<int>{} << 3.3
+                                    << "No overall conclusion (the meter holds no flicker records)";
         QTest::newRow("at the limit passes") << QList<double>{3.3} << QList<int>{0} << 3.3 << "Overall conclusion: Pass";
         QTest::newRow("above the limit fails") << QList<double>{3.31} << QList<int>{0} << 3.3
                                                << "Overall conclusion: Fail (dc over the limit, 1 entries)";

@@ -352,22 +352,30 @@ private slots:
         QCOMPARE(sqlOne(path, QStringLiteral("SELECT v FROM meta WHERE k='closed'")), QStringLiteral("1"));
         QCOMPARE(sqlOne(path, QStringLiteral("SELECT v FROM meta WHERE k='sess'")), store.sessionId());
 
-        // Begin after end continues the same file; an earlier clock goes on after the last row.
+        // Begin after end starts a file of its own and keeps the first; within a session an
+        // earlier clock goes on after the last row.
         QVERIFY(store.begin(QStringLiteral("a/b:c"), 400, dir, &err));
-        QCOMPARE(store.path(), path);
-        QCOMPARE(store.rows(), qint64(2));
+        const QString second = store.path();
+        QVERIFY(second != path);
+        QCOMPARE(store.rows(), qint64(0));
+        QVERIFY(store.fileBytes() > 0);
+        store.append(T0 + 400, rowAt(2));
         store.append(T0 - 5000, rowAt(3));
+        store.append(T0 + 400, rowAt(4));
         store.end();
-        QCOMPARE(sqlOne(path, QStringLiteral("SELECT MAX(ms) FROM rec")), QString::number(T0 + 800));
-        QCOMPARE(sqlOne(path, QStringLiteral("SELECT v FROM meta WHERE k='clockJump'")), QStringLiteral("1"));
-        QCOMPARE(sqlOne(path, QStringLiteral("SELECT v FROM meta WHERE k='rows'")), QStringLiteral("3"));
-
+        QCOMPARE(sqlOne(path, QStringLiteral("SELECT COUNT(*) FROM rec")), QStringLiteral("2"));
+        QCOMPARE(sqlOne(second, QStringLiteral("SELECT MAX(ms) FROM rec")), QString::number(T0 + 1200));
+        QCOMPARE(sqlOne(second, QStringLiteral("SELECT v FROM meta WHERE k='clockJump'")), QStringLiteral("1"));
+        QCOMPARE(sqlOne(second, QStringLiteral("SELECT v FROM meta WHERE k='rows'")), QStringLiteral("3"));
+        QCOMPARE(sqlOne(path, QStringLiteral("SELECT v FROM meta WHERE k='clockJump'")), QStringLiteral("0"));
+        const QString path1 = path;
         qint64 rows = 0;
         QVERIFY(store.span(nullptr, nullptr, &rows));
         QCOMPARE(rows, qint64(3));
         store.discard();
         QVERIFY(!store.span(nullptr, nullptr, &rows));
-        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(second));
+        QVERIFY(QFileInfo::exists(path1));
         QCOMPARE(store.rows(), qint64(0));
 
         IecDiskStore unnamed;
@@ -534,9 +542,11 @@ private slots:
         QVERIFY(QFileInfo::exists(writer.path));
     }
 
-    void aWriterKilledMidSessionLeavesACommittedPrefix()
+    // What a killed writer committed stays readable, and neither the purge of the next start nor
+    // a begin of the same device removes it; its place is logged once.
+    void aWriterKilledMidSessionLeavesACommittedPrefixThatIsKept()
     {
-        WriterProcess writer(dir, QStringLiteral("crash"), 0);
+        WriterProcess writer(QString(), QStringLiteral("crash"), 0);
         QElapsedTimer clock;
         clock.start();
         while (writer.committed < 3000 && clock.elapsed() < 60000)
@@ -544,6 +554,18 @@ private slots:
         QVERIFY(writer.committed >= 3000);
         const qint64 seen = writer.committed;
         writer.killHard();
+
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("IEC recording of a session that did not end is kept: %1")
+                                                          .arg(QDir::toNativeSeparators(writer.path))));
+        QCOMPARE(IecDiskStore::purgeStale(), 0);
+        QCOMPARE(IecDiskStore::purgeStale(), 0); // logged once
+        {
+            IecDiskStore again;
+            QVERIFY(again.begin(QStringLiteral("crash"), Period, QString(), nullptr));
+            QVERIFY(again.path() != writer.path);
+            again.end();
+        }
+        QVERIFY(QFileInfo::exists(writer.path));
 
         QCOMPARE(sqlOne(writer.path, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
         const QJsonArray span = PythonSqlite::query(writer.path, QStringLiteral("SELECT MIN(ms),MAX(ms),COUNT(*) FROM rec"));
