@@ -22,6 +22,7 @@ FONT = {
     '7': ["11111","00001","00010","00100","01000","01000","01000"], '+': ["00000","00100","00100","11111","00100","00100","00000"],
     '-': ["00000","00000","00000","11111","00000","00000","00000"], 'v': ["00000","00000","10001","10001","01010","01010","00100"],
     '<': ["00010","00100","01000","10000","01000","00100","00010"], '>': ["01000","00100","00010","00001","00010","00100","01000"],
+    '{': ["00110","00100","00100","01000","00100","00100","00110"], '}': ["01100","00100","00100","00010","00100","00100","01100"],
     ' ': ["00000"] * 7,
 }
 
@@ -89,6 +90,22 @@ ICONS = [
     ('res/icon/widget/tab_device.png', 32, BLUE, 'D'), ('res/icon/widget/tab_test.png', 32, ORANGE, 'T'),
     ('res/icon/status/success.png', 16, GREEN, ' '), ('res/icon/status/warn.png', 16, ORANGE, ' '),
     ('res/none.png', 16, GREY, ' '), ('res/probe.png', 16, TEAL, ' '),
+    # the word pad's and the spreadsheet's actions (compiled in under ":/res/images/"; the word
+    # pad's File tool bar shows its icons at 48 px, the other bars at 32 px)
+    ('res/images/new.png', 48, BLUE, 'NEW'), ('res/images/open.png', 48, GREEN, 'OPN'),
+    ('res/images/save.png', 48, BLUE, 'SAV'), ('res/images/html.png', 48, BLUE, 'SA'),
+    ('res/images/print.png', 48, GREY, 'PRT'), ('res/images/Pdf.png', 48, RED, 'PDF'),
+    ('res/images/exit.png', 32, RED, 'X'),
+    ('res/images/edit_undo.png', 32, GREY, 'UND'), ('res/images/edit_redo.png', 32, GREY, 'RED'),
+    ('res/images/cut.png', 32, ORANGE, 'CUT'), ('res/images/copy.png', 32, TEAL, 'CPY'),
+    ('res/images/paste.png', 32, TEAL, 'PST'),
+    ('res/images/bold.png', 32, GREY, 'B'), ('res/images/italic.png', 32, GREY, 'I'),
+    ('res/images/underline.png', 32, GREY, 'U'), ('res/images/font.png', 32, PURPLE, 'FNT'),
+    ('res/images/color.png', 32, RED, 'A'), ('res/images/backcolor.png', 32, ORANGE, 'BG'),
+    ('res/images/insert.png', 32, GREEN, 'IMG'), ('res/images/insert_table.png', 32, GREEN, 'TBL'),
+    ('res/images/insert_field.png', 32, PURPLE, '{}'),
+    ('res/images/openTemplate.png', 32, GREEN, 'OT'), ('res/images/saveTemplate.png', 32, BLUE, 'ST'),
+    ('res/images/merge_cell.png', 32, TEAL, 'MRG'), ('res/images/split_cell.png', 32, TEAL, 'SPL'),
 ]
 
 if __name__ == '__main__':
