@@ -1,8 +1,11 @@
 #include "editors/wordpad/ImageTextEdit.h"
 
 #include "editors/shared/EmbeddedImage.h"
+#include "editors/wordpad/HtmlNesting.h"
 #include "editors/wordpad/TemplateMarkup.h"
 
+#include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -42,6 +45,19 @@ QVariant ImageTextEdit::loadResource(int type, const QUrl& name)
         image.fill(Qt::transparent);
     }
     return QVariant(image);
+}
+
+void ImageTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    // Pasted and dropped HTML is bounded as an opened document is, counting the tables it goes into.
+    if (source && acceptRichText() && source->hasHtml()) {
+        const QString refusal = HtmlNesting::refusal(source->html(), HtmlNesting::tablesAround(textCursor()));
+        if (!refusal.isEmpty()) {
+            QMessageBox::warning(window(), tr("Qt Word-like Editor"), tr("Cannot paste this content:\n%1.").arg(refusal));
+            return;
+        }
+    }
+    QTextEdit::insertFromMimeData(source);
 }
 
 void ImageTextEdit::onDocumentChanged()
