@@ -20,7 +20,8 @@ inline bool iconDrawsSomething(const QToolButton* button)
     const QIcon icon = button->icon();
     if (icon.isNull())
         return false;
-    const QImage image = icon.pixmap(button->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QSize size = button->iconSize().isEmpty() ? QSize(16, 16) : button->iconSize();
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) > 0)
@@ -59,10 +60,15 @@ inline QStringList blankButtons(const QWidget* root)
             if (showsIcon(button) || showsText(button))
                 continue;
             const QAction* action = button->defaultAction();
-            const QString name = action ? action->text() : button->text();
-            blank << QStringLiteral("%1 / %2 / \"%3\"")
+            QString name = action ? action->text() : button->text();
+            if (name.isEmpty())
+                name = action && !action->objectName().isEmpty() ? action->objectName() : button->objectName();
+            if (name.isEmpty())
+                name = button->toolTip();
+            const QWidget* owner = bar->parentWidget() ? bar->parentWidget() : bar;
+            blank << QStringLiteral("%1 / tool bar \"%2\" of %3 / button \"%4\"")
                          .arg(root->metaObject()->className(), bar->windowTitle().isEmpty() ? bar->objectName() : bar->windowTitle(),
-                              name.isEmpty() ? (action ? action->objectName() : button->objectName()) : name);
+                              owner->metaObject()->className(), name);
         }
     }
     return blank;
