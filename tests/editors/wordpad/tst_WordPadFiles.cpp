@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextTable>
 #include <QToolBar>
 #include <QtTest>
@@ -336,6 +337,16 @@ private slots:
         text.start(QStringLiteral("pdftotext"), {path("notes.pdf"), QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
         QVERIFY(text.readAllStandardOutput().contains("Printed words"));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {path("notes.pdf")});
+        QVERIFY(info.waitForFinished(30000));
+        const QByteArray pages = info.readAllStandardOutput();
+        // A4 in landscape: 297 x 210 mm, 842 x 595 points.
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(QString::fromLatin1(pages));
+        QVERIFY2(size.hasMatch(), pages.constData());
+        QCOMPARE(qRound(size.captured(1).toDouble()), 842);
+        QCOMPARE(qRound(size.captured(2).toDouble()), 595);
     }
 
     // Inputs nested past the bounds are refused with a message that names the file and the bound;
@@ -352,6 +363,12 @@ private slots:
         QTest::newRow("90 nested divs") << nestedDivs(90) << "";
         // Paragraphs and cells that leave out their end tags stand beside each other.
         QTest::newRow("5000 open paragraphs") << QStringLiteral("<p>line").repeated(5000) << "";
+        // Nor does what the engine does not read as markup: comments, scripts, styles, quoted values.
+        QTest::newRow("tags in comments, scripts and values")
+            << QStringLiteral("<html><head><style>p<b{}</style><script>") + QStringLiteral("if (a<b) x<i>").repeated(200) +
+                   QStringLiteral("</script></head><body><!--") + QStringLiteral("<div>").repeated(200) +
+                   QStringLiteral("--><p title='") + QStringLiteral("<table>").repeated(200) + QStringLiteral("'>text</p></body></html>")
+            << "";
         QTest::newRow("a row of 5000 open cells")
             << QStringLiteral("<table><tr>") + QStringLiteral("<td>c").repeated(5000) + QStringLiteral("</table>") << "";
     }
