@@ -7,6 +7,7 @@
 #include "editors/wordpad/ImageTextEdit.h"
 #include "editors/wordpad/TableSizeDialog.h"
 #include "editors/wordpad/wordPad.h"
+#include "tests/editors/wordpad/WordPadFixture.h"
 #include "tests/support/NextFileDialog.h"
 
 #include <QAbstractButton>
@@ -28,23 +29,9 @@
 
 namespace {
 
-QString path(const QString& name)
-{
-    return QDir::current().absoluteFilePath(QStringLiteral("out/") + name);
-}
-
-QByteArray readAll(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& file, const QByteArray& bytes)
-{
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
+using WordPadFixture::path;
+using WordPadFixture::readAll;
+using WordPadFixture::writeFile;
 
 // The files of the folder, so that a save that failed can be seen to leave nothing behind.
 QStringList filesIn(const QString& folder)
@@ -112,38 +99,6 @@ private:
     QTimer timer;
 };
 
-struct Pad
-{
-    Pad()
-    {
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            qWarning("word pad not active");
-    }
-    ~Pad() { window.isModified = false; }
-    // A click on the action's tool-bar button.
-    void click(QAction* action)
-    {
-        for (QToolBar* bar : window.findChildren<QToolBar*>())
-            if (QWidget* button = bar->widgetForAction(action)) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        QFAIL("the action has no tool-bar button");
-    }
-    void type(const QString& text) { QTest::keyClicks(window.textEdit, text); }
-    // Ctrl+S in the editor, the window active again as after a message box a user has closed.
-    void save()
-    {
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            qWarning("word pad not active");
-        QTest::keyClick(window.textEdit, Qt::Key_S, Qt::ControlModifier);
-    }
-    wordPad window;
-};
-
 QString nestedTables(int depth)
 {
     QString html = QStringLiteral("<html><body>");
@@ -194,16 +149,8 @@ class WordPadFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", QDir::current().absoluteFilePath(QStringLiteral("config")).toLocal8Bit());
-    }
-
-    void init()
-    {
-        QDir(QStringLiteral("out")).removeRecursively();
-        QDir().mkpath(QStringLiteral("out"));
-    }
+    void initTestCase() { WordPadFixture::keepSettingsInTestFolder(); }
+    void init() { WordPadFixture::freshOutFolder(); }
 
     // Save As and Ctrl+S over an existing file, and the PDF export over an existing PDF, on a
     // device that takes no more than 4 KB of a file.
@@ -333,18 +280,12 @@ private slots:
         Messages messages;
         QVERIFY(pad.window.close());
         QVERIFY(messages.seen.isEmpty());
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {path("notes.pdf"), QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(30000));
-        QVERIFY(text.readAllStandardOutput().contains("Printed words"));
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {path("notes.pdf")});
-        QVERIFY(info.waitForFinished(30000));
-        const QByteArray pages = info.readAllStandardOutput();
+        QVERIFY(WordPadFixture::run(QStringLiteral("pdftotext"), {path("notes.pdf"), QStringLiteral("-")}).contains("Printed words"));
+        const QString pages = WordPadFixture::run(QStringLiteral("pdfinfo"), {path("notes.pdf")});
         // A4 in landscape: 297 x 210 mm, 842 x 595 points.
         const QRegularExpressionMatch size =
-            QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(QString::fromLatin1(pages));
-        QVERIFY2(size.hasMatch(), pages.constData());
+            QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(pages);
+        QVERIFY2(size.hasMatch(), qPrintable(pages));
         QCOMPARE(qRound(size.captured(1).toDouble()), 842);
         QCOMPARE(qRound(size.captured(2).toDouble()), 595);
     }
@@ -478,7 +419,7 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--save-until-killed") == 0) {
         QApplication app(argc, argv);
-        qputenv("XDG_CONFIG_HOME", QDir::current().absoluteFilePath(QStringLiteral("config")).toLocal8Bit());
+        WordPadFixture::keepSettingsInTestFolder();
         return saveUntilKilled(QString::fromLocal8Bit(argv[2]));
     }
     QApplication app(argc, argv);
