@@ -28,19 +28,6 @@ void freshOutFolder()
     QDir().mkpath(QStringLiteral("out"));
 }
 
-QByteArray readAll(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& file, const QByteArray& bytes)
-{
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 QString run(const QString& program, const QStringList& arguments)
 {
     QProcess p;

@@ -20,8 +20,6 @@ QString path(const QString& name);
 void keepSettingsInTestFolder();
 // Before each test: "out/" empty.
 void freshOutFolder();
-QByteArray readAll(const QString& file);
-void writeFile(const QString& file, const QByteArray& bytes);
 // What a program (pdftotext, pdfinfo) prints for the arguments; a failure text when it fails.
 QString run(const QString& program, const QStringList& arguments);
 

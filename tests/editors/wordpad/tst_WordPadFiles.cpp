@@ -8,6 +8,7 @@
 #include "editors/wordpad/TableSizeDialog.h"
 #include "editors/wordpad/wordPad.h"
 #include "tests/editors/wordpad/WordPadFixture.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/NextFileDialog.h"
 
 #include <QAbstractButton>
@@ -30,8 +31,6 @@
 namespace {
 
 using WordPadFixture::path;
-using WordPadFixture::readAll;
-using WordPadFixture::writeFile;
 
 // The files of the folder, so that a save that failed can be seen to leave nothing behind.
 QStringList filesIn(const QString& folder)
@@ -168,7 +167,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, file);
         const QByteArray old = "<html><body><p>the old words</p></body></html>";
-        writeFile(path(file), old);
+        FileContents::write(path(file), old);
         Pad pad;
         if (how == QLatin1String("ctrl+s"))
             pad.window.loadFile(path(file));
@@ -195,7 +194,7 @@ private slots:
         QTRY_COMPARE(messages.seen.size(), 1);
         QCOMPARE(messages.seen.first(), QStringLiteral("Qt Word-like Editor|Cannot write file %1:\nFile too large.")
                                             .arg(QDir::toNativeSeparators(path(file))));
-        QCOMPARE(readAll(path(file)), old);
+        QCOMPARE(FileContents::read(path(file)), old);
         QCOMPARE(filesIn(path(QString())), QStringList{file});
         QVERIFY(pad.window.isModified);
         QVERIFY(pad.window.isWindowModified());
@@ -206,14 +205,14 @@ private slots:
         if (how == QLatin1String("pdf")) {
             answerNextFileDialog(path(file));
             pad.click(pad.window.exportPdfAct);
-            QVERIFY(readAll(path(file)).startsWith("%PDF"));
+            QVERIFY(FileContents::read(path(file)).startsWith("%PDF"));
         } else {
             // Without a name yet Ctrl+S asks for one.
             if (how == QLatin1String("save as"))
                 answerNextFileDialog(path(file));
             pad.save();
             QTRY_VERIFY(!pad.window.isModified);
-            QVERIFY(readAll(path(file)).contains("measured value 2999;"));
+            QVERIFY(FileContents::read(path(file)).contains("measured value 2999;"));
         }
         QCOMPARE(filesIn(path(QString())), QStringList{file});
     }
@@ -247,7 +246,7 @@ private slots:
     void killedInsideTheWrite()
     {
         const QByteArray old = "<html><body><p>the saved report</p></body></html>";
-        writeFile(path("report.html"), old);
+        FileContents::write(path("report.html"), old);
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -255,7 +254,7 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-until-killed"), path("report.html")});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(readAll(path("report.html")), old);
+        QCOMPARE(FileContents::read(path("report.html")), old);
 
         Pad pad;
         answerNextFileDialog(path("report.html"));
@@ -274,7 +273,7 @@ private slots:
         const bool undoBefore = pad.window.textEdit->document()->isUndoAvailable();
         answerNextFileDialog(path("notes.pdf"));
         pad.click(pad.window.exportPdfAct);
-        QVERIFY(readAll(path("notes.pdf")).startsWith("%PDF"));
+        QVERIFY(FileContents::read(path("notes.pdf")).startsWith("%PDF"));
         QVERIFY(!pad.window.isModified);
         QCOMPARE(pad.window.textEdit->document()->isUndoAvailable(), undoBefore);
         Messages messages;
@@ -318,7 +317,7 @@ private slots:
     {
         QFETCH(QString, html);
         QFETCH(QString, refusal);
-        writeFile(path("nested.html"), html.toUtf8());
+        FileContents::write(path("nested.html"), html.toUtf8());
         Pad pad;
         pad.type(QStringLiteral("before"));
         pad.window.isModified = false;
@@ -337,7 +336,7 @@ private slots:
             // It saves again, and the file it writes opens again.
             pad.save();
             QVERIFY(messages.seen.isEmpty());
-            QVERIFY(HtmlNesting::refusal(QString::fromUtf8(readAll(path("nested.html")))).isEmpty());
+            QVERIFY(HtmlNesting::refusal(QString::fromUtf8(FileContents::read(path("nested.html")))).isEmpty());
         } else {
             QTRY_COMPARE(messages.seen.size(), 1);
             QCOMPARE(messages.seen.first(), QStringLiteral("Qt Word-like Editor|Cannot read file %1:\n%2.")
