@@ -10,8 +10,8 @@
 class QAction;
 
 // What the word pad's tests share: their files in "out/" (emptied before each test), the window's
-// settings kept in the test's folder, files written and read back, programs that read them, and a
-// word pad shown and active, reached as a user reaches it.
+// settings kept in the test's folder, the programs that read the files back, and a word pad shown
+// and active, reached as a user reaches it.
 namespace WordPadFixture {
 
 // A file of the test's "out/" folder.
