@@ -4,6 +4,7 @@
 #include "editors/wordpad/HtmlNesting.h"
 #include "editors/wordpad/TemplateMarkup.h"
 
+#include <QDropEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -47,17 +48,40 @@ QVariant ImageTextEdit::loadResource(int type, const QUrl& name)
     return QVariant(image);
 }
 
+QString ImageTextEdit::insertRefusal(const QMimeData* source, const QTextCursor& at) const
+{
+    if (!source || !acceptRichText() || !source->hasHtml())
+        return QString();
+    return HtmlNesting::refusal(source->html(), HtmlNesting::tablesAround(at));
+}
+
 void ImageTextEdit::insertFromMimeData(const QMimeData* source)
 {
-    // Pasted and dropped HTML is bounded as an opened document is, counting the tables it goes into.
-    if (source && acceptRichText() && source->hasHtml()) {
-        const QString refusal = HtmlNesting::refusal(source->html(), HtmlNesting::tablesAround(textCursor()));
-        if (!refusal.isEmpty()) {
-            QMessageBox::warning(window(), tr("Qt Word-like Editor"), tr("Cannot paste this content:\n%1.").arg(refusal));
-            return;
-        }
+    // Pasted HTML is bounded as an opened document is, counting the tables it goes into.
+    const QString refusal = insertRefusal(source, textCursor());
+    if (!refusal.isEmpty()) {
+        QMessageBox::warning(window(), tr("Qt Word-like Editor"), tr("Cannot paste this content:\n%1.").arg(refusal));
+        return;
     }
     QTextEdit::insertFromMimeData(source);
+}
+
+void ImageTextEdit::dropEvent(QDropEvent* event)
+{
+    // Judged before the editor takes the drop: a move removes the dragged text before it inserts.
+    const QString refusal = insertRefusal(event->mimeData(), cursorForPosition(event->position().toPoint()));
+    if (refusal.isEmpty()) {
+        QTextEdit::dropEvent(event);
+        return;
+    }
+    event->ignore();
+    // Told once the drag has ended.
+    QMetaObject::invokeMethod(
+        this,
+        [this, refusal] {
+            QMessageBox::warning(window(), tr("Qt Word-like Editor"), tr("Cannot drop this content here:\n%1.").arg(refusal));
+        },
+        Qt::QueuedConnection);
 }
 
 void ImageTextEdit::onDocumentChanged()

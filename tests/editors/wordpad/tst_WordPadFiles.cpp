@@ -16,6 +16,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QMimeData>
@@ -390,6 +391,40 @@ private slots:
         QApplication::clipboard()->setMimeData(one);
         QTest::keyClick(pad.window.textEdit, Qt::Key_V, Qt::ControlModifier);
         QTRY_COMPARE(messages.seen.size(), 3);
+    }
+
+    // A drop is judged at the place it falls, before the editor takes it (a move would remove the
+    // dragged text first). Only the window system delivers drops, so the handler is called here.
+    void droppedTablesAreBounded()
+    {
+        struct Surface : ImageTextEdit
+        {
+            using ImageTextEdit::dropEvent;
+        } surface;
+        surface.resize(800, 600);
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        surface.setHtml(nestedTables(HtmlNesting::maxTables) + QStringLiteral("<p>after</p>"));
+        Messages messages;
+        const auto drop = [&](int position) {
+            QMimeData dragged;
+            dragged.setHtml(nestedTables(1));
+            QTextCursor at(surface.document());
+            at.setPosition(position);
+            QDropEvent event(surface.cursorRect(at).center(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            surface.dropEvent(&event);
+            return event.isAccepted();
+        };
+        const QString before = surface.toPlainText();
+        QVERIFY(!drop(int(before.indexOf(QStringLiteral("cell %1").arg(HtmlNesting::maxTables - 1)))));
+        QTRY_COMPARE(messages.seen.size(), 1);
+        QCOMPARE(messages.seen.first(),
+                 QStringLiteral("Qt Word-like Editor|Cannot drop this content here:\nits tables are nested more than 6 deep."));
+        QCOMPARE(surface.toPlainText(), before);
+        QVERIFY(drop(surface.document()->characterCount() - 1));
+        QApplication::processEvents();
+        QCOMPARE(messages.seen.size(), 1);
+        QCOMPARE(surface.document()->rootFrame()->childFrames().size(), 2);
     }
 
     // Insert table gives a table as wide as the page, whose cells hold words.
