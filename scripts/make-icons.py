@@ -22,6 +22,8 @@ FONT = {
     '7': ["11111","00001","00010","00100","01000","01000","01000"], '+': ["00000","00100","00100","11111","00100","00100","00000"],
     '-': ["00000","00000","00000","11111","00000","00000","00000"], 'v': ["00000","00000","10001","10001","01010","01010","00100"],
     '<': ["00010","00100","01000","10000","01000","00100","00010"], '>': ["01000","00100","00010","00001","00010","00100","01000"],
+    '{': ["00110","00100","00100","01000","00100","00100","00110"], '}': ["01100","00100","00100","00010","00100","00100","01100"],
+    '|': ["00100","00100","00100","00100","00100","00100","00100"], '^': ["00100","01010","10001","00000","00000","00000","00000"],
     ' ': ["00000"] * 7,
 }
 
@@ -87,8 +89,37 @@ ICONS = [
     ('res/icon/widget/goto.png', 32, GREY, '>'), ('res/icon/widget/import.png', 32, TEAL, 'IM'),
     ('res/icon/widget/saveas.png', 32, BLUE, 'SA'), ('res/icon/widget/scale.png', 32, GREY, 'SC'),
     ('res/icon/widget/tab_device.png', 32, BLUE, 'D'), ('res/icon/widget/tab_test.png', 32, ORANGE, 'T'),
+    ('res/icon/widget/All-X-axes.png', 32, GREY, 'X'), ('res/icon/widget/0.png', 32, GREY, '|<'),
+    ('res/icon/widget/1.png', 32, GREY, '<'), ('res/icon/widget/2.png', 32, GREY, '>'),
+    # (no "Start.png" beside "start.png", nor "stop.png" beside "Stop.png": one folder cannot hold
+    # both on a desktop whose file names ignore case)
+    ('res/icon/widget/3.png', 32, GREY, '>|'),
+    ('res/icon/widget/start.png', 32, GREEN, 'GO'), ('res/icon/widget/play.png', 32, GREEN, '>'),
+    ('res/icon/widget/f-select.png', 32, TEAL, 'SEL'),
+    ('res/icon/widget/select.png', 32, BLUE, 'SEL'), ('res/icon/widget/full.png', 32, PURPLE, 'FUL'),
+    ('res/icon/widget/disfull.png', 32, PURPLE, 'WIN'), ('res/icon/widget/return.png', 32, GREY, 'BCK'),
+    ('res/icon/widget/item.png', 32, ORANGE, 'TXT'), ('res/icon/widget/hide.png', 32, GREY, 'HID'),
+    ('res/icon/widget/newAxis.png', 32, TEAL, 'AX+'), ('res/icon/widget/tab_data.png', 32, BLUE, 'DAT'),
+    ('res/icon/widget/cut.png', 32, ORANGE, 'CUT'), ('res/icon/widget/arrow_up.png', 16, GREY, '^'),
+    ('res/icon/widget/arrow_down.png', 16, GREY, 'v'), ('res/icon/ribbon/test/Recalculate.png', 32, GREEN, 'CAL'),
     ('res/icon/status/success.png', 16, GREEN, ' '), ('res/icon/status/warn.png', 16, ORANGE, ' '),
     ('res/none.png', 16, GREY, ' '), ('res/probe.png', 16, TEAL, ' '),
+    # the word pad's and the spreadsheet's actions (compiled in under ":/res/images/"; the word
+    # pad's File tool bar shows its icons at 48 px, the other bars at 32 px)
+    ('res/images/new.png', 48, BLUE, 'NEW'), ('res/images/open.png', 48, GREEN, 'OPN'),
+    ('res/images/save.png', 48, BLUE, 'SAV'), ('res/images/html.png', 48, BLUE, 'SA'),
+    ('res/images/print.png', 48, GREY, 'PRT'), ('res/images/Pdf.png', 48, RED, 'PDF'),
+    ('res/images/exit.png', 32, RED, 'X'),
+    ('res/images/edit_undo.png', 32, GREY, 'UND'), ('res/images/edit_redo.png', 32, GREY, 'RED'),
+    ('res/images/cut.png', 32, ORANGE, 'CUT'), ('res/images/copy.png', 32, TEAL, 'CPY'),
+    ('res/images/paste.png', 32, TEAL, 'PST'),
+    ('res/images/bold.png', 32, GREY, 'B'), ('res/images/italic.png', 32, GREY, 'I'),
+    ('res/images/underline.png', 32, GREY, 'U'), ('res/images/font.png', 32, PURPLE, 'FNT'),
+    ('res/images/color.png', 32, RED, 'A'), ('res/images/backcolor.png', 32, ORANGE, 'BG'),
+    ('res/images/insert.png', 32, GREEN, 'IMG'), ('res/images/insert_table.png', 32, GREEN, 'TBL'),
+    ('res/images/insert_field.png', 32, PURPLE, '{}'),
+    ('res/images/openTemplate.png', 32, GREEN, 'OT'), ('res/images/saveTemplate.png', 32, BLUE, 'ST'),
+    ('res/images/merge_cell.png', 32, TEAL, 'MRG'), ('res/images/split_cell.png', 32, TEAL, 'SPL'),
 ]
 
 if __name__ == '__main__':

@@ -1,8 +1,12 @@
 #include "editors/wordpad/ImageTextEdit.h"
 
 #include "editors/shared/EmbeddedImage.h"
+#include "editors/wordpad/HtmlNesting.h"
 #include "editors/wordpad/TemplateMarkup.h"
 
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -42,6 +46,42 @@ QVariant ImageTextEdit::loadResource(int type, const QUrl& name)
         image.fill(Qt::transparent);
     }
     return QVariant(image);
+}
+
+QString ImageTextEdit::insertRefusal(const QMimeData* source, const QTextCursor& at) const
+{
+    if (!source || !acceptRichText() || !source->hasHtml())
+        return QString();
+    return HtmlNesting::refusal(source->html(), HtmlNesting::tablesAround(at));
+}
+
+void ImageTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    // Pasted HTML is bounded as an opened document is, counting the tables it goes into.
+    const QString refusal = insertRefusal(source, textCursor());
+    if (!refusal.isEmpty()) {
+        QMessageBox::warning(window(), tr("Qt Word-like Editor"), tr("Cannot paste this content:\n%1.").arg(refusal));
+        return;
+    }
+    QTextEdit::insertFromMimeData(source);
+}
+
+void ImageTextEdit::dropEvent(QDropEvent* event)
+{
+    // Judged before the editor takes the drop: a move removes the dragged text before it inserts.
+    const QString refusal = insertRefusal(event->mimeData(), cursorForPosition(event->position().toPoint()));
+    if (refusal.isEmpty()) {
+        QTextEdit::dropEvent(event);
+        return;
+    }
+    event->ignore();
+    // Told once the drag has ended.
+    QMetaObject::invokeMethod(
+        this,
+        [this, refusal] {
+            QMessageBox::warning(window(), tr("Qt Word-like Editor"), tr("Cannot drop this content here:\n%1.").arg(refusal));
+        },
+        Qt::QueuedConnection);
 }
 
 void ImageTextEdit::onDocumentChanged()

@@ -32,12 +32,17 @@ public slots:
     void onDocumentChanged();
 
 protected:
+    void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Why HTML of source may not go in at the cursor (too deeply nested there); empty when it may.
+    QString insertRefusal(const QMimeData* source, const QTextCursor& at) const;
+
     int activeHandle = 0;
     QPoint dragStart;
     ImageSelection selectedImage;

@@ -1,6 +1,8 @@
 #include "editors/wordpad/wordPad.h"
 
 #include "editors/shared/EmbeddedImage.h"
+#include "editors/shared/ReplacedFile.h"
+#include "editors/wordpad/HtmlNesting.h"
 #include "editors/wordpad/ImageDialog.h"
 #include "editors/wordpad/ImageTextEdit.h"
 #include "editors/wordpad/TableSizeDialog.h"
@@ -27,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -40,6 +43,8 @@
 #include <QTextStream>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -319,6 +324,12 @@ bool wordPad::readHtml(const QString& fileName, QString* html)
         return false;
     }
     *html = QString::fromUtf8(file.readAll());
+    const QString refusal = HtmlNesting::refusal(*html);
+    if (!refusal.isEmpty()) {
+        QMessageBox::warning(this, tr("Qt Word-like Editor"),
+                             tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(fileName), refusal));
+        return false;
+    }
     return true;
 }
 
@@ -375,16 +386,20 @@ bool wordPad::saveAs()
     return saveFile(fileName);
 }
 
+void wordPad::refuseWrite(const QString& fileName, const QString& reason)
+{
+    QMessageBox::warning(this, tr("Qt Word-like Editor"),
+                         tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(fileName), reason));
+}
+
 bool wordPad::writeHtml(const QString& fileName, const QString& html)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        QMessageBox::warning(this, tr("Qt Word-like Editor"),
-                             tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    // The document stays as it was (modified, under its old name) unless every byte is written.
+    QString error;
+    if (!ReplacedFile::writeText(fileName, html.toUtf8(), &error)) {
+        refuseWrite(fileName, error);
         return false;
     }
-    file.write(html.toUtf8());
-    file.close();
     qDebug().noquote() << html;
     currentFile = fileName;
     setWindowTitle(tr("%1[*] - Qt Word-like Editor").arg(QFileInfo(fileName).fileName()));
@@ -450,24 +465,41 @@ void wordPad::pdfDocument()
                                                           QStringLiteral("*.pdf"));
     if (fileName.isEmpty())
         return;
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printPreview(&printer);
+    QString error;
+    const bool written = ReplacedFile::writePdf(fileName, [this](QPdfWriter& writer) {
+        // As a printer in screen resolution would draw it.
+        writer.setResolution(QPrinter(QPrinter::ScreenResolution).resolution());
+        printOnto(&writer);
+    }, &error);
+    if (!written) {
+        refuseWrite(fileName, error);
+        return;
+    }
     DesktopFileOpener::open(fileName);
 }
 
 void wordPad::printPreview(QPrinter* printer)
 {
+    printOnto(printer);
+}
+
+void wordPad::printOnto(QPagedPaintDevice* device)
+{
     QTextDocument* document = textEdit->document();
-    document->setPageSize(QPageSize(QPageSize::A4).size(QPageSize::Point));
-    document->setDocumentMargin(28.3);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    document->setPageSize(a4);
     textEdit->setLineWrapMode(QTextEdit::WidgetWidth);
     textEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageOrientation(QPageLayout::Landscape);
-    printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    document->print(printer);
+    device->setPageSize(QPageSize(QPageSize::A4));
+    device->setPageOrientation(QPageLayout::Landscape);
+    device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    // The margin is a change of the document's frame, which would mark it modified and enter the
+    // undo history: the copy that prints takes it. The copy asks the editor for its pictures, as
+    // the document itself does.
+    std::unique_ptr<QTextDocument> copy(document->clone(document));
+    copy->setPageSize(a4);
+    copy->setDocumentMargin(28.3);
+    copy->print(device);
 }
 
 // --- editing -----------------------------------------------------------------------------------
@@ -600,8 +632,9 @@ void wordPad::aboutQt() { QMessageBox::aboutQt(this); }
 
 QString wordPad::tableHtml(int rows, int cols)
 {
-    QString html = QStringLiteral("<table border='1' cellpadding='5' cellspacing='0' style='border-collapse: collapse; width: "
-                                  "100%; margin: 10px 0;'>");
+    // The rich-text engine takes a table's width from its attribute only, not from its style.
+    QString html = QStringLiteral("<table border='1' cellpadding='5' cellspacing='0' width='100%' style='border-collapse: "
+                                  "collapse; width: 100%; margin: 10px 0;'>");
     for (int r = 0; r < rows; ++r) {
         html += QStringLiteral("<tr>");
         for (int c = 0; c < cols; ++c)
@@ -613,6 +646,11 @@ QString wordPad::tableHtml(int rows, int cols)
 
 void wordPad::insertTable()
 {
+    if (HtmlNesting::tablesAround(textEdit->textCursor()) >= HtmlNesting::maxTables) {
+        QMessageBox::warning(this, tr("Qt Word-like Editor"),
+                             tr("Tables cannot be nested more than %1 deep.").arg(HtmlNesting::maxTables));
+        return;
+    }
     TableSizeDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;

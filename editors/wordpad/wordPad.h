@@ -8,6 +8,7 @@
 class ImageTextEdit;
 class QLabel;
 class QMenu;
+class QPagedPaintDevice;
 class QPrinter;
 class QTextCharFormat;
 class QTextImageFormat;
@@ -128,6 +129,9 @@ private:
     void setupContextMenu();
     bool saveAs();
     bool writeHtml(const QString& fileName, const QString& html);
+    void refuseWrite(const QString& fileName, const QString& reason);
+    // The page set-up and print that the print preview and the PDF export share.
+    void printOnto(QPagedPaintDevice* device);
     bool readHtml(const QString& fileName, QString* html);
     void documentLoaded(const QString& fileName);
     void status(const QString& text, int timeout = 2000);

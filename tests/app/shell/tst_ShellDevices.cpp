@@ -18,6 +18,7 @@
 #include "libs/docking/DockSplitter.h"
 #include "libs/docking/DockWidget.h"
 #include "tests/support/FakeCh9121Module.h"
+#include "tests/support/FileContents.h"
 
 #include <QAction>
 #include <QDir>
@@ -33,19 +34,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
 
 // A port on 127.0.0.1 that nothing listens on.
 quint16 closedPort()
@@ -409,19 +397,19 @@ private slots:
         QDir().mkpath("tmp");
         const QStringList suffixes = {".csv", "Harm.csv", "Select.csv", ".xml"};
         for (const QString& suffix : suffixes)
-            writeFile("tmp/" + id + suffix, ("content of " + suffix).toUtf8());
+            FileContents::write("tmp/" + id + suffix, ("content of " + suffix).toUtf8());
         emit window->equipmentOpen(id);
         emit window->equipmentOpen("another-device"); // other ids are ignored
         QVERIFY(QDir("tmp").removeRecursively());
 
         emit window->equipmentSave(id);
         for (const QString& suffix : suffixes)
-            QCOMPARE(readFile("./tmp/" + id + suffix), ("content of " + suffix).toUtf8());
+            QCOMPARE(FileContents::read("./tmp/" + id + suffix), ("content of " + suffix).toUtf8());
 
         // The configuration copy never overwrites a file that is there.
-        writeFile("tmp/" + id + ".xml", "newer");
+        FileContents::write("tmp/" + id + ".xml", "newer");
         emit window->equipmentSave(id);
-        QCOMPARE(readFile("tmp/" + id + ".xml"), QByteArray("newer"));
+        QCOMPARE(FileContents::read("tmp/" + id + ".xml"), QByteArray("newer"));
     }
 
     void registeredDevicePageIsUsed()

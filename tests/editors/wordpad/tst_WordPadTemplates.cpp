@@ -5,6 +5,7 @@
 #include "editors/wordpad/ImageTextEdit.h"
 #include "editors/wordpad/TemplateMarkup.h"
 #include "editors/wordpad/wordPad.h"
+#include "tests/editors/wordpad/WordPadFixture.h"
 #include "tests/support/NextFileDialog.h"
 #include "toolkit/widgets/DataTreeWidget.h"
 
@@ -24,19 +25,8 @@
 
 namespace {
 
-QString path(const QString& name)
-{
-    return QDir::current().absoluteFilePath(QStringLiteral("out/") + name);
-}
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using WordPadFixture::path;
+using WordPadFixture::run;
 
 // The text of a data item of the spreadsheet's measurement tree.
 QString dataItem(spreadSheet& sheet, const QString& text)
@@ -86,9 +76,8 @@ class WordPadTemplates : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", QDir::current().absoluteFilePath(QStringLiteral("config")).toLocal8Bit());
-        QDir(QStringLiteral("out")).removeRecursively();
-        QDir().mkpath(QStringLiteral("out"));
+        WordPadFixture::keepSettingsInTestFolder();
+        WordPadFixture::freshOutFolder();
     }
 
     void templateFilledFromDataItemsAndAChartPrintsItsValues()

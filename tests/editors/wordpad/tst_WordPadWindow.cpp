@@ -5,6 +5,7 @@
 #include "editors/wordpad/ImageTextEdit.h"
 #include "editors/wordpad/TableSizeDialog.h"
 #include "editors/wordpad/wordPad.h"
+#include "tests/editors/wordpad/WordPadFixture.h"
 #include "tests/support/NextFileDialog.h"
 
 #include <QAbstractButton>
@@ -29,10 +30,7 @@
 
 namespace {
 
-QString path(const QString& name)
-{
-    return QDir::current().absoluteFilePath(QStringLiteral("out/") + name);
-}
+using WordPadFixture::path;
 
 void answerMessage(QMessageBox::StandardButton button, QStringList* seen = nullptr)
 {
@@ -49,39 +47,6 @@ QImage picture(int w, int h, QColor colour)
     image.fill(colour);
     return image;
 }
-
-struct Pad
-{
-    Pad()
-    {
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("word pad not shown");
-    }
-    void trigger(const char* name)
-    {
-        QAction* a = window.findChild<QAction*>(QString::fromLatin1(name));
-        QVERIFY2(a, name);
-        a->trigger();
-    }
-    QTextImageFormat firstImage() const
-    {
-        for (QTextBlock b = window.textEdit->document()->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().isImageFormat())
-                    return it.fragment().charFormat().toImageFormat();
-        return {};
-    }
-    int imagePosition() const
-    {
-        for (QTextBlock b = window.textEdit->document()->begin(); b.isValid(); b = b.next())
-            for (auto it = b.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().isImageFormat())
-                    return it.fragment().position();
-        return -1;
-    }
-    wordPad window;
-};
 
 // Inserts the picture file through "Insert Image" and its dialog, at the given width.
 void insertPicture(Pad& pad, const QString& file, int width)
@@ -104,17 +69,8 @@ class WordPadWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // The window's geometry goes to the platform's settings store: keep it in the test's folder.
-        qputenv("XDG_CONFIG_HOME", QDir::current().absoluteFilePath(QStringLiteral("config")).toLocal8Bit());
-    }
-
-    void init()
-    {
-        QDir(QStringLiteral("out")).removeRecursively();
-        QDir().mkpath(QStringLiteral("out"));
-    }
+    void initTestCase() { WordPadFixture::keepSettingsInTestFolder(); }
+    void init() { WordPadFixture::freshOutFolder(); }
 
     void formattedTextAndResizedPictureSurviveSaveAndReopen()
     {

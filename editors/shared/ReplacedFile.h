@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QPdfWriter;
+
+// The editors' documents and exports are written to a temporary file beside the target, which
+// takes the target's place only once every byte of it is on disk: a save that fails (a full
+// device, a folder that refuses the file, a crash inside the write) leaves the old file as it was.
+// Each function returns false with the reason in *error (the system's text, for the user).
+namespace ReplacedFile {
+
+// The bytes written in text mode (line ends as the platform writes them).
+bool writeText(const QString& fileName, const QByteArray& text, QString* error);
+// A PDF file of what paint draws on the writer (in memory, then written as above); nothing drawn
+// counts as a failure.
+bool writePdf(const QString& fileName, const std::function<void(QPdfWriter&)>& paint, QString* error);
+
+}

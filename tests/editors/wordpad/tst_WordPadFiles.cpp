@@ -1,0 +1,464 @@
+// The word pad's files when things go wrong, taken as a user takes them (the tool-bar buttons,
+// Ctrl+S, the file dialogs): a device that refuses the write, a folder that is not there, a
+// process killed inside the write; the PDF export, which must leave the document unchanged; and
+// documents nested too deeply for the rich-text engine, opened or pasted. Each save that fails
+// says so, leaves the document modified and the existing file with its old content.
+#include "editors/wordpad/HtmlNesting.h"
+#include "editors/wordpad/ImageTextEdit.h"
+#include "editors/wordpad/TableSizeDialog.h"
+#include "editors/wordpad/wordPad.h"
+#include "tests/editors/wordpad/WordPadFixture.h"
+#include "tests/support/FileContents.h"
+#include "tests/support/NextFileDialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextTable>
+#include <QToolBar>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using WordPadFixture::path;
+
+// The files of the folder, so that a save that failed can be seen to leave nothing behind.
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// A document of many words: far more than the file size limit below.
+QString manyWords()
+{
+    QString text;
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("measured value %1; ").arg(i);
+    return text;
+}
+
+// While it lives, no file of this process may grow past limit bytes: a write beyond it fails as
+// on a full device (the signal the kernel would send is ignored).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+    }
+
+private:
+    rlimit saved{};
+    void (*previous)(int) = nullptr;
+};
+
+// Every message box that shows up is answered with OK, and "title|text" of each kept; the file
+// dialog's question whether to replace an existing file is answered Yes.
+class Messages : public QObject
+{
+public:
+    Messages()
+    {
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                yes->click();
+                return;
+            }
+            seen << box->windowTitle() + QLatin1Char('|') + box->text();
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        });
+        timer.start();
+    }
+    QStringList seen;
+
+private:
+    QTimer timer;
+};
+
+QString nestedTables(int depth)
+{
+    QString html = QStringLiteral("<html><body>");
+    for (int i = 0; i < depth; ++i)
+        html += QStringLiteral("<table border=\"1\"><tr><td>cell %1").arg(i);
+    for (int i = 0; i < depth; ++i)
+        html += QStringLiteral("</td></tr></table>");
+    return html + QStringLiteral("</body></html>");
+}
+
+QString nestedDivs(int depth)
+{
+    return QStringLiteral("<html><body>") + QStringLiteral("<div>").repeated(depth) + QStringLiteral("deep text") +
+           QStringLiteral("</div>").repeated(depth) + QStringLiteral("</body></html>");
+}
+
+long peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// The child of killedInsideTheWrite: opens the document, adds many words and saves it under a file size limit whose signal ends the process inside the write, as a crash or a kill
+// would. Returns only when the save did not reach the limit.
+int saveUntilKilled(const QString& document)
+{
+    wordPad window;
+    window.show();
+    window.loadFile(document);
+    window.textEdit->moveCursor(QTextCursor::End);
+    window.textEdit->insertPlainText(manyWords());
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 16 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    window.saveAct->trigger();
+    return 3;
+}
+
+} // namespace
+
+class WordPadFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { WordPadFixture::keepSettingsInTestFolder(); }
+    void init() { WordPadFixture::freshOutFolder(); }
+
+    // Save As and Ctrl+S over an existing file, and the PDF export over an existing PDF, on a
+    // device that takes no more than 4 KB of a file.
+    void savesToAFullDevice_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Save As") << "save as" << "report.html";
+        QTest::newRow("Ctrl+S") << "ctrl+s" << "report.html";
+        QTest::newRow("Export PDF") << "pdf" << "report.pdf";
+    }
+
+    void savesToAFullDevice()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, file);
+        const QByteArray old = "<html><body><p>the old words</p></body></html>";
+        FileContents::write(path(file), old);
+        Pad pad;
+        if (how == QLatin1String("ctrl+s"))
+            pad.window.loadFile(path(file));
+        const QString title = pad.window.windowTitle();
+        pad.window.textEdit->moveCursor(QTextCursor::End);
+        pad.type(QStringLiteral("New words. "));
+        pad.window.textEdit->insertPlainText(manyWords());
+        QVERIFY(pad.window.isModified);
+        QVERIFY(pad.window.isWindowModified());
+
+        Messages messages;
+        {
+            FileSizeLimit limit(4096);
+            if (how == QLatin1String("save as")) {
+                answerNextFileDialog(path(file));
+                pad.click(pad.window.saveAsAct);
+            } else if (how == QLatin1String("ctrl+s")) {
+                pad.save();
+            } else {
+                answerNextFileDialog(path(file));
+                pad.click(pad.window.exportPdfAct);
+            }
+        }
+        QTRY_COMPARE(messages.seen.size(), 1);
+        QCOMPARE(messages.seen.first(), QStringLiteral("Qt Word-like Editor|Cannot write file %1:\nFile too large.")
+                                            .arg(QDir::toNativeSeparators(path(file))));
+        QCOMPARE(FileContents::read(path(file)), old);
+        QCOMPARE(filesIn(path(QString())), QStringList{file});
+        QVERIFY(pad.window.isModified);
+        QVERIFY(pad.window.isWindowModified());
+        QCOMPARE(pad.window.windowTitle(), title);
+        QCOMPARE(pad.window.currentFile, how == QLatin1String("ctrl+s") ? path(file) : QString());
+
+        // With room on the device the same commands write the whole document.
+        if (how == QLatin1String("pdf")) {
+            answerNextFileDialog(path(file));
+            pad.click(pad.window.exportPdfAct);
+            QVERIFY(FileContents::read(path(file)).startsWith("%PDF"));
+        } else {
+            // Without a name yet Ctrl+S asks for one.
+            if (how == QLatin1String("save as"))
+                answerNextFileDialog(path(file));
+            pad.save();
+            QTRY_VERIFY(!pad.window.isModified);
+            QVERIFY(FileContents::read(path(file)).contains("measured value 2999;"));
+        }
+        QCOMPARE(filesIn(path(QString())), QStringList{file});
+    }
+
+    void savesIntoAFolderThatIsNotThere()
+    {
+        Pad pad;
+        pad.type(QStringLiteral("words to keep"));
+        Messages messages;
+        answerNextFileDialog(path("missing/report.html"));
+        pad.click(pad.window.saveAsAct);
+        QTRY_COMPARE(messages.seen.size(), 1);
+        QVERIFY2(messages.seen.first().startsWith(QStringLiteral("Qt Word-like Editor|Cannot write file %1:\n")
+                                                      .arg(QDir::toNativeSeparators(path("missing/report.html")))),
+                 qPrintable(messages.seen.first()));
+        QVERIFY(pad.window.isModified);
+        QVERIFY(pad.window.currentFile.isEmpty());
+        QCOMPARE(pad.window.windowTitle(), QStringLiteral("Word-like Editor[*]"));
+
+        answerNextFileDialog(path("missing/report.pdf"));
+        pad.click(pad.window.exportPdfAct);
+        QTRY_COMPARE(messages.seen.size(), 2);
+        QVERIFY2(messages.seen.last().startsWith(QStringLiteral("Qt Word-like Editor|Cannot write file %1:\n")
+                                                     .arg(QDir::toNativeSeparators(path("missing/report.pdf")))),
+                 qPrintable(messages.seen.last()));
+        QVERIFY(!QFileInfo::exists(path("missing")));
+    }
+
+    // The saving process is killed by the kernel inside the write, as a crash would end it: the
+    // document on disk is the one saved before.
+    void killedInsideTheWrite()
+    {
+        const QByteArray old = "<html><body><p>the saved report</p></body></html>";
+        FileContents::write(path("report.html"), old);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-until-killed"), path("report.html")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(FileContents::read(path("report.html")), old);
+
+        Pad pad;
+        answerNextFileDialog(path("report.html"));
+        pad.click(pad.window.openAct);
+        QCOMPARE(pad.window.textEdit->toPlainText(), QStringLiteral("the saved report"));
+    }
+
+    // Export PDF prints the document as it is: nothing in it changes, so closing asks nothing.
+    void pdfExportLeavesTheDocumentUnchanged()
+    {
+        Pad pad;
+        answerNextFileDialog(path("notes.html"));
+        pad.type(QStringLiteral("Printed words"));
+        pad.save();
+        QVERIFY(!pad.window.isModified);
+        const bool undoBefore = pad.window.textEdit->document()->isUndoAvailable();
+        answerNextFileDialog(path("notes.pdf"));
+        pad.click(pad.window.exportPdfAct);
+        QVERIFY(FileContents::read(path("notes.pdf")).startsWith("%PDF"));
+        QVERIFY(!pad.window.isModified);
+        QCOMPARE(pad.window.textEdit->document()->isUndoAvailable(), undoBefore);
+        Messages messages;
+        QVERIFY(pad.window.close());
+        QVERIFY(messages.seen.isEmpty());
+        QVERIFY(WordPadFixture::run(QStringLiteral("pdftotext"), {path("notes.pdf"), QStringLiteral("-")}).contains("Printed words"));
+        const QString pages = WordPadFixture::run(QStringLiteral("pdfinfo"), {path("notes.pdf")});
+        // A4 in landscape: 297 x 210 mm, 842 x 595 points.
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(pages);
+        QVERIFY2(size.hasMatch(), qPrintable(pages));
+        QCOMPARE(qRound(size.captured(1).toDouble()), 842);
+        QCOMPARE(qRound(size.captured(2).toDouble()), 595);
+    }
+
+    // Inputs nested past the bounds are refused with a message that names the file and the bound;
+    // those within them open. Each is timed and the process's peak memory shown.
+    void openingDeeplyNestedDocuments_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("3000 nested tables") << nestedTables(3000) << "its tables are nested more than 6 deep";
+        QTest::newRow("7 nested tables") << nestedTables(7) << "its tables are nested more than 6 deep";
+        QTest::newRow("6 nested tables") << nestedTables(6) << "";
+        QTest::newRow("100 000 nested divs") << nestedDivs(100000) << "its elements are nested more than 100 deep";
+        QTest::newRow("99 nested divs") << nestedDivs(99) << "its elements are nested more than 100 deep";
+        QTest::newRow("90 nested divs") << nestedDivs(90) << "";
+        // Paragraphs and cells that leave out their end tags stand beside each other.
+        QTest::newRow("5000 open paragraphs") << QStringLiteral("<p>line").repeated(5000) << "";
+        // Nor does what the engine does not read as markup: comments, scripts, styles, quoted values.
+        QTest::newRow("tags in comments, scripts and values")
+            << QStringLiteral("<html><head><style>p<b{}</style><script>") + QStringLiteral("if (a<b) x<i>").repeated(200) +
+                   QStringLiteral("</script></head><body><!--") + QStringLiteral("<div>").repeated(200) +
+                   QStringLiteral("--><p title='") + QStringLiteral("<table>").repeated(200) + QStringLiteral("'>text</p></body></html>")
+            << "";
+        QTest::newRow("a row of 5000 open cells")
+            << QStringLiteral("<table><tr>") + QStringLiteral("<td>c").repeated(5000) + QStringLiteral("</table>") << "";
+    }
+
+    void openingDeeplyNestedDocuments()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, refusal);
+        FileContents::write(path("nested.html"), html.toUtf8());
+        Pad pad;
+        pad.type(QStringLiteral("before"));
+        pad.window.isModified = false;
+        Messages messages;
+        QElapsedTimer clock;
+        clock.start();
+        answerNextFileDialog(path("nested.html"));
+        pad.click(pad.window.openAct);
+        // Shown and laid out as a user sees it.
+        QApplication::processEvents();
+        pad.window.textEdit->document()->documentLayout()->documentSize();
+        qInfo("%s: %lld ms, peak memory of the process %ld MB", QTest::currentDataTag(), clock.elapsed(), peakMegabytes());
+        if (refusal.isEmpty()) {
+            QVERIFY(messages.seen.isEmpty());
+            QCOMPARE(pad.window.currentFile, path("nested.html"));
+            // It saves again, and the file it writes opens again.
+            pad.save();
+            QVERIFY(messages.seen.isEmpty());
+            QVERIFY(HtmlNesting::refusal(QString::fromUtf8(FileContents::read(path("nested.html")))).isEmpty());
+        } else {
+            QTRY_COMPARE(messages.seen.size(), 1);
+            QCOMPARE(messages.seen.first(), QStringLiteral("Qt Word-like Editor|Cannot read file %1:\n%2.")
+                                                .arg(QDir::toNativeSeparators(path("nested.html")), refusal));
+            QCOMPARE(pad.window.textEdit->toPlainText(), QStringLiteral("before"));
+            QVERIFY(pad.window.currentFile.isEmpty());
+        }
+    }
+
+    // Pasted HTML is bounded as an opened document is, counting the tables the cursor stands in;
+    // Insert table stops at the same depth.
+    void pastedAndInsertedTablesAreBounded()
+    {
+        Pad pad;
+        pad.type(QStringLiteral("text"));
+        Messages messages;
+        auto* deep = new QMimeData;
+        deep->setHtml(nestedTables(3000));
+        QApplication::clipboard()->setMimeData(deep);
+        QTest::keyClick(pad.window.textEdit, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(messages.seen.size(), 1);
+        QCOMPARE(messages.seen.first(),
+                 QStringLiteral("Qt Word-like Editor|Cannot paste this content:\nits tables are nested more than 6 deep."));
+        QCOMPARE(pad.window.textEdit->toPlainText(), QStringLiteral("text"));
+
+        // Tables inserted one into another, as a user would, up to the bound.
+        for (int depth = 1; depth <= HtmlNesting::maxTables; ++depth) {
+            whenModal<TableSizeDialog>([](TableSizeDialog* dialog) {
+                dialog->rowsSpin->setValue(1);
+                dialog->colsSpin->setValue(2);
+                dialog->accept();
+            });
+            pad.click(pad.window.insertTableAct);
+            // Into the new table's first cell.
+            QTextFrame* frame = pad.window.textEdit->document()->rootFrame();
+            while (!frame->childFrames().isEmpty())
+                frame = frame->childFrames().first();
+            auto* table = qobject_cast<QTextTable*>(frame);
+            QVERIFY(table);
+            pad.window.textEdit->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+            QCOMPARE(HtmlNesting::tablesAround(pad.window.textEdit->textCursor()), depth);
+        }
+        QCOMPARE(messages.seen.size(), 1);
+        pad.click(pad.window.insertTableAct);
+        QTRY_COMPARE(messages.seen.size(), 2);
+        QCOMPARE(messages.seen.last(), QStringLiteral("Qt Word-like Editor|Tables cannot be nested more than 6 deep."));
+
+        // A fragment with one table more than the cursor has room for is refused too.
+        auto* one = new QMimeData;
+        one->setHtml(nestedTables(1));
+        QApplication::clipboard()->setMimeData(one);
+        QTest::keyClick(pad.window.textEdit, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(messages.seen.size(), 3);
+    }
+
+    // A drop is judged at the place it falls, before the editor takes it (a move would remove the
+    // dragged text first). Only the window system delivers drops, so the handler is called here.
+    void droppedTablesAreBounded()
+    {
+        struct Surface : ImageTextEdit
+        {
+            using ImageTextEdit::dropEvent;
+        } surface;
+        surface.resize(800, 600);
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        surface.setHtml(nestedTables(HtmlNesting::maxTables) + QStringLiteral("<p>after</p>"));
+        Messages messages;
+        const auto drop = [&](int position) {
+            QMimeData dragged;
+            dragged.setHtml(nestedTables(1));
+            QTextCursor at(surface.document());
+            at.setPosition(position);
+            QDropEvent event(surface.cursorRect(at).center(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            surface.dropEvent(&event);
+            return event.isAccepted();
+        };
+        const QString before = surface.toPlainText();
+        QVERIFY(!drop(int(before.indexOf(QStringLiteral("cell %1").arg(HtmlNesting::maxTables - 1)))));
+        QTRY_COMPARE(messages.seen.size(), 1);
+        QCOMPARE(messages.seen.first(),
+                 QStringLiteral("Qt Word-like Editor|Cannot drop this content here:\nits tables are nested more than 6 deep."));
+        QCOMPARE(surface.toPlainText(), before);
+        QVERIFY(drop(surface.document()->characterCount() - 1));
+        QApplication::processEvents();
+        QCOMPARE(messages.seen.size(), 1);
+        QCOMPARE(surface.document()->rootFrame()->childFrames().size(), 2);
+    }
+
+    // Insert table gives a table as wide as the page, whose cells hold words.
+    void insertedTableIsAsWideAsThePage()
+    {
+        Pad pad;
+        whenModal<TableSizeDialog>([](TableSizeDialog* dialog) { dialog->accept(); });
+        pad.click(pad.window.insertTableAct);
+        QTextFrame* frame = pad.window.textEdit->document()->rootFrame();
+        QVERIFY(!frame->childFrames().isEmpty());
+        auto* table = qobject_cast<QTextTable*>(frame->childFrames().first());
+        QVERIFY(table);
+        QCOMPARE(table->columns(), 6);
+        QCOMPARE(table->format().width().type(), QTextLength::PercentageLength);
+        QCOMPARE(table->format().width().rawValue(), 100.0);
+        QTextEdit* edit = pad.window.textEdit;
+        const int first = edit->cursorRect(table->cellAt(0, 0).firstCursorPosition()).left();
+        const int second = edit->cursorRect(table->cellAt(0, 1).firstCursorPosition()).left();
+        const int last = edit->cursorRect(table->cellAt(0, 5).firstCursorPosition()).left();
+        QVERIFY2(second - first >= edit->viewport()->width() / 8, qPrintable(QString::number(second - first)));
+        QVERIFY(last > edit->viewport()->width() * 3 / 4);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--save-until-killed") == 0) {
+        QApplication app(argc, argv);
+        WordPadFixture::keepSettingsInTestFolder();
+        return saveUntilKilled(QString::fromLocal8Bit(argv[2]));
+    }
+    QApplication app(argc, argv);
+    WordPadFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_WordPadFiles.moc"
