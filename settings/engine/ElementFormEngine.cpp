@@ -35,11 +35,11 @@ ElementFormEngine::ElementFormEngine(const ElementFormKind& kind, FormControls& 
     m_flickerTimer.setSingleShot(true);
     m_flickerTimer.setInterval(DefaultFlickerTimeLimitMs);
     connect(&m_flickerTimer, &QTimer::timeout, this, [this] {
-        if (!FlickerTransfer::flickerReceiving)
+        if (!m_state.flickerReceiving)
             return;
         spdlog::warn("Flicker results: no answer in {} ms, receiving given up", m_flickerTimer.interval());
-        FlickerTransfer::flickerReceiving = 0;
-        shared().flickerRowsExpected = 0;
+        m_state.flickerReceiving = 0;
+        m_state.flickerRowsExpected = 0;
     });
 }
 
@@ -53,7 +53,7 @@ double ElementFormEngine::voltageRange(int crestFactor, int position)
 
 int ElementFormEngine::usedElementCount() const
 {
-    return m_kind.used(shared().elementCount);
+    return m_kind.used(m_state.elementCount);
 }
 
 QString ElementFormEngine::selector() const
@@ -234,7 +234,7 @@ void ElementFormEngine::wiringChosen(const QString& name)
     }
     int n = usedElementCount();
     if (m_kind.wiringNeedsCount)
-        n = qBound(0, shared().elementCount, m_kind.bound);
+        n = qBound(0, m_state.elementCount, m_kind.bound);
     QStringList names;
     for (int k = 1; k <= n; ++k)
         names << m_controls.text(QStringLiteral("lch%1").arg(k));
@@ -367,7 +367,7 @@ void ElementFormEngine::applyReply(const QString& reply)
 
 void ElementFormEngine::requestFlickerResults()
 {
-    FlickerTransfer::flickerReceiving = 1;
+    m_state.flickerReceiving = 1;
     m_flickerTimer.start();
     send(QStringLiteral(":IEC:FLICKER:SEND?\r\n"));
 }
