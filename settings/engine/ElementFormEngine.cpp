@@ -168,7 +168,8 @@ void ElementFormEngine::harmonicsActivated(bool thd, const QString& text)
 }
 
 // The scaling edits go out as typed; a text that would end the command line (";", a line end)
-// is refused, so it cannot add a command the user never chose.
+// is refused, so it cannot add a command the user never chose, and so is a factor that is no
+// number.
 void ElementFormEngine::onMappedSetting(const QString& key)
 {
     if (!ready)
@@ -178,18 +179,23 @@ void ElementFormEngine::onMappedSetting(const QString& key)
         const char* header;
         const char* control;
         bool perElement;
-    } settings[] = {{"vTELEMent1", ":INPut:SCALing:VT:", "VT1", true},
-                    {"cTELEMent1", ":INPut:SCALing:CT:", "CT1", true},
-                    {"sTELEMent1", ":INPut:SCALing:SFACtor:", "ST1", true},
-                    {"exTELEMent1", ":INPut:SCALing:EXT:", "ExT1", true},
-                    {"Rate", ":Rate ", "cmbRate", false},
-                    {"SYNC", ":INPut:SYNChronize:", "cmbSyv", true}};
+        bool number;
+    } settings[] = {{"vTELEMent1", ":INPut:SCALing:VT:", "VT1", true, true},
+                    {"cTELEMent1", ":INPut:SCALing:CT:", "CT1", true, true},
+                    {"sTELEMent1", ":INPut:SCALing:SFACtor:", "ST1", true, true},
+                    {"exTELEMent1", ":INPut:SCALing:EXT:", "ExT1", true, true},
+                    {"Rate", ":Rate ", "cmbRate", false, false},
+                    {"SYNC", ":INPut:SYNChronize:", "cmbSyv", true, false}};
     for (const auto& s : settings) {
         if (key != QLatin1String(s.key))
             continue;
         const QString value = m_controls.text(QLatin1String(s.control));
         if (!CommandText::allSafe({value}))
             return;
+        if (s.number && !CommandText::isNumberOrBlank(value)) {
+            emit valueRefused(CommandText::notANumberText(value));
+            return;
+        }
         send(QLatin1String(s.header) + (s.perElement ? selector() : QString()) + value);
         return;
     }

@@ -90,6 +90,8 @@ public:
 
 signals:
     void sendCmdS(QString cmd);
+    // A typed value that was not sent, and why, for the form to tell the user.
+    void valueRefused(QString message);
 
 private:
     friend class ElementReadback;

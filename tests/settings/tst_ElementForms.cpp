@@ -6,6 +6,7 @@
 #include "settings/FrmIntegrateT537Detail.h"
 #include "settings/frmsetA.h"
 #include "settings/frmsetT537.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/WhenModal.h"
 #include "toolkit/widgets/SwitchButton.h"
 #include "toolkit/widgets/ToolBox.h"
@@ -380,7 +381,8 @@ void TestElementForms::controlSendsItsLine_data()
         row("SFACtor as typed", type("ST1", "0.75"), {":INPut:SCALing:SFACtor:ELEMENT1 0.75"});
         row("EXT as typed, all elements", then({click("ch0")}, type("ExT1", "2")), {":INPut:SCALing:EXT:ALL 2"});
         row("VT emptied", type("VT1", ""), {":INPut:SCALing:VT:ELEMENT1 "});
-        row("a typed ';' is kept out of the field", type("CT1", "1;*RST"), {":INPut:SCALing:CT:ELEMENT1 1*RST"});
+        row("a typed ';' is kept out of the field", type("CT1", "1;*RST"), {});
+        row("a factor that is no number", type("VT1", "1:SYST:INJ"), {});
         for (const auto& [what, text] : {std::pair {"a ';' put into a field sends nothing", "2;*RST"},
                                          std::pair {"a line end put into a field sends nothing", "2\r\n:HOLD ON"}}) {
             row(what, [text = text](FormHarness& h) {
@@ -441,8 +443,12 @@ void TestElementForms::controlSendsItsLine()
     QFETCH(QStringList, lines);
     std::unique_ptr<QWidget> form = makeForm(model);
     FormHarness h(form.get());
+    MessageBoxAnswerer boxes(QMessageBox::Ok);
     action(h);
     QCOMPARE(h.take(), lines);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    if (tag.endsWith(QLatin1String("no number")) || tag.endsWith(QLatin1String("kept out of the field")))
+        QCOMPARE(boxes.seen.size(), 1);
 }
 
 void TestElementForms::wheelChangesNoValueControl_data()

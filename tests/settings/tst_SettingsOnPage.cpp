@@ -15,6 +15,7 @@
 #include <QDial>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -34,6 +35,8 @@ private slots:
     void elementFormOnItsPage_data();
     void elementFormOnItsPage();
     void twoDevicesOfOneModelKeepTheirOwnState();
+    void pageGoesWhileAFormFieldHasTheFocus_data();
+    void pageGoesWhileAFormFieldHasTheFocus();
 };
 
 namespace {
@@ -431,6 +434,55 @@ void TestSettingsOnPage::twoDevicesOfOneModelKeepTheirOwnState()
         QCOMPARE(tableB->rowCount(), 0);
         panelA->hide();
         panelB->hide();
+    }
+    EquipmentShell::instance().fallbackParameterTabs = nullptr;
+}
+
+void TestSettingsOnPage::pageGoesWhileAFormFieldHasTheFocus_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("general form") << "T521H";
+    QTest::newRow("Z512 form") << "Z512H";
+    QTest::newRow("T537 form") << "T537C1";
+    QTest::newRow("T573 form") << "T573A1";
+}
+
+// The field being typed into still says it finished editing while its form goes with the page:
+// nothing of the form runs then, and nothing more is sent.
+void TestSettingsOnPage::pageGoesWhileAFormFieldHasTheFocus()
+{
+    QFETCH(QString, model);
+    QTabWidget tabs;
+    EquipmentShell::instance().fallbackParameterTabs = &tabs;
+    {
+        auto f = std::make_unique<PageFixture>(model);
+        QVERIFY(f->connect());
+        f->settle();
+        // The form in a window of its own, as in a floating parameter dock.
+        QWidget* form = tabs.widget(1);
+        tabs.removeTab(1);
+        form->setParent(nullptr);
+        form->resize(900, 700);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* field = form->findChild<QLineEdit*>(QStringLiteral("VT1"));
+        QVERIFY(field);
+        field->setEnabled(true);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("7"));
+        QSignalSpy sent(form, SIGNAL(sendCmdS(QString)));
+        // The field does say it finished editing as the form goes.
+        int finished = 0;
+        QObject::connect(field, &QLineEdit::editingFinished, [&finished] { ++finished; });
+        const int before = int(f->fake.commands().size());
+        f->page.reset();
+        QCOMPARE(finished, 1);
+        QCOMPARE(sent.size(), 0);
+        QTest::qWait(100);
+        QCOMPARE(f->fake.commands().size(), before);
+        f.reset();
     }
     EquipmentShell::instance().fallbackParameterTabs = nullptr;
 }
