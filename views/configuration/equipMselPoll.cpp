@@ -121,6 +121,7 @@ void equipMsel::revData()
         return;
     }
     cycleDone = true;
+    QStringList names;
     QStringList line;
     for (QTreeWidgetItemIterator it(treeWidget); *it; ++it) {
         QTreeWidgetItem* item = *it;
@@ -156,9 +157,10 @@ void equipMsel::revData()
             if (QTableWidgetItem* cell = tableWidget->item(record.cell.x(), record.cell.y() + 1))
                 cell->setText(shown);
         }
+        names << item->text(0);
         line << value;
     }
-    if (recording && !m_record->writeRow(line))
+    if (recording && !m_record->writeRow(names, line))
         recording = false;
     m_controls->nextCycle(calling, pollTimer);
 }
