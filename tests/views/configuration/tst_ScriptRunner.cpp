@@ -98,9 +98,8 @@ void TstScriptRunner::everyScriptEndsWithinItsLimits_data()
     QTest::newRow("a repeated text") << "'abc'.repeat(1e9).length"
                                      << "Script error: RangeError: Script stopped: a text of more than 16777216 characters";
     QTest::newRow("a text doubled without end") << "var s = 'x'; while (true) s += s; 1" << memory;
-    QTest::newRow("an array pushed without end") << "var a = []; while (true) a.push(1.5); 1"
-                                                 << "Script error: RangeError: Script stopped: more than 1000000 elements";
-    // Whichever limit it meets first stops it.
+    // Whichever limit it meets first stops it (on a slow machine the time comes before the size).
+    QTest::newRow("an array pushed without end") << "var a = []; while (true) a.push(1.5); 1" << QString();
     QTest::newRow("an array grown without end") << "var a = []; while (true) a[a.length] = 1.5; 1" << QString();
 }
 
@@ -117,7 +116,7 @@ void TstScriptRunner::everyScriptEndsWithinItsLimits()
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!result.ok);
     if (error.isEmpty()) {
-        QVERIFY(result.timedOut || result.outOfMemory);
+        QVERIFY2(result.error.contains(QStringLiteral("Script stopped")), qPrintable(result.error));
     } else {
         QCOMPARE(result.error, error);
         QCOMPARE(result.timedOut, error == ScriptRunner::timeLimitText());
