@@ -5,6 +5,7 @@
 #include "instrument/EquipmentShell.h"
 #include "instrument/PageDialogs.h"
 #include "instrument/Qdata.h"
+#include "toolkit/plot/PlotPicture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -294,7 +295,7 @@ void UiData::exportCurveImage()
 {
     const QString path =
         OutputDirectory::instance().filePath(QDateTime::currentDateTime().toString("yyyyMMd-HHmmss") + ".png");
-    if (qdata->plotM->savePng(path, 1920, 1080, 1.0, 50, 96, QCP::ruDotsPerInch))
+    if (PlotPicture::savePng(qdata->plotM, path))
         PageDialogs::information(nullptr, tr("Export out curve"), path + tr(" Export succeeded!"));
     else
         PageDialogs::warning(nullptr, tr("Export out curve"), path + tr(" could not be written."));

@@ -10,6 +10,7 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/plot/plot.h"
+#include "toolkit/plot/PlotPicture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -283,7 +284,7 @@ void UiEquipWave::exportCurve()
     p->replot(QCustomPlot::rpImmediateRefresh);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     const QString path = stampedPath(".png");
-    const bool ok = p->savePng(path, 1920, 1080, 1.0, 50, 96, QCP::ruDotsPerInch);
+    const bool ok = PlotPicture::savePng(p, path);
     if (axis) {
         axis->setVisible(saved.visible);
         axis->setTicks(saved.ticks);

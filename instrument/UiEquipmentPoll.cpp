@@ -8,6 +8,7 @@
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
 #include "instrument/UiEquipWave.h"
+#include "views/paramtree/ItemSetupCommand.h"
 #include "toolkit/plot/PlotPageForm.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/plot.h"
@@ -42,18 +43,29 @@ void UiEquipment::comm_start(bool fast)
         m_connected = false;
         return;
     }
-    m_wave->actStart->setEnabled(false);
-    if (fast)
-        m_wave->actStop->setEnabled(false);
-    else
-        m_wave->btnFast->setEnabled(false);
-
+    // The "Command" cells come from dropped parameters, project files and typing: each goes into
+    // the start line as it stands, so one that would end the item or the line is refused here.
     QStringList extra;
     QTableWidget* def = dataView()->tableDef;
     for (int i = 0; i < def->rowCount(); ++i) {
         const QTableWidgetItem* item = def->item(i, 1);
         extra << (item ? item->text() : QString());
     }
+    const int refused = ItemSetupCommand::firstUnsendable(extra);
+    if (refused >= 0) {
+        const QTableWidgetItem* name = def->item(refused, 0);
+        PageDialogs::warning(this, tr("Error"),
+                             tr("Row %1 (\"%2\") of the \"Drag & Drop\" list was refused: %3 Nothing was sent.")
+                                 .arg(refused + 1)
+                                 .arg(name ? name->text() : QString(), ItemSetupCommand::refusalText(extra.at(refused))));
+        return;
+    }
+    m_wave->actStart->setEnabled(false);
+    if (fast)
+        m_wave->actStop->setEnabled(false);
+    else
+        m_wave->btnFast->setEnabled(false);
+
     const QString command = ScpiReply::startCommand(m_itemCmd, extra);
     m_pollValueCount = ScpiReply::normalItemCount(command);
     restartTimeOrigin();

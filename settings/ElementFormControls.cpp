@@ -22,6 +22,7 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalMapper>
 #include <QTableWidget>
 
@@ -165,6 +166,9 @@ void ElementFormControls::connectCommands()
         QObject::connect(combo, &QComboBox::currentIndexChanged, mapper, qOverload<>(&QSignalMapper::map));
     }
     QObject::connect(mapper, &QSignalMapper::mappedString, m_form, [this](const QString& key) { engine.onMappedSetting(key); });
+    QObject::connect(&engine, &ElementFormEngine::valueRefused, m_form, [this](const QString& message) {
+        QMessageBox::warning(m_form, QObject::tr("Prompt"), message);
+    });
 
     QObject::connect(configure, SIGNAL(sendCmdS(QString)), m_form, SLOT(configsend(QString)));
     QObject::connect(powerTest, SIGNAL(sendCmdS(QString)), m_form, SLOT(configsend(QString)));

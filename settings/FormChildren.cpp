@@ -10,6 +10,12 @@ QObjectList FormChildren::allChildren(const QObject* root)
     return all;
 }
 
+void FormChildren::disconnectFromForm(QObject* form)
+{
+    for (QObject* child : allChildren(form))
+        QObject::disconnect(child, nullptr, form, nullptr);
+}
+
 QObjectList FormChildren::childrenOfClass(const QObjectList& objects, const char* className)
 {
     QObjectList picked;

@@ -12,4 +12,10 @@ QObjectList allChildren(const QObject* root);
 // The objects whose class is exactly the one named (a subclass does not count).
 QObjectList childrenOfClass(const QObjectList& objects, const char* className);
 
+// Cuts every connection from the form's descendants to the form. A form's destructor calls it
+// first: its parts outlive its own members (they go with the QWidget base), and the field that
+// has the focus still says it finished editing as it goes, which would reach the form's handlers
+// on a form that is no longer there.
+void disconnectFromForm(QObject* form);
+
 }

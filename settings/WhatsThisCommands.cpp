@@ -15,14 +15,14 @@ void WhatsThisCommands::connectAll(QWidget* form, const Sender& send)
         if (button->whatsThis().isEmpty())
             continue;
         const QString command = button->whatsThis();
-        QObject::connect(button, &QAbstractButton::clicked, button, [send, command] { send(command, nullptr); });
+        QObject::connect(button, &QAbstractButton::clicked, form, [send, command] { send(command, nullptr); });
     }
     for (QObject* object : childrenOfClass(allChildren(form), "QComboBox")) {
         auto* combo = static_cast<QComboBox*>(object);
         if (combo->whatsThis().isEmpty())
             continue;
         const QString command = combo->whatsThis();
-        QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+        QObject::connect(combo, &QComboBox::currentTextChanged, form,
                          [send, command, combo] { send(command, combo); });
     }
 }

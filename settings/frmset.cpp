@@ -1,5 +1,6 @@
 #include "settings/frmset.h"
 
+#include "settings/FormChildren.h"
 #include "settings/FieldGuard.h"
 #include "settings/FormPages.h"
 #include "settings/RangeStyle.h"
@@ -8,6 +9,7 @@
 #include "settings/engine/ReplyText.h"
 #include "ui_frmset.h"
 
+#include <QMessageBox>
 #include <QSignalMapper>
 
 #include <spdlog/spdlog.h>
@@ -117,6 +119,7 @@ frmset::frmset(QWidget* parent)
 
 frmset::~frmset()
 {
+    FormChildren::disconnectFromForm(this);
     delete ui;
 }
 
@@ -143,9 +146,17 @@ void frmset::sendMappedEdit(const QString& key)
 {
     if (!armed)
         return;
+    // Every field here holds a ratio, a factor or a time: only numbers go out.
     const auto emitTyped = [this](const QString& command, const QStringList& typed) {
-        if (CommandText::allSafe(typed))
-            emit sendCmdS(command);
+        if (!CommandText::allSafe(typed))
+            return;
+        for (const QString& t : typed) {
+            if (!CommandText::isNumberOrBlank(t)) {
+                QMessageBox::warning(this, tr("Prompt"), CommandText::notANumberText(t));
+                return;
+            }
+        }
+        emit sendCmdS(command);
     };
     if (key == QLatin1String("INTEGrate") || key == QLatin1String("STORe")) {
         const bool integ = key == QLatin1String("INTEGrate");

@@ -1,5 +1,6 @@
 #include "settings/frmsetA.h"
 
+#include "settings/FormChildren.h"
 #include "ui_frmsetA.h"
 
 frmsetA::frmsetA(QWidget* parent)
@@ -15,6 +16,7 @@ frmsetA::frmsetA(QWidget* parent)
 
 frmsetA::~frmsetA()
 {
+    FormChildren::disconnectFromForm(this);
     delete ui;
 }
 

@@ -1,5 +1,6 @@
 #include "settings/frmsetT537.h"
 
+#include "settings/FormChildren.h"
 #include "ui_frmsetT537.h"
 
 frmsetT537::frmsetT537(QWidget* parent)
@@ -15,6 +16,7 @@ frmsetT537::frmsetT537(QWidget* parent)
 
 frmsetT537::~frmsetT537()
 {
+    FormChildren::disconnectFromForm(this);
     delete ui;
 }
 

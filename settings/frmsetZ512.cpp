@@ -2,6 +2,7 @@
 // replies the instrument page hands it.
 #include "settings/frmsetZ512.h"
 
+#include "settings/FormChildren.h"
 #include "settings/FieldGuard.h"
 #include "settings/FormPages.h"
 #include "settings/WhatsThisCommands.h"
@@ -73,6 +74,7 @@ frmsetZ512::frmsetZ512(QWidget* parent)
 
 frmsetZ512::~frmsetZ512()
 {
+    FormChildren::disconnectFromForm(this);
     delete ui;
 }
 

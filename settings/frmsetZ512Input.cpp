@@ -99,6 +99,10 @@ void frmsetZ512::sendScaling(const QString& key)
         const QString typed = e.edit->text();
         if (!CommandText::allSafe({typed}))
             return;
+        if (!CommandText::isNumberOrBlank(typed)) {
+            QMessageBox::warning(this, tr("Prompt"), CommandText::notANumberText(typed));
+            return;
+        }
         const QString command = inputs.scalingCommand(e.factor, elementOfCombo(ui->Ctrl_2), typed);
         if (!command.isEmpty())
             emit sendCmdS(command);

@@ -1,6 +1,7 @@
 #include "viewers/ReportPictures.h"
 
 #include "editors/shared/EmbeddedImage.h"
+#include "toolkit/plot/PlotPicture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +17,7 @@
 
 QString plotToDataUrl(QCustomPlot* plot, int width, int height)
 {
-    return EmbeddedImage::toPngDataUri(plot->toPixmap(width, height, 1.0).toImage());
+    return EmbeddedImage::toPngDataUri(PlotPicture::toPixmap(plot, width, height).toImage());
 }
 
 QString htmlWithEmbeddedImages(QTextEdit* editor)

@@ -3,6 +3,7 @@
 #include "app/services/OutputDirectory.h"
 #include "viewers/TableCsvExport.h"
 #include "viewers/UiInputDropHarm.h"
+#include "toolkit/plot/PlotPicture.h"
 
 #include <QDateTime>
 #include <QMessageBox>
@@ -19,7 +20,7 @@ void UiInputHarm::exportPlotPng()
 {
     const QString path = OutputDirectory::instance().filePath(
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".png"));
-    const bool ok = plotPanel->plotMBar->savePng(path, 1920, 1080, 1.0, 50, 96);
+    const bool ok = PlotPicture::savePng(plotPanel->plotMBar, path);
     QMessageBox box(QMessageBox::Information, tr("Export out curve"),
                     ok ? path + tr(" Export succeeded!") : tr("%1 could not be written.").arg(path), QMessageBox::Ok);
     box.exec();

@@ -42,10 +42,10 @@ void ViewRecordButton::stop()
     m_button->setToolTip(QString());
 }
 
-bool ViewRecordButton::writeRow(const QStringList& fields)
+bool ViewRecordButton::writeRow(const QStringList& names, const QStringList& fields)
 {
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz"));
-    if (m_recording.writeRow(time, fields))
+    if (m_recording.writeRow(time, names, fields))
         return true;
     m_button->setChecked(false);
     m_button->setText(tr("Record"));

@@ -28,8 +28,9 @@ public:
     void stop();
     bool isOpen() const { return m_recording.isOpen(); }
     QString fileName() const { return m_recording.fileName(); }
-    // The line of a complete poll cycle, stamped with the current time; false when it failed.
-    bool writeRow(const QStringList& fields);
+    // The line of a complete poll cycle, stamped with the current time, under a header of the
+    // fields' names; false when it failed.
+    bool writeRow(const QStringList& names, const QStringList& fields);
 
 private:
     void warn(const QString& text);

@@ -20,6 +20,13 @@ bool ViewRecording::start(const QStringList& headers)
         m_error = QObject::tr("Cannot open %1: %2").arg(m_file.fileName(), m_file.errorString());
         return false;
     }
+    // Without columns yet, the header comes with the first line.
+    return headers.isEmpty() || writeHeader(headers);
+}
+
+bool ViewRecording::writeHeader(const QStringList& headers)
+{
+    m_header = headers;
     return writeLine(headers.join(QLatin1Char(',')).toLocal8Bit() + '\n');
 }
 
@@ -29,9 +36,12 @@ void ViewRecording::stop()
         m_file.close();
 }
 
-bool ViewRecording::writeRow(const QString& time, const QStringList& fields)
+bool ViewRecording::writeRow(const QString& time, const QStringList& names, const QStringList& fields)
 {
     if (!m_file.isOpen())
+        return false;
+    const QStringList header = QStringList {m_header.value(0, QObject::tr("Time"))} + names;
+    if (header != m_header && !writeHeader(header))
         return false;
     QString line = time + QLatin1Char(',');
     for (const QString& field : fields)

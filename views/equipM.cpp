@@ -187,6 +187,7 @@ void equipM::revData()
         return;
     }
     cycleDone = true;
+    QStringList names;
     QStringList line;
     for (QTreeWidgetItemIterator it(treeWidget); *it; ++it) {
         QTreeWidgetItem* item = *it;
@@ -204,9 +205,10 @@ void equipM::revData()
         item->setText(1, value.text);
         if (QStandardItem* cell = table->model->item(value.position - 1, 2 * value.device + 1))
             cell->setData(value.text, Qt::EditRole);
+        names << item->text(0);
         line << value.text;
     }
-    if (recording && !m_record->writeRow(line))
+    if (recording && !m_record->writeRow(names, line))
         recording = false;
     m_controls->nextCycle(calling, pollTimer);
 }

@@ -1,7 +1,5 @@
 #include "iec/flicker/PowerQuality.h"
 
-#include "settings/engine/ElementFormShared.h"
-
 #include "app/services/OutputDirectory.h"
 #include "iec/flicker/FlickerCommands.h"
 #include "iec/flicker/PowerQualityReport.h"
@@ -269,8 +267,8 @@ void PowerQuality::on_RESET_clicked()
 
 void PowerQuality::on_pushButton_clicked()
 {
-    // The settings forms read the rows of the answer while this flag is up.
-    FlickerTransfer::flickerReceiving = 1;
+    // Every reply becomes a row of this page's table; the settings forms of the instrument pages
+    // keep their own transfer state, which this page's request leaves alone.
     send(FlickerCommands::sendQuery(), true);
 }
 

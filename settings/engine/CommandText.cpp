@@ -1,5 +1,8 @@
 #include "settings/engine/CommandText.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 #include <spdlog/spdlog.h>
 
 bool CommandText::isSafeValue(const QString& text)
@@ -16,6 +19,18 @@ bool CommandText::allSafe(const QStringList& texts)
         }
     }
     return true;
+}
+
+bool CommandText::isNumberOrBlank(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("\\A[ \\t]*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)?[ \\t]*\\z"));
+    return number.match(text).hasMatch();
+}
+
+QString CommandText::notANumberText(const QString& text)
+{
+    return QCoreApplication::translate("CommandText", "\"%1\" is not a number: nothing was sent to the analyser.")
+        .arg(text);
 }
 
 QString CommandText::safeValuePattern()

@@ -15,4 +15,12 @@ bool allSafe(const QStringList& texts);
 // The pattern of a safe value, for the validators of the edit fields.
 QString safeValuePattern();
 
+// Whether a typed value is a decimal number as the analyser reads one (an optional sign, digits
+// with an optional point, an optional exponent; blanks or tabs around it), or a field left empty.
+// The fields of ratios, factors and times take nothing else: any other text would be sent as part
+// of the line.
+bool isNumberOrBlank(const QString& text);
+// What the form says when a typed value is no number.
+QString notANumberText(const QString& text);
+
 }

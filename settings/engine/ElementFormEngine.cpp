@@ -35,11 +35,11 @@ ElementFormEngine::ElementFormEngine(const ElementFormKind& kind, FormControls& 
     m_flickerTimer.setSingleShot(true);
     m_flickerTimer.setInterval(DefaultFlickerTimeLimitMs);
     connect(&m_flickerTimer, &QTimer::timeout, this, [this] {
-        if (!FlickerTransfer::flickerReceiving)
+        if (!m_state.flickerReceiving)
             return;
         spdlog::warn("Flicker results: no answer in {} ms, receiving given up", m_flickerTimer.interval());
-        FlickerTransfer::flickerReceiving = 0;
-        shared().flickerRowsExpected = 0;
+        m_state.flickerReceiving = 0;
+        m_state.flickerRowsExpected = 0;
     });
 }
 
@@ -53,7 +53,7 @@ double ElementFormEngine::voltageRange(int crestFactor, int position)
 
 int ElementFormEngine::usedElementCount() const
 {
-    return m_kind.used(shared().elementCount);
+    return m_kind.used(m_state.elementCount);
 }
 
 QString ElementFormEngine::selector() const
@@ -168,7 +168,8 @@ void ElementFormEngine::harmonicsActivated(bool thd, const QString& text)
 }
 
 // The scaling edits go out as typed; a text that would end the command line (";", a line end)
-// is refused, so it cannot add a command the user never chose.
+// is refused, so it cannot add a command the user never chose, and so is a factor that is no
+// number.
 void ElementFormEngine::onMappedSetting(const QString& key)
 {
     if (!ready)
@@ -178,18 +179,23 @@ void ElementFormEngine::onMappedSetting(const QString& key)
         const char* header;
         const char* control;
         bool perElement;
-    } settings[] = {{"vTELEMent1", ":INPut:SCALing:VT:", "VT1", true},
-                    {"cTELEMent1", ":INPut:SCALing:CT:", "CT1", true},
-                    {"sTELEMent1", ":INPut:SCALing:SFACtor:", "ST1", true},
-                    {"exTELEMent1", ":INPut:SCALing:EXT:", "ExT1", true},
-                    {"Rate", ":Rate ", "cmbRate", false},
-                    {"SYNC", ":INPut:SYNChronize:", "cmbSyv", true}};
+        bool number;
+    } settings[] = {{"vTELEMent1", ":INPut:SCALing:VT:", "VT1", true, true},
+                    {"cTELEMent1", ":INPut:SCALing:CT:", "CT1", true, true},
+                    {"sTELEMent1", ":INPut:SCALing:SFACtor:", "ST1", true, true},
+                    {"exTELEMent1", ":INPut:SCALing:EXT:", "ExT1", true, true},
+                    {"Rate", ":Rate ", "cmbRate", false, false},
+                    {"SYNC", ":INPut:SYNChronize:", "cmbSyv", true, false}};
     for (const auto& s : settings) {
         if (key != QLatin1String(s.key))
             continue;
         const QString value = m_controls.text(QLatin1String(s.control));
         if (!CommandText::allSafe({value}))
             return;
+        if (s.number && !CommandText::isNumberOrBlank(value)) {
+            emit valueRefused(CommandText::notANumberText(value));
+            return;
+        }
         send(QLatin1String(s.header) + (s.perElement ? selector() : QString()) + value);
         return;
     }
@@ -234,7 +240,7 @@ void ElementFormEngine::wiringChosen(const QString& name)
     }
     int n = usedElementCount();
     if (m_kind.wiringNeedsCount)
-        n = qBound(0, shared().elementCount, m_kind.bound);
+        n = qBound(0, m_state.elementCount, m_kind.bound);
     QStringList names;
     for (int k = 1; k <= n; ++k)
         names << m_controls.text(QStringLiteral("lch%1").arg(k));
@@ -367,7 +373,7 @@ void ElementFormEngine::applyReply(const QString& reply)
 
 void ElementFormEngine::requestFlickerResults()
 {
-    FlickerTransfer::flickerReceiving = 1;
+    m_state.flickerReceiving = 1;
     m_flickerTimer.start();
     send(QStringLiteral(":IEC:FLICKER:SEND?\r\n"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/engine/ElementFormKind.h"
-#include "settings/engine/ElementFormShared.h"
+#include "settings/engine/ElementFormState.h"
 #include "settings/engine/ElementIntegration.h"
 #include "settings/engine/ReplyInbox.h"
 
@@ -29,7 +29,9 @@ public:
     ElementFormEngine(const ElementFormKind& kind, FormControls& controls, QObject* parent = nullptr);
 
     const ElementFormKind& kind() const { return m_kind; }
-    ElementFormShared& shared() const { return ElementFormShared::of(m_kind.model); }
+    // What this form has read from its analyser.
+    ElementFormState& state() { return m_state; }
+    const ElementFormState& state() const { return m_state; }
 
     // The range of a dial position (0 .. 7) in volts under a crest factor (6, else 3).
     static double voltageRange(int crestFactor, int position);
@@ -88,6 +90,8 @@ public:
 
 signals:
     void sendCmdS(QString cmd);
+    // A typed value that was not sent, and why, for the form to tell the user.
+    void valueRefused(QString message);
 
 private:
     friend class ElementReadback;
@@ -98,6 +102,7 @@ private:
 
     const ElementFormKind& m_kind;
     FormControls& m_controls;
+    ElementFormState m_state;
     ReplyInbox m_inbox;
     // The widest wiring the current element may take (the element buttons narrow it).
     int m_widestWiring = 3;

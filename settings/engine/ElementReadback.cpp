@@ -95,7 +95,7 @@ ElementReadback::ElementReadback(ElementFormEngine& engine, FormControls& contro
     : m_engine(engine)
     , m_controls(controls)
     , m_kind(engine.kind())
-    , m_shared(engine.shared())
+    , m_state(engine.state())
 {
 }
 
@@ -103,7 +103,7 @@ void ElementReadback::apply(const QString& reply)
 {
     spdlog::info("ConnectInfo: {0}", reply.toStdString());
     const ReadyWhileApplying applying(m_engine.ready);
-    const bool resultsExpected = FlickerTransfer::flickerReceiving == 1;
+    const bool resultsExpected = m_state.flickerReceiving == 1;
     if (resultsExpected)
         m_engine.m_flickerTimer.stop();
     try {
@@ -128,10 +128,10 @@ void ElementReadback::apply(const QString& reply)
     }
     // The answer that was to carry the flicker rows has ended: the rows that did not come are not
     // taken from whatever reply comes next.
-    if (resultsExpected && FlickerTransfer::flickerReceiving == 1) {
+    if (resultsExpected && m_state.flickerReceiving == 1) {
         spdlog::warn("Flicker results: the answer ended before the rows announced had come");
-        FlickerTransfer::flickerReceiving = 0;
-        m_shared.flickerRowsExpected = 0;
+        m_state.flickerReceiving = 0;
+        m_state.flickerRowsExpected = 0;
     }
     handOverIntegration(reply);
 }
@@ -183,9 +183,9 @@ bool ElementReadback::applyPart(int i, QString w)
         readRangeConfiguration(w, i, true);
     if (has(":INPUT:CURRENT:CONFIG:ELEMENT"))
         readRangeConfiguration(w, i, false);
-    if (FlickerTransfer::flickerReceiving == 1 && readFlickerRow(w, i))
+    if (m_state.flickerReceiving == 1 && readFlickerRow(w, i))
         return true;
-    if (FlickerTransfer::flickerReceiving == 0 && has(":IEC:FLICKER:LENGTH"))
+    if (m_state.flickerReceiving == 0 && has(":IEC:FLICKER:LENGTH"))
         readFlickerLength();
     if (has("SCALING:STATE")) {
         if (const std::optional<QString> v = valueOf(w))
@@ -223,9 +223,9 @@ bool ElementReadback::applyPart(int i, QString w)
     }
     if (m_kind.twoHarmonicsGroups) {
         if (has(":HARMONICS1:ORDER"))
-            m_shared.harmonicsReplyGroup = 1;
+            m_state.harmonicsReplyGroup = 1;
         else if (has(":HARMONICS2:ORDER"))
-            m_shared.harmonicsReplyGroup = 2;
+            m_state.harmonicsReplyGroup = 2;
     }
     if (has("PLLSOURCE"))
         readHarmonicsText(i, false);
@@ -275,7 +275,7 @@ void ElementReadback::readIdentification(const QString& part)
             e.modules500mA = count;
     }
     const int count = qMin(e.modules5A + e.modules50A + e.modules20mA + e.modules500mA, m_kind.bound);
-    m_shared.elementCount = count;
+    m_state.elementCount = count;
     for (int k = 1; k <= m_kind.bound; ++k) {
         const QString button = QStringLiteral("ch%1").arg(k);
         m_controls.setToolTip(button, e.modules5A >= k ? QStringLiteral("5A") : QStringLiteral("50A"));
@@ -343,7 +343,7 @@ void ElementReadback::readAuto(QString& w, int i, bool voltage)
 void ElementReadback::readRangeConfiguration(QString& w, int i, bool voltage)
 {
     const QString prefix = voltage ? QStringLiteral(":INPUT:VOLTAGE:CONFIG:") : QStringLiteral(":INPUT:CURRENT:CONFIG:");
-    const int count = qBound(0, m_shared.elementCount, m_kind.bound);
+    const int count = qBound(0, m_state.elementCount, m_kind.bound);
     for (int k = 0; k < count && i + k < m_parts.size(); ++k) {
         w = m_parts.at(i + k);
         if (k == 0)
@@ -385,10 +385,10 @@ bool ElementReadback::readFlickerRow(const QString& w, int i)
     for (int f = 1; f <= 10; ++f)
         cells << fields.value(f);
     m_controls.insertResultRow(cells);
-    if (i != m_shared.flickerRowsExpected - 1)
+    if (i != m_state.flickerRowsExpected - 1)
         return false;
-    m_shared.flickerRowsExpected = 0;
-    FlickerTransfer::flickerReceiving = 0;
+    m_state.flickerRowsExpected = 0;
+    m_state.flickerReceiving = 0;
     return true;
 }
 
@@ -397,11 +397,11 @@ void ElementReadback::readFlickerLength()
     QString first = m_parts.at(0);
     qDebug().noquote() << first;
     const int rows = toInt(first.remove(QStringLiteral(":IEC:FLICKER:LENGTH ")));
-    m_shared.flickerRowsExpected = rows;
+    m_state.flickerRowsExpected = rows;
     if (rows >= 1)
         m_engine.requestFlickerResults();
     else
-        FlickerTransfer::flickerReceiving = 0;
+        m_state.flickerReceiving = 0;
 }
 
 void ElementReadback::readFilter(QString& w, bool line, const char* switchName, const char* spinName)
@@ -477,22 +477,22 @@ void ElementReadback::readHarmonicsText(int i, bool thd)
         m_controls.setText(thd ? QStringLiteral("cmbthdM") : QStringLiteral("cmbthdS"), text);
         return;
     }
-    const int group = m_shared.harmonicsReplyGroup;
+    const int group = m_state.harmonicsReplyGroup;
     if (group == 1)
-        (thd ? m_shared.harmonicsThd1 : m_shared.harmonicsPll1) = text;
+        (thd ? m_state.harmonicsThd1 : m_state.harmonicsPll1) = text;
     else if (group == 2)
-        (thd ? m_shared.harmonicsThd2 : m_shared.harmonicsPll2) = text;
+        (thd ? m_state.harmonicsThd2 : m_state.harmonicsPll2) = text;
 }
 
 void ElementReadback::readHarmonicsConfiguration(QString& w, int group)
 {
     const int e = m_engine.currentElement;
-    int* groups = m_shared.elementHarmonicsGroup;
+    int* groups = m_state.elementHarmonicsGroup;
     if (group == 0) {
         w.remove(QStringLiteral(":HARMONICS:CONFIGURE:"));
         w.remove(QStringLiteral(":HARMONICS1:CONFIGURE:"));
         const QStringList fields = w.split(QLatin1Char(','));
-        const int counted = m_shared.elementCount < 1 ? m_kind.bound : m_shared.elementCount;
+        const int counted = m_state.elementCount < 1 ? m_kind.bound : m_state.elementCount;
         const int n = std::min({counted, int(fields.size()), m_kind.bound});
         for (int k = 0; k < n; ++k) {
             const QStringList pieces = QString(fields.at(k)).remove(QStringLiteral("ELEMENT")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -512,8 +512,8 @@ void ElementReadback::readHarmonicsConfiguration(QString& w, int group)
     }
     if (e < 1 || groups[e - 1] != group)
         return;
-    const QString& thd = group == 1 ? m_shared.harmonicsThd1 : m_shared.harmonicsThd2;
-    const QString& pll = group == 1 ? m_shared.harmonicsPll1 : m_shared.harmonicsPll2;
+    const QString& thd = group == 1 ? m_state.harmonicsThd1 : m_state.harmonicsThd2;
+    const QString& pll = group == 1 ? m_state.harmonicsPll1 : m_state.harmonicsPll2;
     qDebug().noquote() << QStringLiteral("thd%1: ").arg(group) + thd;
     qDebug().noquote() << QStringLiteral("pll%1: ").arg(group) + pll;
     m_controls.setChecked(group == 1 ? QStringLiteral("radioButton_26") : QStringLiteral("radioButton_25"), true);

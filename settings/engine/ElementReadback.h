@@ -8,7 +8,7 @@
 class ElementFormEngine;
 class FormControls;
 struct ElementFormKind;
-struct ElementFormShared;
+struct ElementFormState;
 
 // One reply of a T537 or T573 analyser read back into its settings form. The reply is split at
 // ";" into parts; every part runs through the same chain of key tests, in order, whatever query
@@ -49,6 +49,6 @@ private:
     ElementFormEngine& m_engine;
     FormControls& m_controls;
     const ElementFormKind& m_kind;
-    ElementFormShared& m_shared;
+    ElementFormState& m_state;
     QStringList m_parts;
 };

@@ -15,7 +15,6 @@ class TestElementEngine : public QObject
 {
     Q_OBJECT
 private slots:
-    void init();
     void replyThatFailsLeavesTheFormReady();
     void replyDuringAReplyIsAppliedAfterIt();
     void integrationReplies_data();
@@ -59,13 +58,6 @@ public:
     void addItem(const QString&, const QString&) override {}
     void insertResultRow(const QStringList&) override {}
 };
-}
-
-void TestElementEngine::init()
-{
-    ElementFormShared::of(ElementFormKind::Model::T537) = {};
-    ElementFormShared::of(ElementFormKind::Model::T573) = {};
-    FlickerTransfer::flickerReceiving = 0;
 }
 
 void TestElementEngine::replyThatFailsLeavesTheFormReady()

@@ -4,9 +4,9 @@
 #include "settings/Configure.h"
 #include "settings/ElementFormControls.h"
 #include "settings/FrmIntegrateT537Detail.h"
-#include "settings/engine/ElementFormShared.h"
 #include "settings/frmsetA.h"
 #include "settings/frmsetT537.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/WhenModal.h"
 #include "toolkit/widgets/SwitchButton.h"
 #include "toolkit/widgets/ToolBox.h"
@@ -93,6 +93,11 @@ ElementFormControls& controlsOf(QWidget* form)
     if (auto* t537 = qobject_cast<frmsetT537*>(form))
         return t537->controls;
     return qobject_cast<frmsetA*>(form)->controls;
+}
+
+ElementFormEngine& engineOf(QWidget* form)
+{
+    return controlsOf(form).engine;
 }
 
 int boundOf(const QString& model)
@@ -224,9 +229,6 @@ void addModelColumn()
 
 void TestElementForms::init()
 {
-    ElementFormShared::of(ElementFormKind::Model::T537) = {};
-    ElementFormShared::of(ElementFormKind::Model::T573) = {};
-    FlickerTransfer::flickerReceiving = 0;
 }
 
 // ---- Construction ----
@@ -379,7 +381,8 @@ void TestElementForms::controlSendsItsLine_data()
         row("SFACtor as typed", type("ST1", "0.75"), {":INPut:SCALing:SFACtor:ELEMENT1 0.75"});
         row("EXT as typed, all elements", then({click("ch0")}, type("ExT1", "2")), {":INPut:SCALing:EXT:ALL 2"});
         row("VT emptied", type("VT1", ""), {":INPut:SCALing:VT:ELEMENT1 "});
-        row("a typed ';' is kept out of the field", type("CT1", "1;*RST"), {":INPut:SCALing:CT:ELEMENT1 1*RST"});
+        row("a typed ';' is kept out of the field", type("CT1", "1;*RST"), {});
+        row("a factor that is no number", type("VT1", "1:SYST:INJ"), {});
         for (const auto& [what, text] : {std::pair {"a ';' put into a field sends nothing", "2;*RST"},
                                          std::pair {"a line end put into a field sends nothing", "2\r\n:HOLD ON"}}) {
             row(what, [text = text](FormHarness& h) {
@@ -440,8 +443,12 @@ void TestElementForms::controlSendsItsLine()
     QFETCH(QStringList, lines);
     std::unique_ptr<QWidget> form = makeForm(model);
     FormHarness h(form.get());
+    MessageBoxAnswerer boxes(QMessageBox::Ok);
     action(h);
     QCOMPARE(h.take(), lines);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    if (tag.endsWith(QLatin1String("no number")) || tag.endsWith(QLatin1String("kept out of the field")))
+        QCOMPARE(boxes.seen.size(), 1);
 }
 
 void TestElementForms::wheelChangesNoValueControl_data()
@@ -705,7 +712,7 @@ void TestElementForms::readbackOfARecordedReplySet()
     QCOMPARE(h.take(), QStringList()); // the readback echoes nothing
     const ElementFormEngine& engine = controlsOf(form.get()).engine;
     QCOMPARE(engine.usedElementCount(), boundOf(model));
-    QCOMPARE(engine.shared().elementCount, boundOf(model));
+    QCOMPARE(engine.state().elementCount, boundOf(model));
     QCOMPARE(engine.crestFactor, 6);
     QCOMPARE(engine.integration.intRtStart[2], (RtTimeParts {2024, 5, 1, 8, 0, 0}));
     QCOMPARE(engine.integration.intRtEnd[2], (RtTimeParts {2024, 5, 1, 18, 0, 0}));
@@ -921,7 +928,7 @@ void TestElementForms::flickerResultsFillTheTable_data()
 // The "PowerTest" button opens the flicker panel, whose commands leave through the form; the
 // length reply asks for the results once, and their rows go to the top of the panel's table. The
 // answer can come while the length reply is still applied (the page reads it while it writes the
-// request): it is applied right after, once. The other model's form follows the same flag.
+// request): it is applied right after, once. Another form, of either model, keeps its own transfer.
 void TestElementForms::flickerResultsFillTheTable()
 {
     QFETCH(QString, model);
@@ -939,9 +946,9 @@ void TestElementForms::flickerResultsFillTheTable()
 
     h.feed(":IEC:FLICKER:LENGTH 3");
     QCOMPARE(h.take(), QStringList({":IEC:FLICKER:SEND?\r\n"}));
-    QCOMPARE(FlickerTransfer::flickerReceiving, 1);
+    QCOMPARE(engineOf(form.get()).state().flickerReceiving, 1);
     h.feed(flickerRow(1) + ";" + flickerRow(2) + ";" + flickerRow(3));
-    QCOMPARE(FlickerTransfer::flickerReceiving, 0);
+    QCOMPARE(engineOf(form.get()).state().flickerReceiving, 0);
     QCOMPARE(rowsOf(form.get()), 3);
     QCOMPARE(rowOf(form.get(), 0),
              QStringList({"3", "0.3", "PASS", "1.3", "PASS", "30", "PASS", "0.23", "0.33", "PASS", "0.43", "FAIL"}));
@@ -960,17 +967,23 @@ void TestElementForms::flickerResultsFillTheTable()
     QObject::disconnect(answer);
     QCOMPARE(rowsOf(form.get()), 5);
     QCOMPARE(rowOf(form.get(), 0).first(), QStringLiteral("5"));
-    QCOMPARE(FlickerTransfer::flickerReceiving, 0);
+    QCOMPARE(engineOf(form.get()).state().flickerReceiving, 0);
     QCOMPARE(controlsOf(form.get()).engine.ready, 1);
 
-    // A length reply read by this form: the other model's form takes the rows.
-    std::unique_ptr<QWidget> other = makeForm(model == kT537 ? kT573 : kT537);
-    h.feed(":IEC:FLICKER:LENGTH 1");
-    FormHarness otherHarness(other.get());
-    otherHarness.feed(flickerRow(6));
-    QCOMPARE(rowsOf(other.get()), 1);
-    QCOMPARE(rowsOf(form.get()), 5);
-    QCOMPARE(FlickerTransfer::flickerReceiving, 0);
+    // A length reply read by this form: a reply of the other form's analyser is no row of either.
+    for (const QString& otherModel : {model, model == kT537 ? kT573 : kT537}) {
+        std::unique_ptr<QWidget> other = makeForm(otherModel);
+        h.feed(":IEC:FLICKER:LENGTH 1");
+        QCOMPARE(engineOf(form.get()).state().flickerReceiving, 1);
+        FormHarness otherHarness(other.get());
+        otherHarness.feed(flickerRow(6));
+        QCOMPARE(rowsOf(other.get()), 0);
+        QCOMPARE(engineOf(other.get()).state().flickerReceiving, 0);
+        h.feed(flickerRow(7));
+        QCOMPARE(rowsOf(form.get()), 6 + (otherModel == model ? 0 : 1));
+        QCOMPARE(rowOf(form.get(), 0).first(), QStringLiteral("7"));
+        QCOMPARE(engineOf(form.get()).state().flickerReceiving, 0);
+    }
 }
 
 void TestElementForms::flickerAnswerCutShortOrMissingEndsReceiving_data()
@@ -990,20 +1003,20 @@ void TestElementForms::flickerAnswerCutShortOrMissingEndsReceiving()
     h.feed(":IEC:FLICKER:LENGTH 3");
     h.feed(flickerRow(1) + ";" + flickerRow(2));
     QCOMPARE(rowsOf(form.get()), 2);
-    QCOMPARE(FlickerTransfer::flickerReceiving, 0);
-    QCOMPARE(controlsOf(form.get()).engine.shared().flickerRowsExpected, 0);
+    QCOMPARE(engineOf(form.get()).state().flickerReceiving, 0);
+    QCOMPARE(engineOf(form.get()).state().flickerRowsExpected, 0);
     h.feed(":HOLD 1");
     QCOMPARE(rowsOf(form.get()), 2);
     QVERIFY(h.control<QAbstractButton>("switchHold")->isChecked());
 
     h.feed(":IEC:FLICKER:LENGTH 0");
-    QCOMPARE(FlickerTransfer::flickerReceiving, 0);
+    QCOMPARE(engineOf(form.get()).state().flickerReceiving, 0);
     controlsOf(form.get()).engine.setFlickerTimeLimit(100);
     h.take();
     h.feed(":IEC:FLICKER:LENGTH 2");
     QCOMPARE(h.take(), QStringList({":IEC:FLICKER:SEND?\r\n"}));
-    QCOMPARE(FlickerTransfer::flickerReceiving, 1);
-    QTRY_COMPARE(FlickerTransfer::flickerReceiving, 0);
+    QCOMPARE(engineOf(form.get()).state().flickerReceiving, 1);
+    QTRY_COMPARE(engineOf(form.get()).state().flickerReceiving, 0);
     h.feed(":HOLD 0");
     QCOMPARE(rowsOf(form.get()), 2);
     QVERIFY(!h.control<QAbstractButton>("switchHold")->isChecked());

@@ -1,6 +1,7 @@
 #include "FormHarness.h"
 
 #include "settings/frmset.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "toolkit/widgets/ToolPage.h"
 #include "toolkit/widgets/ToolBoxButton.h"
 
@@ -341,14 +342,25 @@ void TestGeneralForm::brokenRepliesChangeNothing()
     QCOMPARE(form.armed, 1);
 }
 
+// A field takes no separator from the keyboard, a text holding one is not sent, and what is no
+// number is refused with a message: nothing of it reaches the analyser.
 void TestGeneralForm::typedCommandSeparatorsAreRefused()
 {
     frmset form;
     FormHarness h(&form);
-    // The field takes no separator from the keyboard...
+    MessageBoxAnswerer boxes(QMessageBox::Ok);
     h.type("VT1", "2;*RST");
     QCOMPARE(h.control<QLineEdit>("VT1")->text(), QStringLiteral("2*RST"));
-    QCOMPARE(h.take(), QStringList({":INPut:SCALing:VT:ALL 2*RST"}));
+    QVERIFY(h.take().isEmpty());
+    QCOMPARE(boxes.seen, QStringList{"Prompt|\"2*RST\" is not a number: nothing was sent to the analyser."});
+    h.type("VT1", "1:SYST:INJ");
+    QVERIFY(h.take().isEmpty());
+    QCOMPARE(boxes.seen.size(), 2);
+    h.type("INTEGrateM", "30min");
+    QVERIFY(h.take().isEmpty());
+    QCOMPARE(boxes.seen.last(), QStringLiteral("Prompt|\"30min\" is not a number: nothing was sent to the analyser."));
+    h.type("VT1", " 1.5e2 ");
+    QCOMPARE(h.take(), QStringList({":INPut:SCALing:VT:ALL  1.5e2 "}));
     // ...and a text that holds one is not sent.
     QLineEdit* hours = h.control<QLineEdit>("INTEGrateH");
     hours->setText(QStringLiteral("1\n:SYSTem:RESet"));

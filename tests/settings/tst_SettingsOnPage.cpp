@@ -7,7 +7,6 @@
 #include "settings/frmsetA.h"
 #include "settings/frmsetT537.h"
 #include "settings/frmsetZ512.h"
-#include "settings/engine/ElementFormShared.h"
 #include "tests/instrument/page/PageFixture.h"
 #include "tests/support/WhenModal.h"
 #include "toolkit/widgets/SwitchButton.h"
@@ -16,6 +15,7 @@
 #include <QDial>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -34,6 +34,9 @@ private slots:
     void z512FormQueriesDuringTheReadback();
     void elementFormOnItsPage_data();
     void elementFormOnItsPage();
+    void twoDevicesOfOneModelKeepTheirOwnState();
+    void pageGoesWhileAFormFieldHasTheFocus_data();
+    void pageGoesWhileAFormFieldHasTheFocus();
 };
 
 namespace {
@@ -283,9 +286,6 @@ void TestSettingsOnPage::elementFormOnItsPage()
     QFETCH(QString, modules);
     QFETCH(int, elements);
     QFETCH(QString, formClass);
-    ElementFormShared::of(ElementFormKind::Model::T537) = {};
-    ElementFormShared::of(ElementFormKind::Model::T573) = {};
-    FlickerTransfer::flickerReceiving = 0;
     QTabWidget tabs;
     EquipmentShell::instance().fallbackParameterTabs = &tabs;
     {
@@ -359,9 +359,130 @@ void TestSettingsOnPage::elementFormOnItsPage()
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("0.12"));
         QCOMPARE(table->item(1, 11)->text(), QStringLiteral("PASS"));
         QVERIFY(f.fake.commands().contains(QStringLiteral(":IEC:FLICKER:SEND?")));
-        QCOMPARE(FlickerTransfer::flickerReceiving, 0);
+        const ElementFormEngine& engine =
+            model == "T537C1" ? f.page->m_frmsetT537->controls.engine : f.page->m_frmsetA->controls.engine;
+        QCOMPARE(engine.state().flickerReceiving, 0);
         QVERIFY(h.take().contains(QStringLiteral(":IEC:FLICKER:SEND?\r\n")));
         panel->hide();
+    }
+    EquipmentShell::instance().fallbackParameterTabs = nullptr;
+}
+
+// Two pages of one model on two analysers with different element counts: each form offers the
+// elements of its own analyser, and a flicker transfer on one page takes only its own analyser's
+// rows while the other page's analyser answers a settings query in the meantime.
+void TestSettingsOnPage::twoDevicesOfOneModelKeepTheirOwnState()
+{
+    QTabWidget tabs;
+    EquipmentShell::instance().fallbackParameterTabs = &tabs;
+    {
+        const auto identify = [](PageFixture& f, const QString& modules, int elements, const QStringList& rows) {
+            f.fake.run([=](FakeAnalyser& a) {
+                a.setIdentity(QStringLiteral("ZANTOR,T537C1-%1,SN0000042,V2.10\n").arg(modules).toLatin1());
+                a.settings().channelCount = elements;
+                a.settings().flickerRows = rows;
+            });
+        };
+        PageFixture eight(QStringLiteral("T537C1"));
+        PageFixture two(QStringLiteral("T537C1"));
+        const QStringList eightRows {"1:0.10,PASS,1.00,PASS,10,PASS,0.20,0.30,PASS,0.40,PASS",
+                                     "2:0.12,PASS,1.10,PASS,12,PASS,0.22,0.31,PASS,0.41,PASS"};
+        identify(eight, QStringLiteral("5A4-50A4"), 8, eightRows);
+        identify(two, QStringLiteral("5A2"), 2, {QStringLiteral("9:0.90,FAIL,9.00,FAIL,90,FAIL,0.90,0.90,FAIL,0.90,FAIL")});
+        QVERIFY(eight.connect());
+        eight.settle();
+        QVERIFY(two.connect());
+        two.settle();
+        FormHarness a(eight.page->m_frmsetT537);
+        FormHarness b(two.page->m_frmsetT537);
+        const ElementFormEngine& engineA = eight.page->m_frmsetT537->controls.engine;
+        const ElementFormEngine& engineB = two.page->m_frmsetT537->controls.engine;
+        QCOMPARE(engineA.usedElementCount(), 8);
+        QCOMPARE(engineB.usedElementCount(), 2);
+        for (int k = 1; k <= 8; ++k) {
+            const QString button = QStringLiteral("ch%1").arg(k);
+            QVERIFY2(a.control<QAbstractButton>(qPrintable(button))->isEnabled(), qPrintable(button));
+            QCOMPARE(b.control<QAbstractButton>(qPrintable(button))->isEnabled(), k <= 2);
+        }
+        // Element 4 of the eight-element analyser still takes a range.
+        a.click("ch4");
+        QTRY_VERIFY(eight.fake.commands().contains(QStringLiteral(":INPut?")));
+        a.control<QDial>("dialU")->setValue(7);
+        QTRY_VERIFY(eight.fake.commands().contains(QStringLiteral(":INPut:VOLTage:RANGe:ELEMENT4 1500V")));
+
+        // The first page's flicker answer comes late; meanwhile the second page's analyser answers.
+        eight.fake.run([](FakeAnalyser& f) { f.delayReply(QStringLiteral(":IEC:FLICKER:SEND?"), 1500); });
+        a.click("pushButton_2");
+        b.click("pushButton_2");
+        PowerTest* panelA = eight.page->m_frmsetT537->controls.powerTest;
+        PowerTest* panelB = two.page->m_frmsetT537->controls.powerTest;
+        auto* tableA = panelA->findChild<QTableWidget*>("DataLog");
+        auto* tableB = panelB->findChild<QTableWidget*>("DataLog");
+        panelA->findChild<QPushButton*>("pushButton")->click();
+        QTRY_COMPARE(engineA.state().flickerReceiving, 1);
+        const int before = int(two.fake.commands().size());
+        b.click("ch2");
+        QTRY_VERIFY(two.fake.commands().mid(before).contains(QStringLiteral(":INPut?")));
+        QTest::qWait(300);
+        QCOMPARE(tableB->rowCount(), 0);
+        QCOMPARE(engineB.state().flickerReceiving, 0);
+        QCOMPARE(engineA.state().flickerReceiving, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(tableA->rowCount(), 2, 5000);
+        QCOMPARE(tableA->item(0, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(tableA->item(1, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(engineA.state().flickerReceiving, 0);
+        QCOMPARE(tableB->rowCount(), 0);
+        panelA->hide();
+        panelB->hide();
+    }
+    EquipmentShell::instance().fallbackParameterTabs = nullptr;
+}
+
+void TestSettingsOnPage::pageGoesWhileAFormFieldHasTheFocus_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("general form") << "T521H";
+    QTest::newRow("Z512 form") << "Z512H";
+    QTest::newRow("T537 form") << "T537C1";
+    QTest::newRow("T573 form") << "T573A1";
+}
+
+// The field being typed into still says it finished editing while its form goes with the page:
+// nothing of the form runs then, and nothing more is sent.
+void TestSettingsOnPage::pageGoesWhileAFormFieldHasTheFocus()
+{
+    QFETCH(QString, model);
+    QTabWidget tabs;
+    EquipmentShell::instance().fallbackParameterTabs = &tabs;
+    {
+        auto f = std::make_unique<PageFixture>(model);
+        QVERIFY(f->connect());
+        f->settle();
+        // The form in a window of its own, as in a floating parameter dock.
+        QWidget* form = tabs.widget(1);
+        tabs.removeTab(1);
+        form->setParent(nullptr);
+        form->resize(900, 700);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* field = form->findChild<QLineEdit*>(QStringLiteral("VT1"));
+        QVERIFY(field);
+        field->setEnabled(true);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("7"));
+        QSignalSpy sent(form, SIGNAL(sendCmdS(QString)));
+        // The field does say it finished editing as the form goes.
+        int finished = 0;
+        QObject::connect(field, &QLineEdit::editingFinished, [&finished] { ++finished; });
+        const int before = int(f->fake.commands().size());
+        f->page.reset();
+        QCOMPARE(finished, 1);
+        QCOMPARE(sent.size(), 0);
+        QTest::qWait(100);
+        QCOMPARE(f->fake.commands().size(), before);
+        f.reset();
     }
     EquipmentShell::instance().fallbackParameterTabs = nullptr;
 }

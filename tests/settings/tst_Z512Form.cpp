@@ -2,6 +2,7 @@
 
 #include "settings/FrmIntegrateZ512Detail.h"
 #include "settings/frmsetZ512.h"
+#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/WhenModal.h"
 #include "toolkit/widgets/SwitchButton.h"
 #include "toolkit/widgets/ToolBoxButton.h"
@@ -239,7 +240,8 @@ void TestZ512Form::userChangesSendTheirLine_data()
     QTest::newRow("scaling factor of element 1") << type("ST1", "3") << QStringList {":INPut:SCALing:SFACtor:ELEMent1 3"};
     QTest::newRow("sensor ratio for all") << steps({choose("Ctrl_2", "ALL"), type("ExT1", "10")})
                                           << QStringList {":INPut:CURRent:SRATio:ALL 10"};
-    QTest::newRow("separator typed into a ratio") << type("VT1", "2;*RST") << QStringList {":INPut:SCALing:VT:ELEMent1 2*RST"};
+    QTest::newRow("separator typed into a ratio") << type("VT1", "2;*RST") << QStringList {};
+    QTest::newRow("a ratio that is no number") << type("VT1", "1:SYST:INJ") << QStringList {};
     // Wiring.
     QTest::newRow("3P4W on element 1") << steps({choose("Ctrl", "ELEM1"), choose("cmbLine", "3P4W")})
                                        << QStringList {":INPUT:WIRING P3W4,P3W4,P3W4,P1W2"};
@@ -256,8 +258,12 @@ void TestZ512Form::userChangesSendTheirLine()
     QFETCH(QStringList, lines);
     frmsetZ512 form;
     FormHarness h(&form);
+    MessageBoxAnswerer boxes(QMessageBox::Ok);
     action(h);
     QCOMPARE(h.take(), lines);
+    // A ratio that is not sent is said.
+    if (QByteArray(QTest::currentDataTag()).contains("ratio") && lines.isEmpty())
+        QCOMPARE(boxes.seen.size(), 1);
 }
 
 void TestZ512Form::readbackSetsEveryControlAndSendsNothing()

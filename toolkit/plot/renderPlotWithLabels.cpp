@@ -1,4 +1,5 @@
 #include "toolkit/plot/renderPlotWithLabels.h"
+#include "toolkit/plot/PlotPicture.h"
 
 #include <QHash>
 #include <cmath>
@@ -88,5 +89,6 @@ QPixmap renderPlotWithLabels(QCustomPlot* plot, const QSize& size, int scale, do
             it.key()->setColor(textColours.value(it.key()));
     }
     plot->setNotAntialiasedElements(notAntialiased);
+    PlotPicture::restoreLayout(plot);
     return pixmap;
 }

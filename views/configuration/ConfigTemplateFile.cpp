@@ -1,5 +1,6 @@
 #include "views/configuration/ConfigTemplateFile.h"
 
+#include "views/configuration/TreeItemBlock.h"
 #include "views/paramtree/ParamTreeXml.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,13 @@ bool ConfigTemplateFile::open(const QString& path)
         m_error = tr("%1 could not be opened: %2").arg(path, m_file.errorString());
         return false;
     }
+    if (m_file.size() > MaxFileBytes) {
+        m_error = tr("%1 is larger than %2 MB: it is no configuration template")
+                      .arg(path)
+                      .arg(MaxFileBytes / (1024 * 1024));
+        m_file.close();
+        return false;
+    }
     m_in.setDevice(&m_file);
     return true;
 }
@@ -88,10 +96,15 @@ bool ConfigTemplateFile::readTree(QTreeWidget* tree, const QString& scratchPath)
         m_error = xml.errorString();
         return false;
     }
+    const QByteArray blocks = m_file.read(MaxFileBytes);
+    qint64 at = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        (*it)->read(m_in);
-        if (streamFailed(tr("the item \"%1\"").arg((*it)->text(0))))
+        QString why;
+        if (!TreeItemBlock::read(blocks, &at, *it, &why)) {
+            m_error = tr("%1 is no configuration template (the item \"%2\": %3)")
+                          .arg(m_file.fileName(), (*it)->text(0), why);
             return false;
+        }
     }
     return true;
 }

@@ -14,6 +14,9 @@ class QTreeWidget;
 class ConfigTemplateFile
 {
 public:
+    // A view's tree with its records takes some kilobytes; a template past this is refused.
+    static constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
+
     // Writes the template whole or not at all (an existing file is kept on failure).
     static bool save(const QString& path, qint32 fontSize, const QString& signature, QTreeWidget* tree,
                      const QString& scratchPath, QString* error);
@@ -21,7 +24,8 @@ public:
     bool open(const QString& path);
     bool readHeader(qint32* fontSize, QString* signature);
     // Reads the tree text into the scratch file, builds the tree from it (item types from the
-    // XML's levels) and reads every item's block into it. On failure the tree may hold part of the
+    // XML's levels) and reads every item's block into it, each measured and checked first
+    // (TreeItemBlock). On failure the tree may hold part of the
     // template: read into a tree of your own and take its items over on success.
     bool readTree(QTreeWidget* tree, const QString& scratchPath);
     QString errorString() const { return m_error; }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -13,19 +14,29 @@ class QJSEngine;
 
 // The script engine of one configuration view: a QJSEngine whose global object holds "Js", the
 // object that carries the device values (Js.<parameter name>, as text). Every evaluation runs in
-// the calling (GUI) thread under a time limit: a watchdog thread interrupts the engine when a
-// script runs longer, so an endless script cannot freeze the program. The engine's global state
-// lives as long as the runner.
+// the calling (GUI) thread under a time and a memory limit: a watchdog thread interrupts the
+// engine when a script runs longer, or the program's memory grows by more than the limit while it
+// runs, until its value is a plain text. The engine's own functions cannot be interrupted, so
+// those whose work a script sizes (array methods, sorting, typed arrays, repeated texts) refuse
+// sizes they could not finish within the limits. The engine's global state lives as long as the
+// runner.
 class ScriptRunner
 {
 public:
     static constexpr int TimeLimitMs = 1000;
+    static constexpr std::int64_t MemoryLimitBytes = 128 * 1024 * 1024;
+    // What the engine's own functions take from a script.
+    static constexpr int MaxElements = 1000000;
+    static constexpr int MaxSortedElements = 100000;
+    static constexpr int MaxTextLength = 16 * 1024 * 1024;
 
     struct Result
     {
         bool ok = false;
         double value = 0;
+        // Stopped at the time limit, or at the memory limit.
         bool timedOut = false;
+        bool outOfMemory = false;
         // What went wrong, as the view shows it (empty when ok).
         QString error;
     };
@@ -38,28 +49,34 @@ public:
     QJSEngine* engine() const { return m_engine.get(); }
     QJSValue jsObject() const { return m_jsObject; }
 
-    // What a script stopped at the time limit shows.
+    // What a script stopped at the time limit, or the memory limit, shows.
     static QString timeLimitText();
+    static QString memoryLimitText();
 
     // Js.<name> = text.
     void setVariable(const QString& name, const QString& text);
 
     // Evaluates the whole program (no file name, line 1); ok when its result reads as a finite
     // decimal number. A script that throws, does not parse, gives something else or is stopped
-    // at the time limit is not ok, and error says why.
+    // at a limit is not ok, and error says why.
     Result evaluate(const QString& script);
 
 private:
+    enum class Stop { None, Time, Memory };
+
+    void installLimits();
     void watch();
 
     std::unique_ptr<QJSEngine> m_engine;
     QJSValue m_jsObject;
+    QJSValue m_toText;
 
     std::mutex m_lock;
     std::condition_variable m_wake;
     bool m_armed = false;
-    bool m_fired = false;
+    Stop m_stop = Stop::None;
     bool m_quit = false;
     std::chrono::steady_clock::time_point m_deadline;
+    std::int64_t m_memoryAtStart = 0;
     std::thread m_watchdog;
 };

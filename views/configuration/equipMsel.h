@@ -154,6 +154,7 @@ private:
     Qt::MouseButton m_pressedButton = Qt::NoButton;
     // Scripts stopped at the time limit are not run again until they are changed, so that the
     // view stays responsive; the last failure logged per item name, so that the log says it once.
-    QSet<QString> m_stoppedScripts;
+    // Scripts stopped at a limit, with what stopped them.
+    QHash<QString, QString> m_stoppedScripts;
     QHash<QString, QString> m_failureLogged;
 };

@@ -86,18 +86,19 @@ void equipMsel::logScriptFailure(QTreeWidgetItem* item, const QString& error)
 
 // The script's result with the record's decimals, or its error (and no number): a failed script
 // never reads as a value. A script stopped at the time limit is not run again until it is changed,
-// so that one endless script cannot hold up every cycle.
+// so that one endless script cannot hold up every cycle; the same for one stopped at the memory
+// limit.
 bool equipMsel::runScript(QTreeWidgetItem* item, const UserDefineData& record, QString* text)
 {
     ScriptRunner::Result result;
-    if (m_stoppedScripts.contains(record.script)) {
-        result.timedOut = true;
-        result.error = ScriptRunner::timeLimitText();
+    const auto stopped = m_stoppedScripts.constFind(record.script);
+    if (stopped != m_stoppedScripts.constEnd()) {
+        result.error = *stopped;
     } else {
         result = m_scripts->evaluate(record.script);
     }
-    if (result.timedOut)
-        m_stoppedScripts.insert(record.script);
+    if (result.timedOut || result.outOfMemory)
+        m_stoppedScripts.insert(record.script, result.error);
     if (result.ok) {
         m_failureLogged.remove(item->text(0));
         *text = QString::number(result.value, 'f', record.decimals());
@@ -121,6 +122,7 @@ void equipMsel::revData()
         return;
     }
     cycleDone = true;
+    QStringList names;
     QStringList line;
     for (QTreeWidgetItemIterator it(treeWidget); *it; ++it) {
         QTreeWidgetItem* item = *it;
@@ -156,9 +158,10 @@ void equipMsel::revData()
             if (QTableWidgetItem* cell = tableWidget->item(record.cell.x(), record.cell.y() + 1))
                 cell->setText(shown);
         }
+        names << item->text(0);
         line << value;
     }
-    if (recording && !m_record->writeRow(line))
+    if (recording && !m_record->writeRow(names, line))
         recording = false;
     m_controls->nextCycle(calling, pollTimer);
 }

@@ -11,6 +11,7 @@
 #include "views/ViewWindowLayout.h"
 #include "views/consolidation/ConsolidationCsv.h"
 #include "views/consolidation/UiViewDrop.h"
+#include "toolkit/plot/PlotPicture.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -266,7 +267,7 @@ void UiViewWave::toggleZoomWindow()
 void UiViewWave::exportCurvePng()
 {
     const QString path = stampedPath(QString(), ".png");
-    if (!canvas->plotQh->plot()->savePng(path, 1920, 1080, 1.0, 50, 96, QCP::ruDotsPerInch)) {
+    if (!PlotPicture::savePng(canvas->plotQh->plot(), path)) {
         QMessageBox::warning(this, tr("Export out curve"), path + tr(" could not be written."));
         return;
     }

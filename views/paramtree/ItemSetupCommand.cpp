@@ -1,5 +1,7 @@
 #include "views/paramtree/ItemSetupCommand.h"
 
+#include "settings/engine/CommandText.h"
+
 #include <QCoreApplication>
 
 QString ItemSetupCommand::build(const QStringList& functions)
@@ -13,8 +15,7 @@ QString ItemSetupCommand::build(const QStringList& functions)
 
 bool ItemSetupCommand::isSendable(const QString& function)
 {
-    return !function.contains(QLatin1Char(';')) && !function.contains(QLatin1Char('\r'))
-        && !function.contains(QLatin1Char('\n'));
+    return CommandText::isSafeValue(function);
 }
 
 int ItemSetupCommand::firstUnsendable(const QStringList& functions)

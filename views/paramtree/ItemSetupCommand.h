@@ -5,7 +5,8 @@
 
 // The numeric item set-up sent to an analyser, built from function texts that come from parameter
 // files, dialogs and templates. A text holding ";", CR or LF would end the item, or the line, and
-// smuggle a command of its own into the analyser: such texts are never sent.
+// smuggle a command of its own into the analyser: such texts are never sent. The test is the one
+// every command value of the program passes (CommandText).
 namespace ItemSetupCommand {
 
 // ":NUMERIC:NORMAL:NUMBER n;:NUMERIC:NORMAL:" then "ITEMk <text>;" for k = 1..n, then CR LF.

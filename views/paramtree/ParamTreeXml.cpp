@@ -117,11 +117,17 @@ bool ParamTreeXml::loadXml(QTreeWidget* tree, const QString& path, bool translat
         m_error = QObject::tr("Failed to open %1: %2").arg(path, file.errorString());
         return false;
     }
+    // Never more than one byte past the bound is read.
+    const QByteArray text = file.read(MaxFileBytes + 1);
+    if (!withinBounds(path, text)) {
+        qWarning().noquote() << m_error;
+        return false;
+    }
     QDomDocument document;
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(&file, &message, &line, &column)) {
+    if (!document.setContent(text, &message, &line, &column)) {
         m_error = QObject::tr("%1 does not load: line %2, column %3: %4").arg(path).arg(line).arg(column).arg(message);
         qWarning().noquote() << m_error;
         return false;
@@ -130,6 +136,41 @@ bool ParamTreeXml::loadXml(QTreeWidget* tree, const QString& path, bool translat
     tree->clear();
     buildTree(tree, document.documentElement());
     tree->expandAll();
+    return true;
+}
+
+// One pass of the stream reader, which keeps no tree, before the document is built: the document
+// would take the whole nesting and every element into memory, and walk them recursively.
+bool ParamTreeXml::withinBounds(const QString& path, const QByteArray& text)
+{
+    if (text.size() > MaxFileBytes) {
+        m_error = QObject::tr("%1 is larger than %2 MB: a parameter file is not that large")
+                      .arg(path)
+                      .arg(MaxFileBytes / (1024 * 1024));
+        return false;
+    }
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    int elements = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > MaxDepth) {
+                m_error = QObject::tr("%1 nests its elements deeper than %2 levels (line %3)")
+                              .arg(path)
+                              .arg(MaxDepth)
+                              .arg(reader.lineNumber());
+                return false;
+            }
+            if (++elements > MaxElements) {
+                m_error = QObject::tr("%1 holds more than %2 elements").arg(path).arg(MaxElements);
+                return false;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    // A parse error is told with its place by the document below.
     return true;
 }
 

@@ -26,8 +26,15 @@ public:
 
     ParamTreeXml() = default;
 
-    // Fills the tree from the file; false for an empty path, a file that does not open or does not
-    // parse. The file is read and parsed before the tree is touched: on failure the tree keeps
+    // What a parameter file may hold: its size, how deep its elements nest and how many there are.
+    // The trees have four levels and a few hundred parameters; a file past these is refused
+    // before it is parsed, with a message naming the file and the bound.
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+    static constexpr int MaxDepth = 16;
+    static constexpr int MaxElements = 20000;
+
+    // Fills the tree from the file; false for an empty path, a file that does not open, is past
+    // the bounds above or does not parse. The file is read and parsed before the tree is touched: on failure the tree keeps
     // what it held (so that a later save cannot write an empty tree over the file), and
     // errorString() tells the file and, for a parse error, its line and column.
     bool loadXml(QTreeWidget* tree, const QString& path, bool translate);
@@ -59,6 +66,7 @@ public:
     static QColor colourFromText(const QString& text);
 
 private:
+    bool withinBounds(const QString& path, const QByteArray& text);
     void buildTree(QTreeWidget* tree, const QDomElement& root);
     void addCategoryItems(QTreeWidgetItem* root, const QDomNode& rootNode);
     void addGroupItems(QTreeWidgetItem* category, const QDomNode& categoryNode);

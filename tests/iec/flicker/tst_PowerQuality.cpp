@@ -1,7 +1,6 @@
 #include "app/UiTest.h"
 #include "iec/flicker/PowerQuality.h"
 #include "iec/flicker/PowerQualityRegistration.h"
-#include "settings/engine/ElementFormShared.h"
 #include "tests/iec/PdfToText.h"
 #include "tests/support/AnswerFileDialog.h"
 #include "tests/support/FakeAnalyser.h"
@@ -114,10 +113,7 @@ private slots:
         QTest::mouseClick(page->form()->STOP, Qt::LeftButton);
         QTRY_COMPARE(table->rowCount(), 2);
         QTest::mouseClick(page->form()->RESET, Qt::LeftButton);
-        FlickerTransfer::flickerReceiving = 0;
         QTest::mouseClick(page->form()->pushButton, Qt::LeftButton); // get test results
-        // The settings forms of the program take the rows of the answer as flicker results.
-        QCOMPARE(FlickerTransfer::flickerReceiving, 1);
         QTRY_COMPARE(table->rowCount(), 3);
         const QDateTime after = QDateTime::currentDateTime();
         QTRY_COMPARE(flickerCommands(), (QStringList{":IEC:FLICKER:START", ":IEC:FLICKER:STOP", ":IEC:FLICKER:RESET",

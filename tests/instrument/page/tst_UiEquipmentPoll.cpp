@@ -7,6 +7,7 @@
 #include "instrument/UiData.h"
 #include "instrument/UiEquipWave.h"
 #include "tests/support/MessageBoxAnswerer.h"
+#include "views/paramtree/ParamTreeXml.h"
 #include "settings/frmset.h"
 #include "settings/frmsetZ512.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -15,6 +16,8 @@
 #include "toolkit/plot/QCPHighPlot.h"
 
 #include <QDoubleSpinBox>
+#include <QDrag>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -38,6 +41,7 @@ private slots:
     void fastIntervalMakesCsvRowsOnly();
     void intervalChangeOnlyEchoes();
     void startWithoutConnectionWarns();
+    void commandCellsThatWouldAddCommandsAreRefused();
     void allStartAndStopFromTheShell();
     void z512HoldReplyGoesToTheForm();
     void selectionBuildsRowsAndColumns();
@@ -214,6 +218,121 @@ void TestUiEquipmentPoll::startWithoutConnectionWarns()
     f.page->comm_start(false);
     QCOMPARE(f.boxes, QStringList {"Error|Connection timed out or server not started, please reconnect!127.0.0.1"});
     QVERIFY(!f.page->m_polling);
+}
+
+// Parameters dragged from the acquisition panel's tree carry the "Name" text of their parameter
+// file into the "Command" column; a typed cell goes there as well. A text that would end the item
+// or the line is not sent: the start names the row and the analyser gets no command at all.
+void TestUiEquipmentPoll::commandCellsThatWouldAddCommandsAreRefused()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    QVERIFY(f.connect());
+    f.settle();
+    Qctr* panel = f.page->m_ctr;
+    QFile hostile(QStringLiteral("hostile-parameters.xml"));
+    QVERIFY(hostile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    hostile.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root><Conventional><Channel>"
+                  "<Semicolon Name=\"P,1;:SYST:INJ\" Color=\"ffff0000\" Checked=\"0\"/>"
+                  "<LineFeed Name=\"S,1&#10;:SYST:INJ\" Color=\"ff00ff00\" Checked=\"0\"/>"
+                  "<Plain Name=\"Q,1\" Color=\"ff0000ff\" Checked=\"0\"/>"
+                  "</Channel></Conventional></Root>\n");
+    hostile.close();
+    QVERIFY(ParamTreeXml().loadXml(panel->tree, hostile.fileName(), true));
+    panel->resize(400, 500);
+    panel->show();
+    Qdata* data = f.page->dataView();
+    data->window()->resize(1000, 600);
+    data->window()->show();
+    data->tabpg->setCurrentIndex(2);
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    QVERIFY(QTest::qWaitForWindowExposed(data->window()));
+
+    // The drag the tree starts is let go over the selection list.
+    const auto dragToList = [&](const QString& name) {
+        const QList<QTreeWidgetItem*> found = panel->tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        QTreeWidgetItem* item = found.first();
+        panel->tree->scrollToItem(item);
+        bool dropped = false;
+        QTimer::singleShot(0, panel->tree, [&] {
+            if (auto* drag = panel->tree->findChild<QDrag*>()) {
+                const QPoint at = data->tableDef->mapTo(data, data->tableDef->rect().center());
+                QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(data, &enter);
+                QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(data, &move);
+                QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, drag->mimeData(), Qt::LeftButton,
+                                Qt::NoModifier);
+                QApplication::sendEvent(data, &drop);
+                dropped = drop.isAccepted();
+            }
+            QDrag::cancel();
+        });
+        QWidget* vp = panel->tree->viewport();
+        // On the name: a click on the function column picks the curve's colour.
+        const QPoint start(panel->tree->columnWidth(0) - 10, panel->tree->visualItemRect(item).center().y());
+        const QPoint end = start + QPoint(QApplication::startDragDistance() + 5, 0);
+        QTest::mousePress(vp, Qt::LeftButton, {}, start);
+        QTest::mouseMove(vp, start + QPoint(1, 0));
+        QTest::mouseMove(vp, end);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
+        QVERIFY(dropped);
+    };
+    const auto startRefused = [&](const QString& row) {
+        const int before = f.fake.commands().size();
+        f.boxes.clear();
+        f.page->m_wave->actStart->trigger();
+        QVERIFY(!f.page->m_polling);
+        QCOMPARE(f.boxes.size(), 1);
+        QVERIFY2(f.boxes.first().startsWith(QStringLiteral("Error|Row ") + row), qPrintable(f.boxes.first()));
+        QVERIFY2(f.boxes.first().endsWith(QStringLiteral("cannot be sent to the analyser. Nothing was sent.")),
+                 qPrintable(f.boxes.first()));
+        QTest::qWait(300);
+        QCOMPARE(f.fake.commands().mid(before), QStringList());
+        QVERIFY(f.page->m_wave->actStart->isEnabled());
+    };
+
+    dragToList(QStringLiteral("Plain"));
+    dragToList(QStringLiteral("Semicolon"));
+    QCOMPARE(data->tableDef->rowCount(), 2);
+    QCOMPARE(data->tableDef->item(1, 1)->text(), QStringLiteral("P,1;:SYST:INJ"));
+    startRefused(QStringLiteral("2 (\"Semicolon\")"));
+
+    data->tableDef->setCurrentCell(1, 0);
+    QTest::mouseClick(data->btnDel, Qt::LeftButton);
+    dragToList(QStringLiteral("LineFeed"));
+    QCOMPARE(data->tableDef->item(1, 1)->text(), QStringLiteral("S,1\n:SYST:INJ"));
+    startRefused(QStringLiteral("2 (\"LineFeed\")"));
+
+    // The user widens the hidden "Command" column and types into the plain row's cell.
+    data->tableDef->setCurrentCell(1, 0);
+    QTest::mouseClick(data->btnDel, Qt::LeftButton);
+    data->tableDef->setColumnWidth(1, 120);
+    QTableWidgetItem* typed = data->tableDef->item(0, 1);
+    data->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(data->window()));
+    data->tableDef->scrollToItem(typed);
+    const QPoint cell = data->tableDef->visualItemRect(typed).center();
+    QTest::mouseClick(data->tableDef->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(data->tableDef->viewport(), Qt::LeftButton, {}, cell);
+    const QList<QLineEdit*> editors = data->tableDef->viewport()->findChildren<QLineEdit*>();
+    QCOMPARE(editors.size(), 1);
+    QLineEdit* editor = editors.first();
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Q,1;:SYST:INJ"));
+    QCOMPARE(editor->text(), QStringLiteral("Q,1;:SYST:INJ"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(typed->text(), QStringLiteral("Q,1;:SYST:INJ"));
+    startRefused(QStringLiteral("1 (\"Plain\")"));
+
+    // Once the cell reads as an item again, the start goes out with it.
+    typed->setText(QStringLiteral("Q,1"));
+    f.page->m_wave->actStart->trigger();
+    QVERIFY(f.page->m_polling);
+    QTRY_VERIFY(f.fake.commands().contains(
+        QStringLiteral(":NUMERIC:NORMAL:NUMBER 3;:NUMERIC:NORMAL:ITEM1 U,1;ITEM2 I,1;ITEM3 Q,1")));
+    f.page->comm_stop();
+    QVERIFY(!f.fake.commands().join(QLatin1Char('|')).contains(QStringLiteral("SYST:INJ")));
 }
 
 void TestUiEquipmentPoll::allStartAndStopFromTheShell()

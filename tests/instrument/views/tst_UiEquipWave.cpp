@@ -226,7 +226,12 @@ void TestUiEquipWave::exportCurveShowsLegendsOnlyInTheImage()
         legend->setVisible(false);
         legends << legend;
     }
+    pane.resize(1000, 600);
+    p->replot();
+    const QRect onScreen = p->axisRect(0)->rect();
     pane.exportCurve();
+    // The picture is laid out at its own size, the pane keeps its layout.
+    QCOMPARE(p->axisRect(0)->rect(), onScreen);
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY(m_boxes.first().startsWith(QStringLiteral("Export out curve|")));
     const QString path = m_boxes.first().section('|', 1).section(QStringLiteral(" Export succeeded!"), 0, 0);

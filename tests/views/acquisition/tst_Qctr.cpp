@@ -160,6 +160,10 @@ void TstQctr::missingOrDamagedFileIsReported_data()
     QTest::newRow("missing") << QByteArray() << "Failed to open ./config/Meter.xml";
     QTest::newRow("damaged") << QByteArray("<?xml version=\"1.0\"?>\n<Meter><C><G>\n<U1 Checked=\"1\"")
                              << "./config/Meter.xml does not load: line 3";
+    QByteArray deep = "<?xml version=\"1.0\"?>\n";
+    for (int i = 0; i < 100000; ++i)
+        deep += "<Meter>";
+    QTest::newRow("nested 100000 deep") << deep << "./config/Meter.xml nests its elements deeper than 16 levels";
 }
 
 void TstQctr::missingOrDamagedFileIsReported()

@@ -26,7 +26,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QElapsedTimer>
 #include <QtTest>
+
+#include <functional>
 
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
@@ -47,6 +50,8 @@ private slots:
     void scriptSumsTwoDevicesEachCycle();
     void templateSavedAndLoadedGivesTheSameSetUp();
     void templateTextsAreCheckedBeforeUse();
+    void templatesPastTheirBoundsAreRefused_data();
+    void templatesPastTheirBoundsAreRefused();
 
 private:
     equipMsel* openView();
@@ -527,6 +532,74 @@ void TstConfigurationView::templateTextsAreCheckedBeforeUse()
     QVERIFY(m_first->commands().filter(QStringLiteral("*RST")).isEmpty());
     QVERIFY(setUpCommands(*m_first).isEmpty());
     other->close();
+}
+
+void TstConfigurationView::templatesPastTheirBoundsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("items");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("message");
+    const QString tree = QStringLiteral("<?xml version=\"1.0\"?>\n<Root><Dev><G/></Dev></Root>\n");
+    const auto block = [](const std::function<void(QDataStream&)>& write) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        write(out);
+        return bytes;
+    };
+    // The reserve of 0x17ffffffe2 bytes: a column count of the first item of 2^32 - 1.
+    QTest::newRow("an item claiming four billion columns")
+        << block([](QDataStream& out) { out << quint32(0xffffffffu) << quint32(0); }) << tree
+        << "crafted-bounds.mod is no configuration template (the item \"Root\": an item claims 4294967295 columns)";
+    QTest::newRow("a role list longer than the file")
+        << block([](QDataStream& out) { out << quint32(1) << quint32(60); }) << tree
+        << "crafted-bounds.mod is no configuration template (the item \"Root\": an item claims 60 roles)";
+    QTest::newRow("a text longer than the file")
+        << block([](QDataStream& out) { out << quint32(1) << quint32(1) << qint32(0) << quint32(QMetaType::QString)
+                                            << qint8(0) << quint32(0x7ffffff0); })
+        << tree << "crafted-bounds.mod is no configuration template (the item \"Root\": it ends inside an item)";
+    QTest::newRow("a value of a kind the view never writes")
+        << block([](QDataStream& out) { out << quint32(1) << quint32(1) << qint32(0) << quint32(QMetaType::QVariantList)
+                                            << qint8(0) << quint32(0x7ffffff0); })
+        << tree
+        << "crafted-bounds.mod is no configuration template (the item \"Root\": an item holds a value of a kind this "
+           "program does not write (9))";
+    QString deep = QStringLiteral("<?xml version=\"1.0\"?>\n");
+    for (int i = 0; i < 100000; ++i)
+        deep += QStringLiteral("<a>");
+    QTest::newRow("a tree nested 100000 deep") << QByteArray() << deep
+                                               << "./equipmload.xml nests its elements deeper than 16 levels (line 2)";
+}
+
+// Templates made by hand whose counts ask for more than the file holds, or whose tree nests
+// without end: each is refused with a message within 5 s, and the view keeps its tree.
+void TstConfigurationView::templatesPastTheirBoundsAreRefused()
+{
+    QFETCH(QByteArray, items);
+    QFETCH(QString, tree);
+    QFETCH(QString, message);
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    answerer.byText.insert(QStringLiteral("Are you sure you want to exit"), QMessageBox::Yes);
+    equipMsel* view = openView();
+    QVERIFY(view);
+    const QStringList untouched = treeDump(view);
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("crafted-bounds.mod"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    {
+        QDataStream out(&file);
+        out << qint32(13) << QStringLiteral("elsewhere") << tree;
+        out.writeRawData(items.constData(), int(items.size()));
+    }
+    file.close();
+    answerNextFileDialog(path);
+    QElapsedTimer clock;
+    clock.start();
+    view->openTemplateAction->trigger();
+    QVERIFY(clock.elapsed() < 5000);
+    const QStringList refused = answerer.seen.filter(QStringLiteral("Prompt|"));
+    QVERIFY2(!refused.filter(message).isEmpty(), qPrintable(answerer.seen.join(QLatin1Char('\n'))));
+    QCOMPARE(treeDump(view), untouched);
+    view->close();
 }
 
 QTEST_MAIN(TstConfigurationView)

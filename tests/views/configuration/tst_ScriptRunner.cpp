@@ -1,5 +1,8 @@
 #include "views/configuration/ScriptRunner.h"
 
+#include "platform/ProcessMemory.h"
+
+#include <QElapsedTimer>
 #include <QtTest>
 
 // The script engine of the configuration view: results that read as numbers, and every other end
@@ -11,6 +14,8 @@ private slots:
     void results_data();
     void results();
     void endlessScriptIsStoppedAndTheEngineGoesOn();
+    void everyScriptEndsWithinItsLimits_data();
+    void everyScriptEndsWithinItsLimits();
     void globalsLastAsLongAsTheRunner();
 };
 
@@ -64,6 +69,63 @@ void TstScriptRunner::endlessScriptIsStoppedAndTheEngineGoesOn()
         QVERIFY2(next.ok, qPrintable(next.error));
         QCOMPARE(next.value, 2.0);
     }
+}
+
+void TstScriptRunner::everyScriptEndsWithinItsLimits_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    const QString time = ScriptRunner::timeLimitText();
+    const QString memory = ScriptRunner::memoryLimitText();
+    QTest::newRow("a result whose text never comes") << "({ toString: function () { while (true) {} } })" << time;
+    QTest::newRow("a result whose text throws") << "({ toString: function () { throw 'no text'; } })"
+                                                << "Script error: Error: no text";
+    QTest::newRow("a result whose value never comes")
+        << "({ valueOf: function () { while (true) {} }, toString: function () { while (true) {} } })" << time;
+    QTest::newRow("sorting three million elements")
+        << "var a = [5, 3]; a.length = 3000000; a.sort(); a[0]"
+        << "Script error: RangeError: Script stopped: sorting more than 100000 elements";
+    QTest::newRow("filling a hundred million elements") << "new Array(1e8).fill(1).length"
+                                                        << "Script error: RangeError: Script stopped: more than 1000000 elements";
+    QTest::newRow("the array's own constructor") << "new ([].constructor)(1e8).length"
+                                                 << "Script error: RangeError: Script stopped: more than 1000000 elements";
+    QTest::newRow("a long sparse array filled") << "var a = []; a[5e7] = 1; a.fill(2); 1"
+                                                << "Script error: RangeError: Script stopped: more than 1000000 elements";
+    QTest::newRow("a typed array of two gigabytes") << "new Float64Array(2.5e8).length"
+                                                    << "Script error: RangeError: Script stopped: more than 1000000 elements";
+    QTest::newRow("a buffer of two gigabytes") << "new ArrayBuffer(2e9).byteLength"
+                                               << "Script error: RangeError: Script stopped: more than 1000000 elements";
+    QTest::newRow("a repeated text") << "'abc'.repeat(1e9).length"
+                                     << "Script error: RangeError: Script stopped: a text of more than 16777216 characters";
+    QTest::newRow("a text doubled without end") << "var s = 'x'; while (true) s += s; 1" << memory;
+    // Whichever limit it meets first stops it (on a slow machine the time comes before the size).
+    QTest::newRow("an array pushed without end") << "var a = []; while (true) a.push(1.5); 1" << QString();
+    QTest::newRow("an array grown without end") << "var a = []; while (true) a[a.length] = 1.5; 1" << QString();
+}
+
+// The named inputs that ran for minutes or took gigabytes: each ends within 5 s with what stopped
+// it, well under 1 GB, and the engine goes on.
+void TstScriptRunner::everyScriptEndsWithinItsLimits()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    ScriptRunner runner;
+    QElapsedTimer clock;
+    clock.start();
+    const ScriptRunner::Result result = runner.evaluate(script);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!result.ok);
+    if (error.isEmpty()) {
+        QVERIFY2(result.error.contains(QStringLiteral("Script stopped")), qPrintable(result.error));
+    } else {
+        QCOMPARE(result.error, error);
+        QCOMPARE(result.timedOut, error == ScriptRunner::timeLimitText());
+        QCOMPARE(result.outOfMemory, error == ScriptRunner::memoryLimitText());
+    }
+    QVERIFY(ProcessMemory::residentBytes() < 1024LL * 1024 * 1024);
+    const ScriptRunner::Result next = runner.evaluate(QStringLiteral("[3, 1, 2].sort()[0] + new Array(3).length"));
+    QVERIFY2(next.ok, qPrintable(next.error));
+    QCOMPARE(next.value, 4.0);
 }
 
 void TstScriptRunner::globalsLastAsLongAsTheRunner()

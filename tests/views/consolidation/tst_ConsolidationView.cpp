@@ -159,7 +159,11 @@ void TstConsolidationView::drawsBothDevicesLiveCurvesAndExportsThem()
         QVERIFY(values.contains(row == 0 ? 230.5 : 5.25) && values.contains(row == 0 ? 232.5 : 6.5));
     }
     const QStringList pictures = QDir(out).entryList({QStringLiteral("*.png")});
+    plot->replot();
+    const QRect rowOnScreen = plot->axisRect(0)->rect();
     action(view, QStringLiteral("Export out curve"))->trigger();
+    // The picture is laid out at its own size; the chart keeps its layout.
+    QCOMPARE(plot->axisRect(0)->rect(), rowOnScreen);
     const QString png = newFile(out, QStringLiteral("*.png"), pictures);
     QVERIFY(!png.isEmpty());
     QVERIFY(QRegularExpression(QStringLiteral("/\\d{7,8}-\\d{6}\\.png$")).match(png).hasMatch());
@@ -186,6 +190,9 @@ void TstConsolidationView::drawsBothDevicesLiveCurvesAndExportsThem()
     const double lo = view->band->leftKey;
     const double hi = view->band->rightKey;
     QVERIFY(lo < hi);
+    QCPAxis* rowKeys = plot->axisRect(0)->axis(QCPAxis::atBottom);
+    QVERIFY(qAbs(rowKeys->coordToPixel(lo) - view->band->leftPixel) < 1.0);
+    QVERIFY(qAbs(rowKeys->coordToPixel(hi) - view->band->rightPixel) < 1.0);
     const QStringList tables = QDir(out).entryList({QStringLiteral("*.csv")});
     view->exportDataAction->trigger();
     const QString csvPath = newFile(out, QStringLiteral("Combined *.csv"), tables);

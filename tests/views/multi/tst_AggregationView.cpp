@@ -6,6 +6,7 @@
 #include "instrument/UiEquipment.h"
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/support/FakeAnalyserThread.h"
+#include "tests/support/DebianPython.h"
 #include "tests/support/TestPaths.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "views/equipM.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QJsonArray>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -27,6 +29,7 @@ class TstAggregationView : public QObject
     Q_OBJECT
 private slots:
     void pollsTwoDevicesAndRecordsThem();
+    void everyRecordedRowIsNamedByTheHeaderAboveIt();
 };
 
 namespace {
@@ -132,6 +135,85 @@ void TstAggregationView::pollsTwoDevicesAndRecordsThem()
         QCOMPARE(fields.at(3), QStringLiteral("400.125"));
         QCOMPARE(fields.at(4), QString());
     }
+    window.reset();
+    EquipmentPageRegistry::reset();
+}
+
+// "Record" pressed before any parameter is ticked, and ticks changed between two Calls: each row
+// of the file stands under a header that names its fields, as Python's csv module reads it.
+void TstAggregationView::everyRecordedRowIsNamedByTheHeaderAboveIt()
+{
+    QVERIFY(registerInstrumentPage());
+    ShellFixture::enterRuntimeFolder(QStringLiteral("aggregation-headers"));
+    const QString out = TestPaths::freshDir(QStringLiteral("out"));
+    AppSettings::instance().setValue(QStringLiteral("paths/output"), out);
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    FakeAnalyserThread fake;
+    fake.run([](FakeAnalyser& a) {
+        a.setScpiModel(QStringLiteral("T521H"));
+        a.setNumericValues(QStringLiteral("U,1"), {230.5});
+        a.setNumericValues(QStringLiteral("I,1"), {5.25});
+    });
+    std::unique_ptr<MainWindow> window(ShellFixture::makeWindow());
+    window->addEquipment(1, QStringLiteral("Mv"), QStringLiteral("127.0.0.1"), QString::number(fake.port()));
+    CommandRegistry::instance().execute(QStringLiteral("equ_multi_view"), false);
+    equipM* view = window->aggregationView;
+    QVERIFY(view);
+    QTreeWidgetItem* device = view->treeWidget->topLevelItem(0)->child(0);
+    view->timingSpin->setValue(0.05);
+    QTest::mouseClick(view->recordButton, Qt::LeftButton);
+    QVERIFY(view->recording);
+    parameter(device, "U1")->setCheckState(0, Qt::Checked);
+    view->connectAction->trigger();
+    QVERIFY2(view->connected, qPrintable(answerer.seen.join('|')));
+
+    const auto callFor = [&](int cycles) {
+        const int before = valueQueries(fake);
+        view->callAction->trigger();
+        QVERIFY2(view->calling, qPrintable(answerer.seen.join('|')));
+        QTRY_VERIFY_WITH_TIMEOUT(valueQueries(fake) >= before + cycles, 20000);
+        view->callAction->trigger();
+        QVERIFY(!view->calling);
+    };
+    callFor(3);
+    parameter(device, "I1")->setCheckState(0, Qt::Checked);
+    callFor(3);
+    parameter(device, "U1")->setCheckState(0, Qt::Unchecked);
+    callFor(3);
+    QTest::mouseClick(view->recordButton, Qt::LeftButton);
+
+    const QStringList files = QDir(out).entryList({QStringLiteral("*-data-out.csv")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const QJsonArray rows = DebianPython::json(QStringLiteral("import csv, json, sys\n"
+                                                              "with open(sys.argv[1], newline='') as f:\n"
+                                                              "    print(json.dumps(list(csv.reader(f))))\n"),
+                                               {QDir(out).filePath(files.at(0))})
+                                .toArray();
+    QStringList header;
+    QStringList headersSeen;
+    int dataRows = 0;
+    for (const QJsonValue& row : rows) {
+        QStringList fields;
+        for (const QJsonValue& v : row.toArray())
+            fields << v.toString();
+        QVERIFY(!fields.isEmpty());
+        if (fields.value(0) == QLatin1String("Time")) {
+            header = fields;
+            headersSeen << fields.join(QLatin1Char(','));
+            continue;
+        }
+        ++dataRows;
+        QVERIFY(!header.isEmpty());
+        QCOMPARE(fields.size(), header.size() + 1); // a data line ends with ","
+        QVERIFY(fields.last().isEmpty());
+        for (int c = 1; c < header.size(); ++c)
+            QCOMPARE(fields.at(c), header.at(c) == QLatin1String("U1") ? QStringLiteral("230.500") : QStringLiteral("5.250"));
+    }
+    // The header of the file as it opened, before any tick, names no column.
+    if (headersSeen.value(0) == QLatin1String("Time"))
+        headersSeen.removeFirst();
+    QCOMPARE(headersSeen, (QStringList{"Time,U1", "Time,U1,I1", "Time,I1"}));
+    QVERIFY(dataRows >= 9);
     window.reset();
     EquipmentPageRegistry::reset();
 }

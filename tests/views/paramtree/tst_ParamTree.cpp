@@ -3,6 +3,7 @@
 #include "views/paramtree/ParamTreeXml.h"
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QDomDocument>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -48,6 +49,26 @@ QTreeWidgetItem* find(QTreeWidget* tree, const QString& text)
         if ((*it)->text(0) == text)
             return *it;
     return nullptr;
+}
+
+// A file whose elements nest `depth` deep (about 7 bytes a level).
+QByteArray nested(int depth)
+{
+    QByteArray text = "<?xml version=\"1.0\"?>\n";
+    for (int i = 0; i < depth; ++i)
+        text += "<a>";
+    for (int i = 0; i < depth; ++i)
+        text += "</a>";
+    return text;
+}
+
+// A file of four proper levels with `parameters` parameters.
+QByteArray wide(int parameters)
+{
+    QByteArray text = "<?xml version=\"1.0\"?>\n<D><C><G>";
+    for (int i = 0; i < parameters; ++i)
+        text += "<P Name=\"U,1\" Checked=\"0\"/>";
+    return text + "</G></C></D>\n";
 }
 
 const QByteArray kFile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -244,6 +265,9 @@ void TstParamTree::failedLoadLeavesTheTreeAsItWas_data()
     QTest::newRow("empty path") << QString();
     QTest::newRow("missing file") << "no-such.xml";
     QTest::newRow("damaged file") << writeXml("damaged.xml", "<?xml version=\"1.0\"?><D><C><G><P1 Checked=\"1\"");
+    QTest::newRow("nested 100000 deep") << writeXml("deep.xml", nested(100000));
+    QTest::newRow("more elements than a tree holds") << writeXml("wide.xml", wide(30000));
+    QTest::newRow("larger than a parameter file") << writeXml("large.xml", wide(10) + QByteArray(5 * 1024 * 1024, ' '));
 }
 
 void TstParamTree::failedLoadLeavesTheTreeAsItWas()
@@ -252,12 +276,21 @@ void TstParamTree::failedLoadLeavesTheTreeAsItWas()
     QTreeWidget tree;
     QVERIFY(ParamTreeXml().loadXml(&tree, writeXml("tree.xml", kFile), false));
     ParamTreeXml failing;
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY(!failing.loadXml(&tree, path, false));
+    QVERIFY(clock.elapsed() < 5000);
     QVERIFY(find(&tree, "U1"));
     if (!path.isEmpty())
         QVERIFY2(failing.errorString().contains(path), qPrintable(failing.errorString()));
     if (path.startsWith("damaged"))
         QVERIFY2(failing.errorString().contains("line 1"), qPrintable(failing.errorString()));
+    if (path.startsWith("deep"))
+        QCOMPARE(failing.errorString(), QStringLiteral("deep.xml nests its elements deeper than 16 levels (line 2)"));
+    if (path.startsWith("wide"))
+        QCOMPARE(failing.errorString(), QStringLiteral("wide.xml holds more than 20000 elements"));
+    if (path.startsWith("large"))
+        QCOMPARE(failing.errorString(), QStringLiteral("large.xml is larger than 4 MB: a parameter file is not that large"));
     QCOMPARE(tree.topLevelItemCount(), 1);
     // Nothing to save, nothing written.
     QTreeWidget empty;

@@ -10,6 +10,7 @@
 #include "ui/test/shared/panel/TestPageCurveList.h"
 #include "ui/test/shared/panel/TestPageDrop.h"
 #include "ui/test/shared/panel/ZoomWindow.h"
+#include "toolkit/plot/PlotPicture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -213,7 +214,7 @@ bool FastChartView::exportCurveImage(QString* path)
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".png"));
     if (path)
         *path = file;
-    return plot()->savePng(file, 1920, 1080, 1.0, 50, 96);
+    return PlotPicture::savePng(plot(), file);
 }
 
 // ---- Curves ----

@@ -1,6 +1,7 @@
 #include "ui/test/motor/MotorDataExport.h"
 
 #include "app/services/OutputDirectory.h"
+#include "toolkit/plot/PlotPicture.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTraceTable.h"
 
@@ -60,7 +61,7 @@ QString MotorDataExport::exportCurveImage(QCustomPlot* plot) const
     const QString path =
         OutputDirectory::instance().filePath(stamp(QDateTime::currentDateTime()) + QStringLiteral(".png"));
     const QString title = QCoreApplication::translate("QObject", "Export out curve");
-    if (!plot->savePng(path, 1920, 1080, 1.0, 50, 96, QCP::ruDotsPerInch)) {
+    if (!PlotPicture::savePng(plot, path)) {
         QMessageBox::warning(nullptr, title, path + text(" Export failed!"));
         return QString();
     }

@@ -11,6 +11,7 @@
 #include "ui/test/shared/DataExportFlow.h"
 #include "ui/test/ridethrough/RideThroughDrop.h"
 #include "ui/test/ridethrough/session/RideThroughSession.h"
+#include "toolkit/plot/PlotPicture.h"
 
 #include <QDateTime>
 #include <QMessageBox>
@@ -82,7 +83,7 @@ bool RideThroughPage::saveCurveImage(const QString& path)
 {
     QCustomPlot* plot = m_drop->plotQh->plot();
     TimeAxisForPicture axis(plot, m_drop->widget_axis);
-    return plot->savePng(path, 1920, 1080, 1.0, 50, 96);
+    return PlotPicture::savePng(plot, path);
 }
 
 void RideThroughPage::exportCurveImage()

@@ -21,6 +21,7 @@
 #include "ui/test/shared/ProcessingMessage.h"
 #include "ui/test/vodevu/VodEvudrop.h"
 #include "ui/test/vodevu/session/PqCaptureConfigText.h"
+#include "toolkit/plot/PlotPicture.h"
 
 #include <QFileInfo>
 #include <QAction>
@@ -763,7 +764,7 @@ void VodEvu::exportCurveImage()
     bool saved = false;
     {
         TimeAxisForPicture axis(plot, plotPanel->widget_axis);
-        saved = plot->savePng(free, 1920, 1080, 1.0, 50, 96);
+        saved = PlotPicture::savePng(plot, free);
     }
     if (!saved) {
         QMessageBox::warning(nullptr, tr("Export out curve"), tr("Cannot write the image:\n%1").arg(free));

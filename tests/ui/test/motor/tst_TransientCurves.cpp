@@ -19,6 +19,8 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -558,6 +560,49 @@ private slots:
         QVERIFY(action("Export out curve")->isVisible());
         click("Zoom window");
         checkReadout({"U,1", "I,4"}, {1, 8});
+    }
+
+    // "Export out curve" lays the chart out at the picture's size only for the picture: the band
+    // that "Zoom window" then places is drawn where its keys are, and its labels, the read-out and
+    // "Export out data" name the same rows.
+    void aPictureExportLeavesTheBandOnItsKeys()
+    {
+        makePage();
+        fillTable(table(), 200);
+        drop("U,1");
+        drop("I,4");
+        panel()->widget_axis->xAxis->setRange(0, 199);
+        QCustomPlot* plot = chart();
+        QCPAxis* key = plot->axisRect(0)->axis(QCPAxis::atBottom);
+        const QRect onScreen = plot->axisRect(0)->rect();
+        MessageBoxCatcher boxes;
+        click("Export out curve");
+        QCOMPARE(boxes.titles, QStringList{"Export out curve"});
+        const QString picture = boxes.texts.at(0).chopped(int(QStringLiteral(" Export succeeded!").size()));
+        QCOMPARE(QImage(picture).size(), QSize(1920, 1080));
+        QCOMPARE(plot->axisRect(0)->rect(), onScreen);
+
+        click("Zoom window");
+        const QCPHighSelectRange* band = panel()->plotQh->selectRange();
+        QVERIFY(band->visible());
+        QVERIFY(qAbs(key->coordToPixel(band->leftKey) - band->leftPixel) < 1.0);
+        QVERIFY(qAbs(key->coordToPixel(band->rightKey) - band->rightPixel) < 1.0);
+        QVERIFY(band->leftPixel > onScreen.left() && band->rightPixel < onScreen.right());
+        checkReadout({"U,1", "I,4"}, {1, 8});
+
+        boxes.titles.clear();
+        boxes.texts.clear();
+        click("Export out data");
+        QCOMPARE(boxes.titles, QStringList{"Export Csv"});
+        QFile data(boxes.texts.at(0).chopped(int(QStringLiteral(" Export succeeded!").size())));
+        QVERIFY(data.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(data.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // From the last row at or before the band to the first at or after it (row i at key i).
+        const int first = int(std::floor(band->leftKey));
+        const int last = int(std::ceil(band->rightKey));
+        QCOMPARE(lines.size(), 1 + last - first + 1);
+        QCOMPARE(lines.at(1).section(QLatin1Char(','), 0, 0), table()->item(first, 0)->text());
+        QCOMPARE(lines.last().section(QLatin1Char(','), 0, 0), table()->item(last, 0)->text());
     }
 
     void theComparisonFollowsTheBandAndClearingClosesIt()

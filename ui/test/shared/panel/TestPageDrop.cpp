@@ -7,6 +7,7 @@
 #include "toolkit/plot/TestPanelStyle.h"
 #include "toolkit/widgets/DataSourceMime.h"
 #include "ui/test/shared/panel/ComparisonArea.h"
+#include "toolkit/plot/PlotPicture.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -155,7 +156,7 @@ QString TestPageDrop::exportChartPicture()
 {
     const QString path = OutputDirectory::instance().filePath(
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".png"));
-    if (plotQh->plot()->savePng(path, 1920, 1080, 1.0, 50, 96)) {
+    if (PlotPicture::savePng(plotQh->plot(), path)) {
         QMessageBox::information(nullptr, tr("Export out curve"), path + tr(" Export succeeded!"));
         return path;
     }

@@ -1,0 +1,1 @@
+Number(Js.U) * 2

@@ -1,0 +1,1 @@
+({ toString: function () { while (true) {} } })

@@ -1,0 +1,1 @@
+var a = [5, 3]; a.length = 3000000; a.sort(); a[0]

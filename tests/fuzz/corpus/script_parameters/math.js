@@ -1,0 +1,1 @@
+Math.sqrt(Number(Js.I) * 4)

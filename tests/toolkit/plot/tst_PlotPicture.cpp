@@ -1,0 +1,70 @@
+#include "toolkit/plot/PlotPicture.h"
+#include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/plot/QCPHighSelectRange.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A picture of a plot is drawn at its own size; the plot on screen keeps its layout, so pixels
+// turn into the same keys before and after, as a band placed right after an export needs.
+class TstPlotPicture : public QObject
+{
+    Q_OBJECT
+private slots:
+    void takingAPictureLeavesTheLayout_data();
+    void takingAPictureLeavesTheLayout();
+};
+
+void TstPlotPicture::takingAPictureLeavesTheLayout_data()
+{
+    QTest::addColumn<bool>("stacked");
+    QTest::addColumn<bool>("file");
+    QTest::newRow("plot, file") << false << true;
+    QTest::newRow("plot, picture") << false << false;
+    QTest::newRow("stacked chart, file") << true << true;
+    QTest::newRow("stacked chart, picture") << true << false;
+}
+
+void TstPlotPicture::takingAPictureLeavesTheLayout()
+{
+    QFETCH(bool, stacked);
+    QFETCH(bool, file);
+    QCPHighChart chart;
+    QCustomPlot plain;
+    QWidget* shown = stacked ? static_cast<QWidget*>(&chart) : &plain;
+    QCustomPlot* plot = stacked ? chart.plot() : &plain;
+    if (stacked) {
+        chart.appendRow(true);
+        chart.appendRow(true);
+    }
+    shown->resize(700, 400);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCPAxis* key = plot->axisRect(0)->axis(QCPAxis::atBottom);
+    key->setRange(0, 10);
+    plot->replot();
+    const QRect before = plot->axisRect(0)->rect();
+    const double keyAt300 = key->pixelToCoord(300);
+
+    QTemporaryDir dir;
+    if (file) {
+        const QString path = dir.filePath(QStringLiteral("plot.png"));
+        QVERIFY(PlotPicture::savePng(plot, path));
+        QCOMPARE(QImage(path).size(), QSize(1920, 1080));
+    } else {
+        QCOMPARE(PlotPicture::toPixmap(plot, 1500, 900).size(), QSize(1500, 900));
+    }
+    QCOMPARE(plot->axisRect(0)->rect(), before);
+    QCOMPARE(key->pixelToCoord(300), keyAt300);
+    if (stacked) {
+        QCPHighSelectRange* band = chart.selectRange();
+        band->setVisible(true);
+        band->setPixelRange(200, 400);
+        QCOMPARE(band->leftKey, key->pixelToCoord(200));
+        QCOMPARE(band->rightKey, key->pixelToCoord(400));
+    }
+}
+
+QTEST_MAIN(TstPlotPicture)
+#include "tst_PlotPicture.moc"

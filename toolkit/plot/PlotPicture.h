@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class QCustomPlot;
+
+// Pictures of a plot for the panels' exports and reports. QCustomPlot draws a picture by laying
+// the plot out at the picture's size, and keeps that layout until its next replot: until then
+// every conversion between pixels and keys (a selection band, a cursor, a mark) works on the
+// picture's axes instead of the ones on screen. These lay the plot out again at its own size
+// before they return, so that taking a picture changes nothing on the panel.
+namespace PlotPicture {
+
+constexpr int ExportWidth = 1920;
+constexpr int ExportHeight = 1080;
+
+// The panels' picture file: a PNG of 1920 x 1080 at quality 50 and 96 dpi.
+bool savePng(QCustomPlot* plot, const QString& path, int width = ExportWidth, int height = ExportHeight);
+
+QPixmap toPixmap(QCustomPlot* plot, int width, int height, double scale = 1.0);
+
+// Lays the plot out at its own size again, for a caller that draws a picture with QCustomPlot
+// itself (with fonts of its own for the picture).
+void restoreLayout(QCustomPlot* plot);
+
+}
