@@ -44,15 +44,9 @@ QString oneLine(const QString& text)
 } // namespace
 
 UiInputDrop::UiInputDrop(QWidget* parent)
-    : UiInputDrop(parent, true)
-{
-}
-
-UiInputDrop::UiInputDrop(QWidget* parent, bool withStorage)
     : ChartPanel(parent)
 {
-    if (withStorage)
-        storage = new DataStorage(this);
+    storage = new DataStorage(this);
     m_strip.style.alignment = Qt::AlignCenter;
     ZoomMarks::Style& marks = m_zoomMarks.style;
     marks.markFont = QFont(QStringLiteral("Arial"), 8, QFont::Thin);
@@ -157,17 +151,51 @@ double UiInputDrop::rowMsecs(int row) const
 
 int UiInputDrop::rowCount() const
 {
-    return storage ? storage->rowCount() : 0;
+    return storage->rowCount();
 }
 
 QString UiInputDrop::rowText(int row) const
 {
-    return storage ? storage->cell(row, 0) : QString();
+    return storage->cell(row, 0);
 }
 
 void UiInputDrop::showRow(int row)
 {
     showPageAt(row);
+}
+
+void UiInputDrop::setTableColumns(const QStringList& header, bool orderColumn)
+{
+    tablegrid->setRowCount(0);
+    tablegrid->setColumnCount(int(header.size()));
+    tablegrid->setHorizontalHeaderLabels(header);
+    tablegrid->setColumnWidth(0, 180);
+    if (orderColumn)
+        tablegrid->setColumnWidth(1, 0);
+}
+
+void UiInputDrop::showLoadedRows(bool newFile)
+{
+    if (newFile && storage->rowCount() > 0)
+        showPageAt(0);
+}
+
+void UiInputDrop::clearTable()
+{
+    tablegrid->clear();
+}
+
+QAbstractItemModel* UiInputDrop::shownTable() const
+{
+    return tablegrid->model();
+}
+
+void UiInputDrop::addMark(double key, const QString& text)
+{
+    QCPItemText* label = addStripLabel(key, QString(text).replace(QLatin1Char(' '), QLatin1Char('\n')), kMarkGrey, 10);
+    addMarkLine(label, key);
+    label->setSelectable(true);
+    widget_axis->replot(QCustomPlot::rpQueuedReplot);
 }
 
 int UiInputDrop::cursorRow(double key) const
@@ -191,7 +219,7 @@ int UiInputDrop::pageRows() const
 
 void UiInputDrop::showPageAt(int row)
 {
-    const int n = storage ? storage->rowCount() : 0;
+    const int n = storage->rowCount();
     if (n <= 0)
         return;
     row = std::clamp(row, 0, n - 1);

@@ -8,6 +8,7 @@
 #include <QRect>
 
 class DataStorage;
+class QAbstractItemModel;
 class QCPItemLine;
 class QCPItemText;
 class XyTraceLine;
@@ -71,11 +72,22 @@ public:
     // The time of a row's first field in ms (0 when it reads as none).
     double rowMsecs(int row) const;
 
-    // The rows behind the curves: how many, a row's first field (null beyond the rows), and the
-    // table brought to a row. The plain canvas reads its store, shown one page at a time.
-    virtual int rowCount() const;
-    virtual QString rowText(int row) const;
+    // The rows behind the curves, in the row store: how many, a row's first field (null beyond
+    // the rows), and the table brought to a row. The plain canvas shows one page at a time.
+    int rowCount() const;
+    QString rowText(int row) const;
     virtual void showRow(int row);
+    // The data table: the columns of a file opened (its "Order" column hidden), the rows shown
+    // after a load, and everything in it cleared.
+    virtual void setTableColumns(const QStringList& header, bool orderColumn);
+    virtual void showLoadedRows(bool newFile);
+    virtual void clearTable();
+    // The data table as it is shown (what "Export" writes).
+    virtual QAbstractItemModel* shownTable() const;
+
+    // A labelled light grey line on the strip at key, the text's blanks turned into line breaks
+    // (date over time); the line goes with its label, and clearing the marks removes both.
+    void addMark(double key, const QString& text);
 
 signals:
     void hideSelect();
@@ -96,9 +108,6 @@ public slots:
     void clearComparePlot();
 
 protected:
-    // A canvas whose rows live in its table alone: no store is made.
-    UiInputDrop(QWidget* parent, bool withStorage);
-
     // The cursor's row and its time text on the strip at key.
     virtual int cursorRow(double key) const;
     virtual QString cursorText(double key) const;

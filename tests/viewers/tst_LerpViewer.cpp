@@ -13,6 +13,7 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "viewers/UiInputLerp.h"
 #include "viewers/UiInputLerpDrop.h"
+#include "viewers/data/DataStorage.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -23,6 +24,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
+#include <QElapsedTimer>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
 #include <QtTest>
@@ -94,6 +97,18 @@ int pixelOf(UiInputLerp* viewer, double key)
     return int(std::lround(chartOf(viewer)->xAxis->coordToPixel(key)));
 }
 
+// The data table as its view shows it.
+int tableRows(UiInputLerp* viewer)
+{
+    return viewer->canvas->tableView->model()->rowCount();
+}
+
+QString tableText(UiInputLerp* viewer, int row, int column)
+{
+    const QAbstractItemModel* model = viewer->canvas->tableView->model();
+    return model->data(model->index(row, column)).toString();
+}
+
 } // namespace
 
 void TstLerpViewer::initTestCase()
@@ -133,7 +148,7 @@ void TstLerpViewer::cursorReadsTheTimeBetweenTwoRows()
     const int x = pixelOf(viewer, key);
     const double at = chart->xAxis->pixelToCoord(x);
     const int row = int(std::floor(at));
-    QVERIFY(row >= 0 && row + 1 < viewer->canvas->tablegrid->rowCount());
+    QVERIFY(row >= 0 && row + 1 < tableRows(viewer));
     mouse(chart, QEvent::MouseMove, QPoint(x, chart->axisRect(0)->center().y()));
     QVERIFY(viewer->canvas->cursorLabel);
     // Rows are 1000 ms (or 0.5) apart: the label lies (at - row) of a step after the row's time.
@@ -224,16 +239,15 @@ void TstLerpViewer::appendingASecondFileKeepsTheTimeOrder()
     if (menu)
         menu->close();
 
-    QTableWidget* table = viewer->canvas->tablegrid;
-    QCOMPARE(table->rowCount(), 20);
+    QCOMPARE(tableRows(viewer), 20);
     qint64 last = -1;
     for (int r = 0; r < 20; ++r) {
-        const QDateTime t = QDateTime::fromString(table->item(r, 0)->text(), kFormat);
+        const QDateTime t = QDateTime::fromString(tableText(viewer, r, 0), kFormat);
         QVERIFY(t.isValid());
-        QVERIFY2(t.toMSecsSinceEpoch() > last, qPrintable(table->item(r, 0)->text()));
+        QVERIFY2(t.toMSecsSinceEpoch() > last, qPrintable(tableText(viewer, r, 0)));
         last = t.toMSecsSinceEpoch();
     }
-    QCOMPARE(table->item(10, 0)->text(), kStart.addSecs(1).toString(kFormat));
+    QCOMPARE(tableText(viewer, 10, 0), kStart.addSecs(1).toString(kFormat));
     QCOMPARE(viewer->dataSourceTree->topLevelItem(1)->text(0), QStringLiteral("Data-source-second.csv 10--20"));
     // Appending cleared the curves; a column dropped again spans both files, and the cursor
     // between the files' rows reads a time between them.
@@ -417,54 +431,50 @@ void TstLerpViewer::previewCopiesTheReportAsAPicture()
 void TstLerpViewer::closingWhileLoadingReleasesTheTableSafely()
 {
     BoxAnswerer boxes;
-    const QString big = writeFile(m_dir + "/big.csv", timedFile(kStart, 100001, 1));
+    boxes.questionAnswer = QMessageBox::Ok;
+    const QString big = largeFile(m_dir + "/big.csv", 300000);
+    const QString small = writeFile(m_dir + "/small.csv", timedFile(kStart, 12, 100));
+    // Opened by the main window's command (deleted on close), another file opened from its list
+    // and the window closed from its title bar while those rows load: the load stops, the window
+    // goes, the program goes on.
+    QPointer<UiInputLerp> opened = open(small, {"U1"});
+    QVERIFY(opened);
+    QElapsedTimer clock;
+    clock.start();
+    openFromListWhileClosing(opened, big);
+    QTRY_VERIFY(!opened);
+    qInfo("closed %lld ms after the close came in", clock.elapsed());
+    QCOMPARE(boxes.count("Prompt"), 1); // the question only: the load never reached the last row
+    QVERIFY(m_window->isVisible());
+
+    // A window its caller keeps (the instrument page's recall windows): closed with more than
+    // 100000 rows, the rows go after the close in blocks, the columns stay; the user may close
+    // the release's dialog. Shown again, the window loads anew.
+    boxes.clear();
     auto* viewer = new UiInputLerp;
     viewer->setAttribute(Qt::WA_QuitOnClose, false);
     viewer->show();
-    QPointer<QTableWidget> loading = viewer->canvas->tablegrid;
-    // The window is closed from the first pause the loader makes for the event loop.
-    QTimer::singleShot(0, viewer, [viewer] { viewer->close(); });
-    QVERIFY(!viewer->loadCsvFile(big, true));
-    // The table being filled was released behind the close, and the loader stopped filling it.
-    QTRY_VERIFY(!loading);
-    QTableWidget* table = viewer->canvas->tablegrid;
-    QVERIFY(table);
-    QCOMPARE(table->rowCount(), 0);
-    QCOMPARE(table->columnCount(), 3);
-    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("U2"));
-    // Shown again, the window loads into its new table.
+    QVERIFY(viewer->loadCsvFile(big, true));
+    QCOMPARE(tableRows(viewer), 300000);
+    const std::shared_ptr<bool> dialogClosed = closeReleaseDialogWhenShown(viewer);
+    viewer->close();
+    QCOMPARE(viewer->canvas->storage->rowCount(), 300000);
+    QTRY_COMPARE(viewer->canvas->storage->rowCount(), 0);
+    QTRY_VERIFY(*dialogClosed);
+    QCOMPARE(tableRows(viewer), 0);
+    QCOMPARE(viewer->canvas->storage->columnNames(), (QStringList{"Time", "U1", "U2"}));
     viewer->show();
-    QVERIFY(viewer->loadCsvFile(writeFile(m_dir + "/small.csv", timedFile(kStart, 12, 100)), true));
-    QCOMPARE(viewer->canvas->tablegrid->rowCount(), 12);
+    QVERIFY(viewer->loadCsvFile(small, true));
+    QCOMPARE(tableRows(viewer), 12);
     QVERIFY(dropColumn(viewer, "U2"));
     QCOMPARE(chartOf(viewer)->graph(0)->dataCount(), 12);
 
     // A table of exactly 100000 rows stays as it is.
     QVERIFY(viewer->loadCsvFile(writeFile(m_dir + "/limit.csv", timedFile(kStart, 100000, 1)), true));
-    QTableWidget* kept = viewer->canvas->tablegrid;
     viewer->close();
     QCoreApplication::processEvents();
-    QCOMPARE(viewer->canvas->tablegrid, kept);
-    QCOMPARE(kept->rowCount(), 100000);
-    viewer->show();
-
-    // A loaded table of more than 100000 rows is released after the close, in blocks.
-    QVERIFY(viewer->loadCsvFile(big, true));
-    QPointer<QTableWidget> loaded = viewer->canvas->tablegrid;
-    QCOMPARE(loaded->rowCount(), 100001);
-    viewer->close();
-    QVERIFY(loaded && loaded->isHidden());
-    QTRY_VERIFY(!loaded);
-    QCOMPARE(viewer->canvas->tablegrid->rowCount(), 0);
+    QCOMPARE(tableRows(viewer), 100000);
     delete viewer;
-
-    // Opened by the main window's command, the viewer is deleted on close; its large table goes
-    // whichever comes first, the deletion or the release.
-    QPointer<UiInputLerp> opened = open(big, {"U1"});
-    QVERIFY(opened);
-    QPointer<QTableWidget> grid = opened->canvas->tablegrid;
-    opened->close();
-    QTRY_VERIFY(!opened && !grid);
 }
 
 QTEST_MAIN(TstLerpViewer)
