@@ -67,9 +67,11 @@ void EnvelopeGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
         QCPGraph::getOptimizedLineData(lineData, begin, end);
         return;
     }
-    // One stroke from the smallest to the largest value in every pixel column the points cover,
-    // drawn at the column's own key, so that no column between the first and the last point is
-    // left out whatever the scale.
+    // One stroke from the smallest to the largest value in every pixel column the points cover.
+    // Pixel x spans x .. x + 1, and the stroke goes a quarter pixel into it: the painter rounds
+    // (to the nearest pixel or down, by path), and a stroke placed on a whole or a half pixel
+    // lands on either side of it by the last bit of the key, two strokes on one column and none
+    // on the next: dark gaps in a dense curve.
     const qint64 base = begin - mDataContainer->constBegin();
     const int from = int(std::floor(std::min(firstPixel, lastPixel)));
     const int to = int(std::ceil(std::max(firstPixel, lastPixel)));
@@ -80,8 +82,8 @@ void EnvelopeGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
     double last = begin->value;
     lineData->append(*begin);
     for (int x = from; x <= to; ++x) {
-        double a = key->pixelToCoord(x - 0.5);
-        double b = key->pixelToCoord(x + 0.5);
+        double a = key->pixelToCoord(x);
+        double b = key->pixelToCoord(x + 1);
         if (a > b)
             std::swap(a, b);
         const auto first = std::lower_bound(begin, end, a, keyLess);
@@ -91,7 +93,7 @@ void EnvelopeGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
         double lo = 0.0;
         double hi = 0.0;
         m_envelope.span(base + (first - begin), base + (stop - begin), maxBlock, lo, hi);
-        const double at = key->pixelToCoord(x);
+        const double at = key->pixelToCoord(x + 0.25);
         // Start each column at the end nearer to where the line stands, so columns join up.
         if (std::abs(last - lo) <= std::abs(last - hi)) {
             lineData->append(QCPGraphData(at, lo));

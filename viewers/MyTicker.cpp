@@ -1,6 +1,7 @@
 #include "viewers/MyTicker.h"
 
 #include "viewers/data/DataStorage.h"
+#include "viewers/data/ShownText.h"
 
 #include <QTableWidget>
 
@@ -16,9 +17,7 @@ MyTicker::MyTicker(QTableWidget* table, DataStorage* storage, int mode)
 QString MyTicker::labelOf(const QString& time)
 {
     // A time is a few dozen characters; anything longer is shown by its start, never laid out whole.
-    QString text = time.left(4 * kLabelChars).trimmed();
-    if (text.size() > kLabelChars || time.size() > 4 * kLabelChars)
-        text = text.left(kLabelChars) + QChar(0x2026);
+    const QString text = shownText(time.trimmed(), kLabelChars);
     const QStringList parts = text.split(QLatin1Char(' '));
     if (parts.size() > 2)
         return parts[0] + QLatin1Char('\n') + parts[1] + QLatin1Char('.') + parts[2];

@@ -12,6 +12,8 @@
 #include "viewers/MyTicker.h"
 #include "viewers/data/CsvTimeStamp.h"
 #include "viewers/data/DataStorage.h"
+#include "viewers/data/DataStorageModel.h"
+#include "viewers/data/ShownText.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -205,7 +207,7 @@ int UiInputDrop::cursorRow(double key) const
 
 QString UiInputDrop::cursorText(double key) const
 {
-    return oneLine(rowText(cursorRow(key)).trimmed());
+    return oneLine(shownText(rowText(cursorRow(key)).trimmed(), MyTicker::kLabelChars));
 }
 
 int UiInputDrop::pageRows() const
@@ -234,7 +236,7 @@ void UiInputDrop::showPageAt(int row)
         tablegrid->setVerticalHeaderItem(shown, new QTableWidgetItem(QString::number(r)));
         const QStringList fields = storage->row(r);
         for (int c = 0; c < columns; ++c)
-            tablegrid->setItem(shown, c, new QTableWidgetItem(fields.value(c)));
+            tablegrid->setItem(shown, c, new QTableWidgetItem(shownText(fields.value(c), DataStorageModel::kShownChars)));
     }
     tablegrid->blockSignals(false);
     tablegrid->setUpdatesEnabled(true);

@@ -11,6 +11,7 @@
 #include "viewers/UiInputLerpDrop.h"
 #include "viewers/data/DataStorage.h"
 #include "viewers/data/DataStorageModel.h"
+#include "viewers/data/ShownText.h"
 #include "viewers/data/TableTimeLerp.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -79,8 +80,8 @@ UiInput::EdgeTime UiInputLerp::edgeTime(double key) const
         = TableTimeLerp::edgeAt(canvas->rowText(row), hasNext, hasNext ? canvas->rowText(row + 1) : QString(), row, key);
     edge.found = true;
     edge.ms = lerp.ms;
-    edge.cell = lerp.cell;
-    edge.label = lerp.label;
+    edge.cell = shownText(lerp.cell, MyTicker::kLabelChars);
+    edge.label = shownText(lerp.label, MyTicker::kLabelChars);
     return edge;
 }
 

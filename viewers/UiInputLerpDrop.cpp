@@ -3,7 +3,9 @@
 #include "toolkit/plot/TestPanelStyle.h"
 #include "viewers/data/DataStorage.h"
 #include "viewers/data/DataStorageModel.h"
+#include "viewers/data/ShownText.h"
 #include "viewers/data/TableTimeLerp.h"
+#include "viewers/MyTicker.h"
 
 #include <QHeaderView>
 #include <QSplitter>
@@ -93,5 +95,6 @@ QString UiInputLerpDrop::cursorText(double key) const
     if (row < 0 || row >= rowCount())
         return {};
     const bool hasNext = row + 1 < rowCount();
-    return TableTimeLerp::cursorLabel(rowText(row).trimmed(), hasNext, hasNext ? rowText(row + 1) : QString(), key);
+    return shownText(TableTimeLerp::cursorLabel(rowText(row).trimmed(), hasNext, hasNext ? rowText(row + 1) : QString(), key),
+                     MyTicker::kLabelChars);
 }

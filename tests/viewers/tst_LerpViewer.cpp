@@ -11,6 +11,7 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DataSourceMime.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "viewers/EnvelopeGraph.h"
 #include "viewers/UiInputLerp.h"
 #include "viewers/UiInputLerpDrop.h"
 #include "viewers/data/DataStorage.h"
@@ -57,6 +58,7 @@ private slots:
     void tickLabelsNameTheRows();
     void previewCopiesTheReportAsAPicture();
     void closingWhileLoadingReleasesTheTableSafely();
+    void curvesOfALargeFileDrawEveryPixelColumn();
 
 private:
     UiInputLerp* open(const QString& path, const QStringList& columns);
@@ -475,6 +477,36 @@ void TstLerpViewer::closingWhileLoadingReleasesTheTableSafely()
     QCoreApplication::processEvents();
     QCOMPARE(tableRows(viewer), 100000);
     delete viewer;
+}
+
+// Two channels of a large file dragged in: they draw from their min/max envelope, and in each
+// row every pixel column between the first and the last row crosses the curve's zero line.
+void TstLerpViewer::curvesOfALargeFileDrawEveryPixelColumn()
+{
+    QByteArray bytes = "Time,U1,U2\n";
+    const int rows = 400000;
+    bytes.reserve(rows * 40);
+    for (int r = 0; r < rows; ++r)
+        bytes += "2024-03-01 10:00:00:000," + QByteArray::number(std::sin(r * 2 * M_PI / 64), 'f', 4) + ","
+            + QByteArray::number(3 * std::cos(r * 2 * M_PI / 64), 'f', 4) + "\n";
+    UiInputLerp* viewer = open(writeFile(m_dir + "/dense.csv", bytes), {"U1", "U2"});
+    QVERIFY(viewer);
+    QCustomPlot* chart = chartOf(viewer);
+    chart->setNotAntialiasedElements(QCP::aeAll);
+    const QImage image = chart->toPixmap().toImage();
+    for (int k = 0; k < 2; ++k) {
+        auto* graph = qobject_cast<EnvelopeGraph*>(chart->graph(k));
+        QVERIFY(graph);
+        QCOMPARE(graph->dataCount(), rows);
+        const int zeroLine = int(std::lround(graph->valueAxis()->coordToPixel(0)));
+        const int first = int(std::ceil(graph->keyAxis()->coordToPixel(0))) + 1;
+        const int last = int(std::floor(graph->keyAxis()->coordToPixel(rows - 1))) - 1;
+        QVERIFY(last - first > 300);
+        int dark = 0;
+        for (int x = first; x <= last; ++x)
+            dark += image.pixelColor(x, zeroLine) != graph->pen().color();
+        QCOMPARE(dark, 0);
+    }
 }
 
 QTEST_MAIN(TstLerpViewer)

@@ -2,6 +2,7 @@
 
 #include "viewers/data/CsvTimeStamp.h"
 #include "viewers/data/DataStorage.h"
+#include "viewers/data/ShownText.h"
 
 #include <QCoreApplication>
 
@@ -44,10 +45,9 @@ void CsvViewerLoad::noteTimes(const QByteArrayView* lines, qsizetype count, qint
             continue;
         if (badTimeLines.size() < kBadLinesKept) {
             badTimeLines << firstLine + i;
-            QString text = QString::fromUtf8(line.data(), std::min<qsizetype>(length, 4 * kBadTextShown));
-            if (text.size() > kBadTextShown || length > 4 * kBadTextShown)
-                text = text.left(kBadTextShown) + QChar(0x2026);
-            badTimeTexts << text;
+            // No more of a long field is read than can be shown: a character is at most 4 bytes.
+            const qsizetype taken = std::min<qsizetype>(length, 4 * (kBadTextShown + 1));
+            badTimeTexts << shownText(QString::fromUtf8(line.data(), taken), kBadTextShown);
         }
         ++badTimeCount;
     }

@@ -1,6 +1,7 @@
 #include "viewers/data/DataStorageModel.h"
 
 #include "viewers/data/DataStorage.h"
+#include "viewers/data/ShownText.h"
 
 DataStorageModel::DataStorageModel(DataStorage* store, QObject* parent)
     : QAbstractTableModel(parent)
@@ -27,9 +28,7 @@ QVariant DataStorageModel::data(const QModelIndex& index, int role) const
     const QString text = m_store->cell(index.row(), index.column());
     if (text.isNull())
         return {};
-    if (text.size() > kShownChars)
-        return QString(text.left(kShownChars) + QChar(0x2026));
-    return text;
+    return shownText(text, kShownChars);
 }
 
 QVariant DataStorageModel::headerData(int section, Qt::Orientation orientation, int role) const
