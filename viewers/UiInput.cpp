@@ -150,8 +150,7 @@ void UiInput::buildToolBar()
     toolBar->addAction(icon("All-Y-axes.png"), QString(), this, &UiInput::rescaleAllCurves)->setToolTip(tr("Y-adaptive"));
     toolBar->addAction(icon("All-X-axes.png"), QString(), this, &UiInput::fitValueAxesToKeyRange)->setToolTip(tr("XY-adaptive"));
     zoomWindowAction = toolBar->addAction(icon("scale.png"), QString(), this, [this] {
-        if (canvas->plotQh->plot()->graphCount() > 0)
-            toggleZoomWindow();
+        toggleZoomWindowIfPlotted();
         reSizer(QString());
     });
     zoomWindowAction->setToolTip(tr("Zoom window"));
@@ -442,9 +441,13 @@ void UiInput::clearCurves()
 
 void UiInput::clearMarksAndCurves()
 {
-    if (canvas->plotQh->plot()->graphCount() > 0 && canvas->widget_axis->itemCount() > 0)
-        canvas->clearMarks();
+    canvas->clearMarksIfAny();
     clearCurves();
+}
+
+void UiInput::fitValuesInWindow()
+{
+    fitValueAxesToKeyRange();
 }
 
 void UiInput::hideSelect()

@@ -53,7 +53,9 @@ public:
     void clearCurves();
     void clearMarksAndCurves();
     void fitValueRange(const QCPRange& range, QCPGraph* graph);
+    // "XY-adaptive" (also by the name fitValuesInWindow).
     void fitValueAxesToKeyRange();
+    void fitValuesInWindow();
     void rescaleAllCurves();
     void narrowKeyRange();
     void widenKeyRange();
@@ -64,10 +66,18 @@ public:
     QPixmap lightPicture();
     void exportCurveImage(bool checkTab);
     void toggleZoomWindow();
+    // The zoom window toggled when the chart has curves (the "Zoom window" tool's check).
+    void toggleZoomWindowIfPlotted();
     void showCursorReadout(bool show, double leftKey, double rightKey);
     void exportTable();
+    // "Export out data" (also by the name exportZoomWindowCsv).
     void exportRangeData();
+    void exportZoomWindowCsv();
+    // The report's marks and band tables (also by the name reportHtml).
     QString buildReportHtml() const;
+    QString reportHtml() const;
+    // The header line of a file as text: UTF-8, or GBK when it is not valid UTF-8.
+    static QString decodeHeaderLine(const QByteArray& bytes);
     // The "PDF" and "Print" commands of the report menu.
     void exportReportPdf();
     void showReportPreview();

@@ -380,8 +380,7 @@ void UiInputDrop::setAnnotationMode(bool on)
             cursorLabel->setVisible(true);
         return;
     }
-    if (plotQh->plot()->graphCount() > 0 && widget_axis->itemCount() > 0)
-        clearMarks();
+    clearMarksIfAny();
     plotQh->setSelectRangeVisible(false);
     emit hideSelect();
 }
@@ -568,10 +567,50 @@ void UiInputDrop::clearMarks()
     windowAnnotations.clear();
 }
 
-void UiInputDrop::onClsClicked()
+void UiInputDrop::clearMarksIfAny()
 {
     if (plotQh->plot()->graphCount() > 0 && widget_axis->itemCount() > 0)
         clearMarks();
+}
+
+void UiInputDrop::setStripItemsVisible(bool on)
+{
+    if (plotQh->plot()->graphCount() == 0)
+        return;
+    for (int i = 0; i < widget_axis->itemCount(); ++i)
+        widget_axis->item(i)->setVisible(on);
+    widget_axis->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void UiInputDrop::movePage(int rows)
+{
+    showPageAt(firstShownRow + rows);
+}
+
+void UiInputDrop::setTracking(bool on)
+{
+    setTrackersVisible(on);
+}
+
+void UiInputDrop::fixMarkAt(double key)
+{
+    addFixedMark(key);
+}
+
+void UiInputDrop::createCompareMarks(QCustomPlot* plot)
+{
+    createMarks(plot);
+}
+
+void UiInputDrop::updateCompareMarks(QCustomPlot* plot, double t0, double t1, double t2)
+{
+    if (plotM->graphCount() > 0)
+        placeMarks(plot, t0, t1, t2);
+}
+
+void UiInputDrop::onClsClicked()
+{
+    clearMarksIfAny();
     plotQh->setSelectRangeVisible(false);
     emit hideSelect();
 }
@@ -583,8 +622,7 @@ void UiInputDrop::onResetClicked()
                                 QMessageBox::Ok | QMessageBox::Cancel)
                != QMessageBox::Ok)
         return;
-    if (plotQh->plot()->graphCount() > 0 && widget_axis->itemCount() > 0)
-        clearMarks();
+    clearMarksIfAny();
     on_btnReallocate_clicked();
 }
 
@@ -637,8 +675,7 @@ void UiInputDrop::deleteGraph()
     plotQh->setFixedHeight(layoutWidget1->height());
     qDebug() << "graphs left" << chart->graphCount();
     chart->replot(QCustomPlot::rpQueuedReplot);
-    if (chart->graphCount() > 0 && widget_axis->itemCount() > 0)
-        clearMarks();
+    clearMarksIfAny();
 }
 
 void UiInputDrop::addToComparisonArea(bool rightAxis)

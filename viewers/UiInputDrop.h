@@ -63,9 +63,14 @@ public:
 
     void setTrackersVisible(bool on);
     void clearMarks();
+    // The marks cleared when there are any: the chart has curves and the strip items.
+    void clearMarksIfAny();
+    // Every item of the strip shown or hidden while the chart has curves.
+    void setStripItemsVisible(bool on);
     void addFixedMark(double key);
-    // The data table showing the page of stored rows that starts at row.
+    // The data table showing the page of stored rows that starts at row; moved by a number of rows.
     void showPageAt(int row);
+    void movePage(int rows);
     int pageRows() const;
     // The annotation button's new state (the window rewrites its button and hint).
     void setAnnotationMode(bool on);
@@ -88,6 +93,14 @@ public:
     // A labelled light grey line on the strip at key, the text's blanks turned into line breaks
     // (date over time); the line goes with its label, and clearing the marks removes both.
     void addMark(double key, const QString& text);
+
+    // The same operations under the names the plain and the interpolating canvas also go by:
+    // the tracker switch, a fixed mark, and the T0, T1, T2 marks of the comparison plot made and
+    // placed (placed only while the comparison plot has curves).
+    void setTracking(bool on);
+    void fixMarkAt(double key);
+    void createCompareMarks(QCustomPlot* plot);
+    void updateCompareMarks(QCustomPlot* plot, double t0, double t1, double t2);
 
 signals:
     void hideSelect();

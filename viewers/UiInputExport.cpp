@@ -34,6 +34,11 @@ void UiInput::exportTable()
     exportTableAsCsv(this, canvas->shownTable(), proposed);
 }
 
+void UiInput::exportZoomWindowCsv()
+{
+    exportRangeData();
+}
+
 void UiInput::exportRangeData()
 {
     QCustomPlot* plot = canvas->plotQh->plot();

@@ -101,6 +101,11 @@ QTreeWidgetItem* UiInput::addSourceItems(const QString& path, const QStringList&
     return fileItem;
 }
 
+QString UiInput::decodeHeaderLine(const QByteArray& bytes)
+{
+    return CsvFileReader::decodeHeaderLine(bytes);
+}
+
 qint64 UiInput::askAbove() const
 {
     return kAskAbove;

@@ -190,6 +190,12 @@ void UiInput::toggleZoomWindow()
     canvas->plotQh->plot()->replot(QCustomPlot::rpRefreshHint);
 }
 
+void UiInput::toggleZoomWindowIfPlotted()
+{
+    if (canvas->plotQh->plot()->graphCount() > 0)
+        toggleZoomWindow();
+}
+
 void UiInput::recordZoomStep()
 {
     QCustomPlot* plot = canvas->plotQh->plot();

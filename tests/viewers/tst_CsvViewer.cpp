@@ -59,6 +59,7 @@ private slots:
     void filesThatAreNoTableAreRefused_data();
     void filesThatAreNoTableAreRefused();
     void longTimeTextsAreShownCut();
+    void operationsNoToolCallsDoWhatTheySay();
 
 private:
     // The hand-made file opened by the command, with these columns dropped as curves.
@@ -534,6 +535,70 @@ void TstCsvViewer::longTimeTextsAreShownCut()
     QVERIFY(viewer->canvas->cursorLabel);
     QVERIFY(viewer->canvas->cursorLabel->text().size() <= MyTicker::kLabelChars + 1);
     QCOMPARE(viewer->canvas->tablegrid->item(0, 0)->text().size(), DataStorageModel::kShownChars + 1);
+}
+
+// The viewer's operations that no tool of its own calls, on a viewer opened by the command.
+void TstCsvViewer::operationsNoToolCallsDoWhatTheySay()
+{
+    BoxAnswerer boxes;
+    UiInput* viewer = openFromMainWindow(m_window.get(), writeFile(m_dir + "/hand.csv", handMadeFile()));
+    QVERIFY(viewer);
+    UiInputDrop* canvas = viewer->canvas;
+    // Without a curve the zoom window stays off; with one it toggles.
+    viewer->toggleZoomWindowIfPlotted();
+    QVERIFY(!viewer->zoomWindowOn);
+    QVERIFY(dropColumn(viewer, "U1"));
+    viewer->toggleZoomWindowIfPlotted();
+    QVERIFY(viewer->zoomWindowOn);
+    viewer->toggleZoomWindowIfPlotted();
+    QVERIFY(!viewer->zoomWindowOn);
+
+    // Rows added to the store go onto every curve, the chart showing them.
+    canvas->storage->appendRows({{"2024-03-01 10:00:02:500", "77", "1", "2"}, {"2024-03-01 10:00:02:750", "78", "", "3"}});
+    viewer->appendGraphRows(2);
+    QCPGraph* graph = chartOf(viewer)->graph(0);
+    QCOMPARE(graph->dataCount(), 12);
+    QCOMPARE(graph->data()->at(11)->value, 78.0);
+    QCOMPARE(chartOf(viewer)->xAxis->range(), QCPRange(10, 12));
+
+    // The light picture comes back; the chart is dark again afterwards.
+    const QPixmap light = viewer->lightPicture();
+    QVERIFY(!light.isNull());
+    QCOMPARE(light.toImage().pixelColor(light.width() / 2, 2), QColor(Qt::white));
+    QCOMPARE(canvas->layoutWidget1->styleSheet(), QStringLiteral("background-color: rgba(48,47,47, 255);"));
+
+    // A mark placed by the canvas, hidden and shown with every strip item, and cleared.
+    canvas->addMark(3, "2024-03-01 10:00:00:750");
+    QCPItemText* mark = nullptr;
+    for (int i = 0; i < canvas->widget_axis->itemCount(); ++i)
+        if (auto* text = qobject_cast<QCPItemText*>(canvas->widget_axis->item(i)); text && text->position->key() == 3)
+            mark = text;
+    QVERIFY(mark);
+    QCOMPARE(mark->text(), QStringLiteral("2024-03-01\n10:00:00:750"));
+    canvas->setStripItemsVisible(false);
+    QVERIFY(!mark->visible());
+    canvas->setStripItemsVisible(true);
+    QVERIFY(mark->visible());
+    canvas->clearMarksIfAny();
+    QCOMPARE(canvas->widget_axis->itemCount(), 0);
+
+    // The table's page moved by rows; a fixed mark by its other name; the tracker switch.
+    canvas->showPageAt(2);
+    canvas->movePage(3);
+    QCOMPARE(canvas->firstShownRow, 5);
+    QCOMPARE(canvas->tablegrid->verticalHeaderItem(0)->text(), QStringLiteral("5"));
+    canvas->fixMarkAt(4.0);
+    QCOMPARE(canvas->markLines.size(), 1);
+    canvas->setTracking(false);
+    QVERIFY(!canvas->trackersVisible);
+    canvas->setTracking(true);
+    QCOMPARE(viewer->reportHtml(), viewer->buildReportHtml());
+    QCOMPARE(UiInput::decodeHeaderLine(QByteArray("\xca\xb1\xbc\xe4,U1")), QString::fromUtf8("时间,U1"));
+
+    // A table of more than 100000 rows released in steps, then deleted.
+    QPointer<QTableWidget> table = new QTableWidget(120000, 2);
+    viewer->releaseTable(table);
+    QVERIFY(!table);
 }
 
 QTEST_MAIN(TstCsvViewer)

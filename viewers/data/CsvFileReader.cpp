@@ -131,6 +131,11 @@ QString CsvFileReader::decodeHeaderLine(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
+QString decodeCsvHeader(const QByteArray& bytes)
+{
+    return CsvFileReader::decodeHeaderLine(bytes);
+}
+
 bool CsvFileReader::readHeaderLine(QByteArray* header)
 {
     QByteArrayView line;

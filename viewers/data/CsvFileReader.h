@@ -47,6 +47,7 @@ public:
     qint64 readLines(qint64 maxLines, int batchLines, const Batch& batch);
 
     QString path() const { return m_file.fileName(); }
+    // The header line as text: UTF-8, or GBK when the bytes are not valid UTF-8 (decodeCsvHeader).
     static QString decodeHeaderLine(const QByteArray& bytes);
 
 private:
@@ -64,3 +65,6 @@ private:
     qint64 m_lineNumber = 0;
     QString m_error;
 };
+
+// The viewers' header decoding as a free function.
+QString decodeCsvHeader(const QByteArray& bytes);
