@@ -9,18 +9,16 @@ constexpr double kPointsPerPixel = 4.0;
 
 QVector<QCPGraphData> rowPoints(int firstRow, const QVector<double>& values, EnvelopeGraph::Missing missing)
 {
-    QVector<QCPGraphData> points;
-    points.reserve(values.size());
-    for (qsizetype i = 0; i < values.size(); ++i) {
+    const qsizetype n = values.size();
+    QVector<QCPGraphData> points(n);
+    QCPGraphData* out = points.data();
+    for (qsizetype i = 0; i < n; ++i) {
         const double value = values[i];
-        if (std::isnan(value)) {
-            if (missing == EnvelopeGraph::Missing::Skipped)
-                continue;
-            points.append(QCPGraphData(double(firstRow + i), 0.0));
-        } else {
-            points.append(QCPGraphData(double(firstRow + i), value));
-        }
+        if (std::isnan(value) && missing == EnvelopeGraph::Missing::Skipped)
+            continue;
+        *out++ = QCPGraphData(double(firstRow + i), std::isnan(value) ? 0.0 : value);
     }
+    points.resize(out - points.constData());
     return points;
 }
 } // namespace

@@ -7,6 +7,7 @@
 //
 //   bench_csv_reader [rows, default 2000000] [runs, default 5] [file, default a temporary one]
 #include "bench/common/Spread.h"
+#include "bench/common/LoadAverage.h"
 #include "bench/common/PeakMemory.h"
 #include "bench/csv_viewer/CsvBenchFile.h"
 #include "viewers/data/CsvViewerLoad.h"
@@ -23,13 +24,6 @@
 
 namespace {
 constexpr int kColumns = 8;
-
-QString load()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
-                                          : QStringLiteral("unknown");
-}
 
 // The project's part: the viewer's load with its pauses for events, then every value column.
 int projectPart(const QString& path)
@@ -99,7 +93,7 @@ int main(int argc, char** argv)
     }
     std::printf("file %s: %lld rows x %d value columns, %.1f MiB\n", qPrintable(path), rows, kColumns,
                 QFileInfo(path).size() / 1048576.0);
-    const QString loadBefore = load();
+    const QString loadBefore = loadAverage();
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare = QFileInfo(self).dir().filePath(QStringLiteral("bench_csv_reader_bare"));
     struct Way
@@ -133,7 +127,7 @@ int main(int argc, char** argv)
                     time.text(6, 3).c_str(), memory.text(6, 0).c_str(), time.median / anchorTime.median,
                     memory.median / anchorMemory.median, qPrintable(way.checksum));
     }
-    std::printf("load average before %s, after %s\n", qPrintable(loadBefore), qPrintable(load()));
+    std::printf("load average before %s, after %s\n", qPrintable(loadBefore), qPrintable(loadAverage()));
     if (made && args.size() <= 3)
         QFile::remove(path);
     return 0;

@@ -7,9 +7,11 @@
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_lerp_viewer [rows, default 1000000] [value columns, default 8]
 //       [runs, default 3] [file, default a temporary one]
+#include "bench/common/LoadAverage.h"
 #include "bench/common/PeakMemory.h"
 #include "bench/common/Spread.h"
 #include "bench/csv_viewer/CsvBenchFile.h"
+#include "bench/csv_viewer/ViewerBench.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
@@ -18,15 +20,11 @@
 #include "viewers/UiInputLerp.h"
 #include "viewers/data/DataStorage.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLoggingCategory>
-#include <QMessageBox>
 #include <QProcess>
-#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
 #include <cstdio>
@@ -34,24 +32,11 @@
 #include <vector>
 
 namespace {
-QString load()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
-                                          : QStringLiteral("unknown");
-}
-
 // One viewer: the file loaded as the main window's command loads it (the million-row question
 // answered OK), two columns dragged in, the chart drawn.
 int viewerPart(const QString& kind, const QString& path)
 {
-    auto* answer = new QTimer(qApp);
-    QObject::connect(answer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                ok->click();
-    });
-    answer->start(20);
+    ViewerBench::answerBoxes();
     std::unique_ptr<UiInput> viewer(kind == QLatin1String("lerp") ? new UiInputLerp : new UiInput);
     viewer->resize(1920, 1080);
     viewer->show();
@@ -108,11 +93,10 @@ bool runOnce(const QString& kind, const QString& path, Figures* figures)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // The chart replots once while it is shown before it has a size; that says nothing here.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\ndefault.warning=false"));
+    ViewerBench::quietLogs();
     const QStringList args = app.arguments();
-    if (args.size() >= 4 && args.at(1) == QLatin1String("--part"))
-        return viewerPart(args.at(2), args.at(3));
+    if (const int code = ViewerBench::runPartIfAsked(args, viewerPart); code >= 0)
+        return code;
 
     const qint64 rows = args.size() > 1 ? args.at(1).toLongLong() : 1000000;
     const int columns = args.size() > 2 ? args.at(2).toInt() : 8;
@@ -126,7 +110,7 @@ int main(int argc, char** argv)
     }
     std::printf("file %s: %lld rows, a time and %d value columns, %.1f MiB\n", qPrintable(path), rows, columns,
                 QFileInfo(path).size() / 1048576.0);
-    const QString loadBefore = load();
+    const QString loadBefore = loadAverage();
     Figures plain, lerp;
     for (int r = 0; r < runs; ++r) {
         if (!runOnce(QStringLiteral("plain"), path, &plain) || !runOnce(QStringLiteral("lerp"), path, &lerp)) {
@@ -146,7 +130,7 @@ int main(int argc, char** argv)
     line("growth over the empty window", plain.growth, lerp.growth, "MiB", 0);
     line("two curves dragged in and drawn", plain.curves, lerp.curves, "s", 3);
     line("peak memory with the curves", plain.peakWithCurves, lerp.peakWithCurves, "MiB", 0);
-    std::printf("load average before %s, after %s\n", qPrintable(loadBefore), qPrintable(load()));
+    std::printf("load average before %s, after %s\n", qPrintable(loadBefore), qPrintable(loadAverage()));
     if (made && args.size() <= 4)
         QFile::remove(path);
     return 0;

@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QTreeWidgetItemIterator>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileSystemModel>
 #include <QProgressDialog>
 #include <QTimer>
@@ -218,20 +219,25 @@ void closeFromTitleBarSoon(QWidget* window)
 
 void openFromListWhileClosing(UiInput* viewer, const QString& path)
 {
+    QPointer<UiInput> alive(viewer);
     viewer->fileView->setRootIndex(viewer->fileModel->setRootPath(QFileInfo(path).absolutePath()));
     QModelIndex index;
     QTRY_VERIFY((index = viewer->fileModel->index(path)).isValid());
     // The close comes in once the busy overlay stands, that is while the rows load.
+    QElapsedTimer clock;
     auto* timer = new QTimer(viewer);
-    QObject::connect(timer, &QTimer::timeout, viewer, [viewer, timer] {
+    QObject::connect(timer, &QTimer::timeout, viewer, [viewer, timer, &clock] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<messgeWindow*>(widget) && widget->isVisible()) {
                 timer->stop();
+                clock.start();
                 QCoreApplication::postEvent(viewer->windowHandle(), new QCloseEvent);
             }
     });
     timer->start(0);
     viewer->treeViewDclick(index);
+    QTRY_VERIFY(!alive);
+    qInfo("the window went %lld ms after the close came in", clock.elapsed());
 }
 
 std::shared_ptr<bool> closeReleaseDialogWhenShown(QObject* owner)

@@ -50,7 +50,8 @@ QString largeFile(const QString& path, int rows);
 // The window's title bar close, as the window system sends it, at the next turn of the event loop.
 void closeFromTitleBarSoon(QWidget* window);
 // path opened from the viewer's file list (a double click, its question answered by boxes the
-// caller keeps), with a close of the window coming in while the rows load.
+// caller keeps), with a close of the window coming in while the rows load; returns once the
+// window is gone (a viewer deleted on close).
 void openFromListWhileClosing(UiInput* viewer, const QString& path);
 // From now on, the release's progress dialog is closed from its title bar as soon as it shows;
 // the flag tells whether one was.

@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QProcess>
@@ -41,7 +40,8 @@ using namespace CsvViewerFixture;
 // command (the program's own LVRT and fault recorder exports and hand-made files with each time
 // form and empty fields), columns dropped as curves, the cursor, marks, zoom window, read-out and
 // zoom history driven by mouse and keys, the report printed to PDF and read by pdftotext, and the
-// CSV exports read back against the rows on screen.
+// CSV exports read back against the rows on screen; both line viewers closed during a load, the
+// release dialog closed, and files that are no table refused by all three viewers.
 class TstCsvViewer : public QObject
 {
     Q_OBJECT
@@ -55,7 +55,9 @@ private slots:
     void reportAndExports();
     void unreadableTimesAreReportedByLine();
     void curvesDrawEachPixelColumnsMinMax();
-    void closingDuringALoadOrItsReleaseKeepsTheProgramUp();
+    void closingDuringALoadStopsIt_data();
+    void closingDuringALoadStopsIt();
+    void closingTheReleaseDialogKeepsTheProgramUp();
     void filesThatAreNoTableAreRefused_data();
     void filesThatAreNoTableAreRefused();
     void longTimeTextsAreShownCut();
@@ -421,27 +423,36 @@ void TstCsvViewer::curvesDrawEachPixelColumnsMinMax()
     QVERIFY2(dark.isEmpty(), qPrintable(QStringLiteral("%1 of %2 columns dark, the first at %3").arg(dark.size()).arg(last - first + 1).arg(dark.value(0))));
 }
 
-void TstCsvViewer::closingDuringALoadOrItsReleaseKeepsTheProgramUp()
+void TstCsvViewer::closingDuringALoadStopsIt_data()
 {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("plain viewer") << "equ_apply_input";
+    QTest::newRow("interpolating viewer") << "equ_apply_inlerp";
+}
+
+// Another file opened from the list of a viewer opened by its command, and the window closed while
+// those rows load: the load stops, the window goes, the program goes on.
+void TstCsvViewer::closingDuringALoadStopsIt()
+{
+    QFETCH(QString, command);
     BoxAnswerer boxes;
     boxes.questionAnswer = QMessageBox::Ok;
     const QString big = largeFile(m_dir + "/big.csv", 300000);
-    // Another file opened from the list of a viewer opened by the command, and the window closed
-    // while those rows load: the load stops, the window goes, the program goes on.
-    QPointer<UiInput> viewer = openHandMade({"U1"});
+    QPointer<UiInput> viewer = openWithColumns(m_window.get(), writeFile(m_dir + "/hand.csv", handMadeFile()), {"U1"}, command);
     QVERIFY(viewer);
-    QElapsedTimer clock;
-    clock.start();
     openFromListWhileClosing(viewer, big);
-    QTRY_VERIFY(!viewer);
-    qInfo("closed %lld ms after the close came in", clock.elapsed());
+    QVERIFY(!viewer);
     QCOMPARE(boxes.count("Prompt"), 1); // the question only: the load never reached the last row
     QVERIFY(m_window->isVisible());
+}
 
-    // A viewer of more than 100000 rows closed, and the release's dialog closed by the user while
-    // the rows go: the release goes on to the end, nothing of the dialog is used after it went.
-    boxes.clear();
-    viewer = openFromMainWindow(m_window.get(), big);
+// A viewer of more than 100000 rows closed, and the release's dialog closed by the user while the
+// rows go: the release goes on to the end, nothing of the dialog is used after it went.
+void TstCsvViewer::closingTheReleaseDialogKeepsTheProgramUp()
+{
+    BoxAnswerer boxes;
+    const QString big = largeFile(m_dir + "/big.csv", 300000);
+    QPointer<UiInput> viewer = openFromMainWindow(m_window.get(), big);
     QVERIFY(viewer);
     QCOMPARE(viewer->canvas->storage->rowCount(), 300000);
     QVERIFY2(boxes.lastText("Prompt").contains("Line 300001: \"never\""), qPrintable(boxes.texts.join("|")));

@@ -25,7 +25,6 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
-#include <QElapsedTimer>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
@@ -39,7 +38,8 @@ using namespace CsvViewerFixture;
 // The interpolating CSV viewer as a user reaches it: files opened with the main window's command,
 // columns dropped as curves, the cursor and the zoom window's edges reading times interpolated
 // between two rows, a second file appended from the file list, the report printed to PDF and read
-// by pdftotext, the CSV exports read back, and a large table closed while it is still loading.
+// by pdftotext, the CSV exports read back, a large table released after its window closed, and
+// the curves of a large file drawn.
 class TstLerpViewer : public QObject
 {
     Q_OBJECT
@@ -57,7 +57,7 @@ private slots:
     void tickLabelsNameTheRows_data();
     void tickLabelsNameTheRows();
     void previewCopiesTheReportAsAPicture();
-    void closingWhileLoadingReleasesTheTableSafely();
+    void closingReleasesTheTableAfterTheClose();
     void curvesOfALargeFileDrawEveryPixelColumn();
 
 private:
@@ -430,29 +430,16 @@ void TstLerpViewer::previewCopiesTheReportAsAPicture()
     QVERIFY(copied);
 }
 
-void TstLerpViewer::closingWhileLoadingReleasesTheTableSafely()
+void TstLerpViewer::closingReleasesTheTableAfterTheClose()
 {
     BoxAnswerer boxes;
     boxes.questionAnswer = QMessageBox::Ok;
     const QString big = largeFile(m_dir + "/big.csv", 300000);
     const QString small = writeFile(m_dir + "/small.csv", timedFile(kStart, 12, 100));
-    // Opened by the main window's command (deleted on close), another file opened from its list
-    // and the window closed from its title bar while those rows load: the load stops, the window
-    // goes, the program goes on.
-    QPointer<UiInputLerp> opened = open(small, {"U1"});
-    QVERIFY(opened);
-    QElapsedTimer clock;
-    clock.start();
-    openFromListWhileClosing(opened, big);
-    QTRY_VERIFY(!opened);
-    qInfo("closed %lld ms after the close came in", clock.elapsed());
-    QCOMPARE(boxes.count("Prompt"), 1); // the question only: the load never reached the last row
-    QVERIFY(m_window->isVisible());
-
     // A window its caller keeps (the instrument page's recall windows): closed with more than
     // 100000 rows, the rows go after the close in blocks, the columns stay; the user may close
-    // the release's dialog. Shown again, the window loads anew.
-    boxes.clear();
+    // the release's dialog. Shown again, the window loads anew. (A close during a load: the
+    // plain viewer's test, for both.)
     auto* viewer = new UiInputLerp;
     viewer->setAttribute(Qt::WA_QuitOnClose, false);
     viewer->show();
