@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -556,15 +557,30 @@ void UiInputDrop::clearMarks()
     for (int i = 0; i < chart->itemCount(); ++i)
         chart->item(i)->setVisible(false);
     XyTraceLine::resetLetters();
-    if (valueTracer)
-        valueTracer->setVisible(false);
+    // The cursor's and the marks' tracers and lines are forgotten here, so they go with their
+    // items: kept hidden, every clearing would leave them on the chart for good, and each replot
+    // would walk more of them.
+    QSet<QObject*> forgotten;
+    forgotten << valueTracer << liveTraceLine;
+    for (XyTracer* tracer : std::as_const(liveTracers))
+        forgotten << tracer;
+    for (const auto& entry : std::as_const(markLines))
+        forgotten << entry.second;
+    for (const auto& entry : std::as_const(markTracers))
+        for (XyTracer* tracer : entry.second)
+            forgotten << tracer;
+    for (const WindowAnnotation& record : std::as_const(windowAnnotations))
+        for (XyTracer* tracer : record.leftTracers + record.rightTracers)
+            forgotten << tracer;
+    forgotten.remove(nullptr);
     valueTracer = nullptr;
     liveTraceLine = nullptr;
     liveTracers.clear();
-    chart->replot(QCustomPlot::rpQueuedReplot);
     markTracers.clear();
     markLines.clear();
     windowAnnotations.clear();
+    qDeleteAll(forgotten);
+    chart->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void UiInputDrop::clearMarksIfAny()
