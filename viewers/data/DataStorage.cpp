@@ -6,7 +6,6 @@
 #include <cstring>
 #include <limits>
 
-#include <QVarLengthArray>
 
 namespace {
 constexpr qsizetype kChunkBytes = 4 << 20;
@@ -68,8 +67,17 @@ char* DataStorage::rowSpaceLocked(qsizetype size)
     return chunk.bytes.get() + at;
 }
 
-void DataStorage::growNumbersLocked(qsizetype rows, double** out)
+bool DataStorage::numbersFitLocked(qint64 rows) const
 {
+    return rows * std::max<qint64>(0, m_columnNames.size() - 1) * qint64(sizeof(double)) <= kNumberBytes;
+}
+
+void DataStorage::growNumbersLocked(qsizetype rows, QVarLengthArray<double*, 64>& out)
+{
+    // Past the budget the numbers are read from the text when a column is asked for.
+    if (!numbersFitLocked(m_rows + qint64(rows)))
+        m_numbers.clear();
+    out.resize(m_numbers.size());
     for (int c = 1; c < m_numbers.size(); ++c) {
         QVector<double>& numbers = m_numbers[c];
         const qsizetype old = numbers.size();
@@ -109,8 +117,8 @@ void DataStorage::appendRows(const QList<QStringList>& rows)
     for (const QStringList& fields : rows)
         packed.append(fields.join(QChar(kSeparator)).toUtf8());
     QMutexLocker lock(&m_mutex);
-    QVarLengthArray<double*, 64> out(m_numbers.size());
-    growNumbersLocked(packed.size(), out.data());
+    QVarLengthArray<double*, 64> out;
+    growNumbersLocked(packed.size(), out);
     for (qsizetype i = 0; i < packed.size(); ++i) {
         const QByteArray& row = packed[i];
         char* to = rowSpaceLocked(row.size());
@@ -122,8 +130,8 @@ void DataStorage::appendRows(const QList<QStringList>& rows)
 void DataStorage::appendCsvLines(const QByteArrayView* lines, qsizetype count)
 {
     QMutexLocker lock(&m_mutex);
-    QVarLengthArray<double*, 64> out(m_numbers.size());
-    growNumbersLocked(count, out.data());
+    QVarLengthArray<double*, 64> out;
+    growNumbersLocked(count, out);
     for (qsizetype i = 0; i < count; ++i) {
         const QByteArrayView line = lines[i];
         char* to = rowSpaceLocked(line.size());
@@ -135,6 +143,10 @@ void DataStorage::appendCsvLines(const QByteArrayView* lines, qsizetype count)
 void DataStorage::reserveRows(qint64 rows)
 {
     QMutexLocker lock(&m_mutex);
+    if (!numbersFitLocked(rows)) {
+        m_numbers.clear();
+        return;
+    }
     const qsizetype wanted = qsizetype(std::min<qint64>(rows, std::numeric_limits<int>::max()));
     for (int c = 1; c < m_numbers.size(); ++c)
         m_numbers[c].reserve(wanted);
@@ -162,7 +174,7 @@ void DataStorage::setColumnNames(const QStringList& names)
 {
     QMutexLocker lock(&m_mutex);
     m_columnNames = names;
-    const int columns = int(names.size());
+    const int columns = numbersFitLocked(m_rows) ? int(names.size()) : 0;
     QVector<QVector<double>> numbers(columns);
     for (int c = 1; c < columns; ++c)
         numbers[c] = c < m_numbers.size() && m_numbers[c].size() == m_rows ? m_numbers[c] : scanColumnLocked(c, 0, m_rows);

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <memory>
@@ -13,9 +14,9 @@
 // The rows of a CSV file behind a viewer, guarded by one mutex that each call takes for itself
 // alone. Rows are kept packed, as the UTF-8 text of their fields, in chunks of a few MiB with one
 // offset per row, and the fields of the named columns after the first (the time) are read as
-// numbers once, when their row comes in, into one array per column: a file of ten million rows
-// costs about its own size plus eight bytes per number, not a QString per field, no chunk is the
-// whole file, and a curve takes its column as it stands.
+// numbers once, when their row comes in, into one array per column (within kNumberBytes): a file
+// of ten million rows costs about its own size plus eight bytes per number, not a QString per
+// field, no chunk is the whole file, and a curve takes its column as it stands.
 class DataStorage : public QObject
 {
     Q_OBJECT
@@ -52,6 +53,9 @@ public:
     static double fieldNumber(const char* begin, const char* end);
 
     static constexpr char kSeparator = '\x1f';
+    // The numbers read ahead take no more than this; a store whose numbers would (a file of many
+    // short fields) reads a column from its text when a curve asks for it.
+    static constexpr qint64 kNumberBytes = qint64(1) << 30;
 
 private:
     struct Chunk
@@ -68,8 +72,9 @@ private:
     QByteArrayView rowBytesLocked(int row) const;
     // The number columns of a row whose fields are split by separator; out[c] takes column c.
     void readNumbers(char* begin, char* end, char separator, double* const* out, qsizetype at) const;
-    // Each number column grown by rows, its new part given in out.
-    void growNumbersLocked(qsizetype rows, double** out);
+    // Each number column grown by rows, its new part given in out (none past the budget).
+    void growNumbersLocked(qsizetype rows, QVarLengthArray<double*, 64>& out);
+    bool numbersFitLocked(qint64 rows) const;
     QVector<double> scanColumnLocked(int column, int from, int to) const;
 
     mutable QMutex m_mutex;

@@ -100,6 +100,18 @@ void TstViewerData::storeKeepsFieldsAndColumns()
     store.clear();
     QCOMPARE(store.rowCount(), 0);
     QCOMPARE(store.columnNameCount(), 0);
+
+    // A load whose numbers would pass the budget reads them from the text when asked.
+    DataStorage wide;
+    wide.setColumnNames({"Time", "U1", "I1"});
+    wide.reserveRows(DataStorage::kNumberBytes / 8);
+    wide.appendRows({{"t0", "1.5", "2"}, {"t1", "", "x"}, {"t2", "-3"}});
+    const QVector<double> u1 = wide.columnValues(1);
+    QCOMPARE(u1.size(), 3);
+    QCOMPARE(u1.at(0), 1.5);
+    QVERIFY(std::isnan(u1.at(1)));
+    QCOMPARE(u1.at(2), -3.0);
+    QCOMPARE(wide.columnValues(2).mid(0, 2), (QVector<double>{2.0, 0.0}));
 }
 
 void TstViewerData::readerKeepsEmptyFieldsInTheirColumns()
