@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <qcustomplot.h>
@@ -137,9 +138,8 @@ void Qdata::openWaveWindow(int kind)
     window->canvas->chkTick->hide();
     window->canvas->widget_axis->xAxis->setTicks(false);
     window->showMaximized();
-    window->canvas->tablegrid->setColumnCount(int(header.size()));
-    window->canvas->tablegrid->setHorizontalHeaderLabels(header);
-    window->canvas->tablegrid->setColumnWidth(0, 170);
+    window->canvas->setColumns(header);
+    window->canvas->tableView->setColumnWidth(0, 170);
 }
 
 void Qdata::on_btnWave_clicked()

@@ -259,24 +259,24 @@ void UiEquipment::onWaveReply(const QStringList& fields)
         UiInputLerp* viewer = m_waveMode == 1 ? data->m_extractWindow : data->m_extremeWindow;
         QTableWidget* source = m_waveMode == 1 ? data->tableWave : data->tableWave2;
         if (viewer) {
-            QTableWidget* view = viewer->canvas->tablegrid;
-            const int r0 = view->rowCount();
+            const int r0 = viewer->canvas->rowCount();
             const int rows = source->rowCount();
             const int cols = source->columnCount();
-            for (int i = 0; i < rows; ++i) {
-                view->insertRow(r0 + i);
-                view->setItem(r0 + i, 0,
-                              new QTableWidgetItem(QStringLiteral("+%1ms").arg(i * m_waveDurationMs / rows, 0, 'f', 3)));
-                for (int c = 1; c < cols; ++c) {
-                    if (const QTableWidgetItem* cell = source->item(i, c))
-                        view->setItem(r0 + i, c, new QTableWidgetItem(cell->text()));
-                }
-            }
             const QString stamp = QDateTime::currentDateTime().toString(QLatin1String(kRowTimeFormat));
-            if (rows > 0) {
-                view->item(r0, 0)->setText(stamp);
-                view->scrollToItem(view->item(r0 + rows - 1, 0));
+            // A trace that answered short leaves its later cells out: they end the row early.
+            QList<QStringList> block;
+            block.reserve(rows);
+            for (int i = 0; i < rows; ++i) {
+                QStringList fields{i == 0 ? stamp : QStringLiteral("+%1ms").arg(i * m_waveDurationMs / rows, 0, 'f', 3)};
+                for (int c = 1; c < cols; ++c) {
+                    const QTableWidgetItem* cell = source->item(i, c);
+                    fields << (cell ? cell->text() : QString());
+                }
+                while (fields.size() > 1 && fields.last().isNull())
+                    fields.removeLast();
+                block << fields;
             }
+            viewer->canvas->appendRows(block);
             viewer->appendGraphRows(rows);
             viewer->canvas->addMark(r0, stamp);
         }

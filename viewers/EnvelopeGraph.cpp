@@ -1,66 +1,97 @@
 #include "viewers/EnvelopeGraph.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-// Below this many rows per pixel column the graph's own sampling is cheap enough.
-constexpr double kRowsPerPixel = 4.0;
+// Below this many points per pixel column the graph's own sampling is cheap enough.
+constexpr double kPointsPerPixel = 4.0;
+
+QVector<QCPGraphData> rowPoints(int firstRow, const QVector<double>& values, EnvelopeGraph::Missing missing)
+{
+    const qsizetype n = values.size();
+    QVector<QCPGraphData> points(n);
+    QCPGraphData* out = points.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const double value = values[i];
+        if (std::isnan(value) && missing == EnvelopeGraph::Missing::Skipped)
+            continue;
+        *out++ = QCPGraphData(double(firstRow + i), std::isnan(value) ? 0.0 : value);
+    }
+    points.resize(out - points.constData());
+    return points;
 }
+} // namespace
 
 EnvelopeGraph::EnvelopeGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
     : QCPHighGraph(keyAxis, valueAxis)
 {
 }
 
-void EnvelopeGraph::setRowValues(const QVector<double>& values)
+void EnvelopeGraph::setRowValues(const QVector<double>& values, Missing missing)
 {
-    QVector<QCPGraphData> points(values.size());
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        points[i].key = double(i);
-        points[i].value = values[i];
-    }
-    data()->set(points, true);
-    if (data()->isEmpty()) {
+    data()->set(rowPoints(0, values, missing), true);
+    rebuildEnvelope();
+}
+
+void EnvelopeGraph::appendRowValues(int firstRow, const QVector<double>& values, Missing missing)
+{
+    data()->add(rowPoints(firstRow, values, missing), true);
+    rebuildEnvelope();
+}
+
+void EnvelopeGraph::rebuildEnvelope()
+{
+    if (data()->isEmpty())
         m_envelope.build(nullptr, 0, sizeof(QCPGraphData));
-        return;
-    }
-    m_envelope.build(&data()->constBegin()->value, data()->size(), sizeof(QCPGraphData));
+    else
+        m_envelope.build(&data()->constBegin()->value, data()->size(), sizeof(QCPGraphData));
 }
 
 void EnvelopeGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
                                          const QCPGraphDataContainer::const_iterator& begin,
                                          const QCPGraphDataContainer::const_iterator& end) const
 {
-    const qint64 first = begin - mDataContainer->constBegin();
-    const qint64 stop = end - mDataContainer->constBegin();
     QCPAxis* key = mKeyAxis.data();
-    if (!lineData || !key || m_envelope.count() != mDataContainer->size() || stop - first < 2) {
+    const qint64 count = end - begin;
+    if (!lineData || !key || m_envelope.count() != mDataContainer->size() || count < 2) {
         QCPGraph::getOptimizedLineData(lineData, begin, end);
         return;
     }
-    const double fromPixel = key->coordToPixel(double(first));
-    const double toPixel = key->coordToPixel(double(stop - 1));
-    const double pixels = std::abs(toPixel - fromPixel);
-    if (pixels < 1.0 || (stop - first) / pixels < kRowsPerPixel) {
+    const double firstPixel = key->coordToPixel(begin->key);
+    const double lastPixel = key->coordToPixel((end - 1)->key);
+    const double pixels = std::abs(lastPixel - firstPixel);
+    if (pixels < 1.0 || count / pixels < kPointsPerPixel) {
         QCPGraph::getOptimizedLineData(lineData, begin, end);
         return;
     }
-    const double rowsPerPixel = (stop - first) / pixels;
-    const qint64 maxBlock = std::max<qint64>(1, qint64(rowsPerPixel / 2));
-    const int columns = int(std::ceil(pixels));
+    // One stroke from the smallest to the largest value in every pixel column the points cover.
+    // Pixel x spans x .. x + 1, and the stroke goes a quarter pixel into it: the painter rounds
+    // (to the nearest pixel or down, by path), and a stroke placed on a whole or a half pixel
+    // lands on either side of it by the last bit of the key, two strokes on one column and none
+    // on the next: dark gaps in a dense curve.
+    const qint64 base = begin - mDataContainer->constBegin();
+    const int from = int(std::floor(std::min(firstPixel, lastPixel)));
+    const int to = int(std::ceil(std::max(firstPixel, lastPixel)));
+    const qint64 maxBlock = std::max<qint64>(1, qint64(count / pixels / 2));
+    const auto keyLess = [](const QCPGraphData& p, double k) { return p.key < k; };
     lineData->clear();
-    lineData->reserve(2 * columns + 2);
-    double last = m_envelope.value(first);
-    lineData->append(QCPGraphData(double(first), last));
-    for (int c = 0; c < columns; ++c) {
-        const qint64 a = first + qint64(std::llround(c * rowsPerPixel));
-        const qint64 b = std::min<qint64>(stop, first + qint64(std::llround((c + 1) * rowsPerPixel)));
-        if (a >= b)
+    lineData->reserve(2 * (to - from + 1) + 2);
+    double last = begin->value;
+    lineData->append(*begin);
+    for (int x = from; x <= to; ++x) {
+        double a = key->pixelToCoord(x);
+        double b = key->pixelToCoord(x + 1);
+        if (a > b)
+            std::swap(a, b);
+        const auto first = std::lower_bound(begin, end, a, keyLess);
+        const auto stop = std::lower_bound(first, end, b, keyLess);
+        if (first == stop)
             continue;
         double lo = 0.0;
         double hi = 0.0;
-        m_envelope.span(a, b, maxBlock, lo, hi);
-        const double at = double(a);
+        m_envelope.span(base + (first - begin), base + (stop - begin), maxBlock, lo, hi);
+        const double at = key->pixelToCoord(x + 0.25);
         // Start each column at the end nearer to where the line stands, so columns join up.
         if (std::abs(last - lo) <= std::abs(last - hi)) {
             lineData->append(QCPGraphData(at, lo));
@@ -72,5 +103,5 @@ void EnvelopeGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
             last = lo;
         }
     }
-    lineData->append(QCPGraphData(double(stop - 1), m_envelope.value(stop - 1)));
+    lineData->append(*(end - 1));
 }

@@ -3,9 +3,10 @@
 #include "toolkit/plot/QCPHighGraph.h"
 #include "viewers/data/RowEnvelope.h"
 
-// A viewer curve whose keys are the row indexes 0 .. n-1 of its file. Where more than a few rows
-// fall on one pixel column it draws the smallest and the largest value of each column, read from
-// its min/max envelope, instead of visiting every row; zoomed in, it draws as any graph.
+// A viewer curve whose keys are row indexes of its file, rising. Where more than a few points
+// fall on one pixel column it draws, for every pixel column between its first and its last point,
+// the smallest and the largest value of the points in that column, read from its min/max
+// envelope, instead of visiting every point; zoomed in, it draws as any graph.
 class EnvelopeGraph : public QCPHighGraph
 {
     Q_OBJECT
@@ -13,13 +14,18 @@ class EnvelopeGraph : public QCPHighGraph
 public:
     EnvelopeGraph(QCPAxis* keyAxis, QCPAxis* valueAxis);
 
-    // The points (row, values[row]) as the graph's data, and the envelope over them.
-    void setRowValues(const QVector<double>& values);
+    // How a row without a value (NaN) is drawn: as 0, or as no point.
+    enum class Missing { AsZero, Skipped };
+    // The points (firstRow + i, values[i]) as the graph's data, and the envelope over them.
+    void setRowValues(const QVector<double>& values, Missing missing = Missing::AsZero);
+    // The points of further rows added after the last one.
+    void appendRowValues(int firstRow, const QVector<double>& values, Missing missing = Missing::AsZero);
 
 protected:
     void getOptimizedLineData(QVector<QCPGraphData>* lineData, const QCPGraphDataContainer::const_iterator& begin,
                               const QCPGraphDataContainer::const_iterator& end) const override;
 
 private:
+    void rebuildEnvelope();
     RowEnvelope m_envelope;
 };

@@ -1,6 +1,7 @@
 #include "viewers/MyTicker.h"
 
 #include "viewers/data/DataStorage.h"
+#include "viewers/data/ShownText.h"
 
 #include <QTableWidget>
 
@@ -15,7 +16,8 @@ MyTicker::MyTicker(QTableWidget* table, DataStorage* storage, int mode)
 
 QString MyTicker::labelOf(const QString& time)
 {
-    const QString text = time.trimmed();
+    // A time is a few dozen characters; anything longer is shown by its start, never laid out whole.
+    const QString text = shownText(time.trimmed(), kLabelChars);
     const QStringList parts = text.split(QLatin1Char(' '));
     if (parts.size() > 2)
         return parts[0] + QLatin1Char('\n') + parts[1] + QLatin1Char('.') + parts[2];

@@ -13,10 +13,9 @@ class MyTicker : public QCPAxisTickerFixed
 public:
     MyTicker(QTableWidget* table, DataStorage* storage, int mode);
 
-    // The label text of a row's time text.
+    // The label text of a row's time text (a text too long for a label is cut).
     static QString labelOf(const QString& time);
-    // The table whose rows are labelled (a viewer that replaced its table points here again).
-    void setTable(QTableWidget* table) { m_table = table; }
+    static constexpr int kLabelChars = 64;
 
 protected:
     QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;

@@ -1,30 +1,28 @@
 #include "viewers/MyTickerLerp.h"
 
+#include "viewers/data/DataStorage.h"
 #include "viewers/data/TableTimeLerp.h"
-
-#include <QTableWidget>
 
 #include <cmath>
 
-MyTickerLerp::MyTickerLerp(QTableWidget* table, int mode)
-    : MyTicker(table, nullptr, mode)
+MyTickerLerp::MyTickerLerp(DataStorage* storage, int mode)
+    : MyTicker(nullptr, storage, mode)
 {
 }
 
 QString MyTickerLerp::getTickLabel(double tick, const QLocale&, QChar, int)
 {
-    if (!m_table || m_table->rowCount() <= 9)
+    if (!m_storage || m_storage->rowCount() <= 9)
         return {};
-    const QTableWidgetItem* item = m_table->item(int(std::floor(tick)), 0);
-    if (!item)
+    const QString time = m_storage->cell(int(std::floor(tick)), 0);
+    if (time.isNull())
         return {};
-    const QString label = labelOf(item->text());
+    const QString label = labelOf(time);
     if (m_mode != 1)
         return label;
     const QString spaced = QString(label).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QTableWidgetItem* first = m_table->item(0, 0);
     QString seconds;
-    if (first && TableTimeLerp::secondsSinceFirst(spaced, first->text(), &seconds))
+    if (TableTimeLerp::secondsSinceFirst(spaced, m_storage->cell(0, 0), &seconds))
         return seconds;
     return spaced;
 }

@@ -4,29 +4,35 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QSaveFile>
 #include <QTextStream>
 
-bool exportTableToCsv(QTableWidget* table, const QString& path)
+bool exportTableToCsv(const QAbstractItemModel* table, const QString& path)
 {
-    QFile file(path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    QString text;
-    for (int c = 0; c < table->columnCount(); ++c)
-        if (const QTableWidgetItem* header = table->horizontalHeaderItem(c))
-            text += header->text() + QLatin1Char(',');
-    text += QLatin1Char('\n');
-    for (int r = 0; r < table->rowCount(); ++r) {
-        for (int c = 0; c < table->columnCount(); ++c) {
-            const QTableWidgetItem* item = table->item(r, c);
-            QString cell = item ? item->text() : QStringLiteral("0.0");
-            cell.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).replace(QLatin1Char(','), QLatin1Char('_'));
-            text += cell + QLatin1Char(',');
-        }
-        text += QLatin1Char('\n');
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::System);
+    const int columns = table->columnCount();
+    for (int c = 0; c < columns; ++c) {
+        const QVariant header = table->headerData(c, Qt::Horizontal);
+        if (header.isValid())
+            stream << header.toString() << ',';
     }
-    return writeLocalText(file, text);
+    stream << '\n';
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QVariant value = table->data(table->index(r, c));
+            QString cell = value.isValid() ? value.toString() : QStringLiteral("0.0");
+            cell.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).replace(QLatin1Char(','), QLatin1Char('_'));
+            stream << cell << ',';
+        }
+        stream << '\n';
+    }
+    stream.flush();
+    return stream.status() == QTextStream::Ok && file.commit();
 }
 
 bool writeLocalText(QFile& file, const QString& text)
@@ -39,7 +45,7 @@ bool writeLocalText(QFile& file, const QString& text)
     return file.error() == QFileDevice::NoError;
 }
 
-void exportTableAsCsv(QWidget* parent, QTableWidget* table, const QString& proposed)
+void exportTableAsCsv(QWidget* parent, const QAbstractItemModel* table, const QString& proposed)
 {
     const char* context = "UiInput";
     const QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate(context, "Save File"), proposed,

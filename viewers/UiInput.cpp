@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
@@ -40,6 +41,8 @@ namespace {
 const char* const kMenuStyle =
     "QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: padding;right: 6;} ";
 const QColor kDark(48, 47, 47);
+// Above this many rows the rows are released in steps behind a progress dialog.
+constexpr int kReleaseAbove = 100000;
 
 QIcon icon(const QString& name)
 {
@@ -147,8 +150,7 @@ void UiInput::buildToolBar()
     toolBar->addAction(icon("All-Y-axes.png"), QString(), this, &UiInput::rescaleAllCurves)->setToolTip(tr("Y-adaptive"));
     toolBar->addAction(icon("All-X-axes.png"), QString(), this, &UiInput::fitValueAxesToKeyRange)->setToolTip(tr("XY-adaptive"));
     zoomWindowAction = toolBar->addAction(icon("scale.png"), QString(), this, [this] {
-        if (canvas->plotQh->plot()->graphCount() > 0)
-            toggleZoomWindow();
+        toggleZoomWindowIfPlotted();
         reSizer(QString());
     });
     zoomWindowAction->setToolTip(tr("Zoom window"));
@@ -338,7 +340,7 @@ void UiInput::addGraph(QString text)
 QCPGraph* UiInput::makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, int column)
 {
     auto* graph = new EnvelopeGraph(keyAxis, valueAxis);
-    graph->setRowValues(canvas->storage->columnValues(column));
+    graph->setRowValues(canvas->storage->columnValues(column), missingRows());
     return graph;
 }
 
@@ -439,9 +441,13 @@ void UiInput::clearCurves()
 
 void UiInput::clearMarksAndCurves()
 {
-    if (canvas->plotQh->plot()->graphCount() > 0 && canvas->widget_axis->itemCount() > 0)
-        canvas->clearMarks();
+    canvas->clearMarksIfAny();
     clearCurves();
+}
+
+void UiInput::fitValuesInWindow()
+{
+    fitValueAxesToKeyRange();
 }
 
 void UiInput::hideSelect()
@@ -490,62 +496,55 @@ void UiInput::exportCurveImage(bool checkTab)
     box.exec();
 }
 
-void UiInput::takeLightPicture(bool toFile)
+void UiInput::setLightTheme(bool light)
 {
+    const QColor edge = light ? Qt::black : Qt::green;
     if (zoomWindowOn) {
         for (QCPItemText* label : {selectBand->startLabel.data(), selectBand->endLabel.data(), selectBand->widthLabel.data()})
             if (label) {
-                label->setColor(Qt::black);
-                label->setBrush(Qt::white);
+                label->setColor(edge);
+                label->setBrush(light ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
             }
         for (QCPItemLine* line : {selectBand->startLine.data(), selectBand->endLine.data(), selectBand->bracketLine.data()})
             if (line)
-                line->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+                line->setPen(light ? QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin) : QPen(Qt::green, 1));
     }
     QCustomPlot* strip = canvas->widget_axis;
     for (int i = 0; i < strip->itemCount(); ++i)
-        strip->item(i)->setSelected(true);
+        strip->item(i)->setSelected(light);
     for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(canvas->cursorLabel.data()),
                                   static_cast<QCPAbstractItem*>(canvas->cursorLine.data())})
         if (item)
-            item->setVisible(false);
-    canvas->chkTrack->hide();
-    canvas->Cls->hide();
-    canvas->Reset->hide();
-    canvas->setTrackersVisible(false);
-    canvas->layoutWidget1->setStyleSheet("background-color: white;");
-    setPlotBackground(Qt::white);
-    if (toFile) {
-        exportCurveImage(false);
-    } else {
-        canvas->scrollArea->verticalScrollBar()->hide();
-        const QPixmap picture = canvas->layoutWidget1->grab();
-        canvas->scrollArea->verticalScrollBar()->show();
-        QApplication::clipboard()->setPixmap(picture);
+            item->setVisible(!light);
+    canvas->chkTrack->setVisible(!light);
+    canvas->Reset->setVisible(!light);
+    canvas->Cls->setVisible(!light && canvas->annotationMode > 0);
+    canvas->setTrackersVisible(!light);
+    canvas->layoutWidget1->setStyleSheet(light ? "background-color: white;" : "background-color: rgba(48,47,47, 255);");
+    if (!light)
+        canvas->plotQh->plot()->deselectAll();
+    setPlotBackground(light ? QColor(Qt::white) : kDark);
+}
+
+QPixmap UiInput::lightPicture()
+{
+    setLightTheme(true);
+    canvas->scrollArea->verticalScrollBar()->hide();
+    const QPixmap picture = canvas->layoutWidget1->grab();
+    canvas->scrollArea->verticalScrollBar()->show();
+    setLightTheme(false);
+    return picture;
+}
+
+void UiInput::takeLightPicture(bool toFile)
+{
+    if (!toFile) {
+        QApplication::clipboard()->setPixmap(lightPicture());
+        return;
     }
-    if (zoomWindowOn) {
-        for (QCPItemText* label : {selectBand->startLabel.data(), selectBand->endLabel.data(), selectBand->widthLabel.data()})
-            if (label) {
-                label->setColor(Qt::green);
-                label->setBrush(Qt::NoBrush);
-            }
-        for (QCPItemLine* line : {selectBand->startLine.data(), selectBand->endLine.data(), selectBand->bracketLine.data()})
-            if (line)
-                line->setPen(QPen(Qt::green, 1));
-    }
-    for (int i = 0; i < strip->itemCount(); ++i)
-        strip->item(i)->setSelected(false);
-    canvas->chkTrack->show();
-    canvas->Reset->show();
-    canvas->Cls->setVisible(canvas->annotationMode > 0);
-    for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(canvas->cursorLabel.data()),
-                                  static_cast<QCPAbstractItem*>(canvas->cursorLine.data())})
-        if (item)
-            item->setVisible(true);
-    canvas->setTrackersVisible(true);
-    canvas->layoutWidget1->setStyleSheet("background-color: rgba(48,47,47, 255);");
-    canvas->plotQh->plot()->deselectAll();
-    setPlotBackground(kDark);
+    setLightTheme(true);
+    exportCurveImage(false);
+    setLightTheme(false);
 }
 
 void UiInput::setFullScreen(bool on)
@@ -598,10 +597,57 @@ void UiInput::keyPressEvent(QKeyEvent* event)
 
 void UiInput::closeEvent(QCloseEvent* event)
 {
-    DataStorage* store = canvas->storage;
-    const int rows = store->rowCount();
-    if (rows > 100000)
-        releaseInBlocks(rows, [store](int left) { store->truncate(left); });
-    store->clear();
+    if (m_busy > 0) {
+        m_closeAsked = true;
+        event->ignore();
+        return;
+    }
+    releaseRows();
     event->accept();
+}
+
+void UiInput::appendGraphRows(int rows)
+{
+    if (plottedColumns.isEmpty())
+        return;
+    QCustomPlot* plot = canvas->plotQh->plot();
+    const int n = canvas->rowCount();
+    const int start = std::max(0, n - rows);
+    for (int k = 0; k < plottedColumns.size() && k < plot->graphCount(); ++k) {
+        bool ok = false;
+        int column = plottedColumns[k].toInt(&ok);
+        if (!ok)
+            column = 0;
+        QCPGraph* graph = plot->graph(k);
+        if (auto* rowGraph = qobject_cast<EnvelopeGraph*>(graph))
+            rowGraph->appendRowValues(start, canvas->storage->columnValues(column, start, n), missingRows());
+        graph->rescaleValueAxis(false, true);
+    }
+    plot->xAxis->setRange(start, n);
+    plot->yAxis->rescale(true);
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+EnvelopeGraph::Missing UiInput::missingRows() const
+{
+    return EnvelopeGraph::Missing::AsZero;
+}
+
+void UiInput::releaseTable(QTableWidget* table)
+{
+    releaseInBlocks(table->rowCount(), [table](int left) { table->setRowCount(left); });
+    delete table;
+}
+
+void UiInput::releaseRows()
+{
+    QPointer<DataStorage> store = canvas->storage;
+    const int rows = store->rowCount();
+    if (rows > kReleaseAbove)
+        releaseInBlocks(rows, [store](int left) {
+            if (store)
+                store->truncate(left);
+        });
+    if (store)
+        store->clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewers/EnvelopeGraph.h"
+
 #include <qcustomplot.h>
 
 #include <QList>
@@ -7,7 +9,6 @@
 #include <QStringList>
 #include <QWidget>
 
-class CsvFileReader;
 class DragTreeWidget;
 class MyTicker;
 class QAction;
@@ -23,6 +24,7 @@ class QModelIndex;
 class QPainter;
 class QPrinter;
 class QPushButton;
+class QTableWidget;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
@@ -51,23 +53,40 @@ public:
     void clearCurves();
     void clearMarksAndCurves();
     void fitValueRange(const QCPRange& range, QCPGraph* graph);
+    // "XY-adaptive" (also by the name fitValuesInWindow).
     void fitValueAxesToKeyRange();
+    void fitValuesInWindow();
     void rescaleAllCurves();
     void narrowKeyRange();
     void widenKeyRange();
     void setPlotBackground(const QColor& colour);
+    // The curves drawn on white, saved as a picture file or put on the clipboard, and the dark
+    // look restored; lightPicture() hands the picture back instead.
     void takeLightPicture(bool toFile);
+    QPixmap lightPicture();
     void exportCurveImage(bool checkTab);
     void toggleZoomWindow();
+    // The zoom window toggled when the chart has curves (the "Zoom window" tool's check).
+    void toggleZoomWindowIfPlotted();
     void showCursorReadout(bool show, double leftKey, double rightKey);
     void exportTable();
+    // "Export out data" (also by the name exportZoomWindowCsv).
     void exportRangeData();
+    void exportZoomWindowCsv();
+    // The report's marks and band tables (also by the name reportHtml).
     QString buildReportHtml() const;
+    QString reportHtml() const;
+    // The header line of a file as text: UTF-8, or GBK when it is not valid UTF-8.
+    static QString decodeHeaderLine(const QByteArray& bytes);
     // The "PDF" and "Print" commands of the report menu.
     void exportReportPdf();
     void showReportPreview();
     void zoomBack();
     void setZoomSelect(bool on);
+    // The last `rows` rows of the store added to every curve, and the x range set to them.
+    void appendGraphRows(int rows);
+    // A table's rows removed in blocks behind the release's progress dialog, then the table deleted.
+    void releaseTable(QTableWidget* table);
 
     DragTreeWidget* dataSourceTree = nullptr;
     UiInputDrop* canvas = nullptr;
@@ -139,6 +158,8 @@ protected:
     void installTickers(const QSharedPointer<MyTicker>& bottom, const QSharedPointer<MyTicker>& top);
     // The curve of a table column, its points filled, on a chart row's axes.
     virtual QCPGraph* makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, int column);
+    // How a curve draws a row without its column's field.
+    virtual EnvelopeGraph::Missing missingRows() const;
     // The print preview's title.
     virtual QString previewTitle() const;
     // A plot's picture of the given size at the report's cursor.
@@ -151,14 +172,15 @@ protected:
     // The file's top item in the source tree, and on open the table's columns and one child per
     // data column; the item is added to the tree.
     QTreeWidgetItem* addSourceItems(const QString& path, const QStringList& header, bool newFile);
-    // The rows the file brings counted onto `start` (in *total), the user asked when they exceed
-    // askAbove, the file opened again past its header and the item's text given the rows' span
-    // on an append; false when the user declined or the file cannot be opened again.
-    bool countAndReopen(CsvFileReader& reader, QTreeWidgetItem* fileItem, qint64 start, qint64 askAbove, qint64* total);
+    // Above this many rows the user is asked before a load goes on.
+    virtual qint64 askAbove() const;
+    // The rows let go when the window closes (a large store in steps behind a progress dialog).
+    virtual void releaseRows();
 
 private:
     void buildToolBar();
     void buildSidePanel();
+    void setLightTheme(bool light);
     void setAnnotation(bool on);
     void setFullScreen(bool on);
     void recordZoomStep();
@@ -169,4 +191,12 @@ private:
     QString rowTime(int row) const;
     int edgeRow(double key) const;
     bool m_coupled = false;
+    // While the window runs events in the middle of its work (a load, the file list's open and
+    // append), a close asked for is held back: a load stops at its next pause, and the window
+    // closes when the outermost work is done.
+    class BusyScope;
+    void endBusy();
+    int m_busy = 0;
+    bool m_loading = false;
+    bool m_closeAsked = false;
 };

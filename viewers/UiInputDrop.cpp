@@ -12,6 +12,8 @@
 #include "viewers/MyTicker.h"
 #include "viewers/data/CsvTimeStamp.h"
 #include "viewers/data/DataStorage.h"
+#include "viewers/data/DataStorageModel.h"
+#include "viewers/data/ShownText.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -44,15 +47,9 @@ QString oneLine(const QString& text)
 } // namespace
 
 UiInputDrop::UiInputDrop(QWidget* parent)
-    : UiInputDrop(parent, true)
-{
-}
-
-UiInputDrop::UiInputDrop(QWidget* parent, bool withStorage)
     : ChartPanel(parent)
 {
-    if (withStorage)
-        storage = new DataStorage(this);
+    storage = new DataStorage(this);
     m_strip.style.alignment = Qt::AlignCenter;
     ZoomMarks::Style& marks = m_zoomMarks.style;
     marks.markFont = QFont(QStringLiteral("Arial"), 8, QFont::Thin);
@@ -157,17 +154,51 @@ double UiInputDrop::rowMsecs(int row) const
 
 int UiInputDrop::rowCount() const
 {
-    return storage ? storage->rowCount() : 0;
+    return storage->rowCount();
 }
 
 QString UiInputDrop::rowText(int row) const
 {
-    return storage ? storage->cell(row, 0) : QString();
+    return storage->cell(row, 0);
 }
 
 void UiInputDrop::showRow(int row)
 {
     showPageAt(row);
+}
+
+void UiInputDrop::setTableColumns(const QStringList& header, bool orderColumn)
+{
+    tablegrid->setRowCount(0);
+    tablegrid->setColumnCount(int(header.size()));
+    tablegrid->setHorizontalHeaderLabels(header);
+    tablegrid->setColumnWidth(0, 180);
+    if (orderColumn)
+        tablegrid->setColumnWidth(1, 0);
+}
+
+void UiInputDrop::showLoadedRows(bool newFile)
+{
+    if (newFile && storage->rowCount() > 0)
+        showPageAt(0);
+}
+
+void UiInputDrop::clearTable()
+{
+    tablegrid->clear();
+}
+
+QAbstractItemModel* UiInputDrop::shownTable() const
+{
+    return tablegrid->model();
+}
+
+void UiInputDrop::addMark(double key, const QString& text)
+{
+    QCPItemText* label = addStripLabel(key, QString(text).replace(QLatin1Char(' '), QLatin1Char('\n')), kMarkGrey, 10);
+    addMarkLine(label, key);
+    label->setSelectable(true);
+    widget_axis->replot(QCustomPlot::rpQueuedReplot);
 }
 
 int UiInputDrop::cursorRow(double key) const
@@ -177,7 +208,7 @@ int UiInputDrop::cursorRow(double key) const
 
 QString UiInputDrop::cursorText(double key) const
 {
-    return oneLine(rowText(cursorRow(key)).trimmed());
+    return oneLine(shownText(rowText(cursorRow(key)).trimmed(), MyTicker::kLabelChars));
 }
 
 int UiInputDrop::pageRows() const
@@ -191,7 +222,7 @@ int UiInputDrop::pageRows() const
 
 void UiInputDrop::showPageAt(int row)
 {
-    const int n = storage ? storage->rowCount() : 0;
+    const int n = storage->rowCount();
     if (n <= 0)
         return;
     row = std::clamp(row, 0, n - 1);
@@ -206,7 +237,7 @@ void UiInputDrop::showPageAt(int row)
         tablegrid->setVerticalHeaderItem(shown, new QTableWidgetItem(QString::number(r)));
         const QStringList fields = storage->row(r);
         for (int c = 0; c < columns; ++c)
-            tablegrid->setItem(shown, c, new QTableWidgetItem(fields.value(c)));
+            tablegrid->setItem(shown, c, new QTableWidgetItem(shownText(fields.value(c), DataStorageModel::kShownChars)));
     }
     tablegrid->blockSignals(false);
     tablegrid->setUpdatesEnabled(true);
@@ -350,8 +381,7 @@ void UiInputDrop::setAnnotationMode(bool on)
             cursorLabel->setVisible(true);
         return;
     }
-    if (plotQh->plot()->graphCount() > 0 && widget_axis->itemCount() > 0)
-        clearMarks();
+    clearMarksIfAny();
     plotQh->setSelectRangeVisible(false);
     emit hideSelect();
 }
@@ -527,21 +557,76 @@ void UiInputDrop::clearMarks()
     for (int i = 0; i < chart->itemCount(); ++i)
         chart->item(i)->setVisible(false);
     XyTraceLine::resetLetters();
-    if (valueTracer)
-        valueTracer->setVisible(false);
+    // The cursor's and the marks' tracers and lines are forgotten here, so they go with their
+    // items: kept hidden, every clearing would leave them on the chart for good, and each replot
+    // would walk more of them.
+    QSet<QObject*> forgotten;
+    forgotten << valueTracer << liveTraceLine;
+    for (XyTracer* tracer : std::as_const(liveTracers))
+        forgotten << tracer;
+    for (const auto& entry : std::as_const(markLines))
+        forgotten << entry.second;
+    for (const auto& entry : std::as_const(markTracers))
+        for (XyTracer* tracer : entry.second)
+            forgotten << tracer;
+    for (const WindowAnnotation& record : std::as_const(windowAnnotations))
+        for (XyTracer* tracer : record.leftTracers + record.rightTracers)
+            forgotten << tracer;
+    forgotten.remove(nullptr);
     valueTracer = nullptr;
     liveTraceLine = nullptr;
     liveTracers.clear();
-    chart->replot(QCustomPlot::rpQueuedReplot);
     markTracers.clear();
     markLines.clear();
     windowAnnotations.clear();
+    qDeleteAll(forgotten);
+    chart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void UiInputDrop::clearMarksIfAny()
+{
+    if (plotQh->plot()->graphCount() > 0 && widget_axis->itemCount() > 0)
+        clearMarks();
+}
+
+void UiInputDrop::setStripItemsVisible(bool on)
+{
+    if (plotQh->plot()->graphCount() == 0)
+        return;
+    for (int i = 0; i < widget_axis->itemCount(); ++i)
+        widget_axis->item(i)->setVisible(on);
+    widget_axis->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void UiInputDrop::movePage(int rows)
+{
+    showPageAt(firstShownRow + rows);
+}
+
+void UiInputDrop::setTracking(bool on)
+{
+    setTrackersVisible(on);
+}
+
+void UiInputDrop::fixMarkAt(double key)
+{
+    addFixedMark(key);
+}
+
+void UiInputDrop::createCompareMarks(QCustomPlot* plot)
+{
+    createMarks(plot);
+}
+
+void UiInputDrop::updateCompareMarks(QCustomPlot* plot, double t0, double t1, double t2)
+{
+    if (plotM->graphCount() > 0)
+        placeMarks(plot, t0, t1, t2);
 }
 
 void UiInputDrop::onClsClicked()
 {
-    if (plotQh->plot()->graphCount() > 0 && widget_axis->itemCount() > 0)
-        clearMarks();
+    clearMarksIfAny();
     plotQh->setSelectRangeVisible(false);
     emit hideSelect();
 }
@@ -553,8 +638,7 @@ void UiInputDrop::onResetClicked()
                                 QMessageBox::Ok | QMessageBox::Cancel)
                != QMessageBox::Ok)
         return;
-    if (plotQh->plot()->graphCount() > 0 && widget_axis->itemCount() > 0)
-        clearMarks();
+    clearMarksIfAny();
     on_btnReallocate_clicked();
 }
 
@@ -607,8 +691,7 @@ void UiInputDrop::deleteGraph()
     plotQh->setFixedHeight(layoutWidget1->height());
     qDebug() << "graphs left" << chart->graphCount();
     chart->replot(QCustomPlot::rpQueuedReplot);
-    if (chart->graphCount() > 0 && widget_axis->itemCount() > 0)
-        clearMarks();
+    clearMarksIfAny();
 }
 
 void UiInputDrop::addToComparisonArea(bool rightAxis)

@@ -8,6 +8,7 @@
 #include <QRect>
 
 class DataStorage;
+class QAbstractItemModel;
 class QCPItemLine;
 class QCPItemText;
 class XyTraceLine;
@@ -62,20 +63,44 @@ public:
 
     void setTrackersVisible(bool on);
     void clearMarks();
+    // The marks cleared when there are any: the chart has curves and the strip items.
+    void clearMarksIfAny();
+    // Every item of the strip shown or hidden while the chart has curves.
+    void setStripItemsVisible(bool on);
     void addFixedMark(double key);
-    // The data table showing the page of stored rows that starts at row.
+    // The data table showing the page of stored rows that starts at row; moved by a number of rows.
     void showPageAt(int row);
+    void movePage(int rows);
     int pageRows() const;
     // The annotation button's new state (the window rewrites its button and hint).
     void setAnnotationMode(bool on);
     // The time of a row's first field in ms (0 when it reads as none).
     double rowMsecs(int row) const;
 
-    // The rows behind the curves: how many, a row's first field (null beyond the rows), and the
-    // table brought to a row. The plain canvas reads its store, shown one page at a time.
-    virtual int rowCount() const;
-    virtual QString rowText(int row) const;
+    // The rows behind the curves, in the row store: how many, a row's first field (null beyond
+    // the rows), and the table brought to a row. The plain canvas shows one page at a time.
+    int rowCount() const;
+    QString rowText(int row) const;
     virtual void showRow(int row);
+    // The data table: the columns of a file opened (its "Order" column hidden), the rows shown
+    // after a load, and everything in it cleared.
+    virtual void setTableColumns(const QStringList& header, bool orderColumn);
+    virtual void showLoadedRows(bool newFile);
+    virtual void clearTable();
+    // The data table as it is shown (what "Export" writes).
+    virtual QAbstractItemModel* shownTable() const;
+
+    // A labelled light grey line on the strip at key, the text's blanks turned into line breaks
+    // (date over time); the line goes with its label, and clearing the marks removes both.
+    void addMark(double key, const QString& text);
+
+    // The same operations under the names the plain and the interpolating canvas also go by:
+    // the tracker switch, a fixed mark, and the T0, T1, T2 marks of the comparison plot made and
+    // placed (placed only while the comparison plot has curves).
+    void setTracking(bool on);
+    void fixMarkAt(double key);
+    void createCompareMarks(QCustomPlot* plot);
+    void updateCompareMarks(QCustomPlot* plot, double t0, double t1, double t2);
 
 signals:
     void hideSelect();
@@ -96,9 +121,6 @@ public slots:
     void clearComparePlot();
 
 protected:
-    // A canvas whose rows live in its table alone: no store is made.
-    UiInputDrop(QWidget* parent, bool withStorage);
-
     // The cursor's row and its time text on the strip at key.
     virtual int cursorRow(double key) const;
     virtual QString cursorText(double key) const;

@@ -31,7 +31,12 @@ void UiInput::exportTable()
 {
     const QString proposed = OutputDirectory::instance().filePath(
         tr("Wave") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")));
-    exportTableAsCsv(this, canvas->tablegrid, proposed);
+    exportTableAsCsv(this, canvas->shownTable(), proposed);
+}
+
+void UiInput::exportZoomWindowCsv()
+{
+    exportRangeData();
 }
 
 void UiInput::exportRangeData()

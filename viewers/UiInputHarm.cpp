@@ -3,6 +3,7 @@
 #include "toolkit/widgets/CustomBars.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "viewers/UiInputDropHarm.h"
+#include "viewers/data/HarmonicSources.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -133,7 +134,8 @@ QSharedPointer<QCPAxisTickerText> UiInputHarm::orderTicker() const
 
 int UiInputHarm::maxOrder() const
 {
-    return orderColumns.value(0).toInt();
+    // The loader refuses higher orders; a caller that fills the lists itself is held to them too.
+    return std::min(orderColumns.value(0).toInt(), HarmonicSources::kMaxOrder);
 }
 
 void UiInputHarm::selectColor(QTreeWidgetItem* item, int)

@@ -7,13 +7,14 @@
 
 #include <QDateTime>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <qcustomplot.h>
 
 void UiInputHarm::exportCsv()
 {
     const QString proposed = OutputDirectory::instance().filePath(
         tr("harmonic") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")));
-    exportTableAsCsv(this, plotPanel->tablegrid, proposed);
+    exportTableAsCsv(this, plotPanel->tablegrid->model(), proposed);
 }
 
 void UiInputHarm::exportPlotPng()

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QDir>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -30,16 +31,28 @@ QColor sourceColour()
 bool UiInputHarm::loadHarmonicCsv(const QString& path)
 {
     HarmonicCsvFile file;
-    if (!file.read(path))
+    if (!file.open(path)) {
+        QMessageBox::warning(this, tr("Prompt"), file.error);
         return false;
-    QTableWidget* table = plotPanel->tablegrid;
+    }
     const QStringList& header = file.header;
+    const int firstColumn = HarmonicSources::firstScannedColumn(header);
+    const HarmonicSources found = HarmonicSources::fromHeader(header, firstColumn);
+    if (found.maxOrder > HarmonicSources::kMaxOrder) {
+        QMessageBox::warning(this, tr("Prompt"),
+                             tr("%1 is not opened: its column \"%2\" names the harmonic order %3, above the %4 orders "
+                                "the viewer shows.")
+                                 .arg(QDir::toNativeSeparators(path), header.value(found.maxOrderColumn))
+                                 .arg(found.maxOrder)
+                                 .arg(HarmonicSources::kMaxOrder));
+        return false;
+    }
+    QTableWidget* table = plotPanel->tablegrid;
     const int fields = int(header.size());
     table->setRowCount(0);
     table->setColumnCount(fields);
     table->setHorizontalHeaderLabels(header);
     table->setColumnWidth(0, 160);
-    const int firstColumn = HarmonicSources::firstScannedColumn(header);
     if (firstColumn == 2)
         table->setColumnWidth(1, 0);
 
@@ -48,7 +61,6 @@ bool UiInputHarm::loadHarmonicCsv(const QString& path)
     top->setText(0, tr("Data source (harmonic)"));
     sourceTree->addTopLevelItem(top);
 
-    const HarmonicSources found = HarmonicSources::fromHeader(header, firstColumn);
     const QString n = QString::number(found.maxOrder);
     sourceNames = QStringList{n};
     orderColumns = QStringList{n};
@@ -68,15 +80,29 @@ bool UiInputHarm::loadHarmonicCsv(const QString& path)
     }
     sourceTree->expandAll();
 
-    // Every line after the header is a row, the last one included.
-    const int rows = int(file.rows.size());
+    // Every line after the header is a row, the last one included, as far as the cells go.
+    const int rows = int(file.rowLimit());
     table->setRowCount(rows);
     rowSpin->setMaximum(rows);
-    for (int i = 0; i < rows; ++i) {
-        const QStringList& line = file.rows.at(i);
+    table->setUpdatesEnabled(false);
+    const bool read = file.readRows([table](qint64 row, const QList<QByteArrayView>& line) {
         for (int j = 0; j < line.size(); ++j)
-            table->setItem(i, j, new QTableWidgetItem(line.at(j)));
+            table->setItem(int(row), j, new QTableWidgetItem(QString::fromUtf8(line.at(j))));
+    });
+    table->setUpdatesEnabled(true);
+    if (!read) {
+        QMessageBox::warning(this, tr("Prompt"), file.error);
+        table->setRowCount(0);
+        return false;
     }
+    if (file.cut())
+        QMessageBox::warning(this, tr("Prompt"),
+                             tr("%1 holds %2 rows of %3 columns; only the first %4 rows are read (%5 cells).")
+                                 .arg(QDir::toNativeSeparators(path))
+                                 .arg(file.lineCount)
+                                 .arg(fields)
+                                 .arg(rows)
+                                 .arg(HarmonicCsvFile::kMaxCells));
 
     barsGroup = new QCPBarsGroup(plotPanel->plotMBar);
     barsGroup->setSpacingType(QCPBarsGroup::stAbsolute);

@@ -1,47 +1,87 @@
 #include "viewers/UiInputLerpDrop.h"
 
 #include "toolkit/plot/TestPanelStyle.h"
+#include "viewers/data/DataStorage.h"
+#include "viewers/data/DataStorageModel.h"
+#include "viewers/data/ShownText.h"
 #include "viewers/data/TableTimeLerp.h"
+#include "viewers/MyTicker.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <cmath>
 
-namespace {
-const QColor kMarkGrey(0xc0, 0xc0, 0xc0);
-}
-
 UiInputLerpDrop::UiInputLerpDrop(QWidget* parent)
-    : UiInputDrop(parent, false)
+    : UiInputDrop(parent)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     tabpg->setTabToolTip(0, tr("Sampled data"));
     tabpg->setTabToolTip(1, tr("Note: comparison curves are not interpolation-optimized"));
-    tablegrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every row is in the table, through a view over the store: the item table of the plain
+    // canvas gives its place to it.
+    tableModel = new DataStorageModel(storage, this);
+    tableView = new QTableView;
+    tableView->setObjectName(QStringLiteral("tablegrid"));
+    tableView->setModel(tableModel);
+    tableView->setSizePolicy(tablegrid->sizePolicy());
+    tableView->setStyleSheet(tablegrid->styleSheet());
+    tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableView->setDragDropMode(QAbstractItemView::NoDragDrop);
+    tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    splitter2->replaceWidget(splitter2->indexOf(tablegrid), tableView);
+    delete tablegrid;
+    tablegrid = nullptr;
     // Comparison keys are samples of the 12800 per second time base, not rows.
     m_zoomMarks.style.msAt = nullptr;
 }
 
-int UiInputLerpDrop::rowCount() const
+void UiInputLerpDrop::setColumns(const QStringList& names)
 {
-    return tablegrid ? tablegrid->rowCount() : 0;
+    storage->clear();
+    storage->setColumnNames(names);
+    tableModel->sync();
 }
 
-QString UiInputLerpDrop::rowText(int row) const
+void UiInputLerpDrop::appendRows(const QList<QStringList>& rows)
 {
-    const QTableWidgetItem* item = tablegrid ? tablegrid->item(row, 0) : nullptr;
-    return item ? item->text() : QString();
+    storage->appendRows(rows);
+    tableModel->sync();
+    tableView->scrollToBottom();
 }
 
 void UiInputLerpDrop::showRow(int row)
 {
-    tablegrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    if (tablegrid->item(row, 0))
-        tablegrid->verticalScrollBar()->setValue(row);
+    tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (row >= 0 && row < tableModel->rowCount())
+        tableView->scrollTo(tableModel->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+void UiInputLerpDrop::setTableColumns(const QStringList&, bool orderColumn)
+{
+    tableModel->sync();
+    tableView->setColumnWidth(0, 180);
+    if (orderColumn)
+        tableView->setColumnWidth(1, 0);
+}
+
+void UiInputLerpDrop::showLoadedRows(bool)
+{
+    tableModel->sync();
+}
+
+void UiInputLerpDrop::clearTable()
+{
+    tableModel->sync();
+}
+
+QAbstractItemModel* UiInputLerpDrop::shownTable() const
+{
+    return tableModel;
 }
 
 int UiInputLerpDrop::cursorRow(double key) const
@@ -52,33 +92,9 @@ int UiInputLerpDrop::cursorRow(double key) const
 QString UiInputLerpDrop::cursorText(double key) const
 {
     const int row = cursorRow(key);
-    const QTableWidgetItem* item = tablegrid->item(row, 0);
-    if (!item)
+    if (row < 0 || row >= rowCount())
         return {};
-    const QTableWidgetItem* next = tablegrid->item(row + 1, 0);
-    return TableTimeLerp::cursorLabel(item->text().trimmed(), next != nullptr, next ? next->text() : QString(), key);
-}
-
-void UiInputLerpDrop::addMark(double key, const QString& text)
-{
-    QCPItemText* label = addStripLabel(key, QString(text).replace(QLatin1Char(' '), QLatin1Char('\n')), kMarkGrey, 10);
-    addMarkLine(label, key);
-    label->setSelectable(true);
-    widget_axis->replot(QCustomPlot::rpQueuedReplot);
-}
-
-QTableWidget* UiInputLerpDrop::takeTable()
-{
-    QTableWidget* old = tablegrid;
-    auto* fresh = TestPanelStyle::makeValueTable(nullptr);
-    fresh->setColumnCount(old->columnCount());
-    for (int c = 0; c < old->columnCount(); ++c) {
-        if (const QTableWidgetItem* header = old->horizontalHeaderItem(c))
-            fresh->setHorizontalHeaderItem(c, header->clone());
-        fresh->setColumnWidth(c, old->columnWidth(c));
-    }
-    splitter2->replaceWidget(splitter2->indexOf(old), fresh);
-    old->setParent(nullptr);
-    tablegrid = fresh;
-    return old;
+    const bool hasNext = row + 1 < rowCount();
+    return shownText(TableTimeLerp::cursorLabel(rowText(row).trimmed(), hasNext, hasNext ? rowText(row + 1) : QString(), key),
+                     MyTicker::kLabelChars);
 }

@@ -2,11 +2,14 @@
 
 #include "viewers/UiInputDrop.h"
 
-// The plot canvas of the interpolating CSV viewer: the plain viewer's canvas over a data table
-// that holds every row itself (no row store). A key between two rows is a time between their
-// time stamps: the cursor's label on the strip reads the linearly interpolated time. The
-// comparison plot keys are samples (0.078125 ms each). Instrument pages label the blocks they
-// append with addMark.
+class DataStorageModel;
+class QTableView;
+
+// The plot canvas of the interpolating CSV viewer: the plain viewer's canvas whose data table
+// shows every stored row (a view over the row store, not a page of copied items). A key between
+// two rows is a time between their time stamps: the cursor's label on the strip reads the linearly
+// interpolated time. The comparison plot keys are samples (0.078125 ms each). Instrument pages
+// set the columns, append the rows they recall and label each block with addMark.
 class UiInputLerpDrop : public UiInputDrop
 {
     Q_OBJECT
@@ -14,17 +17,20 @@ class UiInputLerpDrop : public UiInputDrop
 public:
     explicit UiInputLerpDrop(QWidget* parent = nullptr);
 
-    // A labelled light grey line on the strip at key, the text's blanks turned into line breaks
-    // (date over time); the line goes with its label, and clearing the marks removes both.
-    void addMark(double key, const QString& text);
+    // The data table: the row store's rows in a view (the canvas's "tablegrid").
+    QTableView* tableView = nullptr;
+    DataStorageModel* tableModel = nullptr;
 
-    int rowCount() const override;
-    QString rowText(int row) const override;
+    // The table's columns set by a caller that fills the rows itself; stored rows are dropped.
+    void setColumns(const QStringList& names);
+    // Rows appended to the store and shown, the table scrolled to the last of them.
+    void appendRows(const QList<QStringList>& rows);
+
     void showRow(int row) override;
-
-    // The data table handed over, and an empty one with the same columns put in its place. The
-    // caller owns the returned table; the canvas no longer refers to it.
-    QTableWidget* takeTable();
+    void setTableColumns(const QStringList& header, bool orderColumn) override;
+    void showLoadedRows(bool newFile) override;
+    void clearTable() override;
+    QAbstractItemModel* shownTable() const override;
 
 protected:
     int cursorRow(double key) const override;

@@ -3,7 +3,7 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/shared/ProcessingMessage.h"
 #include "viewers/UiInputDrop.h"
-#include "viewers/data/CsvFileReader.h"
+#include "viewers/data/CsvViewerLoad.h"
 #include "viewers/data/DataStorage.h"
 
 #include "app/services/messgeWindow.h"
@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QThread>
@@ -33,16 +34,42 @@ QColor randomColour()
     return QColor::fromHsl(hue, saturation, lightness, 255);
 }
 
+// The overlay closed, after half a second with the final text when there is one.
 void finishOverlay(const QString& text)
 {
     busyOverlayShown = false;
     if (!busyOverlay)
         return;
-    busyOverlay->label->setText(text);
-    QThread::msleep(500);
+    if (!text.isEmpty()) {
+        busyOverlay->label->setText(text);
+        QThread::msleep(500);
+    }
     busyOverlay->close();
 }
 } // namespace
+
+// The window held busy for the length of a scope (see m_busy); leaving it carries out a close
+// asked for meanwhile. A window destroyed meanwhile is not touched.
+class UiInput::BusyScope
+{
+public:
+    explicit BusyScope(UiInput* window)
+        : m_window(window)
+    {
+        ++window->m_busy;
+    }
+    ~BusyScope()
+    {
+        if (m_window)
+            m_window->endBusy();
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+    bool alive() const { return !m_window.isNull(); }
+
+private:
+    QPointer<UiInput> m_window;
+};
 
 QTreeWidgetItem* UiInput::addSourceItems(const QString& path, const QStringList& header, bool newFile)
 {
@@ -50,17 +77,9 @@ QTreeWidgetItem* UiInput::addSourceItems(const QString& path, const QStringList&
     auto* fileItem = new QTreeWidgetItem(0);
     fileItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     const QString fileName = path.section(QLatin1Char('/'), -1);
-    QTableWidget* table = canvas->tablegrid;
     if (newFile) {
-        table->setRowCount(0);
-        table->setColumnCount(n);
-        table->setHorizontalHeaderLabels(header);
-        table->setColumnWidth(0, 180);
-        int firstData = 1;
-        if (header.value(1) == QLatin1String("Order")) {
-            table->setColumnWidth(1, 0);
-            firstData = 2;
-        }
+        const int firstData = header.value(1) == QLatin1String("Order") ? 2 : 1;
+        canvas->setTableColumns(header, firstData == 2);
         setWindowTitle(path);
         fileItem->setText(0, tr("Data-source") + QLatin1Char('-') + fileName);
         fileItem->setToolTip(0, path);
@@ -74,66 +93,82 @@ QTreeWidgetItem* UiInput::addSourceItems(const QString& path, const QStringList&
         }
         dataSourceTree->expandAll();
     } else {
-        fileItem->setText(0, tr("Data-source") + QLatin1Char('-') + (table->columnCount() == n ? fileName : tr("Mismatch")));
+        const bool fits = canvas->storage->columnNameCount() == n;
+        fileItem->setText(0, tr("Data-source") + QLatin1Char('-') + (fits ? fileName : tr("Mismatch")));
         fileItem->setToolTip(0, path);
         dataSourceTree->addTopLevelItem(fileItem);
     }
     return fileItem;
 }
 
-bool UiInput::countAndReopen(CsvFileReader& reader, QTreeWidgetItem* fileItem, qint64 start, qint64 askAbove, qint64* total)
+QString UiInput::decodeHeaderLine(const QByteArray& bytes)
 {
-    *total = start + reader.countLines();
-    if (*total > askAbove
-        && QMessageBox::warning(this, tr("Prompt"), tr("Over a million data records, continue?"),
-                                QMessageBox::Ok | QMessageBox::Cancel)
-               != QMessageBox::Ok)
-        return false;
-    if (!reader.open())
-        return false;
-    reader.readHeader();
-    if (start > 0)
-        fileItem->setText(0, fileItem->text(0) + QStringLiteral(" %0--%1").arg(start).arg(*total));
-    return true;
+    return CsvFileReader::decodeHeaderLine(bytes);
+}
+
+qint64 UiInput::askAbove() const
+{
+    return kAskAbove;
 }
 
 bool UiInput::loadCsvFile(const QString& path, bool newFile)
 {
+    // One load at a time: the events a load lets run may not start another.
+    if (m_loading)
+        return false;
+    const BusyScope busy(this);
     DataStorage* store = canvas->storage;
     if (newFile)
         store->clear();
-    CsvFileReader reader(path);
-    if (!reader.open())
+    CsvViewerLoad load(path, store);
+    qint64 lines = 0;
+    // A file that is no table is refused before anything of it is shown.
+    if (!load.readHeader() || !load.countLines(&lines)) {
+        QMessageBox::warning(nullptr, tr("Prompt"), load.error());
         return false;
-    const QStringList header = reader.readHeader();
-    store->setColumnNames(header);
+    }
+    const QStringList& header = load.header();
+    if (newFile)
+        store->setColumnNames(header);
     QTreeWidgetItem* fileItem = addSourceItems(path, header, newFile);
-    const QString fileName = path.section(QLatin1Char('/'), -1);
     const qint64 start = newFile ? 0 : store->rowCount();
-    qint64 total = 0;
-    if (!countAndReopen(reader, fileItem, start, kAskAbove, &total))
+    const qint64 total = start + lines;
+    if (total > askAbove()
+        && QMessageBox::warning(nullptr, tr("Prompt"), tr("Over a million data records, continue?"),
+                                QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok)
         return false;
-    const qint64 read = reader.readRows(kMaxRows, kBatch, [store](QList<QByteArray>& rows) {
-        store->appendPackedRows(rows);
+    if (start > 0)
+        fileItem->setText(0, fileItem->text(0) + QStringLiteral(" %0--%1").arg(start).arg(total));
+
+    // The rows come in with pauses for the event loop, in which the window may be closed (the
+    // load stops and the window closes after it) or even destroyed (nothing of it is touched then).
+    m_loading = true;
+    const bool read = load.readRows(kMaxRows, start + std::min(lines, kMaxRows), kBatch, [this, &busy] {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return true;
+        return busy.alive() && !m_closeAsked;
     });
-    if (read >= kMaxRows)
+    if (!busy.alive())
+        return false;
+    m_loading = false;
+    if (!read) {
+        if (newFile)
+            store->clear();
+        else
+            store->truncate(int(start));
+        canvas->showLoadedRows(newFile);
+        if (!m_closeAsked)
+            QMessageBox::warning(nullptr, tr("Prompt"), load.error());
+        return false;
+    }
+    if (load.rowsRead() >= kMaxRows)
         QMessageBox::warning(nullptr, tr("Prompt"),
                              tr("Data exceeds 10 million rows, only the first 10 million rows will be read."));
     callWaveAction->setVisible(false);
-    if (reader.badTimeCount > 0) {
-        QStringList lines;
-        for (int i = 0; i < reader.badTimeLines.size(); ++i)
-            lines << tr("Line %1: \"%2\"").arg(reader.badTimeLines[i]).arg(reader.badTimeTexts[i]);
-        QString text = tr("%1 row(s) of %2 have a time that cannot be read:").arg(reader.badTimeCount).arg(fileName)
-            + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
-        if (reader.badTimeCount > reader.badTimeLines.size())
-            text += QLatin1Char('\n') + tr("and %1 more.").arg(reader.badTimeCount - reader.badTimeLines.size());
-        QMessageBox::warning(nullptr, tr("Prompt"), text);
-    }
-    if (newFile && store->rowCount() > 0)
-        canvas->showPageAt(0);
+    const QString badTimes = load.badTimeReport(path.section(QLatin1Char('/'), -1));
+    if (!badTimes.isEmpty())
+        QMessageBox::warning(nullptr, tr("Prompt"), badTimes);
+    canvas->showLoadedRows(newFile);
     return true;
 }
 
@@ -143,21 +178,35 @@ void UiInput::openFromList(const QString& path)
                              QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
+    const BusyScope busy(this);
     showProcessingMessage(tr("Data processing..."));
     clearMarksAndCurves();
-    canvas->tablegrid->clear();
+    canvas->clearTable();
     dataSourceTree->clear();
-    loadCsvFile(path, true);
-    finishOverlay(tr("Open data successfully"));
+    const bool loaded = loadCsvFile(path, true);
+    finishOverlay(loaded ? tr("Open data successfully") : QString());
 }
 
 void UiInput::appendFiles(const QStringList& paths)
 {
+    const BusyScope busy(this);
     showProcessingMessage(tr("Data processing..."));
     clearMarksAndCurves();
-    for (const QString& path : paths)
-        loadCsvFile(path, false);
-    finishOverlay(tr("Append data successfully"));
+    bool all = true;
+    for (const QString& path : paths) {
+        all = loadCsvFile(path, false) && all;
+        if (!busy.alive() || m_closeAsked)
+            break;
+    }
+    finishOverlay(all ? tr("Append data successfully") : QString());
+}
+
+void UiInput::endBusy()
+{
+    if (--m_busy > 0 || !m_closeAsked)
+        return;
+    m_closeAsked = false;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void UiInput::treeViewDclick(QModelIndex index)

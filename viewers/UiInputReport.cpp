@@ -73,6 +73,11 @@ void insertPicture(QTextCursor& cursor, QTextDocument* document, const QString& 
 }
 } // namespace
 
+QString UiInput::reportHtml() const
+{
+    return buildReportHtml();
+}
+
 QString UiInput::buildReportHtml() const
 {
     QCustomPlot* plot = canvas->plotQh->plot();

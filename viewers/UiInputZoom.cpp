@@ -6,6 +6,8 @@
 #include "viewers/UiInputDrop.h"
 #include "viewers/data/CsvTimeStamp.h"
 #include "viewers/data/DataStorage.h"
+#include "viewers/data/ShownText.h"
+#include "viewers/MyTicker.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -53,7 +55,7 @@ void UiInput::placeBandLabels(bool, bool, bool)
 UiInput::EdgeTime UiInput::edgeTime(double key) const
 {
     EdgeTime edge;
-    edge.cell = rowTime(edgeRow(key));
+    edge.cell = shownText(rowTime(edgeRow(key)), MyTicker::kLabelChars);
     edge.found = !edge.cell.isEmpty();
     edge.label = QString(edge.cell).replace(QLatin1Char(' '), QLatin1Char('\n'));
     edge.ms = CsvTimeStamp::msecs(edge.cell);
@@ -186,6 +188,12 @@ void UiInput::toggleZoomWindow()
     exportDataAction->setVisible(zoomWindowOn);
     exportCurveAction->setVisible(!zoomWindowOn);
     canvas->plotQh->plot()->replot(QCustomPlot::rpRefreshHint);
+}
+
+void UiInput::toggleZoomWindowIfPlotted()
+{
+    if (canvas->plotQh->plot()->graphCount() > 0)
+        toggleZoomWindow();
 }
 
 void UiInput::recordZoomStep()

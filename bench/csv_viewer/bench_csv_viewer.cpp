@@ -6,6 +6,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_csv_viewer [file.csv] [megabytes]
 
+#include "bench/csv_viewer/ViewerBench.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "viewers/UiInput.h"
@@ -77,17 +78,6 @@ void generate(const QString& path, qint64 bytes)
     file.write(block);
 }
 
-void answerBoxes()
-{
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                ok->click();
-    });
-    timer->start(50);
-}
-
 double redrawMs(QCustomPlot* plot, int times)
 {
     plot->replot();
@@ -130,7 +120,7 @@ int main(int argc, char** argv)
                     timer.elapsed() / 1000.0, statusKb("VmHWM:") / 1024.0, (statusKb("VmHWM:") - baseKb) / 1024.0);
     }
 
-    answerBoxes();
+    ViewerBench::answerBoxes();
     auto* viewer = new UiInput;
     viewer->resize(1920, 1080);
     viewer->show();

@@ -2,6 +2,7 @@
 
 #include "app/CommandRegistry.h"
 #include "app/services/AppSettings.h"
+#include "app/services/messgeWindow.h"
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/support/TestPaths.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -25,6 +26,14 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTreeWidgetItemIterator>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFileSystemModel>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QTreeView>
+#include <QWindow>
+#include <QtTest>
 
 #include <memory>
 
@@ -186,6 +195,65 @@ void mouse(QWidget* widget, int type, const QPoint& at, int button, int buttons,
     QMouseEvent event(QEvent::Type(type), QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::MouseButton(button),
                       Qt::MouseButtons(buttons), Qt::KeyboardModifiers(modifiers));
     QApplication::sendEvent(widget, &event);
+}
+
+QString largeFile(const QString& path, int rows)
+{
+    QByteArray bytes = "Time,U1,U2\n";
+    bytes.reserve(qsizetype(rows) * 40);
+    const QDateTime start(QDate(2024, 3, 1), QTime(10, 0, 0));
+    for (int r = 0; r + 1 < rows; ++r)
+        bytes += start.addMSecs(r).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz")).toLatin1() + ','
+            + QByteArray::number(r % 100) + ',' + QByteArray::number(-r % 50) + '\n';
+    bytes += "never,1,2\n";
+    return writeFile(path, bytes);
+}
+
+void closeFromTitleBarSoon(QWidget* window)
+{
+    QTimer::singleShot(0, window, [window] {
+        if (QWindow* handle = window->windowHandle())
+            QCoreApplication::postEvent(handle, new QCloseEvent);
+    });
+}
+
+void openFromListWhileClosing(UiInput* viewer, const QString& path)
+{
+    QPointer<UiInput> alive(viewer);
+    viewer->fileView->setRootIndex(viewer->fileModel->setRootPath(QFileInfo(path).absolutePath()));
+    QModelIndex index;
+    QTRY_VERIFY((index = viewer->fileModel->index(path)).isValid());
+    // The close comes in once the busy overlay stands, that is while the rows load.
+    QElapsedTimer clock;
+    auto* timer = new QTimer(viewer);
+    QObject::connect(timer, &QTimer::timeout, viewer, [viewer, timer, &clock] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<messgeWindow*>(widget) && widget->isVisible()) {
+                timer->stop();
+                clock.start();
+                QCoreApplication::postEvent(viewer->windowHandle(), new QCloseEvent);
+            }
+    });
+    timer->start(0);
+    viewer->treeViewDclick(index);
+    QTRY_VERIFY(!alive);
+    qInfo("the window went %lld ms after the close came in", clock.elapsed());
+}
+
+std::shared_ptr<bool> closeReleaseDialogWhenShown(QObject* owner)
+{
+    auto closed = std::make_shared<bool>(false);
+    auto* timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, timer, [closed] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QProgressDialog*>(widget);
+                dialog && dialog->isVisible() && dialog->labelText().startsWith(QLatin1String("Releasing data"))) {
+                QCoreApplication::postEvent(dialog->windowHandle(), new QCloseEvent);
+                *closed = true;
+            }
+    });
+    timer->start(0);
+    return closed;
 }
 
 } // namespace CsvViewerFixture

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class MainWindow;
+class QObject;
 class QTreeWidgetItem;
 class QWidget;
 class UiInput;
@@ -40,4 +43,17 @@ UiInput* openWithColumns(MainWindow* window, const QString& path, const QStringL
 QTreeWidgetItem* columnItem(UiInput* viewer, const QString& name);
 bool dropColumn(UiInput* viewer, const QString& name);
 void mouse(QWidget* widget, int type, const QPoint& at, int button = 0, int buttons = 0, int modifiers = 0);
+
+// A file of `rows` rows a millisecond apart whose last row has a time that cannot be read, so that
+// a load that reaches its end says so.
+QString largeFile(const QString& path, int rows);
+// The window's title bar close, as the window system sends it, at the next turn of the event loop.
+void closeFromTitleBarSoon(QWidget* window);
+// path opened from the viewer's file list (a double click, its question answered by boxes the
+// caller keeps), with a close of the window coming in while the rows load; returns once the
+// window is gone (a viewer deleted on close).
+void openFromListWhileClosing(UiInput* viewer, const QString& path);
+// From now on, the release's progress dialog is closed from its title bar as soon as it shows;
+// the flag tells whether one was.
+std::shared_ptr<bool> closeReleaseDialogWhenShown(QObject* owner);
 }

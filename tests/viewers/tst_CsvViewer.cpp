@@ -11,14 +11,22 @@
 #include "toolkit/plot/XyTraceLine.h"
 #include "toolkit/plot/XyTracer.h"
 #include "viewers/EnvelopeGraph.h"
+#include "viewers/MyTicker.h"
+#include "viewers/UiInputDropHarm.h"
+#include "viewers/UiInputHarm.h"
+#include "app/CommandRegistry.h"
+#include "toolkit/widgets/DragTreeWidget.h"
 #include "viewers/UiInput.h"
 #include "viewers/UiInputDrop.h"
 #include "viewers/data/CsvTimeStamp.h"
 #include "viewers/data/DataStorage.h"
+#include "viewers/data/DataStorageModel.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QPointer>
+#include <QRandomGenerator>
 #include <QProcess>
 #include <QTableWidget>
 #include <QToolButton>
@@ -32,7 +40,8 @@ using namespace CsvViewerFixture;
 // command (the program's own LVRT and fault recorder exports and hand-made files with each time
 // form and empty fields), columns dropped as curves, the cursor, marks, zoom window, read-out and
 // zoom history driven by mouse and keys, the report printed to PDF and read by pdftotext, and the
-// CSV exports read back against the rows on screen.
+// CSV exports read back against the rows on screen; both line viewers closed during a load, the
+// release dialog closed, and files that are no table refused by all three viewers.
 class TstCsvViewer : public QObject
 {
     Q_OBJECT
@@ -46,6 +55,13 @@ private slots:
     void reportAndExports();
     void unreadableTimesAreReportedByLine();
     void curvesDrawEachPixelColumnsMinMax();
+    void closingDuringALoadStopsIt_data();
+    void closingDuringALoadStopsIt();
+    void closingTheReleaseDialogKeepsTheProgramUp();
+    void filesThatAreNoTableAreRefused_data();
+    void filesThatAreNoTableAreRefused();
+    void longTimeTextsAreShownCut();
+    void operationsNoToolCallsDoWhatTheySay();
 
 private:
     // The hand-made file opened by the command, with these columns dropped as curves.
@@ -381,6 +397,219 @@ void TstCsvViewer::curvesDrawEachPixelColumnsMinMax()
     plot.xAxis->setRange(500000, 500400);
     line = graph->line();
     QVERIFY(std::any_of(line.cbegin(), line.cend(), [](const QCPGraphData& p) { return p.key == 500123 && p.value == 100.0; }));
+
+    // A dense channel (a period of 256 rows, a thousand periods per pixel column) drawn: every
+    // pixel column between its first and its last point crosses the zero line, none is left dark.
+    QVector<double> sine(2000000);
+    for (int i = 0; i < sine.size(); ++i)
+        sine[i] = std::sin(i * 2 * M_PI / 256.0);
+    graph->setRowValues(sine);
+    graph->setPen(QPen(Qt::red));
+    plot.setBackground(Qt::white);
+    // As on the viewer's chart: nothing antialiased.
+    plot.setNotAntialiasedElements(QCP::aeAll);
+    plot.xAxis->setRange(0, sine.size() - 1); // as the viewer fits a new curve
+    plot.yAxis->setRange(-2, 2);
+    plot.yAxis->setTicks(false); // its tick marks would lie over the curve's first columns
+    const QImage image = plot.toPixmap(800, 300).toImage();
+    const int zeroLine = int(std::lround(plot.yAxis->coordToPixel(0)));
+    const int first = int(std::ceil(plot.xAxis->coordToPixel(0))) + 1;
+    const int last = int(std::floor(plot.xAxis->coordToPixel(sine.size() - 1))) - 1;
+    QVERIFY(last - first > 600);
+    QList<int> dark;
+    for (int x = first; x <= last; ++x)
+        if (const QColor c = image.pixelColor(x, zeroLine); c.red() < 200 || c.green() > 100)
+            dark << x;
+    QVERIFY2(dark.isEmpty(), qPrintable(QStringLiteral("%1 of %2 columns dark, the first at %3").arg(dark.size()).arg(last - first + 1).arg(dark.value(0))));
+}
+
+void TstCsvViewer::closingDuringALoadStopsIt_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("plain viewer") << "equ_apply_input";
+    QTest::newRow("interpolating viewer") << "equ_apply_inlerp";
+}
+
+// Another file opened from the list of a viewer opened by its command, and the window closed while
+// those rows load: the load stops, the window goes, the program goes on.
+void TstCsvViewer::closingDuringALoadStopsIt()
+{
+    QFETCH(QString, command);
+    BoxAnswerer boxes;
+    boxes.questionAnswer = QMessageBox::Ok;
+    const QString big = largeFile(m_dir + "/big.csv", 300000);
+    QPointer<UiInput> viewer = openWithColumns(m_window.get(), writeFile(m_dir + "/hand.csv", handMadeFile()), {"U1"}, command);
+    QVERIFY(viewer);
+    openFromListWhileClosing(viewer, big);
+    QVERIFY(!viewer);
+    QCOMPARE(boxes.count("Prompt"), 1); // the question only: the load never reached the last row
+    QVERIFY(m_window->isVisible());
+}
+
+// A viewer of more than 100000 rows closed, and the release's dialog closed by the user while the
+// rows go: the release goes on to the end, nothing of the dialog is used after it went.
+void TstCsvViewer::closingTheReleaseDialogKeepsTheProgramUp()
+{
+    BoxAnswerer boxes;
+    const QString big = largeFile(m_dir + "/big.csv", 300000);
+    QPointer<UiInput> viewer = openFromMainWindow(m_window.get(), big);
+    QVERIFY(viewer);
+    QCOMPARE(viewer->canvas->storage->rowCount(), 300000);
+    QVERIFY2(boxes.lastText("Prompt").contains("Line 300001: \"never\""), qPrintable(boxes.texts.join("|")));
+    QPointer<DataStorage> store = viewer->canvas->storage;
+    const std::shared_ptr<bool> dialogClosed = closeReleaseDialogWhenShown(this);
+    viewer->close();
+    QVERIFY(*dialogClosed);
+    QVERIFY(!store || store->rowCount() == 0);
+    QTRY_VERIFY(!viewer);
+    QVERIFY(m_window->isVisible());
+}
+
+void TstCsvViewer::filesThatAreNoTableAreRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QString>("says");
+    for (const QString& command : {QStringLiteral("equ_apply_input"), QStringLiteral("equ_apply_inlerp"),
+                                   QStringLiteral("equ_apply_inharm")}) {
+        QTest::newRow(qPrintable(command + ", one 50 MB line")) << command << QByteArray("line") << "line 1 is longer than 1048576 bytes";
+        QTest::newRow(qPrintable(command + ", random bytes")) << command << QByteArray("noise") << "is not a CSV table";
+    }
+    QTest::newRow("harmonic order 100000000") << "equ_apply_inharm" << QByteArray("Time,U(0),U(1),U(100000000)\nt,1,2,3\n")
+                                              << "names the harmonic order 100000000, above the 1000 orders";
+    QTest::newRow("harmonic order 2147483647") << "equ_apply_inharm" << QByteArray("Time,U(0),U(2147483647)\nt,1,2\n")
+                                               << "names the harmonic order 2147483647";
+}
+
+// Each viewer opened by its command on a file that is no table it can show: a message names the
+// file and the limit, no curve and no table of it appear, and the program answers.
+void TstCsvViewer::filesThatAreNoTableAreRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, says);
+    QByteArray bytes = kind;
+    if (kind == "line") {
+        bytes = QByteArray(50 << 20, '5');
+    } else if (kind == "noise") {
+        bytes.resize(1 << 20);
+        QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    }
+    const QString path = writeFile(m_dir + "/refused.csv", bytes);
+    BoxAnswerer boxes;
+    const QWidgetList before = QApplication::topLevelWidgets();
+    answerNextFileDialog(path);
+    CommandRegistry::instance().execute(command, false);
+    QVERIFY2(boxes.lastText("Prompt").contains(says) && boxes.lastText("Prompt").contains(QDir::toNativeSeparators(path)),
+             qPrintable(boxes.texts.join("|")));
+    std::unique_ptr<UiInputHarm> harmonic;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (before.contains(widget))
+            continue;
+        if (auto* viewer = qobject_cast<UiInput*>(widget)) {
+            QVERIFY(!viewer->isVisible());
+            QCOMPARE(viewer->canvas->storage->rowCount(), 0);
+        } else if (auto* shown = qobject_cast<UiInputHarm*>(widget)) {
+            harmonic.reset(shown);
+        }
+    }
+    if (harmonic) {
+        QCOMPARE(harmonic->plotPanel->tablegrid->rowCount(), 0);
+        QCOMPARE(harmonic->sourceTree->topLevelItemCount(), 0);
+    }
+    QVERIFY(m_window->isVisible());
+    QFile::remove(path);
+}
+
+// A time field of a megabyte opens; wherever a time is shown it is shown by its start.
+void TstCsvViewer::longTimeTextsAreShownCut()
+{
+    BoxAnswerer boxes;
+    QByteArray bytes = "Time,U1\n" + QByteArray(1000000, 't') + ",1\n";
+    for (int r = 1; r < 20; ++r)
+        bytes += "2024-03-01 10:00:00:" + QByteArray::number(100 + r) + "," + QByteArray::number(r) + "\n";
+    UiInput* viewer = openWithColumns(m_window.get(), writeFile(m_dir + "/long-time.csv", bytes), {"U1"});
+    QVERIFY(viewer);
+    QCOMPARE(viewer->canvas->storage->rowCount(), 20);
+    QVERIFY2(boxes.lastText("Prompt").contains("Line 2: \"" + QString(40, 't') + QChar(0x2026) + "\""), qPrintable(boxes.texts.join("|")));
+    QCustomPlot* chart = chartOf(viewer);
+    QCustomPlot* strip = viewer->canvas->widget_axis;
+    strip->xAxis->setRange(-0.5, 19.5);
+    strip->replot();
+    chart->replot();
+    for (QCPAxis* axis : {strip->xAxis, chart->axisRect(0)->axis(QCPAxis::atTop)}) {
+        QVERIFY(!axis->tickVectorLabels().isEmpty());
+        for (const QString& label : axis->tickVectorLabels())
+            QVERIFY2(label.size() <= MyTicker::kLabelChars + 1, qPrintable(label.left(80)));
+    }
+    mouse(chart, QEvent::MouseMove, pointAt(viewer, 0.0));
+    QVERIFY(viewer->canvas->cursorLabel);
+    QVERIFY(viewer->canvas->cursorLabel->text().size() <= MyTicker::kLabelChars + 1);
+    QCOMPARE(viewer->canvas->tablegrid->item(0, 0)->text().size(), DataStorageModel::kShownChars + 1);
+}
+
+// The viewer's operations that no tool of its own calls, on a viewer opened by the command.
+void TstCsvViewer::operationsNoToolCallsDoWhatTheySay()
+{
+    BoxAnswerer boxes;
+    UiInput* viewer = openFromMainWindow(m_window.get(), writeFile(m_dir + "/hand.csv", handMadeFile()));
+    QVERIFY(viewer);
+    UiInputDrop* canvas = viewer->canvas;
+    // Without a curve the zoom window stays off; with one it toggles.
+    viewer->toggleZoomWindowIfPlotted();
+    QVERIFY(!viewer->zoomWindowOn);
+    QVERIFY(dropColumn(viewer, "U1"));
+    viewer->toggleZoomWindowIfPlotted();
+    QVERIFY(viewer->zoomWindowOn);
+    viewer->toggleZoomWindowIfPlotted();
+    QVERIFY(!viewer->zoomWindowOn);
+
+    // Rows added to the store go onto every curve, the chart showing them.
+    canvas->storage->appendRows({{"2024-03-01 10:00:02:500", "77", "1", "2"}, {"2024-03-01 10:00:02:750", "78", "", "3"}});
+    viewer->appendGraphRows(2);
+    QCPGraph* graph = chartOf(viewer)->graph(0);
+    QCOMPARE(graph->dataCount(), 12);
+    QCOMPARE(graph->data()->at(11)->value, 78.0);
+    QCOMPARE(chartOf(viewer)->xAxis->range(), QCPRange(10, 12));
+
+    // The light picture comes back; the chart is dark again afterwards.
+    const QPixmap light = viewer->lightPicture();
+    QVERIFY(!light.isNull());
+    QCOMPARE(light.toImage().pixelColor(light.width() / 2, 2), QColor(Qt::white));
+    QCOMPARE(canvas->layoutWidget1->styleSheet(), QStringLiteral("background-color: rgba(48,47,47, 255);"));
+
+    // A mark placed by the canvas, hidden and shown with every strip item, and cleared.
+    canvas->addMark(3, "2024-03-01 10:00:00:750");
+    QCPItemText* mark = nullptr;
+    for (int i = 0; i < canvas->widget_axis->itemCount(); ++i)
+        if (auto* text = qobject_cast<QCPItemText*>(canvas->widget_axis->item(i)); text && text->position->key() == 3)
+            mark = text;
+    QVERIFY(mark);
+    QCOMPARE(mark->text(), QStringLiteral("2024-03-01\n10:00:00:750"));
+    canvas->setStripItemsVisible(false);
+    QVERIFY(!mark->visible());
+    canvas->setStripItemsVisible(true);
+    QVERIFY(mark->visible());
+    canvas->clearMarksIfAny();
+    QCOMPARE(canvas->widget_axis->itemCount(), 0);
+
+    // The table's page moved by rows; a fixed mark by its other name; the tracker switch.
+    canvas->showPageAt(2);
+    canvas->movePage(3);
+    QCOMPARE(canvas->firstShownRow, 5);
+    QCOMPARE(canvas->tablegrid->verticalHeaderItem(0)->text(), QStringLiteral("5"));
+    canvas->fixMarkAt(4.0);
+    QCOMPARE(canvas->markLines.size(), 1);
+    canvas->setTracking(false);
+    QVERIFY(!canvas->trackersVisible);
+    canvas->setTracking(true);
+    QCOMPARE(viewer->reportHtml(), viewer->buildReportHtml());
+    QCOMPARE(UiInput::decodeHeaderLine(QByteArray("\xca\xb1\xbc\xe4,U1")), QString::fromUtf8("时间,U1"));
+
+    // A table of more than 100000 rows released in steps, then deleted.
+    QPointer<QTableWidget> table = new QTableWidget(120000, 2);
+    viewer->releaseTable(table);
+    QVERIFY(!table);
 }
 
 QTEST_MAIN(TstCsvViewer)

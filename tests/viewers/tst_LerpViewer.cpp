@@ -11,8 +11,10 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DataSourceMime.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "viewers/EnvelopeGraph.h"
 #include "viewers/UiInputLerp.h"
 #include "viewers/UiInputLerpDrop.h"
+#include "viewers/data/DataStorage.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -23,6 +25,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
 #include <QtTest>
@@ -35,7 +38,8 @@ using namespace CsvViewerFixture;
 // The interpolating CSV viewer as a user reaches it: files opened with the main window's command,
 // columns dropped as curves, the cursor and the zoom window's edges reading times interpolated
 // between two rows, a second file appended from the file list, the report printed to PDF and read
-// by pdftotext, the CSV exports read back, and a large table closed while it is still loading.
+// by pdftotext, the CSV exports read back, a large table released after its window closed, and
+// the curves of a large file drawn.
 class TstLerpViewer : public QObject
 {
     Q_OBJECT
@@ -53,7 +57,8 @@ private slots:
     void tickLabelsNameTheRows_data();
     void tickLabelsNameTheRows();
     void previewCopiesTheReportAsAPicture();
-    void closingWhileLoadingReleasesTheTableSafely();
+    void closingReleasesTheTableAfterTheClose();
+    void curvesOfALargeFileDrawEveryPixelColumn();
 
 private:
     UiInputLerp* open(const QString& path, const QStringList& columns);
@@ -92,6 +97,18 @@ QCustomPlot* chartOf(UiInputLerp* viewer)
 int pixelOf(UiInputLerp* viewer, double key)
 {
     return int(std::lround(chartOf(viewer)->xAxis->coordToPixel(key)));
+}
+
+// The data table as its view shows it.
+int tableRows(UiInputLerp* viewer)
+{
+    return viewer->canvas->tableView->model()->rowCount();
+}
+
+QString tableText(UiInputLerp* viewer, int row, int column)
+{
+    const QAbstractItemModel* model = viewer->canvas->tableView->model();
+    return model->data(model->index(row, column)).toString();
 }
 
 } // namespace
@@ -133,7 +150,7 @@ void TstLerpViewer::cursorReadsTheTimeBetweenTwoRows()
     const int x = pixelOf(viewer, key);
     const double at = chart->xAxis->pixelToCoord(x);
     const int row = int(std::floor(at));
-    QVERIFY(row >= 0 && row + 1 < viewer->canvas->tablegrid->rowCount());
+    QVERIFY(row >= 0 && row + 1 < tableRows(viewer));
     mouse(chart, QEvent::MouseMove, QPoint(x, chart->axisRect(0)->center().y()));
     QVERIFY(viewer->canvas->cursorLabel);
     // Rows are 1000 ms (or 0.5) apart: the label lies (at - row) of a step after the row's time.
@@ -224,16 +241,15 @@ void TstLerpViewer::appendingASecondFileKeepsTheTimeOrder()
     if (menu)
         menu->close();
 
-    QTableWidget* table = viewer->canvas->tablegrid;
-    QCOMPARE(table->rowCount(), 20);
+    QCOMPARE(tableRows(viewer), 20);
     qint64 last = -1;
     for (int r = 0; r < 20; ++r) {
-        const QDateTime t = QDateTime::fromString(table->item(r, 0)->text(), kFormat);
+        const QDateTime t = QDateTime::fromString(tableText(viewer, r, 0), kFormat);
         QVERIFY(t.isValid());
-        QVERIFY2(t.toMSecsSinceEpoch() > last, qPrintable(table->item(r, 0)->text()));
+        QVERIFY2(t.toMSecsSinceEpoch() > last, qPrintable(tableText(viewer, r, 0)));
         last = t.toMSecsSinceEpoch();
     }
-    QCOMPARE(table->item(10, 0)->text(), kStart.addSecs(1).toString(kFormat));
+    QCOMPARE(tableText(viewer, 10, 0), kStart.addSecs(1).toString(kFormat));
     QCOMPARE(viewer->dataSourceTree->topLevelItem(1)->text(0), QStringLiteral("Data-source-second.csv 10--20"));
     // Appending cleared the curves; a column dropped again spans both files, and the cursor
     // between the files' rows reads a time between them.
@@ -414,57 +430,70 @@ void TstLerpViewer::previewCopiesTheReportAsAPicture()
     QVERIFY(copied);
 }
 
-void TstLerpViewer::closingWhileLoadingReleasesTheTableSafely()
+void TstLerpViewer::closingReleasesTheTableAfterTheClose()
 {
     BoxAnswerer boxes;
-    const QString big = writeFile(m_dir + "/big.csv", timedFile(kStart, 100001, 1));
+    boxes.questionAnswer = QMessageBox::Ok;
+    const QString big = largeFile(m_dir + "/big.csv", 300000);
+    const QString small = writeFile(m_dir + "/small.csv", timedFile(kStart, 12, 100));
+    // A window its caller keeps (the instrument page's recall windows): closed with more than
+    // 100000 rows, the rows go after the close in blocks, the columns stay; the user may close
+    // the release's dialog. Shown again, the window loads anew. (A close during a load: the
+    // plain viewer's test, for both.)
     auto* viewer = new UiInputLerp;
     viewer->setAttribute(Qt::WA_QuitOnClose, false);
     viewer->show();
-    QPointer<QTableWidget> loading = viewer->canvas->tablegrid;
-    // The window is closed from the first pause the loader makes for the event loop.
-    QTimer::singleShot(0, viewer, [viewer] { viewer->close(); });
-    QVERIFY(!viewer->loadCsvFile(big, true));
-    // The table being filled was released behind the close, and the loader stopped filling it.
-    QTRY_VERIFY(!loading);
-    QTableWidget* table = viewer->canvas->tablegrid;
-    QVERIFY(table);
-    QCOMPARE(table->rowCount(), 0);
-    QCOMPARE(table->columnCount(), 3);
-    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("U2"));
-    // Shown again, the window loads into its new table.
+    QVERIFY(viewer->loadCsvFile(big, true));
+    QCOMPARE(tableRows(viewer), 300000);
+    const std::shared_ptr<bool> dialogClosed = closeReleaseDialogWhenShown(viewer);
+    viewer->close();
+    QCOMPARE(viewer->canvas->storage->rowCount(), 300000);
+    QTRY_COMPARE(viewer->canvas->storage->rowCount(), 0);
+    QTRY_VERIFY(*dialogClosed);
+    QCOMPARE(tableRows(viewer), 0);
+    QCOMPARE(viewer->canvas->storage->columnNames(), (QStringList{"Time", "U1", "U2"}));
     viewer->show();
-    QVERIFY(viewer->loadCsvFile(writeFile(m_dir + "/small.csv", timedFile(kStart, 12, 100)), true));
-    QCOMPARE(viewer->canvas->tablegrid->rowCount(), 12);
+    QVERIFY(viewer->loadCsvFile(small, true));
+    QCOMPARE(tableRows(viewer), 12);
     QVERIFY(dropColumn(viewer, "U2"));
     QCOMPARE(chartOf(viewer)->graph(0)->dataCount(), 12);
 
     // A table of exactly 100000 rows stays as it is.
     QVERIFY(viewer->loadCsvFile(writeFile(m_dir + "/limit.csv", timedFile(kStart, 100000, 1)), true));
-    QTableWidget* kept = viewer->canvas->tablegrid;
     viewer->close();
     QCoreApplication::processEvents();
-    QCOMPARE(viewer->canvas->tablegrid, kept);
-    QCOMPARE(kept->rowCount(), 100000);
-    viewer->show();
-
-    // A loaded table of more than 100000 rows is released after the close, in blocks.
-    QVERIFY(viewer->loadCsvFile(big, true));
-    QPointer<QTableWidget> loaded = viewer->canvas->tablegrid;
-    QCOMPARE(loaded->rowCount(), 100001);
-    viewer->close();
-    QVERIFY(loaded && loaded->isHidden());
-    QTRY_VERIFY(!loaded);
-    QCOMPARE(viewer->canvas->tablegrid->rowCount(), 0);
+    QCOMPARE(tableRows(viewer), 100000);
     delete viewer;
+}
 
-    // Opened by the main window's command, the viewer is deleted on close; its large table goes
-    // whichever comes first, the deletion or the release.
-    QPointer<UiInputLerp> opened = open(big, {"U1"});
-    QVERIFY(opened);
-    QPointer<QTableWidget> grid = opened->canvas->tablegrid;
-    opened->close();
-    QTRY_VERIFY(!opened && !grid);
+// Two channels of a large file dragged in: they draw from their min/max envelope, and in each
+// row every pixel column between the first and the last row crosses the curve's zero line.
+void TstLerpViewer::curvesOfALargeFileDrawEveryPixelColumn()
+{
+    QByteArray bytes = "Time,U1,U2\n";
+    const int rows = 400000;
+    bytes.reserve(rows * 40);
+    for (int r = 0; r < rows; ++r)
+        bytes += "2024-03-01 10:00:00:000," + QByteArray::number(std::sin(r * 2 * M_PI / 64), 'f', 4) + ","
+            + QByteArray::number(3 * std::cos(r * 2 * M_PI / 64), 'f', 4) + "\n";
+    UiInputLerp* viewer = open(writeFile(m_dir + "/dense.csv", bytes), {"U1", "U2"});
+    QVERIFY(viewer);
+    QCustomPlot* chart = chartOf(viewer);
+    chart->setNotAntialiasedElements(QCP::aeAll);
+    const QImage image = chart->toPixmap().toImage();
+    for (int k = 0; k < 2; ++k) {
+        auto* graph = qobject_cast<EnvelopeGraph*>(chart->graph(k));
+        QVERIFY(graph);
+        QCOMPARE(graph->dataCount(), rows);
+        const int zeroLine = int(std::lround(graph->valueAxis()->coordToPixel(0)));
+        const int first = int(std::ceil(graph->keyAxis()->coordToPixel(0))) + 1;
+        const int last = int(std::floor(graph->keyAxis()->coordToPixel(rows - 1))) - 1;
+        QVERIFY(last - first > 300);
+        int dark = 0;
+        for (int x = first; x <= last; ++x)
+            dark += image.pixelColor(x, zeroLine) != graph->pen().color();
+        QCOMPARE(dark, 0);
+    }
 }
 
 QTEST_MAIN(TstLerpViewer)

@@ -2,23 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 
 namespace {
-constexpr int kChunkBytes = 4 << 20;
+constexpr qsizetype kChunkBytes = 4 << 20;
+constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
-double fieldNumber(const char* begin, const char* end)
+const char* nextSeparator(const char* p, const char* end, char separator)
 {
-    while (begin < end && (*begin == ' ' || *begin == '\t'))
-        ++begin;
-    while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r'))
-        --end;
-    if (begin < end && *begin == '+')
-        ++begin;
-    double value = 0.0;
-    const auto result = std::from_chars(begin, end, value);
-    if (result.ec != std::errc() || result.ptr != end)
-        return 0.0;
-    return value;
+    const void* at = memchr(p, separator, size_t(end - p));
+    return at ? static_cast<const char*>(at) : end;
 }
 } // namespace
 
@@ -27,26 +23,90 @@ DataStorage::DataStorage(QObject* parent)
 {
 }
 
+double DataStorage::fieldNumber(const char* begin, const char* end)
+{
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r'))
+        --end;
+    if (begin == end)
+        return kMissing;
+    if (*begin == '+')
+        ++begin;
+    double value = 0.0;
+    const auto result = std::from_chars(begin, end, value);
+    if (result.ec != std::errc() || result.ptr != end)
+        return 0.0;
+    return value;
+}
+
 void DataStorage::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_chunks.clear();
     m_columnNames.clear();
+    m_numbers.clear();
     m_rows = 0;
 }
 
-void DataStorage::appendPackedLocked(const char* data, int size)
+char* DataStorage::rowSpaceLocked(qsizetype size)
 {
-    if (m_chunks.isEmpty() || m_chunks.last().bytes.size() + size > kChunkBytes) {
+    if (m_chunks.empty() || m_chunks.back().used + size > m_chunks.back().capacity) {
         Chunk chunk;
         chunk.firstRow = m_rows;
-        chunk.bytes.reserve(std::max(kChunkBytes, size));
-        m_chunks.append(std::move(chunk));
+        chunk.capacity = std::max(kChunkBytes, size);
+        // Pages are touched only as rows arrive; a chunk costs what it holds.
+        chunk.bytes.reset(new char[size_t(chunk.capacity)]);
+        m_chunks.push_back(std::move(chunk));
     }
-    Chunk& chunk = m_chunks.last();
-    chunk.offsets.append(quint32(chunk.bytes.size()));
-    chunk.bytes.append(data, size);
+    Chunk& chunk = m_chunks.back();
+    const qsizetype at = chunk.used;
+    chunk.offsets.push_back(quint32(at));
+    chunk.used += size;
     ++m_rows;
+    return chunk.bytes.get() + at;
+}
+
+bool DataStorage::numbersFitLocked(qint64 rows) const
+{
+    return rows * std::max<qint64>(0, m_columnNames.size() - 1) * qint64(sizeof(double)) <= kNumberBytes;
+}
+
+void DataStorage::growNumbersLocked(qsizetype rows, QVarLengthArray<double*, 64>& out)
+{
+    // Past the budget the numbers are read from the text when a column is asked for.
+    if (!numbersFitLocked(m_rows + qint64(rows)))
+        m_numbers.clear();
+    out.resize(m_numbers.size());
+    for (int c = 1; c < m_numbers.size(); ++c) {
+        QVector<double>& numbers = m_numbers[c];
+        const qsizetype old = numbers.size();
+        numbers.resize(old + rows);
+        out[c] = numbers.data() + old;
+    }
+}
+
+void DataStorage::readNumbers(char* p, char* end, char separator, double* const* out, qsizetype at) const
+{
+    const int columns = int(m_numbers.size());
+    // Field 0 is the time; a row that ends early has no value in the columns after its end.
+    char* q = const_cast<char*>(nextSeparator(p, end, separator));
+    int c = 1;
+    for (; c < columns && q < end; ++c) {
+        *q = kSeparator;
+        const char* field = q + 1;
+        q = const_cast<char*>(nextSeparator(field, end, separator));
+        double value = 0.0;
+        // Most fields are plain numbers: read in one go, trimmed only when that fails.
+        const auto read = std::from_chars(field, q, value);
+        if (read.ec != std::errc() || read.ptr != q)
+            value = fieldNumber(field, q);
+        out[c][at] = value;
+    }
+    for (; c < columns; ++c)
+        out[c][at] = kMissing;
+    if (q < end && separator != kSeparator)
+        std::replace(q, end, separator, kSeparator);
 }
 
 void DataStorage::appendRows(const QList<QStringList>& rows)
@@ -56,14 +116,40 @@ void DataStorage::appendRows(const QList<QStringList>& rows)
     packed.reserve(rows.size());
     for (const QStringList& fields : rows)
         packed.append(fields.join(QChar(kSeparator)).toUtf8());
-    appendPackedRows(packed);
+    QMutexLocker lock(&m_mutex);
+    QVarLengthArray<double*, 64> out;
+    growNumbersLocked(packed.size(), out);
+    for (qsizetype i = 0; i < packed.size(); ++i) {
+        const QByteArray& row = packed[i];
+        char* to = rowSpaceLocked(row.size());
+        memcpy(to, row.constData(), size_t(row.size()));
+        readNumbers(to, to + row.size(), kSeparator, out.data(), i);
+    }
 }
 
-void DataStorage::appendPackedRows(const QList<QByteArray>& rows)
+void DataStorage::appendCsvLines(const QByteArrayView* lines, qsizetype count)
 {
     QMutexLocker lock(&m_mutex);
-    for (const QByteArray& row : rows)
-        appendPackedLocked(row.constData(), int(row.size()));
+    QVarLengthArray<double*, 64> out;
+    growNumbersLocked(count, out);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QByteArrayView line = lines[i];
+        char* to = rowSpaceLocked(line.size());
+        memcpy(to, line.data(), size_t(line.size()));
+        readNumbers(to, to + line.size(), ',', out.data(), i);
+    }
+}
+
+void DataStorage::reserveRows(qint64 rows)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!numbersFitLocked(rows)) {
+        m_numbers.clear();
+        return;
+    }
+    const qsizetype wanted = qsizetype(std::min<qint64>(rows, std::numeric_limits<int>::max()));
+    for (int c = 1; c < m_numbers.size(); ++c)
+        m_numbers[c].reserve(wanted);
 }
 
 int DataStorage::rowCount() const
@@ -88,9 +174,14 @@ void DataStorage::setColumnNames(const QStringList& names)
 {
     QMutexLocker lock(&m_mutex);
     m_columnNames = names;
+    const int columns = numbersFitLocked(m_rows) ? int(names.size()) : 0;
+    QVector<QVector<double>> numbers(columns);
+    for (int c = 1; c < columns; ++c)
+        numbers[c] = c < m_numbers.size() && m_numbers[c].size() == m_rows ? m_numbers[c] : scanColumnLocked(c, 0, m_rows);
+    m_numbers = std::move(numbers);
 }
 
-QByteArray DataStorage::rowBytesLocked(int row) const
+QByteArrayView DataStorage::rowBytesLocked(int row) const
 {
     if (row < 0 || row >= m_rows)
         return {};
@@ -99,28 +190,25 @@ QByteArray DataStorage::rowBytesLocked(int row) const
     const Chunk& chunk = *(it - 1);
     const int local = row - chunk.firstRow;
     const qsizetype begin = chunk.offsets[local];
-    const qsizetype end = local + 1 < chunk.offsets.size() ? qsizetype(chunk.offsets[local + 1]) : chunk.bytes.size();
-    return QByteArray::fromRawData(chunk.bytes.constData() + begin, end - begin);
+    const qsizetype end = size_t(local + 1) < chunk.offsets.size() ? qsizetype(chunk.offsets[local + 1]) : chunk.used;
+    return QByteArrayView(chunk.bytes.get() + begin, end - begin);
 }
 
 QString DataStorage::cell(int row, int column) const
 {
     QMutexLocker lock(&m_mutex);
-    if (column < 0)
+    if (column < 0 || row < 0 || row >= m_rows)
         return {};
-    const QByteArray bytes = rowBytesLocked(row);
-    const char* p = bytes.constData();
-    const char* end = p + bytes.size();
-    if (row < 0 || row >= m_rows)
-        return {};
+    const QByteArrayView bytes = rowBytesLocked(row);
+    const char* p = bytes.begin();
+    const char* end = bytes.end();
     for (int c = 0; c < column; ++c) {
-        p = static_cast<const char*>(memchr(p, kSeparator, size_t(end - p)));
-        if (!p)
+        p = nextSeparator(p, end, kSeparator);
+        if (p == end)
             return {};
         ++p;
     }
-    const char* stop = static_cast<const char*>(memchr(p, kSeparator, size_t(end - p)));
-    return QString::fromUtf8(p, (stop ? stop : end) - p);
+    return QString::fromUtf8(p, nextSeparator(p, end, kSeparator) - p);
 }
 
 QStringList DataStorage::row(int row) const
@@ -131,49 +219,57 @@ QStringList DataStorage::row(int row) const
     return QString::fromUtf8(rowBytesLocked(row)).split(QChar(kSeparator));
 }
 
-QVector<double> DataStorage::columnValues(int column) const
+QVector<double> DataStorage::scanColumnLocked(int column, int from, int to) const
 {
-    QMutexLocker lock(&m_mutex);
-    QVector<double> values(m_rows, 0.0);
-    if (column < 0)
-        return values;
-    double* out = values.data();
-    for (const Chunk& chunk : m_chunks) {
-        const char* base = chunk.bytes.constData();
-        const qsizetype count = chunk.offsets.size();
-        for (qsizetype i = 0; i < count; ++i) {
-            const char* p = base + chunk.offsets[i];
-            const char* end = base + (i + 1 < count ? qsizetype(chunk.offsets[i + 1]) : chunk.bytes.size());
-            int c = 0;
-            while (c < column && p) {
-                p = static_cast<const char*>(memchr(p, kSeparator, size_t(end - p)));
-                if (p)
-                    ++p;
-                ++c;
-            }
-            if (p) {
-                const char* stop = static_cast<const char*>(memchr(p, kSeparator, size_t(end - p)));
-                *out = fieldNumber(p, stop ? stop : end);
-            }
-            ++out;
+    QVector<double> values;
+    values.reserve(std::max(0, to - from));
+    for (int r = from; r < to; ++r) {
+        const QByteArrayView bytes = rowBytesLocked(r);
+        const char* p = bytes.begin();
+        const char* end = bytes.end();
+        bool found = true;
+        for (int c = 0; c < column && found; ++c) {
+            p = nextSeparator(p, end, kSeparator);
+            found = p != end;
+            ++p;
         }
+        values.append(found ? fieldNumber(p, nextSeparator(p, end, kSeparator)) : kMissing);
     }
     return values;
+}
+
+QVector<double> DataStorage::columnValues(int column, int from, int to) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (to < 0 || to > m_rows)
+        to = m_rows;
+    from = std::clamp(from, 0, to);
+    if (column < 0)
+        return QVector<double>(to - from, kMissing);
+    if (column > 0 && column < m_numbers.size() && m_numbers[column].size() == m_rows)
+        return from == 0 && to == m_rows ? m_numbers[column] : m_numbers[column].mid(from, to - from);
+    return scanColumnLocked(column, from, to);
 }
 
 void DataStorage::truncate(int rows)
 {
     QMutexLocker lock(&m_mutex);
     rows = std::clamp(rows, 0, m_rows);
-    while (!m_chunks.isEmpty() && m_chunks.last().firstRow >= rows)
-        m_chunks.removeLast();
-    if (!m_chunks.isEmpty()) {
-        Chunk& chunk = m_chunks.last();
-        const int keep = rows - chunk.firstRow;
+    while (!m_chunks.empty() && m_chunks.back().firstRow >= rows)
+        m_chunks.pop_back();
+    if (!m_chunks.empty()) {
+        Chunk& chunk = m_chunks.back();
+        const size_t keep = size_t(rows - chunk.firstRow);
         if (keep < chunk.offsets.size()) {
-            chunk.bytes.truncate(chunk.offsets[keep]);
+            chunk.used = chunk.offsets[keep];
             chunk.offsets.resize(keep);
         }
+    }
+    for (QVector<double>& numbers : m_numbers) {
+        if (rows == 0)
+            numbers = QVector<double>();
+        else if (numbers.size() > rows)
+            numbers.resize(rows);
     }
     m_rows = rows;
 }

@@ -1,16 +1,22 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
 
-// The rows of a CSV file behind the plain viewer, guarded by one mutex that each call takes for
-// itself alone. Rows are kept packed, as the UTF-8 text of their fields, in chunks of a few MiB
-// with one offset per row: a file of ten million rows costs about its own size, not a QString per
-// field, and no chunk is the whole file.
+#include <memory>
+#include <vector>
+
+// The rows of a CSV file behind a viewer, guarded by one mutex that each call takes for itself
+// alone. Rows are kept packed, as the UTF-8 text of their fields, in chunks of a few MiB with one
+// offset per row, and the fields of the named columns after the first (the time) are read as
+// numbers once, when their row comes in, into one array per column (within kNumberBytes): a file
+// of ten million rows costs about its own size plus eight bytes per number, not a QString per
+// field, no chunk is the whole file, and a curve takes its column as it stands.
 class DataStorage : public QObject
 {
     Q_OBJECT
@@ -18,39 +24,63 @@ class DataStorage : public QObject
 public:
     explicit DataStorage(QObject* parent = nullptr);
 
+    // Rows and column names emptied.
     void clear();
     void appendRows(const QList<QStringList>& rows);
-    // Rows given as their UTF-8 fields joined by the unit separator (0x1f), as the reader makes them.
-    void appendPackedRows(const QList<QByteArray>& rows);
+    // Lines of a CSV file without their line ends, fields separated by "," without quoting.
+    void appendCsvLines(const QByteArrayView* lines, qsizetype count);
+    // Room for this many rows in the number columns, so that a load of known size never moves them.
+    void reserveRows(qint64 rows);
 
     int rowCount() const;
     QStringList columnNames() const;
     int columnNameCount() const;
+    // The names; columns 1 .. names - 1 are read as numbers (those of stored rows at once).
     void setColumnNames(const QStringList& names);
 
     // A copy of one field; empty when the row or the column is out of range.
     QString cell(int row, int column) const;
     QStringList row(int row) const;
-    // Column values as numbers read in the C locale, one per row; 0 for an empty or other field.
-    QVector<double> columnValues(int column) const;
-    // The rows from `rows` on released (the viewer's close frees a large store in steps).
+    // Column values of rows [from, to) (every row when to < 0) as numbers read in the C locale:
+    // 0 for a field that is no number, NaN for an empty field or one the row does not have.
+    QVector<double> columnValues(int column, int from = 0, int to = -1) const;
+    // The rows from `rows` on released (the viewer's close frees a large store in steps); the
+    // column names stay.
     void truncate(int rows);
 
+    // A field as a number: blanks around it allowed, a leading "+" too; 0 when it is none, NaN
+    // when the field is empty.
+    static double fieldNumber(const char* begin, const char* end);
+
     static constexpr char kSeparator = '\x1f';
+    // The numbers read ahead take no more than this; a store whose numbers would (a file of many
+    // short fields) reads a column from its text when a curve asks for it.
+    static constexpr qint64 kNumberBytes = qint64(1) << 30;
 
 private:
     struct Chunk
     {
-        QByteArray bytes;
-        QVector<quint32> offsets; // start of each row in bytes
+        std::unique_ptr<char[]> bytes;
+        qsizetype used = 0;
+        qsizetype capacity = 0;
+        std::vector<quint32> offsets; // start of each row in bytes
         int firstRow = 0;
     };
 
-    void appendPackedLocked(const char* data, int size);
-    QByteArray rowBytesLocked(int row) const;
+    // Room for a row of size bytes at the end of the last chunk (a new chunk when it is full).
+    char* rowSpaceLocked(qsizetype size);
+    QByteArrayView rowBytesLocked(int row) const;
+    // The number columns of a row whose fields are split by separator; out[c] takes column c.
+    void readNumbers(char* begin, char* end, char separator, double* const* out, qsizetype at) const;
+    // Each number column grown by rows, its new part given in out (none past the budget).
+    void growNumbersLocked(qsizetype rows, QVarLengthArray<double*, 64>& out);
+    bool numbersFitLocked(qint64 rows) const;
+    QVector<double> scanColumnLocked(int column, int from, int to) const;
 
     mutable QMutex m_mutex;
-    QList<Chunk> m_chunks;
+    std::vector<Chunk> m_chunks;
     QStringList m_columnNames;
+    // Index c holds column c's numbers, one per row; empty for column 0.
+    QVector<QVector<double>> m_numbers;
     int m_rows = 0;
 };

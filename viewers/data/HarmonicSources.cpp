@@ -27,7 +27,10 @@ HarmonicSources HarmonicSources::fromHeader(const QStringList& header, int first
         // A repeated order keeps its first column.
         if (!result.sources.last().orderColumn.contains(order))
             result.sources.last().orderColumn.insert(order, j);
-        result.maxOrder = qMax(result.maxOrder, order);
+        if (order > result.maxOrder) {
+            result.maxOrder = order;
+            result.maxOrderColumn = j;
+        }
     }
     return result;
 }

@@ -25,5 +25,10 @@ public:
     static int firstScannedColumn(const QStringList& header);
 
     QList<Source> sources;
-    int maxOrder = 0; // the highest order named in the header
+    int maxOrder = 0;       // the highest order named in the header
+    int maxOrderColumn = -1; // the column that names it
+
+    // The bars of a source stand on the orders 2 .. N, one tick each: a header naming a higher
+    // order than this is no harmonic table the viewer shows.
+    static constexpr int kMaxOrder = 1000;
 };

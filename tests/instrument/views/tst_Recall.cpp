@@ -15,6 +15,8 @@
 #include "viewers/UiInputLerp.h"
 #include "viewers/UiInputLerpDrop.h"
 
+#include <QTableView>
+
 #include <QComboBox>
 #include <QLabel>
 #include <qcustomplot.h>
@@ -257,15 +259,17 @@ void TestRecall::waveformRecallBothModes()
         QCOMPARE(t->rowCount(), 2049);
         QCOMPARE(t->item(10, 2)->text(), ScpiReply::cellText(FakeAnalyser::waveValue(2, 10)));
         QVERIFY(!t->item(10, 15)); // U8 answered short
-        QTableWidget* view = viewer->canvas->tablegrid;
+        // The viewer's table shows the recalled rows.
+        const QAbstractItemModel* view = viewer->canvas->tableView->model();
+        const auto cell = [view](int row, int column) { return view->data(view->index(row, column)).toString(); };
         QCOMPARE(view->rowCount(), 2049);
-        QVERIFY(QDateTime::fromString(view->item(0, 0)->text(), "yyyy-MM-dd hh:mm:ss:zzz").isValid());
-        QCOMPARE(view->item(1, 0)->text(), QStringLiteral("+0.020ms"));
-        QCOMPARE(view->item(2, 0)->text(), QStringLiteral("+0.039ms"));
+        QVERIFY(QDateTime::fromString(cell(0, 0), "yyyy-MM-dd hh:mm:ss:zzz").isValid());
+        QCOMPARE(cell(1, 0), QStringLiteral("+0.020ms"));
+        QCOMPARE(cell(2, 0), QStringLiteral("+0.039ms"));
         // The curves hold the fake's samples of their traces, keyed by row (column c is trace c).
         for (int k = 0; k < 2; ++k) {
             const int trace = viewer->plottedColumns.at(k).toInt();
-            QVERIFY(view->horizontalHeaderItem(trace)->text().startsWith(k == 0 ? "U1" : "I1"));
+            QVERIFY(view->headerData(trace, Qt::Horizontal).toString().startsWith(k == 0 ? "U1" : "I1"));
             QCPGraph* graph = chart->graph(k);
             QCOMPARE(graph->dataCount(), 2049);
             for (int i : {0, 10, 1000, 2048})
@@ -279,7 +283,7 @@ void TestRecall::waveformRecallBothModes()
             if (auto* text = qobject_cast<QCPItemText*>(strip->item(i)); text && text != viewer->canvas->cursorLabel)
                 mark = text;
         QVERIFY(mark);
-        QCOMPARE(mark->text(), QString(view->item(0, 0)->text()).replace(' ', '\n'));
+        QCOMPARE(mark->text(), QString(cell(0, 0)).replace(' ', '\n'));
         QCOMPARE(mark->position->key(), 0.0);
 
         // A second recall, from the viewer's own "CallWave": its block follows the first, the
@@ -302,7 +306,7 @@ void TestRecall::waveformRecallBothModes()
         QCOMPARE(t->rowCount(), 1001);
         QCOMPARE(t->item(0, 3)->text(), ScpiReply::cellText(FakeAnalyser::waveValue(2, 0) - 1));
         QCOMPARE(t->item(0, 4)->text(), ScpiReply::cellText(FakeAnalyser::waveValue(2, 0) + 1));
-        QCOMPARE(viewer->canvas->tablegrid->rowCount(), 1001);
+        QCOMPARE(viewer->canvas->tableView->model()->rowCount(), 1001);
         for (int k = 0; k < 2; ++k) {
             const int column = viewer->plottedColumns.at(k).toInt();
             QCOMPARE(chart->graph(k)->dataCount(), 1001);

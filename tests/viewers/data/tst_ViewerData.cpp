@@ -2,16 +2,19 @@
 #include "viewers/data/RowEnvelope.h"
 #include "viewers/data/CsvFileReader.h"
 #include "viewers/data/CsvTimeStamp.h"
+#include "viewers/data/CsvViewerLoad.h"
 #include "viewers/data/DataStorage.h"
 #include "viewers/data/HarmonicCsvFile.h"
 #include "viewers/data/HarmonicSources.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 // What the CSV viewer keeps and reads without a window: the packed row store, the reader's
 // columns (an empty field keeps its own column), its line ends and header decoding, the three
@@ -25,6 +28,8 @@ private slots:
     void storeKeepsFieldsAndColumns();
     void readerKeepsEmptyFieldsInTheirColumns();
     void readerReportsRowsWithoutATime();
+    void refusesWhatIsNoTable_data();
+    void refusesWhatIsNoTable();
     void timeForms_data();
     void timeForms();
     void envelopeSpansAreTheRowsMinMax();
@@ -50,8 +55,9 @@ QString TstViewerData::write(const QString& name, const QByteArray& bytes)
 QList<QByteArray> TstViewerData::readAll(CsvFileReader& reader)
 {
     QList<QByteArray> all;
-    reader.readRows(1000000, 2, [&all](QList<QByteArray>& rows) {
-        all += rows;
+    reader.readLines(1000000, 2, [&all](const QByteArrayView* lines, qsizetype count, qint64) {
+        for (qsizetype i = 0; i < count; ++i)
+            all += lines[i].toByteArray();
         return true;
     });
     return all;
@@ -69,8 +75,11 @@ void TstViewerData::storeKeepsFieldsAndColumns()
     QCOMPARE(store.cell(2, 1), QString());
     QCOMPARE(store.cell(3, 0), QString());
     QCOMPARE(store.cell(-1, 0), QString());
-    QCOMPARE(store.columnValues(1), (QVector<double>{1.5, 0.0, 0.0}));
-    QCOMPARE(store.columnValues(2), (QVector<double>{0.0, 2000.0, 0.0}));
+    // A field that is no number reads 0, an empty one or one the row does not have NaN.
+    QCOMPARE(store.columnValues(1).mid(0, 2), (QVector<double>{1.5, 0.0}));
+    QVERIFY(std::isnan(store.columnValues(1).at(2)));
+    QVERIFY(std::isnan(store.columnValues(2).at(0)));
+    QCOMPARE(store.columnValues(2, 1, 2), (QVector<double>{2000.0}));
     // Many rows span several chunks; truncating keeps the first ones intact.
     QList<QStringList> rows;
     for (int i = 0; i < 200000; ++i)
@@ -82,9 +91,27 @@ void TstViewerData::storeKeepsFieldsAndColumns()
     QCOMPARE(store.rowCount(), 100003);
     QCOMPARE(store.cell(100002, 0), QStringLiteral("99999"));
     QCOMPARE(store.cell(100003, 0), QString());
+    QCOMPARE(store.columnValues(1).size(), 100003);
+    QCOMPARE(store.columnValues(1).at(100002), 99999.25);
+    // Names given later read the stored rows' numbers too.
+    store.setColumnNames({"Time", "U1", "I1", "P"});
+    QCOMPARE(store.columnValues(3).size(), 100003);
+    QVERIFY(std::isnan(store.columnValues(3).at(5)));
     store.clear();
     QCOMPARE(store.rowCount(), 0);
     QCOMPARE(store.columnNameCount(), 0);
+
+    // A load whose numbers would pass the budget reads them from the text when asked.
+    DataStorage wide;
+    wide.setColumnNames({"Time", "U1", "I1"});
+    wide.reserveRows(DataStorage::kNumberBytes / 8);
+    wide.appendRows({{"t0", "1.5", "2"}, {"t1", "", "x"}, {"t2", "-3"}});
+    const QVector<double> u1 = wide.columnValues(1);
+    QCOMPARE(u1.size(), 3);
+    QCOMPARE(u1.at(0), 1.5);
+    QVERIFY(std::isnan(u1.at(1)));
+    QCOMPARE(u1.at(2), -3.0);
+    QCOMPARE(wide.columnValues(2).mid(0, 2), (QVector<double>{2.0, 0.0}));
 }
 
 void TstViewerData::readerKeepsEmptyFieldsInTheirColumns()
@@ -104,12 +131,19 @@ void TstViewerData::readerKeepsEmptyFieldsInTheirColumns()
     const QList<QByteArray> rows = readAll(reader);
     QCOMPARE(rows.size(), 3);
     DataStorage store;
-    store.appendPackedRows(rows);
+    store.setColumnNames({"Time", "U1", "U2", "U3"});
+    QVector<QByteArrayView> views;
+    for (const QByteArray& row : rows)
+        views << row;
+    store.appendCsvLines(views.constData(), views.size());
     QCOMPARE(store.cell(0, 1), QStringLiteral("1"));
     QCOMPARE(store.cell(0, 2), QString());
     QCOMPARE(store.cell(0, 3), QStringLiteral("3"));
     QCOMPARE(store.cell(1, 0), QString());
     QCOMPARE(store.cell(2, 3), QStringLiteral("6"));
+    QVERIFY(std::isnan(store.columnValues(2).at(0)));
+    QVERIFY(std::isnan(store.columnValues(2).at(1)));
+    QCOMPARE(store.columnValues(3).at(2), 6.0);
 
     QByteArray gbk("\xca\xb1\xbc\xe4,U1\r\n"); // "时间" in GBK
     QCOMPARE(CsvFileReader::decodeHeaderLine(gbk.chopped(2)), QString::fromUtf8("时间,U1"));
@@ -123,14 +157,68 @@ void TstViewerData::readerReportsRowsWithoutATime()
                                             "2024-03-01 10:00:00:000,2\n"
                                             "yesterday,3\n"
                                             "2024-03-01 10:00:00:000123,4\n"
-                                            ",5\n");
-    CsvFileReader reader(path);
-    QVERIFY(reader.open());
-    reader.readHeader();
-    QCOMPARE(readAll(reader).size(), 5);
-    QCOMPARE(reader.badTimeCount, 2);
-    QCOMPARE(reader.badTimeLines, (QList<qint64>{4, 6}));
-    QCOMPARE(reader.badTimeTexts, (QStringList{"yesterday", ""}));
+                                            ",5\n" + QByteArray(300, 'x') + ",6\n");
+    DataStorage store;
+    CsvViewerLoad load(path, &store);
+    QVERIFY(load.readHeader());
+    QCOMPARE(load.header(), (QStringList{"Time", "U1"}));
+    store.setColumnNames(load.header());
+    qint64 lines = 0;
+    QVERIFY(load.countLines(&lines));
+    QCOMPARE(lines, 6);
+    int pauses = 0;
+    QVERIFY(load.readRows(100, lines, 2, [&pauses] { return ++pauses > 0; }));
+    QCOMPARE(load.rowsRead(), 6);
+    QCOMPARE(pauses, 3);
+    QCOMPARE(store.columnValues(1), (QVector<double>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(load.badTimeCount, 3);
+    QCOMPARE(load.badTimeLines, (QList<qint64>{4, 6, 7}));
+    // A long text is shown cut.
+    QCOMPARE(load.badTimeTexts, (QStringList{"yesterday", "", QString(40, QLatin1Char('x')) + QChar(0x2026)}));
+    QVERIFY(load.badTimeReport("times.csv").startsWith("3 row(s) of times.csv have a time that cannot be read:\nLine 4: \"yesterday\""));
+
+    // A pause that says stop ends the reading where it stands.
+    DataStorage second;
+    CsvViewerLoad stopped(path, &second);
+    QVERIFY(stopped.readHeader());
+    QVERIFY(!stopped.readRows(100, 6, 2, [] { return false; }));
+    QVERIFY(stopped.stopped());
+    QCOMPARE(second.rowCount(), 2);
+}
+
+void TstViewerData::refusesWhatIsNoTable_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("says");
+    const QByteArray longLine(CsvFileReader::kMaxLineBytes + 1, '7');
+    QTest::newRow("header longer than a line may be") << longLine + "\n1,2\n" << "line 1 is longer than 1048576 bytes";
+    QTest::newRow("one 50 MB line") << QByteArray(50 << 20, ',') << "line 1 is longer than 1048576 bytes";
+    QTest::newRow("data line too long") << "Time,U1\n0,1\n" + longLine + "\n" << "line 3 is longer than 1048576 bytes";
+    QTest::newRow("more columns than read")
+        << QByteArray("Time") + QByteArray(",U").repeated(CsvFileReader::kMaxColumns) + "\n0,1\n"
+        << "names 4097 columns, more than the 4096 columns";
+    QTest::newRow("control bytes in the header") << QByteArray("Ti\x01me,U1\n0,1\n") << "is not a CSV table";
+    QTest::newRow("a NUL byte further on") << QByteArray("Time,U1\n0,1\n2,\0\n", 15) << "is not a CSV table";
+    QByteArray noise(64 << 10, '\0');
+    QRandomGenerator random(11);
+    random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    QTest::newRow("random bytes") << noise << "is not a CSV table";
+}
+
+void TstViewerData::refusesWhatIsNoTable()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, says);
+    const QString path = write("refused.csv", bytes);
+    DataStorage store;
+    CsvViewerLoad load(path, &store);
+    qint64 lines = 0;
+    const bool read = load.readHeader() && load.countLines(&lines);
+    QVERIFY(!read);
+    QVERIFY2(load.error().contains(says), qPrintable(load.error()));
+    QVERIFY2(load.error().contains(QDir::toNativeSeparators(path)), qPrintable(load.error()));
+    QCOMPARE(store.rowCount(), 0);
+    QFile::remove(path);
 }
 
 void TstViewerData::timeForms_data()

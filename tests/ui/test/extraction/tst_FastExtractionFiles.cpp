@@ -28,6 +28,8 @@
 #include "viewers/UiInputLerp.h"
 #include "viewers/UiInputLerpDrop.h"
 
+#include <QTableView>
+
 #include <QTableWidget>
 #include <QtTest>
 
@@ -445,10 +447,10 @@ void TstFastExtractionFiles::analysisViewerGetsTheRecord()
         return static_cast<UiInputLerp*>(nullptr);
     }()));
     QCOMPARE(viewer->windowTitle(), QStringLiteral("mvtmp"));
-    QTableWidget* table = viewer->canvas->tablegrid;
+    const QAbstractItemModel* table = viewer->canvas->tableView->model();
     QCOMPARE(table->rowCount(), int(lines.size()) - 1);
-    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Urms1"));
-    QCOMPARE(table->item(0, 1)->text(), lines.value(1).section(QLatin1Char(','), 1, 1));
+    QCOMPARE(table->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Urms1"));
+    QCOMPARE(table->data(table->index(0, 1)).toString(), lines.value(1).section(QLatin1Char(','), 1, 1));
     viewer->close();
     delete viewer;
 }

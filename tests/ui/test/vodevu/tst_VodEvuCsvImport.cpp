@@ -66,6 +66,8 @@ void TestVodEvuCsvImport::refusedFileKeepsTheTable_data()
     QTest::newRow("too few fields") << "too-few-fields.csv" << "line 2: expected 13 fields";
     QTest::newRow("date-time stamps") << "datetime-stamps.csv" << "line 2: expected 13 fields";
     QTest::newRow("non-finite or huge times") << "times-out-of-range-only.csv" << "line 2: time out of range";
+    QTest::newRow("a line longer than a table's") << "long-line.csv" << "line 2: longer than 65536 bytes";
+    QTest::newRow("one 50 MB line") << "generate:50MB" << "line 2: longer than 65536 bytes";
 }
 
 // A file that gives no row: the message names the problem, the chart still shows the table
@@ -74,6 +76,16 @@ void TestVodEvuCsvImport::refusedFileKeepsTheTable()
 {
     QFETCH(QString, file);
     QFETCH(QString, message);
+    QString path = corpus(file);
+    if (file.startsWith(QLatin1String("generate:"))) {
+        // The header and then one line of 50 MB.
+        file = QStringLiteral("line-50MB.csv");
+        path = TestPaths::freshDir(QStringLiteral("generated")) + QLatin1Char('/') + file;
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("Time(ms),U1,I1,U2,I2,U3,I3,U4,I4,U5,I5,U6,I6\n");
+        out.write(QByteArray(50 << 20, '7'));
+    }
     VodEvu& page = *m_page;
     QVERIFY(page.importCsvData(corpus(QStringLiteral("table.csv"))));
     QCOMPARE(u1(page)->dataCount(), 40);
@@ -82,8 +94,10 @@ void TestVodEvuCsvImport::refusedFileKeepsTheTable()
 
     QElapsedTimer timer;
     timer.start();
-    page.importFile(corpus(file));
+    page.importFile(path);
     qInfo("%s refused in %lld ms", qPrintable(file), timer.elapsed());
+    if (!path.startsWith(corpus(QString())))
+        QFile::remove(path);
     QTRY_COMPARE(m_boxes->count(QStringLiteral("Load data")), 1);
     const QString text = m_boxes->lastText(QStringLiteral("Load data"));
     QVERIFY2(text.contains(message) && text.contains(file), qPrintable(text));

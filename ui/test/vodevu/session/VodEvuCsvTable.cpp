@@ -1,11 +1,11 @@
 #include "ui/test/vodevu/session/VodEvuCsvTable.h"
 
+#include "ui/test/shared/session/BoundedLineReader.h"
 #include "ui/test/shared/session/CsvTimeKey.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
-#include <QTextStream>
 
 namespace {
 
@@ -21,8 +21,8 @@ void VodEvuCsvTable::clear()
     keys.clear();
     for (QVector<double>& v : values)
         v.clear();
-    shortLines = badTimeLines = backwardLines = 0;
-    firstShortLine = firstBadTimeLine = firstBackwardLine = 0;
+    shortLines = badTimeLines = backwardLines = longLines = 0;
+    firstShortLine = firstBadTimeLine = firstBackwardLine = firstLongLine = 0;
     error.clear();
 }
 
@@ -40,18 +40,26 @@ bool VodEvuCsvTable::read(const QString& path)
 bool VodEvuCsvTable::read(QIODevice& device)
 {
     clear();
-    QTextStream in(&device);
-    in.readLine();  // header
-    qint64 line = 1;
+    BoundedLineReader lines(&device, kMaxLineBytes);
+    QByteArray text;
+    bool tooLong = false;
+    qint64 line = 0;
     qint64 dataLines = 0;
     double fields[kFields];
-    while (!in.atEnd()) {
-        const QString text = in.readLine();
-        ++line;
+    while (lines.next(text, tooLong)) {
+        // Line 1 is the header, read past whatever it holds.
+        if (++line == 1)
+            continue;
+        if (tooLong) {
+            if (longLines++ == 0)
+                firstLongLine = line;
+            continue;
+        }
         if (text.trimmed().isEmpty())
             continue;
         ++dataLines;
-        const QStringList parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QList<QByteArray> parts = text.split(',');
+        parts.removeIf([](const QByteArray& part) { return part.isEmpty(); });
         bool numeric = parts.size() >= kFields;
         for (int i = 0; numeric && i < kFields; ++i)
             fields[i] = parts.at(i).trimmed().toDouble(&numeric);
@@ -78,10 +86,12 @@ bool VodEvuCsvTable::read(QIODevice& device)
     }
     if (!keys.isEmpty())
         return true;
-    if (dataLines == 0) {
+    if (dataLines == 0 && longLines == 0) {
         error = tr("no data rows");
     } else {
         QStringList reasons;
+        if (longLines > 0)
+            reasons << tr("line %1: longer than %2 bytes").arg(firstLongLine).arg(kMaxLineBytes);
         if (shortLines > 0)
             reasons << tr("line %1: expected 13 fields").arg(firstShortLine);
         if (badTimeLines > 0)
@@ -100,6 +110,11 @@ QStringList VodEvuCsvTable::problems() const
         out << tr("%1 line(s) skipped, the first at line %2: time out of range (not a number, infinite or too large).")
                    .arg(badTimeLines)
                    .arg(firstBadTimeLine);
+    if (longLines > 0)
+        out << tr("%1 line(s) skipped, the first at line %2: longer than %3 bytes.")
+                   .arg(longLines)
+                   .arg(firstLongLine)
+                   .arg(kMaxLineBytes);
     if (backwardLines > 0)
         out << tr("%1 line(s) skipped, the first at line %2: time before the line before.")
                    .arg(backwardLines)
