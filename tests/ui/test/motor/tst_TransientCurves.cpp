@@ -568,7 +568,7 @@ private slots:
     void aPictureExportLeavesTheBandOnItsKeys()
     {
         makePage();
-        fillTable(table(), 200);
+        fillTable(*page, 200);
         drop("U,1");
         drop("I,4");
         panel()->widget_axis->xAxis->setRange(0, 199);
@@ -601,8 +601,8 @@ private slots:
         const int first = int(std::floor(band->leftKey));
         const int last = int(std::ceil(band->rightKey));
         QCOMPARE(lines.size(), 1 + last - first + 1);
-        QCOMPARE(lines.at(1).section(QLatin1Char(','), 0, 0), table()->item(first, 0)->text());
-        QCOMPARE(lines.last().section(QLatin1Char(','), 0, 0), table()->item(last, 0)->text());
+        QCOMPARE(lines.at(1).section(QLatin1Char(','), 0, 0), text(table(), first, 0));
+        QCOMPARE(lines.last().section(QLatin1Char(','), 0, 0), text(table(), last, 0));
     }
 
     void theComparisonFollowsTheBandAndClearingClosesIt()
