@@ -151,13 +151,15 @@ function(zantor_test_objects program set source header)
   target_sources(${program} PRIVATE $<TARGET_OBJECTS:${lib}>)
 endfunction()
 
-# zantor_test(<name> SOURCES <files>... [OWN <files>...] LIBS <targets>...)
+# zantor_test(<name> SOURCES <files>... [OWN <files>...] LIBS <targets>... [OWN_DISPLAY])
 # One Qt Test program registered with CTest. Each test gets its own registry file, application
 # settings file and working folder, so tests never see the user's settings or each other's files.
 # Its tst_*.cpp and the OWN files are compiled for it alone; every other source (the fixtures that
-# tests share) is compiled once for all the programs that list it.
+# tests share) is compiled once for all the programs that list it. OWN_DISPLAY runs the program on
+# an X display of its own (tests/support/own-display), for a test whose window must stay the active
+# one: on the suite's shared display any other test may take the focus from it.
 function(zantor_test name)
-  cmake_parse_arguments(Z "" "TIMEOUT" "SOURCES;OWN;LIBS" ${ARGN})
+  cmake_parse_arguments(Z "OWN_DISPLAY" "TIMEOUT" "SOURCES;OWN;LIBS" ${ARGN})
   zantor_reuse_pch_set(set ${Z_LIBS})
   set(own ${Z_OWN})
   set(shared "")
@@ -199,7 +201,12 @@ function(zantor_test name)
   endif()
   set(workdir ${CMAKE_BINARY_DIR}/tests/work/${name})
   file(MAKE_DIRECTORY ${workdir})
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
+  if(Z_OWN_DISPLAY)
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/own-display $<TARGET_FILE:${name}>
+             WORKING_DIRECTORY ${workdir})
+  else()
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${workdir})
+  endif()
   if(NOT Z_TIMEOUT)
     set(Z_TIMEOUT 300)
   endif()

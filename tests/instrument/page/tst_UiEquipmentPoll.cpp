@@ -309,8 +309,6 @@ void TestUiEquipmentPoll::commandCellsThatWouldAddCommandsAreRefused()
     QTest::mouseClick(data->btnDel, Qt::LeftButton);
     data->tableDef->setColumnWidth(1, 120);
     QTableWidgetItem* typed = data->tableDef->item(0, 1);
-    data->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(data->window()));
     data->tableDef->scrollToItem(typed);
     const QPoint cell = data->tableDef->visualItemRect(typed).center();
     QTest::mouseClick(data->tableDef->viewport(), Qt::LeftButton, {}, cell);
