@@ -10,6 +10,7 @@
 #include "editors/spreadsheet/SheetGrid.h"
 #include "editors/spreadsheet/SheetImages.h"
 #include "editors/spreadsheet/SheetPrinter.h"
+#include "editors/spreadsheet/SheetRecalculation.h"
 #include "libs/xlsx/Document.h"
 #include "toolkit/widgets/DataTreeWidget.h"
 
@@ -285,13 +286,12 @@ bool spreadSheet::loadFromFile(const QString& fileName)
         return false;
     }
     onNewFile();
-    SheetDocumentFile::applyCells(table, root);
-    conditionalFormats = SheetDocumentFile::formats(root);
-    if (!conditionalFormats.isEmpty())
-        applyConditionalFormats();
-    SheetDocumentFile::applySpans(table, root);
     {
+        // Placed as a whole and calculated once: a pass per placed cell made a full sheet of
+        // range formulas take minutes.
         const QSignalBlocker blocker(table);
+        SheetDocumentFile::applyCells(table, root);
+        SheetDocumentFile::applySpans(table, root);
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 0; c < table->columnCount(); ++c) {
                 QTableWidgetItem* item = table->item(r, c);
@@ -299,6 +299,10 @@ bool spreadSheet::loadFromFile(const QString& fileName)
                     item->setData(Qt::EditRole, item->text());
             }
     }
+    SheetRecalculation::all(table);
+    conditionalFormats = SheetDocumentFile::formats(root);
+    if (!conditionalFormats.isEmpty())
+        applyConditionalFormats();
     SheetGrid::fitColumns(table, 0, table->rowCount(), 0, table->columnCount());
     return true;
 }
@@ -467,9 +471,14 @@ void spreadSheet::onMergeCellsActionTriggered()
     for (int i = top; i <= bottom; ++i)
         for (int j = left; j <= right; ++j)
             delete table->takeItem(i, j);
-    table->setItem(top, left, new QTableWidgetItem(text));
-    if (bottom > top || right > left)
-        table->setSpan(top, left, bottom - top + 1, right - left + 1);
+    {
+        const QSignalBlocker blocker(table);
+        table->setItem(top, left, new QTableWidgetItem(text));
+        if (bottom > top || right > left)
+            table->setSpan(top, left, bottom - top + 1, right - left + 1);
+    }
+    // The formulas that read any cell of the area see what is left of it.
+    recalculateAfter(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 void spreadSheet::onSplitCellsActionTriggered()
@@ -484,7 +493,11 @@ void spreadSheet::onSplitCellsActionTriggered()
     const QString text = table->item(r, c) ? table->item(r, c)->text() : QString();
     delete table->takeItem(r, c);
     table->setSpan(r, c, 1, 1);
-    table->setItem(r, c, new QTableWidgetItem(text));
+    {
+        const QSignalBlocker blocker(table);
+        table->setItem(r, c, new QTableWidgetItem(text));
+    }
+    recalculateAfter(QRect(c, r, 1, 1));
 }
 
 void spreadSheet::onInsertImage()
@@ -504,10 +517,13 @@ void spreadSheet::onDeleteImage()
 
 void spreadSheet::onCellChanged(int row, int column)
 {
-    Q_UNUSED(row);
-    Q_UNUSED(column);
+    recalculateAfter(QRect(column, row, 1, 1));
+}
+
+void spreadSheet::recalculateAfter(const QRect& changed)
+{
     const QSignalBlocker blocker(table);
-    SheetGrid::recalculate(table);
+    SheetRecalculation::dependentsOf(table, changed);
     applyConditionalFormats();
 }
 
@@ -619,13 +635,22 @@ void spreadSheet::setupDataTree()
 
 void spreadSheet::keyPressEvent(QKeyEvent* event)
 {
+    // Many cells change at once: the formulas follow once, not once per cell.
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
-        SheetClipboard::deleteSelection(table);
+        {
+            const QSignalBlocker blocker(table);
+            SheetClipboard::deleteSelection(table);
+        }
+        recalculateAfter(QRect(0, 0, table->columnCount(), table->rowCount()));
         event->accept();
         return;
     }
     if (event->key() == Qt::Key_V && (event->modifiers() & Qt::ControlModifier)) {
-        SheetClipboard::paste(this, table);
+        {
+            const QSignalBlocker blocker(table);
+            SheetClipboard::paste(this, table);
+        }
+        recalculateAfter(QRect(0, 0, table->columnCount(), table->rowCount()));
         event->accept();
         return;
     }

@@ -10,6 +10,7 @@ class DataTreeWidget;
 class QAction;
 class QLineEdit;
 class QPrinter;
+class QRect;
 class QTableWidget;
 
 // The spreadsheet editor: one sheet of 100 rows by 26 columns of formula cells with fonts,
@@ -105,4 +106,6 @@ private:
     // horizontal or vertical part of every selected item's alignment replaced (mask 0x1F or 0x1E0)
     void align(int mask, int value, int otherMask, int otherDefault);
     void warn(const QString& title, const QString& text, const QString& reason = QString());
+    // The formulas that depend on a changed area calculated again, then the conditional formats.
+    void recalculateAfter(const QRect& changed);
 };
