@@ -17,25 +17,27 @@ QVariant Cell::data(int role) const
     return QTableWidgetItem::data(role);
 }
 
-void Cell::keepNumber()
+void Cell::keepNumber(const QString& shown)
 {
     bool ok = false;
-    if (!formula.isEmpty() && result.typeId() == QMetaType::Double) {
-        m_number = result.toDouble();
-        ok = true;
-    } else if (formula.isEmpty() || result.typeId() == QMetaType::QString) {
-        m_number = (formula.isEmpty() ? text() : result.toString()).toDouble(&ok);
-    }
+    if (formula.isEmpty())
+        m_number = shown.toDouble(&ok);
+    else if (result.typeId() == QMetaType::Double)
+        m_number = result.toDouble(), ok = true;
+    else if (result.typeId() == QMetaType::QString)
+        m_number = result.toString().toDouble(&ok);
     m_hasNumber = ok;
 }
 
+// The number is kept before the item takes the new value: the grid tells of the change from
+// inside the base class's setData, and the formulas that follow it read this cell.
 void Cell::setData(int role, const QVariant& v)
 {
     if (role != Qt::EditRole) {
-        QTableWidgetItem::setData(role, v);
         // A formula stands for its result whatever is shown over it (a conditional format's text).
         if (role == Qt::DisplayRole && formula.isEmpty())
-            keepNumber();
+            keepNumber(v.toString());
+        QTableWidgetItem::setData(role, v);
         return;
     }
     const QString text = v.toString();
@@ -45,15 +47,15 @@ void Cell::setData(int role, const QVariant& v)
         value = evaluated.text;
         result = evaluated.value;
         reads = std::move(evaluated.reads);
-        keepNumber();
+        keepNumber(value);
         QTableWidgetItem::setData(Qt::DisplayRole, value);
         return;
     }
     formula.clear();
     result = QVariant();
     reads.clear();
+    keepNumber(text);
     QTableWidgetItem::setData(Qt::EditRole, v);
-    keepNumber();
 }
 
 QString Cell::evaluateFormula(const QString& formula, QTableWidget* table)

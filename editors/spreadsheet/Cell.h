@@ -44,7 +44,7 @@ public:
     double number() const { return m_number; }
 
 private:
-    void keepNumber();
+    void keepNumber(const QString& shown);
 
     double m_number = 0;
     bool m_hasNumber = false;

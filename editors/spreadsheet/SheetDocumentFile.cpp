@@ -10,13 +10,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QHash>
 #include <QSet>
 #include <QTableWidget>
 
 namespace {
 
 // A document is read whole; anything this large is no spreadsheet of 2 600 cells.
-constexpr qint64 maxDocumentBytes = 512LL * 1024 * 1024;
+constexpr qint64 maxDocumentBytes = 128LL * 1024 * 1024;
 
 QJsonObject colourRecord(const QColor& c)
 {
@@ -140,7 +141,12 @@ bool write(const QJsonObject& document, const QString& fileName, QString* error)
         *error = file.errorString();
         return false;
     }
-    file.write(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         *error = file.errorString();
         return false;
@@ -174,13 +180,25 @@ bool read(const QString& fileName, QJsonObject* root, bool* notJson, QString* er
     return true;
 }
 
-void applyCells(QTableWidget* table, const QJsonObject& root)
+int applyCells(QTableWidget* table, const QJsonObject& root)
 {
-    for (const QJsonValue& value : root.value(QStringLiteral("cells")).toArray()) {
-        const QJsonObject record = value.toObject();
+    // A later record of a cell replaces an earlier one: only the last is made at all, so that a
+    // file repeating one cell a million times costs what one cell costs.
+    const QJsonArray records = root.value(QStringLiteral("cells")).toArray();
+    QHash<QPair<int, int>, qsizetype> last;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QJsonObject record = records.at(i).toObject();
         const int row = record.value(QStringLiteral("row")).toInt();
         const int column = record.value(QStringLiteral("col")).toInt();
-        if (row < 0 || row >= table->rowCount() || column < 0 || column >= table->columnCount())
+        if (row >= 0 && row < table->rowCount() && column >= 0 && column < table->columnCount())
+            last.insert({row, column}, i);
+    }
+    SheetImages::PictureBudget pictures;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QJsonObject record = records.at(i).toObject();
+        const int row = record.value(QStringLiteral("row")).toInt();
+        const int column = record.value(QStringLiteral("col")).toInt();
+        if (last.value({row, column}, -1) != i)
             continue;
         auto* cell = new Cell(table);
         if (record.contains(QStringLiteral("formula")))
@@ -211,12 +229,13 @@ void applyCells(QTableWidget* table, const QJsonObject& root)
             } else {
                 // Only the embedded bytes are read: a record naming a file or a network path loads nothing.
                 const QVariantMap imageRecord = image.toObject().toVariantMap();
-                if (SheetImages::labelFromRecord(table, imageRecord, row, column))
+                if (SheetImages::labelFromRecord(table, imageRecord, row, column, pictures))
                     cell->setData(Qt::UserRole, imageRecord);
             }
         }
         table->setItem(row, column, cell);
     }
+    return pictures.leftOut();
 }
 
 void applySpans(QTableWidget* table, const QJsonObject& root)

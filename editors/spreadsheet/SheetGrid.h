@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <Qt>
 
 class QTableWidget;
 class QTableWidgetItem;
@@ -13,6 +14,9 @@ namespace SheetGrid {
 
 constexpr int defaultRowHeight = 25;
 constexpr int defaultColumnWidth = 80;
+// The value a cell had in the workbook it was imported from (a double, bool, date, time or
+// text): written back with its type as long as the cell still shows it.
+constexpr int workbookValueRole = Qt::UserRole + 1;
 
 // The item at a position, a new Cell put there first when the position holds none.
 QTableWidgetItem* itemAt(QTableWidget* table, int row, int column);

@@ -12,6 +12,7 @@
 #include "editors/spreadsheet/SheetPrinter.h"
 #include "editors/spreadsheet/SheetRecalculation.h"
 #include "libs/xlsx/Document.h"
+#include "libs/xlsx/SheetStreamReader.h"
 #include "toolkit/widgets/DataTreeWidget.h"
 
 #include <QAction>
@@ -264,16 +265,20 @@ void spreadSheet::onSaveFile()
         return;
     if (!fileName.endsWith(QLatin1String(".vevedu")))
         fileName += QLatin1String(".vevedu");
-    saveToFile(fileName);
+    // The title names the file the sheet is in: not one that the save could not write.
+    if (!saveToFile(fileName))
+        return;
     currentFile = fileName;
     setWindowTitle(tr("VeVedu - %1").arg(fileName));
 }
 
-void spreadSheet::saveToFile(const QString& fileName)
+bool spreadSheet::saveToFile(const QString& fileName)
 {
     QString error;
-    if (!SheetDocumentFile::write(SheetDocumentFile::toJson(table, conditionalFormats), fileName, &error))
-        warn(tr("Error"), tr("Cannot save the file"), error);
+    if (SheetDocumentFile::write(SheetDocumentFile::toJson(table, conditionalFormats), fileName, &error))
+        return true;
+    warn(tr("Error"), tr("Cannot save the file"), error);
+    return false;
 }
 
 bool spreadSheet::loadFromFile(const QString& fileName)
@@ -286,11 +291,12 @@ bool spreadSheet::loadFromFile(const QString& fileName)
         return false;
     }
     onNewFile();
+    int picturesLeftOut = 0;
     {
         // Placed as a whole and calculated once: a pass per placed cell made a full sheet of
         // range formulas take minutes.
         const QSignalBlocker blocker(table);
-        SheetDocumentFile::applyCells(table, root);
+        picturesLeftOut = SheetDocumentFile::applyCells(table, root);
         SheetDocumentFile::applySpans(table, root);
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 0; c < table->columnCount(); ++c) {
@@ -304,6 +310,13 @@ bool spreadSheet::loadFromFile(const QString& fileName)
     if (!conditionalFormats.isEmpty())
         applyConditionalFormats();
     SheetGrid::fitColumns(table, 0, table->rowCount(), 0, table->columnCount());
+    if (picturesLeftOut > 0)
+        QMessageBox::information(this, tr("Open file"),
+                                 tr("%1 of the document's pictures were not loaded: the pictures of a sheet may take "
+                                    "%2 million pixels together, %3 pictures at most.")
+                                     .arg(picturesLeftOut)
+                                     .arg(SheetImages::PictureBudget::maxPixels / (1024 * 1024))
+                                     .arg(SheetImages::PictureBudget::maxPictures));
     return true;
 }
 
@@ -315,13 +328,36 @@ void spreadSheet::onOpenExcel()
         return;
     // The workbook is opened before the sheet is reset, so that one that cannot be read leaves the
     // sheet as it was.
-    QXlsx::Document document(fileName);
-    if (!document.isLoadPackage()) {
-        warn(tr("Error"), tr("Cannot open the Excel file"), document.errorString());
+    const std::unique_ptr<QXlsx::Document> document = SheetExcel::open(fileName, table->rowCount(), table->columnCount());
+    if (!document->isLoadPackage()) {
+        warn(tr("Error"), tr("Cannot open the Excel file"), document->errorString());
         return;
     }
     onNewFile();
-    SheetExcel::importWorkbook(table, document);
+    SheetExcel::LeftOut leftOut;
+    {
+        const QSignalBlocker blocker(table);
+        leftOut = SheetExcel::importWorkbook(table, *document);
+    }
+    SheetRecalculation::all(table);
+    if (leftOut.isEmpty())
+        return;
+    QStringList lines;
+    if (!leftOut.sheets.isEmpty())
+        lines << tr("The sheets %1 were not imported: only the current sheet \"%2\" was.")
+                     .arg(QLatin1Char('"') + leftOut.sheets.join(QLatin1String("\", \"")) + QLatin1Char('"'), leftOut.sheet);
+    if (leftOut.rows > 0)
+        lines << tr("%1 rows beyond row %2 were not imported (the sheet's cells reach row %3).")
+                     .arg(leftOut.rows).arg(table->rowCount()).arg(leftOut.lastRow);
+    if (leftOut.columns > 0)
+        lines << tr("%1 columns beyond column %2 were not imported (the sheet's cells reach column %3).")
+                     .arg(leftOut.columns)
+                     .arg(table->horizontalHeaderItem(table->columnCount() - 1)->text(),
+                          columnLetters(leftOut.lastColumn));
+    if (leftOut.pictures > 0)
+        lines << tr("%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more.")
+                     .arg(leftOut.pictures);
+    QMessageBox::information(this, tr("Open Excel file"), lines.join(QLatin1Char('\n')));
 }
 
 void spreadSheet::onSaveAsExcel()
@@ -390,11 +426,11 @@ void spreadSheet::onExportPdf()
         return;
     if (!fileName.endsWith(QLatin1String(".pdf")))
         fileName += QLatin1String(".pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printTable(&printer);
-    QMessageBox::information(this, tr("Success"), tr("PDF file exported"));
+    QString error;
+    if (SheetPrinter::exportToPdf(table, fileName, &error))
+        QMessageBox::information(this, tr("Success"), tr("PDF file exported"));
+    else
+        warn(tr("Error"), tr("Cannot export the PDF file"), error);
 }
 
 void spreadSheet::onFontActionTriggered()

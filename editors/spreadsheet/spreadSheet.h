@@ -28,7 +28,8 @@ public:
     void fillPlaceholders(const QMap<QString, QString>& values);
     QString fillPlaceholderRow(const QStringList& texts, const QMap<QString, QString>& values) const;
 
-    void saveToFile(const QString& fileName);
+    // False after the failure was shown; the file is replaced whole or not at all.
+    bool saveToFile(const QString& fileName);
     bool loadFromFile(const QString& fileName);
     void printTable(QPrinter* printer);
     void exportToHtml(const QString& fileName);

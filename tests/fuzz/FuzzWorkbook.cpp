@@ -2,6 +2,7 @@
 // strings, sheets, merged ranges, pictures) and every sheet part walked by the streaming reader,
 // within small limits, as the spreadsheet's import and the workbook models read them.
 #include "libs/xlsx/AbstractSheet.h"
+#include "libs/xlsx/ReadOptions.h"
 #include "libs/xlsx/SheetStreamReader.h"
 #include "libs/xlsx/Workbook.h"
 #include "libs/xlsx/WorkbookReader.h"
@@ -23,17 +24,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     package.setLimits(16 * 1024 * 1024, 64 * 1024 * 1024);
     QXlsx::Workbook workbook;
     QString error;
-    if (QXlsx::WorkbookReader::read(package, workbook, 200000, &error)) {
+    QXlsx::ReadOptions options;
+    options.maxCells = 200000;
+    if (QXlsx::WorkbookReader::read(package, workbook, options, &error)) {
         for (int i = 0; i < workbook.sheetCount(); ++i) {
             QXlsx::AbstractSheet* sheet = workbook.sheet(i);
             if (sheet->sheetType() != QXlsx::AbstractSheet::ST_WorkSheet)
                 continue;
             auto* worksheet = static_cast<QXlsx::Worksheet*>(sheet);
             worksheet->dimension();
-            for (const auto& entry : worksheet->cells()) {
-                entry.second->readValue();
-                entry.second->format().font();
-            }
+            worksheet->forEachCell([](int, int, const QXlsx::Cell& cell) {
+                cell.readValue();
+                cell.format().font();
+            });
         }
     }
     QXlsx::XlsxPackage again(file);

@@ -2,6 +2,7 @@
 // write opens there with its values, formulas, fonts, merges, pictures and rules; what openpyxl
 // writes opens here; the streaming sheet reader; damaged and hostile packages are refused.
 #include "libs/xlsx/Document.h"
+#include "libs/xlsx/ReadOptions.h"
 #include "libs/xlsx/SheetStreamReader.h"
 #include "libs/xlsx/Workbook.h"
 #include "libs/xlsx/WorkbookReader.h"
@@ -181,7 +182,7 @@ private slots:
         Document doc(file);
         QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
         QCOMPARE(doc.sheetNames(), (QStringList{"Sheet", "Other"}));
-        const Cell* a1 = doc.cellAt(1, 1);
+        const std::shared_ptr<Cell> a1 = doc.cellAt(1, 1);
         QVERIFY(a1);
         QCOMPARE(a1->value().toString(), QStringLiteral("Name"));
         QVERIFY(a1->format().fontBold());
@@ -309,7 +310,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("no workbook") << QStringList{contentTypes} << "no workbook";
         QTest::newRow("shared strings bomb") << QStringList{contentTypes, rootRels, workbookXml, workbookRels,
-                                                            sheetPart("<sheetData/>"), "xl/sharedStrings.xml@140000000"}
+                                                            sheetPart("<sheetData><row><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData>"),
+                                                            "xl/sharedStrings.xml@140000000"}
                                              << "too large";
         QString deep;
         for (int i = 0; i < 5000; ++i)
@@ -351,7 +353,9 @@ private slots:
         XlsxPackage package(file);
         Workbook workbook;
         QString error;
-        QVERIFY(!WorkbookReader::read(package, workbook, 10, &error));
+        ReadOptions ten;
+        ten.maxCells = 10;
+        QVERIFY(!WorkbookReader::read(package, workbook, ten, &error));
         QVERIFY2(error.contains("more than 10 cells"), qPrintable(error));
         Document doc(file);
         QVERIFY(doc.isLoadPackage());

@@ -1,0 +1,434 @@
+#include "libs/xlsx/XlsxStreamWriter.h"
+
+#include "editors/shared/EmbeddedImage.h"
+#include "libs/xlsx/Cell.h"
+#include "libs/xlsx/StyleSheetWriter.h"
+#include "libs/xlsx/Worksheet.h"
+
+#include <QDateTime>
+#include <QSaveFile>
+#include <QStringList>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace QXlsx {
+
+namespace {
+
+const QByteArray xmlHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+const QByteArray mainNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const QByteArray relNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const QByteArray packageRelNs = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr qsizetype flushSize = 256 * 1024;
+constexpr qint64 emuPerPixel = 9525; // at 96 dots per inch
+
+// Every digit a double has, and no more: what a reader needs to get the same number back.
+QByteArray number(double v)
+{
+    return QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
+}
+
+QByteArray relationship(int id, const char* type, const QByteArray& target)
+{
+    return "<Relationship Id=\"rId" + QByteArray::number(id) + "\" Type=\"" + relNs + "/" + type + "\" Target=\""
+        + target + "\"/>";
+}
+
+const char* operatorName(ConditionalFormatting::HighlightRuleType type)
+{
+    switch (type) {
+    case ConditionalFormatting::Highlight_LessThan: return "lessThan";
+    case ConditionalFormatting::Highlight_LessThanOrEqual: return "lessThanOrEqual";
+    case ConditionalFormatting::Highlight_Equal: return "equal";
+    case ConditionalFormatting::Highlight_NotEqual: return "notEqual";
+    case ConditionalFormatting::Highlight_GreaterThanOrEqual: return "greaterThanOrEqual";
+    default: return "greaterThan";
+    }
+}
+
+// A number, or the error value a workbook holds where a number cannot be written.
+QByteArray numberCell(double v)
+{
+    return std::isfinite(v) ? "><v>" + number(v) + "</v></c>" : " t=\"e\"><v>#NUM!</v></c>";
+}
+
+double serial(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QTime)
+        return value.toTime().msecsSinceStartOfDay() / 86400000.0;
+    return serialFromDateTime(value.toDateTime());
+}
+
+}
+
+XlsxStreamWriter::XlsxStreamWriter(const QString& fileName)
+    : m_target(fileName)
+    , m_file(std::make_unique<QSaveFile>(fileName))
+    , m_styles(std::make_unique<StyleSheetWriter>())
+{
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        fail(QStringLiteral("cannot write %1: %2").arg(fileName, m_file->errorString()));
+        return;
+    }
+    m_zip = std::make_unique<QuaZip>(m_file.get());
+    m_zip->setAutoClose(false);
+    if (!m_zip->open(QuaZip::mdCreate))
+        fail(QStringLiteral("cannot write %1 (zip error %2)").arg(fileName).arg(m_zip->getZipError()));
+}
+
+XlsxStreamWriter::~XlsxStreamWriter()
+{
+    if (m_finished)
+        return;
+    // Not finished: nothing of this package may replace the target.
+    m_entry.reset();
+    if (m_zip && m_zip->isOpen())
+        m_zip->close();
+    m_zip.reset();
+    if (m_file && m_file->isOpen())
+        m_file->cancelWriting();
+}
+
+bool XlsxStreamWriter::fail(const QString& why)
+{
+    if (m_error.isEmpty())
+        m_error = why;
+    return false;
+}
+
+bool XlsxStreamWriter::openEntry(const QString& name)
+{
+    m_entry = std::make_unique<QuaZipFile>(m_zip.get());
+    if (!m_entry->open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION))
+        return fail(QStringLiteral("cannot add %1 to %2 (zip error %3)").arg(name, m_target).arg(m_entry->getZipError()));
+    return true;
+}
+
+bool XlsxStreamWriter::put(const QByteArray& bytes)
+{
+    m_buffer += bytes;
+    if (m_buffer.size() < flushSize)
+        return true;
+    const bool written = m_entry->write(m_buffer) == m_buffer.size();
+    m_buffer.clear();
+    return written || fail(QStringLiteral("cannot write %1: %2").arg(m_target, m_file->errorString()));
+}
+
+bool XlsxStreamWriter::closeEntry()
+{
+    const bool written = m_buffer.isEmpty() || m_entry->write(m_buffer) == m_buffer.size();
+    m_buffer.clear();
+    m_entry->close();
+    const int zipError = m_entry->getZipError();
+    m_entry.reset();
+    if (!written || zipError != 0)
+        return fail(QStringLiteral("cannot write %1: %2").arg(m_target, m_file->errorString()));
+    return true;
+}
+
+bool XlsxStreamWriter::writeEntry(const QString& name, const QByteArray& bytes)
+{
+    return openEntry(name) && put(bytes) && closeEntry();
+}
+
+QByteArray XlsxStreamWriter::reference(int row, int column)
+{
+    while (m_columnLetters.size() < column) {
+        QByteArray letters;
+        for (int c = int(m_columnLetters.size()) + 1; c > 0; c = (c - 1) / 26)
+            letters.prepend(char('A' + (c - 1) % 26));
+        m_columnLetters << letters;
+    }
+    return m_columnLetters.at(column - 1) + QByteArray::number(row);
+}
+
+bool XlsxStreamWriter::addWorksheet(const QString& name, bool active)
+{
+    if (!ok() || m_finished)
+        return false;
+    if (m_inSheet && !endSheet())
+        return false;
+    m_sheets << SheetEntry{name};
+    if (active)
+        m_active = int(m_sheets.size() - 1);
+    if (!openEntry(QStringLiteral("xl/worksheets/sheet%1.xml").arg(m_sheets.size())))
+        return false;
+    m_inSheet = true;
+    m_row = 0;
+    m_rowCells.clear();
+    return put(xmlHeader + "<worksheet xmlns=\"" + mainNs + "\" xmlns:r=\"" + relNs + "\"><sheetData>");
+}
+
+bool XlsxStreamWriter::startRow(int row)
+{
+    if (!ok() || m_finished)
+        return false;
+    if (!m_inSheet && !addWorksheet(QStringLiteral("Sheet1")))
+        return false;
+    if (row < m_row)
+        return fail(QStringLiteral("row %1 came after row %2: rows are written in order").arg(row).arg(m_row));
+    if (row > m_row && !flushRow())
+        return false;
+    m_row = row;
+    return true;
+}
+
+bool XlsxStreamWriter::cell(int row, int column, const QByteArray& body)
+{
+    m_rowCells.append({column, "<c r=\"" + reference(row, column) + "\"" + body});
+    return true;
+}
+
+bool XlsxStreamWriter::flushRow()
+{
+    if (m_rowCells.isEmpty())
+        return true;
+    // A row's cells in column order, the last written of a column kept.
+    std::stable_sort(m_rowCells.begin(), m_rowCells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QByteArray row = "<row r=\"" + QByteArray::number(m_row) + "\">";
+    for (qsizetype i = 0; i < m_rowCells.size(); ++i)
+        if (i + 1 == m_rowCells.size() || m_rowCells.at(i + 1).first != m_rowCells.at(i).first)
+            row += m_rowCells.at(i).second;
+    m_rowCells.clear();
+    return put(row + "</row>");
+}
+
+bool XlsxStreamWriter::write(int row, int column, const QVariant& value, const Format& format)
+{
+    if (!Worksheet::isValidCell(row, column))
+        return false;
+    if (!startRow(row))
+        return false;
+    const int style = m_styles->cellStyle(format);
+    if (style >= maxStyles)
+        return fail(QStringLiteral("the workbook has more than %1 cell formats").arg(maxStyles));
+    const QByteArray s = style > 0 ? " s=\"" + QByteArray::number(style) + "\"" : QByteArray();
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return cell(row, column, s + " t=\"b\"><v>" + (value.toBool() ? "1" : "0") + "</v></c>");
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return cell(row, column, s + numberCell(value.toDouble()));
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+        return cell(row, column, s + numberCell(serial(value)));
+    default: {
+        const QString text = value.toString();
+        if (text.isEmpty())
+            return style == 0 || cell(row, column, s + "/>");
+        const bool keepSpaces = text.front().isSpace() || text.back().isSpace();
+        return cell(row, column, s + " t=\"inlineStr\"><is><t" + (keepSpaces ? " xml:space=\"preserve\"" : "") + ">"
+                                     + escapeXml(text) + "</t></is></c>");
+    }
+    }
+}
+
+bool XlsxStreamWriter::writeFormula(int row, int column, const CellFormula& formula, const Format& format,
+                                    const QVariant& result)
+{
+    if (!Worksheet::isValidCell(row, column) || !formula.isValid())
+        return false;
+    if (!startRow(row))
+        return false;
+    const int style = m_styles->cellStyle(format);
+    if (style >= maxStyles)
+        return fail(QStringLiteral("the workbook has more than %1 cell formats").arg(maxStyles));
+    const QByteArray s = style > 0 ? " s=\"" + QByteArray::number(style) + "\"" : QByteArray();
+    QString text = formula.formulaText();
+    if (text.startsWith(QLatin1Char('=')))
+        text.remove(0, 1);
+    const QByteArray f = "<f>" + escapeXml(text) + "</f>";
+    switch (result.typeId()) {
+    case QMetaType::UnknownType:
+        return cell(row, column, s + ">" + f + "</c>");
+    case QMetaType::Bool:
+        return cell(row, column, s + " t=\"b\">" + f + "<v>" + (result.toBool() ? "1" : "0") + "</v></c>");
+    case QMetaType::QString:
+        return cell(row, column, s + " t=\"str\">" + f + "<v>" + escapeXml(result.toString()) + "</v></c>");
+    default: {
+        const double v = result.toDouble();
+        return cell(row, column, std::isfinite(v) ? s + ">" + f + "<v>" + number(v) + "</v></c>" : s + ">" + f + "</c>");
+    }
+    }
+}
+
+bool XlsxStreamWriter::mergeCells(const CellRange& range)
+{
+    if (!ok() || !range.isValid() || !Worksheet::isValidCell(range.lastRow(), range.lastColumn())
+        || (range.rowCount() == 1 && range.columnCount() == 1))
+        return false;
+    for (const CellRange& other : m_merges)
+        if (range.firstRow() <= other.lastRow() && other.firstRow() <= range.lastRow()
+            && range.firstColumn() <= other.lastColumn() && other.firstColumn() <= range.lastColumn())
+            return false;
+    m_merges << range;
+    return true;
+}
+
+bool XlsxStreamWriter::insertImage(int row, int column, const QImage& image)
+{
+    if (!ok() || !Worksheet::isValidCell(row, column) || image.isNull())
+        return false;
+    m_pictures << Picture{row, column, image};
+    return true;
+}
+
+bool XlsxStreamWriter::addConditionalFormatting(const ConditionalFormatting& formatting)
+{
+    if (!ok() || formatting.ranges().isEmpty())
+        return false;
+    for (const CellRange& range : formatting.ranges())
+        if (!range.isValid() || !Worksheet::isValidCell(range.lastRow(), range.lastColumn()))
+            return false;
+    m_conditionalFormats << formatting;
+    return true;
+}
+
+bool XlsxStreamWriter::endSheet()
+{
+    if (!flushRow() || !put("</sheetData>"))
+        return false;
+    if (!m_merges.isEmpty()) {
+        QByteArray x = "<mergeCells count=\"" + QByteArray::number(m_merges.size()) + "\">";
+        for (const CellRange& r : m_merges)
+            x += "<mergeCell ref=\"" + r.toString().toLatin1() + "\"/>";
+        if (!put(x + "</mergeCells>"))
+            return false;
+    }
+    int priority = 1;
+    for (const ConditionalFormatting& cf : m_conditionalFormats) {
+        // A formatting without a rule is no valid part of a sheet: it is left out.
+        if (cf.rules().isEmpty())
+            continue;
+        QStringList ranges;
+        for (const CellRange& r : cf.ranges())
+            ranges << (r.rowCount() == 1 && r.columnCount() == 1 ? r.toString().section(QLatin1Char(':'), 0, 0) : r.toString());
+        QByteArray x = "<conditionalFormatting sqref=\"" + ranges.join(QLatin1Char(' ')).toLatin1() + "\">";
+        for (const ConditionalFormatting::Rule& rule : cf.rules()) {
+            QString operand = rule.formula1;
+            if (operand.startsWith(QLatin1Char('=')))
+                operand.remove(0, 1);
+            x += "<cfRule type=\"cellIs\" dxfId=\"" + QByteArray::number(m_styles->differentialStyle(rule.format))
+                + "\" priority=\"" + QByteArray::number(priority++) + "\" operator=\"" + operatorName(rule.type) + "\""
+                + (rule.stopIfTrue ? " stopIfTrue=\"1\"" : "") + "><formula>" + escapeXml(operand) + "</formula></cfRule>";
+        }
+        if (!put(x + "</conditionalFormatting>"))
+            return false;
+    }
+    const int sheetNumber = int(m_sheets.size());
+    if (!m_pictures.isEmpty() && !put("<drawing r:id=\"rId1\"/>"))
+        return false;
+    if (!put("</worksheet>") || !closeEntry())
+        return false;
+    m_inSheet = false;
+    if (!m_pictures.isEmpty()) {
+        const int drawing = sheetNumber;
+        m_sheets.last().drawing = drawing;
+        if (!writeEntry(QStringLiteral("xl/worksheets/_rels/sheet%1.xml.rels").arg(sheetNumber),
+                        xmlHeader + "<Relationships xmlns=\"" + packageRelNs + "\">"
+                            + relationship(1, "drawing", "../drawings/drawing" + QByteArray::number(drawing) + ".xml")
+                            + "</Relationships>"))
+            return false;
+        QByteArray anchors, rels;
+        int id = 0;
+        for (const Picture& p : m_pictures) {
+            const QByteArray png = EmbeddedImage::toPng(p.image);
+            if (png.isEmpty())
+                continue;
+            ++id;
+            const QByteArray media = "image" + QByteArray::number(++m_imageCount) + ".png";
+            if (!writeEntry(QStringLiteral("xl/media/") + QString::fromLatin1(media), png))
+                return false;
+            rels += relationship(id, "image", "../media/" + media);
+            const QByteArray cx = QByteArray::number(qint64(p.image.width()) * emuPerPixel);
+            const QByteArray cy = QByteArray::number(qint64(p.image.height()) * emuPerPixel);
+            const QByteArray n = QByteArray::number(id);
+            // The drawing counts rows and columns from 0.
+            anchors += "<xdr:oneCellAnchor><xdr:from><xdr:col>" + QByteArray::number(p.column - 1)
+                + "</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>" + QByteArray::number(p.row - 1)
+                + "</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:ext cx=\"" + cx + "\" cy=\"" + cy + "\"/>"
+                + "<xdr:pic><xdr:nvPicPr><xdr:cNvPr id=\"" + QByteArray::number(id + 1) + "\" name=\"Picture " + n
+                + "\"/><xdr:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></xdr:cNvPicPr></xdr:nvPicPr>"
+                + "<xdr:blipFill><a:blip r:embed=\"rId" + n + "\"/><a:stretch><a:fillRect/></a:stretch></xdr:blipFill>"
+                + "<xdr:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + cx + "\" cy=\"" + cy
+                + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic>"
+                + "<xdr:clientData/></xdr:oneCellAnchor>";
+        }
+        if (!writeEntry(QStringLiteral("xl/drawings/drawing%1.xml").arg(drawing),
+                        xmlHeader
+                            + "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
+                              "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" xmlns:r=\""
+                            + relNs + "\">" + anchors + "</xdr:wsDr>")
+            || !writeEntry(QStringLiteral("xl/drawings/_rels/drawing%1.xml.rels").arg(drawing),
+                           xmlHeader + "<Relationships xmlns=\"" + packageRelNs + "\">" + rels + "</Relationships>"))
+            return false;
+    }
+    m_merges.clear();
+    m_conditionalFormats.clear();
+    m_pictures.clear();
+    return true;
+}
+
+bool XlsxStreamWriter::finish()
+{
+    if (m_finished)
+        return ok();
+    if (!ok())
+        return false;
+    if (m_sheets.isEmpty() && !addWorksheet(QStringLiteral("Sheet1")))
+        return false;
+    if (m_inSheet && !endSheet())
+        return false;
+    QByteArray sheets, workbookRels, overrides;
+    for (int i = 0; i < m_sheets.size(); ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        sheets += "<sheet name=\"" + escapeXml(m_sheets.at(i).name, true) + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        workbookRels += relationship(i + 1, "worksheet", "worksheets/sheet" + n + ".xml");
+        overrides += "<Override PartName=\"/xl/worksheets/sheet" + n
+            + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
+        if (m_sheets.at(i).drawing)
+            overrides += "<Override PartName=\"/xl/drawings/drawing" + QByteArray::number(m_sheets.at(i).drawing)
+                + ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>";
+    }
+    workbookRels += relationship(int(m_sheets.size()) + 1, "styles", "styles.xml");
+    const bool written =
+        writeEntry(QStringLiteral("xl/styles.xml"), m_styles->xml())
+        // Readers that calculate work the formulas out again on opening.
+        && writeEntry(QStringLiteral("xl/workbook.xml"),
+                      xmlHeader + "<workbook xmlns=\"" + mainNs + "\" xmlns:r=\"" + relNs
+                          + "\"><bookViews><workbookView activeTab=\"" + QByteArray::number(m_active) + "\"/></bookViews><sheets>"
+                          + sheets + "</sheets><calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>")
+        && writeEntry(QStringLiteral("xl/_rels/workbook.xml.rels"),
+                      xmlHeader + "<Relationships xmlns=\"" + packageRelNs + "\">" + workbookRels + "</Relationships>")
+        && writeEntry(QStringLiteral("_rels/.rels"),
+                      xmlHeader + "<Relationships xmlns=\"" + packageRelNs + "\">"
+                          + relationship(1, "officeDocument", "xl/workbook.xml") + "</Relationships>")
+        && writeEntry(QStringLiteral("[Content_Types].xml"),
+                      xmlHeader + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                          "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+                          "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+                          "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+                          + overrides + "</Types>");
+    if (!written)
+        return false;
+    m_zip->close();
+    if (m_zip->getZipError() != 0)
+        return fail(QStringLiteral("cannot write %1: %2").arg(m_target, m_file->errorString()));
+    if (!m_file->commit())
+        return fail(QStringLiteral("cannot write %1: %2").arg(m_target, m_file->errorString()));
+    m_finished = true;
+    return true;
+}
+
+}
