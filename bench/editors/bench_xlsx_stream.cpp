@@ -5,6 +5,7 @@
 // reader (nothing kept), each beside Debian's openpyxl in read-only mode on the same file, every
 // reader in a process of its own so that its peak memory is its own. Five runs alternated; medians
 // with their range, and the ratios.
+#include "bench/common/PeakMemory.h"
 #include "bench/common/Spread.h"
 #include "libs/xlsx/Document.h"
 #include "libs/xlsx/SheetStreamReader.h"
@@ -16,8 +17,6 @@
 #include <QFile>
 #include <QProcess>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <vector>
 
@@ -25,11 +24,10 @@ namespace {
 
 constexpr int rows = 100000;
 
+// The process's own high-water mark: ru_maxrss would count the memory of the parent it was forked from.
 long peakKiB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return long(PeakMemory::peakMiB() * 1024);
 }
 
 bool writeSheet(const QString& file)
@@ -97,7 +95,8 @@ const char* const openpyxl =
     "for row in wb.active.iter_rows(values_only=True):\n"
     "    n += sum(1 for v in row if v is not None)\n"
     "d = time.perf_counter() - t\n"
-    "print('%.3f %d %d' % (d, resource.getrusage(resource.RUSAGE_SELF).ru_maxrss, n))\n";
+    "hwm = [l for l in open('/proc/self/status') if l.startswith('VmHWM:')][0].split()[1]\n"
+    "print('%.3f %s %d' % (d, hwm, n))\n";
 
 }
 

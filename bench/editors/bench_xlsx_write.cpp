@@ -4,6 +4,7 @@
 // default mode), each in a process of its own so that its peak memory is its own. Five runs
 // alternated; medians with their range, and the ratios. The workbook model's path (cells written
 // into a Document, then saved) is measured once more for comparison.
+#include "bench/common/PeakMemory.h"
 #include "bench/common/Spread.h"
 #include "libs/xlsx/Document.h"
 #include "libs/xlsx/XlsxStreamWriter.h"
@@ -13,8 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <vector>
@@ -37,11 +36,10 @@ void fill(Write write)
     }
 }
 
+// The process's own high-water mark: ru_maxrss would count the memory of the parent it was forked from.
 long peakKiB()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return long(PeakMemory::peakMiB() * 1024);
 }
 
 int child(const QString& mode, const QString& file)

@@ -1,10 +1,9 @@
 /* The bare program beside the workbook writer's benchmark: the same 100 000 rows x 10 columns
  * written with libxlsxwriter alone, in its default mode. Prints its seconds and its peak resident
- * memory in KiB. */
+ * memory (VmHWM) in KiB. */
 #include <xlsxwriter.h>
 
 #include <stdio.h>
-#include <sys/resource.h>
 #include <time.h>
 
 int main(int argc, char** argv)
@@ -30,8 +29,15 @@ int main(int argc, char** argv)
     if (workbook_close(book) != LXW_NO_ERROR)
         return 1;
     clock_gettime(CLOCK_MONOTONIC, &end);
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    printf("%.3f %ld\n", (double)(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) / 1e9, usage.ru_maxrss);
+    /* The process's own high-water mark: ru_maxrss would count the parent it was forked from. */
+    long peak = -1;
+    char line[256];
+    FILE* status = fopen("/proc/self/status", "r");
+    while (status && fgets(line, sizeof line, status))
+        if (sscanf(line, "VmHWM: %ld", &peak) == 1)
+            break;
+    if (status)
+        fclose(status);
+    printf("%.3f %ld\n", (double)(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) / 1e9, peak);
     return 0;
 }

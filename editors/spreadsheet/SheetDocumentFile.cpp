@@ -3,6 +3,7 @@
 #include "editors/spreadsheet/Cell.h"
 #include "editors/spreadsheet/SheetGrid.h"
 #include "editors/spreadsheet/SheetImages.h"
+#include "editors/spreadsheet/SheetRecalculation.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QHash>
 #include <QSet>
 #include <QTableWidget>
@@ -259,6 +261,27 @@ void applySpans(QTableWidget* table, const QJsonObject& root)
                 if (r != row || c != column)
                     inside.insert({r, c});
     }
+}
+
+int load(QTableWidget* table, const QJsonObject& root, QList<ConditionalFormat>* rules)
+{
+    int picturesLeftOut = 0;
+    {
+        // Placed as a whole and calculated once: a pass per placed cell made a full sheet of
+        // range formulas take minutes.
+        const QSignalBlocker blocker(table);
+        picturesLeftOut = applyCells(table, root);
+        applySpans(table, root);
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c) {
+                QTableWidgetItem* item = table->item(r, c);
+                if (item && item->text().startsWith(QLatin1Char('=')))
+                    item->setData(Qt::EditRole, item->text());
+            }
+    }
+    SheetRecalculation::all(table);
+    *rules = formats(root);
+    return picturesLeftOut;
 }
 
 QList<ConditionalFormat> formats(const QJsonObject& root)

@@ -5,6 +5,7 @@
 #include "editors/spreadsheet/ResizableImageLabel.h"
 #include "editors/spreadsheet/SheetGrid.h"
 #include "editors/spreadsheet/SheetImages.h"
+#include "editors/spreadsheet/SheetRecalculation.h"
 #include "libs/xlsx/Document.h"
 #include "libs/xlsx/Workbook.h"
 #include "libs/xlsx/Worksheet.h"
@@ -14,6 +15,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <cmath>
@@ -121,6 +123,10 @@ QXlsx::ConditionalFormatting::HighlightRuleType ruleType(const QString& op)
 
 namespace SheetExcel {
 
+namespace {
+LeftOut placeWorkbook(QTableWidget* table, const QXlsx::Document& document);
+}
+
 std::unique_ptr<QXlsx::Document> open(const QString& fileName, int rows, int columns)
 {
     QXlsx::ReadOptions options;
@@ -131,6 +137,19 @@ std::unique_ptr<QXlsx::Document> open(const QString& fileName, int rows, int col
 }
 
 LeftOut importWorkbook(QTableWidget* table, const QXlsx::Document& document)
+{
+    LeftOut leftOut;
+    {
+        const QSignalBlocker blocker(table);
+        leftOut = placeWorkbook(table, document);
+    }
+    SheetRecalculation::all(table);
+    return leftOut;
+}
+
+namespace {
+
+LeftOut placeWorkbook(QTableWidget* table, const QXlsx::Document& document)
 {
     LeftOut leftOut;
     leftOut.sheets = document.workbook()->sheetsNotRead();
@@ -217,6 +236,8 @@ LeftOut importWorkbook(QTableWidget* table, const QXlsx::Document& document)
         table->setSpan(r, c, qMin(range.rowCount(), rows - r), qMin(range.columnCount(), columns - c));
     }
     return leftOut;
+}
+
 }
 
 bool exportWorkbook(QTableWidget* table, const QList<ConditionalFormat>& formats, const QString& fileName, QString* error)

@@ -35,7 +35,7 @@ struct LeftOut
 // A workbook opened for the grid: only its current sheet is read, and of it only what lies within
 // the grid's rows and columns (what lies beyond is counted).
 std::unique_ptr<QXlsx::Document> open(const QString& fileName, int rows, int columns);
-// Placed with the grid's signals blocked; the caller calculates the formulas once.
+// Placed as a whole with the grid's signals blocked; every formula is calculated once after that.
 LeftOut importWorkbook(QTableWidget* table, const QXlsx::Document& document);
 // False with the reason when the file cannot be written; an older file of that name stays whole.
 bool exportWorkbook(QTableWidget* table, const QList<ConditionalFormat>& formats, const QString& fileName,

@@ -291,22 +291,7 @@ bool spreadSheet::loadFromFile(const QString& fileName)
         return false;
     }
     onNewFile();
-    int picturesLeftOut = 0;
-    {
-        // Placed as a whole and calculated once: a pass per placed cell made a full sheet of
-        // range formulas take minutes.
-        const QSignalBlocker blocker(table);
-        picturesLeftOut = SheetDocumentFile::applyCells(table, root);
-        SheetDocumentFile::applySpans(table, root);
-        for (int r = 0; r < table->rowCount(); ++r)
-            for (int c = 0; c < table->columnCount(); ++c) {
-                QTableWidgetItem* item = table->item(r, c);
-                if (item && item->text().startsWith(QLatin1Char('=')))
-                    item->setData(Qt::EditRole, item->text());
-            }
-    }
-    SheetRecalculation::all(table);
-    conditionalFormats = SheetDocumentFile::formats(root);
+    const int picturesLeftOut = SheetDocumentFile::load(table, root, &conditionalFormats);
     if (!conditionalFormats.isEmpty())
         applyConditionalFormats();
     SheetGrid::fitColumns(table, 0, table->rowCount(), 0, table->columnCount());
@@ -324,24 +309,23 @@ void spreadSheet::onOpenExcel()
 {
     const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Excel file"), QString(),
                                                           QStringLiteral("Excel Files (*.xlsx);;All Files (*)"));
-    if (fileName.isEmpty())
-        return;
+    if (!fileName.isEmpty())
+        importExcel(fileName);
+}
+
+bool spreadSheet::importExcel(const QString& fileName)
+{
     // The workbook is opened before the sheet is reset, so that one that cannot be read leaves the
     // sheet as it was.
     const std::unique_ptr<QXlsx::Document> document = SheetExcel::open(fileName, table->rowCount(), table->columnCount());
     if (!document->isLoadPackage()) {
         warn(tr("Error"), tr("Cannot open the Excel file"), document->errorString());
-        return;
+        return false;
     }
     onNewFile();
-    SheetExcel::LeftOut leftOut;
-    {
-        const QSignalBlocker blocker(table);
-        leftOut = SheetExcel::importWorkbook(table, *document);
-    }
-    SheetRecalculation::all(table);
+    const SheetExcel::LeftOut leftOut = SheetExcel::importWorkbook(table, *document);
     if (leftOut.isEmpty())
-        return;
+        return true;
     QStringList lines;
     if (!leftOut.sheets.isEmpty())
         lines << tr("The sheets %1 were not imported: only the current sheet \"%2\" was.")
@@ -358,6 +342,7 @@ void spreadSheet::onOpenExcel()
         lines << tr("%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more.")
                      .arg(leftOut.pictures);
     QMessageBox::information(this, tr("Open Excel file"), lines.join(QLatin1Char('\n')));
+    return true;
 }
 
 void spreadSheet::onSaveAsExcel()

@@ -31,6 +31,8 @@ public:
     // False after the failure was shown; the file is replaced whole or not at all.
     bool saveToFile(const QString& fileName);
     bool loadFromFile(const QString& fileName);
+    // The Excel import of a chosen file; false after the failure was shown.
+    bool importExcel(const QString& fileName);
     void printTable(QPrinter* printer);
     void exportToHtml(const QString& fileName);
     void exportToCsv(const QString& fileName);

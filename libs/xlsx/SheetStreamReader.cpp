@@ -2,6 +2,7 @@
 
 #include "libs/xlsx/AbstractSheet.h"
 #include "libs/xlsx/Document.h"
+#include "libs/xlsx/SheetRowFilter.h"
 #include "libs/xlsx/Workbook.h"
 #include "libs/xlsx/XlsxPackage.h"
 
@@ -35,7 +36,7 @@ int columnNumberFromLetters(QStringView text, int* lettersUsed)
     return column;
 }
 
-bool parseCellReference(const QString& reference, int* row, int* column)
+bool parseCellReference(QStringView reference, int* row, int* column)
 {
     int used = 0;
     const int c = columnNumberFromLetters(reference, &used);
@@ -67,15 +68,21 @@ QString cellReferenceText(int row, int column)
 
 namespace {
 
-bool walk(QXmlStreamReader& reader, bool stopAtSheetDataEnd, const SheetXmlHandler& handler, QString* error)
+// feed, when given, hands the reader more of the part when it needs it, and says false at the end.
+bool walk(QXmlStreamReader& reader, bool stopAtSheetDataEnd, const SheetXmlHandler& handler, QString* error,
+          const std::function<bool()>& feed = {})
 {
     bool inSheetData = false;
     bool inCell = false;
     bool sheetDataSeen = false;
     int depth = 0;
     RawSheetCell cell;
-    while (!reader.atEnd()) {
+    while (true) {
         reader.readNext();
+        if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed && feed())
+            continue;
+        if (reader.atEnd())
+            break;
         if (reader.isStartElement()) {
             if (++depth > maxDepth) {
                 if (error)
@@ -86,8 +93,14 @@ bool walk(QXmlStreamReader& reader, bool stopAtSheetDataEnd, const SheetXmlHandl
             if (name == QLatin1String("sheetData") && !sheetDataSeen) {
                 inSheetData = true;
             } else if (inSheetData && name == QLatin1String("c")) {
-                cell = RawSheetCell();
                 const QXmlStreamAttributes a = reader.attributes();
+                // A cell the reader does not keep is passed over whole, its value never made text.
+                if (handler.keep && !handler.keep(a.value(QLatin1String("r")))) {
+                    reader.skipCurrentElement();
+                    --depth;
+                    continue;
+                }
+                cell = RawSheetCell();
                 cell.reference = a.value(QLatin1String("r")).toString();
                 cell.type = a.value(QLatin1String("t")).toString();
                 bool ok = false;
@@ -146,10 +159,31 @@ bool walkSheetXml(const QByteArray& xml, bool stopAtSheetDataEnd, const SheetXml
     return walk(reader, stopAtSheetDataEnd, handler, error);
 }
 
-bool walkSheetXml(QIODevice* part, bool stopAtSheetDataEnd, const SheetXmlHandler& handler, QString* error)
+bool walkSheetXml(QIODevice* part, bool stopAtSheetDataEnd, const SheetXmlHandler& handler, QString* error, int maxRows)
 {
-    QXmlStreamReader reader(part);
-    return walk(reader, stopAtSheetDataEnd, handler, error);
+    if (maxRows <= 0) {
+        QXmlStreamReader reader(part);
+        return walk(reader, stopAtSheetDataEnd, handler, error);
+    }
+    SheetRowFilter filter(part, maxRows, [&](int row, int column) {
+        if (handler.passedOver)
+            handler.passedOver(row, column);
+    });
+    QXmlStreamReader reader;
+    const auto feed = [&] {
+        QByteArray piece;
+        if (!filter.next(&piece))
+            return false;
+        reader.addData(piece);
+        return true;
+    };
+    const bool walked = walk(reader, stopAtSheetDataEnd, handler, error, feed);
+    if (filter.failed()) {
+        if (error)
+            *error = QStringLiteral("the sheet's XML has a construct longer than %1 bytes").arg(SheetRowFilter::maxConstruct);
+        return false;
+    }
+    return walked;
 }
 
 namespace {

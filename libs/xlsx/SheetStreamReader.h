@@ -44,7 +44,7 @@ QStringList readSharedStringsAt(QXlsx::XlsxPackage& package, const QList<int>& p
 bool parseSheetXml(const QByteArray& xml, const SheetStreamOptions& options, const QStringList* sharedStrings,
                    const SheetCellCallback& callback);
 // "B12" -> row 12, column 2; false (nothing written) for lower-case, "$" or a missing row.
-bool parseCellReference(const QString& reference, int* row, int* column);
+bool parseCellReference(QStringView reference, int* row, int* column);
 int columnNumberFromLetters(QStringView text, int* lettersUsed = nullptr);
 // The reference text of a cell ("B12"), and the letters of a column (28 -> "AB").
 QString cellReferenceText(int row, int column);
@@ -70,7 +70,10 @@ struct RawSheetCell
 
 struct SheetXmlHandler
 {
+    // Asked with a cell's reference before its contents are read; false passes the cell over.
+    std::function<bool(QStringView reference)> keep;
     std::function<bool(const RawSheetCell&)> cell;
+    std::function<void(int row, int column)> passedOver; // cells of rows left out by maxRows
     std::function<void(const QString&)> mergeCell; // "A1:B2"
     std::function<void(const QString&)> drawing;   // relationship id
 };
@@ -78,4 +81,6 @@ struct SheetXmlHandler
 // The sheet part walked once, from its bytes or as it inflates; false with the reader's error on
 // malformed or too deeply nested XML.
 bool walkSheetXml(const QByteArray& xml, bool stopAtSheetDataEnd, const SheetXmlHandler& handler, QString* error);
-bool walkSheetXml(QIODevice* part, bool stopAtSheetDataEnd, const SheetXmlHandler& handler, QString* error);
+// With maxRows above 0 the rows beyond it are not parsed: their cells are only told to passedOver.
+bool walkSheetXml(QIODevice* part, bool stopAtSheetDataEnd, const SheetXmlHandler& handler, QString* error,
+                  int maxRows = 0);

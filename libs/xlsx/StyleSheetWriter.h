@@ -33,8 +33,4 @@ private:
     int m_lastIndex = 0;
 };
 
-// Text made safe for XML: markup characters as entities, and characters XML cannot hold (control
-// characters) as the workbook format's _xHHHH_ escapes, as Excel writes them.
-QByteArray escapeXml(const QString& text, bool attribute = false);
-
 }

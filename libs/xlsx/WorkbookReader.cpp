@@ -7,6 +7,7 @@
 #include "libs/xlsx/Workbook.h"
 #include "libs/xlsx/Worksheet.h"
 #include "libs/xlsx/XlsxPackage.h"
+#include "libs/xlsx/XmlText.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -134,13 +135,14 @@ QVariant cellValue(const RawSheetCell& raw, Cell::CellType* type)
         *type = Cell::BooleanType;
         return raw.valueText.trimmed() == QLatin1String("1");
     }
+    // Texts as Excel writes them: characters XML cannot hold as _xHHHH_.
     if (t == QLatin1String("inlineStr")) {
         *type = Cell::InlineStringType;
-        return raw.inlineText;
+        return unescapeXlsx(raw.inlineText);
     }
     if (t == QLatin1String("str")) {
         *type = Cell::StringType;
-        return raw.valueText;
+        return unescapeXlsx(raw.valueText);
     }
     if (t == QLatin1String("e")) {
         *type = Cell::ErrorType;
@@ -172,14 +174,19 @@ bool readCells(XlsxPackage& package, const QString& part, Worksheet& sheet, cons
     }
     bool tooMany = false;
     SheetXmlHandler handler;
+    handler.keep = [&](QStringView reference) {
+        int row = 0, column = 0;
+        if (!parseCellReference(reference, &row, &column) || !Worksheet::isValidCell(row, column))
+            return false;
+        if (options.keeps(row, column))
+            return true;
+        sheet.noteCellLeftOut(row, column);
+        return false;
+    };
     handler.cell = [&](const RawSheetCell& raw) {
         int row = 0, column = 0;
-        if (!parseCellReference(raw.reference, &row, &column) || !Worksheet::isValidCell(row, column))
+        if (!parseCellReference(raw.reference, &row, &column))
             return true;
-        if (!options.keeps(row, column)) {
-            sheet.noteCellLeftOut(row, column);
-            return true;
-        }
         if (++*cellCount > options.maxCells) {
             tooMany = true;
             return false;
@@ -222,8 +229,12 @@ bool readCells(XlsxPackage& package, const QString& part, Worksheet& sheet, cons
         sheet.appendMerge(range);
     };
     handler.drawing = [&](const QString& id) { *drawings << id; };
+    handler.passedOver = [&](int row, int column) {
+        if (Worksheet::isValidCell(row, column))
+            sheet.noteCellLeftOut(row, column);
+    };
     QString xmlError;
-    const bool walked = walkSheetXml(device.get(), false, handler, &xmlError);
+    const bool walked = walkSheetXml(device.get(), false, handler, &xmlError, options.maxRows);
     if (tooMany) {
         *error = QStringLiteral("the workbook holds more than %1 cells").arg(options.maxCells);
         return false;
@@ -344,7 +355,9 @@ bool read(XlsxPackage& package, Workbook& workbook, const ReadOptions& options, 
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     if (!wanted.isEmpty()) {
         int available = 0;
-        const QStringList strings = readSharedStringsAt(package, wanted, &available);
+        QStringList strings = readSharedStringsAt(package, wanted, &available);
+        for (QString& text : strings)
+            text = unescapeXlsx(text);
         if (package.failed())
             return fail(QString());
         if (strings.size() != wanted.size())

@@ -4,6 +4,7 @@
 #include "libs/xlsx/Cell.h"
 #include "libs/xlsx/StyleSheetWriter.h"
 #include "libs/xlsx/Worksheet.h"
+#include "libs/xlsx/XmlText.h"
 
 #include <QDateTime>
 #include <QSaveFile>
@@ -13,6 +14,7 @@
 #include <quazip/quazipnewinfo.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace QXlsx {
@@ -27,9 +29,25 @@ constexpr qsizetype flushSize = 256 * 1024;
 constexpr qint64 emuPerPixel = 9525; // at 96 dots per inch
 
 // Every digit a double has, and no more: what a reader needs to get the same number back.
+void appendNumber(QByteArray& out, double v)
+{
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out.append(digits, end - digits);
+}
+
 QByteArray number(double v)
 {
-    return QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
+    QByteArray out;
+    appendNumber(out, v);
+    return out;
+}
+
+void appendInt(QByteArray& out, int v)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out.append(digits, end - digits);
 }
 
 QByteArray relationship(int id, const char* type, const QByteArray& target)
@@ -51,9 +69,15 @@ const char* operatorName(ConditionalFormatting::HighlightRuleType type)
 }
 
 // A number, or the error value a workbook holds where a number cannot be written.
-QByteArray numberCell(double v)
+void appendNumberCell(QByteArray& out, double v)
 {
-    return std::isfinite(v) ? "><v>" + number(v) + "</v></c>" : " t=\"e\"><v>#NUM!</v></c>";
+    if (!std::isfinite(v)) {
+        out += " t=\"e\"><v>#NUM!</v></c>";
+        return;
+    }
+    out += "><v>";
+    appendNumber(out, v);
+    out += "</v></c>";
 }
 
 double serial(const QVariant& value)
@@ -135,15 +159,15 @@ bool XlsxStreamWriter::writeEntry(const QString& name, const QByteArray& bytes)
     return openEntry(name) && put(bytes) && closeEntry();
 }
 
-QByteArray XlsxStreamWriter::reference(int row, int column)
+const QByteArray& XlsxStreamWriter::letters(int column)
 {
     while (m_columnLetters.size() < column) {
-        QByteArray letters;
+        QByteArray text;
         for (int c = int(m_columnLetters.size()) + 1; c > 0; c = (c - 1) / 26)
-            letters.prepend(char('A' + (c - 1) % 26));
-        m_columnLetters << letters;
+            text.prepend(char('A' + (c - 1) % 26));
+        m_columnLetters << text;
     }
-    return m_columnLetters.at(column - 1) + QByteArray::number(row);
+    return m_columnLetters.at(column - 1);
 }
 
 bool XlsxStreamWriter::addWorksheet(const QString& name, bool active)
@@ -160,6 +184,7 @@ bool XlsxStreamWriter::addWorksheet(const QString& name, bool active)
     m_inSheet = true;
     m_row = 0;
     m_rowCells.clear();
+    m_rowXml.clear();
     return put(xmlHeader + "<worksheet xmlns=\"" + mainNs + "\" xmlns:r=\"" + relNs + "\"><sheetData>");
 }
 
@@ -177,24 +202,49 @@ bool XlsxStreamWriter::startRow(int row)
     return true;
 }
 
-bool XlsxStreamWriter::cell(int row, int column, const QByteArray& body)
+void XlsxStreamWriter::beginCell(int column, int style)
 {
-    m_rowCells.append({column, "<c r=\"" + reference(row, column) + "\"" + body});
-    return true;
+    if (!m_rowCells.isEmpty() && m_rowCells.last().column >= column)
+        m_rowInOrder = false;
+    m_rowCells.append({column, m_rowXml.size(), 0});
+    m_rowXml += "<c r=\"";
+    m_rowXml += letters(column);
+    appendInt(m_rowXml, m_row);
+    m_rowXml += '"';
+    if (style > 0) {
+        m_rowXml += " s=\"";
+        appendInt(m_rowXml, style);
+        m_rowXml += '"';
+    }
+}
+
+void XlsxStreamWriter::endCell()
+{
+    Span& span = m_rowCells.last();
+    span.length = m_rowXml.size() - span.start;
 }
 
 bool XlsxStreamWriter::flushRow()
 {
     if (m_rowCells.isEmpty())
         return true;
-    // A row's cells in column order, the last written of a column kept.
-    std::stable_sort(m_rowCells.begin(), m_rowCells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QByteArray row = "<row r=\"" + QByteArray::number(m_row) + "\">";
-    for (qsizetype i = 0; i < m_rowCells.size(); ++i)
-        if (i + 1 == m_rowCells.size() || m_rowCells.at(i + 1).first != m_rowCells.at(i).first)
-            row += m_rowCells.at(i).second;
+    QByteArray row = "<row r=\"";
+    appendInt(row, m_row);
+    row += "\">";
+    if (m_rowInOrder) {
+        row += m_rowXml;
+    } else {
+        // A row's cells in column order, the last written of a column kept.
+        std::stable_sort(m_rowCells.begin(), m_rowCells.end(), [](const Span& a, const Span& b) { return a.column < b.column; });
+        for (qsizetype i = 0; i < m_rowCells.size(); ++i)
+            if (i + 1 == m_rowCells.size() || m_rowCells.at(i + 1).column != m_rowCells.at(i).column)
+                row.append(m_rowXml.constData() + m_rowCells.at(i).start, m_rowCells.at(i).length);
+    }
+    row += "</row>";
     m_rowCells.clear();
-    return put(row + "</row>");
+    m_rowXml.clear();
+    m_rowInOrder = true;
+    return put(row);
 }
 
 bool XlsxStreamWriter::write(int row, int column, const QVariant& value, const Format& format)
@@ -206,30 +256,44 @@ bool XlsxStreamWriter::write(int row, int column, const QVariant& value, const F
     const int style = m_styles->cellStyle(format);
     if (style >= maxStyles)
         return fail(QStringLiteral("the workbook has more than %1 cell formats").arg(maxStyles));
-    const QByteArray s = style > 0 ? " s=\"" + QByteArray::number(style) + "\"" : QByteArray();
     switch (value.typeId()) {
     case QMetaType::Bool:
-        return cell(row, column, s + " t=\"b\"><v>" + (value.toBool() ? "1" : "0") + "</v></c>");
+        beginCell(column, style);
+        m_rowXml += value.toBool() ? " t=\"b\"><v>1</v></c>" : " t=\"b\"><v>0</v></c>";
+        break;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float:
-        return cell(row, column, s + numberCell(value.toDouble()));
+        beginCell(column, style);
+        appendNumberCell(m_rowXml, value.toDouble());
+        break;
     case QMetaType::QDate:
     case QMetaType::QDateTime:
     case QMetaType::QTime:
-        return cell(row, column, s + numberCell(serial(value)));
+        beginCell(column, style);
+        appendNumberCell(m_rowXml, serial(value));
+        break;
     default: {
         const QString text = value.toString();
-        if (text.isEmpty())
-            return style == 0 || cell(row, column, s + "/>");
-        const bool keepSpaces = text.front().isSpace() || text.back().isSpace();
-        return cell(row, column, s + " t=\"inlineStr\"><is><t" + (keepSpaces ? " xml:space=\"preserve\"" : "") + ">"
-                                     + escapeXml(text) + "</t></is></c>");
+        if (text.isEmpty()) {
+            if (style == 0)
+                return true;
+            beginCell(column, style);
+            m_rowXml += "/>";
+            break;
+        }
+        beginCell(column, style);
+        m_rowXml += text.front().isSpace() || text.back().isSpace() ? " t=\"inlineStr\"><is><t xml:space=\"preserve\">"
+                                                                   : " t=\"inlineStr\"><is><t>";
+        m_rowXml += escapeXml(text);
+        m_rowXml += "</t></is></c>";
     }
     }
+    endCell();
+    return true;
 }
 
 bool XlsxStreamWriter::writeFormula(int row, int column, const CellFormula& formula, const Format& format,
@@ -242,23 +306,27 @@ bool XlsxStreamWriter::writeFormula(int row, int column, const CellFormula& form
     const int style = m_styles->cellStyle(format);
     if (style >= maxStyles)
         return fail(QStringLiteral("the workbook has more than %1 cell formats").arg(maxStyles));
-    const QByteArray s = style > 0 ? " s=\"" + QByteArray::number(style) + "\"" : QByteArray();
     QString text = formula.formulaText();
     if (text.startsWith(QLatin1Char('=')))
         text.remove(0, 1);
     const QByteArray f = "<f>" + escapeXml(text) + "</f>";
+    beginCell(column, style);
     switch (result.typeId()) {
-    case QMetaType::UnknownType:
-        return cell(row, column, s + ">" + f + "</c>");
     case QMetaType::Bool:
-        return cell(row, column, s + " t=\"b\">" + f + "<v>" + (result.toBool() ? "1" : "0") + "</v></c>");
+        m_rowXml += " t=\"b\">" + f + "<v>" + (result.toBool() ? "1" : "0") + "</v></c>";
+        break;
     case QMetaType::QString:
-        return cell(row, column, s + " t=\"str\">" + f + "<v>" + escapeXml(result.toString()) + "</v></c>");
-    default: {
-        const double v = result.toDouble();
-        return cell(row, column, std::isfinite(v) ? s + ">" + f + "<v>" + number(v) + "</v></c>" : s + ">" + f + "</c>");
+        m_rowXml += " t=\"str\">" + f + "<v>" + escapeXml(result.toString()) + "</v></c>";
+        break;
+    default:
+        // No result, or none a workbook can hold: the reader works it out.
+        if (!result.isValid() || !std::isfinite(result.toDouble()))
+            m_rowXml += ">" + f + "</c>";
+        else
+            m_rowXml += ">" + f + "<v>" + number(result.toDouble()) + "</v></c>";
     }
-    }
+    endCell();
+    return true;
 }
 
 bool XlsxStreamWriter::mergeCells(const CellRange& range)

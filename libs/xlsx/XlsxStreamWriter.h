@@ -64,12 +64,15 @@ private:
     bool openEntry(const QString& name);
     bool writeEntry(const QString& name, const QByteArray& bytes);
     bool put(const QByteArray& bytes);
-    bool cell(int row, int column, const QByteArray& body);
+    // A cell's element begun in the row being collected: "<c r=\"B2\"" and its style; the
+    // caller appends the rest to m_row.
+    void beginCell(int column, int style);
+    void endCell();
     bool flushRow();
     bool endSheet();
     bool closeEntry();
     bool startRow(int row);
-    QByteArray reference(int row, int column);
+    const QByteArray& letters(int column);
 
     QString m_target;
     std::unique_ptr<QSaveFile> m_file;
@@ -83,7 +86,15 @@ private:
     int m_active = 0;
     bool m_inSheet = false;
     int m_row = 0;          // the row being collected, 0 before the first
-    QList<QPair<int, QByteArray>> m_rowCells;
+    QByteArray m_rowXml;    // its cells' elements, in the order written
+    struct Span
+    {
+        int column;
+        qsizetype start;
+        qsizetype length;
+    };
+    QList<Span> m_rowCells; // where each cell's element lies in m_rowXml
+    bool m_rowInOrder = true;
     QByteArray m_buffer;
     QList<CellRange> m_merges;
     QList<ConditionalFormatting> m_conditionalFormats;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace QXlsx {
+
+// Text made safe for XML: markup characters as entities, and characters XML cannot hold (control
+// characters) as the workbook format's _xHHHH_ escapes, as Excel writes them (a text that reads
+// like such an escape gets its underscore escaped).
+QByteArray escapeXml(const QString& text, bool attribute = false);
+// A cell text as a workbook holds it with those escapes undone.
+QString unescapeXlsx(const QString& text);
+
+}
