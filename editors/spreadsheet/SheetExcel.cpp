@@ -7,10 +7,12 @@
 #include "editors/spreadsheet/SheetImages.h"
 #include "editors/spreadsheet/SheetRecalculation.h"
 #include "libs/xlsx/Document.h"
+#include "libs/xlsx/SheetStreamReader.h"
 #include "libs/xlsx/Workbook.h"
 #include "libs/xlsx/Worksheet.h"
 #include "libs/xlsx/XlsxStreamWriter.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
 #include <QHash>
@@ -122,6 +124,27 @@ QXlsx::ConditionalFormatting::HighlightRuleType ruleType(const QString& op)
 }
 
 namespace SheetExcel {
+
+QString LeftOut::text(int gridColumns) const
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("spreadSheet", text); };
+    QStringList lines;
+    if (!sheets.isEmpty())
+        lines << tr("The sheets %1 were not imported: only the current sheet \"%2\" was.")
+                     .arg(QLatin1Char('"') + sheets.join(QLatin1String("\", \"")) + QLatin1Char('"'), sheet);
+    if (rows > 0)
+        lines << tr("%1 rows beyond row %2 were not imported (the sheet's cells reach row %3).")
+                     .arg(rows)
+                     .arg(lastRow - rows)
+                     .arg(lastRow);
+    if (columns > 0)
+        lines << tr("%1 columns beyond column %2 were not imported (the sheet's cells reach column %3).")
+                     .arg(columns)
+                     .arg(columnLetters(gridColumns), columnLetters(lastColumn));
+    if (pictures > 0)
+        lines << tr("%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more.").arg(pictures);
+    return lines.join(QLatin1Char('\n'));
+}
 
 namespace {
 LeftOut placeWorkbook(QTableWidget* table, const QXlsx::Document& document);

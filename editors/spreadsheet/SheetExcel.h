@@ -30,6 +30,8 @@ struct LeftOut
     int lastColumn = 0;
     int pictures = 0;    // beyond the grid, or more than a sheet shows
     bool isEmpty() const { return sheets.isEmpty() && rows == 0 && columns == 0 && pictures == 0; }
+    // What to tell the user, a line for each kind of thing left out of a grid of that many columns.
+    QString text(int gridColumns) const;
 };
 
 // A workbook opened for the grid: only its current sheet is read, and of it only what lies within

@@ -98,8 +98,9 @@ ResizableImageLabel* labelFromRecord(QTableWidget* table, const QVariantMap& rec
         height = image.height();
     width = qMin<qint64>(width, PictureBudget::maxSide);
     height = qMin<qint64>(height, PictureBudget::maxSide);
-    // The decoded picture and the label drawn from it both count.
-    if (!budget.take(width * height + qint64(image.width()) * image.height()))
+    // What stays is the label's pixmap (and, once painted, the label's copies of it): its pixels
+    // count. The decoded picture is gone once scaled; EmbeddedImage bounds it meanwhile.
+    if (!budget.take(width * height))
         return nullptr;
     QPixmap pixmap = QPixmap::fromImage(image);
     if (pixmap.size() != QSize(int(width), int(height)))

@@ -22,8 +22,9 @@ QVariantMap newRecord(const QImage& image);
 ResizableImageLabel* placeLabel(QTableWidget* table, const QPixmap& picture, int row, int column);
 
 // What one sheet shows of pictures that come from a file: so many labels, each side at most
-// maxSide pixels, and their pixels together (with those of the pictures decoded for them) at most
-// maxPixels. A label of the recorded 20000 x 20000 pixels would need 1.6 GB to be drawn.
+// maxSide pixels, and their pixels together at most maxPixels (a label keeps its pixmap, and
+// copies of it once painted: a label of the recorded 20000 x 20000 pixels would need 1.6 GB for
+// each of them).
 class PictureBudget
 {
 public:

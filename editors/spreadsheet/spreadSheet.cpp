@@ -12,7 +12,6 @@
 #include "editors/spreadsheet/SheetPrinter.h"
 #include "editors/spreadsheet/SheetRecalculation.h"
 #include "libs/xlsx/Document.h"
-#include "libs/xlsx/SheetStreamReader.h"
 #include "toolkit/widgets/DataTreeWidget.h"
 
 #include <QAction>
@@ -326,22 +325,7 @@ bool spreadSheet::importExcel(const QString& fileName)
     const SheetExcel::LeftOut leftOut = SheetExcel::importWorkbook(table, *document);
     if (leftOut.isEmpty())
         return true;
-    QStringList lines;
-    if (!leftOut.sheets.isEmpty())
-        lines << tr("The sheets %1 were not imported: only the current sheet \"%2\" was.")
-                     .arg(QLatin1Char('"') + leftOut.sheets.join(QLatin1String("\", \"")) + QLatin1Char('"'), leftOut.sheet);
-    if (leftOut.rows > 0)
-        lines << tr("%1 rows beyond row %2 were not imported (the sheet's cells reach row %3).")
-                     .arg(leftOut.rows).arg(table->rowCount()).arg(leftOut.lastRow);
-    if (leftOut.columns > 0)
-        lines << tr("%1 columns beyond column %2 were not imported (the sheet's cells reach column %3).")
-                     .arg(leftOut.columns)
-                     .arg(table->horizontalHeaderItem(table->columnCount() - 1)->text(),
-                          columnLetters(leftOut.lastColumn));
-    if (leftOut.pictures > 0)
-        lines << tr("%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more.")
-                     .arg(leftOut.pictures);
-    QMessageBox::information(this, tr("Open Excel file"), lines.join(QLatin1Char('\n')));
+    QMessageBox::information(this, tr("Open Excel file"), leftOut.text(table->columnCount()));
     return true;
 }
 
