@@ -79,8 +79,13 @@ bool walk(QXmlStreamReader& reader, bool stopAtSheetDataEnd, const SheetXmlHandl
     RawSheetCell cell;
     while (true) {
         reader.readNext();
-        if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed && feed())
-            continue;
+        if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+            if (feed && feed())
+                continue;
+            // The part ended inside the document (or could not be read on): a reader would wait
+            // for more that never comes.
+            reader.raiseError(QStringLiteral("the sheet's XML ends before its last element"));
+        }
         if (reader.atEnd())
             break;
         if (reader.isStartElement()) {

@@ -62,12 +62,9 @@ public:
         const auto known = m_images.constFind(part);
         if (known != m_images.constEnd())
             return *known;
-        QImage image = EmbeddedImage::fromBytes(package.read(part));
-        const qint64 pixels = qint64(image.width()) * image.height();
-        if (pixels > m_budget)
-            image = QImage();
-        else
-            m_budget -= pixels;
+        // One that would not fit what is left of the budget is not decoded at all.
+        const QImage image = EmbeddedImage::fromBytes(package.read(part), nullptr, m_budget);
+        m_budget -= qint64(image.width()) * image.height();
         m_images.insert(part, image);
         return image;
     }

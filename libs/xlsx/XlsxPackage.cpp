@@ -95,7 +95,7 @@ protected:
         return n;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
-    bool atEnd() const override { return m_atEnd && QIODevice::atEnd(); }
+    bool atEnd() const override { return (m_atEnd || m_failed) && QIODevice::atEnd(); }
 
 private:
     qint64 failWith(const QString& why)

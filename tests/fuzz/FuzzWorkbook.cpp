@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString error;
     QXlsx::ReadOptions options;
     options.maxCells = 200000;
+    options.maxPicturePixels = 4 * 1024 * 1024;
     if (QXlsx::WorkbookReader::read(package, workbook, options, &error)) {
         for (int i = 0; i < workbook.sheetCount(); ++i) {
             QXlsx::AbstractSheet* sheet = workbook.sheet(i);
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         window.currentSheetOnly = true;
         window.maxRows = 100;
         window.maxColumns = 26;
+        window.maxPicturePixels = options.maxPicturePixels;
         QXlsx::Workbook windowed;
         QString windowError;
         if (grid.isOpen() && QXlsx::WorkbookReader::read(grid, windowed, window, &windowError))

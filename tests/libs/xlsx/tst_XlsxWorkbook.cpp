@@ -356,6 +356,10 @@ private slots:
         QTest::newRow("malformed sheet") << QStringList{contentTypes, rootRels, workbookXml, workbookRels,
                                                         sheetPart("<sheetData><row><c r=\"A1\"><v>1</v></row>")}
                                          << "damaged";
+        QTest::newRow("sheet part ending inside a row")
+            << QStringList{contentTypes, rootRels, workbookXml, workbookRels,
+                           "xl/worksheets/sheet1.xml=<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c>"}
+            << "damaged";
     }
 
     void hostilePackagesAreRefused()
@@ -364,9 +368,15 @@ private slots:
         QFETCH(QString, reason);
         const QString file = fresh(QStringLiteral("hostile.xlsx"));
         QVERIFY(writePackage(file, parts));
-        Document doc(file);
-        QVERIFY(!doc.isLoadPackage());
-        QVERIFY2(doc.errorString().contains(reason), qPrintable(doc.errorString()));
+        // Whole, and as far as a grid reaches (the rows beyond it passed over unparsed).
+        ReadOptions window;
+        window.maxRows = 100;
+        window.maxColumns = 26;
+        for (const ReadOptions& options : {ReadOptions(), window}) {
+            Document doc(file, options);
+            QVERIFY(!doc.isLoadPackage());
+            QVERIFY2(doc.errorString().contains(reason), qPrintable(doc.errorString()));
+        }
     }
 
     // A read that keeps only the first rows and columns (the spreadsheet's grid) keeps the same
