@@ -5,6 +5,7 @@
 // reader (nothing kept), each beside Debian's openpyxl in read-only mode on the same file, every
 // reader in a process of its own so that its peak memory is its own. Five runs alternated; medians
 // with their range, and the ratios.
+#include "bench/common/ChildRun.h"
 #include "bench/common/PeakMemory.h"
 #include "bench/common/Spread.h"
 #include "libs/xlsx/Document.h"
@@ -77,13 +78,7 @@ struct Run
 
 Run measure(const QString& program, const QStringList& arguments)
 {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(600000) || p.exitCode() != 0) {
-        std::printf("%s failed: %s\n", qPrintable(program), p.readAllStandardError().constData());
-        return {};
-    }
-    const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> out = runChild(program, arguments);
     return {out.value(0).toDouble(), out.value(1).toDouble() / 1024.0, out.value(2).toLongLong()};
 }
 

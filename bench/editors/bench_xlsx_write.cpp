@@ -4,6 +4,7 @@
 // default mode), each in a process of its own so that its peak memory is its own. Five runs
 // alternated; medians with their range, and the ratios. The workbook model's path (cells written
 // into a Document, then saved) is measured once more for comparison.
+#include "bench/common/ChildRun.h"
 #include "bench/common/PeakMemory.h"
 #include "bench/common/Spread.h"
 #include "libs/xlsx/Document.h"
@@ -74,13 +75,7 @@ struct Run
 
 Run measure(const QString& program, const QStringList& arguments)
 {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(600000) || p.exitCode() != 0) {
-        std::printf("%s failed: %s\n", qPrintable(program), p.readAllStandardError().constData());
-        return {};
-    }
-    const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> out = runChild(program, arguments);
     return {out.value(0).toDouble(), out.value(1).toDouble() / 1024.0};
 }
 

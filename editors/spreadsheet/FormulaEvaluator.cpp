@@ -57,6 +57,19 @@ QList<QStringView> splitArguments(QStringView text)
     return args;
 }
 
+// A function call "NAME(...)": the name before the first "(", and what lies between it and the
+// last ")", both trimmed (text after the last ")" is ignored).
+bool call(QStringView e, QStringView* name, QStringView* inner)
+{
+    const qsizetype open = e.indexOf(QLatin1Char('('));
+    const qsizetype close = e.lastIndexOf(QLatin1Char(')'));
+    if (!(0 < open && open < close))
+        return false;
+    *name = e.left(open).trimmed();
+    *inner = e.mid(open + 1, close - open - 1).trimmed();
+    return true;
+}
+
 } // namespace
 
 FormulaEvaluator::FormulaEvaluator(QTableWidget* table)
@@ -149,11 +162,10 @@ FormulaEvaluator::Value FormulaEvaluator::expression(QStringView e)
 
 FormulaEvaluator::Value FormulaEvaluator::conditional(QStringView e)
 {
-    const qsizetype open = e.indexOf(QLatin1Char('('));
-    const qsizetype close = e.lastIndexOf(QLatin1Char(')'));
-    if (!(0 < open && open < close))
+    QStringView name, inner;
+    if (!call(e, &name, &inner))
         return {};
-    const QList<QStringView> args = splitArguments(e.mid(open + 1, close - open - 1).trimmed());
+    const QList<QStringView> args = splitArguments(inner);
     if (args.size() != 3)
         return {};
     const QStringView condition = args.at(0);
@@ -203,12 +215,9 @@ FormulaEvaluator::Value FormulaEvaluator::argument(QStringView t)
 
 FormulaEvaluator::Value FormulaEvaluator::range(QStringView e)
 {
-    const qsizetype open = e.indexOf(QLatin1Char('('));
-    const qsizetype close = e.lastIndexOf(QLatin1Char(')'));
-    if (!(0 < open && open < close))
+    QStringView name, inner;
+    if (!call(e, &name, &inner))
         return {};
-    const QStringView name = e.left(open).trimmed();
-    const QStringView inner = e.mid(open + 1, close - open - 1).trimmed();
     const qsizetype colon = inner.indexOf(QLatin1Char(':'));
     if (colon < 0 || inner.indexOf(QLatin1Char(':'), colon + 1) >= 0)
         return {};

@@ -315,27 +315,41 @@ bool Worksheet::getImage(int row, int column, QImage& image) const
     return false;
 }
 
-bool Worksheet::mergeCells(const CellRange& range, const Format& format)
+bool Worksheet::canMerge(const CellRange& range, const QList<CellRange>& merged)
 {
-    Q_UNUSED(format);
     if (!range.isValid() || !isValidCell(range.lastRow(), range.lastColumn())
         || (range.rowCount() == 1 && range.columnCount() == 1))
         return false;
-    for (const CellRange& other : m_merges)
+    for (const CellRange& other : merged)
         if (range.firstRow() <= other.lastRow() && other.firstRow() <= range.lastRow()
             && range.firstColumn() <= other.lastColumn() && other.firstColumn() <= range.lastColumn())
             return false;
-    m_merges << range;
     return true;
 }
 
-bool Worksheet::addConditionalFormatting(const ConditionalFormatting& formatting)
+bool Worksheet::isValidFormatting(const ConditionalFormatting& formatting)
 {
     if (formatting.ranges().isEmpty())
         return false;
     for (const CellRange& range : formatting.ranges())
         if (!range.isValid() || !isValidCell(range.lastRow(), range.lastColumn()))
             return false;
+    return true;
+}
+
+bool Worksheet::mergeCells(const CellRange& range, const Format& format)
+{
+    Q_UNUSED(format);
+    if (!canMerge(range, m_merges))
+        return false;
+    m_merges << range;
+    return true;
+}
+
+bool Worksheet::addConditionalFormatting(const ConditionalFormatting& formatting)
+{
+    if (!isValidFormatting(formatting))
+        return false;
     m_conditionalFormats << formatting;
     return true;
 }

@@ -88,6 +88,10 @@ public:
     void resolveSharedStrings(const QList<int>& indices, const QStringList& strings);
 
     static bool isValidCell(int row, int column);
+    // A range that may be merged beside these: more than one cell, inside a sheet, overlapping none.
+    static bool canMerge(const CellRange& range, const QList<CellRange>& merged);
+    // Formatting with ranges, each inside a sheet.
+    static bool isValidFormatting(const ConditionalFormatting& formatting);
 
 private:
     enum Kind : quint8 { Empty, Number, Boolean, Text, SharedText };

@@ -247,15 +247,21 @@ bool XlsxStreamWriter::flushRow()
     return put(row);
 }
 
-bool XlsxStreamWriter::write(int row, int column, const QVariant& value, const Format& format)
+int XlsxStreamWriter::styleFor(int row, int column, const Format& format)
 {
-    if (!Worksheet::isValidCell(row, column))
-        return false;
-    if (!startRow(row))
-        return false;
+    if (!Worksheet::isValidCell(row, column) || !startRow(row))
+        return -1;
     const int style = m_styles->cellStyle(format);
     if (style >= maxStyles)
-        return fail(QStringLiteral("the workbook has more than %1 cell formats").arg(maxStyles));
+        return fail(QStringLiteral("the workbook has more than %1 cell formats").arg(maxStyles)), -1;
+    return style;
+}
+
+bool XlsxStreamWriter::write(int row, int column, const QVariant& value, const Format& format)
+{
+    const int style = styleFor(row, column, format);
+    if (style < 0)
+        return false;
     switch (value.typeId()) {
     case QMetaType::Bool:
         beginCell(column, style);
@@ -299,13 +305,9 @@ bool XlsxStreamWriter::write(int row, int column, const QVariant& value, const F
 bool XlsxStreamWriter::writeFormula(int row, int column, const CellFormula& formula, const Format& format,
                                     const QVariant& result)
 {
-    if (!Worksheet::isValidCell(row, column) || !formula.isValid())
+    const int style = formula.isValid() ? styleFor(row, column, format) : -1;
+    if (style < 0)
         return false;
-    if (!startRow(row))
-        return false;
-    const int style = m_styles->cellStyle(format);
-    if (style >= maxStyles)
-        return fail(QStringLiteral("the workbook has more than %1 cell formats").arg(maxStyles));
     QString text = formula.formulaText();
     if (text.startsWith(QLatin1Char('=')))
         text.remove(0, 1);
@@ -331,13 +333,8 @@ bool XlsxStreamWriter::writeFormula(int row, int column, const CellFormula& form
 
 bool XlsxStreamWriter::mergeCells(const CellRange& range)
 {
-    if (!ok() || !range.isValid() || !Worksheet::isValidCell(range.lastRow(), range.lastColumn())
-        || (range.rowCount() == 1 && range.columnCount() == 1))
+    if (!ok() || !Worksheet::canMerge(range, m_merges))
         return false;
-    for (const CellRange& other : m_merges)
-        if (range.firstRow() <= other.lastRow() && other.firstRow() <= range.lastRow()
-            && range.firstColumn() <= other.lastColumn() && other.firstColumn() <= range.lastColumn())
-            return false;
     m_merges << range;
     return true;
 }
@@ -352,11 +349,8 @@ bool XlsxStreamWriter::insertImage(int row, int column, const QImage& image)
 
 bool XlsxStreamWriter::addConditionalFormatting(const ConditionalFormatting& formatting)
 {
-    if (!ok() || formatting.ranges().isEmpty())
+    if (!ok() || !Worksheet::isValidFormatting(formatting))
         return false;
-    for (const CellRange& range : formatting.ranges())
-        if (!range.isValid() || !Worksheet::isValidCell(range.lastRow(), range.lastColumn()))
-            return false;
     m_conditionalFormats << formatting;
     return true;
 }

@@ -72,6 +72,8 @@ private:
     bool endSheet();
     bool closeEntry();
     bool startRow(int row);
+    // The style of a cell about to be written there, its row begun; -1 when it cannot be written.
+    int styleFor(int row, int column, const Format& format);
     const QByteArray& letters(int column);
 
     QString m_target;

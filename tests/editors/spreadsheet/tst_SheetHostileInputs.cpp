@@ -28,10 +28,7 @@ class SheetHostileInputs : public QObject
     // The file opened through its menu entry; the messages shown on the way.
     static QStringList open(SpreadsheetFixture& f, const QString& file, bool workbook)
     {
-        MessageBoxes boxes;
-        SpreadsheetFixture::answerFileDialog(file);
-        f.trigger(workbook ? "openExcelAction" : "openAction");
-        return boxes.seen;
+        return f.triggerWithFile(workbook ? "openExcelAction" : "openAction", file);
     }
 
     static QList<ResizableImageLabel*> labels(SpreadsheetFixture& f)

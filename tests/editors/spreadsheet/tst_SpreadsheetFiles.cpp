@@ -11,8 +11,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -85,12 +88,8 @@ private slots:
         fillSheet(f);
         QCOMPARE(f.text(2, 1), QStringLiteral("12"));
         QCOMPARE(f.text(0, 2), QStringLiteral("yes"));
-        {
-            MessageBoxes boxes;
-            SpreadsheetFixture::answerFileDialog(path(QStringLiteral("book")));
-            f.trigger("saveExcelAction");
-            QCOMPARE(boxes.seen, QStringList{"Success|The Excel file has been saved|"});
-        }
+        QCOMPARE(f.triggerWithFile("saveExcelAction", path(QStringLiteral("book"))),
+                 QStringList{"Success|The Excel file has been saved|"});
         const QString file = path(QStringLiteral("book.xlsx"));
         const QJsonObject o = DebianPython::json(QStringLiteral(
             "import json, sys, openpyxl\n"
@@ -161,14 +160,9 @@ private slots:
             "wb.save(sys.argv[1]); print('ok')\n"), {file}).isEmpty());
         SpreadsheetFixture f;
         f.item(50, 5)->setData(Qt::EditRole, QStringLiteral("old"));
-        {
-            MessageBoxes boxes;
-            SpreadsheetFixture::answerFileDialog(file);
-            f.trigger("openExcelAction");
-            QCOMPARE(boxes.seen, QStringList{
-                "Open Excel file|1 rows beyond row 100 were not imported (the sheet's cells reach row 101).\n"
-                "1 columns beyond column Z were not imported (the sheet's cells reach column AA).|"});
-        }
+        QCOMPARE(f.triggerWithFile("openExcelAction", file), QStringList{
+            "Open Excel file|1 rows beyond row 100 were not imported (the sheet's cells reach row 101).\n"
+            "1 columns beyond column Z were not imported (the sheet's cells reach column AA).|"});
         QVERIFY(f.text(50, 5).isEmpty());
         QCOMPARE(f.text(0, 0), QStringLiteral("Name"));
         QVERIFY(f.item(0, 0)->font().bold());
@@ -194,11 +188,9 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("no workbook");
         text.close();
-        MessageBoxes boxes;
-        SpreadsheetFixture::answerFileDialog(text.fileName());
-        f.trigger("openExcelAction");
-        QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY2(boxes.seen.first().startsWith("Error|Cannot open the Excel file|not a zip"), qPrintable(boxes.seen.first()));
+        const QStringList seen = f.triggerWithFile("openExcelAction", text.fileName());
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().startsWith("Error|Cannot open the Excel file|not a zip"), qPrintable(seen.first()));
         QCOMPARE(f.text(0, 0), QStringLiteral("kept"));
     }
 
@@ -206,12 +198,7 @@ private slots:
     {
         SpreadsheetFixture f;
         fillSheet(f);
-        {
-            MessageBoxes boxes;
-            SpreadsheetFixture::answerFileDialog(path(QStringLiteral("sheet")));
-            f.trigger("exportPdfAction");
-            QCOMPARE(boxes.seen, QStringList{"Success|PDF file exported|"});
-        }
+        QCOMPARE(f.triggerWithFile("exportPdfAction", path(QStringLiteral("sheet"))), QStringList{"Success|PDF file exported|"});
         const QString pdf = path(QStringLiteral("sheet.pdf"));
         QVERIFY(QFile::exists(pdf));
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -248,13 +235,8 @@ private slots:
             "wb.create_sheet('Data2')['A1'] = 5\n"
             "wb.save(sys.argv[1]); print('ok')\n"), {source}).isEmpty());
         SpreadsheetFixture f;
-        {
-            MessageBoxes boxes;
-            SpreadsheetFixture::answerFileDialog(source);
-            f.trigger("openExcelAction");
-            QCOMPARE(boxes.seen, QStringList{
-                "Open Excel file|The sheets \"Data2\" were not imported: only the current sheet \"Data\" was.|"});
-        }
+        QCOMPARE(f.triggerWithFile("openExcelAction", source), QStringList{
+            "Open Excel file|The sheets \"Data2\" were not imported: only the current sheet \"Data\" was.|"});
         QCOMPARE(f.text(0, 0), QStringLiteral("00123"));
         QCOMPARE(f.text(1, 0), QStringLiteral("1e3"));
         QCOMPARE(f.text(3, 0), QStringLiteral("1234.625"));
@@ -270,12 +252,8 @@ private slots:
         f.item(12, 0)->setData(Qt::EditRole, QStringLiteral("42"));
         f.item(13, 0)->setData(Qt::EditRole, QStringLiteral("TRUE"));
 
-        {
-            MessageBoxes boxes;
-            SpreadsheetFixture::answerFileDialog(path(QStringLiteral("again")));
-            f.trigger("saveExcelAction");
-            QCOMPARE(boxes.seen, QStringList{"Success|The Excel file has been saved|"});
-        }
+        QCOMPARE(f.triggerWithFile("saveExcelAction", path(QStringLiteral("again"))),
+                 QStringList{"Success|The Excel file has been saved|"});
         const QJsonObject o = DebianPython::json(QStringLiteral(
             "import json, sys, datetime, openpyxl\n"
             "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
@@ -330,10 +308,7 @@ private slots:
             "ws['A1'] = '=SUM(B2:B20001)'; ws['C1'] = 'styled'; ws['C1'].font = Font(bold=True); ws['AD1'] = 'far'\n"
             "wb.save(sys.argv[1]); print('ok')\n"), {source}).isEmpty());
         SpreadsheetFixture f;
-        MessageBoxes boxes;
-        SpreadsheetFixture::answerFileDialog(source);
-        f.trigger("openExcelAction");
-        QCOMPARE(boxes.seen, QStringList{
+        QCOMPARE(f.triggerWithFile("openExcelAction", source), QStringList{
             "Open Excel file|19901 rows beyond row 100 were not imported (the sheet's cells reach row 20001).\n"
             "4 columns beyond column Z were not imported (the sheet's cells reach column AD).|"});
         QCOMPARE(f.text(99, 1), QStringLiteral("99"));
@@ -351,10 +326,7 @@ private slots:
         f.item(2, 0)->setData(Qt::EditRole, QStringLiteral("third"));
         f.item(6, 0)->setData(Qt::EditRole, QStringLiteral("seventh"));
         f.item(40, 3)->setData(Qt::EditRole, QStringLiteral("farther"));
-        MessageBoxes boxes;
-        SpreadsheetFixture::answerFileDialog(path(QStringLiteral("gaps")));
-        f.trigger("exportPdfAction");
-        QCOMPARE(boxes.seen, QStringList{"Success|PDF file exported|"});
+        QCOMPARE(f.triggerWithFile("exportPdfAction", path(QStringLiteral("gaps"))), QStringList{"Success|PDF file exported|"});
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path(QStringLiteral("gaps.pdf")), QStringLiteral("-")});
         for (const char* expected : {"topmost", "third", "seventh", "farther", "41"})
             QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
@@ -405,16 +377,12 @@ private slots:
             old.write("old content");
         }
         {
+            std::optional<FileSizeLimit> full;
+            if (fullDevice)
+                full.emplace(2048);
             // Yes to the file dialog's question whether to replace the older file.
-            MessageBoxes boxes(QMessageBox::Yes);
-            SpreadsheetFixture::answerFileDialog(target);
-            if (fullDevice) {
-                const FileSizeLimit limit(2048);
-                f.trigger(action.constData());
-            } else {
-                f.trigger(action.constData());
-            }
-            const QStringList errors = boxes.seen.filter(QRegularExpression(QStringLiteral("^Error\\|")));
+            const QStringList errors = f.triggerWithFile(action.constData(), target, QMessageBox::Yes)
+                                           .filter(QRegularExpression(QStringLiteral("^Error\\|")));
             QCOMPARE(errors.size(), 1);
             QVERIFY2(errors.first().startsWith("Error|" + message + "|"), qPrintable(errors.first()));
             QVERIFY2(errors.first().size() > QStringLiteral("Error|%1|").arg(message).size(), "no reason given");
