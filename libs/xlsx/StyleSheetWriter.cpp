@@ -4,8 +4,6 @@
 
 #include <QStringList>
 
-#include <charconv>
-
 namespace QXlsx {
 
 namespace {
@@ -13,12 +11,6 @@ namespace {
 QByteArray rgb(const QColor& c)
 {
     return "FF" + c.name(QColor::HexRgb).mid(1).toUpper().toLatin1();
-}
-
-QByteArray number(double v)
-{
-    char digits[32];
-    return QByteArray(digits, std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
 }
 
 const char* horizontalName(Format::HorizontalAlignment a)
@@ -59,7 +51,7 @@ QByteArray fontXml(const Format& f, bool differential)
     if (f.fontUnderline())
         x += "<u/>";
     if (!differential)
-        x += "<sz val=\"" + number(f.fontSize() > 0 ? f.fontSize() : 11) + "\"/>";
+        x += "<sz val=\"" + numberXml(f.fontSize() > 0 ? f.fontSize() : 11) + "\"/>";
     if (f.fontColor().isValid())
         x += "<color rgb=\"" + rgb(f.fontColor()) + "\"/>";
     else if (!differential)

@@ -210,31 +210,21 @@ bool Worksheet::write(int row, int column, const QVariant& value, const Format& 
 {
     if (!isValidCell(row, column))
         return false;
-    Cell::CellType type = Cell::StringType;
-    QVariant stored = value;
-    switch (value.typeId()) {
-    case QMetaType::Bool:
+    Cell::CellType type = Cell::NumberType;
+    QVariant stored;
+    switch (writtenKind(value)) {
+    case WrittenKind::Boolean:
         type = Cell::BooleanType;
+        stored = value.toBool();
         break;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        type = Cell::NumberType;
+    case WrittenKind::Number:
         stored = value.toDouble();
         break;
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        type = Cell::NumberType;
-        stored = serialFromDateTime(value.toDateTime(), m_date1904);
+    case WrittenKind::DateTime:
+        stored = serialOf(value, m_date1904);
         break;
-    case QMetaType::QTime:
-        type = Cell::NumberType;
-        stored = value.toTime().msecsSinceStartOfDay() / 86400000.0;
-        break;
-    default:
+    case WrittenKind::Text:
+        type = Cell::StringType;
         stored = value.toString();
         break;
     }

@@ -28,21 +28,6 @@ const QByteArray packageRelNs = "http://schemas.openxmlformats.org/package/2006/
 constexpr qsizetype flushSize = 256 * 1024;
 constexpr qint64 emuPerPixel = 9525; // at 96 dots per inch
 
-// Every digit a double has, and no more: what a reader needs to get the same number back.
-void appendNumber(QByteArray& out, double v)
-{
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    out.append(digits, end - digits);
-}
-
-QByteArray number(double v)
-{
-    QByteArray out;
-    appendNumber(out, v);
-    return out;
-}
-
 void appendInt(QByteArray& out, int v)
 {
     char digits[16];
@@ -76,15 +61,8 @@ void appendNumberCell(QByteArray& out, double v)
         return;
     }
     out += "><v>";
-    appendNumber(out, v);
+    appendNumberXml(out, v);
     out += "</v></c>";
-}
-
-double serial(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QTime)
-        return value.toTime().msecsSinceStartOfDay() / 86400000.0;
-    return serialFromDateTime(value.toDateTime());
 }
 
 }
@@ -262,27 +240,20 @@ bool XlsxStreamWriter::write(int row, int column, const QVariant& value, const F
     const int style = styleFor(row, column, format);
     if (style < 0)
         return false;
-    switch (value.typeId()) {
-    case QMetaType::Bool:
+    switch (writtenKind(value)) {
+    case WrittenKind::Boolean:
         beginCell(column, style);
         m_rowXml += value.toBool() ? " t=\"b\"><v>1</v></c>" : " t=\"b\"><v>0</v></c>";
         break;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
+    case WrittenKind::Number:
         beginCell(column, style);
         appendNumberCell(m_rowXml, value.toDouble());
         break;
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-    case QMetaType::QTime:
+    case WrittenKind::DateTime:
         beginCell(column, style);
-        appendNumberCell(m_rowXml, serial(value));
+        appendNumberCell(m_rowXml, serialOf(value));
         break;
-    default: {
+    case WrittenKind::Text: {
         const QString text = value.toString();
         if (text.isEmpty()) {
             if (style == 0)
@@ -325,7 +296,7 @@ bool XlsxStreamWriter::writeFormula(int row, int column, const CellFormula& form
         if (!result.isValid() || !std::isfinite(result.toDouble()))
             m_rowXml += ">" + f + "</c>";
         else
-            m_rowXml += ">" + f + "<v>" + number(result.toDouble()) + "</v></c>";
+            m_rowXml += ">" + f + "<v>" + numberXml(result.toDouble()) + "</v></c>";
     }
     endCell();
     return true;

@@ -1,5 +1,7 @@
 #include "libs/xlsx/XmlText.h"
 
+#include <charconv>
+
 namespace QXlsx {
 
 namespace {
@@ -75,6 +77,20 @@ QString unescapeXlsx(const QString& text)
         }
         out += text.at(i);
     }
+    return out;
+}
+
+void appendNumberXml(QByteArray& out, double v)
+{
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out.append(digits, end - digits);
+}
+
+QByteArray numberXml(double v)
+{
+    QByteArray out;
+    appendNumberXml(out, v);
     return out;
 }
 

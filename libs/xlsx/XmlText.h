@@ -11,5 +11,9 @@ namespace QXlsx {
 QByteArray escapeXml(const QString& text, bool attribute = false);
 // A cell text as a workbook holds it with those escapes undone.
 QString unescapeXlsx(const QString& text);
+// A number as a workbook part writes it: every digit it has and no more, what a reader needs to
+// get the same number back.
+void appendNumberXml(QByteArray& out, double v);
+QByteArray numberXml(double v);
 
 }
