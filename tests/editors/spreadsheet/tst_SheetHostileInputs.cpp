@@ -67,9 +67,10 @@ private slots:
         QVERIFY(open(f, file("huge-range.xlsx"), true).isEmpty());
         QCOMPARE(f.text(0, 0), QStringLiteral("6"));
         f.clickCell(0, 1);
-        f.window()->formulaEdit->setText(QStringLiteral("=MAX(A2:A2147483647)"));
-        emit f.window()->formulaEdit->editingFinished();
-        QCOMPARE(f.text(0, 1), QStringLiteral("3"));
+        f.window()->formulaEdit->setFocus();
+        QTest::keyClicks(f.window()->formulaEdit, QStringLiteral("=MAX(A2:A2147483647)"));
+        QTest::keyClick(f.window()->formulaEdit, Qt::Key_Return);
+        QTRY_COMPARE(f.text(0, 1), QStringLiteral("3"));
     }
 
     void deeplyNestedIfShowsItsOwnText()
