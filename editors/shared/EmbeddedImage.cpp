@@ -28,8 +28,9 @@ QString toPngDataUri(const QImage& image)
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(toPngBase64(image));
 }
 
-QImage fromBytes(const QByteArray& bytes, const char* format)
+QImage fromBytes(const QByteArray& bytes, const char* format, qint64 pixelLimit)
 {
+    const qint64 limit = qMin(pixelLimit, maxPixels);
     if (bytes.isEmpty() || bytes.size() > maxEncodedBytes)
         return {};
     QBuffer buffer;
@@ -38,10 +39,10 @@ QImage fromBytes(const QByteArray& bytes, const char* format)
     QImageReader reader(&buffer, format);
     // A small file may declare a huge picture: refuse it before its pixels are allocated.
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > maxPixels)
+    if (size.isValid() && qint64(size.width()) * size.height() > limit)
         return {};
     QImage image = reader.read();
-    if (!image.isNull() && qint64(image.width()) * image.height() > maxPixels)
+    if (!image.isNull() && qint64(image.width()) * image.height() > limit)
         return {};
     return image;
 }

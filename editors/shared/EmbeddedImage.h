@@ -22,8 +22,8 @@ QByteArray toPngBase64(const QImage& image);
 QString toPngDataUri(const QImage& image);
 
 // A picture from encoded bytes (any format Qt reads, or only the one named); a null image when the
-// bytes are empty, too large or do not decode.
-QImage fromBytes(const QByteArray& bytes, const char* format = nullptr);
+// bytes are empty, too large, declare more than pixelLimit pixels or do not decode.
+QImage fromBytes(const QByteArray& bytes, const char* format = nullptr, qint64 pixelLimit = maxPixels);
 // fromBytes of Base64 text.
 QImage fromBase64(const QByteArray& base64, const char* format = nullptr);
 // The picture of a "data:image/...;base64," URI; a null image for every other text.

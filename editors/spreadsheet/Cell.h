@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QTableWidgetItem>
+#include <QVariant>
 
 class QTableWidget;
 
@@ -9,7 +12,7 @@ class QTableWidget;
 // the cell's formula, evaluated at once against the grid and shown as its result; a formula that
 // cannot be evaluated shows its own text. The language is small: IF with one comparison, SUM,
 // AVERAGE, MAX and MIN over a rectangle, one binary operation, or a single operand (a number or a
-// one-letter cell reference such as B5). Evaluation only reads the texts the grid shows.
+// one-letter cell reference such as B5). Evaluation only reads the grid (FormulaEvaluator).
 class Cell : public QTableWidgetItem
 {
 public:
@@ -25,8 +28,26 @@ public:
     static QString evaluateArgument(const QString& argument, QTableWidget* table);
 
     QString formula; // as typed, with its "="; empty for a plain cell
-    QString value;   // the last result of the formula
+    QString value;   // the last result of the formula, as shown
     QTableWidget* table; // the grid the formula reads; not owned
+
+    // What the last evaluation gave at full precision (a double or a QString; nothing when the
+    // formula shows its own text), and the grid areas it read: a workbook caches the one, the
+    // recalculation follows the other.
+    QVariant result;
+    QList<QRect> reads;
+
+    // The number the cell stands for when a formula reads it: the formula's result, else the
+    // text it shows read as a number; kept as the cell changes, since whole sheets of range
+    // formulas read every cell many times over.
+    bool hasNumber() const { return m_hasNumber; }
+    double number() const { return m_number; }
+
+private:
+    void keepNumber(const QString& shown);
+
+    double m_number = 0;
+    bool m_hasNumber = false;
 };
 
 // The lenient operand of IF: a referenced cell's number, else the text as a number, else 0.

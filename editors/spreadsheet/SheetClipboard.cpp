@@ -114,7 +114,7 @@ int pasteHtmlImages(QTableWidget* table, const QString& html, int row, int colum
         const int next = current + image.height() / SheetGrid::defaultRowHeight;
         qDebug() << "Pasting image to row:" << current << "col:" << column;
         if (current < table->rowCount()) {
-            ResizableImageLabel* label = SheetImages::placeLabel(table, image, current, column);
+            ResizableImageLabel* label = SheetImages::placeLabel(table, QPixmap::fromImage(image), current, column);
             qDebug() << "Image position: x=" << label->x() << "y=" << label->y();
             qDebug() << "Image label shown";
             QTableWidgetItem* item = SheetGrid::itemAt(table, current, column);

@@ -3,6 +3,7 @@
 #include "editors/spreadsheet/Cell.h"
 #include "editors/spreadsheet/SheetGrid.h"
 #include "editors/spreadsheet/SheetImages.h"
+#include "editors/spreadsheet/SheetRecalculation.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -10,13 +11,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSignalBlocker>
+#include <QHash>
 #include <QSet>
 #include <QTableWidget>
 
 namespace {
 
 // A document is read whole; anything this large is no spreadsheet of 2 600 cells.
-constexpr qint64 maxDocumentBytes = 512LL * 1024 * 1024;
+constexpr qint64 maxDocumentBytes = 128LL * 1024 * 1024;
 
 QJsonObject colourRecord(const QColor& c)
 {
@@ -140,7 +143,12 @@ bool write(const QJsonObject& document, const QString& fileName, QString* error)
         *error = file.errorString();
         return false;
     }
-    file.write(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         *error = file.errorString();
         return false;
@@ -174,13 +182,25 @@ bool read(const QString& fileName, QJsonObject* root, bool* notJson, QString* er
     return true;
 }
 
-void applyCells(QTableWidget* table, const QJsonObject& root)
+int applyCells(QTableWidget* table, const QJsonObject& root)
 {
-    for (const QJsonValue& value : root.value(QStringLiteral("cells")).toArray()) {
-        const QJsonObject record = value.toObject();
+    // A later record of a cell replaces an earlier one: only the last is made at all, so that a
+    // file repeating one cell a million times costs what one cell costs.
+    const QJsonArray records = root.value(QStringLiteral("cells")).toArray();
+    QHash<QPair<int, int>, qsizetype> last;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QJsonObject record = records.at(i).toObject();
         const int row = record.value(QStringLiteral("row")).toInt();
         const int column = record.value(QStringLiteral("col")).toInt();
-        if (row < 0 || row >= table->rowCount() || column < 0 || column >= table->columnCount())
+        if (row >= 0 && row < table->rowCount() && column >= 0 && column < table->columnCount())
+            last.insert({row, column}, i);
+    }
+    SheetImages::PictureBudget pictures;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QJsonObject record = records.at(i).toObject();
+        const int row = record.value(QStringLiteral("row")).toInt();
+        const int column = record.value(QStringLiteral("col")).toInt();
+        if (last.value({row, column}, -1) != i)
             continue;
         auto* cell = new Cell(table);
         if (record.contains(QStringLiteral("formula")))
@@ -211,12 +231,13 @@ void applyCells(QTableWidget* table, const QJsonObject& root)
             } else {
                 // Only the embedded bytes are read: a record naming a file or a network path loads nothing.
                 const QVariantMap imageRecord = image.toObject().toVariantMap();
-                if (SheetImages::labelFromRecord(table, imageRecord, row, column))
+                if (SheetImages::labelFromRecord(table, imageRecord, row, column, pictures))
                     cell->setData(Qt::UserRole, imageRecord);
             }
         }
         table->setItem(row, column, cell);
     }
+    return pictures.leftOut();
 }
 
 void applySpans(QTableWidget* table, const QJsonObject& root)
@@ -240,6 +261,27 @@ void applySpans(QTableWidget* table, const QJsonObject& root)
                 if (r != row || c != column)
                     inside.insert({r, c});
     }
+}
+
+int load(QTableWidget* table, const QJsonObject& root, QList<ConditionalFormat>* rules)
+{
+    int picturesLeftOut = 0;
+    {
+        // Placed as a whole and calculated once: a pass per placed cell made a full sheet of
+        // range formulas take minutes.
+        const QSignalBlocker blocker(table);
+        picturesLeftOut = applyCells(table, root);
+        applySpans(table, root);
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c) {
+                QTableWidgetItem* item = table->item(r, c);
+                if (item && item->text().startsWith(QLatin1Char('=')))
+                    item->setData(Qt::EditRole, item->text());
+            }
+    }
+    SheetRecalculation::all(table);
+    *rules = formats(root);
+    return picturesLeftOut;
 }
 
 QList<ConditionalFormat> formats(const QJsonObject& root)

@@ -21,9 +21,13 @@ bool write(const QJsonObject& document, const QString& fileName, QString* error)
 // not JSON ("array" documents give an empty root).
 bool read(const QString& fileName, QJsonObject* root, bool* notJson, QString* error);
 
-// The cells, pictures and merged regions of a document put into a grid that was just reset;
-// every placed cell raises the grid's cell-changed signal, as typing it would.
-void applyCells(QTableWidget* table, const QJsonObject& root);
+// A document put into a grid that was just reset: its cells, pictures and merged regions placed
+// as a whole with the grid's signals blocked, every formula calculated once after that, and its
+// conditional formats read (applying them is the caller's). Gives the number of pictures left out
+// because the sheet shows no more (SheetImages::PictureBudget).
+int load(QTableWidget* table, const QJsonObject& root, QList<ConditionalFormat>* formats);
+
+int applyCells(QTableWidget* table, const QJsonObject& root);
 void applySpans(QTableWidget* table, const QJsonObject& root);
 QList<ConditionalFormat> formats(const QJsonObject& root);
 

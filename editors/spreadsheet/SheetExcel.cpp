@@ -5,34 +5,64 @@
 #include "editors/spreadsheet/ResizableImageLabel.h"
 #include "editors/spreadsheet/SheetGrid.h"
 #include "editors/spreadsheet/SheetImages.h"
+#include "editors/spreadsheet/SheetRecalculation.h"
 #include "libs/xlsx/Document.h"
+#include "libs/xlsx/SheetStreamReader.h"
+#include "libs/xlsx/Workbook.h"
 #include "libs/xlsx/Worksheet.h"
+#include "libs/xlsx/XlsxStreamWriter.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
-#include <QRegularExpression>
+#include <QHash>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <cmath>
 
 namespace {
 
-QString textOf(const QXlsx::Cell& cell)
+// What a cell shows for a workbook value; the same function tells on export whether the cell
+// still shows the value it was imported with.
+QString shown(const QVariant& value)
 {
-    // A date number shows as the date it stands for, not as its day count.
-    if (cell.isDateTime()) {
-        const QVariant dt = cell.dateTime();
-        if (dt.typeId() == QMetaType::QDate)
-            return dt.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-        if (dt.typeId() == QMetaType::QTime)
-            return dt.toTime().toString(QStringLiteral("HH:mm:ss"));
-        return dt.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    switch (value.typeId()) {
+    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QTime: return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime: return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case QMetaType::Double: return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    default: return value.toString();
     }
-    const QVariant v = cell.value();
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    return v.toString();
+}
+
+// The value of a workbook cell as the grid keeps it: a date number as its date or time.
+QVariant typedValue(const QXlsx::Cell& cell)
+{
+    if (cell.isDateTime())
+        return cell.dateTime();
+    return cell.value();
+}
+
+// The number format that shows a date or time value as the grid showed it.
+QString dateFormat(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate: return QStringLiteral("yyyy-mm-dd");
+    case QMetaType::QTime: return QStringLiteral("hh:mm:ss");
+    default: return QStringLiteral("yyyy-mm-dd hh:mm:ss");
+    }
+}
+
+// A text written as a number only when it is how that number is written, so that codes such as
+// "00123", "007" or "1e3" stay the texts they are.
+bool asNumber(const QString& text, double* value)
+{
+    bool ok = false;
+    *value = text.toDouble(&ok);
+    return ok && std::isfinite(*value) && QString::number(*value, 'g', QLocale::FloatingPointShortest) == text;
 }
 
 int alignmentOf(const QXlsx::Format& format)
@@ -75,16 +105,6 @@ QXlsx::Format formatOf(const QTableWidgetItem* item)
     return format;
 }
 
-// A text the grid shows as a number (as its formulas read it) goes out as a number, so that the
-// workbook's own formulas and sums read it too.
-bool asNumber(const QString& text, double* value)
-{
-    bool ok = false;
-    const QString t = text.trimmed();
-    *value = t.toDouble(&ok);
-    return ok && !t.isEmpty() && std::isfinite(*value);
-}
-
 QXlsx::ConditionalFormatting::HighlightRuleType ruleType(const QString& op)
 {
     using CF = QXlsx::ConditionalFormatting;
@@ -105,13 +125,66 @@ QXlsx::ConditionalFormatting::HighlightRuleType ruleType(const QString& op)
 
 namespace SheetExcel {
 
-void importWorkbook(QTableWidget* table, const QXlsx::Document& document)
+QString LeftOut::text(int gridColumns) const
 {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("spreadSheet", text); };
+    QStringList lines;
+    if (!sheets.isEmpty())
+        lines << tr("The sheets %1 were not imported: only the current sheet \"%2\" was.")
+                     .arg(QLatin1Char('"') + sheets.join(QLatin1String("\", \"")) + QLatin1Char('"'), sheet);
+    if (rows > 0)
+        lines << tr("%1 rows beyond row %2 were not imported (the sheet's cells reach row %3).")
+                     .arg(rows)
+                     .arg(lastRow - rows)
+                     .arg(lastRow);
+    if (columns > 0)
+        lines << tr("%1 columns beyond column %2 were not imported (the sheet's cells reach column %3).")
+                     .arg(columns)
+                     .arg(columnLetters(gridColumns), columnLetters(lastColumn));
+    if (pictures > 0)
+        lines << tr("%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more.").arg(pictures);
+    return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+LeftOut placeWorkbook(QTableWidget* table, const QXlsx::Document& document);
+}
+
+std::unique_ptr<QXlsx::Document> open(const QString& fileName, int rows, int columns)
+{
+    QXlsx::ReadOptions options;
+    options.currentSheetOnly = true;
+    options.maxRows = rows;
+    options.maxColumns = columns;
+    return std::make_unique<QXlsx::Document>(fileName, options);
+}
+
+LeftOut importWorkbook(QTableWidget* table, const QXlsx::Document& document)
+{
+    LeftOut leftOut;
+    {
+        const QSignalBlocker blocker(table);
+        leftOut = placeWorkbook(table, document);
+    }
+    SheetRecalculation::all(table);
+    return leftOut;
+}
+
+namespace {
+
+LeftOut placeWorkbook(QTableWidget* table, const QXlsx::Document& document)
+{
+    LeftOut leftOut;
+    leftOut.sheets = document.workbook()->sheetsNotRead();
     QXlsx::Worksheet* sheet = document.currentWorksheet();
     if (!sheet)
-        return;
+        return leftOut;
+    leftOut.sheet = sheet->sheetName();
     const int rows = table->rowCount();
     const int columns = table->columnCount();
+    // Cells with the workbook's default style are shown in its default font, as those with a
+    // style of their own are.
+    const double defaultSize = document.workbook()->defaultFormat().fontSize();
     for (int row = 1; row <= rows; ++row)
         for (int column = 1; column <= columns; ++column) {
             const std::shared_ptr<QXlsx::Cell> source = sheet->cellAt(row, column);
@@ -119,16 +192,21 @@ void importWorkbook(QTableWidget* table, const QXlsx::Document& document)
                 continue;
             auto* cell = new Cell(table);
             const QString formula = source->formula().formulaText();
-            if (!formula.isEmpty())
+            if (!formula.isEmpty()) {
                 cell->setData(Qt::EditRole, QLatin1Char('=') + FormulaSyntax::fromExcel(formula));
-            else
-                cell->setData(Qt::DisplayRole, textOf(*source));
+            } else {
+                const QVariant value = typedValue(*source);
+                cell->setData(Qt::DisplayRole, shown(value));
+                if (value.isValid())
+                    cell->setData(SheetGrid::workbookValueRole, value);
+            }
             const QXlsx::Format format = source->format();
             QFont font;
             font.setWeight(format.fontBold() ? QFont::Bold : QFont::Normal);
             font.setItalic(format.fontItalic());
-            if (format.fontSize() > 0)
-                font.setPointSizeF(qMin(format.fontSize(), 400.0));
+            const double size = format.fontSize() > 0 ? format.fontSize() : defaultSize;
+            if (size > 0)
+                font.setPointSizeF(qMin(size, 400.0));
             cell->setFont(font);
             if (format.fontColor().isValid())
                 cell->setForeground(QBrush(format.fontColor()));
@@ -138,17 +216,35 @@ void importWorkbook(QTableWidget* table, const QXlsx::Document& document)
             table->setItem(row - 1, column - 1, cell);
         }
 
+    const QXlsx::CellRange extent = sheet->extent();
+    leftOut.lastRow = extent.lastRow();
+    leftOut.lastColumn = extent.lastColumn();
+    leftOut.rows = qMax(0, extent.lastRow() - rows);
+    leftOut.columns = qMax(0, extent.lastColumn() - columns);
+    leftOut.pictures = sheet->picturesLeftOut();
+
+    // A picture anchored many times is shown from one pixmap and recorded from one encoding.
     qDebug() << "Excel import: total image count=" << sheet->getImageCount();
-    for (int row = 1; row <= rows; ++row)
-        for (int column = 1; column <= columns; ++column) {
-            QImage image;
-            if (!sheet->getImage(row, column, image))
-                continue;
-            qDebug() << "  Found image at row=" << row << "col=" << column << "size=" << image.width() << "x" << image.height();
-            QTableWidgetItem* item = SheetGrid::itemAt(table, row - 1, column - 1);
-            item->setData(Qt::UserRole, SheetImages::newRecord(image));
-            SheetImages::placeLabel(table, image, row - 1, column - 1);
+    SheetImages::PictureBudget budget;
+    QHash<qint64, QPixmap> pixmaps;
+    QHash<qint64, QVariantMap> records;
+    for (const QXlsx::Worksheet::Picture& picture : sheet->pictures()) {
+        if (picture.row > rows || picture.column > columns)
+            continue;
+        const QImage& image = picture.image;
+        qDebug() << "  Found image at row=" << picture.row << "col=" << picture.column << "size=" << image.width() << "x"
+                 << image.height();
+        if (!budget.take(qint64(image.width()) * image.height()))
+            continue;
+        const qint64 key = image.cacheKey();
+        if (!pixmaps.contains(key)) {
+            pixmaps.insert(key, QPixmap::fromImage(image));
+            records.insert(key, SheetImages::newRecord(image));
         }
+        SheetGrid::itemAt(table, picture.row - 1, picture.column - 1)->setData(Qt::UserRole, records.value(key));
+        SheetImages::placeLabel(table, pixmaps.value(key), picture.row - 1, picture.column - 1);
+    }
+    leftOut.pictures += budget.leftOut();
 
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
@@ -162,31 +258,40 @@ void importWorkbook(QTableWidget* table, const QXlsx::Document& document)
         // Cut at the grid's edge: the view takes no span beyond its last row or column.
         table->setSpan(r, c, qMin(range.rowCount(), rows - r), qMin(range.columnCount(), columns - c));
     }
+    return leftOut;
+}
+
 }
 
 bool exportWorkbook(QTableWidget* table, const QList<ConditionalFormat>& formats, const QString& fileName, QString* error)
 {
-    QXlsx::Document document;
-    QXlsx::Worksheet* sheet = document.currentWorksheet();
-    if (!sheet)
-        return false;
+    // Row by row as the grid holds them: nothing of the workbook is kept beside the writer.
+    QXlsx::XlsxStreamWriter writer(fileName);
+    writer.addWorksheet(QStringLiteral("Sheet1"), true);
     for (int r = 0; r < table->rowCount(); ++r)
         for (int c = 0; c < table->columnCount(); ++c) {
             const QTableWidgetItem* item = table->item(r, c);
             if (!item || (item->text().isEmpty() && !SheetGrid::hasImageData(item)))
                 continue;
-            const QXlsx::Format format = formatOf(item);
+            QXlsx::Format format = formatOf(item);
             const auto* cell = dynamic_cast<const Cell*>(item);
-            double number = 0;
             if (cell && !cell->formula.isEmpty()) {
-                // The cached result is what the grid computed, as a number where it shows one.
-                const QVariant result = asNumber(cell->text(), &number) ? QVariant(number) : QVariant(cell->text());
-                sheet->writeFormula(r + 1, c + 1, QXlsx::CellFormula(FormulaSyntax::toExcel(cell->formula.mid(1))),
-                                    format, result);
+                // The result as computed, or none where the formula shows its own text.
+                writer.writeFormula(r + 1, c + 1, QXlsx::CellFormula(FormulaSyntax::toExcel(cell->formula.mid(1))), format,
+                                    cell->result);
+                continue;
+            }
+            const QVariant imported = item->data(SheetGrid::workbookValueRole);
+            double number = 0;
+            if (imported.isValid() && shown(imported) == item->text()) {
+                if (imported.typeId() == QMetaType::QDate || imported.typeId() == QMetaType::QTime
+                    || imported.typeId() == QMetaType::QDateTime)
+                    format.setNumberFormat(dateFormat(imported));
+                writer.write(r + 1, c + 1, imported, format);
             } else if (asNumber(item->text(), &number)) {
-                sheet->write(r + 1, c + 1, number, format);
+                writer.write(r + 1, c + 1, number, format);
             } else {
-                sheet->write(r + 1, c + 1, item->text(), format);
+                writer.write(r + 1, c + 1, item->text(), format);
             }
         }
 
@@ -201,7 +306,7 @@ bool exportWorkbook(QTableWidget* table, const QList<ConditionalFormat>& formats
         QImage image = pixmap.toImage();
         if (image.size() != label->size())
             image = image.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        sheet->insertImage(row + 1, column + 1, image);
+        writer.insertImage(row + 1, column + 1, image);
     }
 
     for (const ConditionalFormat& f : formats) {
@@ -224,7 +329,7 @@ bool exportWorkbook(QTableWidget* table, const QList<ConditionalFormat>& formats
                 formatting.addHighlightCellsRule(ruleType(op), parts.at(1).trimmed(), look);
             break;
         }
-        sheet->addConditionalFormatting(formatting);
+        writer.addConditionalFormatting(formatting);
     }
 
     QSet<QString> covered;
@@ -247,11 +352,11 @@ bool exportWorkbook(QTableWidget* table, const QList<ConditionalFormat>& formats
                 for (int j = c; j < c + cs; ++j)
                     covered.insert(QStringLiteral("%1,%2").arg(i).arg(j));
             qDebug() << "  -> range:" << r + 1 << c + 1 << r + rs << c + cs;
-            sheet->mergeCells(QXlsx::CellRange(r + 1, c + 1, r + rs, c + cs));
+            writer.mergeCells(QXlsx::CellRange(r + 1, c + 1, r + rs, c + cs));
         }
 
-    if (!document.saveAs(fileName)) {
-        *error = document.saveError();
+    if (!writer.finish()) {
+        *error = writer.errorString();
         return false;
     }
     return true;

@@ -3,7 +3,6 @@
 #include "editors/spreadsheet/Cell.h"
 #include "editors/spreadsheet/ResizableImageLabel.h"
 
-#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace SheetGrid {
@@ -16,19 +15,6 @@ QTableWidgetItem* itemAt(QTableWidget* table, int row, int column)
         table->setItem(row, column, item);
     }
     return item;
-}
-
-void recalculate(QTableWidget* table)
-{
-    const QSignalBlocker blocker(table);
-    const int rows = table->rowCount();
-    const int columns = table->columnCount();
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            auto* cell = dynamic_cast<Cell*>(table->item(r, c));
-            if (cell && !cell->formula.isEmpty())
-                cell->setData(Qt::EditRole, cell->formula);
-        }
 }
 
 bool hasImageData(const QTableWidgetItem* item)

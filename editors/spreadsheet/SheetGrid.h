@@ -1,26 +1,25 @@
 #pragma once
 
 #include <QList>
+#include <Qt>
 
 class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
 class ResizableImageLabel;
 
-// What every spreadsheet routine needs of the grid: its items, its picture labels, the
-// recalculation pass, and the test of which cells hold something.
+// What every spreadsheet routine needs of the grid: its items, its picture labels, and the test
+// of which cells hold something.
 namespace SheetGrid {
 
 constexpr int defaultRowHeight = 25;
 constexpr int defaultColumnWidth = 80;
+// The value a cell had in the workbook it was imported from (a double, bool, date, time or
+// text): written back with its type as long as the cell still shows it.
+constexpr int workbookValueRole = Qt::UserRole + 1;
 
 // The item at a position, a new Cell put there first when the position holds none.
 QTableWidgetItem* itemAt(QTableWidget* table, int row, int column);
-
-// Every formula of the grid written again through the edit role, row by row, left to right,
-// once (a formula that reads a later formula sees its previous result), with the grid's signals
-// blocked for the pass.
-void recalculate(QTableWidget* table);
 
 // An image record (a valid, non-null value in the user role).
 bool hasImageData(const QTableWidgetItem* item);

@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace {
 
 QString tr(const char* text)
@@ -38,11 +40,11 @@ QVariantMap newRecord(const QImage& image)
             {QStringLiteral("height"), image.height()}};
 }
 
-ResizableImageLabel* placeLabel(QTableWidget* table, const QImage& image, int row, int column)
+ResizableImageLabel* placeLabel(QTableWidget* table, const QPixmap& picture, int row, int column)
 {
     auto* label = new ResizableImageLabel(table->viewport());
-    label->setPixmap(QPixmap::fromImage(image));
-    label->resize(image.size());
+    label->setPixmap(picture);
+    label->resize(picture.size());
     label->setFocusPolicy(Qt::ClickFocus);
     label->row = row;
     label->col = column;
@@ -51,37 +53,64 @@ ResizableImageLabel* placeLabel(QTableWidget* table, const QImage& image, int ro
     return label;
 }
 
-ResizableImageLabel* labelFromRecord(QTableWidget* table, const QVariantMap& record, int row, int column)
+bool PictureBudget::take(qint64 pixels)
+{
+    if (m_pictures >= maxPictures || pixels > maxPixels - m_pixels) {
+        ++m_leftOut;
+        return false;
+    }
+    ++m_pictures;
+    m_pixels += pixels;
+    return true;
+}
+
+namespace {
+
+// A distance in pixels as a file gives it, kept far from where widget coordinates overflow.
+qint64 coordinate(const QVariant& value)
+{
+    constexpr double limit = 1000000;
+    const double v = value.toDouble();
+    return std::isfinite(v) ? qint64(qBound(-limit, v, limit)) : 0;
+}
+
+}
+
+ResizableImageLabel* labelFromRecord(QTableWidget* table, const QVariantMap& record, int row, int column,
+                                     PictureBudget& budget)
 {
     const QImage image = EmbeddedImage::fromBase64(record.value(QStringLiteral("data")).toString().toLatin1(), "PNG");
     if (image.isNull())
         return nullptr;
-    const int cellX = table->columnViewportPosition(column);
-    const int cellY = table->rowViewportPosition(row);
-    int offsetX = record.value(QStringLiteral("offsetX")).toInt();
-    int offsetY = record.value(QStringLiteral("offsetY")).toInt();
+    const qint64 cellX = table->columnViewportPosition(column);
+    const qint64 cellY = table->rowViewportPosition(row);
+    qint64 offsetX = coordinate(record.value(QStringLiteral("offsetX")));
+    qint64 offsetY = coordinate(record.value(QStringLiteral("offsetY")));
     if (record.contains(QStringLiteral("x")) && record.contains(QStringLiteral("y"))) {
-        offsetX = record.value(QStringLiteral("x")).toInt() - cellX;
-        offsetY = record.value(QStringLiteral("y")).toInt() - cellY;
+        offsetX = coordinate(record.value(QStringLiteral("x"))) - cellX;
+        offsetY = coordinate(record.value(QStringLiteral("y"))) - cellY;
     }
-    int width = record.value(QStringLiteral("width")).toInt();
-    int height = record.value(QStringLiteral("height")).toInt();
+    qint64 width = coordinate(record.value(QStringLiteral("width")));
+    qint64 height = coordinate(record.value(QStringLiteral("height")));
     if (width <= 0)
         width = image.width();
     if (height <= 0)
         height = image.height();
-    // Recorded sizes come from the file: a picture is never blown up beyond what we decode.
-    width = qMin(width, 20000);
-    height = qMin(height, 20000);
+    width = qMin<qint64>(width, PictureBudget::maxSide);
+    height = qMin<qint64>(height, PictureBudget::maxSide);
+    // What stays is the label's pixmap (and, once painted, the label's copies of it): its pixels
+    // count. The decoded picture is gone once scaled; EmbeddedImage bounds it meanwhile.
+    if (!budget.take(width * height))
+        return nullptr;
     QPixmap pixmap = QPixmap::fromImage(image);
-    if (pixmap.size() != QSize(width, height))
-        pixmap = pixmap.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (pixmap.size() != QSize(int(width), int(height)))
+        pixmap = pixmap.scaled(int(width), int(height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     auto* label = new ResizableImageLabel(table->viewport());
     label->row = row;
     label->col = column;
     label->setPixmap(pixmap);
-    label->resize(width, height);
-    label->move(cellX + offsetX, cellY + offsetY);
+    label->resize(int(width), int(height));
+    label->move(int(cellX + offsetX), int(cellY + offsetY));
     qDebug() << "  Image loaded: size=" << width << "x" << height << "pos=" << label->x() << "," << label->y();
     label->setFocusPolicy(Qt::ClickFocus);
     label->show();
@@ -97,7 +126,7 @@ void addToSelectedCell(QTableWidget* table, const QImage& image)
     const int row = selected.first().row();
     const int column = selected.first().column();
     qDebug() << "Selected cell: row=" << row << "col=" << column;
-    ResizableImageLabel* label = placeLabel(table, image, row, column);
+    ResizableImageLabel* label = placeLabel(table, QPixmap::fromImage(image), row, column);
     qDebug() << "Image position: x=" << label->x() << "y=" << label->y();
     qDebug() << "Image label created and shown";
     QTableWidgetItem* item = SheetGrid::itemAt(table, row, column);

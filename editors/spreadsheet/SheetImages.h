@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 class QImage;
+class QPixmap;
 class QTableWidget;
 class QWidget;
 class ResizableImageLabel;
@@ -17,13 +18,36 @@ namespace SheetImages {
 QVariantMap newRecord(const QImage& image);
 
 // A label on the grid's viewport showing the picture at its own size, given click focus, bound
-// to (row, column) and placed at that cell's corner; shown.
-ResizableImageLabel* placeLabel(QTableWidget* table, const QImage& image, int row, int column);
+// to (row, column) and placed at that cell's corner; shown. Labels of one picture share its pixmap.
+ResizableImageLabel* placeLabel(QTableWidget* table, const QPixmap& picture, int row, int column);
+
+// What one sheet shows of pictures that come from a file: so many labels, each side at most
+// maxSide pixels, and their pixels together at most maxPixels (a label keeps its pixmap, and
+// copies of it once painted: a label of the recorded 20000 x 20000 pixels would need 1.6 GB for
+// each of them).
+class PictureBudget
+{
+public:
+    static constexpr int maxPictures = 2600;
+    static constexpr int maxSide = 8192;
+    static constexpr qint64 maxPixels = 32LL * 1024 * 1024;
+
+    // Takes the pixels when they fit; counts the picture as left out when they do not.
+    bool take(qint64 pixels);
+    int leftOut() const { return m_leftOut; }
+
+private:
+    int m_pictures = 0;
+    qint64 m_pixels = 0;
+    int m_leftOut = 0;
+};
 
 // The picture of a record placed over its cell: at the cell's corner plus the offsets (or the
-// legacy absolute "x" and "y"), at its recorded size (the picture's own where that is below 1).
-// Null when the record holds no PNG picture.
-ResizableImageLabel* labelFromRecord(QTableWidget* table, const QVariantMap& record, int row, int column);
+// legacy absolute "x" and "y"), at its recorded size (the picture's own where that is below 1),
+// within the budget's bounds. Null when the record holds no PNG picture or the budget has no room
+// for it.
+ResizableImageLabel* labelFromRecord(QTableWidget* table, const QVariantMap& record, int row, int column,
+                                     PictureBudget& budget);
 
 // A picture put on the first selected cell: its label, and a new record in the cell. Nothing when
 // no cell is selected.

@@ -1,11 +1,14 @@
 #include "editors/spreadsheet/SheetPrinter.h"
 
 #include "editors/shared/EmbeddedImage.h"
+#include "editors/shared/ReplacingFile.h"
 #include "editors/spreadsheet/ResizableImageLabel.h"
 #include "editors/spreadsheet/SheetGrid.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QSaveFile>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPrinter>
@@ -88,13 +91,13 @@ void drawHeader(QPainter& p, QTableWidget* table, const Layout& l, int lastColum
 
 namespace SheetPrinter {
 
-void printTable(QTableWidget* table, QPrinter* printer)
+bool printTable(QTableWidget* table, QPrinter* printer)
 {
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Portrait);
     QPainter p;
     if (!p.begin(printer))
-        return;
+        return false;
     p.setRenderHint(QPainter::Antialiasing);
     Layout l;
     l.v = printer->logicalDpiX() / 96.0;
@@ -104,17 +107,11 @@ void printTable(QTableWidget* table, QPrinter* printer)
     const double A = area.width() - 80;
     l.B = area.height() - 40;
 
-    // Printed rows: up to the last used row before three unused rows in succession.
+    // Printed rows: up to the last used row, whatever gaps lie before it.
     int N = -1;
-    int unused = 0;
-    for (int r = 0; r < table->rowCount() && unused < 3; ++r) {
-        if (rowUsed(table, r)) {
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (rowUsed(table, r))
             N = r + 1;
-            unused = 0;
-        } else {
-            ++unused;
-        }
-    }
     if (N < 0)
         N = qMin(table->rowCount(), 10);
 
@@ -236,12 +233,47 @@ void printTable(QTableWidget* table, QPrinter* printer)
         p.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
     }
     p.restore();
-    p.end();
+    return p.end();
+}
+
+namespace {
+
+// A PDF whose writer stopped early (a full disk) lacks its closing trailer.
+bool isWholePdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 64 || !file.read(5).startsWith("%PDF-"))
+        return false;
+    file.seek(qMax<qint64>(0, file.size() - 1024));
+    return file.readAll().contains("%%EOF");
+}
+
+}
+
+bool exportToPdf(QTableWidget* table, const QString& fileName, QString* error)
+{
+    ReplacingFile output(fileName);
+    if (!output.open(error))
+        return false;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output.temporaryPath());
+        if (!printTable(table, &printer)) {
+            *error = QCoreApplication::translate("spreadSheet", "The PDF file could not be written.");
+            return false;
+        }
+    }
+    if (!isWholePdf(output.temporaryPath())) {
+        *error = QCoreApplication::translate("spreadSheet", "The PDF file was not written completely (is the disk full?).");
+        return false;
+    }
+    return output.commit(error);
 }
 
 bool exportToHtml(QTableWidget* table, const QString& fileName, QString* error)
 {
-    QFile file(fileName);
+    QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         *error = file.errorString();
         return false;
@@ -291,7 +323,7 @@ bool exportToHtml(QTableWidget* table, const QString& fileName, QString* error)
     }
     out << "</table>\n" << "</body>\n</html>\n";
     out.flush();
-    if (file.error() != QFileDevice::NoError) {
+    if (out.status() != QTextStream::Ok || !file.commit()) {
         *error = file.errorString();
         return false;
     }
@@ -300,7 +332,7 @@ bool exportToHtml(QTableWidget* table, const QString& fileName, QString* error)
 
 bool exportToCsv(QTableWidget* table, const QString& fileName, QString* error)
 {
-    QFile file(fileName);
+    QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         *error = file.errorString();
         return false;
@@ -326,7 +358,7 @@ bool exportToCsv(QTableWidget* table, const QString& fileName, QString* error)
         out << fields.join(QLatin1Char(',')) << "\n";
     }
     out.flush();
-    if (file.error() != QFileDevice::NoError) {
+    if (out.status() != QTextStream::Ok || !file.commit()) {
         *error = file.errorString();
         return false;
     }

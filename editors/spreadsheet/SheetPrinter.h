@@ -5,12 +5,17 @@ class QString;
 class QTableWidget;
 
 // The spreadsheet on paper and in other files: the page layout that print, preview and PDF share
-// (the used part of the grid as a framed table on A4 portrait, scaled down to the page width,
+// (every used row and column of the grid as a framed table on A4 portrait, scaled down to the page width,
 // header row repeated on every page, merged cells, fonts, colours, alignment and the pictures),
 // and the HTML table page and the CSV file.
 namespace SheetPrinter {
 
-void printTable(QTableWidget* table, QPrinter* printer);
+// False when the printer could not be drawn on (its file could not be opened, say).
+bool printTable(QTableWidget* table, QPrinter* printer);
+
+// The page layout written as a PDF file, checked to be whole before it replaces an older file of
+// that name; false with the reason when it could not be written.
+bool exportToPdf(QTableWidget* table, const QString& fileName, QString* error);
 
 // False with the file's error when it cannot be written.
 bool exportToHtml(QTableWidget* table, const QString& fileName, QString* error);

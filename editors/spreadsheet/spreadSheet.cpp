@@ -10,6 +10,7 @@
 #include "editors/spreadsheet/SheetGrid.h"
 #include "editors/spreadsheet/SheetImages.h"
 #include "editors/spreadsheet/SheetPrinter.h"
+#include "editors/spreadsheet/SheetRecalculation.h"
 #include "libs/xlsx/Document.h"
 #include "toolkit/widgets/DataTreeWidget.h"
 
@@ -263,16 +264,20 @@ void spreadSheet::onSaveFile()
         return;
     if (!fileName.endsWith(QLatin1String(".vevedu")))
         fileName += QLatin1String(".vevedu");
-    saveToFile(fileName);
+    // The title names the file the sheet is in: not one that the save could not write.
+    if (!saveToFile(fileName))
+        return;
     currentFile = fileName;
     setWindowTitle(tr("VeVedu - %1").arg(fileName));
 }
 
-void spreadSheet::saveToFile(const QString& fileName)
+bool spreadSheet::saveToFile(const QString& fileName)
 {
     QString error;
-    if (!SheetDocumentFile::write(SheetDocumentFile::toJson(table, conditionalFormats), fileName, &error))
-        warn(tr("Error"), tr("Cannot save the file"), error);
+    if (SheetDocumentFile::write(SheetDocumentFile::toJson(table, conditionalFormats), fileName, &error))
+        return true;
+    warn(tr("Error"), tr("Cannot save the file"), error);
+    return false;
 }
 
 bool spreadSheet::loadFromFile(const QString& fileName)
@@ -285,21 +290,17 @@ bool spreadSheet::loadFromFile(const QString& fileName)
         return false;
     }
     onNewFile();
-    SheetDocumentFile::applyCells(table, root);
-    conditionalFormats = SheetDocumentFile::formats(root);
+    const int picturesLeftOut = SheetDocumentFile::load(table, root, &conditionalFormats);
     if (!conditionalFormats.isEmpty())
         applyConditionalFormats();
-    SheetDocumentFile::applySpans(table, root);
-    {
-        const QSignalBlocker blocker(table);
-        for (int r = 0; r < table->rowCount(); ++r)
-            for (int c = 0; c < table->columnCount(); ++c) {
-                QTableWidgetItem* item = table->item(r, c);
-                if (item && item->text().startsWith(QLatin1Char('=')))
-                    item->setData(Qt::EditRole, item->text());
-            }
-    }
     SheetGrid::fitColumns(table, 0, table->rowCount(), 0, table->columnCount());
+    if (picturesLeftOut > 0)
+        QMessageBox::information(this, tr("Open file"),
+                                 tr("%1 of the document's pictures were not loaded: the pictures of a sheet may take "
+                                    "%2 million pixels together, %3 pictures at most.")
+                                     .arg(picturesLeftOut)
+                                     .arg(SheetImages::PictureBudget::maxPixels / (1024 * 1024))
+                                     .arg(SheetImages::PictureBudget::maxPictures));
     return true;
 }
 
@@ -307,17 +308,25 @@ void spreadSheet::onOpenExcel()
 {
     const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Excel file"), QString(),
                                                           QStringLiteral("Excel Files (*.xlsx);;All Files (*)"));
-    if (fileName.isEmpty())
-        return;
+    if (!fileName.isEmpty())
+        importExcel(fileName);
+}
+
+bool spreadSheet::importExcel(const QString& fileName)
+{
     // The workbook is opened before the sheet is reset, so that one that cannot be read leaves the
     // sheet as it was.
-    QXlsx::Document document(fileName);
-    if (!document.isLoadPackage()) {
-        warn(tr("Error"), tr("Cannot open the Excel file"), document.errorString());
-        return;
+    const std::unique_ptr<QXlsx::Document> document = SheetExcel::open(fileName, table->rowCount(), table->columnCount());
+    if (!document->isLoadPackage()) {
+        warn(tr("Error"), tr("Cannot open the Excel file"), document->errorString());
+        return false;
     }
     onNewFile();
-    SheetExcel::importWorkbook(table, document);
+    const SheetExcel::LeftOut leftOut = SheetExcel::importWorkbook(table, *document);
+    if (leftOut.isEmpty())
+        return true;
+    QMessageBox::information(this, tr("Open Excel file"), leftOut.text(table->columnCount()));
+    return true;
 }
 
 void spreadSheet::onSaveAsExcel()
@@ -386,11 +395,11 @@ void spreadSheet::onExportPdf()
         return;
     if (!fileName.endsWith(QLatin1String(".pdf")))
         fileName += QLatin1String(".pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printTable(&printer);
-    QMessageBox::information(this, tr("Success"), tr("PDF file exported"));
+    QString error;
+    if (SheetPrinter::exportToPdf(table, fileName, &error))
+        QMessageBox::information(this, tr("Success"), tr("PDF file exported"));
+    else
+        warn(tr("Error"), tr("Cannot export the PDF file"), error);
 }
 
 void spreadSheet::onFontActionTriggered()
@@ -467,9 +476,14 @@ void spreadSheet::onMergeCellsActionTriggered()
     for (int i = top; i <= bottom; ++i)
         for (int j = left; j <= right; ++j)
             delete table->takeItem(i, j);
-    table->setItem(top, left, new QTableWidgetItem(text));
-    if (bottom > top || right > left)
-        table->setSpan(top, left, bottom - top + 1, right - left + 1);
+    {
+        const QSignalBlocker blocker(table);
+        table->setItem(top, left, new QTableWidgetItem(text));
+        if (bottom > top || right > left)
+            table->setSpan(top, left, bottom - top + 1, right - left + 1);
+    }
+    // The formulas that read any cell of the area see what is left of it.
+    recalculateAfter(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 void spreadSheet::onSplitCellsActionTriggered()
@@ -484,7 +498,11 @@ void spreadSheet::onSplitCellsActionTriggered()
     const QString text = table->item(r, c) ? table->item(r, c)->text() : QString();
     delete table->takeItem(r, c);
     table->setSpan(r, c, 1, 1);
-    table->setItem(r, c, new QTableWidgetItem(text));
+    {
+        const QSignalBlocker blocker(table);
+        table->setItem(r, c, new QTableWidgetItem(text));
+    }
+    recalculateAfter(QRect(c, r, 1, 1));
 }
 
 void spreadSheet::onInsertImage()
@@ -504,10 +522,13 @@ void spreadSheet::onDeleteImage()
 
 void spreadSheet::onCellChanged(int row, int column)
 {
-    Q_UNUSED(row);
-    Q_UNUSED(column);
+    recalculateAfter(QRect(column, row, 1, 1));
+}
+
+void spreadSheet::recalculateAfter(const QRect& changed)
+{
     const QSignalBlocker blocker(table);
-    SheetGrid::recalculate(table);
+    SheetRecalculation::dependentsOf(table, changed);
     applyConditionalFormats();
 }
 
@@ -619,13 +640,22 @@ void spreadSheet::setupDataTree()
 
 void spreadSheet::keyPressEvent(QKeyEvent* event)
 {
+    // Many cells change at once: the formulas follow once, not once per cell.
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
-        SheetClipboard::deleteSelection(table);
+        {
+            const QSignalBlocker blocker(table);
+            SheetClipboard::deleteSelection(table);
+        }
+        recalculateAfter(QRect(0, 0, table->columnCount(), table->rowCount()));
         event->accept();
         return;
     }
     if (event->key() == Qt::Key_V && (event->modifiers() & Qt::ControlModifier)) {
-        SheetClipboard::paste(this, table);
+        {
+            const QSignalBlocker blocker(table);
+            SheetClipboard::paste(this, table);
+        }
+        recalculateAfter(QRect(0, 0, table->columnCount(), table->rowCount()));
         event->accept();
         return;
     }

@@ -10,6 +10,7 @@ class DataTreeWidget;
 class QAction;
 class QLineEdit;
 class QPrinter;
+class QRect;
 class QTableWidget;
 
 // The spreadsheet editor: one sheet of 100 rows by 26 columns of formula cells with fonts,
@@ -27,8 +28,11 @@ public:
     void fillPlaceholders(const QMap<QString, QString>& values);
     QString fillPlaceholderRow(const QStringList& texts, const QMap<QString, QString>& values) const;
 
-    void saveToFile(const QString& fileName);
+    // False after the failure was shown; the file is replaced whole or not at all.
+    bool saveToFile(const QString& fileName);
     bool loadFromFile(const QString& fileName);
+    // The Excel import of a chosen file; false after the failure was shown.
+    bool importExcel(const QString& fileName);
     void printTable(QPrinter* printer);
     void exportToHtml(const QString& fileName);
     void exportToCsv(const QString& fileName);
@@ -105,4 +109,6 @@ private:
     // horizontal or vertical part of every selected item's alignment replaced (mask 0x1F or 0x1E0)
     void align(int mask, int value, int otherMask, int otherDefault);
     void warn(const QString& title, const QString& text, const QString& reason = QString());
+    // The formulas that depend on a changed area calculated again, then the conditional formats.
+    void recalculateAfter(const QRect& changed);
 };

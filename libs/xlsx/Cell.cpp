@@ -31,6 +31,34 @@ double serialFromDateTime(const QDateTime& dateTime, bool date1904)
     return epoch(date1904).msecsTo(utc) / 86400000.0;
 }
 
+WrittenKind writtenKind(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return WrittenKind::Boolean;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return WrittenKind::Number;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+        return WrittenKind::DateTime;
+    default:
+        return WrittenKind::Text;
+    }
+}
+
+double serialOf(const QVariant& value, bool date1904)
+{
+    if (value.typeId() == QMetaType::QTime)
+        return value.toTime().msecsSinceStartOfDay() / 86400000.0;
+    return serialFromDateTime(value.toDateTime(), date1904);
+}
+
 Cell::Cell(const QVariant& value, CellType type, const Format& format, bool date1904)
     : m_value(value)
     , m_type(type)

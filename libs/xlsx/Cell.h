@@ -43,4 +43,11 @@ private:
 QDateTime dateTimeFromSerial(double serial, bool date1904 = false);
 double serialFromDateTime(const QDateTime& dateTime, bool date1904 = false);
 
+// How a value given to a writer goes into a workbook: a boolean, a number, a date or time (as its
+// day number, serialOf), or a text.
+enum class WrittenKind { Boolean, Number, DateTime, Text };
+WrittenKind writtenKind(const QVariant& value);
+// The day number of a QDate, QDateTime or QTime (a time is a part of one day).
+double serialOf(const QVariant& value, bool date1904 = false);
+
 }

@@ -6,7 +6,6 @@
 #include "libs/xlsx/XlsxPackage.h"
 #include "libs/xlsx/XlsxWriter.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace QXlsx {
@@ -17,7 +16,7 @@ Document::Document()
     m_workbook->addWorksheet(QStringLiteral("Sheet1"));
 }
 
-Document::Document(const QString& xlsxName)
+Document::Document(const QString& xlsxName, const ReadOptions& options)
     : m_workbook(std::make_unique<Workbook>())
     , m_fileName(xlsxName)
 {
@@ -30,7 +29,7 @@ Document::Document(const QString& xlsxName)
         m_error = package.errorString();
         return;
     }
-    m_loaded = WorkbookReader::read(package, *m_workbook, maxCells, &m_error);
+    m_loaded = WorkbookReader::read(package, *m_workbook, options, &m_error);
     if (!m_loaded)
         m_workbook = std::make_unique<Workbook>();
 }
@@ -58,10 +57,10 @@ CellRange Document::dimension() const
     return sheet ? sheet->dimension() : CellRange();
 }
 
-Cell* Document::cellAt(int row, int column) const
+std::shared_ptr<Cell> Document::cellAt(int row, int column) const
 {
     Worksheet* sheet = currentWorksheet();
-    return sheet ? sheet->cellAt(row, column).get() : nullptr;
+    return sheet ? sheet->cellAt(row, column) : nullptr;
 }
 
 QVariant Document::read(int row, int column) const
@@ -109,23 +108,7 @@ bool Document::addConditionalFormatting(const ConditionalFormatting& formatting)
 bool Document::saveAs(const QString& name) const
 {
     m_saveError.clear();
-    const QString partial = name + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!XlsxWriter::write(*m_workbook, partial, &m_saveError)) {
-        QFile::remove(partial);
-        return false;
-    }
-    if (QFile::exists(name) && !QFile::remove(name)) {
-        m_saveError = QStringLiteral("cannot replace %1").arg(name);
-        QFile::remove(partial);
-        return false;
-    }
-    if (!QFile::rename(partial, name)) {
-        m_saveError = QStringLiteral("cannot write %1").arg(name);
-        QFile::remove(partial);
-        return false;
-    }
-    return true;
+    return XlsxWriter::write(*m_workbook, name, &m_saveError);
 }
 
 }

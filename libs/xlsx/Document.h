@@ -4,6 +4,7 @@
 #include "libs/xlsx/CellRange.h"
 #include "libs/xlsx/ConditionalFormatting.h"
 #include "libs/xlsx/Format.h"
+#include "libs/xlsx/ReadOptions.h"
 
 #include <QSharedPointer>
 #include <QStringList>
@@ -19,15 +20,14 @@ class Worksheet;
 
 // An Excel workbook (".xlsx"): opened from a file, or made new with one empty worksheet
 // "Sheet1" and saved. Rows and columns count from 1 everywhere, pictures included. Reading
-// refuses damaged or hostile packages (parts or cell counts beyond the limits, malformed or
-// too deeply nested XML) with a reason in errorString, in bounded memory.
+// refuses damaged or hostile packages (parts, cell counts or picture pixels beyond the limits,
+// malformed or too deeply nested XML, a shared string the workbook does not hold) with a reason
+// in errorString, in bounded memory; the options say how much of it to keep.
 class Document
 {
 public:
-    static constexpr int maxCells = 4000000;
-
     Document();
-    explicit Document(const QString& xlsxName);
+    explicit Document(const QString& xlsxName, const ReadOptions& options = ReadOptions());
     ~Document();
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
@@ -45,7 +45,7 @@ public:
     bool selectSheet(const QString& name);
     CellRange dimension() const;
 
-    Cell* cellAt(int row, int column) const;
+    std::shared_ptr<Cell> cellAt(int row, int column) const;
     QVariant read(int row, int column) const;
     bool write(int row, int column, const QVariant& value, const Format& format = Format());
     bool insertImage(int row, int column, const QImage& image);

@@ -2,6 +2,7 @@
 
 #include "libs/xlsx/AbstractSheet.h"
 #include "libs/xlsx/Document.h"
+#include "libs/xlsx/SheetRowFilter.h"
 #include "libs/xlsx/Workbook.h"
 #include "libs/xlsx/XlsxPackage.h"
 
@@ -35,7 +36,7 @@ int columnNumberFromLetters(QStringView text, int* lettersUsed)
     return column;
 }
 
-bool parseCellReference(const QString& reference, int* row, int* column)
+bool parseCellReference(QStringView reference, int* row, int* column)
 {
     int used = 0;
     const int c = columnNumberFromLetters(reference, &used);
@@ -52,24 +53,41 @@ bool parseCellReference(const QString& reference, int* row, int* column)
     return true;
 }
 
-QString cellReferenceText(int row, int column)
+QString columnLetters(int column)
 {
     QString letters;
     for (int c = column; c > 0; c = (c - 1) / 26)
         letters.prepend(QChar('A' + (c - 1) % 26));
-    return letters + QString::number(row);
+    return letters;
 }
 
-bool walkSheetXml(const QByteArray& xml, bool stopAtSheetDataEnd, const SheetXmlHandler& handler, QString* error)
+QString cellReferenceText(int row, int column)
 {
-    QXmlStreamReader reader(xml);
+    return columnLetters(column) + QString::number(row);
+}
+
+namespace {
+
+// feed, when given, hands the reader more of the part when it needs it, and says false at the end.
+bool walk(QXmlStreamReader& reader, bool stopAtSheetDataEnd, const SheetXmlHandler& handler, QString* error,
+          const std::function<bool()>& feed = {})
+{
     bool inSheetData = false;
     bool inCell = false;
     bool sheetDataSeen = false;
     int depth = 0;
     RawSheetCell cell;
-    while (!reader.atEnd()) {
+    while (true) {
         reader.readNext();
+        if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+            if (feed && feed())
+                continue;
+            // The part ended inside the document (or could not be read on): a reader would wait
+            // for more that never comes.
+            reader.raiseError(QStringLiteral("the sheet's XML ends before its last element"));
+        }
+        if (reader.atEnd())
+            break;
         if (reader.isStartElement()) {
             if (++depth > maxDepth) {
                 if (error)
@@ -80,8 +98,14 @@ bool walkSheetXml(const QByteArray& xml, bool stopAtSheetDataEnd, const SheetXml
             if (name == QLatin1String("sheetData") && !sheetDataSeen) {
                 inSheetData = true;
             } else if (inSheetData && name == QLatin1String("c")) {
-                cell = RawSheetCell();
                 const QXmlStreamAttributes a = reader.attributes();
+                // A cell the reader does not keep is passed over whole, its value never made text.
+                if (handler.keep && !handler.keep(a.value(QLatin1String("r")))) {
+                    reader.skipCurrentElement();
+                    --depth;
+                    continue;
+                }
+                cell = RawSheetCell();
                 cell.reference = a.value(QLatin1String("r")).toString();
                 cell.type = a.value(QLatin1String("t")).toString();
                 bool ok = false;
@@ -132,8 +156,47 @@ bool walkSheetXml(const QByteArray& xml, bool stopAtSheetDataEnd, const SheetXml
     return true;
 }
 
-bool parseSheetXml(const QByteArray& xml, const SheetStreamOptions& options, const QStringList* sharedStrings,
-                   const SheetCellCallback& callback)
+}
+
+bool walkSheetXml(const QByteArray& xml, bool stopAtSheetDataEnd, const SheetXmlHandler& handler, QString* error)
+{
+    QXmlStreamReader reader(xml);
+    return walk(reader, stopAtSheetDataEnd, handler, error);
+}
+
+bool walkSheetXml(QIODevice* part, bool stopAtSheetDataEnd, const SheetXmlHandler& handler, QString* error, int maxRows)
+{
+    if (maxRows <= 0) {
+        QXmlStreamReader reader(part);
+        return walk(reader, stopAtSheetDataEnd, handler, error);
+    }
+    SheetRowFilter filter(part, maxRows, [&](int row, int column) {
+        if (handler.passedOver)
+            handler.passedOver(row, column);
+    });
+    QXmlStreamReader reader;
+    const auto feed = [&] {
+        QByteArray piece;
+        if (!filter.next(&piece))
+            return false;
+        reader.addData(piece);
+        return true;
+    };
+    const bool walked = walk(reader, stopAtSheetDataEnd, handler, error, feed);
+    if (filter.failed()) {
+        if (error)
+            *error = QStringLiteral("the sheet's XML has a construct longer than %1 bytes").arg(SheetRowFilter::maxConstruct);
+        return false;
+    }
+    return walked;
+}
+
+namespace {
+
+// parseSheetXml over either source of the part.
+template <typename Source>
+bool parseSheet(Source source, const SheetStreamOptions& options, const QStringList* sharedStrings,
+                const SheetCellCallback& callback)
 {
     SheetXmlHandler handler;
     handler.cell = [&](const RawSheetCell& raw) {
@@ -170,18 +233,20 @@ bool parseSheetXml(const QByteArray& xml, const SheetStreamOptions& options, con
             return true;
         return callback(SheetCell{row, column, value});
     };
-    return walkSheetXml(xml, options.stopAtSheetDataEnd, handler, nullptr);
+    return walkSheetXml(source, options.stopAtSheetDataEnd, handler, nullptr);
 }
 
-QStringList readSharedStrings(QXlsx::XlsxPackage& package)
+// The strings of the table in order, each offered to keep(index, text), until keep returns false;
+// the number of strings met.
+int walkSharedStrings(QXlsx::XlsxPackage& package, const std::function<bool(int, const QString&)>& keep)
 {
-    QStringList strings;
-    const QByteArray xml = package.read(QStringLiteral("xl/sharedStrings.xml"));
-    if (xml.isEmpty())
-        return strings;
-    QXmlStreamReader reader(xml);
+    const std::unique_ptr<QIODevice> part = package.openPart(QStringLiteral("xl/sharedStrings.xml"));
+    if (!part)
+        return 0;
+    QXmlStreamReader reader(part.get());
     bool inString = false;
     QString current;
+    int count = 0;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
@@ -192,10 +257,47 @@ QStringList readSharedStrings(QXlsx::XlsxPackage& package)
                 current += reader.readElementText(QXmlStreamReader::IncludeChildElements);
             }
         } else if (reader.isEndElement() && reader.name() == QLatin1String("si") && inString) {
-            strings << current;
             inString = false;
+            if (!keep(count++, current))
+                break;
         }
     }
+    return count;
+}
+
+}
+
+bool parseSheetXml(const QByteArray& xml, const SheetStreamOptions& options, const QStringList* sharedStrings,
+                   const SheetCellCallback& callback)
+{
+    return parseSheet(xml, options, sharedStrings, callback);
+}
+
+QStringList readSharedStrings(QXlsx::XlsxPackage& package)
+{
+    QStringList strings;
+    walkSharedStrings(package, [&](int, const QString& text) {
+        strings << text;
+        return true;
+    });
+    return strings;
+}
+
+QStringList readSharedStringsAt(QXlsx::XlsxPackage& package, const QList<int>& positions, int* available)
+{
+    QStringList strings;
+    if (positions.isEmpty()) {
+        *available = 0;
+        return strings;
+    }
+    qsizetype next = 0;
+    *available = walkSharedStrings(package, [&](int index, const QString& text) {
+        if (index == positions.at(next)) {
+            strings << text;
+            ++next;
+        }
+        return next < positions.size();
+    });
     return strings;
 }
 
@@ -235,8 +337,9 @@ bool readSheetStreaming(const QXlsx::Document& document, int sheetIndex, const S
     const QXlsx::AbstractOOXmlFile* sheet = document.workbook()->sheet(sheetIndex);
     if (!sheet)
         return false;
-    const QByteArray xml = package.read(sheet->filePath());
-    if (xml.isEmpty())
+    // Walked as it inflates: the sheet part is never held whole.
+    const std::unique_ptr<QIODevice> part = package.openPart(sheet->filePath());
+    if (!part || part->peek(1).isEmpty())
         return false;
-    return parseSheetXml(xml, options, options.resolveSharedStrings ? &strings : nullptr, callback);
+    return parseSheet(part.get(), options, options.resolveSharedStrings ? &strings : nullptr, callback);
 }

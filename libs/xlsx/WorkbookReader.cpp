@@ -1,15 +1,19 @@
 #include "libs/xlsx/WorkbookReader.h"
 
 #include "editors/shared/EmbeddedImage.h"
+#include "libs/xlsx/ReadOptions.h"
 #include "libs/xlsx/SheetStreamReader.h"
 #include "libs/xlsx/StyleSheetReader.h"
 #include "libs/xlsx/Workbook.h"
 #include "libs/xlsx/Worksheet.h"
 #include "libs/xlsx/XlsxPackage.h"
+#include "libs/xlsx/XmlText.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace QXlsx::WorkbookReader {
 
@@ -43,8 +47,36 @@ QHash<QString, Relationship> readRelationships(XlsxPackage& package, const QStri
     return rels;
 }
 
+// The pictures of a workbook, each decoded once (a picture anchored forty times is one picture),
+// within a budget of pixels for the whole workbook; a null image stands for one left out.
+class PictureCache
+{
+public:
+    explicit PictureCache(qint64 budget)
+        : m_budget(budget)
+    {
+    }
+
+    QImage picture(XlsxPackage& package, const QString& part)
+    {
+        const auto known = m_images.constFind(part);
+        if (known != m_images.constEnd())
+            return *known;
+        // One that would not fit what is left of the budget is not decoded at all.
+        const QImage image = EmbeddedImage::fromBytes(package.read(part), nullptr, m_budget);
+        m_budget -= qint64(image.width()) * image.height();
+        m_images.insert(part, image);
+        return image;
+    }
+
+private:
+    qint64 m_budget;
+    QHash<QString, QImage> m_images;
+};
+
 // Pictures of one drawing part, anchored at the cell of their top-left corner (from 1).
-void readPictures(XlsxPackage& package, const QString& drawingPart, Worksheet& sheet)
+void readPictures(XlsxPackage& package, const QString& drawingPart, Worksheet& sheet, const ReadOptions& options,
+                  PictureCache& pictures)
 {
     const QByteArray xml = package.read(drawingPart);
     if (xml.isEmpty())
@@ -77,36 +109,37 @@ void readPictures(XlsxPackage& package, const QString& drawingPart, Worksheet& s
             } else if (name == QLatin1String("twoCellAnchor") || name == QLatin1String("oneCellAnchor")) {
                 inAnchor = false;
                 // The drawing counts rows and columns from 0; cells are addressed from 1.
-                if (row >= 0 && column >= 0 && rels.contains(embed) && Worksheet::isValidCell(row + 1, column + 1)) {
-                    const QImage image = EmbeddedImage::fromBytes(package.read(rels.value(embed).target));
-                    if (!image.isNull())
-                        sheet.addPicture({row + 1, column + 1, image});
+                if (row < 0 || column < 0 || !rels.contains(embed) || !Worksheet::isValidCell(row + 1, column + 1))
+                    continue;
+                if (!options.keeps(row + 1, column + 1)) {
+                    sheet.notePictureLeftOut();
+                    continue;
                 }
+                const QImage image = pictures.picture(package, rels.value(embed).target);
+                if (image.isNull())
+                    sheet.notePictureLeftOut();
+                else
+                    sheet.addPicture({row + 1, column + 1, image});
             }
         }
     }
 }
 
-QVariant cellValue(const RawSheetCell& raw, const QStringList& strings, Cell::CellType* type)
+QVariant cellValue(const RawSheetCell& raw, Cell::CellType* type)
 {
     const QString& t = raw.type;
-    if (t == QLatin1String("s")) {
-        *type = Cell::SharedStringType;
-        bool ok = false;
-        const int index = raw.valueText.toInt(&ok);
-        return ok && index >= 0 && index < strings.size() ? strings.at(index) : raw.valueText;
-    }
     if (t == QLatin1String("b")) {
         *type = Cell::BooleanType;
         return raw.valueText.trimmed() == QLatin1String("1");
     }
+    // Texts as Excel writes them: characters XML cannot hold as _xHHHH_.
     if (t == QLatin1String("inlineStr")) {
         *type = Cell::InlineStringType;
-        return raw.inlineText;
+        return unescapeXlsx(raw.inlineText);
     }
     if (t == QLatin1String("str")) {
         *type = Cell::StringType;
-        return raw.valueText;
+        return unescapeXlsx(raw.valueText);
     }
     if (t == QLatin1String("e")) {
         *type = Cell::ErrorType;
@@ -125,9 +158,96 @@ QVariant cellValue(const RawSheetCell& raw, const QStringList& strings, Cell::Ce
     return ok ? QVariant(d) : QVariant(raw.valueText);
 }
 
+// One worksheet's part walked as it inflates. Its shared-string cells keep their index until the
+// table is read; the highest index met, with its cell, is noted for the check against the table.
+bool readCells(XlsxPackage& package, const QString& part, Worksheet& sheet, const ReadOptions& options,
+               int* cellCount, int* highestString, QString* highestCell, QStringList* drawings, QString* error)
+{
+    const std::unique_ptr<QIODevice> device = package.openPart(part);
+    if (!device) {
+        if (package.failed())
+            return false;
+        return true; // a sheet without a part holds no cells
+    }
+    bool tooMany = false;
+    SheetXmlHandler handler;
+    handler.keep = [&](QStringView reference) {
+        int row = 0, column = 0;
+        if (!parseCellReference(reference, &row, &column) || !Worksheet::isValidCell(row, column))
+            return false;
+        if (options.keeps(row, column))
+            return true;
+        sheet.noteCellLeftOut(row, column);
+        return false;
+    };
+    handler.cell = [&](const RawSheetCell& raw) {
+        int row = 0, column = 0;
+        if (!parseCellReference(raw.reference, &row, &column))
+            return true;
+        if (++*cellCount > options.maxCells) {
+            tooMany = true;
+            return false;
+        }
+        if (raw.type == QLatin1String("s")) {
+            bool ok = false;
+            const int index = raw.valueText.trimmed().toInt(&ok);
+            if (!ok || index < 0) {
+                *error = QStringLiteral("the cell %1 of the sheet %2 names no shared string (\"%3\")")
+                             .arg(raw.reference, sheet.sheetName(), raw.valueText.left(40));
+                return false;
+            }
+            if (index > *highestString) {
+                *highestString = index;
+                *highestCell = raw.reference;
+            }
+            sheet.appendSharedString(row, column, index, raw.style);
+        } else {
+            Cell::CellType type = Cell::NumberType;
+            sheet.appendValue(row, column, cellValue(raw, &type), type, raw.style);
+        }
+        if (!raw.formulaText.isEmpty())
+            sheet.setFormula(row, column, CellFormula(raw.formulaText, raw.formulaType == QLatin1String("shared")
+                                                                           ? CellFormula::SharedType
+                                                                           : raw.formulaType == QLatin1String("array")
+                                                                               ? CellFormula::ArrayType
+                                                                               : CellFormula::NormalType));
+        return true;
+    };
+    handler.mergeCell = [&](const QString& ref) {
+        const CellRange range(ref);
+        if (!range.isValid() || !Worksheet::isValidCell(range.lastRow(), range.lastColumn()))
+            return;
+        if (!options.keeps(range.firstRow(), range.firstColumn()))
+            return;
+        if (++*cellCount > options.maxCells) {
+            tooMany = true;
+            return;
+        }
+        sheet.appendMerge(range);
+    };
+    handler.drawing = [&](const QString& id) { *drawings << id; };
+    handler.passedOver = [&](int row, int column) {
+        if (Worksheet::isValidCell(row, column))
+            sheet.noteCellLeftOut(row, column);
+    };
+    QString xmlError;
+    const bool walked = walkSheetXml(device.get(), false, handler, &xmlError, options.maxRows);
+    if (tooMany) {
+        *error = QStringLiteral("the workbook holds more than %1 cells").arg(options.maxCells);
+        return false;
+    }
+    if (!error->isEmpty())
+        return false;
+    if (!walked && !package.failed()) {
+        *error = QStringLiteral("the sheet %1 is damaged: %2").arg(sheet.sheetName(), xmlError);
+        return false;
+    }
+    return walked;
 }
 
-bool read(XlsxPackage& package, Workbook& workbook, int maxCells, QString* error)
+}
+
+bool read(XlsxPackage& package, Workbook& workbook, const ReadOptions& options, QString* error)
 {
     const auto fail = [&](const QString& why) {
         *error = package.failed() ? package.errorString() : why;
@@ -167,6 +287,7 @@ bool read(XlsxPackage& package, Workbook& workbook, int maxCells, QString* error
         return fail(QStringLiteral("the workbook part is damaged: %1").arg(reader.errorString()));
     if (entries.isEmpty())
         return fail(QStringLiteral("the workbook has no sheets"));
+    activeTab = qBound(0, activeTab, int(entries.size()) - 1);
 
     QList<QColor> theme;
     QList<Format> formats;
@@ -177,12 +298,18 @@ bool read(XlsxPackage& package, Workbook& workbook, int maxCells, QString* error
     for (const Relationship& rel : rels)
         if (rel.type == QLatin1String("styles"))
             formats = StyleSheetReader::readCellFormats(package.read(rel.target), theme);
-    const QStringList strings = readSharedStrings(package);
+    if (!formats.isEmpty())
+        workbook.setDefaultFormat(formats.first());
     if (package.failed())
         return fail(QString());
 
     int cellCount = 0;
-    for (const SheetEntry& entry : entries) {
+    int highestString = -1;
+    QString highestCell, highestSheet;
+    PictureCache pictures(options.maxPicturePixels);
+    QList<Worksheet*> read;
+    for (int i = 0; i < entries.size(); ++i) {
+        const SheetEntry& entry = entries.at(i);
         const Relationship rel = rels.value(entry.id);
         if (rel.type != QLatin1String("worksheet")) {
             auto other = std::make_unique<AbstractSheet>(entry.name, AbstractSheet::ST_ChartSheet);
@@ -192,53 +319,51 @@ bool read(XlsxPackage& package, Workbook& workbook, int maxCells, QString* error
         }
         Worksheet* sheet = workbook.addWorksheet(entry.name);
         sheet->setFilePath(rel.target);
-        const QByteArray xml = package.read(rel.target);
-        if (package.failed())
-            return fail(QString());
-        QList<QString> drawings;
-        SheetXmlHandler handler;
-        bool tooMany = false;
-        handler.cell = [&](const RawSheetCell& raw) {
-            int row = 0, column = 0;
-            if (!parseCellReference(raw.reference, &row, &column) || !Worksheet::isValidCell(row, column))
-                return true;
-            if (++cellCount > maxCells) {
-                tooMany = true;
-                return false;
-            }
-            Cell::CellType type = Cell::NumberType;
-            const QVariant value = cellValue(raw, strings, &type);
-            // Style 0 is the workbook's default look: no format of the cell's own.
-            const Format format = raw.style > 0 && raw.style < formats.size() ? formats.at(raw.style) : Format();
-            auto cell = std::make_shared<Cell>(value, type, format, workbook.date1904());
-            if (!raw.formulaText.isEmpty())
-                cell->setFormula(CellFormula(raw.formulaText, raw.formulaType == QLatin1String("shared")
-                                                                  ? CellFormula::SharedType
-                                                                  : raw.formulaType == QLatin1String("array")
-                                                                      ? CellFormula::ArrayType
-                                                                      : CellFormula::NormalType));
-            sheet->setCell(row, column, std::move(cell));
-            return true;
-        };
-        handler.mergeCell = [&](const QString& ref) {
-            const CellRange range(ref);
-            if (range.isValid() && Worksheet::isValidCell(range.lastRow(), range.lastColumn()))
-                sheet->mergeCells(range);
-        };
-        handler.drawing = [&](const QString& id) { drawings << id; };
-        QString xmlError;
-        if (!walkSheetXml(xml, false, handler, &xmlError) && !tooMany)
-            return fail(QStringLiteral("the sheet %1 is damaged: %2").arg(entry.name, xmlError));
-        if (tooMany)
-            return fail(QStringLiteral("the workbook holds more than %1 cells").arg(maxCells));
+        if (!options.cells)
+            continue;
+        if (options.currentSheetOnly && i != activeTab) {
+            workbook.noteSheetNotRead(entry.name);
+            continue;
+        }
+        sheet->setFormats(formats);
+        QStringList drawings;
+        const int before = highestString;
+        QString readError;
+        if (!readCells(package, rel.target, *sheet, options, &cellCount, &highestString, &highestCell, &drawings, &readError))
+            return fail(readError);
+        if (highestString != before)
+            highestSheet = entry.name;
         if (!drawings.isEmpty()) {
             const QHash<QString, Relationship> sheetRels = readRelationships(package, rel.target);
             for (const QString& id : drawings)
                 if (sheetRels.value(id).type == QLatin1String("drawing"))
-                    readPictures(package, sheetRels.value(id).target, *sheet);
+                    readPictures(package, sheetRels.value(id).target, *sheet, options, pictures);
         }
         if (package.failed())
             return fail(QString());
+        read << sheet;
+    }
+
+    // The shared strings the cells name, read once for all sheets and only as far as they need.
+    QList<int> wanted;
+    for (const Worksheet* sheet : read)
+        wanted << sheet->sharedStringIndices();
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    if (!wanted.isEmpty()) {
+        int available = 0;
+        QStringList strings = readSharedStringsAt(package, wanted, &available);
+        for (QString& text : strings)
+            text = unescapeXlsx(text);
+        if (package.failed())
+            return fail(QString());
+        if (strings.size() != wanted.size())
+            return fail(QStringLiteral("the cell %1 of the sheet %2 names shared string %3, but the workbook holds %4")
+                            .arg(highestCell, highestSheet)
+                            .arg(highestString)
+                            .arg(available));
+        for (Worksheet* sheet : read)
+            sheet->resolveSharedStrings(wanted, strings);
     }
     workbook.setActiveSheet(qBound(0, activeTab, workbook.sheetCount() - 1));
     return true;

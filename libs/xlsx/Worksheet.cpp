@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace QXlsx {
 
 Worksheet::Worksheet(const QString& name, bool date1904)
@@ -10,15 +12,73 @@ Worksheet::Worksheet(const QString& name, bool date1904)
 {
 }
 
+Worksheet::~Worksheet() = default;
+
 bool Worksheet::isValidCell(int row, int column)
 {
     return row >= 1 && row <= maxRows && column >= 1 && column <= maxColumns;
 }
 
+void Worksheet::put(const Stored& cell)
+{
+    if (m_ordered && !m_cells.empty()) {
+        const Stored& last = m_cells.back();
+        m_ordered = key(last.row, last.column) < key(cell.row, cell.column);
+    }
+    m_cells.push_back(cell);
+}
+
+// Sorted by position; of cells written twice the later one stays.
+void Worksheet::order() const
+{
+    if (m_ordered)
+        return;
+    std::stable_sort(m_cells.begin(), m_cells.end(),
+                     [](const Stored& a, const Stored& b) { return key(a.row, a.column) < key(b.row, b.column); });
+    size_t kept = 0;
+    for (size_t i = 0; i < m_cells.size(); ++i) {
+        if (i + 1 < m_cells.size() && key(m_cells[i].row, m_cells[i].column) == key(m_cells[i + 1].row, m_cells[i + 1].column))
+            continue;
+        m_cells[kept++] = m_cells[i];
+    }
+    m_cells.resize(kept);
+    m_ordered = true;
+}
+
+const Worksheet::Stored* Worksheet::find(int row, int column) const
+{
+    order();
+    const quint64 k = key(row, column);
+    const auto it = std::lower_bound(m_cells.begin(), m_cells.end(), k,
+                                     [](const Stored& c, quint64 v) { return key(c.row, c.column) < v; });
+    return it != m_cells.end() && key(it->row, it->column) == k ? &*it : nullptr;
+}
+
+QVariant Worksheet::valueOf(const Stored& cell) const
+{
+    switch (cell.kind) {
+    case Number: return cell.number;
+    case Boolean: return cell.number != 0;
+    case Text: return m_texts.value(qsizetype(cell.text));
+    case SharedText: return QVariant(); // not resolved: the reader failed before it was used
+    default: return QVariant();
+    }
+}
+
+Cell Worksheet::cellOf(const Stored& stored) const
+{
+    Cell cell(valueOf(stored), Cell::CellType(stored.type),
+              stored.style >= 0 && stored.style < m_formats.size() ? m_formats.at(stored.style) : Format(), m_date1904);
+    const auto formula = m_formulas.constFind(key(stored.row, stored.column));
+    if (formula != m_formulas.constEnd())
+        cell.setFormula(*formula);
+    return cell;
+}
+
 std::shared_ptr<Cell> Worksheet::cellAt(int row, int column) const
 {
-    const auto it = m_cells.find({row, column});
-    return it == m_cells.end() ? nullptr : it->second;
+    const Stored* stored = find(row, column);
+    return stored ? std::make_shared<Cell>(cellOf(*stored)) : nullptr;
 }
 
 QVariant Worksheet::read(int row, int column) const
@@ -33,41 +93,160 @@ QVariant Worksheet::read(int row, int column) const
     return cell->value();
 }
 
-void Worksheet::setCell(int row, int column, std::shared_ptr<Cell> cell)
+void Worksheet::forEachCell(const std::function<void(int row, int column, const Cell& cell)>& visit) const
 {
-    m_cells[{row, column}] = std::move(cell);
+    order();
+    for (const Stored& stored : m_cells)
+        visit(stored.row, stored.column, cellOf(stored));
+}
+
+int Worksheet::cellCount() const
+{
+    order();
+    return int(m_cells.size());
+}
+
+int Worksheet::styleOf(const Format& format)
+{
+    if (format.isEmpty())
+        return -1;
+    const QString k = format.key();
+    const auto known = m_formatIndex.constFind(k);
+    if (known != m_formatIndex.constEnd())
+        return *known;
+    m_formats << format;
+    m_formatIndex.insert(k, int(m_formats.size() - 1));
+    return int(m_formats.size() - 1);
+}
+
+void Worksheet::setFormats(const QList<Format>& formats)
+{
+    m_formats = formats;
+    m_formatIndex.clear();
+}
+
+void Worksheet::appendValue(int row, int column, const QVariant& value, Cell::CellType type, int style)
+{
+    Stored cell{};
+    cell.row = row;
+    cell.column = column;
+    cell.style = style > 0 && style < m_formats.size() ? style : -1;
+    cell.type = quint8(type);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        cell.kind = Boolean;
+        cell.number = value.toBool() ? 1 : 0;
+        break;
+    case QMetaType::Double:
+        cell.kind = Number;
+        cell.number = value.toDouble();
+        break;
+    case QMetaType::QString:
+        cell.kind = Text;
+        cell.text = m_texts.size();
+        m_texts << value.toString();
+        break;
+    default:
+        cell.kind = Empty;
+        break;
+    }
+    put(cell);
+}
+
+void Worksheet::appendSharedString(int row, int column, int index, int style)
+{
+    Stored cell{};
+    cell.row = row;
+    cell.column = column;
+    cell.style = style > 0 && style < m_formats.size() ? style : -1;
+    cell.type = quint8(Cell::SharedStringType);
+    cell.kind = SharedText;
+    cell.text = index;
+    put(cell);
+}
+
+QList<int> Worksheet::sharedStringIndices() const
+{
+    QList<int> indices;
+    for (const Stored& cell : m_cells)
+        if (cell.kind == SharedText)
+            indices << int(cell.text);
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    return indices;
+}
+
+void Worksheet::resolveSharedStrings(const QList<int>& indices, const QStringList& strings)
+{
+    // The sheet's own texts come first, the shared ones after them.
+    const qint64 offset = m_texts.size();
+    m_texts << strings;
+    for (Stored& cell : m_cells)
+        if (cell.kind == SharedText) {
+            const auto it = std::lower_bound(indices.begin(), indices.end(), int(cell.text));
+            if (it == indices.end() || *it != int(cell.text)) {
+                cell.kind = Empty;
+                continue;
+            }
+            cell.kind = Text;
+            cell.text = offset + (it - indices.begin());
+        }
+}
+
+void Worksheet::setFormula(int row, int column, const CellFormula& formula)
+{
+    m_formulas.insert(key(row, column), formula);
+}
+
+void Worksheet::noteCellLeftOut(int row, int column)
+{
+    m_leftOutRange = m_leftOutRange.isValid()
+        ? CellRange(qMin(row, m_leftOutRange.firstRow()), qMin(column, m_leftOutRange.firstColumn()),
+                    qMax(row, m_leftOutRange.lastRow()), qMax(column, m_leftOutRange.lastColumn()))
+        : CellRange(row, column, row, column);
 }
 
 bool Worksheet::write(int row, int column, const QVariant& value, const Format& format)
 {
     if (!isValidCell(row, column))
         return false;
-    Cell::CellType type = Cell::StringType;
-    QVariant stored = value;
-    switch (value.typeId()) {
-    case QMetaType::Bool:
+    Cell::CellType type = Cell::NumberType;
+    QVariant stored;
+    switch (writtenKind(value)) {
+    case WrittenKind::Boolean:
         type = Cell::BooleanType;
+        stored = value.toBool();
         break;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        type = Cell::NumberType;
+    case WrittenKind::Number:
         stored = value.toDouble();
         break;
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        type = Cell::NumberType;
-        stored = serialFromDateTime(value.toDateTime(), m_date1904);
+    case WrittenKind::DateTime:
+        stored = serialOf(value, m_date1904);
         break;
-    default:
+    case WrittenKind::Text:
+        type = Cell::StringType;
         stored = value.toString();
         break;
     }
-    setCell(row, column, std::make_shared<Cell>(stored, type, format, m_date1904));
-    m_formulaResults.erase({row, column});
+    const int style = styleOf(format);
+    m_formulas.remove(key(row, column));
+    Stored cell{};
+    cell.row = row;
+    cell.column = column;
+    cell.style = style;
+    cell.type = quint8(type);
+    if (stored.typeId() == QMetaType::Bool) {
+        cell.kind = Boolean;
+        cell.number = stored.toBool() ? 1 : 0;
+    } else if (stored.typeId() == QMetaType::Double) {
+        cell.kind = Number;
+        cell.number = stored.toDouble();
+    } else {
+        cell.kind = Text;
+        cell.text = m_texts.size();
+        m_texts << stored.toString();
+    }
+    put(cell);
     return true;
 }
 
@@ -75,18 +254,37 @@ bool Worksheet::writeFormula(int row, int column, const CellFormula& formula, co
 {
     if (!isValidCell(row, column) || !formula.isValid())
         return false;
-    auto cell = std::make_shared<Cell>(result, result.typeId() == QMetaType::QString ? Cell::StringType : Cell::NumberType,
-                                       format, m_date1904);
-    cell->setFormula(formula);
-    setCell(row, column, cell);
-    m_formulaResults[{row, column}] = result;
+    const int style = styleOf(format);
+    Stored cell{};
+    cell.row = row;
+    cell.column = column;
+    cell.style = style;
+    if (result.typeId() == QMetaType::QString) {
+        cell.type = quint8(Cell::StringType);
+        cell.kind = Text;
+        cell.text = m_texts.size();
+        m_texts << result.toString();
+    } else if (result.typeId() == QMetaType::Bool) {
+        cell.type = quint8(Cell::BooleanType);
+        cell.kind = Boolean;
+        cell.number = result.toBool() ? 1 : 0;
+    } else if (result.isValid()) {
+        cell.type = quint8(Cell::NumberType);
+        cell.kind = Number;
+        cell.number = result.toDouble();
+    } else {
+        cell.type = quint8(Cell::NumberType);
+        cell.kind = Empty;
+    }
+    put(cell);
+    m_formulas.insert(key(row, column), formula);
     return true;
 }
 
 QVariant Worksheet::formulaResult(int row, int column) const
 {
-    const auto it = m_formulaResults.find({row, column});
-    return it == m_formulaResults.end() ? QVariant() : it->second;
+    const Stored* stored = find(row, column);
+    return stored && m_formulas.contains(key(row, column)) ? valueOf(*stored) : QVariant();
 }
 
 bool Worksheet::insertImage(int row, int column, const QImage& image)
@@ -107,49 +305,80 @@ bool Worksheet::getImage(int row, int column, QImage& image) const
     return false;
 }
 
-bool Worksheet::mergeCells(const CellRange& range, const Format& format)
+bool Worksheet::canMerge(const CellRange& range, const QList<CellRange>& merged)
 {
-    Q_UNUSED(format);
     if (!range.isValid() || !isValidCell(range.lastRow(), range.lastColumn())
         || (range.rowCount() == 1 && range.columnCount() == 1))
         return false;
-    for (const CellRange& other : m_merges)
+    for (const CellRange& other : merged)
         if (range.firstRow() <= other.lastRow() && other.firstRow() <= range.lastRow()
             && range.firstColumn() <= other.lastColumn() && other.firstColumn() <= range.lastColumn())
             return false;
-    m_merges << range;
     return true;
 }
 
-bool Worksheet::addConditionalFormatting(const ConditionalFormatting& formatting)
+bool Worksheet::isValidFormatting(const ConditionalFormatting& formatting)
 {
     if (formatting.ranges().isEmpty())
         return false;
     for (const CellRange& range : formatting.ranges())
         if (!range.isValid() || !isValidCell(range.lastRow(), range.lastColumn()))
             return false;
+    return true;
+}
+
+bool Worksheet::mergeCells(const CellRange& range, const Format& format)
+{
+    Q_UNUSED(format);
+    if (!canMerge(range, m_merges))
+        return false;
+    m_merges << range;
+    return true;
+}
+
+bool Worksheet::addConditionalFormatting(const ConditionalFormatting& formatting)
+{
+    if (!isValidFormatting(formatting))
+        return false;
     m_conditionalFormats << formatting;
     return true;
 }
 
+namespace {
+
+CellRange united(const CellRange& a, const CellRange& b)
+{
+    if (!a.isValid())
+        return b;
+    if (!b.isValid())
+        return a;
+    return CellRange(qMin(a.firstRow(), b.firstRow()), qMin(a.firstColumn(), b.firstColumn()),
+                     qMax(a.lastRow(), b.lastRow()), qMax(a.lastColumn(), b.lastColumn()));
+}
+
+}
+
 CellRange Worksheet::dimension() const
 {
-    if (m_cells.empty() && m_merges.isEmpty())
-        return CellRange();
-    int top = maxRows, left = maxColumns, bottom = 0, right = 0;
-    for (const auto& [key, cell] : m_cells) {
-        top = qMin(top, key.first);
-        bottom = qMax(bottom, key.first);
-        left = qMin(left, key.second);
-        right = qMax(right, key.second);
+    CellRange range;
+    if (!m_cells.empty()) {
+        int top = maxRows, left = maxColumns, bottom = 0, right = 0;
+        for (const Stored& cell : m_cells) {
+            top = qMin(top, cell.row);
+            bottom = qMax(bottom, cell.row);
+            left = qMin(left, cell.column);
+            right = qMax(right, cell.column);
+        }
+        range = CellRange(top, left, bottom, right);
     }
-    for (const CellRange& merged : m_merges) {
-        top = qMin(top, merged.firstRow());
-        bottom = qMax(bottom, merged.lastRow());
-        left = qMin(left, merged.firstColumn());
-        right = qMax(right, merged.lastColumn());
-    }
-    return CellRange(top, left, bottom, right);
+    for (const CellRange& merged : m_merges)
+        range = united(range, merged);
+    return range;
+}
+
+CellRange Worksheet::extent() const
+{
+    return united(dimension(), m_leftOutRange);
 }
 
 }

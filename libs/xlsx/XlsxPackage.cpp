@@ -1,5 +1,6 @@
 #include "libs/xlsx/XlsxPackage.h"
 
+#include <QIODevice>
 #include <QStringList>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -44,50 +45,112 @@ bool XlsxPackage::contains(const QString& partName)
     return m_open && m_zip->setCurrentFile(partName, QuaZip::csInsensitive);
 }
 
-QByteArray XlsxPackage::read(const QString& partName)
+void XlsxPackage::fail(const QString& why)
+{
+    if (m_error.isEmpty())
+        m_error = why;
+}
+
+// One part as it inflates, refusing to give more than the package's limits allow (the sizes an
+// archive declares may lie).
+class PartDevice : public QIODevice
+{
+public:
+    PartDevice(XlsxPackage* package, QuaZip* zip, const QString& name, qint64 allowed)
+        : m_package(package)
+        , m_file(zip)
+        , m_name(name)
+        , m_allowed(allowed)
+    {
+    }
+    ~PartDevice() override
+    {
+        if (m_file.isOpen())
+            m_file.close();
+    }
+
+    bool start()
+    {
+        if (!m_file.open(QIODevice::ReadOnly))
+            return false;
+        return QIODevice::open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_failed)
+            return -1;
+        const qint64 n = m_file.read(data, qMin(maxSize, m_allowed - m_read + 1));
+        if (n < 0 || (n == 0 && m_file.getZipError() != 0)) {
+            return failWith(QStringLiteral("damaged archive entry %1").arg(m_name));
+        }
+        if (n == 0)
+            return m_atEnd = true, 0;
+        if (m_read + n > m_allowed)
+            return failWith(QStringLiteral("the part %1 is too large").arg(m_name));
+        m_read += n;
+        m_package->m_totalRead += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+    bool atEnd() const override { return (m_atEnd || m_failed) && QIODevice::atEnd(); }
+
+private:
+    qint64 failWith(const QString& why)
+    {
+        m_failed = true;
+        m_package->fail(why);
+        return -1;
+    }
+
+    XlsxPackage* m_package;
+    QuaZipFile m_file;
+    QString m_name;
+    qint64 m_allowed;
+    qint64 m_read = 0;
+    bool m_failed = false;
+    bool m_atEnd = false;
+};
+
+std::unique_ptr<QIODevice> XlsxPackage::openPart(const QString& partName)
 {
     if (!m_open || !m_zip->setCurrentFile(partName, QuaZip::csInsensitive))
         return {};
     QuaZipFileInfo64 info;
     if (!m_zip->getCurrentFileInfo(&info)) {
-        m_error = QStringLiteral("damaged archive entry %1").arg(partName);
+        fail(QStringLiteral("damaged archive entry %1").arg(partName));
         return {};
     }
     const qint64 allowed = qMax<qint64>(0, qMin(m_partLimit, m_totalLimit - m_totalRead));
     if (info.uncompressedSize > quint64(allowed)) {
-        m_error = QStringLiteral("the part %1 is too large (%2 bytes)").arg(partName).arg(info.uncompressedSize);
+        fail(QStringLiteral("the part %1 is too large (%2 bytes)").arg(partName).arg(info.uncompressedSize));
         return {};
     }
-    QuaZipFile file(m_zip.get());
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("cannot read the part %1").arg(partName);
+    auto device = std::make_unique<PartDevice>(this, m_zip.get(), partName, allowed);
+    if (!device->start()) {
+        fail(QStringLiteral("cannot read the part %1").arg(partName));
         return {};
     }
-    // The declared size may lie: read no more than the limit, whatever the entry says.
+    return device;
+}
+
+QByteArray XlsxPackage::read(const QString& partName)
+{
+    const std::unique_ptr<QIODevice> part = openPart(partName);
+    if (!part)
+        return {};
     QByteArray bytes;
     char buffer[64 * 1024];
     while (true) {
-        const qint64 n = file.read(buffer, sizeof buffer);
-        if (n < 0) {
-            m_error = QStringLiteral("damaged archive entry %1").arg(partName);
-            bytes.clear();
-            break;
-        }
+        const qint64 n = part->read(buffer, sizeof buffer);
+        if (n < 0)
+            return {};
         if (n == 0)
             break;
-        if (bytes.size() + n > allowed) {
-            m_error = QStringLiteral("the part %1 is too large").arg(partName);
-            bytes.clear();
-            break;
-        }
         bytes.append(buffer, n);
     }
-    file.close();
-    if (m_error.isEmpty() && file.getZipError() != 0) {
-        m_error = QStringLiteral("damaged archive entry %1").arg(partName);
-        bytes.clear();
-    }
-    m_totalRead += bytes.size();
     return bytes;
 }
 

@@ -27,6 +27,10 @@ public:
     bool isOpen() const;
     // The part's bytes; empty when it is missing, empty or refused (then the error says why).
     QByteArray read(const QString& partName);
+    // The part opened for reading as it inflates, within the same limits (a read past them fails
+    // and sets the error); null when it is missing or refused. One part is open at a time: it
+    // must be closed (released) before another is read.
+    std::unique_ptr<QIODevice> openPart(const QString& partName);
     bool contains(const QString& partName);
     // Set once a part was refused or the archive was damaged.
     QString errorString() const { return m_error; }
@@ -35,6 +39,9 @@ public:
     void setLimits(qint64 partLimit, qint64 totalLimit);
 
 private:
+    friend class PartDevice;
+    void fail(const QString& why);
+
     std::unique_ptr<QuaZip> m_zip;
     bool m_open = false;
     qint64 m_partLimit = defaultPartLimit;

@@ -6,7 +6,7 @@ namespace QXlsx {
 
 class Workbook;
 
-// Writes a Workbook as an ".xlsx" package through libxlsxwriter: every worksheet's cells with their
+// Writes a Workbook as an ".xlsx" package (XlsxStreamWriter): every worksheet's cells with their
 // formats, formulas with their cached results, merged ranges, pictures at their anchor cells and
 // the highlight rules of its conditional formatting.
 namespace XlsxWriter {

@@ -79,6 +79,15 @@ void SpreadsheetFixture::answerFileDialog(const QString& path)
     answerNextFileDialog(path);
 }
 
+QStringList SpreadsheetFixture::triggerWithFile(const char* actionName, const QString& path,
+                                                QMessageBox::StandardButton answer)
+{
+    MessageBoxes boxes(answer);
+    answerFileDialog(path);
+    trigger(actionName);
+    return boxes.seen;
+}
+
 MessageBoxes::MessageBoxes(QMessageBox::StandardButton answer)
     : m_answer(answer)
 {

@@ -32,6 +32,10 @@ public:
     void trigger(const char* actionName);
     // The next file dialog answered with the path (typed into its name field), or cancelled.
     static void answerFileDialog(const QString& path);
+    // A menu action that asks for a file, given that file: the "title|text|informative text" of
+    // each message box shown on the way (answered with the given button, else closed).
+    QStringList triggerWithFile(const char* actionName, const QString& path,
+                                QMessageBox::StandardButton answer = QMessageBox::Ok);
 
 private:
     QWidget* keyTarget() const;

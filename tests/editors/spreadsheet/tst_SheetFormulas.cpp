@@ -1,7 +1,7 @@
 // The grid's formula language and the conditions of conditional formats, on a real grid.
 #include "editors/spreadsheet/Cell.h"
 #include "editors/spreadsheet/ConditionalFormat.h"
-#include "editors/spreadsheet/SheetGrid.h"
+#include "editors/spreadsheet/SheetRecalculation.h"
 
 #include <QTableWidget>
 #include <QtTest>
@@ -89,24 +89,91 @@ private slots:
         QCOMPARE(cell->data(Qt::EditRole).toString(), QStringLiteral("plain"));
     }
 
-    void chainsResolveTopDownInOnePass()
+    // A pass evaluates each formula after the ones it reads, whichever way the chain runs.
+    void chainsResolveInEitherDirection()
     {
         auto table = grid();
         table->item(0, 1)->setData(Qt::EditRole, QStringLiteral("1"));
         table->item(1, 1)->setData(Qt::EditRole, QStringLiteral("=B1+1"));
         table->item(2, 1)->setData(Qt::EditRole, QStringLiteral("=B2+1"));
         table->item(0, 1)->setData(Qt::EditRole, QStringLiteral("5"));
-        SheetGrid::recalculate(table.get());
+        SheetRecalculation::dependentsOf(table.get(), QRect(1, 0, 1, 1));
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("6"));
         QCOMPARE(table->item(2, 1)->text(), QStringLiteral("7"));
-        // Upwards, the first formula sees its source's previous result until the next pass.
         table->item(2, 2)->setData(Qt::EditRole, QStringLiteral("1"));
         table->item(1, 2)->setData(Qt::EditRole, QStringLiteral("=C3+1"));
         table->item(0, 2)->setData(Qt::EditRole, QStringLiteral("=C2+1"));
         table->item(2, 2)->setData(Qt::EditRole, QStringLiteral("10"));
-        SheetGrid::recalculate(table.get());
+        SheetRecalculation::dependentsOf(table.get(), QRect(2, 2, 1, 1));
         QCOMPARE(table->item(1, 2)->text(), QStringLiteral("11"));
-        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("3"));
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("12"));
+        // A formula that reads only its own cell counts its evaluations: an edit elsewhere leaves
+        // it alone, a whole pass evaluates it once.
+        table->item(99, 25)->setData(Qt::EditRole, QStringLiteral("=Z100+1"));
+        QCOMPARE(table->item(99, 25)->text(), QStringLiteral("=Z100+1"));
+        table->item(99, 24)->setData(Qt::EditRole, QStringLiteral("1"));
+        table->item(99, 25)->setData(Qt::EditRole, QStringLiteral("=Y100+0"));
+        table->item(99, 25)->setData(Qt::EditRole, QStringLiteral("=Z100+1"));
+        QCOMPARE(table->item(99, 25)->text(), QStringLiteral("2"));
+        SheetRecalculation::dependentsOf(table.get(), QRect(1, 0, 1, 1));
+        QCOMPARE(table->item(99, 25)->text(), QStringLiteral("2"));
+        SheetRecalculation::all(table.get());
+        QCOMPARE(table->item(99, 25)->text(), QStringLiteral("3"));
+    }
+
+    // A formula keeps its result at full precision and stands for it when others read it; the
+    // cell shows six digits.
+    void resultsKeepTheirPrecision()
+    {
+        auto table = grid();
+        auto* third = static_cast<Cell*>(table->item(0, 1));
+        third->setData(Qt::EditRole, QStringLiteral("=1/3"));
+        QCOMPARE(third->text(), QStringLiteral("0.333333"));
+        QCOMPARE(third->result, QVariant(1.0 / 3.0));
+        auto* whole = static_cast<Cell*>(table->item(1, 1));
+        whole->setData(Qt::EditRole, QStringLiteral("=B1*3"));
+        QCOMPARE(whole->result, QVariant(1.0));
+        auto* word = static_cast<Cell*>(table->item(2, 1));
+        word->setData(Qt::EditRole, QStringLiteral("=IF(A1>1, 'big', 'small')"));
+        QCOMPARE(word->result, QVariant(QStringLiteral("big")));
+        auto* failed = static_cast<Cell*>(table->item(3, 1));
+        failed->setData(Qt::EditRole, QStringLiteral("=A1/0"));
+        QVERIFY(!failed->result.isValid());
+        failed->setData(Qt::EditRole, QStringLiteral("=IF(A1>1, =SUM(A3:A4), 0)"));
+        QCOMPARE(failed->text(), QStringLiteral("=SUM(A3:A4)"));
+        QVERIFY(!failed->result.isValid()); // the branch shows its own text: no value to cache
+        failed->setData(Qt::EditRole, QStringLiteral("plain"));
+        QVERIFY(!failed->result.isValid());
+        QVERIFY(failed->reads.isEmpty());
+    }
+
+    // Formulas a file or a user may hold: each is evaluated, or shows its own text, at once.
+    void hostileFormulasEndQuickly_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("range to the last row an int holds") << "=SUM(A1:A2147483647)" << "5";
+        QTest::newRow("corner beyond an int is row 0") << "=SUM(A1:A99999999999)" << "2";
+        QTest::newRow("row at the int minimum") << "=SUM(A-2147483648:A2)" << "5";
+        QTest::newRow("reference at the int minimum") << "=A-2147483648+1" << "=A-2147483648+1";
+        QTest::newRow("columns past Z") << "=MAX(A1:~2)" << "3";
+        QString nested = QStringLiteral("1");
+        for (int i = 0; i < 64; ++i)
+            nested = QStringLiteral("IF(A1>1, %1, 0)").arg(nested);
+        QTest::newRow("64 levels") << "=" + nested << "1";
+        QString deep = QStringLiteral("1");
+        for (int i = 0; i < 5000; ++i)
+            deep = QStringLiteral("IF(A1>1,%1,0)").arg(deep);
+        QTest::newRow("5000 levels") << "=" + deep << "=" + deep;
+    }
+
+    void hostileFormulasEndQuickly()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, shown);
+        auto table = grid();
+        table->item(5, 3)->setData(Qt::EditRole, formula);
+        QCOMPARE(table->item(5, 3)->text(), shown);
     }
 
     // Every operator means what it says, with the reference on either side.

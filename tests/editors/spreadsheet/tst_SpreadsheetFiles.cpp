@@ -6,12 +6,16 @@
 #include "editors/spreadsheet/spreadSheet.h"
 #include "tests/editors/spreadsheet/SpreadsheetFixture.h"
 #include "tests/support/DebianPython.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -84,12 +88,8 @@ private slots:
         fillSheet(f);
         QCOMPARE(f.text(2, 1), QStringLiteral("12"));
         QCOMPARE(f.text(0, 2), QStringLiteral("yes"));
-        {
-            MessageBoxes boxes;
-            SpreadsheetFixture::answerFileDialog(path(QStringLiteral("book")));
-            f.trigger("saveExcelAction");
-            QCOMPARE(boxes.seen, QStringList{"Success|The Excel file has been saved|"});
-        }
+        QCOMPARE(f.triggerWithFile("saveExcelAction", path(QStringLiteral("book"))),
+                 QStringList{"Success|The Excel file has been saved|"});
         const QString file = path(QStringLiteral("book.xlsx"));
         const QJsonObject o = DebianPython::json(QStringLiteral(
             "import json, sys, openpyxl\n"
@@ -160,8 +160,9 @@ private slots:
             "wb.save(sys.argv[1]); print('ok')\n"), {file}).isEmpty());
         SpreadsheetFixture f;
         f.item(50, 5)->setData(Qt::EditRole, QStringLiteral("old"));
-        SpreadsheetFixture::answerFileDialog(file);
-        f.trigger("openExcelAction");
+        QCOMPARE(f.triggerWithFile("openExcelAction", file), QStringList{
+            "Open Excel file|1 rows beyond row 100 were not imported (the sheet's cells reach row 101).\n"
+            "1 columns beyond column Z were not imported (the sheet's cells reach column AA).|"});
         QVERIFY(f.text(50, 5).isEmpty());
         QCOMPARE(f.text(0, 0), QStringLiteral("Name"));
         QVERIFY(f.item(0, 0)->font().bold());
@@ -187,11 +188,9 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("no workbook");
         text.close();
-        MessageBoxes boxes;
-        SpreadsheetFixture::answerFileDialog(text.fileName());
-        f.trigger("openExcelAction");
-        QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY2(boxes.seen.first().startsWith("Error|Cannot open the Excel file|not a zip"), qPrintable(boxes.seen.first()));
+        const QStringList seen = f.triggerWithFile("openExcelAction", text.fileName());
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().startsWith("Error|Cannot open the Excel file|not a zip"), qPrintable(seen.first()));
         QCOMPARE(f.text(0, 0), QStringLiteral("kept"));
     }
 
@@ -199,12 +198,7 @@ private slots:
     {
         SpreadsheetFixture f;
         fillSheet(f);
-        {
-            MessageBoxes boxes;
-            SpreadsheetFixture::answerFileDialog(path(QStringLiteral("sheet")));
-            f.trigger("exportPdfAction");
-            QCOMPARE(boxes.seen, QStringList{"Success|PDF file exported|"});
-        }
+        QCOMPARE(f.triggerWithFile("exportPdfAction", path(QStringLiteral("sheet"))), QStringList{"Success|PDF file exported|"});
         const QString pdf = path(QStringLiteral("sheet.pdf"));
         QVERIFY(QFile::exists(pdf));
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -222,6 +216,185 @@ private slots:
         QVERIFY(page.contains("<td>12</td>"));
         QVERIFY(page.contains("<th>5</th>")); // the row of the picture
         QVERIFY(page.contains("<img src=\"data:image/png;base64,"));
+    }
+
+    // What a workbook's cells hold comes back as it was: texts that read as numbers stay texts,
+    // numbers keep every digit, dates and booleans their type, formulas their full-precision
+    // results; the user is told of the sheet that was not imported.
+    void workbookRoundTripKeepsWhatCellsHold()
+    {
+        const QString source = path(QStringLiteral("kinds.xlsx"));
+        QVERIFY(!DebianPython::run(QStringLiteral(
+            "import sys, datetime, openpyxl\n"
+            "wb = openpyxl.Workbook(); ws = wb.active; ws.title = 'Data'\n"
+            "ws['A1'] = '00123'; ws['A2'] = '1e3'; ws['A3'] = '007'; ws['A4'] = 1234.625; ws['A5'] = 0.1 + 0.2\n"
+            "ws['A6'] = datetime.datetime(2024, 3, 5, 10, 30); ws['A7'] = datetime.date(2024, 3, 15)\n"
+            "ws['A8'] = True; ws['A9'] = False; ws['A10'] = '123'\n"
+            "ws['B1'] = 7; ws['B2'] = '=B1/3'; ws['B3'] = '=SUM(A4:A5)'; ws['B4'] = '=Data2!A1'\n"
+            "ws['B5'] = '=IF(B1>5,\"big\",\"small\")'\n"
+            "wb.create_sheet('Data2')['A1'] = 5\n"
+            "wb.save(sys.argv[1]); print('ok')\n"), {source}).isEmpty());
+        SpreadsheetFixture f;
+        QCOMPARE(f.triggerWithFile("openExcelAction", source), QStringList{
+            "Open Excel file|The sheets \"Data2\" were not imported: only the current sheet \"Data\" was.|"});
+        QCOMPARE(f.text(0, 0), QStringLiteral("00123"));
+        QCOMPARE(f.text(1, 0), QStringLiteral("1e3"));
+        QCOMPARE(f.text(3, 0), QStringLiteral("1234.625"));
+        QCOMPARE(f.text(5, 0), QStringLiteral("2024-03-05 10:30:00"));
+        QCOMPARE(f.text(6, 0), QStringLiteral("2024-03-15"));
+        QCOMPARE(f.text(7, 0), QStringLiteral("TRUE"));
+        QCOMPARE(f.text(1, 1), QStringLiteral("2.33333"));
+        QCOMPARE(f.text(2, 1), QStringLiteral("1234.92"));
+        QCOMPARE(f.text(3, 1), QStringLiteral("=Data2!A1")); // the grid reads no other sheet
+        QCOMPARE(f.text(4, 1), QStringLiteral("big"));
+        // Typed here: a code and a number.
+        f.item(11, 0)->setData(Qt::EditRole, QStringLiteral("00456"));
+        f.item(12, 0)->setData(Qt::EditRole, QStringLiteral("42"));
+        f.item(13, 0)->setData(Qt::EditRole, QStringLiteral("TRUE"));
+
+        QCOMPARE(f.triggerWithFile("saveExcelAction", path(QStringLiteral("again"))),
+                 QStringList{"Success|The Excel file has been saved|"});
+        const QJsonObject o = DebianPython::json(QStringLiteral(
+            "import json, sys, datetime, openpyxl\n"
+            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+            "cached = openpyxl.load_workbook(sys.argv[1], data_only=True).active\n"
+            "def show(v):\n"
+            "    return [type(v).__name__, v.isoformat() if isinstance(v, (datetime.date, datetime.time)) else v]\n"
+            "out = {c: show(ws[c].value) for c in ['A1', 'A2', 'A3', 'A4', 'A6', 'A7', 'A8', 'A9', 'A10', 'A12', 'A13', 'A14', 'B1', 'B2', 'B4']}\n"
+            "source = openpyxl.load_workbook(sys.argv[2]).active\n"
+            "out['A5exact'] = ws['A5'].value == source['A5'].value\n"
+            "out['B2cached'] = cached['B2'].value == 7 / 3\n"
+            "out['B3cached'] = cached['B3'].value == source['A4'].value + source['A5'].value\n"
+            "out['B4cached'] = show(cached['B4'].value)\n"
+            "out['B5cached'] = show(cached['B5'].value)\n"
+            "out['sheets'] = openpyxl.load_workbook(sys.argv[1]).sheetnames\n"
+            "print(json.dumps(out))\n"), {path(QStringLiteral("again.xlsx")), source}).toObject();
+        const auto is = [&](const char* cell, const char* type, const QJsonValue& value) {
+            QCOMPARE(o.value(cell).toArray(), (QJsonArray{type, value}));
+        };
+        is("A1", "str", "00123");
+        is("A2", "str", "1e3");
+        is("A3", "str", "007");
+        is("A10", "str", "123");
+        is("A4", "float", 1234.625);
+        is("A6", "datetime", "2024-03-05T10:30:00");
+        is("A7", "datetime", "2024-03-15T00:00:00"); // openpyxl reads every date format as a datetime
+        is("A8", "bool", true);
+        is("A9", "bool", false);
+        is("A12", "str", "00456");
+        is("A13", "int", 42);
+        is("A14", "str", "TRUE");
+        is("B1", "int", 7);
+        is("B2", "str", "=B1/3");
+        is("B4", "str", "=Data2!A1");
+        QVERIFY(o.value("A5exact").toBool());
+        QVERIFY(o.value("B2cached").toBool());
+        QVERIFY(o.value("B3cached").toBool());
+        QCOMPARE(o.value("B4cached").toArray(), (QJsonArray{"NoneType", QJsonValue()})); // no result to cache
+        QCOMPARE(o.value("B5cached").toArray(), (QJsonArray{"str", "big"}));
+        QCOMPARE(o.value("sheets").toArray(), QJsonArray{"Sheet1"});
+    }
+
+    // A sheet larger than the grid: what does not fit is named, and every imported cell shows in
+    // the workbook's own text size.
+    void largerWorkbookSaysWhatWasLeftOut()
+    {
+        const QString source = path(QStringLiteral("large.xlsx"));
+        QVERIFY(!DebianPython::run(QStringLiteral(
+            "import sys, openpyxl\n"
+            "from openpyxl.styles import Font\n"
+            "wb = openpyxl.Workbook(); ws = wb.active\n"
+            "for r in range(2, 20002): ws.cell(row=r, column=2, value=r - 1)\n"
+            "ws['A1'] = '=SUM(B2:B20001)'; ws['C1'] = 'styled'; ws['C1'].font = Font(bold=True); ws['AD1'] = 'far'\n"
+            "wb.save(sys.argv[1]); print('ok')\n"), {source}).isEmpty());
+        SpreadsheetFixture f;
+        QCOMPARE(f.triggerWithFile("openExcelAction", source), QStringList{
+            "Open Excel file|19901 rows beyond row 100 were not imported (the sheet's cells reach row 20001).\n"
+            "4 columns beyond column Z were not imported (the sheet's cells reach column AD).|"});
+        QCOMPARE(f.text(99, 1), QStringLiteral("99"));
+        QCOMPARE(f.text(0, 0), QStringLiteral("4950")); // what the grid holds of the range
+        QCOMPARE(f.item(0, 2)->font().pointSizeF(), 11.0);
+        QVERIFY(f.item(0, 2)->font().bold());
+        QCOMPARE(f.item(5, 1)->font().pointSizeF(), 11.0); // a cell of the default style
+    }
+
+    // Gaps of any length between used rows: the PDF holds every used row and column.
+    void pdfHoldsEveryUsedRowAndColumn()
+    {
+        SpreadsheetFixture f;
+        f.item(0, 0)->setData(Qt::EditRole, QStringLiteral("topmost"));
+        f.item(2, 0)->setData(Qt::EditRole, QStringLiteral("third"));
+        f.item(6, 0)->setData(Qt::EditRole, QStringLiteral("seventh"));
+        f.item(40, 3)->setData(Qt::EditRole, QStringLiteral("farther"));
+        QCOMPARE(f.triggerWithFile("exportPdfAction", path(QStringLiteral("gaps"))), QStringList{"Success|PDF file exported|"});
+        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path(QStringLiteral("gaps.pdf")), QStringLiteral("-")});
+        for (const char* expected : {"topmost", "third", "seventh", "farther", "41"})
+            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
+    }
+
+    // Each save and export to a folder that does not exist, or to a device that takes no more
+    // bytes: it says it failed, an older file keeps its content, nothing is left behind, and the
+    // window still names the file it had.
+    void failedSavesSayItAndKeepTheOldFile_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("fullDevice");
+        const struct
+        {
+            const char* action;
+            const char* file;
+            const char* message;
+        } saves[] = {{"saveAction", "sheet.vevedu", "Cannot save the file"},
+                     {"saveExcelAction", "sheet.xlsx", "Cannot save the Excel file"},
+                     {"exportPdfAction", "sheet.pdf", "Cannot export the PDF file"},
+                     {"exportHtmlAction", "sheet.html", "Cannot save the file"}};
+        for (const auto& save : saves) {
+            QTest::addRow("%s, missing folder", save.action) << QByteArray(save.action) << QString::fromLatin1(save.file)
+                                                              << QString::fromLatin1(save.message) << false;
+            QTest::addRow("%s, full device", save.action) << QByteArray(save.action) << QString::fromLatin1(save.file)
+                                                           << QString::fromLatin1(save.message) << true;
+        }
+    }
+
+    void failedSavesSayItAndKeepTheOldFile()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        QFETCH(bool, fullDevice);
+        SpreadsheetFixture f;
+        for (int r = 0; r < 60; ++r)
+            f.item(r, r % 26)->setData(Qt::EditRole, QStringLiteral("cell text %1").arg(r));
+        const QString title = f.window()->windowTitle();
+        const QString folder = fullDevice ? path(QStringLiteral("full")) : path(QStringLiteral("missing/folder"));
+        const QString target = folder + QLatin1Char('/') + file;
+        if (fullDevice) {
+            QDir().mkpath(folder);
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old content");
+        }
+        {
+            std::optional<FileSizeLimit> full;
+            if (fullDevice)
+                full.emplace(2048);
+            // Yes to the file dialog's question whether to replace the older file.
+            const QStringList errors = f.triggerWithFile(action.constData(), target, QMessageBox::Yes)
+                                           .filter(QRegularExpression(QStringLiteral("^Error\\|")));
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors.first().startsWith("Error|" + message + "|"), qPrintable(errors.first()));
+            QVERIFY2(errors.first().size() > QStringLiteral("Error|%1|").arg(message).size(), "no reason given");
+        }
+        QCOMPARE(f.window()->windowTitle(), title);
+        QVERIFY(f.window()->currentFile.isEmpty());
+        if (fullDevice) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("old content"));
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+        }
     }
 };
 

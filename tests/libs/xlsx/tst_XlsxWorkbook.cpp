@@ -2,6 +2,7 @@
 // write opens there with its values, formulas, fonts, merges, pictures and rules; what openpyxl
 // writes opens here; the streaming sheet reader; damaged and hostile packages are refused.
 #include "libs/xlsx/Document.h"
+#include "libs/xlsx/ReadOptions.h"
 #include "libs/xlsx/SheetStreamReader.h"
 #include "libs/xlsx/Workbook.h"
 #include "libs/xlsx/WorkbookReader.h"
@@ -155,6 +156,40 @@ private slots:
         QCOMPARE(back.currentWorksheet()->mergedCells(), QList<CellRange>{CellRange(1, 4, 2, 5)});
     }
 
+    // Numbers with every digit they have, and texts whatever characters they hold, for openpyxl and
+    // for our own reader (which, as Excel does, undoes the escapes of characters XML cannot hold).
+    void numbersAndTextsKeepEveryCharacter()
+    {
+        const QVariantList numbers{0.1 + 0.2, 7.0 / 3.0, 1e300, 5e-324, 123456789012345678.0, 1e21};
+        const QStringList texts{QStringLiteral(" leading and trailing "), QStringLiteral("two\nlines"),
+                                QStringLiteral("<b>&amp;</b>"), QStringLiteral("caf\u00e9 \u2603 \U0001F600")};
+        const QStringList escaped{QString(QChar(1)) + QStringLiteral("bell") + QChar(7), QStringLiteral("_x0041_ stays")};
+        Document doc;
+        for (int i = 0; i < numbers.size(); ++i)
+            QVERIFY(doc.write(1, i + 1, numbers.at(i)));
+        for (int i = 0; i < texts.size(); ++i)
+            QVERIFY(doc.write(2, i + 1, texts.at(i)));
+        for (int i = 0; i < escaped.size(); ++i)
+            QVERIFY(doc.write(3, i + 1, escaped.at(i)));
+        const QString file = fresh(QStringLiteral("digits.xlsx"));
+        QVERIFY2(doc.saveAs(file), qPrintable(doc.saveError()));
+        const QJsonObject o = DebianPython::json(QStringLiteral(
+            "import json, sys, openpyxl\n"
+            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+            "print(json.dumps({'numbers': [repr(float(c.value)) for c in ws[1]], 'texts': [c.value for c in ws[2]][:4]}))\n"), {file}).toObject();
+        QCOMPARE(o.value("numbers").toArray(),
+                 (QJsonArray{"0.30000000000000004", "2.3333333333333335", "1e+300", "5e-324", "1.2345678901234568e+17", "1e+21"}));
+        QCOMPARE(o.value("texts").toArray(), QJsonArray::fromStringList(texts));
+        Document back(file);
+        QVERIFY2(back.isLoadPackage(), qPrintable(back.errorString()));
+        for (int i = 0; i < numbers.size(); ++i)
+            QCOMPARE(back.read(1, i + 1), numbers.at(i));
+        for (int i = 0; i < texts.size(); ++i)
+            QCOMPARE(back.read(2, i + 1).toString(), texts.at(i));
+        for (int i = 0; i < escaped.size(); ++i)
+            QCOMPARE(back.read(3, i + 1).toString(), escaped.at(i));
+    }
+
     void openpyxlWorkbookOpensHere()
     {
         const QString file = fresh(QStringLiteral("openpyxl.xlsx"));
@@ -181,7 +216,7 @@ private slots:
         Document doc(file);
         QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
         QCOMPARE(doc.sheetNames(), (QStringList{"Sheet", "Other"}));
-        const Cell* a1 = doc.cellAt(1, 1);
+        const std::shared_ptr<Cell> a1 = doc.cellAt(1, 1);
         QVERIFY(a1);
         QCOMPARE(a1->value().toString(), QStringLiteral("Name"));
         QVERIFY(a1->format().fontBold());
@@ -309,7 +344,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("no workbook") << QStringList{contentTypes} << "no workbook";
         QTest::newRow("shared strings bomb") << QStringList{contentTypes, rootRels, workbookXml, workbookRels,
-                                                            sheetPart("<sheetData/>"), "xl/sharedStrings.xml@140000000"}
+                                                            sheetPart("<sheetData><row><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData>"),
+                                                            "xl/sharedStrings.xml@140000000"}
                                              << "too large";
         QString deep;
         for (int i = 0; i < 5000; ++i)
@@ -320,6 +356,10 @@ private slots:
         QTest::newRow("malformed sheet") << QStringList{contentTypes, rootRels, workbookXml, workbookRels,
                                                         sheetPart("<sheetData><row><c r=\"A1\"><v>1</v></row>")}
                                          << "damaged";
+        QTest::newRow("sheet part ending inside a row")
+            << QStringList{contentTypes, rootRels, workbookXml, workbookRels,
+                           "xl/worksheets/sheet1.xml=<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c>"}
+            << "damaged";
     }
 
     void hostilePackagesAreRefused()
@@ -328,9 +368,64 @@ private slots:
         QFETCH(QString, reason);
         const QString file = fresh(QStringLiteral("hostile.xlsx"));
         QVERIFY(writePackage(file, parts));
-        Document doc(file);
-        QVERIFY(!doc.isLoadPackage());
-        QVERIFY2(doc.errorString().contains(reason), qPrintable(doc.errorString()));
+        // Whole, and as far as a grid reaches (the rows beyond it passed over unparsed).
+        ReadOptions window;
+        window.maxRows = 100;
+        window.maxColumns = 26;
+        for (const ReadOptions& options : {ReadOptions(), window}) {
+            Document doc(file, options);
+            QVERIFY(!doc.isLoadPackage());
+            QVERIFY2(doc.errorString().contains(reason), qPrintable(doc.errorString()));
+        }
+    }
+
+    // A read that keeps only the first rows and columns (the spreadsheet's grid) keeps the same
+    // cells there as a whole read, whatever the part's XML holds around them, and knows how far
+    // the sheet reaches.
+    void windowedReadKeepsWhatAWholeReadKeeps_data()
+    {
+        QTest::addColumn<QString>("sheetData");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("kept");   // "A1=v;B2=w" of the window 2 x 2
+        QTest::addColumn<QString>("extent"); // of the whole sheet
+        QTest::newRow("plain") << "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"C1\"><v>3</v></c></row>"
+                                  "<row r=\"2\"><c r=\"B2\"><v>5</v></c></row><row r=\"7\"><c r=\"D7\"><v>9</v></c></row>"
+                               << "" << "A1=1;B2=5" << "A1:D7";
+        QTest::newRow("comments, CDATA, quotes holding >") << "<!-- <row r=\"1\"> --><row r=\"1\" x=\"a>b\"><c r=\"A1\" t=\"inlineStr\"><is><t><![CDATA[<row>]]></t></is></c></row>"
+                                                              "<row r=\"3\"><!-- </row> --><c r=\"E3\" t=\"str\"><v><![CDATA[</sheetData>]]></v></c></row>"
+                                                           << "" << "A1=<row>" << "A1:E3";
+        QTest::newRow("rows without numbers, empty rows") << "<row><c r=\"A1\"><v>1</v></c></row><row/><row><c r=\"B3\"><v>2</v></c></row>"
+                                                         << "" << "A1=1" << "A1:B3";
+        QTest::newRow("merged range and drawing after the cells") << "<row r=\"9\"><c r=\"A9\"><v>1</v></c></row>"
+                                                                  << "<mergeCells><mergeCell ref=\"A1:B2\"/></mergeCells>" << "" << "A1:B9";
+        QTest::newRow("prefixed names") << "<x:row r=\"1\" xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:c r=\"B1\"><x:v>4</x:v></x:c></x:row>"
+                                           "<x:row r=\"5\" xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:c r=\"Z5\"><x:v>4</x:v></x:c></x:row>"
+                                        << "" << "B1=4" << "B1:Z5";
+    }
+
+    void windowedReadKeepsWhatAWholeReadKeeps()
+    {
+        QFETCH(QString, sheetData);
+        QFETCH(QString, after);
+        QFETCH(QString, kept);
+        QFETCH(QString, extent);
+        const QString file = fresh(QStringLiteral("window.xlsx"));
+        QVERIFY(writePackage(file, {contentTypes, rootRels, workbookXml, workbookRels,
+                                    sheetPart("<sheetData>" + sheetData + "</sheetData>" + after)}));
+        ReadOptions window;
+        window.maxRows = 2;
+        window.maxColumns = 2;
+        for (const ReadOptions& options : {ReadOptions(), window}) {
+            Document doc(file, options);
+            QVERIFY2(doc.isLoadPackage(), qPrintable(doc.errorString()));
+            QStringList cells;
+            doc.currentWorksheet()->forEachCell([&](int row, int column, const Cell& cell) {
+                if (row <= 2 && column <= 2)
+                    cells << cellReferenceText(row, column) + "=" + cell.value().toString();
+            });
+            QCOMPARE(cells.join(';'), kept);
+            QCOMPARE(doc.currentWorksheet()->extent().toString(), extent);
+        }
     }
 
     void notAZipAndTooManyCells()
@@ -351,7 +446,9 @@ private slots:
         XlsxPackage package(file);
         Workbook workbook;
         QString error;
-        QVERIFY(!WorkbookReader::read(package, workbook, 10, &error));
+        ReadOptions ten;
+        ten.maxCells = 10;
+        QVERIFY(!WorkbookReader::read(package, workbook, ten, &error));
         QVERIFY2(error.contains("more than 10 cells"), qPrintable(error));
         Document doc(file);
         QVERIFY(doc.isLoadPackage());
