@@ -128,14 +128,13 @@ void TstViewerData::readerKeepsEmptyFieldsInTheirColumns()
     QCOMPARE(reader.countLines(), 3);
     QVERIFY(reader.open());
     reader.readHeader();
-    const QList<QByteArray> rows = readAll(reader);
-    QCOMPARE(rows.size(), 3);
+    QCOMPARE(readAll(reader), (QList<QByteArray>{"2024-03-01 10:00:00:000,1,,3", "", "2024-03-01 10:00:00:250,4,5,6"}));
     DataStorage store;
-    store.setColumnNames({"Time", "U1", "U2", "U3"});
-    QVector<QByteArrayView> views;
-    for (const QByteArray& row : rows)
-        views << row;
-    store.appendCsvLines(views.constData(), views.size());
+    CsvViewerLoad load(path, &store);
+    QVERIFY(load.readHeader());
+    store.setColumnNames(load.header());
+    QVERIFY(load.readRows(100, 3, 10, [] { return true; }));
+    QCOMPARE(store.row(0), (QStringList{"2024-03-01 10:00:00:000", "1", "", "3"}));
     QCOMPARE(store.cell(0, 1), QStringLiteral("1"));
     QCOMPARE(store.cell(0, 2), QString());
     QCOMPARE(store.cell(0, 3), QStringLiteral("3"));
