@@ -15,10 +15,9 @@
 #include <unistd.h>
 
 namespace {
-constexpr qsizetype kBlockBytes = 2 << 20;
-// A read block of data lines: each becomes a chunk of a row store's text as it stands, and its
-// line ends are found in shares of kScanUnit bytes.
-constexpr qsizetype kDataBlockBytes = 4 << 20;
+// What the header is read with, in one go.
+constexpr qsizetype kHeaderReadBytes = 2 << 20;
+// A block's line ends are found in shares of a multiple of this many bytes.
 constexpr qsizetype kScanUnit = 64 << 10;
 
 QString tr(const char* text)
@@ -61,8 +60,8 @@ bool CsvFileReader::fill()
     m_buffer.remove(0, m_pos);
     m_pos = 0;
     const qsizetype old = m_buffer.size();
-    m_buffer.resize(old + kBlockBytes);
-    const qint64 got = m_file.read(m_buffer.data() + old, kBlockBytes);
+    m_buffer.resize(old + kHeaderReadBytes);
+    const qint64 got = m_file.read(m_buffer.data() + old, kHeaderReadBytes);
     m_buffer.resize(old + std::max<qint64>(got, 0));
     if (got < 0)
         m_error = tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
@@ -288,9 +287,10 @@ bool CsvFileReader::readBlock(CsvLineBlock* block, qint64 maxLines)
     // comes first.
     const qsizetype carried = m_buffer.size() - m_pos;
     qint64 wanted = 0;
-    if (!m_eof)
-        wanted = m_file.isSequential() ? kDataBlockBytes
-                                       : std::clamp<qint64>(m_file.size() - m_filePos, 0, kDataBlockBytes);
+    if (m_file.isSequential())
+        wanted = m_eof ? 0 : kBlockBytes;
+    else if (!m_eof)
+        wanted = std::max<qint64>(0, std::min(m_file.size(), (m_filePos / kBlockBytes + 1) * kBlockBytes) - m_filePos);
     if (carried == 0 && wanted == 0) {
         m_eof = true;
         return false;

@@ -25,6 +25,9 @@ public:
     // A line of a table with a few thousand columns of numbers is well below this.
     static constexpr qint64 kMaxLineBytes = 1 << 20;
     static constexpr int kMaxColumns = 4096;
+    // The data lines are read in blocks that end where the file ends or at a multiple of this
+    // many of its bytes; each becomes a chunk of a row store's text as it stands.
+    static constexpr qsizetype kBlockBytes = 4 << 20;
 
     explicit CsvFileReader(const QString& path);
 
