@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -47,8 +48,12 @@ bool CsvFileReader::open()
     m_error.clear();
     if (m_file.isOpen())
         m_file.close();
-    if (m_file.open(QIODevice::ReadOnly))
+    if (m_file.open(QIODevice::ReadOnly)) {
+        // Its blocks are read one after the other, each by a few threads at once.
+        if (!m_file.isSequential() && m_file.handle() >= 0)
+            posix_fadvise(m_file.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
         return true;
+    }
     m_error = tr("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
     return false;
 }

@@ -151,6 +151,7 @@ void DataStorage::appendCsvBlock(const CsvLineBlock& block, qsizetype from, qsiz
         chunk.bytes = block.bytes();
         chunk.lineEnds = true;
         chunk.firstRow = m_rows;
+        chunk.offsets.reserve(size_t(block.count() - from));
         m_chunks.push_back(std::move(chunk));
     }
     Chunk& chunk = m_chunks.back();
