@@ -14,8 +14,8 @@ class CsvLineBlock;
 // Reads a viewer's CSV file in blocks, never the whole file at once: the header line (UTF-8, or
 // GBK when it is not valid UTF-8), a counting pass and a read pass that hands the lines on in
 // blocks of whole lines (CsvLineBlock) or in batches of views into them. Lines end with "\r\n" or
-// "\n"; the reader splits no fields. A block's line ends are found on a few threads at once, each
-// taking a share of its bytes. Every count taken from the file is bounded: a line longer than
+// "\n"; the reader splits no fields. A block is read on a few threads at once, each reading a share
+// of its bytes at their place in the file and finding the line ends in it. Every count taken from the file is bounded: a line longer than
 // kMaxLineBytes, a header of more than kMaxColumns names and a file holding NUL bytes or a header
 // with control characters (no text, so no CSV table) are refused, with a message that names the
 // file and the limit; a block holding a refused line is not handed on.
