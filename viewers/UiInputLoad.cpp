@@ -23,7 +23,6 @@
 namespace {
 constexpr qint64 kAskAbove = 1000010;
 constexpr qint64 kMaxRows = 10000000;
-constexpr int kBatch = 10000;
 
 QColor randomColour()
 {
@@ -144,7 +143,7 @@ bool UiInput::loadCsvFile(const QString& path, bool newFile)
     // The rows come in with pauses for the event loop, in which the window may be closed (the
     // load stops and the window closes after it) or even destroyed (nothing of it is touched then).
     m_loading = true;
-    const bool read = load.readRows(kMaxRows, start + std::min(lines, kMaxRows), kBatch, [this, &busy] {
+    const bool read = load.readRows(kMaxRows, start + std::min(lines, kMaxRows), CsvViewerLoad::kBatchRows, [this, &busy] {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return busy.alive() && !m_closeAsked;
     });

@@ -36,7 +36,7 @@ int projectPart(const QString& path)
     if (!job.readHeader() || !job.countLines(&lines))
         return 1;
     store.setColumnNames(job.header());
-    if (!job.readRows(10000000, lines, 10000, [] {
+    if (!job.readRows(10000000, lines, CsvViewerLoad::kBatchRows, [] {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             return true;
         }))

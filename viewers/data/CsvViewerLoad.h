@@ -3,18 +3,21 @@
 #include "viewers/data/CsvFileReader.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class CsvLineBlock;
 class DataStorage;
 
 // One CSV file read into a viewer's row store, the way the plain and the interpolating viewer
 // load: the header, a counting pass (so that the size is known before a row is stored), then the
-// rows in batches with a pause after every batch of rows for the caller (events, a cancel). Rows
+// rows in blocks, with a pause after every batch of rows for the caller (events, a cancel). Rows
 // whose first field is no time stamp (CsvTimeStamp) are noted by their line number in the file,
-// the header being line 1. What is refused or cannot be read says why in error().
+// the header being line 1, on the threads that read the rows. What is refused or cannot be read
+// says why in error().
 class CsvViewerLoad
 {
 public:
@@ -30,6 +33,9 @@ public:
     // stops the reading when it returns false. False when a line is refused or the reading was
     // stopped (stopped() tells which).
     bool readRows(qint64 maxRows, qint64 reserveRows, int batchRows, const std::function<bool()>& between);
+    // The viewers' batch: the rows of a batch are read on a few threads at once, each start of
+    // which costs about as much as reading a few thousand numbers, in a few milliseconds.
+    static constexpr int kBatchRows = 50000;
     qint64 rowsRead() const { return m_rowsRead; }
     bool stopped() const { return m_stopped; }
     QString error() const { return m_reader.errorString(); }
@@ -45,7 +51,13 @@ public:
     QString badTimeReport(const QString& fileName) const;
 
 private:
-    void noteTimes(const QByteArrayView* lines, qsizetype count, qint64 firstLine);
+    // A row whose time could not be read: its line number and its text as shown.
+    using BadTime = QPair<qint64, QString>;
+    // Lines [from, to) of block whose time cannot be read: the first kBadLinesKept into kept, and
+    // how many there are.
+    static qint64 findBadTimes(const CsvLineBlock& block, qsizetype from, qsizetype to, QList<BadTime>& kept);
+    // The first of found (any order) kept after those kept before, all of them counted before.
+    void keepBadTimes(QList<BadTime>& found);
 
     CsvFileReader m_reader;
     DataStorage* m_store;

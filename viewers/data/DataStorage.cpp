@@ -1,5 +1,8 @@
 #include "viewers/data/DataStorage.h"
 
+#include "store/SeriesShares.h"
+#include "viewers/data/CsvLineBlock.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -51,7 +54,7 @@ void DataStorage::clear()
 
 char* DataStorage::rowSpaceLocked(qsizetype size)
 {
-    if (m_chunks.empty() || m_chunks.back().used + size > m_chunks.back().capacity) {
+    if (m_chunks.empty() || m_chunks.back().lineEnds || m_chunks.back().used + size > m_chunks.back().capacity) {
         Chunk chunk;
         chunk.firstRow = m_rows;
         chunk.capacity = std::max(kChunkBytes, size);
@@ -78,12 +81,15 @@ void DataStorage::growNumbersLocked(qsizetype rows, QVarLengthArray<double*, 64>
     if (!numbersFitLocked(m_rows + qint64(rows)))
         m_numbers.clear();
     out.resize(m_numbers.size());
-    for (int c = 1; c < m_numbers.size(); ++c) {
-        QVector<double>& numbers = m_numbers[c];
-        const qsizetype old = numbers.size();
-        numbers.resize(old + rows);
-        out[c] = numbers.data() + old;
-    }
+    QVector<double>* columns = m_numbers.data();
+    // The new part of a column is touched (zeroed) here first, which takes the kernel a fault per
+    // page: the columns on a few threads.
+    SeriesShares::run(m_numbers.size(), 1, rows * m_numbers.size(), [columns, rows](qsizetype from, qsizetype to) {
+        for (qsizetype c = std::max<qsizetype>(from, 1); c < to; ++c)
+            columns[c].resize(columns[c].size() + rows);
+    });
+    for (int c = 1; c < m_numbers.size(); ++c)
+        out[c] = columns[c].data() + columns[c].size() - rows;
 }
 
 void DataStorage::readNumbers(char* p, char* end, char separator, double* const* out, qsizetype at) const
@@ -95,12 +101,16 @@ void DataStorage::readNumbers(char* p, char* end, char separator, double* const*
     for (; c < columns && q < end; ++c) {
         *q = kSeparator;
         const char* field = q + 1;
-        q = const_cast<char*>(nextSeparator(field, end, separator));
         double value = 0.0;
-        // Most fields are plain numbers: read in one go, trimmed only when that fails.
-        const auto read = std::from_chars(field, q, value);
-        if (read.ec != std::errc() || read.ptr != q)
+        // Most fields are plain numbers: read in one go up to the separator that ends them (no
+        // number holds one), looked for and trimmed only when that fails.
+        const auto read = std::from_chars(field, end, value);
+        if (read.ec == std::errc() && (read.ptr == end || *read.ptr == separator)) {
+            q = const_cast<char*>(read.ptr);
+        } else {
+            q = const_cast<char*>(nextSeparator(field, end, separator));
             value = fieldNumber(field, q);
+        }
         out[c][at] = value;
     }
     for (; c < columns; ++c)
@@ -127,17 +137,39 @@ void DataStorage::appendRows(const QList<QStringList>& rows)
     }
 }
 
-void DataStorage::appendCsvLines(const QByteArrayView* lines, qsizetype count)
+void DataStorage::appendCsvBlock(const CsvLineBlock& block, qsizetype from, qsizetype to, const LineShare& alongside)
 {
+    if (to <= from)
+        return;
+    const qsizetype count = to - from;
     QMutexLocker lock(&m_mutex);
     QVarLengthArray<double*, 64> out;
     growNumbersLocked(count, out);
-    for (qsizetype i = 0; i < count; ++i) {
-        const QByteArrayView line = lines[i];
-        char* to = rowSpaceLocked(line.size());
-        memcpy(to, line.data(), size_t(line.size()));
-        readNumbers(to, to + line.size(), ',', out.data(), i);
+    // The rows go on in the last chunk when it holds the lines of this block just before them.
+    if (m_chunks.empty() || m_chunks.back().bytes != block.bytes() || m_chunks.back().used != block.lineStart(from)) {
+        Chunk chunk;
+        chunk.bytes = block.bytes();
+        chunk.lineEnds = true;
+        chunk.firstRow = m_rows;
+        chunk.offsets.reserve(size_t(block.count() - from));
+        m_chunks.push_back(std::move(chunk));
     }
+    Chunk& chunk = m_chunks.back();
+    for (qsizetype i = from; i < to; ++i)
+        chunk.offsets.push_back(block.lineStart(i));
+    chunk.used = block.lineStart(to);
+    chunk.capacity = chunk.used;
+    char* const data = block.data();
+    SeriesShares::run(count, 1, block.lineStart(to) - block.lineStart(from), [&](qsizetype a, qsizetype b) {
+        // The lines as read: reading their numbers puts kSeparator in place of each ",".
+        if (alongside)
+            alongside(from + a, from + b);
+        for (qsizetype i = a; i < b; ++i) {
+            char* begin = data + block.lineStart(from + i);
+            readNumbers(begin, begin + block.line(from + i).size(), ',', out.data(), i);
+        }
+    });
+    m_rows += int(count);
 }
 
 void DataStorage::reserveRows(qint64 rows)
@@ -191,6 +223,8 @@ QByteArrayView DataStorage::rowBytesLocked(int row) const
     const int local = row - chunk.firstRow;
     const qsizetype begin = chunk.offsets[local];
     const qsizetype end = size_t(local + 1) < chunk.offsets.size() ? qsizetype(chunk.offsets[local + 1]) : chunk.used;
+    if (chunk.lineEnds)
+        return CsvLineBlock::withoutLineEnd(chunk.bytes.get() + begin, chunk.bytes.get() + end);
     return QByteArrayView(chunk.bytes.get() + begin, end - begin);
 }
 

@@ -8,15 +8,20 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class CsvLineBlock;
+
 // The rows of a CSV file behind a viewer, guarded by one mutex that each call takes for itself
 // alone. Rows are kept packed, as the UTF-8 text of their fields, in chunks of a few MiB with one
-// offset per row, and the fields of the named columns after the first (the time) are read as
-// numbers once, when their row comes in, into one array per column (within kNumberBytes): a file
-// of ten million rows costs about its own size plus eight bytes per number, not a QString per
-// field, no chunk is the whole file, and a curve takes its column as it stands.
+// offset per row (a block of file lines is its own chunk, its bytes kept as read, line ends and
+// all), and the fields of the named columns after the first (the time) are read as numbers once,
+// when their row comes in, into one array per column (within kNumberBytes): a file of ten million
+// rows costs about its own size plus eight bytes per number, not a QString per field, no chunk is
+// the whole file, and a curve takes its column as it stands. The lines of a block are read on a
+// few threads at once, each taking a share of them into its own rows.
 class DataStorage : public QObject
 {
     Q_OBJECT
@@ -27,8 +32,11 @@ public:
     // Rows and column names emptied.
     void clear();
     void appendRows(const QList<QStringList>& rows);
-    // Lines of a CSV file without their line ends, fields separated by "," without quoting.
-    void appendCsvLines(const QByteArrayView* lines, qsizetype count);
+    // Lines [from, to) of a block read from a CSV file, fields separated by "," without quoting;
+    // the block's bytes become the rows' text. alongside(a, b), when given, runs on the thread
+    // that reads lines [a, b) of the block, before it reads them.
+    using LineShare = std::function<void(qsizetype from, qsizetype to)>;
+    void appendCsvBlock(const CsvLineBlock& block, qsizetype from, qsizetype to, const LineShare& alongside = {});
     // Room for this many rows in the number columns, so that a load of known size never moves them.
     void reserveRows(qint64 rows);
 
@@ -60,11 +68,14 @@ public:
 private:
     struct Chunk
     {
-        std::unique_ptr<char[]> bytes;
+        std::shared_ptr<char[]> bytes;
         qsizetype used = 0;
         qsizetype capacity = 0;
         std::vector<quint32> offsets; // start of each row in bytes
         int firstRow = 0;
+        // The rows are file lines that keep their line ends (CsvLineBlock::withoutLineEnd); no
+        // row is added to such a chunk but lines of its block.
+        bool lineEnds = false;
     };
 
     // Room for a row of size bytes at the end of the last chunk (a new chunk when it is full).

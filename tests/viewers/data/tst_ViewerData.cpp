@@ -14,12 +14,15 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 // What the CSV viewer keeps and reads without a window: the packed row store, the reader's
 // columns (an empty field keeps its own column), its line ends and header decoding, the three
-// time forms with the rows whose time cannot be read, the min/max envelope, and the harmonic
-// table: every line a row, sources and the column of each order as the header names them.
+// time forms with the rows whose time cannot be read, a file of several blocks read on several
+// threads row for row and number for number, the min/max envelope, and the harmonic table: every
+// line a row, sources and the column of each order as the header names them.
 class TstViewerData : public QObject
 {
     Q_OBJECT
@@ -28,6 +31,7 @@ private slots:
     void storeKeepsFieldsAndColumns();
     void readerKeepsEmptyFieldsInTheirColumns();
     void readerReportsRowsWithoutATime();
+    void blocksKeepEveryLineInOrder();
     void refusesWhatIsNoTable_data();
     void refusesWhatIsNoTable();
     void timeForms_data();
@@ -128,14 +132,13 @@ void TstViewerData::readerKeepsEmptyFieldsInTheirColumns()
     QCOMPARE(reader.countLines(), 3);
     QVERIFY(reader.open());
     reader.readHeader();
-    const QList<QByteArray> rows = readAll(reader);
-    QCOMPARE(rows.size(), 3);
+    QCOMPARE(readAll(reader), (QList<QByteArray>{"2024-03-01 10:00:00:000,1,,3", "", "2024-03-01 10:00:00:250,4,5,6"}));
     DataStorage store;
-    store.setColumnNames({"Time", "U1", "U2", "U3"});
-    QVector<QByteArrayView> views;
-    for (const QByteArray& row : rows)
-        views << row;
-    store.appendCsvLines(views.constData(), views.size());
+    CsvViewerLoad load(path, &store);
+    QVERIFY(load.readHeader());
+    store.setColumnNames(load.header());
+    QVERIFY(load.readRows(100, 3, 10, [] { return true; }));
+    QCOMPARE(store.row(0), (QStringList{"2024-03-01 10:00:00:000", "1", "", "3"}));
     QCOMPARE(store.cell(0, 1), QStringLiteral("1"));
     QCOMPARE(store.cell(0, 2), QString());
     QCOMPARE(store.cell(0, 3), QStringLiteral("3"));
@@ -186,6 +189,144 @@ void TstViewerData::readerReportsRowsWithoutATime()
     QCOMPARE(second.rowCount(), 2);
 }
 
+namespace {
+// A file of more than three of the reader's blocks: rows of every length and form, "\n" and
+// "\r\n" line ends, blank lines, a "\r\n" cut between the first two blocks, a number cut between
+// the next two, a line that ends where the third block ends, and a last line without line end.
+// The lines come back without their line ends; badTimes are the data lines (from 0) whose time
+// is no time, several of them in one batch.
+struct BlockFile
+{
+    QByteArray bytes = "Time,U1,U2,U3\n";
+    QList<QByteArray> lines;
+    QList<int> badTimes{5, 6500, 7100, 9000, 10800, 13500, 20000, 40000, 60000, 80000, 100000, 150000};
+};
+
+BlockFile blockFile()
+{
+    BlockFile file;
+    static const char* const fields[] = {"12.5", "-3e-7", "+4", " 7\t", "", "x", "1e999", "0.1", "-0", "inf",
+                                         "1.7976931348623157e308", "4.9e-324", "325.1234", "-17", "1.5.2", "0x1A"};
+    QRandomGenerator random(5);
+    const qsizetype block = CsvFileReader::kBlockBytes;
+    for (int mark = 1; file.bytes.size() < 3 * block + 100000;) {
+        const int row = int(file.lines.size());
+        QByteArray line = "2024-03-01 10:" + QByteArray::number(10 + row / 60000 % 50) + ":"
+            + QByteArray::number(10 + row / 1000 % 50) + ":" + QByteArray::number(100 + row % 900);
+        if (file.badTimes.contains(row))
+            line = row % 2 ? QByteArray() : "t" + QByteArray::number(row);
+        const char* end = random.bounded(2) ? "\r\n" : "\n";
+        const qsizetype room = mark * block - file.bytes.size();
+        if (mark <= 3 && room < 300) {
+            // The line that meets the block end, one that ends at its last byte but the "\n",
+            // one whose last number it cuts, one that ends at its last byte.
+            const qsizetype length = mark == 2 ? room + 5 : room - 1;
+            end = mark == 1 ? "\r\n" : "\n";
+            line += ",";
+            line += QByteArray(length - line.size() - 13, '7') + ",12345.678901";
+            ++mark;
+        } else {
+            for (int f = 0, n = random.bounded(6); f < n; ++f)
+                line += QByteArray(",") + fields[random.bounded(int(std::size(fields)))];
+        }
+        file.lines << line;
+        file.bytes += line + end;
+    }
+    file.lines << "2024-03-01 11:00:00:000,1,2,3";
+    file.bytes += file.lines.last();
+    return file;
+}
+
+// A field as the viewers read it, by std::from_chars: blanks around and a leading "+" allowed,
+// 0 when it is no number, NaN when it is empty.
+double fieldValue(QByteArrayView field)
+{
+    field = field.trimmed();
+    if (field.isEmpty())
+        return std::nan("");
+    if (field.startsWith('+'))
+        field = field.sliced(1);
+    double value = 0.0;
+    const auto read = std::from_chars(field.begin(), field.end(), value);
+    return read.ec == std::errc() && read.ptr == field.end() ? value : 0.0;
+}
+
+bool sameNumber(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+}
+} // namespace
+
+void TstViewerData::blocksKeepEveryLineInOrder()
+{
+    const BlockFile file = blockFile();
+    const qsizetype block = CsvFileReader::kBlockBytes;
+    QCOMPARE(file.bytes.mid(block - 1, 2), QByteArray("\r\n"));
+    QCOMPARE(file.bytes.mid(2 * block - 3, 6), QByteArray("5.6789"));
+    QCOMPARE(file.bytes.at(3 * block - 1), '\n');
+    const QString path = write("blocks.csv", file.bytes);
+    const qsizetype rows = file.lines.size();
+    CsvFileReader reader(path);
+    QVERIFY(reader.open());
+    QCOMPARE(reader.readHeader(), (QStringList{"Time", "U1", "U2", "U3"}));
+    QCOMPARE(reader.countLines(), rows);
+    QVERIFY(reader.open());
+    reader.readHeader();
+    QVERIFY(readAll(reader) == file.lines);
+
+    // Batches that end nowhere near a block end.
+    DataStorage store;
+    CsvViewerLoad load(path, &store);
+    QVERIFY(load.readHeader());
+    store.setColumnNames(load.header());
+    QVERIFY(load.readRows(rows, rows, 7000, [] { return true; }));
+    QCOMPARE(store.rowCount(), rows);
+    QVector<QVector<double>> values(4);
+    for (int c = 1; c < 4; ++c)
+        values[c] = store.columnValues(c);
+    for (int r = 0; r < rows; ++r) {
+        const QList<QByteArray> fields = file.lines[r].split(',');
+        QStringList texts;
+        for (const QByteArray& field : fields)
+            texts << QString::fromUtf8(field);
+        if (store.row(r) != texts)
+            QFAIL(qPrintable(QStringLiteral("row %1: %2").arg(r).arg(store.row(r).join(QLatin1Char('|')))));
+        for (int c = 1; c < 4; ++c) {
+            const double wanted = c < fields.size() ? fieldValue(fields[c]) : std::nan("");
+            if (!sameNumber(values[c][r], wanted))
+                QFAIL(qPrintable(QStringLiteral("row %1 column %2: %3, not %4").arg(r).arg(c).arg(values[c][r]).arg(wanted)));
+        }
+    }
+    QList<qint64> badLines;
+    for (int row : file.badTimes.mid(0, CsvViewerLoad::kBadLinesKept))
+        badLines << row + 2;
+    QCOMPARE(load.badTimeLines, badLines);
+    QCOMPARE(load.badTimeCount, file.badTimes.size());
+
+    // Nothing of the rows is read from the file once they are in.
+    QVERIFY(QFile::resize(path, 0));
+    QCOMPARE(store.row(int(rows) - 1), QString::fromUtf8(file.lines.last()).split(QLatin1Char(',')));
+    const QVector<double> after = store.columnValues(3);
+    QVERIFY(after.size() == rows && std::memcmp(after.constData(), values[3].constData(), size_t(rows) * sizeof(double)) == 0);
+
+    // A cap and a stop inside a block.
+    QVERIFY(QFile::remove(path));
+    write("blocks.csv", file.bytes);
+    DataStorage capped;
+    CsvViewerLoad cap(path, &capped);
+    QVERIFY(cap.readHeader());
+    capped.setColumnNames(cap.header());
+    QVERIFY(cap.readRows(150001, 0, 7000, [] { return true; }));
+    QCOMPARE(capped.rowCount(), 150001);
+    QCOMPARE(capped.row(150000), QString::fromUtf8(file.lines[150000]).split(QLatin1Char(',')));
+    int pauses = 0;
+    DataStorage stopped;
+    CsvViewerLoad stop(path, &stopped);
+    QVERIFY(stop.readHeader());
+    QVERIFY(!stop.readRows(rows, rows, 7000, [&pauses] { return ++pauses < 3; }));
+    QCOMPARE(stopped.rowCount(), 21000);
+}
+
 void TstViewerData::refusesWhatIsNoTable_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -197,6 +338,9 @@ void TstViewerData::refusesWhatIsNoTable_data()
     QTest::newRow("more columns than read")
         << QByteArray("Time") + QByteArray(",U").repeated(CsvFileReader::kMaxColumns) + "\n0,1\n"
         << "names 4097 columns, more than the 4096 columns";
+    QByteArray lines = "Time,U1\n" + QByteArray("2024-03-01 10:00:00:000,1\n").repeated(400000);
+    QTest::newRow("data line too long after many blocks") << lines + longLine + "\n0,1\n" << "line 400002 is longer than 1048576 bytes";
+    QTest::newRow("a NUL byte after many blocks") << lines + QByteArray("0,\0\n", 4) << "is not a CSV table";
     QTest::newRow("control bytes in the header") << QByteArray("Ti\x01me,U1\n0,1\n") << "is not a CSV table";
     QTest::newRow("a NUL byte further on") << QByteArray("Time,U1\n0,1\n2,\0\n", 15) << "is not a CSV table";
     QByteArray noise(64 << 10, '\0');
