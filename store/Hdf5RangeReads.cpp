@@ -87,8 +87,11 @@ bool read2DCols(H5Handle dataset, quint64 start, quint64 end, QList<float>& out,
     return status >= 0;
 }
 
-bool readRowRange(H5Handle location, const char* name, H5Handle memType, qint64 from, qint64 count, int cols,
-                  QList<float>& out)
+namespace {
+
+template <typename T>
+bool readRowsAs(H5Handle location, const char* name, H5Handle memType, qint64 from, qint64 count, int cols,
+                QList<T>& out)
 {
     if (H5Lexists(location, name, H5P_DEFAULT) <= 0)
         return false;
@@ -121,6 +124,14 @@ bool readRowRange(H5Handle location, const char* name, H5Handle memType, qint64 
     if (status < 0)
         out.clear();
     return status >= 0;
+}
+
+} // namespace
+
+bool readRowRange(H5Handle location, const char* name, H5Handle memType, qint64 from, qint64 count, int cols,
+                  QList<float>& out)
+{
+    return readRowsAs(location, name, memType, from, count, cols, out);
 }
 
 bool readInterleavedSamples(const H5Handle* datasets, int count, qint64 from, qint64 to, QList<float>& out)
@@ -158,7 +169,11 @@ bool readFileSamples(H5Handle file, QMutex* fileMutex, const H5Handle* table, co
     return readInterleavedSamples(datasets, count, from, to, out);
 }
 
-bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint64 to, QList<float>& out)
+namespace {
+
+template <typename T>
+bool readCacheRowsAs(H5Handle file, const char* name, H5Handle memType, int cols, qint64 from, qint64 to,
+                     QList<T>& out)
 {
     out.clear();
     if (H5Lexists(file, "cache", H5P_DEFAULT) <= 0)
@@ -168,9 +183,16 @@ bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint6
         return false;
     bool ok = false;
     if (to - from >= 1)
-        ok = readRowRange(group, name, H5T_NATIVE_FLOAT, from, to - from, cols, out);
+        ok = readRowsAs(group, name, memType, from, to - from, cols, out);
     H5Gclose(group);
     return ok;
+}
+
+} // namespace
+
+bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint64 to, QList<float>& out)
+{
+    return readCacheRowsAs(file, name, H5T_NATIVE_FLOAT, cols, from, to, out);
 }
 
 bool readLevel1CacheRows(H5Handle file, QMutex* fileMutex, bool rms, qint64 from, qint64 to, QList<float>& out)
@@ -181,4 +203,14 @@ bool readLevel1CacheRows(H5Handle file, QMutex* fileMutex, bool rms, qint64 from
     QMutexLocker fileLocker(fileMutex);
     return rms ? readCacheRows(file, "rms_l1", RecordingLayout::kRmsL1RowWidth, from, to, out)
                : readCacheRows(file, "raw_l1", RecordingLayout::kRawRowWidth, from, to, out);
+}
+
+bool readLevel1CachePositions(H5Handle file, QMutex* fileMutex, qint64 from, qint64 to, QList<qint64>& out)
+{
+    out.clear();
+    if (file < 0)
+        return false;
+    QMutexLocker fileLocker(fileMutex);
+    // Read as 64-bit whatever width the file stores them in.
+    return readCacheRowsAs(file, "rms_l1_idx", H5T_NATIVE_INT64, RecordingLayout::kRmsL1RowWidth, from, to, out);
 }

@@ -35,6 +35,8 @@ public:
     bool readRmsRange(qint64 from, qint64 to, QList<float>& out);
     bool readRawL1Rows(qint64 from, qint64 to, QList<float>& out);
     bool readRmsL1Rows(qint64 from, qint64 to, QList<float>& out);
+    // The rows of the rms level 1's extremes, 48 a row (row numbers, -1: none).
+    bool readRmsL1Positions(qint64 from, qint64 to, QList<qint64>& out);
     bool readCacheAll(QList<float>& rawL1, QList<float>& rawL2, QList<float>& rmsL1, QList<qint64>& rmsL1Idx,
                       QList<float>& rmsL2, qint64& rawL1Rows, qint64& rawL2Rows, qint64& rmsL1Rows,
                       qint64& rmsL2Rows);

@@ -53,6 +53,8 @@ public:
     bool readRmsRange(qint64 from, qint64 to, QList<float>& out);
     bool readRawL1Rows(qint64 from, qint64 to, QList<float>& out);
     bool readRmsL1Rows(qint64 from, qint64 to, QList<float>& out);
+    // The rows of the rms level 1's extremes, 48 a row (row numbers, -1: none).
+    bool readRmsL1Positions(qint64 from, qint64 to, QList<qint64>& out);
 
     bool isOpen() const;
     QString path() const;

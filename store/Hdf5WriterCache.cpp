@@ -320,3 +320,9 @@ bool Hdf5Writer::readRmsL1Rows(qint64 from, qint64 to, QList<float>& out)
     QMutexLocker locker(&m_lock);
     return readLevel1CacheRows(m_file, m_fileMutex.get(), true, from, to, out);
 }
+
+bool Hdf5Writer::readRmsL1Positions(qint64 from, qint64 to, QList<qint64>& out)
+{
+    QMutexLocker locker(&m_lock);
+    return readLevel1CachePositions(m_file, m_fileMutex.get(), from, to, out);
+}

@@ -59,6 +59,7 @@ bool LvrtStoreWorker::importFile(const QString& h5FilePath)
     qDebug() << "[H5Import] BEGIN file=" << h5FilePath;
     QElapsedTimer clock;
     clock.start();
+    closeFileReader();
     Hdf5Reader reader;
     if (!reader.open(h5FilePath))
         return importFail(QStringLiteral("[H5Import] 打开H5文件失败"));
@@ -113,7 +114,7 @@ bool LvrtStoreWorker::importFile(const QString& h5FilePath)
     const qint64 rawFactor = std::max(m_rawPyr->l1Factor(), 1);
     const qint64 rmsFactor = std::max(m_rmsPyr->l1Factor(), 1);
     const qint64 estimate = total / rawFactor * 48 + total / rmsFactor * 384;
-    const bool l1InRam = estimate <= kL1RamBudget;
+    const bool l1InRam = estimate <= m_l1RamBudget;
 
     QList<float> rawL1, rawL2, rmsL1, rmsL2;
     QList<qint64> rmsL1Idx;
@@ -126,12 +127,12 @@ bool LvrtStoreWorker::importFile(const QString& h5FilePath)
                  << (l1InRam ? "≤ 预算 → L1/L2 全量驻留 RAM" : "超预算 → 仅常驻 L2，L1 按需从 HDF5 切片读取");
         if (l1InRam) {
             // The lists the cache was read into become the levels themselves.
-            m_rawPyr->loadL1(std::move(rawL1), {}, rawL2, rawL1Rows, rawL2Rows, quint64(total));
-            m_rmsPyr->loadL1(std::move(rmsL1), std::move(rmsL1Idx), rmsL2, rmsL1Rows, rmsL2Rows,
+            m_rawPyr->loadL1(std::move(rawL1), {}, std::move(rawL2), rawL1Rows, rawL2Rows, quint64(total));
+            m_rmsPyr->loadL1(std::move(rmsL1), std::move(rmsL1Idx), std::move(rmsL2), rmsL1Rows, rmsL2Rows,
                              quint64(reader.rmsSamples()));
         } else {
-            m_rawPyr->loadL2(rawL2, rawL2Rows, quint64(total), rawL1Rows);
-            m_rmsPyr->loadL2(rmsL2, rmsL2Rows, quint64(reader.rmsSamples()), rmsL1Rows);
+            m_rawPyr->loadL2(std::move(rawL2), rawL2Rows, quint64(total), rawL1Rows);
+            m_rmsPyr->loadL2(std::move(rmsL2), rmsL2Rows, quint64(reader.rmsSamples()), rmsL1Rows);
         }
         loadFileEvents(reader);
         reader.close();
@@ -214,6 +215,8 @@ void LvrtStoreWorker::repairCacheToH5(const QString& path, bool allowSaveAs)
         emit repairFinished(false, tr("L1 not resident in RAM (large file) – cache not rewritten"), QString(), false);
         return;
     }
+    // The file is opened for writing: not while it is held open for reading.
+    closeFileReader();
     Hdf5Writer writer;
     if (!writer.openForRepair(path)) {
         emit repairFinished(false, tr("Cannot open file for writing: %1").arg(path), path, allowSaveAs);
@@ -227,6 +230,30 @@ void LvrtStoreWorker::repairCacheToH5(const QString& path, bool allowSaveAs)
                         QString(), false);
 }
 
+Hdf5Reader* LvrtStoreWorker::fileReader()
+{
+    const QString path = filePath();
+    if (path.isEmpty())
+        return nullptr;
+    if (m_reader && m_readerPath == path && m_reader->isOpen())
+        return m_reader.get();
+    m_reader = std::make_unique<Hdf5Reader>();
+    m_readerPath = path;
+    if (!m_reader->open(path)) {
+        m_reader.reset();
+        m_readerPath.clear();
+        return nullptr;
+    }
+    return m_reader.get();
+}
+
+void LvrtStoreWorker::closeFileReader()
+{
+    QMutexLocker locker(&m_readerLock);
+    m_reader.reset();
+    m_readerPath.clear();
+}
+
 bool LvrtStoreWorker::readRawFromHdf5(quint64 start, quint64 end, QList<float>& out)
 {
     qDebug() << "[readRawFromHdf5] start=" << start << "end=" << end << "diff=" << qint64(end - start);
@@ -238,13 +265,15 @@ bool LvrtStoreWorker::readRawFromHdf5(quint64 start, quint64 end, QList<float>& 
         qDebug() << "[readRawFromHdf5] 文件路径为空，无法读取";
         return false;
     } else {
-        qDebug() << "[readRawFromHdf5] 停止后，以只读模式打开文件:" << filePath();
-        Hdf5Reader reader;
-        if (!reader.open(filePath())) {
+        QMutexLocker locker(&m_readerLock);
+        if (!m_reader)
+            qDebug() << "[readRawFromHdf5] 停止后，以只读模式打开文件:" << filePath();
+        Hdf5Reader* reader = fileReader();
+        if (!reader) {
             qDebug() << "[readRawFromHdf5] 打开文件失败";
             return false;
         }
-        ok = reader.readRawRange(qint64(start), qint64(end), out);
+        ok = reader->readRawRange(qint64(start), qint64(end), out);
     }
     qDebug() << "[readRawFromHdf5] 完成 ok=" << ok << out.size();
     return ok;
@@ -260,12 +289,13 @@ bool LvrtStoreWorker::readRmsFromHdf5(quint64 start, quint64 end, QList<float>& 
         qDebug() << "[readRmsFromHdf5] 文件路径为空，无法读取";
         return false;
     } else {
-        Hdf5Reader reader;
-        if (!reader.open(filePath())) {
+        QMutexLocker locker(&m_readerLock);
+        Hdf5Reader* reader = fileReader();
+        if (!reader) {
             qDebug() << "[readRmsFromHdf5] 打开文件失败";
             return false;
         }
-        ok = reader.readRmsRange(qint64(start), qint64(end), out);
+        ok = reader->readRmsRange(qint64(start), qint64(end), out);
     }
     qDebug() << "[readRmsFromHdf5] 完成 ok=" << ok << out.size();
     return ok;
@@ -278,10 +308,9 @@ bool LvrtStoreWorker::readRawL1FromHdf5(qint64 from, qint64 to, QList<float>& ou
         return false;
     if (m_writer && m_writer->isOpen())
         return m_writer->readRawL1Rows(from, to, out);
-    if (filePath().isEmpty())
-        return false;
-    Hdf5Reader reader;
-    return reader.open(filePath()) && reader.readRawL1Rows(from, to, out);
+    QMutexLocker locker(&m_readerLock);
+    Hdf5Reader* reader = fileReader();
+    return reader && reader->readRawL1Rows(from, to, out);
 }
 
 bool LvrtStoreWorker::readRmsL1FromHdf5(qint64 from, qint64 to, QList<float>& out)
@@ -291,10 +320,21 @@ bool LvrtStoreWorker::readRmsL1FromHdf5(qint64 from, qint64 to, QList<float>& ou
         return false;
     if (m_writer && m_writer->isOpen())
         return m_writer->readRmsL1Rows(from, to, out);
-    if (filePath().isEmpty())
+    QMutexLocker locker(&m_readerLock);
+    Hdf5Reader* reader = fileReader();
+    return reader && reader->readRmsL1Rows(from, to, out);
+}
+
+bool LvrtStoreWorker::readRmsL1PositionsFromHdf5(qint64 from, qint64 to, QList<qint64>& out)
+{
+    out.clear();
+    if (from >= to)
         return false;
-    Hdf5Reader reader;
-    return reader.open(filePath()) && reader.readRmsL1Rows(from, to, out);
+    if (m_writer && m_writer->isOpen())
+        return m_writer->readRmsL1Positions(from, to, out);
+    QMutexLocker locker(&m_readerLock);
+    Hdf5Reader* reader = fileReader();
+    return reader && reader->readRmsL1Positions(from, to, out);
 }
 
 QList<float> LvrtStoreWorker::frequencySlice(quint64 from, quint64 to, qint64* firstIndex)

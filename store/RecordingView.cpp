@@ -1,5 +1,6 @@
 #include "store/RecordingView.h"
 
+#include "store/BucketTree.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/LevelEnvelope.h"
 #include "store/RecordingLayout.h"
@@ -51,6 +52,9 @@ constexpr double kPositionedBucketColumns = 4.0;
 // Full-rate rows read from the file on either side of a window beyond what it shows (besides an
 // eighth of its width): a file chunk of 64 rows and a little more.
 constexpr qint64 kKeptMarginRows = 256;
+// Level-1 points read from the file's cache on either side of a window beyond what it shows (besides
+// an eighth of its width): a cache chunk of 1000 points.
+constexpr qint64 kKeptMarginPoints = 1000;
 
 // The storage of the curves a caller had, for the envelopes of the next n curves to write into
 // (their points go); curves is emptied.
@@ -388,6 +392,10 @@ void RecordingView::forgetKeptRows()
     QMutexLocker locker(&m_keptLock);
     m_kept[0] = KeptRows();
     m_kept[1] = KeptRows();
+    for (int k = 0; k < 2; ++k) {
+        QMutexLocker pointsLocker(&m_keptPointsLock[k]);
+        m_keptPoints[k] = KeptPoints();
+    }
 }
 
 bool RecordingView::readLevel1FromFile(RowKind kind, const Columns& columns, qint64 from, qint64 to,
@@ -458,9 +466,18 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const Columns& columns, 
                 // A raw level-1 point is the mean of its rows.
                 envelope.addValueRun(firstKey, double(factor), n, points.values, points.stride, shareLows);
             } else if (level == 2) {
-                // Both extremes of a bucket stand at its start.
-                envelope.addBucketRun(firstKey, double(factor), n, points.values, points.stride, shareLows,
-                                      shareHighs);
+                // Both extremes of a bucket stand at its start. Many buckets a pixel column (a long
+                // recording's whole): the column's extremes from the level's tiers.
+                const int* shareColumns = at.data() + k0;
+                bool tiers = points.tree && envelope.series(0).reduces() && BucketTree::pays(n, request.pixels);
+                for (qsizetype k = 0; tiers && k < k1 - k0; ++k)
+                    tiers = points.tree->serves(shareColumns[k]);
+                if (tiers)
+                    points.tree->reduce(points.values - points.first * points.stride, points.first, n, firstKey,
+                                        double(factor), shareColumns, envelope);
+                else
+                    envelope.addBucketRun(firstKey, double(factor), n, points.values, points.stride, shareLows,
+                                          shareHighs);
             } else if (withPositions) {
                 // Each extreme at the row where it was found.
                 envelope.addPositionedBuckets(window.firstRow, factor, n, points.values, points.stride, shareLows,
@@ -486,25 +503,59 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const Columns& columns, 
         SeriesShares::run(nc, 4, withPositions ? 2 * n * nc : 0,
                           [&reduceShare](qsizetype k0, qsizetype k1) { reduceShare(k0, k1); });
     };
-    // The level where it lies in RAM; level 1 released from RAM comes from the file's cache.
+    // The level where it lies in RAM; level 1 kept out of RAM comes from the file's cache, as the
+    // pyramid would keep it.
     if (pyr->visitLevel(level, i0, i1, [&](const SamplePyramid::LevelPoints& points) { reduce(points, columns); }))
         return true;
     if (level != 1)
         return false;
-    QList<float> values;
-    if (!readLevel1FromFile(kind, columns, i0, i1, values))
-        return false;
-    // As read: per point, per requested column, its lowest then its highest value.
+    const int k = kind == RawRows ? 0 : 1;
+    QMutexLocker keptLocker(&m_keptPointsLock[k]);
     SamplePyramid::LevelPoints points;
-    points.values = values.constData();
-    points.stride = 2 * nc;
-    points.columnStride = 2;
-    points.highShift = 1;
-    points.count = values.size() / (2 * nc);
-    Columns order;
-    for (qsizetype k = 0; k < nc; ++k)
-        order.append(int(k));
-    reduce(points, order);
+    if (!keptPoints(kind, i0, i1, points))
+        return false;
+    reduce(points, columns);
+    return true;
+}
+
+bool RecordingView::keptPoints(RowKind kind, qint64 from, qint64 to, SamplePyramid::LevelPoints& out) const
+{
+    const SamplePyramid* pyr = pyramid(kind);
+    const bool raw = kind == RawRows;
+    const qsizetype size = raw ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsL1RowWidth;
+    KeptPoints& kept = m_keptPoints[raw ? 0 : 1];
+    if (!(kept.reusable && kept.from <= from && to <= kept.to)) {
+        // Points a little beyond the window are read with it, so that a redraw after a small pan or
+        // a drag finds them kept. While the file is written its cache grows: only the window is
+        // read, and not kept.
+        const bool keep = !m_store->isWritingFile();
+        const qint64 margin = keep ? kKeptMarginPoints + (to - from) / 8 : 0;
+        const qint64 first = std::max<qint64>(0, from - margin);
+        const qint64 end = std::max(to, std::min(pyr->l1Count(), to + margin));
+        kept = KeptPoints();
+        QList<float> values;
+        QList<qint64> rows;
+        const bool read = raw ? m_store->readRawL1FromHdf5(first, end, values)
+                              : m_store->readRmsL1FromHdf5(first, end, values)
+                                    && m_store->readRmsL1PositionsFromHdf5(first, end, rows);
+        if (!read || values.size() < (end - first) * size || (!raw && rows.size() < (end - first) * size))
+            return false;
+        if (!raw) {
+            kept.positions.resize((end - first) * size);
+            pyr->positionsInPoints(first, end - first, rows.constData(), kept.positions.data());
+        }
+        kept.values = std::move(values);
+        kept.from = first;
+        kept.to = end;
+        kept.reusable = keep;
+    }
+    out = SamplePyramid::LevelPoints();
+    out.values = kept.values.constData() + (from - kept.from) * size;
+    out.stride = size;
+    out.columnStride = raw ? 1 : 2;
+    out.highShift = raw ? 0 : 1;
+    out.positions = raw ? nullptr : kept.positions.constData() + (from - kept.from) * size;
+    out.count = to - from;
     return true;
 }
 
