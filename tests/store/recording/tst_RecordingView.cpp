@@ -41,8 +41,11 @@ private slots:
     void announcementsAreCoalesced();
     void curvesAreEachSeriesOwnEnvelope_data();
     void curvesAreEachSeriesOwnEnvelope();
+    void levelOneOnFileGivesTheCurvesOfRam_data() { curvesAreEachSeriesOwnEnvelope_data(); }
+    void levelOneOnFileGivesTheCurvesOfRam();
     void rawLevelOneFromMemoryOrFile();
-    // The same once the raw level 1 is released from RAM (by the test before): read from the file.
+    // The same once both levels 1 are released from RAM (the raw one by the test before): read from
+    // the file.
     void curvesOfAReleasedLevelOne_data() { curvesAreEachSeriesOwnEnvelope_data(); }
     void curvesOfAReleasedLevelOne();
     void positionedBucketsGoInOneByOne_data();
@@ -51,6 +54,8 @@ private slots:
 private:
     static RecordingWindow fetch(RecordingView* view, QList<int> series, qint64 from, qint64 to, int pixels,
                                  bool fromFile = true);
+    // Every series' curves of the window (and of it shifted) against referenceCurve's.
+    void compareWithReferences();
 
     std::unique_ptr<LvrtStoreWorker> m_store;
     SyntheticRecording m_recording;
@@ -366,18 +371,24 @@ RecordingCurve referenceCurve(LvrtStoreWorker* store, int series, int level, con
     QList<qint64> positions;
     bool positioned = !raw && level == 1;
     if (!pyr->readLevelColumns(level, i0, i1, {c}, values, positioned ? &positions : nullptr)) {
-        // Level 1 released from RAM: the file's cache, without positions.
+        // Level 1 released from RAM: the file's cache, the rms extremes at their rows.
         QList<float> rows;
+        QList<qint64> rowsOfExtremes;
         const bool read = level == 1
-            && (raw ? store->readRawL1FromHdf5(i0, i1, rows) : store->readRmsL1FromHdf5(i0, i1, rows));
+            && (raw ? store->readRawL1FromHdf5(i0, i1, rows)
+                    : store->readRmsL1FromHdf5(i0, i1, rows)
+                          && store->readRmsL1PositionsFromHdf5(i0, i1, rowsOfExtremes));
         if (!read)
             return curve;
         const int width = raw ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsL1RowWidth;
         for (qint64 p = 0; p < i1 - i0; ++p) {
             values.append(raw ? rows[p * width + c] : rows[p * width + 2 * c]);
             values.append(raw ? rows[p * width + c] : rows[p * width + 2 * c + 1]);
+            if (!raw) {
+                positions.append(rowsOfExtremes[p * width + 2 * c]);
+                positions.append(rowsOfExtremes[p * width + 2 * c + 1]);
+            }
         }
-        positioned = false;
     }
     const qint64 n = values.size() / 2;
     const bool means = raw && level == 1;
@@ -435,6 +446,9 @@ void TestRecordingView::curvesAreEachSeriesOwnEnvelope_data()
     QTest::addColumn<int>("times");    // every series asked for this many times
     QTest::newRow("whole minute, level 2") << qint64(0) << kSamples << 300 << qint64(0) << 1;
     QTest::newRow("whole minute, 2000 columns") << qint64(0) << kSamples << 2000 << qint64(0) << 1;
+    // Many buckets a column: level 2's tiers.
+    QTest::newRow("whole minute, 8 columns") << qint64(0) << kSamples << 8 << qint64(1) << 1;
+    QTest::newRow("the second half, 3 columns, twice") << kSamples / 2 + 7 << kSamples << 3 << qint64(-3000) << 2;
     QTest::newRow("the dip, level 1") << kDipStart - 12800 << kDipStart + 3 * 12800 << 792 << qint64(0) << 1;
     QTest::newRow("one second, level 1 and rows") << kDipStart - 6400 << kDipStart + 6400 << 792 << qint64(3) << 1;
     QTest::newRow("one second, a wider pan") << kDipStart - 6400 << kDipStart + 6400 << 792 << qint64(7000) << 1;
@@ -449,12 +463,17 @@ void TestRecordingView::curvesAreEachSeriesOwnEnvelope_data()
 
 void TestRecordingView::curvesAreEachSeriesOwnEnvelope()
 {
+    QVERIFY(m_store->rmsPyramid()->isL1Resident());
+    compareWithReferences();
+}
+
+void TestRecordingView::compareWithReferences()
+{
     QFETCH(qint64, from);
     QFETCH(qint64, to);
     QFETCH(int, pixels);
     QFETCH(qint64, shift);
     QFETCH(int, times);
-    QVERIFY(m_store->rmsPyramid()->isL1Resident());
     QList<int> series;
     for (int t = 0; t < times; ++t)
         for (int s = 0; s < RecordingLayout::kSeriesCount; ++s)
@@ -485,7 +504,58 @@ void TestRecordingView::curvesAreEachSeriesOwnEnvelope()
 void TestRecordingView::curvesOfAReleasedLevelOne()
 {
     QVERIFY(!m_store->rawPyramid()->isL1Resident());
-    curvesAreEachSeriesOwnEnvelope();
+    m_store->rmsPyramid()->releaseL1();
+    compareWithReferences();
+}
+
+// A recording whose level 1 is larger than the store's budget is imported without it: each window
+// reads the level-1 points it shows from the file's cache, the rows of the rms extremes with them,
+// and gives the curves of the same recording imported with level 1 in RAM.
+void TestRecordingView::levelOneOnFileGivesTheCurvesOfRam()
+{
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    QFETCH(int, pixels);
+    QFETCH(qint64, shift);
+    QFETCH(int, times);
+    const QString path = m_dir + "/LVRT.h5";
+    LvrtStoreWorker inRam;
+    LvrtStoreWorker onFile;
+    onFile.setL1RamBudget(0);
+    QVERIFY(inRam.importFromH5(path));
+    QVERIFY(onFile.importFromH5(path));
+    QVERIFY(inRam.rawPyramid()->isL1Resident() && inRam.rmsPyramid()->isL1Resident());
+    QVERIFY(!onFile.rawPyramid()->isL1Resident() && !onFile.rmsPyramid()->isL1Resident());
+    QCOMPARE(onFile.rawPyramid()->l1MemoryBytes() + onFile.rmsPyramid()->l1MemoryBytes(), qint64(0));
+    QList<int> series;
+    for (int t = 0; t < times; ++t)
+        for (int s = RecordingLayout::kSeriesCount - 1; s >= 0; --s)
+            series.append(s);
+    RecordingWindow kept;
+    for (const qint64 offset : {qint64(0), shift}) {
+        RecordingRequest request;
+        request.series = series;
+        request.from = from + offset;
+        request.to = to + offset;
+        request.pixels = pixels;
+        RecordingWindow want;
+        QVERIFY(inRam.view()->fetch(request, want));
+        // One answer for both fetches, as a page keeps it.
+        QVERIFY(onFile.view()->fetch(request, kept));
+        QCOMPARE(kept.level, want.level);
+        QCOMPARE(kept.curves.size(), want.curves.size());
+        for (qsizetype k = 0; k < want.curves.size(); ++k) {
+            QCOMPARE(kept.curves[k].series, want.curves[k].series);
+            QCOMPARE(kept.curves[k].level, want.curves[k].level);
+            QString where;
+            QVERIFY2(sameCurve(kept.curves[k], want.curves[k], &where),
+                     qPrintable(QStringLiteral("series %1, level %2, offset %3: %4")
+                                    .arg(want.curves[k].series)
+                                    .arg(want.curves[k].level)
+                                    .arg(offset)
+                                    .arg(where)));
+        }
+    }
 }
 
 void TestRecordingView::positionedBucketsGoInOneByOne_data()
