@@ -1,5 +1,6 @@
 #include "store/Hdf5RangeReads.h"
 
+#include "store/H5ChunkedRows.h"
 #include "store/RecordingLayout.h"
 
 #include <QDebug>
@@ -89,9 +90,11 @@ bool read2DCols(H5Handle dataset, quint64 start, quint64 end, QList<float>& out,
 
 namespace {
 
+// fileLocker (holding the file's mutex), when given: the rows are read chunk by chunk
+// (H5ChunkedRows) where the dataset allows it.
 template <typename T>
 bool readRowsAs(H5Handle location, const char* name, H5Handle memType, qint64 from, qint64 count, int cols,
-                QList<T>& out)
+                QList<T>& out, QMutexLocker<QMutex>* fileLocker = nullptr)
 {
     if (H5Lexists(location, name, H5P_DEFAULT) <= 0)
         return false;
@@ -112,11 +115,16 @@ bool readRowsAs(H5Handle location, const char* name, H5Handle memType, qint64 fr
         return false;
     }
     const qint64 n = std::min(count, rows - from);
+    out.resize(n * cols);
+    if (fileLocker && H5ChunkedRows::read(dataset, memType, from, n, cols, out.data(), *fileLocker)) {
+        H5Sclose(fileSpace);
+        H5Dclose(dataset);
+        return true;
+    }
     const hsize_t offset[2] = {hsize_t(from), 0};
     const hsize_t block[2] = {hsize_t(n), hsize_t(cols)};
     H5Sselect_hyperslab(fileSpace, H5S_SELECT_SET, offset, nullptr, block, nullptr);
     const hid_t memSpace = H5Screate_simple(2, block, nullptr);
-    out.resize(n * cols);
     const herr_t status = H5Dread(dataset, memType, memSpace, fileSpace, H5P_DEFAULT, out.data());
     H5Sclose(memSpace);
     H5Sclose(fileSpace);
@@ -173,7 +181,7 @@ namespace {
 
 template <typename T>
 bool readCacheRowsAs(H5Handle file, const char* name, H5Handle memType, int cols, qint64 from, qint64 to,
-                     QList<T>& out)
+                     QList<T>& out, QMutexLocker<QMutex>* fileLocker = nullptr)
 {
     out.clear();
     if (H5Lexists(file, "cache", H5P_DEFAULT) <= 0)
@@ -183,7 +191,7 @@ bool readCacheRowsAs(H5Handle file, const char* name, H5Handle memType, int cols
         return false;
     bool ok = false;
     if (to - from >= 1)
-        ok = readRowsAs(group, name, memType, from, to - from, cols, out);
+        ok = readRowsAs(group, name, memType, from, to - from, cols, out, fileLocker);
     H5Gclose(group);
     return ok;
 }
@@ -201,8 +209,10 @@ bool readLevel1CacheRows(H5Handle file, QMutex* fileMutex, bool rms, qint64 from
     if (file < 0)
         return false;
     QMutexLocker fileLocker(fileMutex);
-    return rms ? readCacheRows(file, "rms_l1", RecordingLayout::kRmsL1RowWidth, from, to, out)
-               : readCacheRows(file, "raw_l1", RecordingLayout::kRawRowWidth, from, to, out);
+    return rms ? readCacheRowsAs(file, "rms_l1", H5T_NATIVE_FLOAT, RecordingLayout::kRmsL1RowWidth, from, to, out,
+                                 &fileLocker)
+               : readCacheRowsAs(file, "raw_l1", H5T_NATIVE_FLOAT, RecordingLayout::kRawRowWidth, from, to, out,
+                                 &fileLocker);
 }
 
 bool readLevel1CachePositions(H5Handle file, QMutex* fileMutex, qint64 from, qint64 to, QList<qint64>& out)
@@ -212,5 +222,6 @@ bool readLevel1CachePositions(H5Handle file, QMutex* fileMutex, qint64 from, qin
         return false;
     QMutexLocker fileLocker(fileMutex);
     // Read as 64-bit whatever width the file stores them in.
-    return readCacheRowsAs(file, "rms_l1_idx", H5T_NATIVE_INT64, RecordingLayout::kRmsL1RowWidth, from, to, out);
+    return readCacheRowsAs(file, "rms_l1_idx", H5T_NATIVE_INT64, RecordingLayout::kRmsL1RowWidth, from, to, out,
+                           &fileLocker);
 }

@@ -52,9 +52,6 @@ constexpr double kPositionedBucketColumns = 4.0;
 // Full-rate rows read from the file on either side of a window beyond what it shows (besides an
 // eighth of its width): a file chunk of 64 rows and a little more.
 constexpr qint64 kKeptMarginRows = 256;
-// Level-1 points read from the file's cache on either side of a window beyond what it shows (besides
-// an eighth of its width): a cache chunk of 1000 points.
-constexpr qint64 kKeptMarginPoints = 1000;
 
 // The storage of the curves a caller had, for the envelopes of the next n curves to write into
 // (their points go); curves is emptied.
@@ -528,10 +525,13 @@ bool RecordingView::keptPoints(RowKind kind, qint64 from, qint64 to, SamplePyram
         // Points a little beyond the window are read with it, so that a redraw after a small pan or
         // a drag finds them kept. While the file is written its cache grows: only the window is
         // read, and not kept.
+        // The file keeps the points in chunks of RecordingLayout::kCacheChunkRows, each read whole
+        // for any of its points: the margin of an eighth of the window reaches to the chunks' ends.
         const bool keep = !m_store->isWritingFile();
-        const qint64 margin = keep ? kKeptMarginPoints + (to - from) / 8 : 0;
-        const qint64 first = std::max<qint64>(0, from - margin);
-        const qint64 end = std::max(to, std::min(pyr->l1Count(), to + margin));
+        const qint64 margin = keep ? (to - from) / 8 : 0;
+        const qint64 chunk = keep ? RecordingLayout::kCacheChunkRows : 1;
+        const qint64 first = std::max<qint64>(0, from - margin) / chunk * chunk;
+        const qint64 end = std::max(to, std::min(pyr->l1Count(), (to + margin + chunk - 1) / chunk * chunk));
         kept = KeptPoints();
         QList<float> values;
         QList<qint64> rows;

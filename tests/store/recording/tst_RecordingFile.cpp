@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -388,6 +389,68 @@ private slots:
         QVERIFY(!reader.readRmsL1Rows(c, c + 10, window));
         QVERIFY(window.isEmpty());
         QVERIFY(!reader.readRmsL1Rows(5, 5, window));
+    }
+
+    void levelOneWindowsAsTheWholeLevel_data()
+    {
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("cache as recorded") << false;
+        QTest::newRow("cache rewritten whole (chunks of its own size)") << true;
+    }
+
+    // Windows of level 1 and of the rows of the rms extremes, which are read chunk by chunk, hold
+    // exactly what HDF5 reads of the whole level: windows in a chunk, over chunks' edges, of whole
+    // chunks and up to the last partial one.
+    void levelOneWindowsAsTheWholeLevel()
+    {
+        QFETCH(bool, rewritten);
+        QString path = m_recording;
+        if (rewritten) {
+            path = m_dir + "/rewritten.h5";
+            QFile::remove(path);
+            QVERIFY(QFile::copy(m_recording, path));
+            Hdf5Writer writer;
+            QVERIFY(writer.openForRepair(path));
+            SamplePyramid rawPyr, rmsPyr;
+            SyntheticRecording::initPyramids(rawPyr, rmsPyr);
+            SyntheticRecording::feed(nullptr, rawPyr, rmsPyr, 0, 3 * 12800 + 77);
+            QVERIFY(writer.rewriteCache(&rawPyr, &rmsPyr));
+            writer.close();
+        }
+        Hdf5Reader reader;
+        QVERIFY(reader.open(path));
+        QList<float> rawL1, rawL2, rmsL1, rmsL2;
+        QList<qint64> positions;
+        qint64 rawRows = 0, rawL2Rows = 0, rmsRows = 0, rmsL2Rows = 0;
+        QVERIFY(reader.readCacheAll(rawL1, rawL2, rmsL1, positions, rmsL2, rawRows, rawL2Rows, rmsRows, rmsL2Rows));
+        QVERIFY(rawRows > 2000);
+        const auto same = [](const void* a, const void* b, qsizetype bytes) { return std::memcmp(a, b, bytes) == 0; };
+        for (int kind = 0; kind < 3; ++kind) {
+            const qint64 rows = kind == 0 ? rawRows : rmsRows;
+            const int width = kind == 0 ? 12 : 48;
+            const QList<std::pair<qint64, qint64>> windows{{0, 1}, {0, 1000}, {999, 1001}, {1, rows}, {rows - 3, rows},
+                                                           {rows / 2, rows / 2 + 2500}, {0, rows}};
+            for (auto [from, to] : windows) {
+                from = std::clamp<qint64>(from, 0, rows - 1);
+                to = std::clamp<qint64>(to, from + 1, rows);
+                const QString where = QString("kind %1, rows %2 to %3").arg(kind).arg(from).arg(to);
+                if (kind == 2) {
+                    QList<qint64> window;
+                    QVERIFY2(reader.readRmsL1Positions(from, to, window), qPrintable(where));
+                    QCOMPARE(window.size(), (to - from) * width);
+                    QVERIFY2(same(window.constData(), positions.constData() + from * width, window.size() * 8),
+                             qPrintable(where));
+                    continue;
+                }
+                QList<float> window;
+                QVERIFY2(kind == 0 ? reader.readRawL1Rows(from, to, window) : reader.readRmsL1Rows(from, to, window),
+                         qPrintable(where));
+                QCOMPARE(window.size(), (to - from) * width);
+                const QList<float>& whole = kind == 0 ? rawL1 : rmsL1;
+                QVERIFY2(same(window.constData(), whole.constData() + from * width, window.size() * 4),
+                         qPrintable(where));
+            }
+        }
     }
 
     void eventsRoundTrip()
