@@ -48,7 +48,7 @@ qint64 BucketTree::memoryBytes() const
 {
     qint64 bytes = 0;
     for (const std::vector<Node>& tier : m_tiers)
-        bytes += qint64(tier.capacity() * sizeof(Node));
+        bytes += qint64(tier.size() * sizeof(Node));
     return bytes;
 }
 

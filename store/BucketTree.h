@@ -25,6 +25,7 @@ public:
     void grow(const float* pairs, qint64 count);
 
     qint64 count() const { return m_count; }
+    // Bytes of the nodes.
     qint64 memoryBytes() const;
 
     // Whether a window of `count` buckets on `pixels` pixel columns is reduced faster by tiers than

@@ -203,19 +203,22 @@ bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint6
     return readCacheRowsAs(file, name, H5T_NATIVE_FLOAT, cols, from, to, out);
 }
 
-bool readLevel1CacheRows(H5Handle file, QMutex* fileMutex, bool rms, qint64 from, qint64 to, QList<float>& out)
+bool readLevel1CacheRows(H5Handle file, QMutex* fileMutex, bool rms, qint64 from, qint64 to, QList<float>& out,
+                         bool byChunks)
 {
     out.clear();
     if (file < 0)
         return false;
     QMutexLocker fileLocker(fileMutex);
+    QMutexLocker<QMutex>* chunks = byChunks ? &fileLocker : nullptr;
     return rms ? readCacheRowsAs(file, "rms_l1", H5T_NATIVE_FLOAT, RecordingLayout::kRmsL1RowWidth, from, to, out,
-                                 &fileLocker)
+                                 chunks)
                : readCacheRowsAs(file, "raw_l1", H5T_NATIVE_FLOAT, RecordingLayout::kRawRowWidth, from, to, out,
-                                 &fileLocker);
+                                 chunks);
 }
 
-bool readLevel1CachePositions(H5Handle file, QMutex* fileMutex, qint64 from, qint64 to, QList<qint64>& out)
+bool readLevel1CachePositions(H5Handle file, QMutex* fileMutex, qint64 from, qint64 to, QList<qint64>& out,
+                              bool byChunks)
 {
     out.clear();
     if (file < 0)
@@ -223,5 +226,5 @@ bool readLevel1CachePositions(H5Handle file, QMutex* fileMutex, qint64 from, qin
     QMutexLocker fileLocker(fileMutex);
     // Read as 64-bit whatever width the file stores them in.
     return readCacheRowsAs(file, "rms_l1_idx", H5T_NATIVE_INT64, RecordingLayout::kRmsL1RowWidth, from, to, out,
-                           &fileLocker);
+                           byChunks ? &fileLocker : nullptr);
 }

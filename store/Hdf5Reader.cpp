@@ -303,17 +303,17 @@ bool Hdf5Reader::readRmsRange(qint64 from, qint64 to, QList<float>& out)
 
 bool Hdf5Reader::readRawL1Rows(qint64 from, qint64 to, QList<float>& out)
 {
-    return readLevel1CacheRows(m_file, m_fileMutex.get(), false, from, to, out);
+    return readLevel1CacheRows(m_file, m_fileMutex.get(), false, from, to, out, true);
 }
 
 bool Hdf5Reader::readRmsL1Rows(qint64 from, qint64 to, QList<float>& out)
 {
-    return readLevel1CacheRows(m_file, m_fileMutex.get(), true, from, to, out);
+    return readLevel1CacheRows(m_file, m_fileMutex.get(), true, from, to, out, true);
 }
 
 bool Hdf5Reader::readRmsL1Positions(qint64 from, qint64 to, QList<qint64>& out)
 {
-    return readLevel1CachePositions(m_file, m_fileMutex.get(), from, to, out);
+    return readLevel1CachePositions(m_file, m_fileMutex.get(), from, to, out, true);
 }
 
 bool Hdf5Reader::readCacheAll(QList<float>& rawL1, QList<float>& rawL2, QList<float>& rmsL1, QList<qint64>& rmsL1Idx,

@@ -312,17 +312,17 @@ bool Hdf5Writer::readRmsRange(qint64 from, qint64 to, QList<float>& out)
 bool Hdf5Writer::readRawL1Rows(qint64 from, qint64 to, QList<float>& out)
 {
     QMutexLocker locker(&m_lock);
-    return readLevel1CacheRows(m_file, m_fileMutex.get(), false, from, to, out);
+    return readLevel1CacheRows(m_file, m_fileMutex.get(), false, from, to, out, false);
 }
 
 bool Hdf5Writer::readRmsL1Rows(qint64 from, qint64 to, QList<float>& out)
 {
     QMutexLocker locker(&m_lock);
-    return readLevel1CacheRows(m_file, m_fileMutex.get(), true, from, to, out);
+    return readLevel1CacheRows(m_file, m_fileMutex.get(), true, from, to, out, false);
 }
 
 bool Hdf5Writer::readRmsL1Positions(qint64 from, qint64 to, QList<qint64>& out)
 {
     QMutexLocker locker(&m_lock);
-    return readLevel1CachePositions(m_file, m_fileMutex.get(), from, to, out);
+    return readLevel1CachePositions(m_file, m_fileMutex.get(), from, to, out, false);
 }

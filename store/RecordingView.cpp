@@ -521,42 +521,64 @@ bool RecordingView::keptPoints(RowKind kind, qint64 from, qint64 to, SamplePyram
     const bool raw = kind == RawRows;
     const qsizetype size = raw ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsL1RowWidth;
     KeptPoints& kept = m_keptPoints[raw ? 0 : 1];
-    if (!(kept.reusable && kept.from <= from && to <= kept.to)) {
-        // Points a little beyond the window are read with it, so that a redraw after a small pan or
-        // a drag finds them kept. While the file is written its cache grows: only the window is
-        // read, and not kept.
-        // The file keeps the points in chunks of RecordingLayout::kCacheChunkRows, each read whole
-        // for any of its points: the margin of an eighth of the window reaches to the chunks' ends.
-        const bool keep = !m_store->isWritingFile();
-        const qint64 margin = keep ? (to - from) / 8 : 0;
-        const qint64 chunk = keep ? RecordingLayout::kCacheChunkRows : 1;
-        const qint64 first = std::max<qint64>(0, from - margin) / chunk * chunk;
-        const qint64 end = std::max(to, std::min(pyr->l1Count(), (to + margin + chunk - 1) / chunk * chunk));
-        kept = KeptPoints();
-        QList<float> values;
-        QList<qint64> rows;
-        const bool read = raw ? m_store->readRawL1FromHdf5(first, end, values)
-                              : m_store->readRmsL1FromHdf5(first, end, values)
-                                    && m_store->readRmsL1PositionsFromHdf5(first, end, rows);
-        if (!read || values.size() < (end - first) * size || (!raw && rows.size() < (end - first) * size))
-            return false;
-        if (!raw) {
-            kept.positions.resize((end - first) * size);
-            pyr->positionsInPoints(first, end - first, rows.constData(), kept.positions.data());
+    // The points before onFile are in the file's cache, where they stay as written; while a
+    // recording goes on, the newer ones wait in the pyramid's staging area. A store thread that
+    // writes staged points to the file between the two reads below moves onFile on: then once more.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const qint64 onFile = pyr->l1StagedFrom();
+        const qint64 fileTo = std::min(to, onFile);
+        if (from < fileTo && !(kept.from <= from && fileTo <= kept.to)) {
+            // Points a little beyond the window are read with it, so that a redraw after a small
+            // pan or a drag finds them kept; the file keeps them in chunks, each read whole for any
+            // of its points: the margin of an eighth of the window reaches to the chunks' ends.
+            const qint64 margin = (to - from) / 8;
+            const qint64 chunk = RecordingLayout::kCacheChunkRows;
+            const qint64 first = std::max<qint64>(0, from - margin) / chunk * chunk;
+            const qint64 end = std::max(fileTo, std::min(onFile, (to + margin + chunk - 1) / chunk * chunk));
+            kept = KeptPoints();
+            QList<float> values;
+            QList<qint64> rows;
+            const bool read = raw ? m_store->readRawL1FromHdf5(first, end, values)
+                                  : m_store->readRmsL1FromHdf5(first, end, values)
+                                        && m_store->readRmsL1PositionsFromHdf5(first, end, rows);
+            if (!read || values.size() < (end - first) * size || (!raw && rows.size() < (end - first) * size))
+                return false;
+            if (!raw) {
+                kept.positions.resize((end - first) * size);
+                pyr->positionsInPoints(first, end - first, rows.constData(), kept.positions.data());
+            }
+            kept.values = std::move(values);
+            kept.from = first;
+            kept.to = end;
         }
-        kept.values = std::move(values);
-        kept.from = first;
-        kept.to = end;
-        kept.reusable = keep;
+        out = SamplePyramid::LevelPoints();
+        out.stride = size;
+        out.columnStride = raw ? 1 : 2;
+        out.highShift = raw ? 0 : 1;
+        out.count = to - from;
+        if (to <= onFile) {
+            out.values = kept.values.constData() + (from - kept.from) * size;
+            out.positions = raw ? nullptr : kept.positions.constData() + (from - kept.from) * size;
+            return true;
+        }
+        // The window reaches the staged points: the ones from the file and those, one after the other.
+        const qint64 fromFile = std::max<qint64>(0, fileTo - from);
+        kept.joined.resize((to - from) * size);
+        kept.joinedPositions.resize(raw ? 0 : (to - from) * size);
+        if (fromFile > 0) {
+            std::copy_n(kept.values.constData() + (from - kept.from) * size, fromFile * size, kept.joined.data());
+            if (!raw)
+                std::copy_n(kept.positions.constData() + (from - kept.from) * size, fromFile * size,
+                            kept.joinedPositions.data());
+        }
+        if (!pyr->readStagedL1(from + fromFile, to, kept.joined.data() + fromFile * size,
+                               raw ? nullptr : kept.joinedPositions.data() + fromFile * size))
+            continue;
+        out.values = kept.joined.constData();
+        out.positions = raw ? nullptr : kept.joinedPositions.constData();
+        return true;
     }
-    out = SamplePyramid::LevelPoints();
-    out.values = kept.values.constData() + (from - kept.from) * size;
-    out.stride = size;
-    out.columnStride = raw ? 1 : 2;
-    out.highShift = raw ? 0 : 1;
-    out.positions = raw ? nullptr : kept.positions.constData() + (from - kept.from) * size;
-    out.count = to - from;
-    return true;
+    return false;
 }
 
 void RecordingView::notify(quint64 totalSamples)

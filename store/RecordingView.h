@@ -93,8 +93,9 @@ private:
     bool readLevel1FromFile(RowKind kind, const Columns& columns, qint64 from, qint64 to, QList<float>& values) const;
     // Level-1 points [from, to) of a pyramid that keeps its level 1 in the file's cache, laid out as
     // the pyramid keeps them in RAM (with the rows of the rms extremes): from the points last read
-    // of that kind when they reach, else read with a margin around them. The caller holds the
-    // kind's m_keptPointsLock; the points hold until the next call.
+    // of that kind when they reach, else read with a margin around them; the newest ones of a
+    // recording from the pyramid's staging area. The caller holds the kind's m_keptPointsLock; the
+    // points hold until the next call.
     bool keptPoints(RowKind kind, qint64 from, qint64 to, SamplePyramid::LevelPoints& out) const;
     // Full-rate rows [from, to) of the file, from the rows last read of that kind as far as they
     // reach (a redraw of the same window, a small pan), the rest read; null when a read fails.
@@ -108,14 +109,16 @@ private:
         qint64 to = 0;
         std::vector<float> rows;
     };
-    // Level-1 points [from, to) read from the file; again for a later window when reusable.
+    // Level-1 points [from, to) read from the file, for later windows too; joined: a window's points
+    // from them and from the staging area.
     struct KeptPoints
     {
         qint64 from = 0;
         qint64 to = 0;
-        bool reusable = false;
         QList<float> values;
         QList<quint16> positions;
+        QList<float> joined;
+        QList<quint16> joinedPositions;
     };
 
     LvrtStoreWorker* m_store = nullptr;

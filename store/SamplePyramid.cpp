@@ -661,14 +661,37 @@ qint64 SamplePyramid::l1MemoryBytes() const
 qint64 SamplePyramid::l2MemoryBytes() const
 {
     QMutexLocker locker(&m_mutex);
-    return qint64(m_l2Values.capacity()) * qint64(sizeof(float))
-           + qint64(m_l2Positions.capacity()) * qint64(sizeof(quint16)) + m_l2Tree.memoryBytes();
+    return qint64(m_l2Values.size()) * qint64(sizeof(float)) + qint64(m_l2Positions.size()) * qint64(sizeof(quint16))
+           + m_l2Tree.memoryBytes();
 }
 
 void SamplePyramid::positionsInPoints(qint64 first, qint64 n, const qint64* rows, quint16* out) const
 {
     QMutexLocker locker(&m_mutex);
     positionsOf(rows, n, m_width, l1PointStartLocked(first), m_l1Factor, out);
+}
+
+qint64 SamplePyramid::l1StagedFrom() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_l1Resident ? 0 : m_l1StagingBase;
+}
+
+bool SamplePyramid::readStagedL1(qint64 from, qint64 to, float* values, quint16* positions) const
+{
+    QMutexLocker locker(&m_mutex);
+    const int pointSize = l1PointSize();
+    const int positionSize = l1PositionSize();
+    const qint64 staged = m_l1Staging.size() / pointSize;
+    if (m_l1Resident || from < m_l1StagingBase || to > m_l1StagingBase + staged || from >= to
+        || (m_isRms && m_l1StagingPositions.size() < staged * positionSize))
+        return false;
+    const qint64 at = from - m_l1StagingBase;
+    std::memcpy(values, m_l1Staging.constData() + at * pointSize, sizeof(float) * size_t((to - from) * pointSize));
+    if (m_isRms && positions)
+        std::memcpy(positions, m_l1StagingPositions.constData() + at * positionSize,
+                    sizeof(quint16) * size_t((to - from) * positionSize));
+    return true;
 }
 
 qint64 SamplePyramid::l1PointStartLocked(qint64 point) const

@@ -150,13 +150,19 @@ public:
     qint64 l2Capacity() const;
     // Bytes held by level 1 in RAM: resident points, their positions and the staging area.
     qint64 l1MemoryBytes() const;
-    // Bytes held by level 2 in RAM: its buckets, their rows and its tiers.
+    // Bytes of level 2 in use in RAM: its buckets, their rows and its tiers.
     qint64 l2MemoryBytes() const;
 
     // The rows of rms level-1 points [first, first + n), as row numbers (-1: none), 2 * width a
     // point, as this pyramid keeps them: counted from each point's first row (16 bits) into out.
     // For points read from the file's cache when level 1 is not in RAM.
     void positionsInPoints(qint64 first, qint64 n, const qint64* rows, quint16* out) const;
+    // Level 1 out of RAM: the points before this one are in the file's cache, the ones from it on
+    // in the staging area (l1Count() when none is; 0 while level 1 is in RAM).
+    qint64 l1StagedFrom() const;
+    // Points [from, to) of the staging area into values and (rms) positions, laid out as level 1
+    // in RAM (l1PointSize and 2 * width a point); false, nothing copied, unless it holds them all.
+    bool readStagedL1(qint64 from, qint64 to, float* values, quint16* positions) const;
 
 private:
     int l1PointSize() const { return m_isRms ? 2 * m_width : m_width; }

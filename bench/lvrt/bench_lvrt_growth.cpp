@@ -171,9 +171,10 @@ QString runChild(const QStringList& arguments)
         while ((end = pending.indexOf('\n')) >= 0) {
             const QByteArray line = pending.left(end);
             pending.remove(0, end + 1);
+            // The page's own log lines ("[date time] [info] ...") are left out.
             if (line.startsWith("result "))
                 result = QString::fromLatin1(line.mid(7));
-            else
+            else if (!line.startsWith("[20"))
                 std::printf("%s\n", line.constData());
         }
         std::fflush(stdout);

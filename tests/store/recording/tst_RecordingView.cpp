@@ -43,6 +43,7 @@ private slots:
     void curvesAreEachSeriesOwnEnvelope();
     void levelOneOnFileGivesTheCurvesOfRam_data() { curvesAreEachSeriesOwnEnvelope_data(); }
     void levelOneOnFileGivesTheCurvesOfRam();
+    void levelOneOutOfRamWhileRecording();
     void rawLevelOneFromMemoryOrFile();
     // The same once both levels 1 are released from RAM (the raw one by the test before): read from
     // the file.
@@ -556,6 +557,64 @@ void TestRecordingView::levelOneOnFileGivesTheCurvesOfRam()
                                     .arg(where)));
         }
     }
+}
+
+// A recording whose level 1 leaves RAM at once: while it goes on, a window's level-1 points come
+// from the file's cache and, the newest ones, from the staging area, and give the curves of the
+// same recording kept in RAM, at the live edge, over both and in the past.
+void TestRecordingView::levelOneOutOfRamWhileRecording()
+{
+    LvrtStoreWorker inRam;
+    LvrtStoreWorker outOfRam;
+    outOfRam.setL1RamBudget(0);
+    QVERIFY(inRam.StoreInit(m_dir + "/inram.h5", 6, 12800));
+    QVERIFY(outOfRam.StoreInit(m_dir + "/outofram.h5", 6, 12800));
+    SyntheticRecording source;
+    source.dips = m_recording.dips;
+    auto block = std::make_unique<PowerResult>();
+    const auto record = [&](qint64 blocks) {
+        for (qint64 b = 0; b < blocks; ++b) {
+            source.nextBlock(*block);
+            inRam.onStoreBlock(*block);
+            outOfRam.onStoreBlock(*block);
+        }
+    };
+    const auto compare = [&](const QString& when) {
+        const qint64 total = qint64(inRam.view()->sampleCount());
+        QCOMPARE(qint64(outOfRam.view()->sampleCount()), total);
+        QVERIFY(!outOfRam.rawPyramid()->isL1Resident() && !outOfRam.rmsPyramid()->isL1Resident());
+        QVERIFY(outOfRam.rawPyramid()->l1StagedFrom() < outOfRam.rawPyramid()->l1Count());
+        // The last 10 s, the last minute, a minute from the start (all from the file) and ten
+        // seconds over the newest points the file has (rows from the file not allowed, as a page
+        // that acquires asks).
+        const qint64 staged = outOfRam.rawPyramid()->l1StagedFrom() * 10;
+        const QList<std::pair<qint64, qint64>> windows{
+            {total - 128000, total}, {total - 768000, total}, {1000, 769000}, {staged - 64000, staged + 64000}};
+        for (const auto& [from, to] : windows) {
+            const RecordingWindow want = fetch(inRam.view(), {0, 3, 11, 12, 20, 35}, from, to, 792, false);
+            const RecordingWindow got = fetch(outOfRam.view(), {0, 3, 11, 12, 20, 35}, from, to, 792, false);
+            QCOMPARE(got.curves.size(), want.curves.size());
+            for (qsizetype k = 0; k < want.curves.size(); ++k) {
+                QCOMPARE(want.curves[k].level, 1);
+                QCOMPARE(got.curves[k].level, 1);
+                QString where;
+                QVERIFY2(sameCurve(got.curves[k], want.curves[k], &where),
+                         qPrintable(QStringLiteral("%1, samples %2 to %3, series %4: %5")
+                                        .arg(when)
+                                        .arg(from)
+                                        .arg(to)
+                                        .arg(want.curves[k].series)
+                                        .arg(where)));
+            }
+        }
+    };
+    // 72.5 s: the file's cache takes the points every 2000 blocks (10 s); 500 blocks wait.
+    record(14500);
+    compare(QStringLiteral("after 72.5 s"));
+    record(1300);
+    compare(QStringLiteral("after 79 s"));
+    inRam.stopRecording();
+    outOfRam.stopRecording();
 }
 
 void TestRecordingView::positionedBucketsGoInOneByOne_data()
