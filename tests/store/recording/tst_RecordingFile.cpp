@@ -453,6 +453,56 @@ private slots:
         }
     }
 
+    // Chunks that HDF5 stored with a filter left out (their filter mask says which), and a cache
+    // dataset of another layout (deflate alone, chunks of 300 rows), read as HDF5 reads them.
+    void levelOneChunksAsStored()
+    {
+        const QString path = m_dir + "/stored.h5";
+        QFile::remove(path);
+        QVERIFY(QFile::copy(m_recording, path));
+        QList<float> values(2000 * 12);
+        for (qsizetype k = 0; k < values.size(); ++k)
+            values[k] = float(k) * 0.25f - 100.0f;
+        const hid_t file = H5Fopen(QFile::encodeName(path).constData(), H5F_ACC_RDWR, H5P_DEFAULT);
+        QVERIFY(file >= 0);
+        // raw_l1's first chunk stored as it is, its second shuffled but not deflated.
+        const hid_t raw = H5Dopen2(file, "cache/raw_l1", H5P_DEFAULT);
+        const hsize_t first[2] = {0, 0};
+        QVERIFY(H5Dwrite_chunk(raw, H5P_DEFAULT, 0x3, first, 1000 * 12 * 4, values.constData()) >= 0);
+        QByteArray shuffled(1000 * 12 * 4, '\0');
+        const auto* bytes = reinterpret_cast<const char*>(values.constData() + 1000 * 12);
+        for (int e = 0; e < 1000 * 12; ++e)
+            for (int b = 0; b < 4; ++b)
+                shuffled[b * 1000 * 12 + e] = bytes[e * 4 + b];
+        const hsize_t second[2] = {1000, 0};
+        QVERIFY(H5Dwrite_chunk(raw, H5P_DEFAULT, 0x2, second, 1000 * 12 * 4, shuffled.constData()) >= 0);
+        H5Dclose(raw);
+        // rms_l1 made anew: deflate alone, chunks of 300 rows.
+        QVERIFY(H5Ldelete(file, "cache/rms_l1", H5P_DEFAULT) >= 0);
+        const hsize_t dims[2] = {500, 48};
+        const hsize_t chunk[2] = {300, 48};
+        const hid_t space = H5Screate_simple(2, dims, nullptr);
+        const hid_t plist = H5Pcreate(H5P_DATASET_CREATE);
+        H5Pset_chunk(plist, 2, chunk);
+        H5Pset_deflate(plist, 4);
+        const hid_t rms = H5Dcreate2(file, "cache/rms_l1", H5T_NATIVE_FLOAT, space, H5P_DEFAULT, plist, H5P_DEFAULT);
+        QVERIFY(H5Dwrite(rms, H5T_NATIVE_FLOAT, H5S_ALL, H5S_ALL, H5P_DEFAULT, values.constData()) >= 0);
+        H5Dclose(rms);
+        H5Pclose(plist);
+        H5Sclose(space);
+        H5Fclose(file);
+
+        Hdf5Reader reader;
+        QVERIFY(reader.open(path));
+        QList<float> window;
+        QVERIFY(reader.readRawL1Rows(990, 1990, window));
+        QCOMPARE(window, values.mid(990 * 12, 1000 * 12));
+        QVERIFY(reader.readRawL1Rows(0, 2000, window));
+        QCOMPARE(window, values);
+        QVERIFY(reader.readRmsL1Rows(250, 500, window));
+        QCOMPARE(window, values.mid(250 * 48, 250 * 48));
+    }
+
     void eventsRoundTrip()
     {
         Hdf5Reader reader;
