@@ -9,16 +9,6 @@
 
 namespace {
 
-// A series' extremes in the pixel column being reduced.
-struct Extremes
-{
-    float low;
-    float high;
-    qint64 lowAt;
-    qint64 highAt;
-    bool finite;
-};
-
 // Spans of one tier, [from, to) in its units, every bucket of a pixel column once, in bucket order.
 struct Span
 {
@@ -54,7 +44,7 @@ qint64 BucketTree::memoryBytes() const
 
 bool BucketTree::pays(qint64 count, int pixels)
 {
-    return pixels > 0 && count >= kBucketsAColumn * qint64(pixels);
+    return pixels > 0 && count >= kBucketsAColumn * qint64(pixels) && count <= kMaxBuckets;
 }
 
 bool BucketTree::serves(int column) const
@@ -64,13 +54,13 @@ bool BucketTree::serves(int column) const
 
 void BucketTree::join(Node& node, const Node& child)
 {
+    // The nodes come in bucket order: of equal extremes the first stays.
     if (child.lowAt < 0)
         return;
     if (node.lowAt < 0) {
         node = child;
         return;
     }
-    // The children come in bucket order: of equal extremes the first stays.
     if (child.low < node.low) {
         node.low = child.low;
         node.lowAt = child.lowAt;
@@ -139,7 +129,8 @@ void BucketTree::reduce(const float* pairs, qint64 first, qint64 count, double f
     const qsizetype stride = 2 * qsizetype(m_width);
     const auto keyOf = [firstKey, keyStep](qint64 p) { return firstKey + double(p) * keyStep; };
     const PixelEnvelope& geometry = envelope.series(0);
-    QVarLengthArray<Extremes, 64> found(n);
+    // Each series' extremes in the pixel column being reduced.
+    QVarLengthArray<Node, 64> found(n);
     // Nodes kept for the tiers: only whole ones, as many as the buckets the tree has seen fill.
     const auto nodesIn = [this](int tier) {
         return tier == 0 ? m_count : qint64(m_tiers[size_t(tier - 1)].size()) / m_width;
@@ -153,21 +144,8 @@ void BucketTree::reduce(const float* pairs, qint64 first, qint64 count, double f
                 const float low = bucket[2 * columns[k]];
                 const float high = bucket[2 * columns[k] + 1];
                 // Both finite or neither (serves()); NaN and the infinities move nothing.
-                if (!(low - low == 0.0f))
-                    continue;
-                Extremes& e = found[k];
-                if (!e.finite) {
-                    e = Extremes{low, high, q, q, true};
-                    continue;
-                }
-                if (low < e.low) {
-                    e.low = low;
-                    e.lowAt = q;
-                }
-                if (high > e.high) {
-                    e.high = high;
-                    e.highAt = q;
-                }
+                if (low - low == 0.0f)
+                    join(found[k], Node{low, high, qint32(q), qint32(q)});
             }
         }
     };
@@ -176,22 +154,7 @@ void BucketTree::reduce(const float* pairs, qint64 first, qint64 count, double f
         for (qint64 j = from; j < to; ++j) {
             const Node* node = nodes + j * m_width;
             for (int k = 0; k < n; ++k) {
-                const Node& v = node[columns[k]];
-                if (v.lowAt < 0)
-                    continue;
-                Extremes& e = found[k];
-                if (!e.finite) {
-                    e = Extremes{v.low, v.high, v.lowAt, v.highAt, true};
-                    continue;
-                }
-                if (v.low < e.low) {
-                    e.low = v.low;
-                    e.lowAt = v.lowAt;
-                }
-                if (v.high > e.high) {
-                    e.high = v.high;
-                    e.highAt = v.highAt;
-                }
+                join(found[k], node[columns[k]]);
             }
         }
     };
@@ -239,7 +202,7 @@ void BucketTree::reduce(const float* pairs, qint64 first, qint64 count, double f
             b = outer / kFanOut;
         }
         for (int k = 0; k < n; ++k)
-            found[k].finite = false;
+            found[k] = Node{0.0f, 0.0f, -1, -1};
         const auto visit = [&](const Span& span) {
             if (span.tier == 0)
                 visitBuckets(span.from, span.to);
@@ -253,8 +216,8 @@ void BucketTree::reduce(const float* pairs, qint64 first, qint64 count, double f
 
         const double columnKey = keyOf(p);
         for (int k = 0; k < n; ++k) {
-            const Extremes& e = found[k];
-            envelope.series(k).addColumn(column, columnKey, e.finite, keyOf(e.lowAt - first), double(e.low),
+            const Node& e = found[k];
+            envelope.series(k).addColumn(column, columnKey, e.lowAt >= 0, keyOf(e.lowAt - first), double(e.low),
                                          keyOf(e.highAt - first), double(e.high));
         }
         p = end;

@@ -29,7 +29,7 @@ public:
     qint64 memoryBytes() const;
 
     // Whether a window of `count` buckets on `pixels` pixel columns is reduced faster by tiers than
-    // bucket by bucket.
+    // bucket by bucket (and within the buckets the tiers count).
     static bool pays(qint64 count, int pixels);
     // Whether the tiers serve column c: every bucket of it has both values finite or neither (a
     // bucket with one finite value opens a pixel column otherwise than it goes into one).
@@ -52,7 +52,7 @@ private:
         qint32 lowAt;
         qint32 highAt;
     };
-    // The extremes of a node's kFanOut children, into node.
+    // child's extremes into node's, child's buckets coming after node's.
     static void join(Node& node, const Node& child);
     void addNode(size_t tier, const float* pairs, qint64 index);
 

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -301,40 +302,42 @@ bool LvrtStoreWorker::readRmsFromHdf5(quint64 start, quint64 end, QList<float>& 
     return ok;
 }
 
-bool LvrtStoreWorker::readRawL1FromHdf5(qint64 from, qint64 to, QList<float>& out)
+namespace {
+
+// A read of the file's level-1 cache: through the open writer while it records, else through the
+// store's reader (the caller holds its lock); out is emptied first, an empty range gives false.
+template <typename List, typename FromWriter, typename FromReader>
+bool readLevel1Cache(Hdf5Writer* writer, QMutex& readerLock, const std::function<Hdf5Reader*()>& reader, qint64 from,
+                     qint64 to, List& out, FromWriter fromWriter, FromReader fromReader)
 {
     out.clear();
     if (from >= to)
         return false;
-    if (m_writer && m_writer->isOpen())
-        return m_writer->readRawL1Rows(from, to, out);
-    QMutexLocker locker(&m_readerLock);
-    Hdf5Reader* reader = fileReader();
-    return reader && reader->readRawL1Rows(from, to, out);
+    if (writer && writer->isOpen())
+        return (writer->*fromWriter)(from, to, out);
+    QMutexLocker locker(&readerLock);
+    Hdf5Reader* open = reader();
+    return open && (open->*fromReader)(from, to, out);
+}
+
+} // namespace
+
+bool LvrtStoreWorker::readRawL1FromHdf5(qint64 from, qint64 to, QList<float>& out)
+{
+    return readLevel1Cache(m_writer.get(), m_readerLock, [this] { return fileReader(); }, from, to, out,
+                           &Hdf5Writer::readRawL1Rows, &Hdf5Reader::readRawL1Rows);
 }
 
 bool LvrtStoreWorker::readRmsL1FromHdf5(qint64 from, qint64 to, QList<float>& out)
 {
-    out.clear();
-    if (from >= to)
-        return false;
-    if (m_writer && m_writer->isOpen())
-        return m_writer->readRmsL1Rows(from, to, out);
-    QMutexLocker locker(&m_readerLock);
-    Hdf5Reader* reader = fileReader();
-    return reader && reader->readRmsL1Rows(from, to, out);
+    return readLevel1Cache(m_writer.get(), m_readerLock, [this] { return fileReader(); }, from, to, out,
+                           &Hdf5Writer::readRmsL1Rows, &Hdf5Reader::readRmsL1Rows);
 }
 
 bool LvrtStoreWorker::readRmsL1PositionsFromHdf5(qint64 from, qint64 to, QList<qint64>& out)
 {
-    out.clear();
-    if (from >= to)
-        return false;
-    if (m_writer && m_writer->isOpen())
-        return m_writer->readRmsL1Positions(from, to, out);
-    QMutexLocker locker(&m_readerLock);
-    Hdf5Reader* reader = fileReader();
-    return reader && reader->readRmsL1Positions(from, to, out);
+    return readLevel1Cache(m_writer.get(), m_readerLock, [this] { return fileReader(); }, from, to, out,
+                           &Hdf5Writer::readRmsL1Positions, &Hdf5Reader::readRmsL1Positions);
 }
 
 QList<float> LvrtStoreWorker::frequencySlice(quint64 from, quint64 to, qint64* firstIndex)

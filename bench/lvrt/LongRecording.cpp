@@ -1,5 +1,6 @@
 #include "bench/lvrt/LongRecording.h"
 
+#include "bench/lvrt/LvrtChartBench.h"
 #include "store/Hdf5Writer.h"
 #include "store/RecordingLayout.h"
 #include "store/SamplePyramid.h"
@@ -72,14 +73,7 @@ bool write(const QString& path, qint64 samples, qint64 rowsAround)
     const qint64 blocks = samples / kBlock;
     samples = blocks * kBlock;
     SyntheticRecording recording;
-    SyntheticRecording::Dip dip;
-    dip.start = samples / 2;
-    dip.end = dip.start + 6400;
-    dip.residual = 0.2;
-    dip.reactiveCurrent = 20.0;
-    dip.responseDelay = 384;
-    dip.powerRecovery = 2560;
-    recording.dips << dip;
+    LvrtChartBench::addMiddleDip(recording, samples);
     recording.rewind();
 
     Hdf5Writer writer;

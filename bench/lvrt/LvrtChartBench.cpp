@@ -1,6 +1,7 @@
 #include "bench/lvrt/LvrtChartBench.h"
 
 #include "store/LvrtStoreWorker.h"
+#include "tests/support/SyntheticRecording.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/ridethrough/lvrt/LVRT.h"
@@ -68,6 +69,37 @@ bool openRecording(LVRT& page, const QString& path, qint64 samples, double* impo
         plot->replot(QCustomPlot::rpImmediateRefresh);
     }
     return true;
+}
+
+void addMiddleDip(SyntheticRecording& recording, qint64 samples)
+{
+    SyntheticRecording::Dip dip;
+    dip.start = samples / 2;
+    dip.end = dip.start + 6400;
+    dip.residual = 0.2;
+    dip.reactiveCurrent = 20.0;
+    dip.responseDelay = 384;
+    dip.powerRecovery = 2560;
+    recording.dips << dip;
+}
+
+Redraw redraw(LVRT& page, double from, double to, bool giveBack, void (*before)())
+{
+    QCustomPlot* plot = page.m_drop->plotQh->plot();
+    plot->axisRect(0)->axis(QCPAxis::atBottom)->setRange(from, to);
+    evictCaches(giveBack);
+    if (before)
+        before();
+    Redraw out;
+    QElapsedTimer t;
+    t.start();
+    page.m_redrawTimer->stop();
+    page.refreshPlotFromPyramid();
+    out.fetch = t.nsecsElapsed() / 1e6;
+    t.restart();
+    plot->replot(QCustomPlot::rpImmediateRefresh);
+    out.draw = t.nsecsElapsed() / 1e6;
+    return out;
 }
 
 void evictCaches(bool giveBack)

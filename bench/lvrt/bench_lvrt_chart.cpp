@@ -215,14 +215,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         clock.start();
         SyntheticRecording recording;
-        SyntheticRecording::Dip dip;
-        dip.start = samples / 2;
-        dip.end = dip.start + 6400;
-        dip.residual = 0.2;
-        dip.reactiveCurrent = 20.0;
-        dip.responseDelay = 384;
-        dip.powerRecovery = 2560;
-        recording.dips << dip;
+        LvrtChartBench::addMiddleDip(recording, samples);
         if (!recording.writeFile(path, samples)) {
             std::printf("cannot write %s\n", qPrintable(path));
             return 1;
@@ -290,16 +283,10 @@ int main(int argc, char** argv)
         double sink = 0;
         for (int r = 0; r <= runs; ++r) {
             // A neighbouring window each run, so every run really reads.
-            key->setRange(from + (r + 1), to + (r + 1));
-            LvrtChartBench::evictCaches();
+            const LvrtChartBench::Redraw drawn = LvrtChartBench::redraw(page, from + (r + 1), to + (r + 1), false);
+            const double fetch = drawn.fetch;
+            const double draw = drawn.draw;
             QElapsedTimer t;
-            t.start();
-            page.m_redrawTimer->stop();
-            page.refreshPlotFromPyramid();
-            const double fetch = t.nsecsElapsed() / 1e6;
-            t.restart();
-            plot->replot(QCustomPlot::rpImmediateRefresh);
-            const double draw = t.nsecsElapsed() / 1e6;
 
             // The store's part of the fetch: the view's answer for the page's request alone.
             RecordingRequest same = request;

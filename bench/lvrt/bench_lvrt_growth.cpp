@@ -90,7 +90,6 @@ int showRecording(const QString& path, qint64 samples, int runs)
                 "draw (ms)", "fetch + draw, slowest");
 
     double slowest = 0;
-    QCPAxis* key = plot->axisRect(0)->axis(QCPAxis::atBottom);
     for (const LvrtChartBench::Window& w : LvrtChartBench::windows(samples)) {
         const double from = LvrtChartBench::windowFrom(samples, w);
         const double to = LvrtChartBench::windowTo(samples, w);
@@ -101,17 +100,10 @@ int showRecording(const QString& path, qint64 samples, int runs)
         double coldDraw = 0;
         double worst = 0;
         for (int r = 0; r <= runs; ++r) {
-            key->setRange(from + r, to + r);
-            LvrtChartBench::evictCaches(true);
-            PeakMemory::reset();
-            QElapsedTimer t;
-            t.start();
-            page.m_redrawTimer->stop();
-            page.refreshPlotFromPyramid();
-            const double fetch = t.nsecsElapsed() / 1e6;
-            t.restart();
-            plot->replot(QCustomPlot::rpImmediateRefresh);
-            const double draw = t.nsecsElapsed() / 1e6;
+            // The memory that evicted the caches is given back before the peak is counted again.
+            const LvrtChartBench::Redraw drawn = LvrtChartBench::redraw(page, from + r, to + r, true, PeakMemory::reset);
+            const double fetch = drawn.fetch;
+            const double draw = drawn.draw;
             peak = std::max(peak, PeakMemory::peakMiB());
             worst = std::max(worst, fetch + draw);
             if (r == 0) {

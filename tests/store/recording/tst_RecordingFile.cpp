@@ -87,6 +87,29 @@ void makeShapedFile(const QString& path, hsize_t rawRows, hsize_t rawCols, hsize
     H5Fclose(file);
 }
 
+// A file's whole pyramid cache as HDF5 reads it (Hdf5Reader::readCacheAll).
+struct WholeCache
+{
+    QList<float> rawL1, rawL2, rmsL1, rmsL2;
+    QList<qint64> rmsIdx;
+    qint64 rawL1Rows = 0, rawL2Rows = 0, rmsL1Rows = 0, rmsL2Rows = 0;
+
+    bool read(Hdf5Reader& reader)
+    {
+        return reader.readCacheAll(rawL1, rawL2, rmsL1, rmsIdx, rmsL2, rawL1Rows, rawL2Rows, rmsL1Rows, rmsL2Rows);
+    }
+};
+
+// The cache of the file writer holds open for repair rewritten from pyramids of the recording's
+// first `samples` samples.
+bool rewriteCacheWith(Hdf5Writer& writer, qint64 samples)
+{
+    SamplePyramid rawPyr, rmsPyr;
+    SyntheticRecording::initPyramids(rawPyr, rmsPyr);
+    SyntheticRecording::feed(nullptr, rawPyr, rmsPyr, 0, samples);
+    return writer.rewriteCache(&rawPyr, &rmsPyr);
+}
+
 void checkRaw(const QList<float>& out, qint64 from, qint64 count)
 {
     const double tolerance = SyntheticRecording::tolerance(0);
@@ -292,10 +315,9 @@ private slots:
     {
         Hdf5Reader reader;
         QVERIFY(reader.open(m_recording));
-        QList<float> rawL1, rawL2, rmsL1, rmsL2;
-        QList<qint64> rmsIdx;
-        qint64 rawL1Rows = 0, rawL2Rows = 0, rmsL1Rows = 0, rmsL2Rows = 0;
-        QVERIFY(reader.readCacheAll(rawL1, rawL2, rmsL1, rmsIdx, rmsL2, rawL1Rows, rawL2Rows, rmsL1Rows, rmsL2Rows));
+        WholeCache cache;
+        QVERIFY(cache.read(reader));
+        const auto& [rawL1, rawL2, rmsL1, rmsL2, rmsIdx, rawL1Rows, rawL2Rows, rmsL1Rows, rmsL2Rows] = cache;
         QCOMPARE(rawL1Rows, kSamples / 10);
         QCOMPARE(rawL2Rows, kSamples / 1280);
         QCOMPARE(rmsL1Rows, kSamples / 128);
@@ -411,18 +433,18 @@ private slots:
             QVERIFY(QFile::copy(m_recording, path));
             Hdf5Writer writer;
             QVERIFY(writer.openForRepair(path));
-            SamplePyramid rawPyr, rmsPyr;
-            SyntheticRecording::initPyramids(rawPyr, rmsPyr);
-            SyntheticRecording::feed(nullptr, rawPyr, rmsPyr, 0, 3 * 12800 + 77);
-            QVERIFY(writer.rewriteCache(&rawPyr, &rmsPyr));
+            QVERIFY(rewriteCacheWith(writer, 3 * 12800 + 77));
             writer.close();
         }
         Hdf5Reader reader;
         QVERIFY(reader.open(path));
-        QList<float> rawL1, rawL2, rmsL1, rmsL2;
-        QList<qint64> positions;
-        qint64 rawRows = 0, rawL2Rows = 0, rmsRows = 0, rmsL2Rows = 0;
-        QVERIFY(reader.readCacheAll(rawL1, rawL2, rmsL1, positions, rmsL2, rawRows, rawL2Rows, rmsRows, rmsL2Rows));
+        WholeCache cache;
+        QVERIFY(cache.read(reader));
+        const QList<float>& rawL1 = cache.rawL1;
+        const QList<float>& rmsL1 = cache.rmsL1;
+        const QList<qint64>& positions = cache.rmsIdx;
+        const qint64 rawRows = cache.rawL1Rows;
+        const qint64 rmsRows = cache.rmsL1Rows;
         QVERIFY(rawRows > 2000);
         const auto same = [](const void* a, const void* b, qsizetype bytes) { return std::memcmp(a, b, bytes) == 0; };
         for (int kind = 0; kind < 3; ++kind) {
@@ -899,10 +921,7 @@ private slots:
         QVERIFY(!writer.readRawRange(0, 64, out));
 
         // Rewrite the cache from a pyramid of only the first second.
-        SamplePyramid rawPyr, rmsPyr;
-        SyntheticRecording::initPyramids(rawPyr, rmsPyr);
-        SyntheticRecording::feed(nullptr, rawPyr, rmsPyr, 0, 12800);
-        QVERIFY(writer.rewriteCache(&rawPyr, &rmsPyr));
+        QVERIFY(rewriteCacheWith(writer, 12800));
         writer.close();
         QVERIFY(!isH5FileBusy(path));
 

@@ -53,8 +53,11 @@ private slots:
     void positionedBucketsGoInOneByOne();
 
 private:
+    static RecordingRequest request(QList<int> series, qint64 from, qint64 to, int pixels, bool fromFile = true);
     static RecordingWindow fetch(RecordingView* view, QList<int> series, qint64 from, qint64 to, int pixels,
                                  bool fromFile = true);
+    // Every series `times` times, in order or the other way round.
+    static QList<int> everySeries(int times, bool backwards = false);
     // Every series' curves of the window (and of it shifted) against referenceCurve's.
     void compareWithReferences();
 
@@ -65,8 +68,7 @@ private:
     static constexpr qint64 kDipStart = 30LL * 12800;
 };
 
-RecordingWindow TestRecordingView::fetch(RecordingView* view, QList<int> series, qint64 from, qint64 to, int pixels,
-                                         bool fromFile)
+RecordingRequest TestRecordingView::request(QList<int> series, qint64 from, qint64 to, int pixels, bool fromFile)
 {
     RecordingRequest request;
     request.series = series;
@@ -74,9 +76,24 @@ RecordingWindow TestRecordingView::fetch(RecordingView* view, QList<int> series,
     request.to = to;
     request.pixels = pixels;
     request.rowsFromFile = fromFile;
+    return request;
+}
+
+RecordingWindow TestRecordingView::fetch(RecordingView* view, QList<int> series, qint64 from, qint64 to, int pixels,
+                                         bool fromFile)
+{
     RecordingWindow window;
-    view->fetch(request, window);
+    view->fetch(request(series, from, to, pixels, fromFile), window);
     return window;
+}
+
+QList<int> TestRecordingView::everySeries(int times, bool backwards)
+{
+    QList<int> series;
+    for (int t = 0; t < times; ++t)
+        for (int s = 0; s < RecordingLayout::kSeriesCount; ++s)
+            series.append(backwards ? RecordingLayout::kSeriesCount - 1 - s : s);
+    return series;
 }
 
 void TestRecordingView::initTestCase()
@@ -475,22 +492,15 @@ void TestRecordingView::compareWithReferences()
     QFETCH(int, pixels);
     QFETCH(qint64, shift);
     QFETCH(int, times);
-    QList<int> series;
-    for (int t = 0; t < times; ++t)
-        for (int s = 0; s < RecordingLayout::kSeriesCount; ++s)
-            series.append(s);
+    const QList<int> series = everySeries(times);
     // One answer for both fetches: the second writes where the first one's points were.
     RecordingWindow window;
     for (const qint64 offset : {qint64(0), shift}) {
-        RecordingRequest request;
-        request.series = series;
-        request.from = from + offset;
-        request.to = to + offset;
-        request.pixels = pixels;
-        QVERIFY(m_store->view()->fetch(request, window));
+        const RecordingRequest asked = request(series, from + offset, to + offset, pixels);
+        QVERIFY(m_store->view()->fetch(asked, window));
         QCOMPARE(window.curves.size(), series.size());
         for (const RecordingCurve& curve : std::as_const(window.curves)) {
-            const RecordingCurve expected = referenceCurve(m_store.get(), curve.series, curve.level, request);
+            const RecordingCurve expected = referenceCurve(m_store.get(), curve.series, curve.level, asked);
             QString where;
             QVERIFY2(sameCurve(curve, expected, &where),
                      qPrintable(QStringLiteral("series %1, level %2, offset %3: %4")
@@ -528,21 +538,14 @@ void TestRecordingView::levelOneOnFileGivesTheCurvesOfRam()
     QVERIFY(inRam.rawPyramid()->isL1Resident() && inRam.rmsPyramid()->isL1Resident());
     QVERIFY(!onFile.rawPyramid()->isL1Resident() && !onFile.rmsPyramid()->isL1Resident());
     QCOMPARE(onFile.rawPyramid()->l1MemoryBytes() + onFile.rmsPyramid()->l1MemoryBytes(), qint64(0));
-    QList<int> series;
-    for (int t = 0; t < times; ++t)
-        for (int s = RecordingLayout::kSeriesCount - 1; s >= 0; --s)
-            series.append(s);
+    const QList<int> series = everySeries(times, true);
     RecordingWindow kept;
     for (const qint64 offset : {qint64(0), shift}) {
-        RecordingRequest request;
-        request.series = series;
-        request.from = from + offset;
-        request.to = to + offset;
-        request.pixels = pixels;
+        const RecordingRequest asked = request(series, from + offset, to + offset, pixels);
         RecordingWindow want;
-        QVERIFY(inRam.view()->fetch(request, want));
+        QVERIFY(inRam.view()->fetch(asked, want));
         // One answer for both fetches, as a page keeps it.
-        QVERIFY(onFile.view()->fetch(request, kept));
+        QVERIFY(onFile.view()->fetch(asked, kept));
         QCOMPARE(kept.level, want.level);
         QCOMPARE(kept.curves.size(), want.curves.size());
         for (qsizetype k = 0; k < want.curves.size(); ++k) {
