@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -347,9 +346,11 @@ void SamplePyramid::readL2(qint64 from, qint64 to, QList<PyramidBucket>& out) co
     for (qint64 p = 0; p < n; ++p) {
         const float* values = m_l2Values.constData() + (start + p) * size;
         const quint16* positions = withRows ? m_l2Positions.constData() + (start + p) * size : nullptr;
-        for (int c = 0; c < m_width; ++c)
-            out[p * m_width + c] = PyramidBucket{values[2 * c], values[2 * c + 1], positions ? rowOf(positions[2 * c]) : 0,
-                                                 positions ? rowOf(positions[2 * c + 1]) : 0};
+        for (int c = 0; c < m_width; ++c) {
+            const qint64 lowAt = positions ? rowOf(positions[2 * c]) : 0;
+            const qint64 highAt = positions ? rowOf(positions[2 * c + 1]) : 0;
+            out[p * m_width + c] = PyramidBucket{values[2 * c], values[2 * c + 1], lowAt, highAt};
+        }
     }
 }
 

@@ -101,7 +101,8 @@ int showRecording(const QString& path, qint64 samples, int runs)
         double worst = 0;
         for (int r = 0; r <= runs; ++r) {
             // The memory that evicted the caches is given back before the peak is counted again.
-            const LvrtChartBench::Redraw drawn = LvrtChartBench::redraw(page, from + r, to + r, true, PeakMemory::reset);
+            const LvrtChartBench::Redraw drawn =
+                LvrtChartBench::redraw(page, from + r, to + r, true, PeakMemory::reset);
             const double fetch = drawn.fetch;
             const double draw = drawn.draw;
             peak = std::max(peak, PeakMemory::peakMiB());
@@ -185,7 +186,8 @@ int main(int argc, char** argv)
         const int i = int(args.indexOf(name));
         return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
     };
-    const int runs = std::max(1, value(QStringLiteral("--runs")).isEmpty() ? 5 : value(QStringLiteral("--runs")).toInt());
+    const QString runsText = value(QStringLiteral("--runs"));
+    const int runs = std::max(1, runsText.isEmpty() ? 5 : runsText.toInt());
     // The children: one writes a recording, one shows it.
     if (args.contains(QStringLiteral("--write"))) {
         if (!LongRecording::write(value(QStringLiteral("--write")), value(QStringLiteral("--samples")).toLongLong(),
@@ -242,8 +244,8 @@ int main(int argc, char** argv)
         lengths.push_back(length);
     }
 
-    std::printf("\n%-8s | %-8s | %-10s | %-30s | %-14s | %s\n", "length", "level 1", "file", "slowest window (fetch + draw)",
-                "peak memory", "load (1, 5, 15 min) before -> after");
+    std::printf("\n%-8s | %-8s | %-10s | %-30s | %-14s | %s\n", "length", "level 1", "file",
+                "slowest window (fetch + draw)", "peak memory", "load (1, 5, 15 min) before -> after");
     bool windowsMet = true;
     bool memoryMet = true;
     for (const Length& l : lengths) {

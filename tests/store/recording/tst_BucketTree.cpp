@@ -85,25 +85,29 @@ void TestBucketTree::columnsAsBucketByBucket_data()
     QTest::addColumn<double>("before"); // the chart's range starts this many buckets before the window's first
     QTest::addColumn<double>("after");  // and ends this many after its last
     QTest::addColumn<qint64>("flatFrom"); // the values' ramp flat from this bucket on (-1: random values)
-    QTest::newRow("a tier, the whole level") << qint64(400) << qint64(0) << qint64(400) << 3 << 0.0 << 0.0 << qint64(-1);
-    QTest::newRow("two tiers, off their nodes") << qint64(5000) << qint64(17) << qint64(4700) << 7 << 0.5 << -3.0 << qint64(-1);
-    QTest::newRow("five tiers, a day's columns") << qint64(200000) << qint64(1234) << qint64(197000) << 792 << 0.0
-                                                 << 0.0 << qint64(-1);
-    QTest::newRow("five tiers, few columns") << qint64(200000) << qint64(0) << qint64(200000) << 2 << 0.0 << 0.0 << qint64(-1);
-    QTest::newRow("a column of all buckets") << qint64(70000) << qint64(3) << qint64(69990) << 1 << 0.0 << 0.0 << qint64(-1);
-    QTest::newRow("keys before and after the chart") << qint64(30000) << qint64(100) << qint64(29000) << 50 << -400.0
-                                                     << -700.0 << qint64(-1);
-    QTest::newRow("a chart wider than the window") << qint64(30000) << qint64(4096) << qint64(20000) << 90 << 3000.0
-                                                   << 5000.0 << qint64(-1);
-    QTest::newRow("the level's last buckets, no whole node") << qint64(65545) << qint64(65536) << qint64(9) << 2
-                                                             << 0.0 << 0.0 << qint64(-1);
+    const qint64 kRandom = -1;
+    QTest::newRow("a tier, the whole level") << qint64(400) << qint64(0) << qint64(400) << 3 << 0.0 << 0.0 << kRandom;
+    QTest::newRow("two tiers, off their nodes")
+        << qint64(5000) << qint64(17) << qint64(4700) << 7 << 0.5 << -3.0 << kRandom;
+    QTest::newRow("five tiers, a day's columns")
+        << qint64(200000) << qint64(1234) << qint64(197000) << 792 << 0.0 << 0.0 << kRandom;
+    QTest::newRow("five tiers, few columns")
+        << qint64(200000) << qint64(0) << qint64(200000) << 2 << 0.0 << 0.0 << kRandom;
+    QTest::newRow("a column of all buckets") << qint64(70000) << qint64(3) << qint64(69990) << 1 << 0.0 << 0.0 << kRandom;
+    QTest::newRow("keys before and after the chart")
+        << qint64(30000) << qint64(100) << qint64(29000) << 50 << -400.0 << -700.0 << kRandom;
+    QTest::newRow("a chart wider than the window")
+        << qint64(30000) << qint64(4096) << qint64(20000) << 90 << 3000.0 << 5000.0 << kRandom;
+    QTest::newRow("the level's last buckets, no whole node")
+        << qint64(65545) << qint64(65536) << qint64(9) << 2 << 0.0 << 0.0 << kRandom;
     // The first of the ties lies in the nodes at the column's right edge, more of them in its last
     // buckets.
-    QTest::newRow("ties from the right edge's nodes on") << qint64(5000) << qint64(0) << qint64(4005) << 1 << 0.0
-                                                         << 0.0 << qint64(3900);
-    QTest::newRow("ties from the left edge's buckets on") << qint64(5000) << qint64(3) << qint64(4000) << 1 << 0.0
-                                                          << 0.0 << qint64(10);
-    QTest::newRow("past the last whole node") << qint64(65545) << qint64(60000) << qint64(5545) << 5 << 0.0 << 0.0 << qint64(-1);
+    QTest::newRow("ties from the right edge's nodes on")
+        << qint64(5000) << qint64(0) << qint64(4005) << 1 << 0.0 << 0.0 << qint64(3900);
+    QTest::newRow("ties from the left edge's buckets on")
+        << qint64(5000) << qint64(3) << qint64(4000) << 1 << 0.0 << 0.0 << qint64(10);
+    QTest::newRow("past the last whole node")
+        << qint64(65545) << qint64(60000) << qint64(5545) << 5 << 0.0 << 0.0 << kRandom;
 }
 
 void TestBucketTree::columnsAsBucketByBucket()
