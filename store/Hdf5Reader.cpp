@@ -19,8 +19,9 @@
 namespace {
 
 // Sane limits on what a recording holds, above the bounds its file size sets: a year of samples
-// in each of the six rows of a sample dataset; a pyramid cache level within the 4 GiB the import
-// keeps in memory; the frequency curve and the event table far beyond any real run.
+// in each of the six rows of a sample dataset; a pyramid cache level read whole within 4 GiB (far
+// beyond what the import keeps of it in memory); the frequency curve and the event table far beyond
+// any real run.
 constexpr qint64 kMaxSampleElements = 6LL * 366 * 24 * 3600 * 12800;
 constexpr qint64 kMaxCacheElements = qint64(1) << 30;
 constexpr qint64 kMaxFrequencyElements = qint64(1) << 28;

@@ -13,9 +13,9 @@ struct PqEvent;
 
 // Read side of a recording file: sample windows, frequency, pyramid cache and events. Opens
 // with single-writer/multiple-reader access when it can, so a file still being written by
-// another process can be read up to its writer's last flush. A reader belongs to the thread
-// that made it; its HDF5 calls take the file's mutex, shared with a writer of the same file
-// in this process.
+// another process can be read up to its writer's last flush. A reader serves one thread at a
+// time (the store's reader is kept under a lock of its own); its HDF5 calls take the file's mutex,
+// shared with a writer of the same file in this process.
 class Hdf5Reader
 {
 public:
