@@ -456,6 +456,10 @@ void LvrtStoreWorker::L1Cap()
     if (bytes <= m_l1RamBudget)
         return;
     flushCacheIncrement();
+    // Released, level 1 is read from the file's cache: only once the cache holds every point
+    // (a failed increment keeps it in RAM until one succeeds).
+    if (m_cacheMarks[0] < m_rawPyr->l1Count() || m_cacheMarks[2] < m_rmsPyr->l1Count())
+        return;
     m_rawPyr->releaseL1();
     m_rmsPyr->releaseL1();
     qWarning() << "[L1Cap] L1 驻留 RAM 超预算，已溢出不驻留 RAM（改按需从 HDF5 切片读取）"
@@ -488,7 +492,7 @@ void LvrtStoreWorker::stopRecording()
                 closeOpenLiveEvents();
                 found = events();
             } else {
-                found = detectPqEvents(m_rawPyr.get(), m_rmsPyr.get(), &m_captureConfig);
+                found = detectPqEvents(m_rawPyr.get(), m_rmsPyr.get(), &m_captureConfig, this);
             }
             stampEpoch(found);
             setEvents(found);

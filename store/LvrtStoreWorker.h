@@ -15,6 +15,7 @@
 
 class Hdf5Reader;
 class Hdf5Writer;
+class LevelReader;
 class RecordingView;
 class SamplePyramid;
 struct PowerResult;
@@ -148,8 +149,9 @@ private:
 
     // Live scan.
     void liveEventScan();
-    void initialiseLiveScan(int level, qint64 count, qint64 factor, qint64 rawCount, qint64 rawFactor);
-    void runRmsTrackers(qint64 from, qint64 to, int level, bool silent);
+    void initialiseLiveScan(LevelReader& rms, int level, qint64 count, qint64 factor, qint64 rawCount,
+                            qint64 rawFactor);
+    void runRmsTrackers(LevelReader& rms, qint64 from, qint64 to, int level, bool silent);
     void runRawTrackers(qint64 from, qint64 to, bool silent);
     void publishLiveEvents();
     void closeOpenLiveEvents();
@@ -180,9 +182,6 @@ private:
     int m_blocksSinceScan = 0;
     bool m_liveInitialised = false;
     bool m_liveLevelIsL1 = false;
-    QList<double> m_voltageBaselines;
-    QList<double> m_currentBaselines;
-    QList<double> m_rawBaselines;
     QList<EventTrackerSet> m_rmsTrackers;  // 0..5 voltages, 6..11 currents
     QList<EventTrackerSet> m_rawTrackers;  // raw voltages
     qint64 m_rmsScanPos = 0;

@@ -3,6 +3,7 @@
 #include "store/BucketTree.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/LevelEnvelope.h"
+#include "store/LevelReader.h"
 #include "store/RecordingLayout.h"
 #include "store/RecordingRequest.h"
 #include "store/RecordingWindow.h"
@@ -84,6 +85,7 @@ int rowWidth(RecordingView::RowKind kind)
 RecordingView::RecordingView(LvrtStoreWorker* store, QObject* parent)
     : QObject(parent)
     , m_store(store)
+    , m_keptPoints{Level1OnFile(store), Level1OnFile(store)}
 {
 }
 
@@ -137,15 +139,11 @@ bool RecordingView::readRawLevel1(int column, qint64 from, qint64 to, QList<floa
     SamplePyramid::LevelWindow points;
     if (!pyr->levelWindow(1, from, to, points))
         return false;
-    const qint64 i0 = points.first;
-    const qint64 i1 = points.end;
+    // The file's points with a reader of their own: the chart's stay kept.
+    const bool file = !pyr->isL1Resident();
     QList<float> pairs;
-    bool file = false;
-    if (!pyr->readLevelColumns(1, i0, i1, {column}, pairs, nullptr)) {
-        file = true;
-        if (!readLevel1FromFile(RawRows, {column}, i0, i1, pairs))
-            return false;
-    }
+    if (!LevelReader(pyr, m_store).readLevelColumns(1, points.first, points.end, {column}, pairs))
+        return false;
     // A raw point gives its mean twice.
     values.reserve(pairs.size() / 2);
     for (qsizetype p = 0; p + 1 < pairs.size(); p += 2)
@@ -391,31 +389,8 @@ void RecordingView::forgetKeptRows()
     m_kept[1] = KeptRows();
     for (int k = 0; k < 2; ++k) {
         QMutexLocker pointsLocker(&m_keptPointsLock[k]);
-        m_keptPoints[k] = KeptPoints();
+        m_keptPoints[k].forget();
     }
-}
-
-bool RecordingView::readLevel1FromFile(RowKind kind, const Columns& columns, qint64 from, qint64 to,
-                                       QList<float>& values) const
-{
-    values.clear();
-    QList<float> rows;
-    const bool raw = kind == RawRows;
-    const int width = raw ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsL1RowWidth;
-    const bool read = raw ? m_store->readRawL1FromHdf5(from, to, rows) : m_store->readRmsL1FromHdf5(from, to, rows);
-    const qint64 n = to - from;
-    if (!read || rows.size() < n * width)
-        return false;
-    const qsizetype nc = columns.size();
-    values.resize(n * nc * 2);
-    for (qint64 p = 0; p < n; ++p) {
-        for (qsizetype k = 0; k < nc; ++k) {
-            const int c = columns[k];
-            values[(p * nc + k) * 2] = raw ? rows[p * width + c] : rows[p * width + 2 * c];
-            values[(p * nc + k) * 2 + 1] = raw ? rows[p * width + c] : rows[p * width + 2 * c + 1];
-        }
-    }
-    return true;
 }
 
 bool RecordingView::fetchLevel(RowKind kind, int level, const Columns& columns, const RecordingRequest& request,
@@ -508,77 +483,13 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const Columns& columns, 
         return false;
     const int k = kind == RawRows ? 0 : 1;
     QMutexLocker keptLocker(&m_keptPointsLock[k]);
+    // Points a little beyond the window are read with it, so that a redraw after a small pan or a
+    // drag finds them kept.
     SamplePyramid::LevelPoints points;
-    if (!keptPoints(kind, i0, i1, points))
+    if (!m_keptPoints[k].points(*pyr, i0, i1, (i1 - i0) / 8, kind == RmsRows, points))
         return false;
     reduce(points, columns);
     return true;
-}
-
-bool RecordingView::keptPoints(RowKind kind, qint64 from, qint64 to, SamplePyramid::LevelPoints& out) const
-{
-    const SamplePyramid* pyr = pyramid(kind);
-    const bool raw = kind == RawRows;
-    const qsizetype size = raw ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsL1RowWidth;
-    KeptPoints& kept = m_keptPoints[raw ? 0 : 1];
-    // The points before onFile are in the file's cache, where they stay as written; while a
-    // recording goes on, the newer ones wait in the pyramid's staging area. A store thread that
-    // writes staged points to the file between the two reads below moves onFile on: then once more.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const qint64 onFile = pyr->l1StagedFrom();
-        const qint64 fileTo = std::min(to, onFile);
-        if (from < fileTo && !(kept.from <= from && fileTo <= kept.to)) {
-            // Points a little beyond the window are read with it, so that a redraw after a small
-            // pan or a drag finds them kept; the file keeps them in chunks, each read whole for any
-            // of its points: the margin of an eighth of the window reaches to the chunks' ends.
-            const qint64 margin = (to - from) / 8;
-            const qint64 chunk = RecordingLayout::kCacheChunkRows;
-            const qint64 first = std::max<qint64>(0, from - margin) / chunk * chunk;
-            const qint64 end = std::max(fileTo, std::min(onFile, (to + margin + chunk - 1) / chunk * chunk));
-            kept = KeptPoints();
-            QList<float> values;
-            QList<qint64> rows;
-            const bool read = raw ? m_store->readRawL1FromHdf5(first, end, values)
-                                  : m_store->readRmsL1FromHdf5(first, end, values)
-                                        && m_store->readRmsL1PositionsFromHdf5(first, end, rows);
-            if (!read || values.size() < (end - first) * size || (!raw && rows.size() < (end - first) * size))
-                return false;
-            if (!raw) {
-                kept.positions.resize((end - first) * size);
-                pyr->positionsInPoints(first, end - first, rows.constData(), kept.positions.data());
-            }
-            kept.values = std::move(values);
-            kept.from = first;
-            kept.to = end;
-        }
-        out = SamplePyramid::LevelPoints();
-        out.stride = size;
-        out.columnStride = raw ? 1 : 2;
-        out.highShift = raw ? 0 : 1;
-        out.count = to - from;
-        if (to <= onFile) {
-            out.values = kept.values.constData() + (from - kept.from) * size;
-            out.positions = raw ? nullptr : kept.positions.constData() + (from - kept.from) * size;
-            return true;
-        }
-        // The window reaches the staged points: the ones from the file and those, one after the other.
-        const qint64 fromFile = std::max<qint64>(0, fileTo - from);
-        kept.joined.resize((to - from) * size);
-        kept.joinedPositions.resize(raw ? 0 : (to - from) * size);
-        if (fromFile > 0) {
-            std::copy_n(kept.values.constData() + (from - kept.from) * size, fromFile * size, kept.joined.data());
-            if (!raw)
-                std::copy_n(kept.positions.constData() + (from - kept.from) * size, fromFile * size,
-                            kept.joinedPositions.data());
-        }
-        if (!pyr->readStagedL1(from + fromFile, to, kept.joined.data() + fromFile * size,
-                               raw ? nullptr : kept.joinedPositions.data() + fromFile * size))
-            continue;
-        out.values = kept.joined.constData();
-        out.positions = raw ? nullptr : kept.joinedPositions.constData();
-        return true;
-    }
-    return false;
 }
 
 void RecordingView::notify(quint64 totalSamples)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Level1OnFile.h"
 #include "store/RecordingLayout.h"
 #include "store/SamplePyramid.h"
 
@@ -90,13 +91,6 @@ private:
                    Curves& curves) const;
     bool fetchLevel(RowKind kind, int level, const Columns& columns, const RecordingRequest& request,
                     qint64 from, qint64 to, Curves& curves) const;
-    bool readLevel1FromFile(RowKind kind, const Columns& columns, qint64 from, qint64 to, QList<float>& values) const;
-    // Level-1 points [from, to) of a pyramid that keeps its level 1 in the file's cache, laid out as
-    // the pyramid keeps them in RAM (with the rows of the rms extremes): from the points last read
-    // of that kind when they reach, else read with a margin around them; the newest ones of a
-    // recording from the pyramid's staging area. The caller holds the kind's m_keptPointsLock; the
-    // points hold until the next call.
-    bool keptPoints(RowKind kind, qint64 from, qint64 to, SamplePyramid::LevelPoints& out) const;
     // Full-rate rows [from, to) of the file, from the rows last read of that kind as far as they
     // reach (a redraw of the same window, a small pan), the rest read; null when a read fails.
     // The caller holds m_keptLock; the pointer holds until the next call.
@@ -109,23 +103,13 @@ private:
         qint64 to = 0;
         std::vector<float> rows;
     };
-    // Level-1 points [from, to) read from the file, for later windows too; joined: a window's points
-    // from them and from the staging area.
-    struct KeptPoints
-    {
-        qint64 from = 0;
-        qint64 to = 0;
-        QList<float> values;
-        QList<quint16> positions;
-        QList<float> joined;
-        QList<quint16> joinedPositions;
-    };
 
     LvrtStoreWorker* m_store = nullptr;
     mutable QMutex m_keptLock;
     mutable KeptRows m_kept[2]; // raw, rms
+    // The level-1 points a window last read from the file, for each kind of row (raw, rms).
     mutable QMutex m_keptPointsLock[2];
-    mutable KeptPoints m_keptPoints[2];
+    mutable Level1OnFile m_keptPoints[2];
     QElapsedTimer m_sinceNotify;
     quint64 m_announced = 0;
 };

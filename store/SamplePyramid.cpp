@@ -495,10 +495,10 @@ PyramidExtent SamplePyramid::extent() const
     return PyramidExtent{m_totalRows, m_l0Count, m_l1Count, m_l2Count, m_l1Resident};
 }
 
-bool SamplePyramid::envelopeLevel(EnvelopeLevel& out) const
+bool SamplePyramid::envelopeLevel(EnvelopeLevel& out, bool level1OnFile) const
 {
     QMutexLocker locker(&m_mutex);
-    const bool l1 = m_l1Resident && m_l1Count >= 1;
+    const bool l1 = (m_l1Resident || level1OnFile) && m_l1Count >= 1;
     out.level = l1 ? 1 : 2;
     out.count = l1 ? m_l1Count : m_l2Count;
     out.factor = l1 ? m_l1Factor : m_l2Factor;
@@ -768,45 +768,4 @@ bool SamplePyramid::readEnvelope(int channel, int level, qint64 from, qint64 to,
         maxs[p] = buckets[p * width + channel].max;
     }
     return true;
-}
-
-double SamplePyramid::channelMedian(int channel) const
-{
-    if (channel < 0 || channel >= m_width)
-        return 0.0;
-    int level = 2;
-    qint64 n = 0;
-    qint64 chunk = 50000;
-    {
-        QMutexLocker locker(&m_mutex);
-        if (m_l1Resident && m_l1Count > 0) {
-            level = 1;
-            n = m_l1Count;
-            chunk = 200000;
-        } else {
-            n = m_l2Count;
-        }
-    }
-    if (n <= 0)
-        return 0.0;
-    const qint64 step = n < 100000 ? 1 : n / 50000;
-
-    QList<double> mids;
-    QList<float> mins;
-    QList<float> maxs;
-    for (qint64 start = 0; start < n; start += chunk) {
-        if (!readEnvelope(channel, level, start, std::min(start + chunk, n), mins, maxs))
-            continue;
-        for (qsizetype k = 0; k < mins.size(); k += step) {
-            const double mid = (double(mins[k]) + double(maxs[k])) * 0.5;
-            // Non-finite midpoints (the first RMS points of a recording are NaN) take no
-            // part: NaN would break the ordering of the sort.
-            if (std::isfinite(mid))
-                mids.append(mid);
-        }
-    }
-    if (mids.isEmpty())
-        return 0.0;
-    std::sort(mids.begin(), mids.end());
-    return mids[mids.size() / 2];
 }

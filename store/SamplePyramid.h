@@ -24,9 +24,9 @@ class SamplePyramid
 public:
     enum Kind { Raw = 0, Rms = 1 };
 
-    // The finest level that holds the envelope of the whole recording in RAM (1 while level 1 is
-    // resident and not empty, else 2), taken under one lock: its factor, its count and the index of
-    // the recording bucket its first entry stands for.
+    // The finest level that holds the envelope of the whole recording (1 while level 1 is resident,
+    // or kept in the file for a reader that reads it there, and not empty, else 2), taken under one
+    // lock: its factor, its count and the index of the recording bucket its first entry stands for.
     struct EnvelopeLevel
     {
         int level = 0;
@@ -98,8 +98,9 @@ public:
 
     quint64 totalRows() const;
     PyramidExtent extent() const;
-    // False when that level holds nothing yet.
-    bool envelopeLevel(EnvelopeLevel& out) const;
+    // False when that level holds nothing yet (out then names it, with its count 0). level1OnFile:
+    // the caller reads a level 1 released from RAM in the file (LevelReader).
+    bool envelopeLevel(EnvelopeLevel& out, bool level1OnFile = false) const;
     qint64 l1Count() const;
     qint64 l2Count() const;
     bool isL1Resident() const;
@@ -135,7 +136,6 @@ public:
     bool readChannelRange(int channel, qint64 from, qint64 to, QList<double>& out, int step) const;
     bool readEnvelope(int channel, int level, qint64 from, qint64 to, QList<float>& mins,
                       QList<float>& maxs) const;
-    double channelMedian(int channel) const;
 
     QMutex& mutex() const { return m_mutex; }
 

@@ -4,7 +4,9 @@
 #include "store/Hdf5Reader.h"
 #include "store/Hdf5Writer.h"
 #include "store/LvrtStoreThread.h"
+#include "store/LevelReader.h"
 #include "store/LvrtStoreWorker.h"
+#include "store/PqEventDetection.h"
 #include "store/PyramidBucket.h"
 #include "store/RecordingExtents.h"
 #include "store/SamplePyramid.h"
@@ -165,6 +167,70 @@ qint64 objectHeaderAddress(const QString& path, const char* name)
     return ok ? qint64(info.addr) : -1;
 }
 
+// One line per event, every field the store detects.
+QStringList describe(const QList<PqEvent>& events)
+{
+    QStringList out;
+    for (const PqEvent& e : events)
+        out << QStringLiteral("type=%1 mask=%2 samples=%3..%4 %5 ms magnitude=%6 deviation=%7 severity=%8 at %9 ms")
+                   .arg(e.type)
+                   .arg(e.channelMask)
+                   .arg(e.startSample)
+                   .arg(e.endSample)
+                   .arg(e.durationMs, 0, 'g', 17)
+                   .arg(e.magnitude, 0, 'g', 17)
+                   .arg(e.deviationPct, 0, 'g', 17)
+                   .arg(e.severity)
+                   .arg(e.startMs, 0, 'g', 17);
+    return out;
+}
+
+// Dips of a 20 s recording (4000 blocks) whose edges lie inside level-2 buckets: the second spans
+// block 1500, the third lies in the staging area of a level 1 released there until the cache
+// increment of block 2000, the fourth until the stop, when the last is still open.
+SyntheticBlocks twentySecondsOfDips()
+{
+    SyntheticBlocks gen;
+    gen.dips = {{38500, 45000}, {94000, 99500}, {110000, 125000}, {150000, 160000}, {250000, 256000}};
+    return gen;
+}
+
+// A live recording of gen, blocks [0, blocks): what the live scan published (with it on), the
+// events at the stop and those of a full pass after it. releaseAt > 0: from that block on level 1
+// may take no RAM, so that the store releases it there.
+struct LiveRun
+{
+    QStringList published;
+    QStringList atStop;
+    QStringList fullPass;
+    bool released = false;
+};
+
+LiveRun recordLive(const QString& path, const SyntheticBlocks& gen, qint64 blocks, qint64 releaseAt, bool liveScan)
+{
+    LiveRun run;
+    LvrtStoreWorker w;
+    QSignalSpy live(&w, &LvrtStoreWorker::liveEventsAppended);
+    if (!w.StoreInit(path, 6, 12800))
+        return run;
+    w.setLiveEventScan(liveScan);
+    feed(w, gen, 0, releaseAt > 0 ? releaseAt : blocks);
+    if (releaseAt > 0) {
+        w.setL1RamBudget(0);
+        feed(w, gen, releaseAt, blocks);
+    }
+    run.released = !w.rawPyramid()->isL1Resident() && !w.rmsPyramid()->isL1Resident();
+    w.stopRecording();
+    QList<PqEvent> published;
+    for (const QList<QVariant>& args : std::as_const(live))
+        published += args.at(0).value<QList<PqEvent>>();
+    run.published = describe(published);
+    run.atStop = describe(w.events());
+    w.detectEventsAsync();
+    run.fullPass = describe(w.events());
+    return run;
+}
+
 } // namespace
 
 class TestLvrtStoreWorker : public QObject
@@ -193,7 +259,9 @@ private slots:
     void failedCacheIncrementWritesNoRowTwice();
     void liveScanPublishesEachEventOnce();
     void liveScanOffLeavesFullPass();
-    void liveScanRebuildsOnLevelTwo();
+    void liveScanKeepsToLevelOneAcrossItsRelease_data();
+    void liveScanKeepsToLevelOneAcrossItsRelease();
+    void importedEventsDoNotDependOnWhereLevelOneIs();
     void detectEventsAsyncWithCaptureOff();
     void storeThreadRunsWorker();
 
@@ -778,29 +846,56 @@ void TestLvrtStoreWorker::liveScanOffLeavesFullPass()
     QCOMPARE(events[0].endSample, qint64(40320));
 }
 
-void TestLvrtStoreWorker::liveScanRebuildsOnLevelTwo()
+void TestLvrtStoreWorker::liveScanKeepsToLevelOneAcrossItsRelease_data()
 {
-    SyntheticBlocks gen;
-    // The first dip is published on level 1. Level 1 is then released; the next scan rebuilds
-    // on level 2 silently (the second dip closes during that rescan and is not published), and
-    // the third dip comes from level 2, on its 1280-sample buckets.
-    gen.dips = {{14080, 16640}, {30000, 33000}, {40000, 42000}};
-    LvrtStoreWorker w;
-    QSignalSpy live(&w, &LvrtStoreWorker::liveEventsAppended);
-    QVERIFY(w.StoreInit(m_dir + "/live-level.h5", 6, 12800));
-    w.setLiveEventScan(true);
-    feed(w, gen, 0, 400);
-    QCOMPARE(live.size(), 1);
-    QCOMPARE(live.last().at(0).value<QList<PqEvent>>().at(0).startSample, qint64(14080));
-    w.rmsPyramid()->releaseL1();
-    feed(w, gen, 400, 800);
-    QCOMPARE(live.size(), 2);
-    const PqEvent third = live.last().at(0).value<QList<PqEvent>>().at(0);
-    QCOMPARE(third.startSample, qint64(31 * 1280));
-    QCOMPARE(third.endSample, qint64(33 * 1280));
-    QCOMPARE(w.events().size(), 2);
-    w.setLiveEventScan(false);
-    w.stopRecording();
+    QTest::addColumn<bool>("liveScan");
+    QTest::newRow("live scan, closed at the stop") << true;
+    QTest::newRow("full pass at the stop") << false;
+}
+
+void TestLvrtStoreWorker::liveScanKeepsToLevelOneAcrossItsRelease()
+{
+    QFETCH(bool, liveScan);
+    const SyntheticBlocks gen = twentySecondsOfDips();
+    const LiveRun inRam = recordLive(m_dir + "/release-ram.h5", gen, 4000, 0, liveScan);
+    const LiveRun released = recordLive(m_dir + "/release-file.h5", gen, 4000, 1500, liveScan);
+    QVERIFY(!inRam.released);
+    QVERIFY(released.released);
+    QCOMPARE(inRam.atStop.size(), 5);
+    // On level 1 a dip's edges are those of its 10 ms points, not of its 100 ms buckets.
+    QVERIFY2(inRam.atStop[1].contains("samples=93952..99584"), qPrintable(inRam.atStop[1]));
+    QCOMPARE(released.published, inRam.published);
+    QCOMPARE(released.atStop, inRam.atStop);
+    QCOMPARE(released.fullPass, inRam.fullPass);
+    QCOMPARE(inRam.published.size(), liveScan ? 4 : 0);
+}
+
+void TestLvrtStoreWorker::importedEventsDoNotDependOnWhereLevelOneIs()
+{
+    const QString path = m_dir + "/levels.h5";
+    const LiveRun recorded = recordLive(path, twentySecondsOfDips(), 4000, 0, false);
+    QCOMPARE(recorded.atStop.size(), 5);
+
+    LvrtStoreWorker inRam;
+    LvrtStoreWorker onFile;
+    onFile.setL1RamBudget(0);
+    QVERIFY(inRam.importFromH5(path));
+    QVERIFY(onFile.importFromH5(path));
+    QVERIFY(inRam.rmsPyramid()->isL1Resident());
+    QVERIFY(!onFile.rmsPyramid()->isL1Resident());
+    QCOMPARE(describe(onFile.events()), recorded.atStop);  // as stored
+
+    inRam.detectEventsAsync();
+    onFile.detectEventsAsync();
+    QCOMPARE(describe(inRam.events()), recorded.fullPass);
+    QCOMPARE(describe(onFile.events()), recorded.fullPass);
+    // The channels' baselines, which an export gives as their nominal values.
+    const QList<int> columns{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    QCOMPARE(LevelReader(onFile.rmsPyramid(), &onFile).channelMedians(columns),
+             LevelReader(inRam.rmsPyramid(), &inRam).channelMedians(columns));
+    // Without the file the pass falls to level 2, whose 100 ms buckets move the dips' edges.
+    const PqCaptureConfig config = onFile.captureConfig();
+    QVERIFY(describe(detectPqEvents(onFile.rawPyramid(), onFile.rmsPyramid(), &config)) != recorded.fullPass);
 }
 
 void TestLvrtStoreWorker::detectEventsAsyncWithCaptureOff()
