@@ -90,8 +90,8 @@ public:
     quint64 storeTotal() const { return m_storeTotal; }
     bool isWritingFile() const;
 
-    // The budget of level 1 in place of kL1RamBudget, for the recordings started or imported from
-    // now on (tests and benchmarks of recordings too short to reach it).
+    // The budget of level 1 in place of kL1RamBudget, for the recordings imported from now on and
+    // the one under way from its next block (tests and benchmarks of recordings too short to reach it).
     void setL1RamBudget(qint64 bytes) { m_l1RamBudget = bytes; }
     qint64 l1RamBudget() const { return m_l1RamBudget; }
 
