@@ -365,8 +365,12 @@ bool Hdf5Reader::readCacheL2(QList<float>& rawL2, QList<float>& rmsL2, qint64& r
     ok = readWhole(group, "rms_l2", H5T_NATIVE_FLOAT, rmsL2, rmsL2Rows) && ok;
     rawL1Rows = firstDimension(group, "raw_l1");
     rmsL1Rows = firstDimension(group, "rms_l1");
+    // As for a cache read whole: positions for every rms point, or the cache is rebuilt.
+    const bool consistent = firstDimension(group, "rms_l1_idx") == rmsL1Rows;
+    if (!consistent)
+        qWarning() << "[Cache] rms_l1_idx 点数与 rms_l1 不一致，回退重建";
     H5Gclose(group);
-    ok = ok && rawL1Rows > 0 && rawL2Rows > 0 && rmsL1Rows > 0 && rmsL2Rows > 0;
+    ok = ok && consistent && rawL1Rows > 0 && rawL2Rows > 0 && rmsL1Rows > 0 && rmsL2Rows > 0;
     if (!ok)
         qDebug() << "[Cache] L2/L1 缓存数据集不完整，回退重建";
     return ok;

@@ -212,12 +212,11 @@ void LvrtStoreWorker::repairCacheToH5(const QString& path, bool allowSaveAs)
         emit repairFinished(false, tr("No data loaded"), QString(), false);
         return;
     }
-    if (!m_rawPyr->isL1Resident() || !m_rmsPyr->isL1Resident()) {
-        emit repairFinished(false, tr("L1 not resident in RAM (large file) – cache not rewritten"), QString(), false);
-        return;
-    }
-    // The file is opened for writing: not while it is held open for reading.
+    // The file is opened for writing: not while it is held open for reading, nor read by a view
+    // meanwhile (a level 1 kept out of RAM is read from this cache, which the repair rewrites).
+    QWriteLocker replacing(&m_replaceLock);
     closeFileReader();
+    m_view->forgetKeptRows();
     Hdf5Writer writer;
     if (!writer.openForRepair(path)) {
         emit repairFinished(false, tr("Cannot open file for writing: %1").arg(path), path, allowSaveAs);

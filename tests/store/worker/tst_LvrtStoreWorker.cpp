@@ -251,6 +251,7 @@ private slots:
     void sizesTheFileCannotHoldAreRefused_data();
     void sizesTheFileCannotHoldAreRefused();
     void repairWithoutData();
+    void repairWithLevelOneOnFile();
     void frequencySlice();
     void checkFile_data();
     void checkFile();
@@ -665,6 +666,54 @@ void TestLvrtStoreWorker::repairWithoutData()
     QVERIFY(!repaired.last().at(0).toBool());
     QCOMPARE(repaired.last().at(2).toString(), junk.fileName());
     QVERIFY(repaired.last().at(3).toBool());
+}
+
+void TestLvrtStoreWorker::repairWithLevelOneOnFile()
+{
+    const QString path = m_dir + "/repair-on-file.h5";
+    SyntheticBlocks gen;
+    gen.dips = {{25600, 28160}};
+    {
+        LvrtStoreWorker rec;
+        QVERIFY(rec.StoreInit(path, 6, 12800));
+        feed(rec, gen, 0, 1000);
+        rec.stopRecording();
+    }
+    LvrtStoreWorker inRam;
+    QVERIFY(inRam.importFromH5(path));
+    const PyramidImage raw = image(*inRam.rawPyramid());
+    const PyramidImage rms = image(*inRam.rmsPyramid());
+
+    // Level 1 left in the file is the file's cache: the repair copies it into the cache it writes.
+    LvrtStoreWorker onFile;
+    onFile.setL1RamBudget(0);
+    QVERIFY(onFile.importFromH5(path));
+    QVERIFY(!onFile.rmsPyramid()->isL1Resident());
+    QSignalSpy repaired(&onFile, &LvrtStoreWorker::repairFinished);
+    onFile.repairCacheToH5(path, true);
+    QCOMPARE(repaired.size(), 1);
+    QVERIFY2(repaired.last().at(0).toBool(), qPrintable(repaired.last().at(1).toString()));
+    QVERIFY(!hasLink(path, "cache_rewritten"));
+    QVERIFY(inRam.importFromH5(path));
+    QString where;
+    for (const auto& [before, pyr] : {std::pair{&raw, inRam.rawPyramid()}, std::pair{&rms, inRam.rmsPyramid()}}) {
+        const PyramidImage after = image(*pyr);
+        QCOMPARE(after.l1Count, before->l1Count);
+        QCOMPARE(after.l2Count, before->l2Count);
+        QVERIFY2(sameValues(after.l1, before->l1, &where), qPrintable("L1 " + where));
+        QVERIFY2(sameValues(after.l2, before->l2, &where), qPrintable("L2 " + where));
+        QCOMPARE(after.l1Positions, before->l1Positions);
+    }
+
+    // A cache whose level 1 does not hold the recording's points cannot give them: the repair
+    // fails and leaves the cache as it was.
+    QVERIFY(onFile.importFromH5(path));
+    QVERIFY(declareDataset(path, "cache/raw_l1", hsize_t(raw.l1Count - 5), 12, 1000, 12));
+    onFile.repairCacheToH5(path, true);
+    QCOMPARE(repaired.size(), 2);
+    QVERIFY(!repaired.last().at(0).toBool());
+    QVERIFY(hasLink(path, "cache/raw_l2") && hasLink(path, "cache/rms_l1_idx"));
+    QVERIFY(!hasLink(path, "cache_rewritten"));
 }
 
 void TestLvrtStoreWorker::frequencySlice()
