@@ -149,8 +149,7 @@ private:
 
     // Live scan.
     void liveEventScan();
-    void initialiseLiveScan(LevelReader& rms, int level, qint64 count, qint64 factor, qint64 rawCount,
-                            qint64 rawFactor);
+    void initialiseLiveScan(LevelReader& rms, int level, qint64 count, qint64 factor, qint64 rawCount);
     void runRmsTrackers(LevelReader& rms, qint64 from, qint64 to, int level, bool silent);
     void runRawTrackers(qint64 from, qint64 to, bool silent);
     void publishLiveEvents();

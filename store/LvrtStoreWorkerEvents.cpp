@@ -45,7 +45,6 @@ void LvrtStoreWorker::liveEventScan()
     LevelReader reader(m_rmsPyr.get(), this);
     const SamplePyramid::EnvelopeLevel rms = rmsScanLevel(reader);
     const qint64 rawCount = m_rawPyr->l2Count();
-    const qint64 rawFactor = m_rawPyr->l2Factor();
 
     if (m_liveInitialised && m_liveLevelIsL1 == (rms.level == 1)) {
         if (m_rmsScanPos < rms.count) {
@@ -59,28 +58,17 @@ void LvrtStoreWorker::liveEventScan()
         publishLiveEvents();
         return;
     }
-    initialiseLiveScan(reader, rms.level, rms.count, rms.factor, rawCount, rawFactor);
+    initialiseLiveScan(reader, rms.level, rms.count, rms.factor, rawCount);
 }
 
-void LvrtStoreWorker::initialiseLiveScan(LevelReader& rms, int level, qint64 count, qint64 factor, qint64 rawCount,
-                                         qint64 rawFactor)
+void LvrtStoreWorker::initialiseLiveScan(LevelReader& rms, int level, qint64 count, qint64 factor, qint64 rawCount)
 {
     // After a level change the open trackers are rebuilt from the whole recording without
     // keeping the events that close on the way (they belong to the old level's scans).
     const bool silent = m_liveInitialised;
 
     m_rmsTrackers = rmsTrackerSets(rms, m_captureConfig, factor);
-    QList<double> rawBaselines(6, 0.0);
-    double maxRaw = 0.0;
-    for (int k = 0; k < 6; ++k) {
-        rawBaselines[k] = rawPeakBaseline(*m_rawPyr, 2 * k, rawCount);
-        maxRaw = std::max(maxRaw, rawBaselines[k]);
-    }
-    m_rawTrackers = QList<EventTrackerSet>(6);
-    for (int k = 0; k < 6; ++k) {
-        if (rawBaselines[k] > 1e-9 && rawBaselines[k] >= 0.1 * maxRaw)
-            m_rawTrackers[k] = EventTrackerSet::forTransient(m_captureConfig, rawBaselines[k], k, rawFactor);
-    }
+    m_rawTrackers = rawTrackerSets(*m_rawPyr, m_captureConfig, rawCount);
 
     m_liveInitialised = true;
     m_liveLevelIsL1 = level == 1;

@@ -44,23 +44,12 @@ void detectRms(LevelReader& rms, const PqCaptureConfig& config, PqEventSink& sin
 void detectTransients(SamplePyramid& rawPyr, const PqCaptureConfig& config, PqEventSink& sink)
 {
     const qint64 count = rawPyr.l2Count();
-    const qint64 factor = rawPyr.l2Factor();
-    const int channels = rawPyr.width() > 13 ? 6 : rawPyr.width() / 2;
-    if (count <= 0 || channels <= 0)
+    if (count <= 0)
         return;
-    QList<double> baselines;
-    double maxBaseline = 0.0;
-    for (int k = 0; k < channels; ++k) {
-        baselines.append(rawPeakBaseline(rawPyr, 2 * k, count));
-        maxBaseline = std::max(maxBaseline, baselines.last());
-    }
-    for (int k = 0; k < channels; ++k) {
-        const double baseline = baselines[k];
-        if (baseline <= 1e-9 || baseline < 0.1 * maxBaseline)
-            continue;
-        EventTrackerSet set = EventTrackerSet::forTransient(config, baseline, k, factor);
-        if (!set.isEmpty())
-            scanRawColumn(rawPyr, 2 * k, count, set, sink);
+    QList<EventTrackerSet> sets = rawTrackerSets(rawPyr, config, count);
+    for (qsizetype k = 0; k < sets.size(); ++k) {
+        if (!sets[k].isEmpty())
+            scanRawColumn(rawPyr, int(2 * k), count, sets[k], sink);
     }
 }
 } // namespace
@@ -84,6 +73,24 @@ QList<EventTrackerSet> rmsTrackerSets(LevelReader& rms, const PqCaptureConfig& c
             continue;
         sets[c] = c < 6 ? EventTrackerSet::forVoltage(config, baseline, c, factor)
                         : EventTrackerSet::forCurrent(config, baseline, c, factor);
+    }
+    return sets;
+}
+
+QList<EventTrackerSet> rawTrackerSets(const SamplePyramid& rawPyr, const PqCaptureConfig& config, qint64 count)
+{
+    const int channels = rawPyr.width() > 13 ? 6 : rawPyr.width() / 2;
+    QList<double> baselines;
+    double maxBaseline = 0.0;
+    for (int k = 0; k < channels; ++k) {
+        baselines.append(rawPeakBaseline(rawPyr, 2 * k, count));
+        maxBaseline = std::max(maxBaseline, baselines.last());
+    }
+    QList<EventTrackerSet> sets(std::max(channels, 0));
+    for (int k = 0; k < channels; ++k) {
+        const double baseline = baselines[k];
+        if (baseline > 1e-9 && baseline >= 0.1 * maxBaseline)
+            sets[k] = EventTrackerSet::forTransient(config, baseline, k, rawPyr.l2Factor());
     }
     return sets;
 }

@@ -34,6 +34,11 @@ QList<EventTrackerSet> rmsTrackerSets(LevelReader& rms, const PqCaptureConfig& c
 void feedRmsTrackers(LevelReader& rms, int level, qint64 from, qint64 to, QList<EventTrackerSet>& sets,
                      PqEventSink& sink, qint64 closeAt = -1);
 
+// The transient trackers of the raw voltages U1..U6 against the median of each one's peaks over
+// level-2 buckets [0, count) (rawPeakBaseline); a voltage far below the strongest is taken as
+// unconnected: its set is empty.
+QList<EventTrackerSet> rawTrackerSets(const SamplePyramid& rawPyr, const PqCaptureConfig& config, qint64 count);
+
 // Median of the per-bucket peak magnitudes of a raw column over level-2 buckets [0, count),
 // sub-sampled to about 200000 values for long recordings. 0 when nothing could be read.
 double rawPeakBaseline(const SamplePyramid& rawPyr, int column, qint64 count);

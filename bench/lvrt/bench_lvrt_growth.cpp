@@ -5,14 +5,15 @@
 // has read nothing of (cold: none of its points kept from the file), then a neighbouring window
 // each run; and the peak resident memory of the import, the chart's set-up and every fetch and
 // draw. It says whether every window took under 50 ms (fetch + draw, every run, the cold one
-// included) and the memory stayed under 1 GB, for every length.
+// included) and the memory stayed under 1 GB, for every length. Then it times the scans of the
+// whole recording (the store's event pass and the LVRT scan) and their peak memory.
 //
 // Each recording is written by LongRecording (its levels as the store builds them, its samples
 // around the middle only) and shown in a process of its own, so that each length's peak is its
 // own; the file is removed afterwards unless --keep. Every fetch starts with the processor's
 // caches holding other data; the memory that took them is given back before the peak is counted.
 //
-// Usage: bench_lvrt_growth [--hours 0.17,1,4,8,24] [--runs N] [--keep]   (needs a display)
+// Usage: bench_lvrt_growth [--hours 0.17,1,4,8,24] [--runs N] [--l1-budget MiB] [--keep]   (needs a display)
 
 #include "bench/common/PeakMemory.h"
 #include "bench/common/Spread.h"
@@ -27,6 +28,8 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "ui/test/ridethrough/lvrt/LVRT.h"
 #include "ui/test/ridethrough/lvrt/LVRTdrop.h"
+#include "ui/test/ridethrough/lvrt/session/LvrtCaptureCondition.h"
+#include "ui/test/ridethrough/lvrt/session/LvrtFullScan.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,11 +71,13 @@ QString loadText()
 
 // The chart of one recording, in this process: every window, then the peak. The last line,
 // "result <slowest fetch + draw ms> <peak MB> <level 1 in RAM>", is for the parent.
-int showRecording(const QString& path, qint64 samples, int runs)
+int showRecording(const QString& path, qint64 samples, int runs, qint64 l1BudgetMiB)
 {
     QString ip = QStringLiteral("127.0.0.1");
     QString port = QStringLiteral("30000");
     LVRT page(QString(), ip, port, nullptr);
+    if (l1BudgetMiB >= 0)
+        page.store()->setL1RamBudget(l1BudgetMiB << 20);
     double importSeconds = 0;
     if (!LvrtChartBench::openRecording(page, path, samples, &importSeconds))
         return 1;
@@ -131,6 +136,26 @@ int showRecording(const QString& path, qint64 samples, int runs)
         std::fflush(stdout);
     }
     std::printf("  peak resident memory: %.0f MB\n", megabytes(peak));
+
+    // The scans of the whole recording, on level 1 wherever the store keeps it: the store's event
+    // pass (the fault recorder's) and the LVRT recalculation's scan, one after the other.
+    PeakMemory::reset();
+    QElapsedTimer clock;
+    clock.start();
+    store->detectEventsAsync();
+    const double passSeconds = clock.restart() / 1000.0;
+    LvrtCaptureCondition dips;
+    dips.name = QStringLiteral("Bench");
+    dips.Edy = 115.0;
+    dips.Eu = 230.0;
+    dips.Edl = 10.0;
+    dips.Ep = 1.0;
+    const QList<LvrtEvent> found = LvrtFullScan::scanRecording(store, {dips}, {12});
+    const double scanSeconds = clock.elapsed() / 1000.0;
+    std::printf("  scans of the whole recording: event pass %.2f s (%lld events), LVRT scan %.2f s (%lld dips, "
+                "first at %.0f); peak resident memory during them %.0f MB\n",
+                passSeconds, qlonglong(store->events().size()), scanSeconds, qlonglong(found.size()),
+                found.isEmpty() ? -1.0 : found.first().t0, megabytes(PeakMemory::peakMiB()));
     std::printf("result %.3f %.1f %d\n", slowest, megabytes(peak), resident ? 1 : 0);
     return 0;
 }
@@ -196,8 +221,12 @@ int main(int argc, char** argv)
         std::printf("result written, peak %.0f MB while writing\n", megabytes(PeakMemory::peakMiB()));
         return 0;
     }
+    // --l1-budget: the memory level 1 may take, in MiB, in place of the store's.
+    const QString budgetText = value(QStringLiteral("--l1-budget"));
+    const qint64 budget = budgetText.isEmpty() ? -1 : budgetText.toLongLong();
     if (args.contains(QStringLiteral("--show")))
-        return showRecording(value(QStringLiteral("--show")), value(QStringLiteral("--samples")).toLongLong(), runs);
+        return showRecording(value(QStringLiteral("--show")), value(QStringLiteral("--samples")).toLongLong(), runs,
+                             budget);
 
     QList<double> hours;
     for (const QString& h : (value(QStringLiteral("--hours")).isEmpty() ? QStringLiteral("0.17,1,4,8,24")
@@ -230,8 +259,11 @@ int main(int argc, char** argv)
         length.fileGB = QFileInfo(path).size() / 1e9;
         std::printf("recording written in %.0f s: %.2f GB (%.0f GB free here)\n", length.writeSeconds, length.fileGB,
                     QStorageInfo(QDir::currentPath()).bytesAvailable() / 1e9);
-        const QString result = runChild({QStringLiteral("--show"), path, QStringLiteral("--samples"),
-                                         QString::number(samples), QStringLiteral("--runs"), QString::number(runs)});
+        QStringList show{QStringLiteral("--show"), path, QStringLiteral("--samples"), QString::number(samples),
+                         QStringLiteral("--runs"), QString::number(runs)};
+        if (budget >= 0)
+            show << QStringLiteral("--l1-budget") << QString::number(budget);
+        const QString result = runChild(show);
         length.loadAfter = loadText();
         const QStringList fields = result.split(QLatin1Char(' '));
         if (fields.size() >= 3) {
