@@ -1,5 +1,6 @@
 #include "store/Hdf5RangeReads.h"
 
+#include "store/H5ChunkedRows.h"
 #include "store/RecordingLayout.h"
 
 #include <QDebug>
@@ -87,8 +88,13 @@ bool read2DCols(H5Handle dataset, quint64 start, quint64 end, QList<float>& out,
     return status >= 0;
 }
 
-bool readRowRange(H5Handle location, const char* name, H5Handle memType, qint64 from, qint64 count, int cols,
-                  QList<float>& out)
+namespace {
+
+// fileLocker (holding the file's mutex), when given: the rows are read chunk by chunk
+// (H5ChunkedRows) where the dataset allows it.
+template <typename T>
+bool readRowsAs(H5Handle location, const char* name, H5Handle memType, qint64 from, qint64 count, int cols,
+                QList<T>& out, QMutexLocker<QMutex>* fileLocker = nullptr)
 {
     if (H5Lexists(location, name, H5P_DEFAULT) <= 0)
         return false;
@@ -109,11 +115,16 @@ bool readRowRange(H5Handle location, const char* name, H5Handle memType, qint64 
         return false;
     }
     const qint64 n = std::min(count, rows - from);
+    out.resize(n * cols);
+    if (fileLocker && H5ChunkedRows::read(dataset, memType, from, n, cols, out.data(), *fileLocker)) {
+        H5Sclose(fileSpace);
+        H5Dclose(dataset);
+        return true;
+    }
     const hsize_t offset[2] = {hsize_t(from), 0};
     const hsize_t block[2] = {hsize_t(n), hsize_t(cols)};
     H5Sselect_hyperslab(fileSpace, H5S_SELECT_SET, offset, nullptr, block, nullptr);
     const hid_t memSpace = H5Screate_simple(2, block, nullptr);
-    out.resize(n * cols);
     const herr_t status = H5Dread(dataset, memType, memSpace, fileSpace, H5P_DEFAULT, out.data());
     H5Sclose(memSpace);
     H5Sclose(fileSpace);
@@ -121,6 +132,14 @@ bool readRowRange(H5Handle location, const char* name, H5Handle memType, qint64 
     if (status < 0)
         out.clear();
     return status >= 0;
+}
+
+} // namespace
+
+bool readRowRange(H5Handle location, const char* name, H5Handle memType, qint64 from, qint64 count, int cols,
+                  QList<float>& out)
+{
+    return readRowsAs(location, name, memType, from, count, cols, out);
 }
 
 bool readInterleavedSamples(const H5Handle* datasets, int count, qint64 from, qint64 to, QList<float>& out)
@@ -158,7 +177,11 @@ bool readFileSamples(H5Handle file, QMutex* fileMutex, const H5Handle* table, co
     return readInterleavedSamples(datasets, count, from, to, out);
 }
 
-bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint64 to, QList<float>& out)
+namespace {
+
+template <typename T>
+bool readCacheRowsAs(H5Handle file, const char* name, H5Handle memType, int cols, qint64 from, qint64 to,
+                     QList<T>& out, QMutexLocker<QMutex>* fileLocker = nullptr)
 {
     out.clear();
     if (H5Lexists(file, "cache", H5P_DEFAULT) <= 0)
@@ -168,17 +191,40 @@ bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint6
         return false;
     bool ok = false;
     if (to - from >= 1)
-        ok = readRowRange(group, name, H5T_NATIVE_FLOAT, from, to - from, cols, out);
+        ok = readRowsAs(group, name, memType, from, to - from, cols, out, fileLocker);
     H5Gclose(group);
     return ok;
 }
 
-bool readLevel1CacheRows(H5Handle file, QMutex* fileMutex, bool rms, qint64 from, qint64 to, QList<float>& out)
+} // namespace
+
+bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint64 to, QList<float>& out)
+{
+    return readCacheRowsAs(file, name, H5T_NATIVE_FLOAT, cols, from, to, out);
+}
+
+bool readLevel1CacheRows(H5Handle file, QMutex* fileMutex, bool rms, qint64 from, qint64 to, QList<float>& out,
+                         bool byChunks)
 {
     out.clear();
     if (file < 0)
         return false;
     QMutexLocker fileLocker(fileMutex);
-    return rms ? readCacheRows(file, "rms_l1", RecordingLayout::kRmsL1RowWidth, from, to, out)
-               : readCacheRows(file, "raw_l1", RecordingLayout::kRawRowWidth, from, to, out);
+    QMutexLocker<QMutex>* chunks = byChunks ? &fileLocker : nullptr;
+    return rms ? readCacheRowsAs(file, "rms_l1", H5T_NATIVE_FLOAT, RecordingLayout::kRmsL1RowWidth, from, to, out,
+                                 chunks)
+               : readCacheRowsAs(file, "raw_l1", H5T_NATIVE_FLOAT, RecordingLayout::kRawRowWidth, from, to, out,
+                                 chunks);
+}
+
+bool readLevel1CachePositions(H5Handle file, QMutex* fileMutex, qint64 from, qint64 to, QList<qint64>& out,
+                              bool byChunks)
+{
+    out.clear();
+    if (file < 0)
+        return false;
+    QMutexLocker fileLocker(fileMutex);
+    // Read as 64-bit whatever width the file stores them in.
+    return readCacheRowsAs(file, "rms_l1_idx", H5T_NATIVE_INT64, RecordingLayout::kRmsL1RowWidth, from, to, out,
+                           byChunks ? &fileLocker : nullptr);
 }

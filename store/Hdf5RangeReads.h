@@ -37,4 +37,12 @@ bool readCacheRows(H5Handle file, const char* name, int cols, qint64 from, qint6
 // Rows [from, to) of the raw ("raw_l1", 12 floats a row) or the rms ("rms_l1", 48 floats a row)
 // level 1 of the file's pyramid cache, taking the file's mutex; out is emptied first, false
 // without an open file and as readCacheRows.
-bool readLevel1CacheRows(H5Handle file, QMutex* fileMutex, bool rms, qint64 from, qint64 to, QList<float>& out);
+// byChunks: chunk by chunk (H5ChunkedRows) where the dataset allows it; a file open for writing is
+// read through HDF5 alone (its newest chunks may still be in HDF5's cache).
+bool readLevel1CacheRows(H5Handle file, QMutex* fileMutex, bool rms, qint64 from, qint64 to, QList<float>& out,
+                         bool byChunks);
+
+// Rows [from, to) of the positions of the rms level 1 in the file's pyramid cache ("rms_l1_idx", 48 row
+// numbers a row: the rows of each column's minimum and maximum, -1 for none), as readLevel1CacheRows.
+bool readLevel1CachePositions(H5Handle file, QMutex* fileMutex, qint64 from, qint64 to, QList<qint64>& out,
+                              bool byChunks);

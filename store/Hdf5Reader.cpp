@@ -19,8 +19,9 @@
 namespace {
 
 // Sane limits on what a recording holds, above the bounds its file size sets: a year of samples
-// in each of the six rows of a sample dataset; a pyramid cache level within the 4 GiB the import
-// keeps in memory; the frequency curve and the event table far beyond any real run.
+// in each of the six rows of a sample dataset; a pyramid cache level read whole within 4 GiB (far
+// beyond what the import keeps of it in memory); the frequency curve and the event table far beyond
+// any real run.
 constexpr qint64 kMaxSampleElements = 6LL * 366 * 24 * 3600 * 12800;
 constexpr qint64 kMaxCacheElements = qint64(1) << 30;
 constexpr qint64 kMaxFrequencyElements = qint64(1) << 28;
@@ -303,12 +304,17 @@ bool Hdf5Reader::readRmsRange(qint64 from, qint64 to, QList<float>& out)
 
 bool Hdf5Reader::readRawL1Rows(qint64 from, qint64 to, QList<float>& out)
 {
-    return readLevel1CacheRows(m_file, m_fileMutex.get(), false, from, to, out);
+    return readLevel1CacheRows(m_file, m_fileMutex.get(), false, from, to, out, true);
 }
 
 bool Hdf5Reader::readRmsL1Rows(qint64 from, qint64 to, QList<float>& out)
 {
-    return readLevel1CacheRows(m_file, m_fileMutex.get(), true, from, to, out);
+    return readLevel1CacheRows(m_file, m_fileMutex.get(), true, from, to, out, true);
+}
+
+bool Hdf5Reader::readRmsL1Positions(qint64 from, qint64 to, QList<qint64>& out)
+{
+    return readLevel1CachePositions(m_file, m_fileMutex.get(), from, to, out, true);
 }
 
 bool Hdf5Reader::readCacheAll(QList<float>& rawL1, QList<float>& rawL2, QList<float>& rmsL1, QList<qint64>& rmsL1Idx,
@@ -359,8 +365,12 @@ bool Hdf5Reader::readCacheL2(QList<float>& rawL2, QList<float>& rmsL2, qint64& r
     ok = readWhole(group, "rms_l2", H5T_NATIVE_FLOAT, rmsL2, rmsL2Rows) && ok;
     rawL1Rows = firstDimension(group, "raw_l1");
     rmsL1Rows = firstDimension(group, "rms_l1");
+    // As for a cache read whole: positions for every rms point, or the cache is rebuilt.
+    const bool consistent = firstDimension(group, "rms_l1_idx") == rmsL1Rows;
+    if (!consistent)
+        qWarning() << "[Cache] rms_l1_idx 点数与 rms_l1 不一致，回退重建";
     H5Gclose(group);
-    ok = ok && rawL1Rows > 0 && rawL2Rows > 0 && rmsL1Rows > 0 && rmsL2Rows > 0;
+    ok = ok && consistent && rawL1Rows > 0 && rawL2Rows > 0 && rmsL1Rows > 0 && rmsL2Rows > 0;
     if (!ok)
         qDebug() << "[Cache] L2/L1 缓存数据集不完整，回退重建";
     return ok;

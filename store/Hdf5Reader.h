@@ -13,9 +13,9 @@ struct PqEvent;
 
 // Read side of a recording file: sample windows, frequency, pyramid cache and events. Opens
 // with single-writer/multiple-reader access when it can, so a file still being written by
-// another process can be read up to its writer's last flush. A reader belongs to the thread
-// that made it; its HDF5 calls take the file's mutex, shared with a writer of the same file
-// in this process.
+// another process can be read up to its writer's last flush. A reader serves one thread at a
+// time (the store's reader is kept under a lock of its own); its HDF5 calls take the file's mutex,
+// shared with a writer of the same file in this process.
 class Hdf5Reader
 {
 public:
@@ -35,6 +35,8 @@ public:
     bool readRmsRange(qint64 from, qint64 to, QList<float>& out);
     bool readRawL1Rows(qint64 from, qint64 to, QList<float>& out);
     bool readRmsL1Rows(qint64 from, qint64 to, QList<float>& out);
+    // The rows of the rms level 1's extremes, 48 a row (row numbers, -1: none).
+    bool readRmsL1Positions(qint64 from, qint64 to, QList<qint64>& out);
     bool readCacheAll(QList<float>& rawL1, QList<float>& rawL2, QList<float>& rmsL1, QList<qint64>& rmsL1Idx,
                       QList<float>& rmsL2, qint64& rawL1Rows, qint64& rawL2Rows, qint64& rmsL1Rows,
                       qint64& rmsL2Rows);

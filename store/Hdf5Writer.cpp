@@ -233,11 +233,10 @@ H5Handle Hdf5Writer::createCacheDataset(const char* name, int cols, H5Handle typ
     return dataset;
 }
 
-bool Hdf5Writer::writeFixed2D(H5Handle location, const char* name, H5Handle type, qint64 rows, int cols,
-                              const void* data)
+H5Handle Hdf5Writer::createFixed2D(H5Handle location, const char* name, H5Handle type, qint64 rows, int cols)
 {
-    if (location < 0 || rows <= 0 || cols <= 0 || !data)
-        return false;
+    if (location < 0 || rows <= 0 || cols <= 0)
+        return -1;
     const hsize_t dims[2] = {hsize_t(rows), hsize_t(cols)};
     const hsize_t chunk[2] = {hsize_t(std::min<qint64>(rows, RecordingLayout::kCacheChunkRows)), hsize_t(cols)};
     const hid_t space = H5Screate_simple(2, dims, dims);
@@ -248,10 +247,19 @@ bool Hdf5Writer::writeFixed2D(H5Handle location, const char* name, H5Handle type
     const hid_t dataset = H5Dcreate2(location, name, type, space, H5P_DEFAULT, dcpl, H5P_DEFAULT);
     H5Pclose(dcpl);
     H5Sclose(space);
-    if (dataset < 0) {
+    if (dataset < 0)
         qWarning() << "[Cache] H5Dcreate2 FAILED for" << name;
+    return dataset;
+}
+
+bool Hdf5Writer::writeFixed2D(H5Handle location, const char* name, H5Handle type, qint64 rows, int cols,
+                              const void* data)
+{
+    if (!data)
         return false;
-    }
+    const hid_t dataset = createFixed2D(location, name, type, rows, cols);
+    if (dataset < 0)
+        return false;
     const herr_t status = H5Dwrite(dataset, type, H5S_ALL, H5S_ALL, H5P_DEFAULT, data);
     H5Dclose(dataset);
     return status >= 0;

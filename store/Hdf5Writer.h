@@ -46,6 +46,8 @@ public:
                             qint64 rawL1To, qint64 rawL2From, qint64 rawL2To, qint64 rmsL1From, qint64 rmsL1To,
                             qint64 rmsL2From, qint64 rmsL2To);
     bool writeCache(const SamplePyramid* rawPyr, const SamplePyramid* rmsPyr);
+    // The cache written anew from the pyramids, a level 1 they keep out of RAM copied from the
+    // file's cache (which it is), a piece at a time.
     bool rewriteCache(const SamplePyramid* rawPyr, const SamplePyramid* rmsPyr);
     bool writeEvents(const QList<PqEvent>& events);
 
@@ -53,6 +55,8 @@ public:
     bool readRmsRange(qint64 from, qint64 to, QList<float>& out);
     bool readRawL1Rows(qint64 from, qint64 to, QList<float>& out);
     bool readRmsL1Rows(qint64 from, qint64 to, QList<float>& out);
+    // The rows of the rms level 1's extremes, 48 a row (row numbers, -1: none).
+    bool readRmsL1Positions(qint64 from, qint64 to, QList<qint64>& out);
 
     bool isOpen() const;
     QString path() const;
@@ -71,13 +75,22 @@ private:
     H5Handle createLossyDataset(const char* name, int rows, int chunkCols, int decimals);
     H5Handle createLossless1D(const char* name, int chunk, H5Handle type);
     H5Handle createCacheDataset(const char* name, int cols, H5Handle type);
+    // A 2-D dataset of rows x cols laid out as the cache's (chunks of whole rows, shuffled and
+    // deflated); -1 when it cannot be made.
+    H5Handle createFixed2D(H5Handle location, const char* name, H5Handle type, qint64 rows, int cols);
     bool writeFixed2D(H5Handle location, const char* name, H5Handle type, qint64 rows, int cols, const void* data);
+    // Level 1 of a pyramid that keeps it out of RAM, from the file's cache group `from` into group
+    // `to`, a piece at a time: false unless the cache holds exactly l1Count points of it.
+    bool copyLevel1(H5Handle from, H5Handle to, bool rms, qint64 l1Count);
     bool append2D(H5Handle dataset, const float* data, int rows, int cols);
     bool appendRows(H5Handle dataset, const float* data, qint64 rows, int cols);
     bool appendRowsInt(H5Handle dataset, const qint64* data, qint64 rows, int cols);
     bool appendInt64(H5Handle dataset, const qint64* data, int count);
     bool ensureCacheDatasets();
-    bool writeCacheLocked(const SamplePyramid* rawPyr, const SamplePyramid* rmsPyr);
+    // The cache of the pyramids into group (level 1 released from RAM: copied from the file's
+    // current cache, `previous`).
+    bool writeCacheLocked(H5Handle group, H5Handle previous, const SamplePyramid* rawPyr,
+                          const SamplePyramid* rmsPyr);
     bool readSampleRange(const int* sets, int setCount, qint64 from, qint64 to, QList<float>& out);
 
     friend void markH5FileBusy(Hdf5Writer& writer);

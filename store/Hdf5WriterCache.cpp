@@ -16,6 +16,7 @@
 #include <hdf5.h>
 
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -133,32 +134,89 @@ bool Hdf5Writer::appendPyramidCache(const SamplePyramid* rawPyr, const SamplePyr
     return ok;
 }
 
-bool Hdf5Writer::writeCacheLocked(const SamplePyramid* rawPyr, const SamplePyramid* rmsPyr)
+bool Hdf5Writer::copyLevel1(H5Handle from, H5Handle to, bool rms, qint64 l1Count)
+{
+    struct Level1Set
+    {
+        const char* name;
+        hid_t type;
+        int cols;
+    };
+    // Positions are copied as 64-bit whatever width the file stores them in.
+    const QList<Level1Set> sets = rms ? QList<Level1Set>{{"rms_l1", H5T_NATIVE_FLOAT, RecordingLayout::kRmsL1RowWidth},
+                                                         {"rms_l1_idx", H5T_NATIVE_INT64, RecordingLayout::kRmsL1RowWidth}}
+                                      : QList<Level1Set>{{"raw_l1", H5T_NATIVE_FLOAT, RecordingLayout::kRawRowWidth}};
+    // A day's level 1 is gigabytes: 64 of the cache's chunks at a time.
+    const qint64 piece = 64 * qint64(RecordingLayout::kCacheChunkRows);
+    for (const Level1Set& set : sets) {
+        if (from < 0 || H5Lexists(from, set.name, H5P_DEFAULT) <= 0) {
+            qWarning() << "[Cache] 重写缓存: 文件缓存无" << set.name;
+            return false;
+        }
+        const hid_t source = H5Dopen2(from, set.name, H5P_DEFAULT);
+        const hid_t sourceSpace = source >= 0 ? H5Dget_space(source) : -1;
+        hsize_t dims[2] = {0, 0};
+        const bool fits = sourceSpace >= 0 && H5Sget_simple_extent_ndims(sourceSpace) == 2
+                          && H5Sget_simple_extent_dims(sourceSpace, dims, nullptr) >= 0 && qint64(dims[0]) == l1Count
+                          && dims[1] == hsize_t(set.cols);
+        const hid_t target = fits ? createFixed2D(to, set.name, set.type, l1Count, set.cols) : -1;
+        const hid_t targetSpace = target >= 0 ? H5Dget_space(target) : -1;
+        bool ok = targetSpace >= 0;
+        if (!fits)
+            qWarning() << "[Cache] 重写缓存:" << set.name << "点数" << qulonglong(dims[0]) << "与金字塔" << l1Count
+                       << "不符";
+        std::vector<unsigned char> rows(size_t(std::min(piece, l1Count)) * size_t(set.cols) * H5Tget_size(set.type));
+        for (qint64 first = 0; ok && first < l1Count; first += piece) {
+            const hsize_t offset[2] = {hsize_t(first), 0};
+            const hsize_t count[2] = {hsize_t(std::min(piece, l1Count - first)), hsize_t(set.cols)};
+            const hid_t memory = H5Screate_simple(2, count, nullptr);
+            ok = H5Sselect_hyperslab(sourceSpace, H5S_SELECT_SET, offset, nullptr, count, nullptr) >= 0
+                 && H5Sselect_hyperslab(targetSpace, H5S_SELECT_SET, offset, nullptr, count, nullptr) >= 0
+                 && H5Dread(source, set.type, memory, sourceSpace, H5P_DEFAULT, rows.data()) >= 0
+                 && H5Dwrite(target, set.type, memory, targetSpace, H5P_DEFAULT, rows.data()) >= 0;
+            H5Sclose(memory);
+        }
+        for (hid_t space : {sourceSpace, targetSpace})
+            if (space >= 0)
+                H5Sclose(space);
+        for (hid_t dataset : {source, target})
+            if (dataset >= 0)
+                H5Dclose(dataset);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool Hdf5Writer::writeCacheLocked(H5Handle group, H5Handle previous, const SamplePyramid* rawPyr,
+                                  const SamplePyramid* rmsPyr)
 {
     QList<float> rawL1, rawL2, rmsL1, rmsL2;
     QList<qint64> rawPositions, rmsPositions;
     qint64 rawL1Count = 0, rawL2Count = 0, rmsL1Count = 0, rmsL2Count = 0;
     rawPyr->snapshotForCache(rawL1, rawPositions, rawL2, &rawL1Count, &rawL2Count);
     rmsPyr->snapshotForCache(rmsL1, rmsPositions, rmsL2, &rmsL1Count, &rmsL2Count);
-    // Rows are what the snapshot actually holds (a released L1 gives none).
+    // Rows are what the snapshot actually holds; a level 1 released from RAM gives none, and is
+    // the file's cache.
     const qint64 rawL1Rows = rawL1.size() / 12;
     const qint64 rawL2Rows = rawL2.size() / 24;
     const qint64 rmsL1Rows = std::min(rmsL1.size() / 48, rmsPositions.size() / 48);
+    const bool rawOnFile = rawL1Rows == 0 && rawL1Count > 0;
+    const bool rmsOnFile = rmsL1Rows == 0 && rmsL1Count > 0;
 
-    QMutexLocker fileLocker(m_fileMutex.get());
-    const hid_t group = H5Gcreate2(m_file, "cache", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
-    if (group < 0) {
-        qWarning() << "[Cache] 创建 cache 分组失败";
-        return false;
-    }
-    bool ok = writeFixed2D(group, "raw_l1", H5T_NATIVE_FLOAT, rawL1Rows, 12, rawL1.constData());
+    bool ok = rawOnFile ? copyLevel1(previous, group, false, rawL1Count)
+                        : writeFixed2D(group, "raw_l1", H5T_NATIVE_FLOAT, rawL1Rows, 12, rawL1.constData());
     ok = writeFixed2D(group, "raw_l2", H5T_NATIVE_FLOAT, rawL2Rows, 24, rawL2.constData()) && ok;
-    ok = writeFixed2D(group, "rms_l1", H5T_NATIVE_FLOAT, rmsL1Rows, 48, rmsL1.constData()) && ok;
-    ok = writeFixed2D(group, "rms_l1_idx", H5T_NATIVE_INT64, rmsL1Rows, 48, rmsPositions.constData()) && ok;
+    if (rmsOnFile) {
+        ok = copyLevel1(previous, group, true, rmsL1Count) && ok;
+    } else {
+        ok = writeFixed2D(group, "rms_l1", H5T_NATIVE_FLOAT, rmsL1Rows, 48, rmsL1.constData()) && ok;
+        ok = writeFixed2D(group, "rms_l1_idx", H5T_NATIVE_INT64, rmsL1Rows, 48, rmsPositions.constData()) && ok;
+    }
     ok = writeFixed2D(group, "rms_l2", H5T_NATIVE_FLOAT, rmsL2.size() / 48, 48, rmsL2.constData()) && ok;
-    H5Gclose(group);
-    qDebug() << "[Cache] 写入完成 rawL1=" << rawL1Rows << "rawL2=" << rawL2Rows << "rmsL1=" << rmsL1Rows
-             << "rmsL2=" << rmsL2.size() / 48 << "ok=" << ok;
+    qDebug() << "[Cache] 写入完成 rawL1=" << (rawOnFile ? rawL1Count : rawL1Rows) << "rawL2=" << rawL2Rows
+             << "rmsL1=" << (rmsOnFile ? rmsL1Count : rmsL1Rows) << "rmsL2=" << rmsL2.size() / 48
+             << "L1 从文件复制=" << (rawOnFile || rmsOnFile) << "ok=" << ok;
     return ok;
 }
 
@@ -171,8 +229,38 @@ bool Hdf5Writer::writeCache(const SamplePyramid* rawPyr, const SamplePyramid* rm
         qDebug() << "[Cache] 金字塔为空，跳过缓存写入";
         return false;
     }
-    return writeCacheLocked(rawPyr, rmsPyr);
+    QMutexLocker fileLocker(m_fileMutex.get());
+    const hid_t group = H5Gcreate2(m_file, "cache", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+    if (group < 0) {
+        qWarning() << "[Cache] 创建 cache 分组失败";
+        return false;
+    }
+    const bool ok = writeCacheLocked(group, -1, rawPyr, rmsPyr);
+    H5Gclose(group);
+    return ok;
 }
+
+namespace {
+
+// Deletes group `name` of file with every link in it.
+bool removeGroup(hid_t file, const char* name)
+{
+    const hid_t group = H5Gopen2(file, name, H5P_DEFAULT);
+    if (group < 0)
+        return false;
+    H5G_info_t info;
+    if (H5Gget_info(group, &info) >= 0) {
+        for (hsize_t i = info.nlinks; i-- > 0;) {
+            char link[256] = {};
+            if (H5Lget_name_by_idx(group, ".", H5_INDEX_NAME, H5_ITER_NATIVE, i, link, 255, H5P_DEFAULT) > 0)
+                H5Ldelete(group, link, H5P_DEFAULT);
+        }
+    }
+    H5Gclose(group);
+    return H5Ldelete(file, name, H5P_DEFAULT) >= 0;
+}
+
+} // namespace
 
 bool Hdf5Writer::rewriteCache(const SamplePyramid* rawPyr, const SamplePyramid* rmsPyr)
 {
@@ -183,36 +271,37 @@ bool Hdf5Writer::rewriteCache(const SamplePyramid* rawPyr, const SamplePyramid* 
         qDebug() << "[Cache] 金字塔为空，跳过缓存写回";
         return false;
     }
-    {
-        QMutexLocker fileLocker(m_fileMutex.get());
-        if (H5Lexists(m_file, "cache", H5P_DEFAULT) > 0) {
-            // Handles of a grown cache of this same file would point at deleted datasets.
-            for (int d = CacheRawL1; d <= CacheRmsL2; ++d) {
-                if (m_datasets[d] >= 0)
-                    H5Dclose(m_datasets[d]);
-                m_datasets[d] = -1;
-            }
-            const hid_t group = H5Gopen2(m_file, "cache", H5P_DEFAULT);
-            bool removed = false;
-            if (group >= 0) {
-                H5G_info_t info;
-                if (H5Gget_info(group, &info) >= 0) {
-                    for (hsize_t i = info.nlinks; i-- > 0;) {
-                        char name[256] = {};
-                        if (H5Lget_name_by_idx(group, ".", H5_INDEX_NAME, H5_ITER_NATIVE, i, name, 255, H5P_DEFAULT) > 0)
-                            H5Ldelete(group, name, H5P_DEFAULT);
-                    }
-                }
-                H5Gclose(group);
-                removed = H5Ldelete(m_file, "cache", H5P_DEFAULT) >= 0;
-            }
-            if (!removed) {
-                qWarning() << "[Cache] 递归删除旧 cache 分组失败，放弃重写";
-                return false;
-            }
-        }
+    QMutexLocker fileLocker(m_fileMutex.get());
+    // Handles of a grown cache of this same file would point at deleted datasets.
+    for (int d = CacheRawL1; d <= CacheRmsL2; ++d) {
+        if (m_datasets[d] >= 0)
+            H5Dclose(m_datasets[d]);
+        m_datasets[d] = -1;
     }
-    return writeCacheLocked(rawPyr, rmsPyr);
+    // The new cache is written beside the old one, which holds the level 1 of a pyramid that keeps
+    // it out of RAM, and takes the old one's name once it is whole.
+    static const char* const kRewritten = "cache_rewritten";
+    if (H5Lexists(m_file, kRewritten, H5P_DEFAULT) > 0)
+        removeGroup(m_file, kRewritten);
+    const hid_t previous = H5Lexists(m_file, "cache", H5P_DEFAULT) > 0 ? H5Gopen2(m_file, "cache", H5P_DEFAULT) : -1;
+    const hid_t group = H5Gcreate2(m_file, kRewritten, H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+    bool ok = group >= 0 && writeCacheLocked(group, previous, rawPyr, rmsPyr);
+    if (group >= 0)
+        H5Gclose(group);
+    if (previous >= 0)
+        H5Gclose(previous);
+    if (!ok) {
+        qWarning() << "[Cache] 重写缓存失败，旧缓存保留";
+        if (group >= 0)
+            removeGroup(m_file, kRewritten);
+        return false;
+    }
+    if (H5Lexists(m_file, "cache", H5P_DEFAULT) > 0 && !removeGroup(m_file, "cache")) {
+        qWarning() << "[Cache] 递归删除旧 cache 分组失败，放弃重写";
+        removeGroup(m_file, kRewritten);
+        return false;
+    }
+    return H5Lmove(m_file, kRewritten, m_file, "cache", H5P_DEFAULT, H5P_DEFAULT) >= 0;
 }
 
 bool Hdf5Writer::writeEvents(const QList<PqEvent>& events)
@@ -312,11 +401,17 @@ bool Hdf5Writer::readRmsRange(qint64 from, qint64 to, QList<float>& out)
 bool Hdf5Writer::readRawL1Rows(qint64 from, qint64 to, QList<float>& out)
 {
     QMutexLocker locker(&m_lock);
-    return readLevel1CacheRows(m_file, m_fileMutex.get(), false, from, to, out);
+    return readLevel1CacheRows(m_file, m_fileMutex.get(), false, from, to, out, false);
 }
 
 bool Hdf5Writer::readRmsL1Rows(qint64 from, qint64 to, QList<float>& out)
 {
     QMutexLocker locker(&m_lock);
-    return readLevel1CacheRows(m_file, m_fileMutex.get(), true, from, to, out);
+    return readLevel1CacheRows(m_file, m_fileMutex.get(), true, from, to, out, false);
+}
+
+bool Hdf5Writer::readRmsL1Positions(qint64 from, qint64 to, QList<qint64>& out)
+{
+    QMutexLocker locker(&m_lock);
+    return readLevel1CachePositions(m_file, m_fileMutex.get(), from, to, out, false);
 }

@@ -46,6 +46,7 @@ public:
                               const int* rowOffsets);
     // Series k's envelope itself.
     PixelEnvelope& series(int k) { return m_series[size_t(k)]; }
+    int seriesCount() const { return int(m_series.size()); }
     // Series k's points, ending its last column.
     void take(int k, QVector<double>& keys, QVector<double>& values) { m_series[size_t(k)].take(keys, values); }
 

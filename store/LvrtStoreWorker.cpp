@@ -3,6 +3,7 @@
 #include "stream/PowerWorker.h"
 
 #include "stream/PowerResult.h"
+#include "store/Hdf5Reader.h"
 #include "store/Hdf5Writer.h"
 #include "store/PqEventDetection.h"
 #include "store/RecordingExtents.h"
@@ -31,7 +32,8 @@ std::atomic<bool> g_dropLogged{false};
 qint64 pyramidMemoryEstimate(const SamplePyramid& pyr)
 {
     const qint64 l1 = pyr.l1Capacity() * pyr.width() * (pyr.kind() == SamplePyramid::Rms ? 2 : 1);
-    return (qint64(pyr.width()) * pyr.l0Capacity() + l1) * 4 + qint64(pyr.width()) * pyr.l2Capacity() * 16;
+    // Level 2: per column two floats and their two 16-bit rows a bucket.
+    return (qint64(pyr.width()) * pyr.l0Capacity() + l1) * 4 + qint64(pyr.width()) * pyr.l2Capacity() * 12;
 }
 
 } // namespace
@@ -80,6 +82,7 @@ void LvrtStoreWorker::stampEpoch(QList<PqEvent>& events) const
 
 void LvrtStoreWorker::resetStore()
 {
+    closeFileReader();
     m_view->forgetKeptRows();
     m_rawPyr.reset();
     m_rmsPyr.reset();
@@ -450,9 +453,13 @@ void LvrtStoreWorker::L1Cap()
     if (!m_rawPyr->isL1Resident() && !m_rmsPyr->isL1Resident())
         return;
     const qint64 bytes = m_rawPyr->l1MemoryBytes() + m_rmsPyr->l1MemoryBytes();
-    if (bytes <= kL1RamBudget)
+    if (bytes <= m_l1RamBudget)
         return;
     flushCacheIncrement();
+    // Released, level 1 is read from the file's cache: only once the cache holds every point
+    // (a failed increment keeps it in RAM until one succeeds).
+    if (m_cacheMarks[0] < m_rawPyr->l1Count() || m_cacheMarks[2] < m_rmsPyr->l1Count())
+        return;
     m_rawPyr->releaseL1();
     m_rmsPyr->releaseL1();
     qWarning() << "[L1Cap] L1 驻留 RAM 超预算，已溢出不驻留 RAM（改按需从 HDF5 切片读取）"
@@ -485,7 +492,7 @@ void LvrtStoreWorker::stopRecording()
                 closeOpenLiveEvents();
                 found = events();
             } else {
-                found = detectPqEvents(m_rawPyr.get(), m_rmsPyr.get(), &m_captureConfig);
+                found = detectPqEvents(m_rawPyr.get(), m_rmsPyr.get(), &m_captureConfig, this);
             }
             stampEpoch(found);
             setEvents(found);

@@ -13,7 +13,9 @@
 #include <atomic>
 #include <memory>
 
+class Hdf5Reader;
 class Hdf5Writer;
+class LevelReader;
 class RecordingView;
 class SamplePyramid;
 struct PowerResult;
@@ -36,7 +38,11 @@ public:
     static constexpr int kBlockSamples = 64;
     static constexpr int kBatchBlocks = 10;
     static constexpr int kBatchSamples = kBlockSamples * kBatchBlocks;
-    static constexpr qint64 kL1RamBudget = 4294967296LL;  // 4 GiB
+    // The memory level 1 of both pyramids may take; beyond it level 1 lives in the file's cache
+    // and the views read the part they show from there. Level 1 grows by about 330 MB an hour of
+    // recording: with this, what a long recording keeps in memory stays bounded by what a chart
+    // shows (level 2, its tiers and the windows last read).
+    static constexpr qint64 kL1RamBudget = 536870912LL;  // 512 MiB
 
     explicit LvrtStoreWorker(QObject* parent = nullptr);
     ~LvrtStoreWorker() override;
@@ -84,11 +90,19 @@ public:
     quint64 storeTotal() const { return m_storeTotal; }
     bool isWritingFile() const;
 
-    // Reads of the current recording: through the open writer while it records, else from the file.
+    // The budget of level 1 in place of kL1RamBudget, for the recordings imported from now on and
+    // the one under way from its next block (tests and benchmarks of recordings too short to reach it).
+    void setL1RamBudget(qint64 bytes) { m_l1RamBudget = bytes; }
+    qint64 l1RamBudget() const { return m_l1RamBudget; }
+
+    // Reads of the current recording: through the open writer while it records, else from the file
+    // (through one reader kept open for them, from any thread, one read at a time).
     bool readRawFromHdf5(quint64 start, quint64 end, QList<float>& out);
     bool readRmsFromHdf5(quint64 start, quint64 end, QList<float>& out);
     bool readRawL1FromHdf5(qint64 from, qint64 to, QList<float>& out);
     bool readRmsL1FromHdf5(qint64 from, qint64 to, QList<float>& out);
+    // The rows of the rms level 1's extremes in the file's cache, 48 a point (-1: none).
+    bool readRmsL1PositionsFromHdf5(qint64 from, qint64 to, QList<qint64>& out);
     // Frequency points covering samples [from, to) with one extra point on each side; point k
     // belongs to sample 256 k and *firstIndex receives the index of the first point returned.
     QList<float> frequencySlice(quint64 from, quint64 to, qint64* firstIndex);
@@ -122,6 +136,12 @@ private:
     void stampEpoch(QList<PqEvent>& events) const;
     void setEvents(const QList<PqEvent>& events);
 
+    // The reader of the recording file kept open for the reads (the caller holds m_readerLock),
+    // opened at the first read of a file; null when the file cannot be opened.
+    Hdf5Reader* fileReader();
+    // Closes it, before the file is replaced, written or repaired.
+    void closeFileReader();
+
     // Import and repair helpers.
     bool importFail(const QString& logLine);
     bool importFile(const QString& h5FilePath);
@@ -129,8 +149,8 @@ private:
 
     // Live scan.
     void liveEventScan();
-    void initialiseLiveScan(int level, qint64 count, qint64 factor, qint64 rawCount, qint64 rawFactor);
-    void runRmsTrackers(qint64 from, qint64 to, int level, bool silent);
+    void initialiseLiveScan(LevelReader& rms, int level, qint64 count, qint64 factor, qint64 rawCount);
+    void runRmsTrackers(LevelReader& rms, qint64 from, qint64 to, int level, bool silent);
     void runRawTrackers(qint64 from, qint64 to, bool silent);
     void publishLiveEvents();
     void closeOpenLiveEvents();
@@ -148,6 +168,11 @@ private:
     QString m_filePath;
     PqCaptureConfig m_captureConfig;
     std::atomic<bool> m_writingFile{false};
+    qint64 m_l1RamBudget = kL1RamBudget;
+    // Opening the file and its datasets costs more than a window's read: one reader serves them all.
+    QMutex m_readerLock;
+    std::unique_ptr<Hdf5Reader> m_reader;
+    QString m_readerPath;
     QList<PqEvent> m_events;
     mutable QMutex m_eventsMutex;
 
@@ -156,9 +181,6 @@ private:
     int m_blocksSinceScan = 0;
     bool m_liveInitialised = false;
     bool m_liveLevelIsL1 = false;
-    QList<double> m_voltageBaselines;
-    QList<double> m_currentBaselines;
-    QList<double> m_rawBaselines;
     QList<EventTrackerSet> m_rmsTrackers;  // 0..5 voltages, 6..11 currents
     QList<EventTrackerSet> m_rawTrackers;  // raw voltages
     qint64 m_rmsScanPos = 0;

@@ -1,6 +1,8 @@
 // Live event scan and the on-demand event pass of the store worker.
 #include "store/LvrtStoreWorker.h"
 
+#include "store/EventTrackerSet.h"
+#include "store/LevelReader.h"
 #include "store/PqEventDetection.h"
 #include "store/PqEventSort.h"
 #include "store/SamplePyramid.h"
@@ -11,22 +13,15 @@
 #include <algorithm>
 
 namespace {
-constexpr qint64 kL1Chunk = 200000;
 constexpr qint64 kL2Chunk = 50000;
 
-struct ScanLevel
+// The level the live scan reads: level 1 wherever it is kept, else level 2 (also while the level
+// holds nothing yet: then with its count 0).
+SamplePyramid::EnvelopeLevel rmsScanLevel(const LevelReader& rms)
 {
-    int level = 2;
-    qint64 count = 0;
-    qint64 factor = 1;
-};
-
-ScanLevel rmsScanLevel(const SamplePyramid& rmsPyr)
-{
-    const qint64 l1Count = rmsPyr.l1Count();
-    if (rmsPyr.isL1Resident() && l1Count >= 1)
-        return {1, l1Count, rmsPyr.l1Factor()};
-    return {2, rmsPyr.l2Count(), rmsPyr.l2Factor()};
+    SamplePyramid::EnvelopeLevel level;
+    rms.envelopeLevel(level);
+    return level;
 }
 } // namespace
 
@@ -47,13 +42,13 @@ void LvrtStoreWorker::liveEventScan()
 {
     if (!m_captureConfig.enabled || !m_rawPyr || !m_rmsPyr)
         return;
-    const ScanLevel rms = rmsScanLevel(*m_rmsPyr);
+    LevelReader reader(m_rmsPyr.get(), this);
+    const SamplePyramid::EnvelopeLevel rms = rmsScanLevel(reader);
     const qint64 rawCount = m_rawPyr->l2Count();
-    const qint64 rawFactor = m_rawPyr->l2Factor();
 
     if (m_liveInitialised && m_liveLevelIsL1 == (rms.level == 1)) {
         if (m_rmsScanPos < rms.count) {
-            runRmsTrackers(m_rmsScanPos, rms.count, rms.level, false);
+            runRmsTrackers(reader, m_rmsScanPos, rms.count, rms.level, false);
             m_rmsScanPos = rms.count;
         }
         if (m_rawScanPos < rawCount) {
@@ -63,69 +58,31 @@ void LvrtStoreWorker::liveEventScan()
         publishLiveEvents();
         return;
     }
-    initialiseLiveScan(rms.level, rms.count, rms.factor, rawCount, rawFactor);
+    initialiseLiveScan(reader, rms.level, rms.count, rms.factor, rawCount);
 }
 
-void LvrtStoreWorker::initialiseLiveScan(int level, qint64 count, qint64 factor, qint64 rawCount, qint64 rawFactor)
+void LvrtStoreWorker::initialiseLiveScan(LevelReader& rms, int level, qint64 count, qint64 factor, qint64 rawCount)
 {
     // After a level change the open trackers are rebuilt from the whole recording without
     // keeping the events that close on the way (they belong to the old level's scans).
     const bool silent = m_liveInitialised;
 
-    m_voltageBaselines = QList<double>(6, 0.0);
-    m_currentBaselines = QList<double>(6, 0.0);
-    m_rawBaselines = QList<double>(6, 0.0);
-    double maxU = 0.0, maxI = 0.0, maxRaw = 0.0;
-    for (int k = 0; k < 6; ++k) {
-        m_voltageBaselines[k] = m_rmsPyr->channelMedian(2 * k);
-        m_currentBaselines[k] = m_rmsPyr->channelMedian(2 * k + 1);
-        m_rawBaselines[k] = rawPeakBaseline(*m_rawPyr, 2 * k, rawCount);
-        maxU = std::max(maxU, m_voltageBaselines[k]);
-        maxI = std::max(maxI, m_currentBaselines[k]);
-        maxRaw = std::max(maxRaw, m_rawBaselines[k]);
-    }
-    const auto connected = [](double baseline, double largest) { return baseline > 1e-9 && baseline >= 0.1 * largest; };
-
-    m_rmsTrackers = QList<EventTrackerSet>(12);
-    for (int k = 0; k < 6; ++k) {
-        if (connected(m_voltageBaselines[k], maxU))
-            m_rmsTrackers[k] = EventTrackerSet::forVoltage(m_captureConfig, m_voltageBaselines[k], k, factor);
-        if (connected(m_currentBaselines[k], maxI))
-            m_rmsTrackers[6 + k] = EventTrackerSet::forCurrent(m_captureConfig, m_currentBaselines[k], 6 + k, factor);
-    }
-    m_rawTrackers = QList<EventTrackerSet>(6);
-    for (int k = 0; k < 6; ++k) {
-        if (connected(m_rawBaselines[k], maxRaw))
-            m_rawTrackers[k] = EventTrackerSet::forTransient(m_captureConfig, m_rawBaselines[k], k, rawFactor);
-    }
+    m_rmsTrackers = rmsTrackerSets(rms, m_captureConfig, factor);
+    m_rawTrackers = rawTrackerSets(*m_rawPyr, m_captureConfig, rawCount);
 
     m_liveInitialised = true;
     m_liveLevelIsL1 = level == 1;
-    runRmsTrackers(0, count, level, silent);
+    runRmsTrackers(rms, 0, count, level, silent);
     runRawTrackers(0, rawCount, silent);
     m_rmsScanPos = count;
     m_rawScanPos = rawCount;
     publishLiveEvents();
 }
 
-void LvrtStoreWorker::runRmsTrackers(qint64 from, qint64 to, int level, bool silent)
+void LvrtStoreWorker::runRmsTrackers(LevelReader& rms, qint64 from, qint64 to, int level, bool silent)
 {
     PqEventSink sink{silent ? nullptr : &m_newLiveEvents};
-    const qint64 chunk = level == 1 ? kL1Chunk : kL2Chunk;
-    QList<float> mins;
-    QList<float> maxs;
-    for (int channel = 0; channel < m_rmsTrackers.size(); ++channel) {
-        EventTrackerSet& set = m_rmsTrackers[channel];
-        if (set.isEmpty())
-            continue;
-        const int column = channel < 6 ? 2 * channel : 2 * (channel - 6) + 1;
-        for (qint64 start = from; start < to; start += chunk) {
-            if (!m_rmsPyr->readEnvelope(column, level, start, std::min(start + chunk, to), mins, maxs))
-                continue;
-            for (qsizetype k = 0; k < mins.size(); ++k)
-                set.feed(start + k, mins[k], maxs[k], sink);
-        }
-    }
+    feedRmsTrackers(rms, level, from, to, m_rmsTrackers, sink);
 }
 
 void LvrtStoreWorker::runRawTrackers(qint64 from, qint64 to, bool silent)
@@ -168,11 +125,12 @@ void LvrtStoreWorker::closeOpenLiveEvents()
     // The points stored since the last scan (up to a second) are scanned first: events that
     // start or end there would otherwise be lost.
     m_newLiveEvents.clear();
-    const ScanLevel rms = m_rmsPyr ? rmsScanLevel(*m_rmsPyr) : ScanLevel{};
+    LevelReader reader(m_rmsPyr.get(), this);
+    const SamplePyramid::EnvelopeLevel rms = rmsScanLevel(reader);
     const qint64 rawCount = m_rawPyr ? m_rawPyr->l2Count() : 0;
     if (m_liveInitialised && m_liveLevelIsL1 == (rms.level == 1)) {
         if (m_rmsPyr && m_rmsScanPos < rms.count)
-            runRmsTrackers(m_rmsScanPos, rms.count, rms.level, false);
+            runRmsTrackers(reader, m_rmsScanPos, rms.count, rms.level, false);
         if (m_rawPyr && m_rawScanPos < rawCount)
             runRawTrackers(m_rawScanPos, rawCount, false);
     }
@@ -206,7 +164,7 @@ void LvrtStoreWorker::detectEventsAsync()
     }
     QElapsedTimer timer;
     timer.start();
-    QList<PqEvent> found = detectPqEvents(m_rawPyr.get(), m_rmsPyr.get(), &m_captureConfig);
+    QList<PqEvent> found = detectPqEvents(m_rawPyr.get(), m_rmsPyr.get(), &m_captureConfig, this);
     stampEpoch(found);
     setEvents(found);
     qDebug() << "[Events] 现场检测完成 事件数=" << found.size() << "耗时=" << timer.elapsed() << "ms";

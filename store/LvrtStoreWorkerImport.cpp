@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -59,6 +60,7 @@ bool LvrtStoreWorker::importFile(const QString& h5FilePath)
     qDebug() << "[H5Import] BEGIN file=" << h5FilePath;
     QElapsedTimer clock;
     clock.start();
+    closeFileReader();
     Hdf5Reader reader;
     if (!reader.open(h5FilePath))
         return importFail(QStringLiteral("[H5Import] 打开H5文件失败"));
@@ -113,7 +115,7 @@ bool LvrtStoreWorker::importFile(const QString& h5FilePath)
     const qint64 rawFactor = std::max(m_rawPyr->l1Factor(), 1);
     const qint64 rmsFactor = std::max(m_rmsPyr->l1Factor(), 1);
     const qint64 estimate = total / rawFactor * 48 + total / rmsFactor * 384;
-    const bool l1InRam = estimate <= kL1RamBudget;
+    const bool l1InRam = estimate <= m_l1RamBudget;
 
     QList<float> rawL1, rawL2, rmsL1, rmsL2;
     QList<qint64> rmsL1Idx;
@@ -126,12 +128,12 @@ bool LvrtStoreWorker::importFile(const QString& h5FilePath)
                  << (l1InRam ? "≤ 预算 → L1/L2 全量驻留 RAM" : "超预算 → 仅常驻 L2，L1 按需从 HDF5 切片读取");
         if (l1InRam) {
             // The lists the cache was read into become the levels themselves.
-            m_rawPyr->loadL1(std::move(rawL1), {}, rawL2, rawL1Rows, rawL2Rows, quint64(total));
-            m_rmsPyr->loadL1(std::move(rmsL1), std::move(rmsL1Idx), rmsL2, rmsL1Rows, rmsL2Rows,
+            m_rawPyr->loadL1(std::move(rawL1), {}, std::move(rawL2), rawL1Rows, rawL2Rows, quint64(total));
+            m_rmsPyr->loadL1(std::move(rmsL1), std::move(rmsL1Idx), std::move(rmsL2), rmsL1Rows, rmsL2Rows,
                              quint64(reader.rmsSamples()));
         } else {
-            m_rawPyr->loadL2(rawL2, rawL2Rows, quint64(total), rawL1Rows);
-            m_rmsPyr->loadL2(rmsL2, rmsL2Rows, quint64(reader.rmsSamples()), rmsL1Rows);
+            m_rawPyr->loadL2(std::move(rawL2), rawL2Rows, quint64(total), rawL1Rows);
+            m_rmsPyr->loadL2(std::move(rmsL2), rmsL2Rows, quint64(reader.rmsSamples()), rmsL1Rows);
         }
         loadFileEvents(reader);
         reader.close();
@@ -210,10 +212,11 @@ void LvrtStoreWorker::repairCacheToH5(const QString& path, bool allowSaveAs)
         emit repairFinished(false, tr("No data loaded"), QString(), false);
         return;
     }
-    if (!m_rawPyr->isL1Resident() || !m_rmsPyr->isL1Resident()) {
-        emit repairFinished(false, tr("L1 not resident in RAM (large file) – cache not rewritten"), QString(), false);
-        return;
-    }
+    // The file is opened for writing: not while it is held open for reading, nor read by a view
+    // meanwhile (a level 1 kept out of RAM is read from this cache, which the repair rewrites).
+    QWriteLocker replacing(&m_replaceLock);
+    closeFileReader();
+    m_view->forgetKeptRows();
     Hdf5Writer writer;
     if (!writer.openForRepair(path)) {
         emit repairFinished(false, tr("Cannot open file for writing: %1").arg(path), path, allowSaveAs);
@@ -227,6 +230,30 @@ void LvrtStoreWorker::repairCacheToH5(const QString& path, bool allowSaveAs)
                         QString(), false);
 }
 
+Hdf5Reader* LvrtStoreWorker::fileReader()
+{
+    const QString path = filePath();
+    if (path.isEmpty())
+        return nullptr;
+    if (m_reader && m_readerPath == path && m_reader->isOpen())
+        return m_reader.get();
+    m_reader = std::make_unique<Hdf5Reader>();
+    m_readerPath = path;
+    if (!m_reader->open(path)) {
+        m_reader.reset();
+        m_readerPath.clear();
+        return nullptr;
+    }
+    return m_reader.get();
+}
+
+void LvrtStoreWorker::closeFileReader()
+{
+    QMutexLocker locker(&m_readerLock);
+    m_reader.reset();
+    m_readerPath.clear();
+}
+
 bool LvrtStoreWorker::readRawFromHdf5(quint64 start, quint64 end, QList<float>& out)
 {
     qDebug() << "[readRawFromHdf5] start=" << start << "end=" << end << "diff=" << qint64(end - start);
@@ -238,13 +265,15 @@ bool LvrtStoreWorker::readRawFromHdf5(quint64 start, quint64 end, QList<float>& 
         qDebug() << "[readRawFromHdf5] 文件路径为空，无法读取";
         return false;
     } else {
-        qDebug() << "[readRawFromHdf5] 停止后，以只读模式打开文件:" << filePath();
-        Hdf5Reader reader;
-        if (!reader.open(filePath())) {
+        QMutexLocker locker(&m_readerLock);
+        if (!m_reader)
+            qDebug() << "[readRawFromHdf5] 停止后，以只读模式打开文件:" << filePath();
+        Hdf5Reader* reader = fileReader();
+        if (!reader) {
             qDebug() << "[readRawFromHdf5] 打开文件失败";
             return false;
         }
-        ok = reader.readRawRange(qint64(start), qint64(end), out);
+        ok = reader->readRawRange(qint64(start), qint64(end), out);
     }
     qDebug() << "[readRawFromHdf5] 完成 ok=" << ok << out.size();
     return ok;
@@ -260,41 +289,54 @@ bool LvrtStoreWorker::readRmsFromHdf5(quint64 start, quint64 end, QList<float>& 
         qDebug() << "[readRmsFromHdf5] 文件路径为空，无法读取";
         return false;
     } else {
-        Hdf5Reader reader;
-        if (!reader.open(filePath())) {
+        QMutexLocker locker(&m_readerLock);
+        Hdf5Reader* reader = fileReader();
+        if (!reader) {
             qDebug() << "[readRmsFromHdf5] 打开文件失败";
             return false;
         }
-        ok = reader.readRmsRange(qint64(start), qint64(end), out);
+        ok = reader->readRmsRange(qint64(start), qint64(end), out);
     }
     qDebug() << "[readRmsFromHdf5] 完成 ok=" << ok << out.size();
     return ok;
 }
 
-bool LvrtStoreWorker::readRawL1FromHdf5(qint64 from, qint64 to, QList<float>& out)
+namespace {
+
+// A read of the file's level-1 cache: through the open writer while it records, else through the
+// store's reader (the caller holds its lock); out is emptied first, an empty range gives false.
+template <typename List, typename FromWriter, typename FromReader>
+bool readLevel1Cache(Hdf5Writer* writer, QMutex& readerLock, const std::function<Hdf5Reader*()>& reader, qint64 from,
+                     qint64 to, List& out, FromWriter fromWriter, FromReader fromReader)
 {
     out.clear();
     if (from >= to)
         return false;
-    if (m_writer && m_writer->isOpen())
-        return m_writer->readRawL1Rows(from, to, out);
-    if (filePath().isEmpty())
-        return false;
-    Hdf5Reader reader;
-    return reader.open(filePath()) && reader.readRawL1Rows(from, to, out);
+    if (writer && writer->isOpen())
+        return (writer->*fromWriter)(from, to, out);
+    QMutexLocker locker(&readerLock);
+    Hdf5Reader* open = reader();
+    return open && (open->*fromReader)(from, to, out);
+}
+
+} // namespace
+
+bool LvrtStoreWorker::readRawL1FromHdf5(qint64 from, qint64 to, QList<float>& out)
+{
+    return readLevel1Cache(m_writer.get(), m_readerLock, [this] { return fileReader(); }, from, to, out,
+                           &Hdf5Writer::readRawL1Rows, &Hdf5Reader::readRawL1Rows);
 }
 
 bool LvrtStoreWorker::readRmsL1FromHdf5(qint64 from, qint64 to, QList<float>& out)
 {
-    out.clear();
-    if (from >= to)
-        return false;
-    if (m_writer && m_writer->isOpen())
-        return m_writer->readRmsL1Rows(from, to, out);
-    if (filePath().isEmpty())
-        return false;
-    Hdf5Reader reader;
-    return reader.open(filePath()) && reader.readRmsL1Rows(from, to, out);
+    return readLevel1Cache(m_writer.get(), m_readerLock, [this] { return fileReader(); }, from, to, out,
+                           &Hdf5Writer::readRmsL1Rows, &Hdf5Reader::readRmsL1Rows);
+}
+
+bool LvrtStoreWorker::readRmsL1PositionsFromHdf5(qint64 from, qint64 to, QList<qint64>& out)
+{
+    return readLevel1Cache(m_writer.get(), m_readerLock, [this] { return fileReader(); }, from, to, out,
+                           &Hdf5Writer::readRmsL1Positions, &Hdf5Reader::readRmsL1Positions);
 }
 
 QList<float> LvrtStoreWorker::frequencySlice(quint64 from, quint64 to, qint64* firstIndex)

@@ -1,6 +1,7 @@
 #include "store/PqEventDetection.h"
 
 #include "store/EventTrackerSet.h"
+#include "store/LevelReader.h"
 #include "store/PqCaptureConfig.h"
 #include "store/PqEvent.h"
 #include "store/PqEventSort.h"
@@ -13,19 +14,10 @@ namespace {
 constexpr qint64 kL1Chunk = 200000;
 constexpr qint64 kL2Chunk = 50000;
 
-// Feeds one RMS column through its trackers, chunk by chunk.
-void scanRmsColumn(const SamplePyramid& pyr, int column, int level, qint64 count, qint64 chunk,
-                   EventTrackerSet& set, PqEventSink& sink)
+// The RMS column of tracker set c (rmsTrackerSets).
+int rmsColumn(int c)
 {
-    QList<float> mins;
-    QList<float> maxs;
-    for (qint64 start = 0; start < count; start += chunk) {
-        if (!pyr.readEnvelope(column, level, start, std::min(start + chunk, count), mins, maxs))
-            continue;
-        for (qsizetype k = 0; k < mins.size(); ++k)
-            set.feed(start + k, mins[k], maxs[k], sink);
-    }
-    set.closeAll(count, sink);
+    return c < 6 ? 2 * c : 2 * (c - 6) + 1;
 }
 
 void scanRawColumn(const SamplePyramid& pyr, int column, qint64 count, EventTrackerSet& set, PqEventSink& sink)
@@ -40,66 +32,96 @@ void scanRawColumn(const SamplePyramid& pyr, int column, qint64 count, EventTrac
     set.closeAll(count, sink);
 }
 
-void detectRms(SamplePyramid& rmsPyr, const PqCaptureConfig& config, PqEventSink& sink)
+void detectRms(LevelReader& rms, const PqCaptureConfig& config, PqEventSink& sink)
 {
-    const bool useL1 = rmsPyr.isL1Resident() && rmsPyr.l1Count() > 0;
-    const int level = useL1 ? 1 : 2;
-    const qint64 count = useL1 ? rmsPyr.l1Count() : rmsPyr.l2Count();
-    const qint64 factor = useL1 ? rmsPyr.l1Factor() : rmsPyr.l2Factor();
-    const qint64 chunk = useL1 ? kL1Chunk : kL2Chunk;
-    if (count <= 0)
+    SamplePyramid::EnvelopeLevel level;
+    if (!rms.envelopeLevel(level))
         return;
-
-    double voltage[6];
-    double current[6];
-    double maxU = 0.0;
-    double maxI = 0.0;
-    for (int k = 0; k < 6; ++k) {
-        voltage[k] = rmsPyr.channelMedian(2 * k);
-        current[k] = rmsPyr.channelMedian(2 * k + 1);
-        maxU = std::max(maxU, voltage[k]);
-        maxI = std::max(maxI, current[k]);
-    }
-    // A channel far below the strongest of its kind is taken as unconnected.
-    for (int k = 0; k < 6; ++k) {
-        if (voltage[k] <= 1e-9 || voltage[k] < 0.1 * maxU)
-            continue;
-        EventTrackerSet set = EventTrackerSet::forVoltage(config, voltage[k], k, factor);
-        if (!set.isEmpty())
-            scanRmsColumn(rmsPyr, 2 * k, level, count, chunk, set, sink);
-    }
-    for (int k = 0; k < 6; ++k) {
-        if (current[k] <= 1e-9 || current[k] < 0.1 * maxI)
-            continue;
-        EventTrackerSet set = EventTrackerSet::forCurrent(config, current[k], 6 + k, factor);
-        if (!set.isEmpty())
-            scanRmsColumn(rmsPyr, 2 * k + 1, level, count, chunk, set, sink);
-    }
+    QList<EventTrackerSet> sets = rmsTrackerSets(rms, config, level.factor);
+    feedRmsTrackers(rms, level.level, 0, level.count, sets, sink, level.count);
 }
 
 void detectTransients(SamplePyramid& rawPyr, const PqCaptureConfig& config, PqEventSink& sink)
 {
     const qint64 count = rawPyr.l2Count();
-    const qint64 factor = rawPyr.l2Factor();
-    const int channels = rawPyr.width() > 13 ? 6 : rawPyr.width() / 2;
-    if (count <= 0 || channels <= 0)
+    if (count <= 0)
         return;
+    QList<EventTrackerSet> sets = rawTrackerSets(rawPyr, config, count);
+    for (qsizetype k = 0; k < sets.size(); ++k) {
+        if (!sets[k].isEmpty())
+            scanRawColumn(rawPyr, int(2 * k), count, sets[k], sink);
+    }
+}
+} // namespace
+
+QList<EventTrackerSet> rmsTrackerSets(LevelReader& rms, const PqCaptureConfig& config, qint64 factor)
+{
+    QList<int> columns;
+    for (int c = 0; c < 12; ++c)
+        columns.append(rmsColumn(c));
+    const QList<double> medians = rms.channelMedians(columns);
+    double maxU = 0.0;
+    double maxI = 0.0;
+    for (int c = 0; c < 12; ++c) {
+        double& largest = c < 6 ? maxU : maxI;
+        largest = std::max(largest, medians[c]);
+    }
+    QList<EventTrackerSet> sets(12);
+    for (int c = 0; c < 12; ++c) {
+        const double baseline = medians[c];
+        if (baseline <= 1e-9 || baseline < 0.1 * (c < 6 ? maxU : maxI))
+            continue;
+        sets[c] = c < 6 ? EventTrackerSet::forVoltage(config, baseline, c, factor)
+                        : EventTrackerSet::forCurrent(config, baseline, c, factor);
+    }
+    return sets;
+}
+
+QList<EventTrackerSet> rawTrackerSets(const SamplePyramid& rawPyr, const PqCaptureConfig& config, qint64 count)
+{
+    const int channels = rawPyr.width() > 13 ? 6 : rawPyr.width() / 2;
     QList<double> baselines;
     double maxBaseline = 0.0;
     for (int k = 0; k < channels; ++k) {
         baselines.append(rawPeakBaseline(rawPyr, 2 * k, count));
         maxBaseline = std::max(maxBaseline, baselines.last());
     }
+    QList<EventTrackerSet> sets(std::max(channels, 0));
     for (int k = 0; k < channels; ++k) {
         const double baseline = baselines[k];
-        if (baseline <= 1e-9 || baseline < 0.1 * maxBaseline)
-            continue;
-        EventTrackerSet set = EventTrackerSet::forTransient(config, baseline, k, factor);
-        if (!set.isEmpty())
-            scanRawColumn(rawPyr, 2 * k, count, set, sink);
+        if (baseline > 1e-9 && baseline >= 0.1 * maxBaseline)
+            sets[k] = EventTrackerSet::forTransient(config, baseline, k, rawPyr.l2Factor());
+    }
+    return sets;
+}
+
+void feedRmsTrackers(LevelReader& rms, int level, qint64 from, qint64 to, QList<EventTrackerSet>& sets,
+                     PqEventSink& sink, qint64 closeAt)
+{
+    const qint64 chunk = level == 1 ? kL1Chunk : kL2Chunk;
+    // Each channel's events apart, joined in channel order at the end.
+    QList<QList<PqEvent>> found(sets.size());
+    QList<PqEventSink> sinks;
+    for (QList<PqEvent>& events : found)
+        sinks.append(PqEventSink{sink.events ? &events : nullptr, sink.cap});
+    QList<float> mins;
+    QList<float> maxs;
+    for (qint64 start = from; start < to; start += chunk) {
+        const qint64 end = std::min(start + chunk, to);
+        for (qsizetype c = 0; c < sets.size(); ++c) {
+            if (sets[c].isEmpty() || !rms.readEnvelope(rmsColumn(int(c)), level, start, end, mins, maxs))
+                continue;
+            for (qsizetype k = 0; k < mins.size(); ++k)
+                sets[c].feed(start + k, mins[k], maxs[k], sinks[c]);
+        }
+    }
+    for (qsizetype c = 0; c < sets.size(); ++c) {
+        if (closeAt >= 0)
+            sets[c].closeAll(closeAt, sinks[c]);
+        for (const PqEvent& e : std::as_const(found[c]))
+            sink.add(e);
     }
 }
-} // namespace
 
 double rawPeakBaseline(const SamplePyramid& rawPyr, int column, qint64 count)
 {
@@ -118,15 +140,18 @@ double rawPeakBaseline(const SamplePyramid& rawPyr, int column, qint64 count)
     return values[values.size() / 2];
 }
 
-QList<PqEvent> detectPqEvents(SamplePyramid* rawPyr, SamplePyramid* rmsPyr, const PqCaptureConfig* config)
+QList<PqEvent> detectPqEvents(SamplePyramid* rawPyr, SamplePyramid* rmsPyr, const PqCaptureConfig* config,
+                              LvrtStoreWorker* store)
 {
     QList<PqEvent> events;
     if (!config || !config->enabled)
         return events;
     PqEventSink sink{&events, kMaxPqEvents};
 
-    if (rmsPyr)
-        detectRms(*rmsPyr, *config, sink);
+    if (rmsPyr) {
+        LevelReader rms(rmsPyr, store);
+        detectRms(rms, *config, sink);
+    }
 
     const bool transientRule = std::any_of(config->rules.begin(), config->rules.end(),
                                            [](const PqEventRule& r) { return r.type == 5; });

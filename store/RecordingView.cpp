@@ -1,7 +1,9 @@
 #include "store/RecordingView.h"
 
+#include "store/BucketTree.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/LevelEnvelope.h"
+#include "store/LevelReader.h"
 #include "store/RecordingLayout.h"
 #include "store/RecordingRequest.h"
 #include "store/RecordingWindow.h"
@@ -83,6 +85,7 @@ int rowWidth(RecordingView::RowKind kind)
 RecordingView::RecordingView(LvrtStoreWorker* store, QObject* parent)
     : QObject(parent)
     , m_store(store)
+    , m_keptPoints{Level1OnFile(store), Level1OnFile(store)}
 {
 }
 
@@ -136,15 +139,11 @@ bool RecordingView::readRawLevel1(int column, qint64 from, qint64 to, QList<floa
     SamplePyramid::LevelWindow points;
     if (!pyr->levelWindow(1, from, to, points))
         return false;
-    const qint64 i0 = points.first;
-    const qint64 i1 = points.end;
+    // The file's points with a reader of their own: the chart's stay kept.
+    const bool file = !pyr->isL1Resident();
     QList<float> pairs;
-    bool file = false;
-    if (!pyr->readLevelColumns(1, i0, i1, {column}, pairs, nullptr)) {
-        file = true;
-        if (!readLevel1FromFile(RawRows, {column}, i0, i1, pairs))
-            return false;
-    }
+    if (!LevelReader(pyr, m_store).readLevelColumns(1, points.first, points.end, {column}, pairs))
+        return false;
     // A raw point gives its mean twice.
     values.reserve(pairs.size() / 2);
     for (qsizetype p = 0; p + 1 < pairs.size(); p += 2)
@@ -388,29 +387,10 @@ void RecordingView::forgetKeptRows()
     QMutexLocker locker(&m_keptLock);
     m_kept[0] = KeptRows();
     m_kept[1] = KeptRows();
-}
-
-bool RecordingView::readLevel1FromFile(RowKind kind, const Columns& columns, qint64 from, qint64 to,
-                                       QList<float>& values) const
-{
-    values.clear();
-    QList<float> rows;
-    const bool raw = kind == RawRows;
-    const int width = raw ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsL1RowWidth;
-    const bool read = raw ? m_store->readRawL1FromHdf5(from, to, rows) : m_store->readRmsL1FromHdf5(from, to, rows);
-    const qint64 n = to - from;
-    if (!read || rows.size() < n * width)
-        return false;
-    const qsizetype nc = columns.size();
-    values.resize(n * nc * 2);
-    for (qint64 p = 0; p < n; ++p) {
-        for (qsizetype k = 0; k < nc; ++k) {
-            const int c = columns[k];
-            values[(p * nc + k) * 2] = raw ? rows[p * width + c] : rows[p * width + 2 * c];
-            values[(p * nc + k) * 2 + 1] = raw ? rows[p * width + c] : rows[p * width + 2 * c + 1];
-        }
+    for (int k = 0; k < 2; ++k) {
+        QMutexLocker pointsLocker(&m_keptPointsLock[k]);
+        m_keptPoints[k].forget();
     }
-    return true;
 }
 
 bool RecordingView::fetchLevel(RowKind kind, int level, const Columns& columns, const RecordingRequest& request,
@@ -458,9 +438,18 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const Columns& columns, 
                 // A raw level-1 point is the mean of its rows.
                 envelope.addValueRun(firstKey, double(factor), n, points.values, points.stride, shareLows);
             } else if (level == 2) {
-                // Both extremes of a bucket stand at its start.
-                envelope.addBucketRun(firstKey, double(factor), n, points.values, points.stride, shareLows,
-                                      shareHighs);
+                // Both extremes of a bucket stand at its start. Many buckets a pixel column (a long
+                // recording's whole): the column's extremes from the level's tiers.
+                const int* shareColumns = at.data() + k0;
+                bool tiers = points.tree && envelope.series(0).reduces() && BucketTree::pays(n, request.pixels);
+                for (qsizetype k = 0; tiers && k < k1 - k0; ++k)
+                    tiers = points.tree->serves(shareColumns[k]);
+                if (tiers)
+                    points.tree->reduce(points.values - points.first * points.stride, points.first, n, firstKey,
+                                        double(factor), shareColumns, envelope);
+                else
+                    envelope.addBucketRun(firstKey, double(factor), n, points.values, points.stride, shareLows,
+                                          shareHighs);
             } else if (withPositions) {
                 // Each extreme at the row where it was found.
                 envelope.addPositionedBuckets(window.firstRow, factor, n, points.values, points.stride, shareLows,
@@ -486,25 +475,20 @@ bool RecordingView::fetchLevel(RowKind kind, int level, const Columns& columns, 
         SeriesShares::run(nc, 4, withPositions ? 2 * n * nc : 0,
                           [&reduceShare](qsizetype k0, qsizetype k1) { reduceShare(k0, k1); });
     };
-    // The level where it lies in RAM; level 1 released from RAM comes from the file's cache.
+    // The level where it lies in RAM; level 1 kept out of RAM comes from the file's cache, as the
+    // pyramid would keep it.
     if (pyr->visitLevel(level, i0, i1, [&](const SamplePyramid::LevelPoints& points) { reduce(points, columns); }))
         return true;
     if (level != 1)
         return false;
-    QList<float> values;
-    if (!readLevel1FromFile(kind, columns, i0, i1, values))
-        return false;
-    // As read: per point, per requested column, its lowest then its highest value.
+    const int k = kind == RawRows ? 0 : 1;
+    QMutexLocker keptLocker(&m_keptPointsLock[k]);
+    // Points a little beyond the window are read with it, so that a redraw after a small pan or a
+    // drag finds them kept.
     SamplePyramid::LevelPoints points;
-    points.values = values.constData();
-    points.stride = 2 * nc;
-    points.columnStride = 2;
-    points.highShift = 1;
-    points.count = values.size() / (2 * nc);
-    Columns order;
-    for (qsizetype k = 0; k < nc; ++k)
-        order.append(int(k));
-    reduce(points, order);
+    if (!m_keptPoints[k].points(*pyr, i0, i1, (i1 - i0) / 8, kind == RmsRows, points))
+        return false;
+    reduce(points, columns);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "store/Level1OnFile.h"
 #include "store/RecordingLayout.h"
+#include "store/SamplePyramid.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -11,7 +13,6 @@
 #include <vector>
 
 class LvrtStoreWorker;
-class SamplePyramid;
 struct RecordingCurve;
 struct RecordingRequest;
 struct RecordingWindow;
@@ -90,7 +91,6 @@ private:
                    Curves& curves) const;
     bool fetchLevel(RowKind kind, int level, const Columns& columns, const RecordingRequest& request,
                     qint64 from, qint64 to, Curves& curves) const;
-    bool readLevel1FromFile(RowKind kind, const Columns& columns, qint64 from, qint64 to, QList<float>& values) const;
     // Full-rate rows [from, to) of the file, from the rows last read of that kind as far as they
     // reach (a redraw of the same window, a small pan), the rest read; null when a read fails.
     // The caller holds m_keptLock; the pointer holds until the next call.
@@ -107,6 +107,9 @@ private:
     LvrtStoreWorker* m_store = nullptr;
     mutable QMutex m_keptLock;
     mutable KeptRows m_kept[2]; // raw, rms
+    // The level-1 points a window last read from the file, for each kind of row (raw, rms).
+    mutable QMutex m_keptPointsLock[2];
+    mutable Level1OnFile m_keptPoints[2];
     QElapsedTimer m_sinceNotify;
     quint64 m_announced = 0;
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -88,8 +87,11 @@ void SamplePyramid::init(int kind, int sampleRate, int width, int l1Factor)
     m_l2Factor = std::max(sampleRate / 10, 1);
     m_l2Capacity = qint64(sampleRate / m_l2Factor) * 600;
     m_l2Builder.init(m_l2Factor, width);
-    m_l2.clear();
-    m_l2.reserve(m_l2Capacity * width);
+    m_l2Values = QList<float>();
+    m_l2Values.reserve(m_l2Capacity * 2 * width);
+    m_l2Positions = QList<quint16>();
+    m_l2Positions.reserve(m_l2Capacity * 2 * width);
+    m_l2Tree.clear(width);
     m_l2Count = 0;
     m_totalRows = 0;
     m_pointScratch = QList<float>(l1PointSize(), 0.0f);
@@ -176,15 +178,35 @@ void SamplePyramid::appendRow(const float* row)
         }
     }
 
-    if (m_l2Builder.push(row, m_scratch, 0)) {
-        if (m_l2Count >= m_l2Capacity) {
-            m_l2Capacity = std::max<qint64>(2 * m_l2Capacity, m_l2Count + 1);
-            m_l2.reserve(m_l2Capacity * m_width);
-        }
-        appendRange(m_l2, m_scratch.constData(), m_width);
-        ++m_l2Count;
-    }
+    if (m_l2Builder.push(row, m_scratch, 0))
+        appendL2Bucket(m_scratch.constData());
     ++m_totalRows;
+}
+
+void SamplePyramid::appendL2Bucket(const PyramidBucket* buckets)
+{
+    const qsizetype size = 2 * qsizetype(m_width);
+    if (m_l2Count >= m_l2Capacity) {
+        m_l2Capacity = std::max<qint64>(2 * m_l2Capacity, m_l2Count + 1);
+        m_l2Values.reserve(m_l2Capacity * size);
+        m_l2Positions.reserve(m_l2Capacity * size);
+    }
+    // A level loaded without rows that takes buckets after it: the loaded ones at their first rows.
+    if (m_l2Positions.size() < m_l2Count * size)
+        m_l2Positions.resize(m_l2Count * size, 0);
+    const qsizetype at = m_l2Values.size();
+    m_l2Values.resize(at + size);
+    m_l2Positions.resize(at + size);
+    float* values = m_l2Values.data() + at;
+    quint16* positions = m_l2Positions.data() + at;
+    for (int c = 0; c < m_width; ++c) {
+        values[2 * c] = buckets[c].min;
+        values[2 * c + 1] = buckets[c].max;
+        positions[2 * c] = positionIn(buckets[c].minPos, 0, m_l2Factor);
+        positions[2 * c + 1] = positionIn(buckets[c].maxPos, 0, m_l2Factor);
+    }
+    ++m_l2Count;
+    m_l2Tree.grow(m_l2Values.constData(), m_l2Count);
 }
 
 void SamplePyramid::appendRows(const float* rows, qint64 n)
@@ -196,23 +218,25 @@ void SamplePyramid::appendRows(const float* rows, qint64 n)
         appendRow(rows + r * m_width);
 }
 
-void SamplePyramid::rebuildL2(const QList<float>& l2Pairs, qint64 l2Count)
+void SamplePyramid::rebuildL2(QList<float> l2Pairs, qint64 l2Count)
 {
-    m_l2.clear();
-    m_l2.resize(l2Count * m_width);
-    const qsizetype available = l2Pairs.size() / 2;
-    for (qsizetype k = 0; k < m_l2.size(); ++k) {
-        if (k < available)
-            m_l2[k] = PyramidBucket{l2Pairs[2 * k], l2Pairs[2 * k + 1], 0, 0};
-        else
-            m_l2[k] = PyramidBucket{0.0f, 0.0f, 0, 0};
-    }
+    // The pairs are the level as it is kept: a list that holds exactly its buckets becomes it; a
+    // shorter one is filled up with buckets of zeros.
+    const qsizetype size = l2Count * 2 * m_width;
+    if (l2Pairs.size() == size)
+        m_l2Values = std::move(l2Pairs);
+    else
+        m_l2Values = l2Pairs.mid(0, std::min(size, l2Pairs.size()));
+    m_l2Values.resize(size, 0.0f);
+    m_l2Positions = QList<quint16>();
     m_l2Count = l2Count;
     m_l2Capacity = std::max(m_l2Capacity, l2Count);
+    m_l2Tree.clear(m_width);
+    m_l2Tree.grow(m_l2Values.constData(), m_l2Count);
 }
 
-void SamplePyramid::loadL1(QList<float> l1Values, QList<qint64> l1Positions, const QList<float>& l2Pairs,
-                           qint64 l1Count, qint64 l2Count, quint64 totalRows)
+void SamplePyramid::loadL1(QList<float> l1Values, QList<qint64> l1Positions, QList<float> l2Pairs, qint64 l1Count,
+                           qint64 l2Count, quint64 totalRows)
 {
     QMutexLocker locker(&m_mutex);
     l1Count = std::max<qint64>(l1Count, 0);
@@ -240,17 +264,17 @@ void SamplePyramid::loadL1(QList<float> l1Values, QList<qint64> l1Positions, con
     m_l1Staging.clear();
     m_l1StagingPositions.clear();
     m_l1StagingBase = 0;
-    rebuildL2(l2Pairs, l2Count);
+    rebuildL2(std::move(l2Pairs), l2Count);
     m_rawSums.fill(0.0);
     m_rawSumRows = 0;
     m_l1Builder.reset();
     m_l2Builder.reset();
 }
 
-void SamplePyramid::loadL2(const QList<float>& l2Pairs, qint64 l2Count, quint64 totalRows, qint64 l1Count)
+void SamplePyramid::loadL2(QList<float> l2Pairs, qint64 l2Count, quint64 totalRows, qint64 l1Count)
 {
     QMutexLocker locker(&m_mutex);
-    rebuildL2(l2Pairs, std::max<qint64>(l2Count, 0));
+    rebuildL2(std::move(l2Pairs), std::max<qint64>(l2Count, 0));
     m_l1Count = std::max<qint64>(l1Count, 0);
     m_l1Resident = false;
     m_l1Values = QList<float>();
@@ -314,7 +338,20 @@ void SamplePyramid::readL2(qint64 from, qint64 to, QList<PyramidBucket>& out) co
         out.clear();
         return;
     }
-    out = m_l2.mid(start * m_width, n * m_width);
+    out.resize(n * m_width);
+    const qsizetype size = 2 * qsizetype(m_width);
+    const bool withRows = m_l2Positions.size() >= (start + n) * size;
+    const qint64 rows = PixelEnvelope::bucketRows(m_l2Factor);
+    const auto rowOf = [rows](quint16 position) { return position < rows ? qint64(position) : qint64(-1); };
+    for (qint64 p = 0; p < n; ++p) {
+        const float* values = m_l2Values.constData() + (start + p) * size;
+        const quint16* positions = withRows ? m_l2Positions.constData() + (start + p) * size : nullptr;
+        for (int c = 0; c < m_width; ++c) {
+            const qint64 lowAt = positions ? rowOf(positions[2 * c]) : 0;
+            const qint64 highAt = positions ? rowOf(positions[2 * c + 1]) : 0;
+            out[p * m_width + c] = PyramidBucket{values[2 * c], values[2 * c + 1], lowAt, highAt};
+        }
+    }
 }
 
 void SamplePyramid::readL1Channel(int channel, qint64 from, qint64 to, QList<float>& out) const
@@ -417,12 +454,7 @@ void SamplePyramid::readL1L2(qint64 l1From, qint64 l1To, qint64 l2From, qint64 l
     qint64 l2Start = 0;
     const qint64 m = clipRange(l2From, l2To, m_l2Count, &l2Start);
     if (m > 0) {
-        l2Pairs.resize(m * m_width * 2);
-        for (qint64 k = 0; k < m * m_width; ++k) {
-            const PyramidBucket& bucket = m_l2[l2Start * m_width + k];
-            l2Pairs[2 * k] = bucket.min;
-            l2Pairs[2 * k + 1] = bucket.max;
-        }
+        l2Pairs = m_l2Values.mid(l2Start * m_width * 2, m * m_width * 2);
     } else {
         l2Pairs.clear();
     }
@@ -448,11 +480,7 @@ void SamplePyramid::snapshotForCache(QList<float>& l1Values, QList<qint64>& l1Po
         l1Values.clear();
         l1Positions.clear();
     }
-    l2Pairs.resize(m_l2Count * m_width * 2);
-    for (qint64 k = 0; k < m_l2Count * m_width; ++k) {
-        l2Pairs[2 * k] = m_l2[k].min;
-        l2Pairs[2 * k + 1] = m_l2[k].max;
-    }
+    l2Pairs = m_l2Values.mid(0, m_l2Count * m_width * 2);
 }
 
 quint64 SamplePyramid::totalRows() const
@@ -467,10 +495,10 @@ PyramidExtent SamplePyramid::extent() const
     return PyramidExtent{m_totalRows, m_l0Count, m_l1Count, m_l2Count, m_l1Resident};
 }
 
-bool SamplePyramid::envelopeLevel(EnvelopeLevel& out) const
+bool SamplePyramid::envelopeLevel(EnvelopeLevel& out, bool level1OnFile) const
 {
     QMutexLocker locker(&m_mutex);
-    const bool l1 = m_l1Resident && m_l1Count >= 1;
+    const bool l1 = (m_l1Resident || level1OnFile) && m_l1Count >= 1;
     out.level = l1 ? 1 : 2;
     out.count = l1 ? m_l1Count : m_l2Count;
     out.factor = l1 ? m_l1Factor : m_l2Factor;
@@ -540,10 +568,10 @@ bool SamplePyramid::readLevelColumns(int level, qint64 from, qint64 to, const QL
         return false;
     values.resize(count * n * 2);
     for (qint64 p = 0; p < count; ++p) {
-        const PyramidBucket* bucket = m_l2.constData() + (start + p) * m_width;
+        const float* bucket = m_l2Values.constData() + (start + p) * 2 * m_width;
         for (int k = 0; k < n; ++k) {
-            values[(p * n + k) * 2] = bucket[columns[k]].min;
-            values[(p * n + k) * 2 + 1] = bucket[columns[k]].max;
+            values[(p * n + k) * 2] = bucket[2 * columns[k]];
+            values[(p * n + k) * 2 + 1] = bucket[2 * columns[k] + 1];
         }
     }
     return true;
@@ -583,14 +611,14 @@ bool SamplePyramid::levelPointsLocked(int level, qint64 from, qint64 to, LevelPo
     const qint64 count = clipRange(from, to, m_l2Count, &start);
     if (count <= 0)
         return false;
-    static_assert(sizeof(PyramidBucket) % sizeof(float) == 0, "a bucket is read as floats");
-    constexpr int bucketFloats = int(sizeof(PyramidBucket) / sizeof(float));
-    out.values = reinterpret_cast<const float*>(m_l2.constData() + start * m_width);
-    out.stride = qsizetype(bucketFloats) * m_width;
-    out.columnStride = bucketFloats;
-    out.highShift = int(offsetof(PyramidBucket, max) / sizeof(float));
+    out.values = m_l2Values.constData() + start * 2 * m_width;
+    out.stride = 2 * qsizetype(m_width);
+    out.columnStride = 2;
+    out.highShift = 1;
     out.positions = nullptr;
     out.count = count;
+    out.tree = &m_l2Tree;
+    out.first = start;
     return true;
 }
 
@@ -629,6 +657,42 @@ qint64 SamplePyramid::l1MemoryBytes() const
     QMutexLocker locker(&m_mutex);
     return qint64(m_l1Values.capacity() + m_l1Staging.size()) * qint64(sizeof(float))
            + qint64(m_l1Positions.capacity() + m_l1StagingPositions.size()) * qint64(sizeof(quint16));
+}
+
+qint64 SamplePyramid::l2MemoryBytes() const
+{
+    QMutexLocker locker(&m_mutex);
+    return qint64(m_l2Values.size()) * qint64(sizeof(float)) + qint64(m_l2Positions.size()) * qint64(sizeof(quint16))
+           + m_l2Tree.memoryBytes();
+}
+
+void SamplePyramid::positionsInPoints(qint64 first, qint64 n, const qint64* rows, quint16* out) const
+{
+    QMutexLocker locker(&m_mutex);
+    positionsOf(rows, n, m_width, l1PointStartLocked(first), m_l1Factor, out);
+}
+
+qint64 SamplePyramid::l1StagedFrom() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_l1Resident ? 0 : m_l1StagingBase;
+}
+
+bool SamplePyramid::readStagedL1(qint64 from, qint64 to, float* values, quint16* positions) const
+{
+    QMutexLocker locker(&m_mutex);
+    const int pointSize = l1PointSize();
+    const int positionSize = l1PositionSize();
+    const qint64 staged = m_l1Staging.size() / pointSize;
+    if (m_l1Resident || from < m_l1StagingBase || to > m_l1StagingBase + staged || from >= to
+        || (m_isRms && m_l1StagingPositions.size() < staged * positionSize))
+        return false;
+    const qint64 at = from - m_l1StagingBase;
+    std::memcpy(values, m_l1Staging.constData() + at * pointSize, sizeof(float) * size_t((to - from) * pointSize));
+    if (m_isRms && positions)
+        std::memcpy(positions, m_l1StagingPositions.constData() + at * positionSize,
+                    sizeof(quint16) * size_t((to - from) * positionSize));
+    return true;
 }
 
 qint64 SamplePyramid::l1PointStartLocked(qint64 point) const
@@ -704,45 +768,4 @@ bool SamplePyramid::readEnvelope(int channel, int level, qint64 from, qint64 to,
         maxs[p] = buckets[p * width + channel].max;
     }
     return true;
-}
-
-double SamplePyramid::channelMedian(int channel) const
-{
-    if (channel < 0 || channel >= m_width)
-        return 0.0;
-    int level = 2;
-    qint64 n = 0;
-    qint64 chunk = 50000;
-    {
-        QMutexLocker locker(&m_mutex);
-        if (m_l1Resident && m_l1Count > 0) {
-            level = 1;
-            n = m_l1Count;
-            chunk = 200000;
-        } else {
-            n = m_l2Count;
-        }
-    }
-    if (n <= 0)
-        return 0.0;
-    const qint64 step = n < 100000 ? 1 : n / 50000;
-
-    QList<double> mids;
-    QList<float> mins;
-    QList<float> maxs;
-    for (qint64 start = 0; start < n; start += chunk) {
-        if (!readEnvelope(channel, level, start, std::min(start + chunk, n), mins, maxs))
-            continue;
-        for (qsizetype k = 0; k < mins.size(); k += step) {
-            const double mid = (double(mins[k]) + double(maxs[k])) * 0.5;
-            // Non-finite midpoints (the first RMS points of a recording are NaN) take no
-            // part: NaN would break the ordering of the sort.
-            if (std::isfinite(mid))
-                mids.append(mid);
-        }
-    }
-    if (mids.isEmpty())
-        return 0.0;
-    std::sort(mids.begin(), mids.end());
-    return mids[mids.size() / 2];
 }

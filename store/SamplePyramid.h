@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/BucketTree.h"
 #include "store/PyramidBucket.h"
 #include "store/PyramidExtent.h"
 #include "store/PyramidLevel.h"
@@ -10,7 +11,8 @@
 // In-memory multi-resolution store of one recorded stream:
 //  L0 - a ring of the newest 20 seconds of rows at full resolution;
 //  L1 - one point per l1Factor rows (raw kind: column means; rms kind: min/max with positions);
-//  L2 - one min/max bucket per sampleRate/10 rows.
+//  L2 - one min/max bucket per sampleRate/10 rows, with coarser tiers over it (BucketTree) for
+//       windows of many buckets a pixel column.
 // L1 of a very long recording can be released from RAM; new L1 points then wait in a staging
 // area until the store has written them into the file's cache.
 //
@@ -22,9 +24,9 @@ class SamplePyramid
 public:
     enum Kind { Raw = 0, Rms = 1 };
 
-    // The finest level that holds the envelope of the whole recording in RAM (1 while level 1 is
-    // resident and not empty, else 2), taken under one lock: its factor, its count and the index of
-    // the recording bucket its first entry stands for.
+    // The finest level that holds the envelope of the whole recording (1 while level 1 is resident,
+    // or kept in the file for a reader that reads it there, and not empty, else 2), taken under one
+    // lock: its factor, its count and the index of the recording bucket its first entry stands for.
     struct EnvelopeLevel
     {
         int level = 0;
@@ -42,7 +44,9 @@ public:
     // lock (visitLevel). Point p's floats start at values + p * stride; column c's lowest value is
     // at c * columnStride, its highest highShift floats further on (raw level 1: one mean,
     // highShift 0). positions (rms level 1 only): point p's at positions + p * 2 * width, column c's
-    // minimum then maximum row, each counted from the point's first row.
+    // minimum then maximum row, each counted from the point's first row. tree (level 2 only): the
+    // tiers over the whole level, whose point `first` is the first of these (values - first *
+    // stride being the level's first point).
     struct LevelPoints
     {
         const float* values = nullptr;
@@ -51,6 +55,8 @@ public:
         int highShift = 0;
         const quint16* positions = nullptr;
         qint64 count = 0;
+        const BucketTree* tree = nullptr;
+        qint64 first = 0;
     };
 
     // The points of level 1 or 2 that cover rows [fromRow, toRow): points [first, end) of the
@@ -72,10 +78,10 @@ public:
     void appendRow(const float* row);
     void appendRows(const float* rows, qint64 n);
 
-    // Level 1 from a cache: lists handed over whole (moved in) become the level without a copy.
-    void loadL1(QList<float> l1Values, QList<qint64> l1Positions, const QList<float>& l2Pairs, qint64 l1Count,
+    // Levels from a cache: lists handed over whole (moved in) become the levels without a copy.
+    void loadL1(QList<float> l1Values, QList<qint64> l1Positions, QList<float> l2Pairs, qint64 l1Count,
                 qint64 l2Count, quint64 totalRows);
-    void loadL2(const QList<float>& l2Pairs, qint64 l2Count, quint64 totalRows, qint64 l1Count);
+    void loadL2(QList<float> l2Pairs, qint64 l2Count, quint64 totalRows, qint64 l1Count);
     void releaseL1();
     void dropL1Staging();
 
@@ -92,8 +98,9 @@ public:
 
     quint64 totalRows() const;
     PyramidExtent extent() const;
-    // False when that level holds nothing yet.
-    bool envelopeLevel(EnvelopeLevel& out) const;
+    // False when that level holds nothing yet (out then names it, with its count 0). level1OnFile:
+    // the caller reads a level 1 released from RAM in the file (LevelReader).
+    bool envelopeLevel(EnvelopeLevel& out, bool level1OnFile = false) const;
     qint64 l1Count() const;
     qint64 l2Count() const;
     bool isL1Resident() const;
@@ -129,7 +136,6 @@ public:
     bool readChannelRange(int channel, qint64 from, qint64 to, QList<double>& out, int step) const;
     bool readEnvelope(int channel, int level, qint64 from, qint64 to, QList<float>& mins,
                       QList<float>& maxs) const;
-    double channelMedian(int channel) const;
 
     QMutex& mutex() const { return m_mutex; }
 
@@ -144,13 +150,27 @@ public:
     qint64 l2Capacity() const;
     // Bytes held by level 1 in RAM: resident points, their positions and the staging area.
     qint64 l1MemoryBytes() const;
+    // Bytes of level 2 in use in RAM: its buckets, their rows and its tiers.
+    qint64 l2MemoryBytes() const;
+
+    // The rows of rms level-1 points [first, first + n), as row numbers (-1: none), 2 * width a
+    // point, as this pyramid keeps them: counted from each point's first row (16 bits) into out.
+    // For points read from the file's cache when level 1 is not in RAM.
+    void positionsInPoints(qint64 first, qint64 n, const qint64* rows, quint16* out) const;
+    // Level 1 out of RAM: the points before this one are in the file's cache, the ones from it on
+    // in the staging area (l1Count() when none is; 0 while level 1 is in RAM).
+    qint64 l1StagedFrom() const;
+    // Points [from, to) of the staging area into values and (rms) positions, laid out as level 1
+    // in RAM (l1PointSize and 2 * width a point); false, nothing copied, unless it holds them all.
+    bool readStagedL1(qint64 from, qint64 to, float* values, quint16* positions) const;
 
 private:
     int l1PointSize() const { return m_isRms ? 2 * m_width : m_width; }
     int l1PositionSize() const { return 2 * m_width; }
     void growL1(qint64 needed);
     void appendL1Point(const float* values, const qint64* positions);
-    void rebuildL2(const QList<float>& l2Pairs, qint64 l2Count);
+    void rebuildL2(QList<float> l2Pairs, qint64 l2Count);
+    void appendL2Bucket(const PyramidBucket* buckets);
     void readL1Locked(qint64 from, qint64 n, QList<float>& values, QList<qint64>* positions) const;
     // The first row of level-1 point `point` (the rows its positions count from).
     qint64 l1PointStartLocked(qint64 point) const;
@@ -187,7 +207,13 @@ private:
     int m_l2Factor = 0;
     qint64 m_l2Capacity = 0;
     PyramidLevel m_l2Builder;
-    QList<PyramidBucket> m_l2;
+    // Level 2 bucket after bucket, per column its lowest then its highest value (the file cache's
+    // layout, a third of a PyramidBucket's memory, which a whole-recording chart reads through),
+    // and the rows of both counted from the bucket's first (PixelEnvelope::kNoRow: none). A level
+    // loaded from a cache has no rows: each reads as its bucket's first.
+    QList<float> m_l2Values;
+    QList<quint16> m_l2Positions;
+    BucketTree m_l2Tree;
     qint64 m_l2Count = 0;
 
     quint64 m_totalRows = 0;

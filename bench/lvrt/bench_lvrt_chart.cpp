@@ -4,19 +4,21 @@
 //   fetch: the page's redraw (the store's recording view picks the level and reduces it to the
 //          pixel columns, the page fills its graphs) against a plain minimum and maximum per
 //          pixel column over the same level's points, in memory (a pyramid level where the
-//          pyramid keeps it, full-rate rows read from the file beforehand); beside it the view's
-//          part alone (RecordingView::fetch of the same request);
+//          pyramid keeps it; full-rate rows, and level 1 kept out of RAM, read from the file
+//          beforehand); beside it the view's part alone (RecordingView::fetch of the same request);
 //   draw:  the page chart's replot against a bare QCustomPlot with the same rows (their heights
 //          and margins), graphs, data, pens, ranges, antialiasing and plotting hints and size.
 // Every fetch starts with the caches holding other data. Median [min..max] of the runs in ms (the
 // fetches to the microsecond), and the ratios of the medians.
 //
-// Usage: bench_lvrt_chart [--minutes N] [--runs N] [--keep] [--only <window>] [--serial]   (needs a
-// display; --serial: the page chart draws every graph itself instead of in row batches)
+// Usage: bench_lvrt_chart [--minutes N] [--runs N] [--keep] [--only <window>] [--serial]
+//                         [--l1-budget MiB]   (needs a display; --serial: the page chart draws every
+// graph itself instead of in row batches; --l1-budget: the store's level-1 budget)
 // The recording is written once into the working folder ("bench_lvrt_60m.h5", about 1.1 GB for an
 // hour) and reused by later runs; --keep leaves it there, otherwise it is removed at the end.
 
 #include "bench/common/Spread.h"
+#include "bench/lvrt/LvrtChartBench.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/RecordingRequest.h"
 #include "store/RecordingView.h"
@@ -43,18 +45,19 @@
 
 namespace {
 
-constexpr double kRate = 12800.0;
-constexpr int kTargetColumns = 792;
+using LvrtChartBench::kRate;
 
 // One kind of rows (raw or rms) at the level the view chose, in memory: per point its key and,
 // per series, its lowest and highest value.
 struct LevelInMemory
 {
     int series = 0;
-    // Full-rate rows, as read from the file: per row its key and per series the value.
+    // Full-rate rows, as read from the file: per row its key and per series the value (pairs:
+    // level 1 kept out of RAM, read from the file's cache: per point and series its lowest and
+    // highest value).
     std::vector<double> keys;
-    std::vector<float> lo;
-    std::vector<float> hi;
+    std::vector<float> values;
+    bool pairs = false;
     // A pyramid level: its points where the pyramid keeps them.
     const SamplePyramid* pyramid = nullptr;
     int level = 0;
@@ -79,16 +82,31 @@ bool loadLevel(LvrtStoreWorker* store, bool raw, int level, qint64 from, qint64 
         const qint64 n = rows.size() / width;
         for (qint64 j = 0; j < n; ++j) {
             out.keys.push_back(double(from + j));
-            for (int c = 0; c < out.series; ++c) {
-                out.lo.push_back(rows[j * width + c]);
-                out.hi.push_back(rows[j * width + c]);
-            }
+            for (int c = 0; c < out.series; ++c)
+                out.values.push_back(rows[j * width + c]);
         }
         return true;
     }
     SamplePyramid::LevelWindow window;
     if (!pyr->levelWindow(level, from, to, window))
         return false;
+    if (level == 1 && !pyr->isL1Resident()) {
+        QList<float> points;
+        const bool ok = raw ? store->readRawL1FromHdf5(window.first, window.end, points)
+                            : store->readRmsL1FromHdf5(window.first, window.end, points);
+        const int size = raw ? width : 2 * width;
+        if (!ok || points.size() < (window.end - window.first) * size)
+            return false;
+        out.pairs = true;
+        for (qint64 p = 0; p < window.end - window.first; ++p) {
+            out.keys.push_back(double(window.firstRow + p * window.factor));
+            for (int c = 0; c < out.series; ++c) {
+                out.values.push_back(raw ? points[p * size + c] : points[p * size + 2 * c]);
+                out.values.push_back(raw ? points[p * size + c] : points[p * size + 2 * c + 1]);
+            }
+        }
+        return true;
+    }
     out.pyramid = pyr;
     out.level = level;
     out.i0 = window.first;
@@ -121,8 +139,8 @@ double bareEnvelope(const LevelInMemory& level, double from, double to, int pixe
         }
     };
     if (!level.pyramid) {
-        reduce(qint64(level.keys.size()), [&level](qint64 p) { return level.keys[size_t(p)]; }, level.lo.data(), nc,
-               1, 0);
+        reduce(qint64(level.keys.size()), [&level](qint64 p) { return level.keys[size_t(p)]; }, level.values.data(),
+               level.pairs ? 2 * nc : nc, level.pairs ? 2 : 1, level.pairs ? 1 : 0);
     } else {
         level.pyramid->visitLevel(level.level, level.i0, level.i1, [&](const SamplePyramid::LevelPoints& points) {
             const double first = double(level.firstKey);
@@ -132,15 +150,6 @@ double bareEnvelope(const LevelInMemory& level, double from, double to, int pixe
         });
     }
     return mins.empty() ? 0.0 : double(mins[0]);
-}
-
-// Every fetch starts with the processor's caches holding other data, as after a user's other work:
-// none of the three fetches of a run finds what the one before it read still in the cache.
-void evictCaches()
-{
-    static std::vector<unsigned char> other(size_t(96) << 20, 1);
-    for (size_t i = 0; i < other.size(); i += 64)
-        other[i] = static_cast<unsigned char>(other[i] + 1);
 }
 
 // A bare QCustomPlot with the page chart's rows, graphs (their data shared), pens, ranges and size.
@@ -206,14 +215,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         clock.start();
         SyntheticRecording recording;
-        SyntheticRecording::Dip dip;
-        dip.start = samples / 2;
-        dip.end = dip.start + 6400;
-        dip.residual = 0.2;
-        dip.reactiveCurrent = 20.0;
-        dip.responseDelay = 384;
-        dip.powerRecovery = 2560;
-        recording.dips << dip;
+        LvrtChartBench::addMiddleDip(recording, samples);
         if (!recording.writeFile(path, samples)) {
             std::printf("cannot write %s\n", qPrintable(path));
             return 1;
@@ -224,42 +226,18 @@ int main(int argc, char** argv)
     QString ip = QStringLiteral("127.0.0.1");
     QString port = QStringLiteral("30000");
     LVRT page(QString(), ip, port, nullptr);
-    page.resize(1920, 1080);
-    page.show();
-    LvrtStoreWorker* store = page.store();
-    // The page's own import handling would offer dialogs; the bench imports and sets the page up
-    // itself, as the page does after an import.
-    QObject::disconnect(page.session(), &RecordingSession::importFinished, &page, nullptr);
-    QObject::disconnect(page.session(), &RecordingSession::importProgress, &page, nullptr);
-    clock.start();
-    bool imported = false;
-    QObject::connect(store, &LvrtStoreWorker::importFinished, &page, [&imported](bool ok, const QString&) {
-        imported = ok;
-    }, Qt::DirectConnection);
-    QMetaObject::invokeMethod(store, [store, path] { store->importFromH5(path); }, Qt::BlockingQueuedConnection);
-    if (!imported) {
-        std::printf("import of %s failed\n", qPrintable(path));
+    // --l1-budget: the memory level 1 may take, in MiB (level 1 out of RAM for a shorter recording).
+    if (args.contains(QStringLiteral("--l1-budget")))
+        page.store()->setL1RamBudget(qint64(option(QStringLiteral("--l1-budget"), 512)) << 20);
+    double importSeconds = 0;
+    if (!LvrtChartBench::openRecording(page, path, samples, &importSeconds))
         return 1;
-    }
+    LvrtStoreWorker* store = page.store();
     std::printf("recording: %s, %.2f GB\n", qPrintable(path), QFileInfo(path).size() / 1e9);
     std::printf("imported %lld samples (%.1f h) in %.1f s; level 1 in RAM: %s\n",
-                qlonglong(store->rawPyramid()->totalRows()), samples / kRate / 3600.0, clock.elapsed() / 1000.0,
+                qlonglong(store->rawPyramid()->totalRows()), samples / kRate / 3600.0, importSeconds,
                 store->rawPyramid()->isL1Resident() ? "yes" : "no");
-
-    page.session()->setSampleCount(quint64(samples));
-    page.clearChart();
-    page.rebuildChartForRecording();
-    page.m_chartReady = true;
-    page.initLVRT();
-    QApplication::processEvents();
     QCustomPlot* plot = page.m_drop->plotQh->plot();
-    // The chart as wide as in the main window.
-    for (int tries = 0; tries < 60 && plot->axisRect(0)->width() > kTargetColumns; ++tries) {
-        const int excess = plot->axisRect(0)->width() - kTargetColumns;
-        page.resize(page.width() - std::max(1, std::min(excess, 20)), page.height());
-        QApplication::processEvents();
-        plot->replot(QCustomPlot::rpImmediateRefresh);
-    }
     if (args.contains(QStringLiteral("--serial")))
         static_cast<QCPHighPlot*>(plot)->setBatchRendering(false);
     const int pixels = plot->axisRect(0)->width();
@@ -270,23 +248,15 @@ int main(int argc, char** argv)
     bare.setAttribute(Qt::WA_DontShowOnScreen);
     bare.show();
 
-    struct Window
-    {
-        const char* name;
-        double seconds;
-    };
-    const Window windows[] = {{"whole", samples / kRate}, {"10 min", 600}, {"1 min", 60},
-                              {"10 s", 10},               {"1 s", 1},      {"10 ms", 0.01}};
     std::printf("%-7s %-5s | %-25s | %-25s | %-5s | %-25s | %-5s || %-25s | %-25s | %-5s | %s\n", "window", "level",
                 "fetch (ms)", "bare min/max per pixel", "ratio", "of which the store's view", "ratio", "draw (ms)",
                 "bare QCustomPlot", "ratio", "fetch + draw");
     bool allUnder = true;
-    for (const Window& w : windows) {
+    for (const LvrtChartBench::Window& w : LvrtChartBench::windows(samples)) {
         if (!only.isEmpty() && only != QLatin1String(w.name))
             continue;
-        const double width = std::min(w.seconds * kRate, double(samples));
-        const double from = std::max(0.0, samples / 2.0 - width / 2.0);
-        const double to = from + width;
+        const double from = LvrtChartBench::windowFrom(samples, w);
+        const double to = LvrtChartBench::windowTo(samples, w);
         QCPAxis* key = plot->axisRect(0)->axis(QCPAxis::atBottom);
 
         // The levels the view takes for this window, and their points in memory for the bare side.
@@ -313,27 +283,21 @@ int main(int argc, char** argv)
         double sink = 0;
         for (int r = 0; r <= runs; ++r) {
             // A neighbouring window each run, so every run really reads.
-            key->setRange(from + (r + 1), to + (r + 1));
-            evictCaches();
+            const LvrtChartBench::Redraw drawn = LvrtChartBench::redraw(page, from + (r + 1), to + (r + 1), false);
+            const double fetch = drawn.fetch;
+            const double draw = drawn.draw;
             QElapsedTimer t;
-            t.start();
-            page.m_redrawTimer->stop();
-            page.refreshPlotFromPyramid();
-            const double fetch = t.nsecsElapsed() / 1e6;
-            t.restart();
-            plot->replot(QCustomPlot::rpImmediateRefresh);
-            const double draw = t.nsecsElapsed() / 1e6;
 
             // The store's part of the fetch: the view's answer for the page's request alone.
             RecordingRequest same = request;
             same.from = qint64(key->range().lower);
             same.to = qint64(key->range().upper);
-            evictCaches();
+            LvrtChartBench::evictCaches();
             t.restart();
             store->view()->fetch(same, window);
             const double view = t.nsecsElapsed() / 1e6;
 
-            evictCaches();
+            LvrtChartBench::evictCaches();
             t.restart();
             sink += bareEnvelope(rawPoints, from + (r + 1), to + (r + 1), pixels, mins, maxs);
             sink += bareEnvelope(rmsPoints, from + (r + 1), to + (r + 1), pixels, mins, maxs);

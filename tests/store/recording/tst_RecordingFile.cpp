@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -84,6 +85,29 @@ void makeShapedFile(const QString& path, hsize_t rawRows, hsize_t rawCols, hsize
     make("rms/activePower", 6, rmsCols);
     make("rms/reactivecurrent", 6, rmsCols);
     H5Fclose(file);
+}
+
+// A file's whole pyramid cache as HDF5 reads it (Hdf5Reader::readCacheAll).
+struct WholeCache
+{
+    QList<float> rawL1, rawL2, rmsL1, rmsL2;
+    QList<qint64> rmsIdx;
+    qint64 rawL1Rows = 0, rawL2Rows = 0, rmsL1Rows = 0, rmsL2Rows = 0;
+
+    bool read(Hdf5Reader& reader)
+    {
+        return reader.readCacheAll(rawL1, rawL2, rmsL1, rmsIdx, rmsL2, rawL1Rows, rawL2Rows, rmsL1Rows, rmsL2Rows);
+    }
+};
+
+// The cache of the file writer holds open for repair rewritten from pyramids of the recording's
+// first `samples` samples.
+bool rewriteCacheWith(Hdf5Writer& writer, qint64 samples)
+{
+    SamplePyramid rawPyr, rmsPyr;
+    SyntheticRecording::initPyramids(rawPyr, rmsPyr);
+    SyntheticRecording::feed(nullptr, rawPyr, rmsPyr, 0, samples);
+    return writer.rewriteCache(&rawPyr, &rmsPyr);
 }
 
 void checkRaw(const QList<float>& out, qint64 from, qint64 count)
@@ -291,10 +315,9 @@ private slots:
     {
         Hdf5Reader reader;
         QVERIFY(reader.open(m_recording));
-        QList<float> rawL1, rawL2, rmsL1, rmsL2;
-        QList<qint64> rmsIdx;
-        qint64 rawL1Rows = 0, rawL2Rows = 0, rmsL1Rows = 0, rmsL2Rows = 0;
-        QVERIFY(reader.readCacheAll(rawL1, rawL2, rmsL1, rmsIdx, rmsL2, rawL1Rows, rawL2Rows, rmsL1Rows, rmsL2Rows));
+        WholeCache cache;
+        QVERIFY(cache.read(reader));
+        const auto& [rawL1, rawL2, rmsL1, rmsL2, rmsIdx, rawL1Rows, rawL2Rows, rmsL1Rows, rmsL2Rows] = cache;
         QCOMPARE(rawL1Rows, kSamples / 10);
         QCOMPARE(rawL2Rows, kSamples / 1280);
         QCOMPARE(rmsL1Rows, kSamples / 128);
@@ -388,6 +411,118 @@ private slots:
         QVERIFY(!reader.readRmsL1Rows(c, c + 10, window));
         QVERIFY(window.isEmpty());
         QVERIFY(!reader.readRmsL1Rows(5, 5, window));
+    }
+
+    void levelOneWindowsAsTheWholeLevel_data()
+    {
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("cache as recorded") << false;
+        QTest::newRow("cache rewritten whole (chunks of its own size)") << true;
+    }
+
+    // Windows of level 1 and of the rows of the rms extremes, which are read chunk by chunk, hold
+    // exactly what HDF5 reads of the whole level: windows in a chunk, over chunks' edges, of whole
+    // chunks and up to the last partial one.
+    void levelOneWindowsAsTheWholeLevel()
+    {
+        QFETCH(bool, rewritten);
+        QString path = m_recording;
+        if (rewritten) {
+            path = m_dir + "/rewritten.h5";
+            QFile::remove(path);
+            QVERIFY(QFile::copy(m_recording, path));
+            Hdf5Writer writer;
+            QVERIFY(writer.openForRepair(path));
+            QVERIFY(rewriteCacheWith(writer, 3 * 12800 + 77));
+            writer.close();
+        }
+        Hdf5Reader reader;
+        QVERIFY(reader.open(path));
+        WholeCache cache;
+        QVERIFY(cache.read(reader));
+        const QList<float>& rawL1 = cache.rawL1;
+        const QList<float>& rmsL1 = cache.rmsL1;
+        const QList<qint64>& positions = cache.rmsIdx;
+        const qint64 rawRows = cache.rawL1Rows;
+        const qint64 rmsRows = cache.rmsL1Rows;
+        QVERIFY(rawRows > 2000);
+        const auto same = [](const void* a, const void* b, qsizetype bytes) { return std::memcmp(a, b, bytes) == 0; };
+        for (int kind = 0; kind < 3; ++kind) {
+            const qint64 rows = kind == 0 ? rawRows : rmsRows;
+            const int width = kind == 0 ? 12 : 48;
+            const QList<std::pair<qint64, qint64>> windows{{0, 1}, {0, 1000}, {999, 1001}, {1, rows}, {rows - 3, rows},
+                                                           {rows / 2, rows / 2 + 2500}, {0, rows}};
+            for (auto [from, to] : windows) {
+                from = std::clamp<qint64>(from, 0, rows - 1);
+                to = std::clamp<qint64>(to, from + 1, rows);
+                const QString where = QString("kind %1, rows %2 to %3").arg(kind).arg(from).arg(to);
+                if (kind == 2) {
+                    QList<qint64> window;
+                    QVERIFY2(reader.readRmsL1Positions(from, to, window), qPrintable(where));
+                    QCOMPARE(window.size(), (to - from) * width);
+                    QVERIFY2(same(window.constData(), positions.constData() + from * width, window.size() * 8),
+                             qPrintable(where));
+                    continue;
+                }
+                QList<float> window;
+                QVERIFY2(kind == 0 ? reader.readRawL1Rows(from, to, window) : reader.readRmsL1Rows(from, to, window),
+                         qPrintable(where));
+                QCOMPARE(window.size(), (to - from) * width);
+                const QList<float>& whole = kind == 0 ? rawL1 : rmsL1;
+                QVERIFY2(same(window.constData(), whole.constData() + from * width, window.size() * 4),
+                         qPrintable(where));
+            }
+        }
+    }
+
+    // Chunks that HDF5 stored with a filter left out (their filter mask says which), and a cache
+    // dataset of another layout (deflate alone, chunks of 300 rows), read as HDF5 reads them.
+    void levelOneChunksAsStored()
+    {
+        const QString path = m_dir + "/stored.h5";
+        QFile::remove(path);
+        QVERIFY(QFile::copy(m_recording, path));
+        QList<float> values(2000 * 12);
+        for (qsizetype k = 0; k < values.size(); ++k)
+            values[k] = float(k) * 0.25f - 100.0f;
+        const hid_t file = H5Fopen(QFile::encodeName(path).constData(), H5F_ACC_RDWR, H5P_DEFAULT);
+        QVERIFY(file >= 0);
+        // raw_l1's first chunk stored as it is, its second shuffled but not deflated.
+        const hid_t raw = H5Dopen2(file, "cache/raw_l1", H5P_DEFAULT);
+        const hsize_t first[2] = {0, 0};
+        QVERIFY(H5Dwrite_chunk(raw, H5P_DEFAULT, 0x3, first, 1000 * 12 * 4, values.constData()) >= 0);
+        QByteArray shuffled(1000 * 12 * 4, '\0');
+        const auto* bytes = reinterpret_cast<const char*>(values.constData() + 1000 * 12);
+        for (int e = 0; e < 1000 * 12; ++e)
+            for (int b = 0; b < 4; ++b)
+                shuffled[b * 1000 * 12 + e] = bytes[e * 4 + b];
+        const hsize_t second[2] = {1000, 0};
+        QVERIFY(H5Dwrite_chunk(raw, H5P_DEFAULT, 0x2, second, 1000 * 12 * 4, shuffled.constData()) >= 0);
+        H5Dclose(raw);
+        // rms_l1 made anew: deflate alone, chunks of 300 rows.
+        QVERIFY(H5Ldelete(file, "cache/rms_l1", H5P_DEFAULT) >= 0);
+        const hsize_t dims[2] = {500, 48};
+        const hsize_t chunk[2] = {300, 48};
+        const hid_t space = H5Screate_simple(2, dims, nullptr);
+        const hid_t plist = H5Pcreate(H5P_DATASET_CREATE);
+        H5Pset_chunk(plist, 2, chunk);
+        H5Pset_deflate(plist, 4);
+        const hid_t rms = H5Dcreate2(file, "cache/rms_l1", H5T_NATIVE_FLOAT, space, H5P_DEFAULT, plist, H5P_DEFAULT);
+        QVERIFY(H5Dwrite(rms, H5T_NATIVE_FLOAT, H5S_ALL, H5S_ALL, H5P_DEFAULT, values.constData()) >= 0);
+        H5Dclose(rms);
+        H5Pclose(plist);
+        H5Sclose(space);
+        H5Fclose(file);
+
+        Hdf5Reader reader;
+        QVERIFY(reader.open(path));
+        QList<float> window;
+        QVERIFY(reader.readRawL1Rows(990, 1990, window));
+        QCOMPARE(window, values.mid(990 * 12, 1000 * 12));
+        QVERIFY(reader.readRawL1Rows(0, 2000, window));
+        QCOMPARE(window, values);
+        QVERIFY(reader.readRmsL1Rows(250, 500, window));
+        QCOMPARE(window, values.mid(250 * 48, 250 * 48));
     }
 
     void eventsRoundTrip()
@@ -786,10 +921,7 @@ private slots:
         QVERIFY(!writer.readRawRange(0, 64, out));
 
         // Rewrite the cache from a pyramid of only the first second.
-        SamplePyramid rawPyr, rmsPyr;
-        SyntheticRecording::initPyramids(rawPyr, rmsPyr);
-        SyntheticRecording::feed(nullptr, rawPyr, rmsPyr, 0, 12800);
-        QVERIFY(writer.rewriteCache(&rawPyr, &rmsPyr));
+        QVERIFY(rewriteCacheWith(writer, 12800));
         writer.close();
         QVERIFY(!isH5FileBusy(path));
 

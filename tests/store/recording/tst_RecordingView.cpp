@@ -41,16 +41,25 @@ private slots:
     void announcementsAreCoalesced();
     void curvesAreEachSeriesOwnEnvelope_data();
     void curvesAreEachSeriesOwnEnvelope();
+    void levelOneOnFileGivesTheCurvesOfRam_data() { curvesAreEachSeriesOwnEnvelope_data(); }
+    void levelOneOnFileGivesTheCurvesOfRam();
+    void levelOneOutOfRamWhileRecording();
     void rawLevelOneFromMemoryOrFile();
-    // The same once the raw level 1 is released from RAM (by the test before): read from the file.
+    // The same once both levels 1 are released from RAM (the raw one by the test before): read from
+    // the file.
     void curvesOfAReleasedLevelOne_data() { curvesAreEachSeriesOwnEnvelope_data(); }
     void curvesOfAReleasedLevelOne();
     void positionedBucketsGoInOneByOne_data();
     void positionedBucketsGoInOneByOne();
 
 private:
+    static RecordingRequest request(QList<int> series, qint64 from, qint64 to, int pixels, bool fromFile = true);
     static RecordingWindow fetch(RecordingView* view, QList<int> series, qint64 from, qint64 to, int pixels,
                                  bool fromFile = true);
+    // Every series `times` times, in order or the other way round.
+    static QList<int> everySeries(int times, bool backwards = false);
+    // Every series' curves of the window (and of it shifted) against referenceCurve's.
+    void compareWithReferences();
 
     std::unique_ptr<LvrtStoreWorker> m_store;
     SyntheticRecording m_recording;
@@ -59,8 +68,7 @@ private:
     static constexpr qint64 kDipStart = 30LL * 12800;
 };
 
-RecordingWindow TestRecordingView::fetch(RecordingView* view, QList<int> series, qint64 from, qint64 to, int pixels,
-                                         bool fromFile)
+RecordingRequest TestRecordingView::request(QList<int> series, qint64 from, qint64 to, int pixels, bool fromFile)
 {
     RecordingRequest request;
     request.series = series;
@@ -68,9 +76,24 @@ RecordingWindow TestRecordingView::fetch(RecordingView* view, QList<int> series,
     request.to = to;
     request.pixels = pixels;
     request.rowsFromFile = fromFile;
+    return request;
+}
+
+RecordingWindow TestRecordingView::fetch(RecordingView* view, QList<int> series, qint64 from, qint64 to, int pixels,
+                                         bool fromFile)
+{
     RecordingWindow window;
-    view->fetch(request, window);
+    view->fetch(request(series, from, to, pixels, fromFile), window);
     return window;
+}
+
+QList<int> TestRecordingView::everySeries(int times, bool backwards)
+{
+    QList<int> series;
+    for (int t = 0; t < times; ++t)
+        for (int s = 0; s < RecordingLayout::kSeriesCount; ++s)
+            series.append(backwards ? RecordingLayout::kSeriesCount - 1 - s : s);
+    return series;
 }
 
 void TestRecordingView::initTestCase()
@@ -366,18 +389,24 @@ RecordingCurve referenceCurve(LvrtStoreWorker* store, int series, int level, con
     QList<qint64> positions;
     bool positioned = !raw && level == 1;
     if (!pyr->readLevelColumns(level, i0, i1, {c}, values, positioned ? &positions : nullptr)) {
-        // Level 1 released from RAM: the file's cache, without positions.
+        // Level 1 released from RAM: the file's cache, the rms extremes at their rows.
         QList<float> rows;
+        QList<qint64> rowsOfExtremes;
         const bool read = level == 1
-            && (raw ? store->readRawL1FromHdf5(i0, i1, rows) : store->readRmsL1FromHdf5(i0, i1, rows));
+            && (raw ? store->readRawL1FromHdf5(i0, i1, rows)
+                    : store->readRmsL1FromHdf5(i0, i1, rows)
+                          && store->readRmsL1PositionsFromHdf5(i0, i1, rowsOfExtremes));
         if (!read)
             return curve;
         const int width = raw ? RecordingLayout::kRawRowWidth : RecordingLayout::kRmsL1RowWidth;
         for (qint64 p = 0; p < i1 - i0; ++p) {
             values.append(raw ? rows[p * width + c] : rows[p * width + 2 * c]);
             values.append(raw ? rows[p * width + c] : rows[p * width + 2 * c + 1]);
+            if (!raw) {
+                positions.append(rowsOfExtremes[p * width + 2 * c]);
+                positions.append(rowsOfExtremes[p * width + 2 * c + 1]);
+            }
         }
-        positioned = false;
     }
     const qint64 n = values.size() / 2;
     const bool means = raw && level == 1;
@@ -435,6 +464,9 @@ void TestRecordingView::curvesAreEachSeriesOwnEnvelope_data()
     QTest::addColumn<int>("times");    // every series asked for this many times
     QTest::newRow("whole minute, level 2") << qint64(0) << kSamples << 300 << qint64(0) << 1;
     QTest::newRow("whole minute, 2000 columns") << qint64(0) << kSamples << 2000 << qint64(0) << 1;
+    // Many buckets a column: level 2's tiers.
+    QTest::newRow("whole minute, 8 columns") << qint64(0) << kSamples << 8 << qint64(1) << 1;
+    QTest::newRow("the second half, 3 columns, twice") << kSamples / 2 + 7 << kSamples << 3 << qint64(-3000) << 2;
     QTest::newRow("the dip, level 1") << kDipStart - 12800 << kDipStart + 3 * 12800 << 792 << qint64(0) << 1;
     QTest::newRow("one second, level 1 and rows") << kDipStart - 6400 << kDipStart + 6400 << 792 << qint64(3) << 1;
     QTest::newRow("one second, a wider pan") << kDipStart - 6400 << kDipStart + 6400 << 792 << qint64(7000) << 1;
@@ -449,28 +481,26 @@ void TestRecordingView::curvesAreEachSeriesOwnEnvelope_data()
 
 void TestRecordingView::curvesAreEachSeriesOwnEnvelope()
 {
+    QVERIFY(m_store->rmsPyramid()->isL1Resident());
+    compareWithReferences();
+}
+
+void TestRecordingView::compareWithReferences()
+{
     QFETCH(qint64, from);
     QFETCH(qint64, to);
     QFETCH(int, pixels);
     QFETCH(qint64, shift);
     QFETCH(int, times);
-    QVERIFY(m_store->rmsPyramid()->isL1Resident());
-    QList<int> series;
-    for (int t = 0; t < times; ++t)
-        for (int s = 0; s < RecordingLayout::kSeriesCount; ++s)
-            series.append(s);
+    const QList<int> series = everySeries(times);
     // One answer for both fetches: the second writes where the first one's points were.
     RecordingWindow window;
     for (const qint64 offset : {qint64(0), shift}) {
-        RecordingRequest request;
-        request.series = series;
-        request.from = from + offset;
-        request.to = to + offset;
-        request.pixels = pixels;
-        QVERIFY(m_store->view()->fetch(request, window));
+        const RecordingRequest asked = request(series, from + offset, to + offset, pixels);
+        QVERIFY(m_store->view()->fetch(asked, window));
         QCOMPARE(window.curves.size(), series.size());
         for (const RecordingCurve& curve : std::as_const(window.curves)) {
-            const RecordingCurve expected = referenceCurve(m_store.get(), curve.series, curve.level, request);
+            const RecordingCurve expected = referenceCurve(m_store.get(), curve.series, curve.level, asked);
             QString where;
             QVERIFY2(sameCurve(curve, expected, &where),
                      qPrintable(QStringLiteral("series %1, level %2, offset %3: %4")
@@ -485,7 +515,109 @@ void TestRecordingView::curvesAreEachSeriesOwnEnvelope()
 void TestRecordingView::curvesOfAReleasedLevelOne()
 {
     QVERIFY(!m_store->rawPyramid()->isL1Resident());
-    curvesAreEachSeriesOwnEnvelope();
+    m_store->rmsPyramid()->releaseL1();
+    compareWithReferences();
+}
+
+// A recording whose level 1 is larger than the store's budget is imported without it: each window
+// reads the level-1 points it shows from the file's cache, the rows of the rms extremes with them,
+// and gives the curves of the same recording imported with level 1 in RAM.
+void TestRecordingView::levelOneOnFileGivesTheCurvesOfRam()
+{
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    QFETCH(int, pixels);
+    QFETCH(qint64, shift);
+    QFETCH(int, times);
+    const QString path = m_dir + "/LVRT.h5";
+    LvrtStoreWorker inRam;
+    LvrtStoreWorker onFile;
+    onFile.setL1RamBudget(0);
+    QVERIFY(inRam.importFromH5(path));
+    QVERIFY(onFile.importFromH5(path));
+    QVERIFY(inRam.rawPyramid()->isL1Resident() && inRam.rmsPyramid()->isL1Resident());
+    QVERIFY(!onFile.rawPyramid()->isL1Resident() && !onFile.rmsPyramid()->isL1Resident());
+    QCOMPARE(onFile.rawPyramid()->l1MemoryBytes() + onFile.rmsPyramid()->l1MemoryBytes(), qint64(0));
+    const QList<int> series = everySeries(times, true);
+    RecordingWindow kept;
+    for (const qint64 offset : {qint64(0), shift}) {
+        const RecordingRequest asked = request(series, from + offset, to + offset, pixels);
+        RecordingWindow want;
+        QVERIFY(inRam.view()->fetch(asked, want));
+        // One answer for both fetches, as a page keeps it.
+        QVERIFY(onFile.view()->fetch(asked, kept));
+        QCOMPARE(kept.level, want.level);
+        QCOMPARE(kept.curves.size(), want.curves.size());
+        for (qsizetype k = 0; k < want.curves.size(); ++k) {
+            QCOMPARE(kept.curves[k].series, want.curves[k].series);
+            QCOMPARE(kept.curves[k].level, want.curves[k].level);
+            QString where;
+            QVERIFY2(sameCurve(kept.curves[k], want.curves[k], &where),
+                     qPrintable(QStringLiteral("series %1, level %2, offset %3: %4")
+                                    .arg(want.curves[k].series)
+                                    .arg(want.curves[k].level)
+                                    .arg(offset)
+                                    .arg(where)));
+        }
+    }
+}
+
+// A recording whose level 1 leaves RAM at once: while it goes on, a window's level-1 points come
+// from the file's cache and, the newest ones, from the staging area, and give the curves of the
+// same recording kept in RAM, at the live edge, over both and in the past.
+void TestRecordingView::levelOneOutOfRamWhileRecording()
+{
+    LvrtStoreWorker inRam;
+    LvrtStoreWorker outOfRam;
+    outOfRam.setL1RamBudget(0);
+    QVERIFY(inRam.StoreInit(m_dir + "/inram.h5", 6, 12800));
+    QVERIFY(outOfRam.StoreInit(m_dir + "/outofram.h5", 6, 12800));
+    SyntheticRecording source;
+    source.dips = m_recording.dips;
+    auto block = std::make_unique<PowerResult>();
+    const auto record = [&](qint64 blocks) {
+        for (qint64 b = 0; b < blocks; ++b) {
+            source.nextBlock(*block);
+            inRam.onStoreBlock(*block);
+            outOfRam.onStoreBlock(*block);
+        }
+    };
+    const auto compare = [&](const QString& when) {
+        const qint64 total = qint64(inRam.view()->sampleCount());
+        QCOMPARE(qint64(outOfRam.view()->sampleCount()), total);
+        QVERIFY(!outOfRam.rawPyramid()->isL1Resident() && !outOfRam.rmsPyramid()->isL1Resident());
+        QVERIFY(outOfRam.rawPyramid()->l1StagedFrom() < outOfRam.rawPyramid()->l1Count());
+        // The last 10 s, the last minute, a minute from the start (all from the file) and ten
+        // seconds over the newest points the file has (rows from the file not allowed, as a page
+        // that acquires asks).
+        const qint64 staged = outOfRam.rawPyramid()->l1StagedFrom() * 10;
+        const QList<std::pair<qint64, qint64>> windows{
+            {total - 128000, total}, {total - 768000, total}, {1000, 769000}, {staged - 64000, staged + 64000}};
+        for (const auto& [from, to] : windows) {
+            const RecordingWindow want = fetch(inRam.view(), {0, 3, 11, 12, 20, 35}, from, to, 792, false);
+            const RecordingWindow got = fetch(outOfRam.view(), {0, 3, 11, 12, 20, 35}, from, to, 792, false);
+            QCOMPARE(got.curves.size(), want.curves.size());
+            for (qsizetype k = 0; k < want.curves.size(); ++k) {
+                QCOMPARE(want.curves[k].level, 1);
+                QCOMPARE(got.curves[k].level, 1);
+                QString where;
+                QVERIFY2(sameCurve(got.curves[k], want.curves[k], &where),
+                         qPrintable(QStringLiteral("%1, samples %2 to %3, series %4: %5")
+                                        .arg(when)
+                                        .arg(from)
+                                        .arg(to)
+                                        .arg(want.curves[k].series)
+                                        .arg(where)));
+            }
+        }
+    };
+    // 72.5 s: the file's cache takes the points every 2000 blocks (10 s); 500 blocks wait.
+    record(14500);
+    compare(QStringLiteral("after 72.5 s"));
+    record(1300);
+    compare(QStringLiteral("after 79 s"));
+    inRam.stopRecording();
+    outOfRam.stopRecording();
 }
 
 void TestRecordingView::positionedBucketsGoInOneByOne_data()

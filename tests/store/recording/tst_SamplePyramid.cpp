@@ -1,3 +1,4 @@
+#include "store/LevelReader.h"
 #include "store/SamplePyramid.h"
 
 #include <QRandomGenerator>
@@ -84,7 +85,7 @@ private slots:
         QVERIFY(peaks.isEmpty());
         QList<float> mins, maxs;
         QVERIFY(!pyramid.readEnvelope(0, 2, 0, 1, mins, maxs));
-        QCOMPARE(pyramid.channelMedian(0), 0.0);
+        QCOMPARE(LevelReader(&pyramid).channelMedians({0}), QList<double>{0.0});
         QCOMPARE(pyramid.totalRows(), quint64(0));
     }
 
@@ -337,7 +338,7 @@ private slots:
             const float rows[4] = {mid - 1, mid + 1, mid, mid};
             pyramid.appendRows(rows, 4);
         }
-        QCOMPARE(pyramid.channelMedian(0), median);
+        QCOMPARE(LevelReader(&pyramid).channelMedians({0}), QList<double>{median});
     }
 
     void levelTwoLoadLeavesLevelOneOnDisk()
@@ -353,7 +354,7 @@ private slots:
         QCOMPARE(mins, QList<float>({1, 3}));
         QCOMPARE(maxs, QList<float>({2, 4}));
         QVERIFY(!pyramid.readEnvelope(0, 1, 0, 2, mins, maxs));
-        QCOMPARE(pyramid.channelMedian(0), 3.5);  // from L2 when L1 is not in RAM
+        QCOMPARE(LevelReader(&pyramid).channelMedians({0}), QList<double>{3.5});  // from L2 when L1 is not in RAM
     }
 };
 

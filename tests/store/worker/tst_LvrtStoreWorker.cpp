@@ -4,7 +4,9 @@
 #include "store/Hdf5Reader.h"
 #include "store/Hdf5Writer.h"
 #include "store/LvrtStoreThread.h"
+#include "store/LevelReader.h"
 #include "store/LvrtStoreWorker.h"
+#include "store/PqEventDetection.h"
 #include "store/PyramidBucket.h"
 #include "store/RecordingExtents.h"
 #include "store/SamplePyramid.h"
@@ -165,6 +167,70 @@ qint64 objectHeaderAddress(const QString& path, const char* name)
     return ok ? qint64(info.addr) : -1;
 }
 
+// One line per event, every field the store detects.
+QStringList describe(const QList<PqEvent>& events)
+{
+    QStringList out;
+    for (const PqEvent& e : events)
+        out << QStringLiteral("type=%1 mask=%2 samples=%3..%4 %5 ms magnitude=%6 deviation=%7 severity=%8 at %9 ms")
+                   .arg(e.type)
+                   .arg(e.channelMask)
+                   .arg(e.startSample)
+                   .arg(e.endSample)
+                   .arg(e.durationMs, 0, 'g', 17)
+                   .arg(e.magnitude, 0, 'g', 17)
+                   .arg(e.deviationPct, 0, 'g', 17)
+                   .arg(e.severity)
+                   .arg(e.startMs, 0, 'g', 17);
+    return out;
+}
+
+// Dips of a 20 s recording (4000 blocks) whose edges lie inside level-2 buckets: the second spans
+// block 1500, the third lies in the staging area of a level 1 released there until the cache
+// increment of block 2000, the fourth until the stop, when the last is still open.
+SyntheticBlocks twentySecondsOfDips()
+{
+    SyntheticBlocks gen;
+    gen.dips = {{38500, 45000}, {94000, 99500}, {110000, 125000}, {150000, 160000}, {250000, 256000}};
+    return gen;
+}
+
+// A live recording of gen, blocks [0, blocks): what the live scan published (with it on), the
+// events at the stop and those of a full pass after it. releaseAt > 0: from that block on level 1
+// may take no RAM, so that the store releases it there.
+struct LiveRun
+{
+    QStringList published;
+    QStringList atStop;
+    QStringList fullPass;
+    bool released = false;
+};
+
+LiveRun recordLive(const QString& path, const SyntheticBlocks& gen, qint64 blocks, qint64 releaseAt, bool liveScan)
+{
+    LiveRun run;
+    LvrtStoreWorker w;
+    QSignalSpy live(&w, &LvrtStoreWorker::liveEventsAppended);
+    if (!w.StoreInit(path, 6, 12800))
+        return run;
+    w.setLiveEventScan(liveScan);
+    feed(w, gen, 0, releaseAt > 0 ? releaseAt : blocks);
+    if (releaseAt > 0) {
+        w.setL1RamBudget(0);
+        feed(w, gen, releaseAt, blocks);
+    }
+    run.released = !w.rawPyramid()->isL1Resident() && !w.rmsPyramid()->isL1Resident();
+    w.stopRecording();
+    QList<PqEvent> published;
+    for (const QList<QVariant>& args : std::as_const(live))
+        published += args.at(0).value<QList<PqEvent>>();
+    run.published = describe(published);
+    run.atStop = describe(w.events());
+    w.detectEventsAsync();
+    run.fullPass = describe(w.events());
+    return run;
+}
+
 } // namespace
 
 class TestLvrtStoreWorker : public QObject
@@ -185,6 +251,7 @@ private slots:
     void sizesTheFileCannotHoldAreRefused_data();
     void sizesTheFileCannotHoldAreRefused();
     void repairWithoutData();
+    void repairWithLevelOneOnFile();
     void frequencySlice();
     void checkFile_data();
     void checkFile();
@@ -193,7 +260,9 @@ private slots:
     void failedCacheIncrementWritesNoRowTwice();
     void liveScanPublishesEachEventOnce();
     void liveScanOffLeavesFullPass();
-    void liveScanRebuildsOnLevelTwo();
+    void liveScanKeepsToLevelOneAcrossItsRelease_data();
+    void liveScanKeepsToLevelOneAcrossItsRelease();
+    void importedEventsDoNotDependOnWhereLevelOneIs();
     void detectEventsAsyncWithCaptureOff();
     void storeThreadRunsWorker();
 
@@ -599,6 +668,54 @@ void TestLvrtStoreWorker::repairWithoutData()
     QVERIFY(repaired.last().at(3).toBool());
 }
 
+void TestLvrtStoreWorker::repairWithLevelOneOnFile()
+{
+    const QString path = m_dir + "/repair-on-file.h5";
+    SyntheticBlocks gen;
+    gen.dips = {{25600, 28160}};
+    {
+        LvrtStoreWorker rec;
+        QVERIFY(rec.StoreInit(path, 6, 12800));
+        feed(rec, gen, 0, 1000);
+        rec.stopRecording();
+    }
+    LvrtStoreWorker inRam;
+    QVERIFY(inRam.importFromH5(path));
+    const PyramidImage raw = image(*inRam.rawPyramid());
+    const PyramidImage rms = image(*inRam.rmsPyramid());
+
+    // Level 1 left in the file is the file's cache: the repair copies it into the cache it writes.
+    LvrtStoreWorker onFile;
+    onFile.setL1RamBudget(0);
+    QVERIFY(onFile.importFromH5(path));
+    QVERIFY(!onFile.rmsPyramid()->isL1Resident());
+    QSignalSpy repaired(&onFile, &LvrtStoreWorker::repairFinished);
+    onFile.repairCacheToH5(path, true);
+    QCOMPARE(repaired.size(), 1);
+    QVERIFY2(repaired.last().at(0).toBool(), qPrintable(repaired.last().at(1).toString()));
+    QVERIFY(!hasLink(path, "cache_rewritten"));
+    QVERIFY(inRam.importFromH5(path));
+    QString where;
+    for (const auto& [before, pyr] : {std::pair{&raw, inRam.rawPyramid()}, std::pair{&rms, inRam.rmsPyramid()}}) {
+        const PyramidImage after = image(*pyr);
+        QCOMPARE(after.l1Count, before->l1Count);
+        QCOMPARE(after.l2Count, before->l2Count);
+        QVERIFY2(sameValues(after.l1, before->l1, &where), qPrintable("L1 " + where));
+        QVERIFY2(sameValues(after.l2, before->l2, &where), qPrintable("L2 " + where));
+        QCOMPARE(after.l1Positions, before->l1Positions);
+    }
+
+    // A cache whose level 1 does not hold the recording's points cannot give them: the repair
+    // fails and leaves the cache as it was.
+    QVERIFY(onFile.importFromH5(path));
+    QVERIFY(declareDataset(path, "cache/raw_l1", hsize_t(raw.l1Count - 5), 12, 1000, 12));
+    onFile.repairCacheToH5(path, true);
+    QCOMPARE(repaired.size(), 2);
+    QVERIFY(!repaired.last().at(0).toBool());
+    QVERIFY(hasLink(path, "cache/raw_l2") && hasLink(path, "cache/rms_l1_idx"));
+    QVERIFY(!hasLink(path, "cache_rewritten"));
+}
+
 void TestLvrtStoreWorker::frequencySlice()
 {
     LvrtStoreWorker w;
@@ -778,29 +895,56 @@ void TestLvrtStoreWorker::liveScanOffLeavesFullPass()
     QCOMPARE(events[0].endSample, qint64(40320));
 }
 
-void TestLvrtStoreWorker::liveScanRebuildsOnLevelTwo()
+void TestLvrtStoreWorker::liveScanKeepsToLevelOneAcrossItsRelease_data()
 {
-    SyntheticBlocks gen;
-    // The first dip is published on level 1. Level 1 is then released; the next scan rebuilds
-    // on level 2 silently (the second dip closes during that rescan and is not published), and
-    // the third dip comes from level 2, on its 1280-sample buckets.
-    gen.dips = {{14080, 16640}, {30000, 33000}, {40000, 42000}};
-    LvrtStoreWorker w;
-    QSignalSpy live(&w, &LvrtStoreWorker::liveEventsAppended);
-    QVERIFY(w.StoreInit(m_dir + "/live-level.h5", 6, 12800));
-    w.setLiveEventScan(true);
-    feed(w, gen, 0, 400);
-    QCOMPARE(live.size(), 1);
-    QCOMPARE(live.last().at(0).value<QList<PqEvent>>().at(0).startSample, qint64(14080));
-    w.rmsPyramid()->releaseL1();
-    feed(w, gen, 400, 800);
-    QCOMPARE(live.size(), 2);
-    const PqEvent third = live.last().at(0).value<QList<PqEvent>>().at(0);
-    QCOMPARE(third.startSample, qint64(31 * 1280));
-    QCOMPARE(third.endSample, qint64(33 * 1280));
-    QCOMPARE(w.events().size(), 2);
-    w.setLiveEventScan(false);
-    w.stopRecording();
+    QTest::addColumn<bool>("liveScan");
+    QTest::newRow("live scan, closed at the stop") << true;
+    QTest::newRow("full pass at the stop") << false;
+}
+
+void TestLvrtStoreWorker::liveScanKeepsToLevelOneAcrossItsRelease()
+{
+    QFETCH(bool, liveScan);
+    const SyntheticBlocks gen = twentySecondsOfDips();
+    const LiveRun inRam = recordLive(m_dir + "/release-ram.h5", gen, 4000, 0, liveScan);
+    const LiveRun released = recordLive(m_dir + "/release-file.h5", gen, 4000, 1500, liveScan);
+    QVERIFY(!inRam.released);
+    QVERIFY(released.released);
+    QCOMPARE(inRam.atStop.size(), 5);
+    // On level 1 a dip's edges are those of its 10 ms points, not of its 100 ms buckets.
+    QVERIFY2(inRam.atStop[1].contains("samples=93952..99584"), qPrintable(inRam.atStop[1]));
+    QCOMPARE(released.published, inRam.published);
+    QCOMPARE(released.atStop, inRam.atStop);
+    QCOMPARE(released.fullPass, inRam.fullPass);
+    QCOMPARE(inRam.published.size(), liveScan ? 4 : 0);
+}
+
+void TestLvrtStoreWorker::importedEventsDoNotDependOnWhereLevelOneIs()
+{
+    const QString path = m_dir + "/levels.h5";
+    const LiveRun recorded = recordLive(path, twentySecondsOfDips(), 4000, 0, false);
+    QCOMPARE(recorded.atStop.size(), 5);
+
+    LvrtStoreWorker inRam;
+    LvrtStoreWorker onFile;
+    onFile.setL1RamBudget(0);
+    QVERIFY(inRam.importFromH5(path));
+    QVERIFY(onFile.importFromH5(path));
+    QVERIFY(inRam.rmsPyramid()->isL1Resident());
+    QVERIFY(!onFile.rmsPyramid()->isL1Resident());
+    QCOMPARE(describe(onFile.events()), recorded.atStop);  // as stored
+
+    inRam.detectEventsAsync();
+    onFile.detectEventsAsync();
+    QCOMPARE(describe(inRam.events()), recorded.fullPass);
+    QCOMPARE(describe(onFile.events()), recorded.fullPass);
+    // The channels' baselines, which an export gives as their nominal values.
+    const QList<int> columns{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    QCOMPARE(LevelReader(onFile.rmsPyramid(), &onFile).channelMedians(columns),
+             LevelReader(inRam.rmsPyramid(), &inRam).channelMedians(columns));
+    // Without the file the pass falls to level 2, whose 100 ms buckets move the dips' edges.
+    const PqCaptureConfig config = onFile.captureConfig();
+    QVERIFY(describe(detectPqEvents(onFile.rawPyramid(), onFile.rmsPyramid(), &config)) != recorded.fullPass);
 }
 
 void TestLvrtStoreWorker::detectEventsAsyncWithCaptureOff()

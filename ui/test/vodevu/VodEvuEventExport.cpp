@@ -4,6 +4,7 @@
 #include "ui/test/vodevu/VodEvu.h"
 
 #include "store/H5BusyRegister.h"
+#include "store/LevelReader.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/RecordingView.h"
 #include "store/SamplePyramid.h"
@@ -112,9 +113,8 @@ bool VodEvu::prepareEventExport(const QString& title, bool comtrade, PqEventExpo
     exporter.startTimeMs = store->recordingStartMs();
     exporter.lineFrequency = refFrequency > 0.0 ? refFrequency : 50.0;
     exporter.config = store->captureConfig();
-    exporter.nominal.clear();
-    for (int c = 0; c < 12; ++c)
-        exporter.nominal << (store->rmsPyramid() ? store->rmsPyramid()->channelMedian(c) : 0.0);
+    // Each channel's median on level 1 wherever the store keeps it, as the event pass takes it.
+    exporter.nominal = LevelReader(store->rmsPyramid(), store).channelMedians({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     return true;
 }
 

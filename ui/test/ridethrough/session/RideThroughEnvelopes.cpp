@@ -1,5 +1,6 @@
 #include "ui/test/ridethrough/session/RideThroughEnvelopes.h"
 
+#include "store/LevelReader.h"
 #include "store/SamplePyramid.h"
 #include "ui/test/ridethrough/session/RideThroughSpans.h"
 
@@ -16,7 +17,7 @@ constexpr int kRmsP1 = 12;
 constexpr int kRmsIq1 = 18;
 
 // Appends one chunk of a channel's envelope; a failed or short read is filled with NaN.
-void appendChunk(const SamplePyramid& rms, int channel, int level, qint64 from, qint64 to, QList<float>* mins,
+void appendChunk(LevelReader& rms, int channel, int level, qint64 from, qint64 to, QList<float>* mins,
                  QList<float>* maxs, const char* tag)
 {
     QList<float> lo;
@@ -44,7 +45,7 @@ qint64 nearest(double x)
 
 } // namespace
 
-bool RideThroughEnvelopes::readLevel(const SamplePyramid& rms, Level& out)
+bool RideThroughEnvelopes::readLevel(const LevelReader& rms, Level& out)
 {
     SamplePyramid::EnvelopeLevel level;
     if (!rms.envelopeLevel(level))
@@ -57,8 +58,8 @@ bool RideThroughEnvelopes::readLevel(const SamplePyramid& rms, Level& out)
     return true;
 }
 
-void RideThroughEnvelopes::read(const SamplePyramid& rms, const Level& level, const QList<int>& watched,
-                                qint64 from, qint64 to, qint64 chunk, const char* tag)
+void RideThroughEnvelopes::read(LevelReader& rms, const Level& level, const QList<int>& watched, qint64 from,
+                                qint64 to, qint64 chunk, const char* tag)
 {
     m_level = level;
     m_from = from;
@@ -102,20 +103,33 @@ RideThroughSpans RideThroughEnvelopes::spans(RideThroughDirection direction) con
     return s;
 }
 
+void RideThroughEnvelopes::maskBuckets(const Level& level, double t0, double tEnd, qint64* from, qint64* to)
+{
+    const double factor = level.factor;
+    *from = 0;
+    *to = -1;
+    if (factor <= 0.0)
+        return;
+    const double tmax = std::max(t0, tEnd);
+    *from = std::max<qint64>(nearest(t0 / factor) - level.first, 0);
+    *to = std::min<qint64>(nearest(tmax / factor) - level.first, level.count - 1);
+}
+
 quint8 RideThroughEnvelopes::channelMask(RideThroughDirection direction, double t0, double tEnd, double level) const
 {
-    const double factor = m_level.factor;
-    if (factor <= 0.0 || m_count <= 0)
+    if (m_level.factor <= 0.0 || m_level.count <= 0)
         return 0;
-    const qint64 base = m_level.first + m_from;
-    const double tmax = std::max(t0, tEnd);
-    const qint64 from = std::max<qint64>(nearest(t0 / factor) - base, 0);
-    const qint64 to = std::min<qint64>(nearest(tmax / factor) - base, m_count - 1);
+    qint64 first = 0;
+    qint64 last = -1;
+    maskBuckets(m_level, t0, tEnd, &first, &last);
+    // Of those, the buckets read.
+    first = std::max(first, m_from) - m_from;
+    last = std::min(last, m_from + m_count - 1) - m_from;
     quint8 mask = 0;
     for (qsizetype c = 0; c < m_watched.size(); ++c) {
         const QList<float>& values = direction.isRise() ? m_maxs[c] : m_mins[c];
         double extreme = direction.nothing();
-        for (qint64 b = from; b <= to; ++b)
+        for (qint64 b = first; b <= last; ++b)
             extreme = direction.worse(extreme, values[b]);
         if (direction.reaches(extreme, level))
             mask |= quint8(1u << ((m_watched[c] - 12) / 2));

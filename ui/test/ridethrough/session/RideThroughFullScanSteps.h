@@ -5,6 +5,7 @@
 
 #include "ui/test/ridethrough/session/RideThroughFullScan.h"
 
+#include "store/LevelReader.h"
 #include "store/SamplePyramid.h"
 #include "ui/test/ridethrough/session/RideThroughMarks.h"
 #include "ui/test/ridethrough/session/RideThroughSpans.h"
@@ -17,13 +18,16 @@
 
 template <class T>
 RideThroughFullScan<T>::RideThroughFullScan(const SamplePyramid* rms, const QList<Condition>& conditions,
-                                            const QList<int>& watched, SampleAt sampleAt)
-    : m_rms(rms)
+                                            const QList<int>& watched, SampleAt sampleAt, LvrtStoreWorker* store)
+    : m_rms(std::make_unique<LevelReader>(rms, store))
     , m_conditions(conditions)
     , m_watched(watched.isEmpty() ? QList<int>{12} : watched)
     , m_sampleAt(std::move(sampleAt))
 {
 }
+
+template <class T>
+RideThroughFullScan<T>::~RideThroughFullScan() = default;
 
 template <class T>
 bool RideThroughFullScan<T>::conditionOrder(const QList<Condition>& conditions, int a, int b)
@@ -43,30 +47,15 @@ double RideThroughFullScan<T>::conditionLevel(int index) const
 }
 
 template <class T>
-bool RideThroughFullScan<T>::readEnvelopes()
-{
-    RideThroughEnvelopes::Level lv;
-    if (!m_rms || !RideThroughEnvelopes::readLevel(*m_rms, lv))
-        return false;
-    m_envelopes.read(*m_rms, lv, m_watched, 0, lv.count, lv.level == 1 ? kL1Chunk : kL2Chunk, T::tag);
-
-    QString graphs;
-    QString sizes;
-    for (int g : m_watched) {
-        graphs += QString::number(g) + QLatin1Char(',');
-        sizes += QString::number(m_envelopes.bucketCount()) + QLatin1Char(',');
-    }
-    spdlog::info("[{}Evt] selUrms={} fUChMn.size={} fPMx={} fIqMx={}", T::tag, graphs.toStdString(),
-                 sizes.toStdString(), m_envelopes.bucketCount(), m_envelopes.bucketCount());
-    spdlog::info("[{}Evt] full-scan level={} buckets={} factor={} firstBucket={} span={}s", T::tag, lv.level, lv.count,
-                 lv.factor, lv.first, double(lv.count) * lv.factor / 12800.0);
-    return true;
-}
-
-template <class T>
 quint8 RideThroughFullScan<T>::scanChannelMask(double t0, double tEnd, double level) const
 {
-    return m_envelopes.channelMask(RideThroughDirection(T::direction), t0, tEnd, level);
+    // The buckets the marks span, read for the mask alone.
+    qint64 from = 0;
+    qint64 to = -1;
+    RideThroughEnvelopes::maskBuckets(m_level, t0, tEnd, &from, &to);
+    RideThroughEnvelopes envelopes;
+    envelopes.read(*m_rms, m_level, m_watched, from, std::max(from, to + 1), kL1Chunk, T::tag);
+    return envelopes.channelMask(RideThroughDirection(T::direction), t0, tEnd, level);
 }
 
 template <class T>
@@ -102,29 +91,75 @@ void RideThroughFullScan<T>::commitScannedEvent(const Candidate& candidate, bool
 }
 
 template <class T>
-void RideThroughFullScan<T>::scanCondition(int k, const RideThroughSpans& spans)
+QList<typename RideThroughFullScan<T>::Feed> RideThroughFullScan<T>::startFeeds(const MaskOf& mask) const
 {
-    m_scanCondition = k;
-    auto detector = T::detector(m_conditions[k], k, m_watched, m_sampleAt, spans.mask);
-    for (qsizetype i = 0; i < spans.size() && m_result.size() < kMaxEvents; ++i) {
+    QList<int> order;
+    for (int k = 0; k < m_conditions.size(); ++k)
+        if (m_conditions[k].enabled)
+            order.append(k);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return conditionOrder(m_conditions, a, b); });
+    QList<Feed> feeds;
+    for (int k : order)
+        feeds.append(Feed{k, T::detector(m_conditions[k], k, m_watched, m_sampleAt, mask), {}});
+    return feeds;
+}
+
+template <class T>
+void RideThroughFullScan<T>::feedSpans(QList<Feed>& feeds, const RideThroughSpans& spans) const
+{
+    for (qsizetype i = 0; i < spans.size(); ++i) {
         if (spans.key[i] < double(T::warmUpSamples))
             continue;
-        Candidate candidate;
-        if (detector.feedSpan(spans.worst[i], spans.recovered[i], spans.iq[i], spans.p[i], spans.key[i], spans.from[i],
-                          spans.to[i], &candidate))
-            commitScannedEvent(candidate, false);
-    }
-    if (T::isOpen(detector) && detector.current.t0 > 0.0) {
-        // An event still open at the end of the data counts whatever its length.
-        Candidate candidate = detector.current;
-        if (spans.mask)
-            T::mask(candidate) = spans.mask(candidate.t0, candidate.lastMark(), T::level(m_conditions[k]));
-        commitScannedEvent(candidate, true);
+        for (Feed& feed : feeds) {
+            Finished f;
+            if (!feed.detector.feedSpan(spans.worst[i], spans.recovered[i], spans.iq[i], spans.p[i], spans.key[i],
+                                        spans.from[i], spans.to[i], &f.candidate))
+                continue;
+            f.openAfter = T::isOpen(feed.detector);
+            if (f.openAfter)
+                f.currentAfter = feed.detector.current;
+            feed.finished.append(f);
+        }
     }
 }
 
 template <class T>
-void RideThroughFullScan<T>::mergePreludes(const RideThroughSpans& spans)
+QList<typename T::Event> RideThroughFullScan<T>::commitFeeds(QList<Feed>& feeds, const MaskOf& mask)
+{
+    m_result.clear();
+    m_claims.clear();
+    for (Feed& feed : feeds) {
+        if (m_result.size() >= kMaxEvents)
+            break;
+        m_scanCondition = feed.condition;
+        // A condition scanned alone stops at the event that fills the list, with its detector as
+        // it was then.
+        bool open = T::isOpen(feed.detector);
+        Candidate current = feed.detector.current;
+        for (const Finished& f : std::as_const(feed.finished)) {
+            commitScannedEvent(f.candidate, false);
+            if (m_result.size() >= kMaxEvents) {
+                open = f.openAfter;
+                current = f.currentAfter;
+                break;
+            }
+        }
+        if (open && current.t0 > 0.0) {
+            // An event still open at the end of the data counts whatever its length.
+            if (mask)
+                T::mask(current) = mask(current.t0, current.lastMark(), T::level(m_conditions[feed.condition]));
+            commitScannedEvent(current, true);
+        }
+    }
+    std::stable_sort(m_result.begin(), m_result.end(), [](const Event& a, const Event& b) { return a.t0 < b.t0; });
+    mergePreludes(mask);
+    dropWarmUp();
+    return m_result;
+}
+
+template <class T>
+void RideThroughFullScan<T>::mergePreludes(const MaskOf& mask)
 {
     QList<Event> merged;
     int mergedAway = 0;
@@ -143,8 +178,8 @@ void RideThroughFullScan<T>::mergePreludes(const RideThroughSpans& spans)
                 // The event of the lower level survives; on a tie the earlier one.
                 if (conditionLevel(cur.conditionIndex) > conditionLevel(nxt.conditionIndex))
                     cur = nxt;
-                if (spans.mask)
-                    T::mask(cur) = spans.mask(t0m, end, conditionLevel(cur.conditionIndex));
+                if (mask)
+                    T::mask(cur) = mask(t0m, end, conditionLevel(cur.conditionIndex));
                 m_result.removeAt(i + 1);
                 ++mergedAway;
             }
@@ -177,32 +212,35 @@ QList<typename T::Event> RideThroughFullScan<T>::runSpans(const RideThroughSpans
     m_claims.clear();
     if (spans.size() < 1)
         return {};
-    QList<int> order;
-    for (int k = 0; k < m_conditions.size(); ++k)
-        if (m_conditions[k].enabled)
-            order.append(k);
-    std::stable_sort(order.begin(), order.end(),
-                     [this](int a, int b) { return conditionOrder(m_conditions, a, b); });
-    for (int k : order) {
-        if (m_result.size() >= kMaxEvents)
-            break;
-        scanCondition(k, spans);
-    }
-    std::stable_sort(m_result.begin(), m_result.end(), [](const Event& a, const Event& b) { return a.t0 < b.t0; });
-    mergePreludes(spans);
-    dropWarmUp();
-    return m_result;
+    QList<Feed> feeds = startFeeds(spans.mask);
+    feedSpans(feeds, spans);
+    return commitFeeds(feeds, spans.mask);
 }
 
 template <class T>
 QList<typename T::Event> RideThroughFullScan<T>::run()
 {
     m_result.clear();
-    if (!readEnvelopes())
+    m_claims.clear();
+    m_level = RideThroughEnvelopes::Level();
+    if (!m_rms->pyramid() || !RideThroughEnvelopes::readLevel(*m_rms, m_level))
         return {};
-    RideThroughSpans spans = m_envelopes.spans(RideThroughDirection(T::direction));
-    spans.mask = [this](double t0, double tEnd, double level) { return scanChannelMask(t0, tEnd, level); };
-    return runSpans(spans);
+    QString graphs;
+    for (int g : m_watched)
+        graphs += QString::number(g) + QLatin1Char(',');
+    spdlog::info("[{}Evt] selUrms={} buckets={}", T::tag, graphs.toStdString(), m_level.count);
+    spdlog::info("[{}Evt] full-scan level={} buckets={} factor={} firstBucket={} span={}s", T::tag, m_level.level,
+                 m_level.count, m_level.factor, m_level.first, double(m_level.count) * m_level.factor / 12800.0);
+
+    const MaskOf mask = [this](double t0, double tEnd, double level) { return scanChannelMask(t0, tEnd, level); };
+    QList<Feed> feeds = startFeeds(mask);
+    const qint64 chunk = m_level.level == 1 ? kL1Chunk : kL2Chunk;
+    for (qint64 a = 0; a < m_level.count; a += chunk) {
+        RideThroughEnvelopes envelopes;
+        envelopes.read(*m_rms, m_level, m_watched, a, std::min(a + chunk, m_level.count), chunk, T::tag);
+        feedSpans(feeds, envelopes.spans(RideThroughDirection(T::direction)));
+    }
+    return commitFeeds(feeds, mask);
 }
 
 template <class T>

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class LevelReader;
 class LvrtRmsSampleCache;
 class LvrtStoreWorker;
 class SamplePyramid;
@@ -23,7 +24,8 @@ class SamplePyramid;
 // only ever added to and refined; the full scan after Stop replaces it.
 //
 // Lives in the GUI thread; the pyramid is read under its own lock, call by call, while the store
-// thread appends. Traits as for RideThroughFullScan, plus LiveCondition (the scan's copy of a
+// thread appends, level 1 wherever the store keeps it (LevelReader): in RAM, else in the file and
+// the staging area, so that a recording whose level 1 leaves RAM goes on being scanned on it. Traits as for RideThroughFullScan, plus LiveCondition (the scan's copy of a
 // condition), liveCondition(const Condition&), liveLevel(const LiveCondition&) and
 // liveDetector(const LiveCondition&, int index, watched, SampleAt, MaskOf).
 template <class Traits>
@@ -76,9 +78,10 @@ public:
     qint64 nextBucket() const { return m_liveNextBucket; }
 
 private:
+    LvrtStoreWorker* store() const;
     SamplePyramid* rmsPyramid() const;
     double conditionLevel(int index, double fallback) const;
-    void feedBuckets(const SamplePyramid& rms, const RideThroughEnvelopes::Level& lv, qint64 rel);
+    void feedBuckets(LevelReader& rms, const RideThroughEnvelopes::Level& lv, qint64 rel);
     void takeMarks(Event& e, const Candidate& c, bool withMask) const;
 
     QList<Event>& m_events;

@@ -5,6 +5,7 @@
 
 #include "ui/test/ridethrough/session/RideThroughLiveScan.h"
 
+#include "store/LevelReader.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/SamplePyramid.h"
 #include "ui/test/ridethrough/session/LvrtRecordingReads.h"
@@ -32,9 +33,15 @@ template <class T>
 RideThroughLiveScan<T>::~RideThroughLiveScan() = default;
 
 template <class T>
+LvrtStoreWorker* RideThroughLiveScan<T>::store() const
+{
+    return m_page.store ? m_page.store() : nullptr;
+}
+
+template <class T>
 SamplePyramid* RideThroughLiveScan<T>::rmsPyramid() const
 {
-    LvrtStoreWorker* worker = m_page.store ? m_page.store() : nullptr;
+    LvrtStoreWorker* worker = store();
     return worker ? worker->rmsPyramid() : nullptr;
 }
 
@@ -63,7 +70,7 @@ void RideThroughLiveScan<T>::initLiveEventScan(bool fromNow)
 
     SamplePyramid* rms = rmsPyramid();
     RideThroughEnvelopes::Level lv;
-    if (!rms || !RideThroughEnvelopes::readLevel(*rms, lv))
+    if (!rms || !RideThroughEnvelopes::readLevel(LevelReader(rms, store()), lv))
         return;
     m_liveFactor = lv.factor;
     m_liveFirstBucket = lv.first;
@@ -137,14 +144,17 @@ void RideThroughLiveScan<T>::onLiveScanTick()
         if (!m_liveScanActive)
             return;
     }
-    SamplePyramid* rms = rmsPyramid();
+    SamplePyramid* pyramid = rmsPyramid();
+    if (!pyramid)
+        return;
+    LevelReader rms(pyramid, store());
     RideThroughEnvelopes::Level lv;
-    if (!rms || !RideThroughEnvelopes::readLevel(*rms, lv))
+    if (!RideThroughEnvelopes::readLevel(rms, lv))
         return;
     if (lv.level != m_liveLevel || lv.first != m_liveFirstBucket) {
         spdlog::info("[{}Evt] live-scan level/base {}->{}, rebuild", T::tag, m_liveLevel, lv.level);
         initLiveEventScan(false);
-        if (!m_liveScanActive || !RideThroughEnvelopes::readLevel(*rms, lv))
+        if (!m_liveScanActive || !RideThroughEnvelopes::readLevel(rms, lv))
             return;
         lv.first = m_liveFirstBucket;
     }
@@ -159,27 +169,30 @@ void RideThroughLiveScan<T>::onLiveScanTick()
         rel = 0;
         m_liveNextBucket = lv.first;
     }
-    feedBuckets(*rms, lv, rel);
+    feedBuckets(rms, lv, rel);
     m_liveNextBucket = end;
 }
 
 template <class T>
-void RideThroughLiveScan<T>::feedBuckets(const SamplePyramid& rms, const RideThroughEnvelopes::Level& lv, qint64 rel)
+void RideThroughLiveScan<T>::feedBuckets(LevelReader& rms, const RideThroughEnvelopes::Level& lv, qint64 rel)
 {
-    RideThroughEnvelopes envelopes;
-    envelopes.read(rms, lv, m_liveVoltageGraphs, rel, lv.count, kChunk, T::tag);
-    // The same summaries as the full scan.
-    const RideThroughSpans spans = envelopes.spans(RideThroughDirection(T::direction));
-    for (qsizetype i = 0; i < spans.size(); ++i) {
-        if (m_events.size() >= kMaxEvents)
-            break;
-        for (qsizetype s = 0; s < m_liveSlots.size(); ++s) {
-            Candidate candidate;
-            if (m_liveSlots[s].detector.feedSpan(spans.worst[i], spans.recovered[i], spans.iq[i], spans.p[i], spans.key[i],
-                                             spans.from[i], spans.to[i], &candidate)) {
-                spdlog::info("[{}Evt] LIVE-COMMIT cond={} t0={} t1={} t2={} t3={}", T::tag, candidate.conditionIndex,
-                             candidate.t0, candidate.t1, candidate.t2, candidate.t3);
-                finalizeLiveMark(candidate);
+    // A chunk at a time: a scan that starts late in a long recording catches up on all of it.
+    for (qint64 a = rel; a < lv.count && m_events.size() < kMaxEvents; a += kChunk) {
+        RideThroughEnvelopes envelopes;
+        envelopes.read(rms, lv, m_liveVoltageGraphs, a, std::min(a + kChunk, lv.count), kChunk, T::tag);
+        // The same summaries as the full scan.
+        const RideThroughSpans spans = envelopes.spans(RideThroughDirection(T::direction));
+        for (qsizetype i = 0; i < spans.size(); ++i) {
+            if (m_events.size() >= kMaxEvents)
+                break;
+            for (qsizetype s = 0; s < m_liveSlots.size(); ++s) {
+                Candidate candidate;
+                if (m_liveSlots[s].detector.feedSpan(spans.worst[i], spans.recovered[i], spans.iq[i], spans.p[i],
+                                                     spans.key[i], spans.from[i], spans.to[i], &candidate)) {
+                    spdlog::info("[{}Evt] LIVE-COMMIT cond={} t0={} t1={} t2={} t3={}", T::tag,
+                                 candidate.conditionIndex, candidate.t0, candidate.t1, candidate.t2, candidate.t3);
+                    finalizeLiveMark(candidate);
+                }
             }
         }
     }
@@ -196,9 +209,10 @@ double RideThroughLiveScan<T>::liveSampleAt(int graph, qint64 sample)
 template <class T>
 quint8 RideThroughLiveScan<T>::liveChannelMask(double t0, double tEnd, double level) const
 {
-    const SamplePyramid* rms = rmsPyramid();
-    if (!rms || m_liveFactor <= 0.0 || m_liveVoltageGraphs.isEmpty())
+    const SamplePyramid* pyramid = rmsPyramid();
+    if (!pyramid || m_liveFactor <= 0.0 || m_liveVoltageGraphs.isEmpty())
         return 0;
+    LevelReader rms(pyramid, store());
     const RideThroughDirection direction(T::direction);
     const qint64 from = std::max<qint64>(0, qint64(std::round(t0 / m_liveFactor)) - m_liveFirstBucket);
     const qint64 to =
@@ -208,7 +222,7 @@ quint8 RideThroughLiveScan<T>::liveChannelMask(double t0, double tEnd, double le
         QList<float> lo;
         QList<float> hi;
         double extreme = direction.nothing();
-        if (rms->readEnvelope(g - 12, m_liveLevel, from, to, lo, hi)) {
+        if (rms.readEnvelope(g - 12, m_liveLevel, from, to, lo, hi)) {
             for (float v : direction.isRise() ? hi : lo)
                 extreme = direction.worse(extreme, v);
         }

@@ -1,5 +1,6 @@
 #include "ui/test/vodevu/session/CaptureSeries.h"
 
+#include "store/LevelReader.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/SamplePyramid.h"
 #include "ui/test/vodevu/session/PqEventNames.h"
@@ -108,28 +109,14 @@ QList<double> read(LvrtStoreWorker* store, int series, qint64 start, qint64 end,
         return {};
     if (sampleRate)
         *sampleRate = 12800.0 / double(f);
+    // Level 1 wherever the store keeps it: RAM, else the file and the staging area.
     QList<float> values;
-    if (pyramid->readLevelColumns(1, from, to, {column}, values, nullptr)) {
-        for (qint64 p = 0; p + 1 < values.size(); p += 2) {
-            const float lo = values[p];
-            const float hi = values[p + 1];
-            out << (std::isfinite(hi) ? double(hi) : finiteOrZero(lo));
-        }
-        return emptyWhenAllZero(out);
-    }
-    QList<float> points;
-    const int pointWidth = isRaw ? 12 : 48;
-    const bool ok = isRaw ? store->readRawL1FromHdf5(from, to, points) : store->readRmsL1FromHdf5(from, to, points);
-    if (!ok || points.size() < (to - from) * pointWidth)
+    if (!LevelReader(pyramid, store).readLevelColumns(1, from, to, {column}, values))
         return {};
-    for (qint64 p = 0; p < to - from; ++p) {
-        if (isRaw) {
-            out << finiteOrZero(points[p * 12 + column]);
-        } else {
-            const float lo = points[p * 48 + 2 * column];
-            const float hi = points[p * 48 + 2 * column + 1];
-            out << (std::isfinite(hi) ? double(hi) : finiteOrZero(lo));
-        }
+    for (qint64 p = 0; p + 1 < values.size(); p += 2) {
+        const float lo = values[p];
+        const float hi = values[p + 1];
+        out << (std::isfinite(hi) ? double(hi) : finiteOrZero(lo));
     }
     return emptyWhenAllZero(out);
 }

@@ -37,7 +37,7 @@ QList<HvrtEvent> HvrtFullScan::scanRecording(LvrtStoreWorker* worker, const QLis
         return {};
     auto cache = std::make_shared<LvrtRmsSampleCache>(LvrtRecordingReads(worker));
     HvrtFullScan scan(worker->rmsPyramid(), conditions, watched,
-                      [cache](int graph, qint64 key) { return cache->sampleAt(graph, key); });
+                      [cache](int graph, qint64 key) { return cache->sampleAt(graph, key); }, worker);
     return scan.run();
 }
 

@@ -15,7 +15,8 @@ class HvrtFullScan : public RideThroughFullScan<HvrtScanTraits>
 public:
     using RideThroughFullScan::RideThroughFullScan;
 
-    // The scan of the store worker's recording, refining the marks on its recorded RMS samples.
+    // The scan of the store worker's recording (level 1 wherever the store keeps it), refining the
+    // marks on its recorded RMS samples.
     static QList<HvrtEvent> scanRecording(LvrtStoreWorker* worker, const QList<HvrtCaptureCondition>& conditions,
                                           const QList<int>& watched);
     // The scan of the chart points whose keys lie in [leftKey, rightKey]; each point is a span of

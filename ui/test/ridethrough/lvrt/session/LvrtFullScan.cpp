@@ -16,6 +16,6 @@ QList<LvrtEvent> LvrtFullScan::scanRecording(LvrtStoreWorker* worker, const QLis
         return {};
     auto cache = std::make_shared<LvrtRmsSampleCache>(LvrtRecordingReads(worker));
     LvrtFullScan scan(worker->rmsPyramid(), conditions, watched,
-                      [cache](int graph, qint64 key) { return cache->sampleAt(graph, key); });
+                      [cache](int graph, qint64 key) { return cache->sampleAt(graph, key); }, worker);
     return scan.run();
 }

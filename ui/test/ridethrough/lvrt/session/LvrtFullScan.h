@@ -13,7 +13,8 @@ class LvrtFullScan : public RideThroughFullScan<LvrtScanTraits>
 public:
     using RideThroughFullScan::RideThroughFullScan;
 
-    // The scan of the store worker's recording, refining the marks on its recorded RMS samples.
+    // The scan of the store worker's recording (level 1 wherever the store keeps it), refining the
+    // marks on its recorded RMS samples.
     static QList<LvrtEvent> scanRecording(LvrtStoreWorker* worker, const QList<LvrtCaptureCondition>& conditions,
                                           const QList<int>& watched);
 

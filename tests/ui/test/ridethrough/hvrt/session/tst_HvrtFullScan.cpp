@@ -94,6 +94,16 @@ private slots:
         QCOMPARE(scan.level(), 2);
         QCOMPARE(texts(HvrtFullScan::scanRecording(&imported, {condition("Swell", 253.0, 45.0, 100.0)}, {12})),
                  expected);
+        // Imported with level 1 left in the file: scanned on level 1 all the same.
+        LvrtStoreWorker onFile;
+        onFile.setL1RamBudget(0);
+        QVERIFY(onFile.importFromH5(path));
+        QVERIFY(!onFile.rmsPyramid()->isL1Resident());
+        HvrtFullScan fromFile(onFile.rmsPyramid(), {condition("Swell", 253.0)}, {12}, nullptr, &onFile);
+        fromFile.run();
+        QCOMPARE(fromFile.level(), 1);
+        QCOMPARE(texts(HvrtFullScan::scanRecording(&onFile, {condition("Swell", 253.0, 45.0, 100.0)}, {12})),
+                 expected);
     }
 
     void higherConditionClaimsTheRise_data()

@@ -6,6 +6,8 @@
 #include "ui/test/ridethrough/lvrt/session/LvrtFullScan.h"
 #include "ui/test/ridethrough/lvrt/session/LvrtRecalculation.h"
 #include "ui/test/ridethrough/session/LvrtWatchedChannels.h"
+#include "ui/test/ridethrough/session/LvrtRecordingReads.h"
+#include "ui/test/ridethrough/session/LvrtRmsSampleCache.h"
 
 #include <QtTest>
 
@@ -382,6 +384,60 @@ private slots:
         LvrtFullScan::initialView(e, samples, &viewStart, &viewEnd);
         QCOMPARE(viewStart, start);
         QCOMPARE(viewEnd, end);
+    }
+
+    // Level 1 of an imported recording in RAM or left in the file: the same events, marks and
+    // masks, and the same recalculation. On level 2 a blip on phase 2 just after the third dip
+    // falls into that dip's last bucket and joins its mask.
+    void sameEventsWhereverTheStoreKeepsLevelOne()
+    {
+        DipScript s;
+        s.dips = {dip(20011, 20100, 30000, 31003),        dip(100100, 100150, 100700, 100900),
+                  dip(150037, 150100, 160011, 160500),    dip(160700, 160700, 160900, 160700, 40.0, 0x2),
+                  dip(210000, 210050, 215000, 215100, 80.0), dip(300005, 300400, 303011, 303100)};
+        const QString path = TestPaths::freshDir(QStringLiteral("levels")) + QStringLiteral("/LVRT.h5");
+        {
+            LvrtStoreWorker recorder;
+            QVERIFY(s.record(recorder, path, 32 * 12800));
+        }
+        const QList<LvrtCaptureCondition> conditions{makeCondition("Deep", 50.0, 45.0, 50.0),
+                                                     makeCondition("Shallow", 100.0, 45.0, 20.0)};
+        const QList<int> watched{12, 14, 16};
+        LvrtStoreWorker inRam;
+        LvrtStoreWorker onFile;
+        onFile.setL1RamBudget(0);
+        QVERIFY(inRam.importFromH5(path));
+        QVERIFY(onFile.importFromH5(path));
+        QVERIFY(!onFile.rmsPyramid()->isL1Resident());
+
+        const QStringList expected = describe(LvrtFullScan::scanRecording(&inRam, conditions, watched));
+        QCOMPARE(expected.size(), 6);
+        QCOMPARE(expected[2], QStringLiteral("150037:150100:160011:160500:1 cond=0 Deep mask=1"));
+        QCOMPARE(describe(LvrtFullScan::scanRecording(&onFile, conditions, watched)), expected);
+        LvrtFullScan scan(onFile.rmsPyramid(), conditions, watched, nullptr, &onFile);
+        scan.run();
+        QCOMPARE(scan.level(), 1);
+
+        QList<LvrtCaptureCondition> inRamConditions = conditions;
+        QList<LvrtCaptureCondition> onFileConditions = conditions;
+        const QStringList edits{"50", "50", "230", "25", "50"};
+        const auto a = LvrtRecalculation::run(36, edits, inRamConditions, &inRam, watched, 32 * 12800);
+        const auto b = LvrtRecalculation::run(36, edits, onFileConditions, &onFile, watched, 32 * 12800);
+        QCOMPARE(describe(a.events), expected);
+        QCOMPARE(describe(b.events), expected);
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(b.eventTimes[k], a.eventTimes[k]);
+            QCOMPARE(b.editMarks[k], a.editMarks[k]);
+        }
+        QCOMPARE(b.viewStart, a.viewStart);
+        QCOMPARE(b.viewEnd, a.viewEnd);
+
+        auto cache = std::make_shared<LvrtRmsSampleCache>(LvrtRecordingReads(&onFile));
+        LvrtFullScan coarse(onFile.rmsPyramid(), conditions, watched,
+                            [cache](int graph, qint64 k) { return cache->sampleAt(graph, k); });
+        const QStringList onLevel2 = describe(coarse.run());
+        QCOMPARE(coarse.level(), 2);
+        QCOMPARE(onLevel2.value(2), QStringLiteral("150037:150100:160011:160500:1 cond=0 Deep mask=3"));
     }
 
     void watchedChannels_data()

@@ -65,6 +65,7 @@ struct LiveFixture
     LvrtStoreWorker worker;
     QList<LvrtEvent> events;
     QList<LvrtCaptureCondition> conditions;
+    QList<int> watched{12};
     QList<int> added;
     QList<int> changed;
     bool running = true;
@@ -76,7 +77,7 @@ struct LiveFixture
     {
         LvrtLiveEventScan::Page page;
         page.store = [this] { return &worker; };
-        page.watchedChannels = [] { return QList<int>{12}; };
+        page.watchedChannels = [this] { return watched; };
         page.conditions = [this] { return conditions; };
         page.running = [this] { return running; };
         page.rowAdded = [this](int i) { added << i; };
@@ -114,6 +115,7 @@ private slots:
     void finishedEventsAgainstTheList_data();
     void finishedEventsAgainstTheList();
     void resumeFromNowKeepsTheListAsClaims();
+    void levelOneLeavingRamChangesNoEvent();
 };
 
 void TestLvrtLiveEventScan::dipIsListedWhileRecordingAndFullScanAgrees_data()
@@ -290,6 +292,44 @@ void TestLvrtLiveEventScan::resumeFromNowKeepsTheListAsClaims()
     QCOMPARE(f.events[1].t0, 40000.0);
     QCOMPARE(f.events[1].t3, 45500.0);
     f.worker.stopRecording();
+}
+
+void TestLvrtLiveEventScan::levelOneLeavingRamChangesNoEvent()
+{
+    // A 20 s recording whose level 1 may take no RAM from 7.5 s on (block 1500), during the second
+    // dip; the fourth comes with a blip on phase 2 that a 100 ms bucket would add to its mask.
+    DipScript script;
+    script.dips = {dip(20011, 20100, 30000, 31003), dip(95000, 95100, 97000, 97200),
+                   dip(100100, 100150, 100700, 100900), dip(150037, 150100, 160011, 160500),
+                   dip(160700, 160700, 160900, 160700), dip(210000, 210050, 215000, 215100, 80.0)};
+    script.dips[4].phases = 0x2;
+    QStringList listed[2];
+    QStringList scanned[2];
+    for (int released = 0; released < 2; ++released) {
+        LiveFixture f;
+        f.conditions << condition("Deep", 50.0) << condition("Shallow", 100.0);
+        f.watched = {12, 14, 16};
+        QVERIFY(f.start(TestPaths::freshDir(QStringLiteral("release_%1").arg(released)) + "/LVRT.h5"));
+        for (int tick = 0; tick < 40; ++tick) {
+            if (released && tick == 15)
+                f.worker.setL1RamBudget(0);
+            f.record(script, 6400);
+            f.scan->onLiveScanTick();
+        }
+        QCOMPARE(f.worker.rmsPyramid()->isL1Resident(), !released);
+        QCOMPARE(f.scan->level(), 1);
+        f.running = false;
+        f.scan->resetLiveEventScan();
+        f.worker.stopRecording();
+        listed[released] = describe(f.events);
+        scanned[released] = describe(LvrtFullScan::scanRecording(&f.worker, f.conditions, f.watched));
+    }
+    // The third and fifth dips are listed at their onsets and are too short to finish.
+    QCOMPARE(listed[0].size(), 6);
+    QCOMPARE(listed[0][3], QStringLiteral("150037:150100:160011:160500:1 cond=0 Deep mask=1"));
+    QCOMPARE(listed[1], listed[0]);
+    QVERIFY(scanned[0].contains(listed[0][3]));
+    QCOMPARE(scanned[1], scanned[0]);
 }
 
 QTEST_GUILESS_MAIN(TestLvrtLiveEventScan)
