@@ -45,6 +45,11 @@ bool XlsxPackage::contains(const QString& partName)
     return m_open && m_zip->setCurrentFile(partName, QuaZip::csInsensitive);
 }
 
+QStringList XlsxPackage::partNames() const
+{
+    return m_open ? m_zip->getFileNameList() : QStringList();
+}
+
 void XlsxPackage::fail(const QString& why)
 {
     if (m_error.isEmpty())
@@ -82,12 +87,19 @@ protected:
     {
         if (m_failed)
             return -1;
+        if (m_atEnd)
+            return 0;
         const qint64 n = m_file.read(data, qMin(maxSize, m_allowed - m_read + 1));
         if (n < 0 || (n == 0 && m_file.getZipError() != 0)) {
             return failWith(QStringLiteral("damaged archive entry %1").arg(m_name));
         }
-        if (n == 0)
+        if (n == 0) {
+            // Whole once its checksum agrees, which the archive checks as the entry is closed.
+            m_file.close();
+            if (m_file.getZipError() != 0)
+                return failWith(QStringLiteral("damaged archive entry %1").arg(m_name));
             return m_atEnd = true, 0;
+        }
         if (m_read + n > m_allowed)
             return failWith(QStringLiteral("the part %1 is too large").arg(m_name));
         m_read += n;

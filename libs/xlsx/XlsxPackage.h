@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -32,6 +33,8 @@ public:
     // must be closed (released) before another is read.
     std::unique_ptr<QIODevice> openPart(const QString& partName);
     bool contains(const QString& partName);
+    // The names of every part, as the archive lists them.
+    QStringList partNames() const;
     // Set once a part was refused or the archive was damaged.
     QString errorString() const { return m_error; }
     bool failed() const { return !m_error.isEmpty(); }

@@ -8,13 +8,17 @@
 #include "libs/xlsx/WorkbookReader.h"
 #include "libs/xlsx/Worksheet.h"
 #include "libs/xlsx/XlsxPackage.h"
+#include "libs/xlsx/XlsxWriter.h"
 #include "tests/support/DebianPython.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDate>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <limits>
 
 using namespace QXlsx;
 
@@ -156,11 +160,13 @@ private slots:
         QCOMPARE(back.currentWorksheet()->mergedCells(), QList<CellRange>{CellRange(1, 4, 2, 5)});
     }
 
-    // Numbers with every digit they have, and texts whatever characters they hold, for openpyxl and
-    // for our own reader (which, as Excel does, undoes the escapes of characters XML cannot hold).
-    void numbersAndTextsKeepEveryCharacter()
+    // Numbers to the 16 significant digits the writer gives them (what other programs show before
+    // they recalculate), a value that is no number as the error a calculation gives for it, and
+    // texts whatever characters they hold, for openpyxl and for our own reader (which, as Excel
+    // does, undoes the escapes of characters XML cannot hold).
+    void numbersAndTextsAsWritten()
     {
-        const QVariantList numbers{0.1 + 0.2, 7.0 / 3.0, 1e300, 5e-324, 123456789012345678.0, 1e21};
+        const QVariantList numbers{0.1 + 0.2, 7.0 / 3.0, 1e300, 5e-324, 123456789012345678.0, 1e21, 1234.625};
         const QStringList texts{QStringLiteral(" leading and trailing "), QStringLiteral("two\nlines"),
                                 QStringLiteral("<b>&amp;</b>"), QStringLiteral("caf\u00e9 \u2603 \U0001F600")};
         const QStringList escaped{QString(QChar(1)) + QStringLiteral("bell") + QChar(7), QStringLiteral("_x0041_ stays")};
@@ -171,23 +177,80 @@ private slots:
             QVERIFY(doc.write(2, i + 1, texts.at(i)));
         for (int i = 0; i < escaped.size(); ++i)
             QVERIFY(doc.write(3, i + 1, escaped.at(i)));
+        QVERIFY(doc.write(4, 1, std::numeric_limits<double>::quiet_NaN()));
         const QString file = fresh(QStringLiteral("digits.xlsx"));
         QVERIFY2(doc.saveAs(file), qPrintable(doc.saveError()));
         const QJsonObject o = DebianPython::json(QStringLiteral(
             "import json, sys, openpyxl\n"
             "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-            "print(json.dumps({'numbers': [repr(float(c.value)) for c in ws[1]], 'texts': [c.value for c in ws[2]][:4]}))\n"), {file}).toObject();
-        QCOMPARE(o.value("numbers").toArray(),
-                 (QJsonArray{"0.30000000000000004", "2.3333333333333335", "1e+300", "5e-324", "1.2345678901234568e+17", "1e+21"}));
+            "cached = openpyxl.load_workbook(sys.argv[1], data_only=True).active\n"
+            "print(json.dumps({'numbers': [repr(float(c.value)) for c in ws[1]], 'texts': [c.value for c in ws[2]][:4],\n"
+            "  'nan': ws['A4'].value, 'nanCached': cached['A4'].value}))\n"), {file}).toObject();
+        QCOMPARE(o.value("numbers").toArray(), (QJsonArray{"0.3", "2.333333333333333", "1e+300", "5e-324",
+                                                           "1.234567890123457e+17", "1e+21", "1234.625"}));
         QCOMPARE(o.value("texts").toArray(), QJsonArray::fromStringList(texts));
+        QCOMPARE(o.value("nan").toString(), QStringLiteral("=#NUM!"));
+        QVERIFY(o.value("nanCached").isNull());
         Document back(file);
         QVERIFY2(back.isLoadPackage(), qPrintable(back.errorString()));
         for (int i = 0; i < numbers.size(); ++i)
-            QCOMPARE(back.read(1, i + 1), numbers.at(i));
+            QCOMPARE(back.read(1, i + 1).toDouble(), QString::number(numbers.at(i).toDouble(), 'g', 16).toDouble());
         for (int i = 0; i < texts.size(); ++i)
             QCOMPARE(back.read(2, i + 1).toString(), texts.at(i));
         for (int i = 0; i < escaped.size(); ++i)
             QCOMPARE(back.read(3, i + 1).toString(), escaped.at(i));
+    }
+
+    // Rows go into the package as the next one begins: a row or a merged range that comes after
+    // the writer has left its rows behind fails the workbook with the reason, and nothing is
+    // written. The cells of one row come in any order.
+    void rowsLeftBehindAreRefused()
+    {
+        const QString file = fresh(QStringLiteral("order.xlsx"));
+        {
+            XlsxWriter writer(file);
+            QVERIFY(writer.mergeCells(CellRange(QStringLiteral("A5:B6"))));
+            QVERIFY(writer.write(3, 2, 1.0, Format()));
+            QVERIFY(writer.write(3, 1, QStringLiteral("same row"), Format()));
+            QVERIFY(!writer.write(2, 1, 2.0, Format()));
+            QVERIFY(!writer.finish());
+            QVERIFY2(writer.errorString().contains("row 2 came after row 3"), qPrintable(writer.errorString()));
+        }
+        {
+            XlsxWriter writer(file);
+            QVERIFY(writer.write(3, 1, 1.0, Format()));
+            QVERIFY(!writer.mergeCells(CellRange(QStringLiteral("A1:B2"))));
+            QVERIFY(!writer.finish());
+            QVERIFY2(writer.errorString().contains("A1:B2 was given after its rows were written"), qPrintable(writer.errorString()));
+        }
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("order")), QStringList());
+    }
+
+    // libxlsxwriter packs its temporary files as far as they were written and says nothing of a
+    // write the device refused: a sheet cut short is found before it replaces an older file. The
+    // sheet's XML here is megabytes, its package a few dozen kilobytes: only the temporary file
+    // meets the limit.
+    void sheetCutShortKeepsTheOldFile()
+    {
+        const QString file = fresh(QStringLiteral("cut.xlsx"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old content");
+        old.close();
+        Document doc;
+        for (int r = 1; r <= 40000; ++r)
+            for (int c = 1; c <= 5; ++c)
+                QVERIFY(doc.write(r, c, 1.0));
+        {
+            const FileSizeLimit limit(512 * 1024);
+            QVERIFY(!doc.saveAs(file));
+        }
+        QVERIFY2(doc.saveError().contains("xl/worksheets/sheet1.xml was cut short"), qPrintable(doc.saveError()));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old content"));
+        QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("cut")),
+                 QStringList{QStringLiteral("cut.xlsx")});
     }
 
     void openpyxlWorkbookOpensHere()
