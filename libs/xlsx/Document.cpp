@@ -122,7 +122,7 @@ bool Document::saveAs(const QString& name) const
             if (cell.hasFormula())
                 writer.writeFormula(row, column, cell.formula(), cell.format(), cell.value());
             else
-                writer.write(row, column, cell.value(), cell.format());
+                writer.write(row, column, cell.isDateTime() ? cell.dateTime() : cell.value(), cell.format());
         });
         for (const Worksheet::Picture& picture : sheet->pictures())
             writer.insertImage(picture.row, picture.column, picture.image);

@@ -78,34 +78,27 @@ uint8_t criteria(ConditionalFormatting::HighlightRuleType type)
     }
 }
 
-// How a date or time is shown when its format gives no date format.
-QString dateFormatFor(const QVariant& value)
+bool isValidDateTime(const QVariant& value)
 {
-    switch (value.typeId()) {
-    case QMetaType::QDate: return QStringLiteral("yyyy-mm-dd");
-    case QMetaType::QTime: return QStringLiteral("hh:mm:ss");
-    default: return QStringLiteral("yyyy-mm-dd hh:mm:ss");
-    }
+    return value.typeId() == QMetaType::QTime ? value.toTime().isValid() : value.toDateTime().isValid();
 }
 
-// A date or time as the library takes it (a time alone has no date); false for an invalid one and
-// for a date outside the years a workbook's dates cover.
+// A valid date or time as the library takes it (a time alone has no date); false for a date
+// outside the years the library converts.
 bool libraryDateTime(const QVariant& value, lxw_datetime* out)
 {
     *out = lxw_datetime{};
     const bool timeOnly = value.typeId() == QMetaType::QTime;
     const QDateTime dt = timeOnly ? QDateTime() : value.toDateTime();
-    const QTime time = timeOnly ? value.toTime() : dt.time();
     if (!timeOnly) {
         const QDate date = dt.date();
-        if (!date.isValid() || date.year() < 1900 || date.year() > 9999)
+        if (date.year() < 1900 || date.year() > 9999)
             return false;
         out->year = date.year();
         out->month = date.month();
         out->day = date.day();
     }
-    if (!time.isValid())
-        return !timeOnly;
+    const QTime time = timeOnly ? value.toTime() : dt.time();
     out->hour = time.hour();
     out->min = time.minute();
     out->sec = time.second() + time.msec() / 1000.0;
@@ -215,9 +208,9 @@ bool XlsxWriter::fail(const QString& why)
 
 bool XlsxWriter::check(int error, int row, int column)
 {
-    if (error == LXW_NO_ERROR)
-        return true;
-    return fail(QStringLiteral("%1: %2").arg(cellReferenceText(row, column), errorText(lxw_error(error))));
+    if (error != LXW_NO_ERROR)
+        fail(QStringLiteral("%1: %2").arg(cellReferenceText(row, column), errorText(lxw_error(error))));
+    return ok();
 }
 
 const char* XlsxWriter::keep(const QString& text)
@@ -329,17 +322,16 @@ bool XlsxWriter::write(int row, int column, const QVariant& value, const Format&
         return check(lib().worksheet_write_formula_str(sheet, r, c, "#NUM!", formatOf(format), ""), row, column);
     }
     case WrittenKind::DateTime: {
+        if (!isValidDateTime(value))
+            return check(lib().worksheet_write_blank(sheet, r, c, formatOf(format)), row, column);
         Format shown = format;
         if (!format.isDateTimeFormat())
-            shown.setNumberFormat(dateFormatFor(value));
+            shown.setNumberFormat(defaultDateFormat(value));
         lxw_datetime dateTime;
         if (libraryDateTime(value, &dateTime))
             return check(lib().worksheet_write_datetime(sheet, r, c, &dateTime, formatOf(shown)), row, column);
         // Beyond the years the library converts: the day number, which some readers still show.
-        const double serial = serialOf(value);
-        if (!std::isfinite(serial))
-            return check(lib().worksheet_write_blank(sheet, r, c, formatOf(format)), row, column);
-        return check(lib().worksheet_write_number(sheet, r, c, serial, formatOf(shown)), row, column);
+        return check(lib().worksheet_write_number(sheet, r, c, serialOf(value), formatOf(shown)), row, column);
     }
     case WrittenKind::Text:
         break;

@@ -55,8 +55,8 @@ public:
 
 private:
     bool fail(const QString& why);
-    // The library's answer to a call for the cell (row, column); false and the failure kept unless
-    // it succeeded.
+    // The library's answer to a call for the cell (row, column): false with the failure kept unless
+    // it and everything before it succeeded.
     bool check(int error, int row, int column);
     bool ok() const { return m_error.isEmpty(); }
     // The sheet to write the cell (row, column) into, its earlier rows left behind; none when the

@@ -201,6 +201,30 @@ private slots:
             QCOMPARE(back.read(3, i + 1).toString(), escaped.at(i));
     }
 
+    // Dates and times written without a format of their own are shown as dates, and every day
+    // comes back as the same day for openpyxl and for our reader, those before 1900-03-01 too
+    // (where the workbook's day numbers count a 29 February 1900 that never was).
+    void datesKeepTheirDay()
+    {
+        const QVariantList values{QDate(1900, 1, 15), QDate(1900, 2, 28), QDate(1900, 3, 1),
+                                  QDateTime(QDate(2024, 3, 5), QTime(10, 30)), QTime(10, 30, 15)};
+        Document doc;
+        for (int i = 0; i < values.size(); ++i)
+            QVERIFY(doc.write(i + 1, 1, values.at(i)));
+        const QString file = fresh(QStringLiteral("dates.xlsx"));
+        QVERIFY2(doc.saveAs(file), qPrintable(doc.saveError()));
+        const QJsonArray read = DebianPython::json(QStringLiteral(
+            "import json, sys, openpyxl\n"
+            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+            "print(json.dumps([c.value.isoformat() for (c,) in ws.iter_rows(max_col=1)]))\n"), {file}).toArray();
+        QCOMPARE(read, (QJsonArray{"1900-01-15T00:00:00", "1900-02-28T00:00:00", "1900-03-01T00:00:00",
+                                   "2024-03-05T10:30:00", "10:30:15"}));
+        Document back(file);
+        QVERIFY2(back.isLoadPackage(), qPrintable(back.errorString()));
+        for (int i = 0; i < values.size(); ++i)
+            QCOMPARE(back.read(i + 1, 1), values.at(i));
+    }
+
     // Rows go into the package as the next one begins: a row or a merged range that comes after
     // the writer has left its rows behind fails the workbook with the reason, and nothing is
     // written. The cells of one row come in any order.
