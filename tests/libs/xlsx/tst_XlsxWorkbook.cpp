@@ -69,6 +69,17 @@ QString sheetPart(const QString& inner)
     return QStringLiteral("xl/worksheets/sheet1.xml=<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">%1</worksheet>").arg(inner);
 }
 
+// What openpyxl's script prints of a workbook file it opened as `ws` (formulas as their text) and
+// as `cached` (formulas as their cached values), both the active sheet.
+QJsonValue readWithOpenpyxl(const QString& file, const QString& script)
+{
+    return DebianPython::json(QStringLiteral("import json, sys, openpyxl\n"
+                                             "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                             "cached = openpyxl.load_workbook(sys.argv[1], data_only=True).active\n")
+                                  + script,
+                              {file});
+}
+
 QList<SheetCell> parse(const QByteArray& sheetData, const SheetStreamOptions& options, const QStringList* strings, bool* ok)
 {
     QList<SheetCell> cells;
@@ -115,11 +126,7 @@ private slots:
         const QString file = fresh(QStringLiteral("written.xlsx"));
         QVERIFY2(doc.saveAs(file), qPrintable(doc.saveError()));
 
-        const QJsonObject o = DebianPython::json(QStringLiteral(
-            "import json, sys, openpyxl\n"
-            "wb = openpyxl.load_workbook(sys.argv[1])\n"
-            "ws = wb.active\n"
-            "cached = openpyxl.load_workbook(sys.argv[1], data_only=True).active\n"
+        const QJsonObject o = readWithOpenpyxl(file, QStringLiteral(
             "a1 = ws['A1']\n"
             "img = ws._images[0]\n"
             "rule = ws.conditional_formatting['B2'][0] if hasattr(ws.conditional_formatting, '__getitem__') else None\n"
@@ -129,8 +136,7 @@ private slots:
             "  'b4': ws['B4'].value, 'b4cached': cached['B4'].value, 'c4cached': cached['C4'].value, 'c4': ws['C4'].value,\n"
             "  'merged': [str(r) for r in ws.merged_cells.ranges], 'd1': ws['D1'].value,\n"
             "  'imgRow': img.anchor._from.row, 'imgCol': img.anchor._from.col, 'imgSize': [img.width, img.height],\n"
-            "  'rule': [rules[0].operator, rules[0].formula[0]] if rules else None}))\n"),
-            {file}).toObject();
+            "  'rule': [rules[0].operator, rules[0].formula[0]] if rules else None}))\n")).toObject();
         QCOMPARE(o.value("a1").toString(), QStringLiteral("Title"));
         QVERIFY(o.value("bold").toBool());
         QCOMPARE(o.value("size").toDouble(), 14.0);
@@ -180,12 +186,9 @@ private slots:
         QVERIFY(doc.write(4, 1, std::numeric_limits<double>::quiet_NaN()));
         const QString file = fresh(QStringLiteral("digits.xlsx"));
         QVERIFY2(doc.saveAs(file), qPrintable(doc.saveError()));
-        const QJsonObject o = DebianPython::json(QStringLiteral(
-            "import json, sys, openpyxl\n"
-            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-            "cached = openpyxl.load_workbook(sys.argv[1], data_only=True).active\n"
+        const QJsonObject o = readWithOpenpyxl(file, QStringLiteral(
             "print(json.dumps({'numbers': [repr(float(c.value)) for c in ws[1]], 'texts': [c.value for c in ws[2]][:4],\n"
-            "  'nan': ws['A4'].value, 'nanCached': cached['A4'].value}))\n"), {file}).toObject();
+            "  'nan': ws['A4'].value, 'nanCached': cached['A4'].value}))\n")).toObject();
         QCOMPARE(o.value("numbers").toArray(), (QJsonArray{"0.3", "2.333333333333333", "1e+300", "5e-324",
                                                            "1.234567890123457e+17", "1e+21", "1234.625"}));
         QCOMPARE(o.value("texts").toArray(), QJsonArray::fromStringList(texts));
@@ -213,10 +216,8 @@ private slots:
             QVERIFY(doc.write(i + 1, 1, values.at(i)));
         const QString file = fresh(QStringLiteral("dates.xlsx"));
         QVERIFY2(doc.saveAs(file), qPrintable(doc.saveError()));
-        const QJsonArray read = DebianPython::json(QStringLiteral(
-            "import json, sys, openpyxl\n"
-            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-            "print(json.dumps([c.value.isoformat() for (c,) in ws.iter_rows(max_col=1)]))\n"), {file}).toArray();
+        const QJsonArray read = readWithOpenpyxl(file, QStringLiteral(
+            "print(json.dumps([c.value.isoformat() for (c,) in ws.iter_rows(max_col=1)]))\n")).toArray();
         QCOMPARE(read, (QJsonArray{"1900-01-15T00:00:00", "1900-02-28T00:00:00", "1900-03-01T00:00:00",
                                    "2024-03-05T10:30:00", "10:30:15"}));
         Document back(file);
