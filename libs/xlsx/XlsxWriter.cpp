@@ -105,68 +105,6 @@ bool libraryDateTime(const QVariant& value, lxw_datetime* out)
     return true;
 }
 
-// Whether a part read back ends as its kind ends: an XML part with its root element closed (or a
-// root that closes itself and nothing after it), a PNG picture with its end chunk.
-bool endsWhole(const QString& name, const QByteArray& head, QByteArray tail, qint64 size)
-{
-    if (name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        return tail.endsWith(QByteArray("IEND\xAE\x42\x60\x82", 8));
-    if (!name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) && !name.endsWith(QLatin1String(".rels"), Qt::CaseInsensitive))
-        return true;
-    qsizetype start = 0;
-    while ((start = head.indexOf('<', start)) >= 0 && start + 1 < head.size() && (head[start + 1] == '?' || head[start + 1] == '!'))
-        ++start;
-    if (start < 0 || start + 1 >= head.size())
-        return false;
-    qsizetype end = start + 1;
-    while (end < head.size() && head[end] != ' ' && head[end] != '>' && head[end] != '/' && head[end] != '\n' && head[end] != '\r')
-        ++end;
-    const QByteArray root = head.mid(start + 1, end - start - 1);
-    const qsizetype tagEnd = head.indexOf('>', end);
-    if (root.isEmpty() || tagEnd < 0)
-        return false;
-    tail = tail.trimmed();
-    if (head[tagEnd - 1] == '/')
-        return size <= head.size() && head.mid(tagEnd + 1).trimmed().isEmpty();
-    return tail.endsWith("</" + root + ">");
-}
-
-// libxlsxwriter assembles each part of the package in a temporary file and does not look at what
-// those writes took: on a device that takes no more it packs what was written and reports success.
-// So the package is read back once: every entry must inflate with its checksum and end whole. The
-// name of the first part that does not, with the reason; empty when all do.
-QString partCutShort(const QString& fileName)
-{
-    XlsxPackage package(fileName);
-    if (!package.isOpen())
-        return package.errorString();
-    // No bound: what is read is what was just written.
-    constexpr qint64 unbounded = qint64(1) << 60;
-    package.setLimits(unbounded, unbounded);
-    constexpr qsizetype headSize = 512;
-    constexpr qsizetype tailSize = 64;
-    char buffer[64 * 1024];
-    for (const QString& name : package.partNames()) {
-        const std::unique_ptr<QIODevice> part = package.openPart(name);
-        if (!part)
-            return package.errorString();
-        QByteArray head, tail;
-        qint64 size = 0;
-        qint64 n = 0;
-        while ((n = part->read(buffer, sizeof buffer)) > 0) {
-            if (head.size() < headSize)
-                head.append(buffer, qMin<qint64>(n, headSize - head.size()));
-            tail = n >= tailSize ? QByteArray(buffer + n - tailSize, tailSize) : (tail + QByteArray(buffer, n)).right(tailSize);
-            size += n;
-        }
-        if (n < 0)
-            return package.errorString();
-        if (!endsWhole(name, head, tail, size))
-            return QStringLiteral("the part %1 was cut short (is the temporary folder's device full?)").arg(name);
-    }
-    return {};
-}
-
 }
 
 XlsxWriter::XlsxWriter(const QString& fileName)
@@ -446,7 +384,9 @@ bool XlsxWriter::finish()
     m_book = nullptr;
     if (closed != LXW_NO_ERROR)
         return fail(QStringLiteral("cannot write %1: %2").arg(m_target, errorText(closed)));
-    const QString cutShort = partCutShort(m_output->temporaryPath());
+    // The library assembles each part in a temporary file and does not look at what those writes
+    // took: on a device that takes no more it packs what was written and reports success.
+    const QString cutShort = XlsxPackage(m_output->temporaryPath()).checkEveryPart();
     if (!cutShort.isEmpty())
         return fail(QStringLiteral("cannot write %1: %2").arg(m_target, cutShort));
     QString error;

@@ -516,6 +516,32 @@ private slots:
         }
     }
 
+    // The check of a package just written: each part must end as its kind ends.
+    void checkEveryPartFindsAPartCutShort_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("closed root") << "xl/a.xml=<?xml version=\"1.0\"?>\n<worksheet x=\"1\"><sheetData/></worksheet>\n" << true;
+        QTest::newRow("root closing itself") << "xl/a.xml=<?xml version=\"1.0\"?><sst count=\"0\"/>" << true;
+        QTest::newRow("root left open") << "xl/a.xml=<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\">" << false;
+        QTest::newRow("root closing itself, more after") << "xl/a.xml=<sst/><row>" << false;
+        QTest::newRow("relationships cut") << "xl/_rels/a.xml.rels=<Relationships><Relationship Id=\"rId1\"" << false;
+        QTest::newRow("picture without its end") << "xl/media/image1.png=\x89PNG" << false;
+        QTest::newRow("other part") << "docProps/x.bin=anything" << true;
+    }
+
+    void checkEveryPartFindsAPartCutShort()
+    {
+        QFETCH(QString, part);
+        QFETCH(bool, whole);
+        const QString file = fresh(QStringLiteral("check.xlsx"));
+        QVERIFY(writePackage(file, {contentTypes, part}));
+        const QString why = XlsxPackage(file).checkEveryPart();
+        QVERIFY2(why.isEmpty() == whole, qPrintable(why));
+        if (!whole)
+            QVERIFY2(why.contains(part.section(QLatin1Char('='), 0, 0) + " was cut short"), qPrintable(why));
+    }
+
     void notAZipAndTooManyCells()
     {
         const QString text = fresh(QStringLiteral("text.xlsx"));
