@@ -82,7 +82,8 @@ protected:
     {
         if (m_failed)
             return -1;
-        if (m_atEnd)
+        // The device asks for nothing at times (after its buffer was drained): that is no end.
+        if (m_atEnd || maxSize <= 0)
             return 0;
         const qint64 n = m_file.read(data, qMin(maxSize, m_allowed - m_read + 1));
         if (n < 0 || (n == 0 && m_file.getZipError() != 0)) {

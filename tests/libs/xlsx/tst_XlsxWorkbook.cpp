@@ -226,6 +226,27 @@ private slots:
             QCOMPARE(back.read(i + 1, 1), values.at(i));
     }
 
+    // A sheet part larger than the reader's buffers reads whole, kept in the workbook and walked
+    // by the streaming reader alike.
+    void aLargeSheetReadsWhole()
+    {
+        constexpr int rows = 3000;
+        Document doc;
+        for (int r = 1; r <= rows; ++r) {
+            QVERIFY(doc.write(r, 1, r));
+            QVERIFY(doc.write(r, 2, QStringLiteral("row %1").arg(r)));
+        }
+        const QString file = fresh(QStringLiteral("large.xlsx"));
+        QVERIFY2(doc.saveAs(file), qPrintable(doc.saveError()));
+        Document back(file);
+        QVERIFY2(back.isLoadPackage(), qPrintable(back.errorString()));
+        QCOMPARE(back.currentWorksheet()->cellCount(), 2 * rows);
+        QCOMPARE(back.read(rows, 2).toString(), QStringLiteral("row %1").arg(rows));
+        int cells = 0;
+        QVERIFY(readSheetStreaming(back, 0, SheetStreamOptions(), [&](const SheetCell&) { return ++cells, true; }));
+        QCOMPARE(cells, 2 * rows);
+    }
+
     // Rows go into the package as the next one begins: a row or a merged range that comes after
     // the writer has left its rows behind fails the workbook with the reason, and nothing is
     // written. The cells of one row come in any order.
