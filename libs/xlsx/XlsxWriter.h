@@ -24,10 +24,12 @@ class Format;
 
 // Writes an ".xlsx" workbook through libxlsxwriter in its constant-memory mode: each row goes into
 // the package as soon as the next one begins, so rows are written in ascending order (the cells of
-// one row in any order). A value is a number, a bool, a text (always as a text, whatever it reads
-// like), a date or time (with a date format of its own when the format gives none), or nothing (a
-// cell with its format only); a formula caches the result it is given, or none. Numbers carry the
-// library's 16 significant digits. Merged ranges are given before the rows they end in; pictures
+// one row in any order). A value is a number (one that is not finite as the error #NUM!), a bool,
+// a text (always as a text, whatever it reads like), a date or time (with a date format of its own
+// when the format gives none), or nothing (a cell with its format only). A formula caches the
+// number or text it is given (a bool as the text "TRUE" or "FALSE": the library caches none), or,
+// without one, an empty text, which readers take for no value (the library's plain formula call
+// would cache 0). Numbers carry the library's 16 significant digits. Merged ranges are given before the rows they end in; pictures
 // and conditional formats at any time. The workbook is written under a temporary name beside the
 // target and moved over it by finish() once it is whole, so an older file stays as it was until
 // then, and for good when anything failed. The first failure is kept: later calls do nothing and
