@@ -1,14 +1,18 @@
 // Writing a workbook of 100 000 rows x 10 columns (a row number, five decimals, a repeated and a
 // unique text, a boolean and a long decimal per row): the workbook layer's writer as rows are
-// produced (XlsxStreamWriter), beside libxlsxwriter alone doing the same (xlsx_write_anchor.c, its
-// default mode), each in a process of its own so that its peak memory is its own. Five runs
-// alternated; medians with their range, and the ratios. The workbook model's path (cells written
-// into a Document, then saved) is measured once more for comparison.
+// produced (XlsxWriter: libxlsxwriter in its constant-memory mode, the package checked and moved
+// into place), beside libxlsxwriter alone doing the same (xlsx_write_anchor.c) in its default mode
+// and in the layer's mode, each in a process of its own so that its peak memory is its own. Five
+// runs alternated; medians with their range, and the ratios. A process's peak counts what it
+// held before it began to write (for ours the Qt libraries, for the bare program almost nothing):
+// that is printed beside it. The workbook model's path (cells written into a Document, then
+// saved) is measured once more for comparison.
 #include "bench/common/ChildRun.h"
 #include "bench/common/PeakMemory.h"
 #include "bench/common/Spread.h"
 #include "libs/xlsx/Document.h"
-#include "libs/xlsx/XlsxStreamWriter.h"
+#include "libs/xlsx/Format.h"
+#include "libs/xlsx/XlsxWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,12 +49,14 @@ long peakKiB()
 
 int child(const QString& mode, const QString& file)
 {
+    const double before = PeakMemory::residentMiB();
     QElapsedTimer t;
     t.start();
     if (mode == QLatin1String("--stream")) {
-        QXlsx::XlsxStreamWriter writer(file);
+        QXlsx::XlsxWriter writer(file);
         writer.addWorksheet(QStringLiteral("Sheet1"), true);
-        fill([&](int r, int c, const QVariant& v) { writer.write(r, c, v); });
+        const QXlsx::Format none;
+        fill([&](int r, int c, const QVariant& v) { writer.write(r, c, v, none); });
         if (!writer.finish()) {
             std::fprintf(stderr, "%s\n", qPrintable(writer.errorString()));
             return 1;
@@ -63,7 +69,7 @@ int child(const QString& mode, const QString& file)
             return 1;
         }
     }
-    std::printf("%.3f %ld\n", t.nsecsElapsed() / 1e9, peakKiB());
+    std::printf("%.3f %ld %ld\n", t.nsecsElapsed() / 1e9, peakKiB(), long(before * 1024));
     return 0;
 }
 
@@ -71,12 +77,39 @@ struct Run
 {
     double seconds = 0;
     double mib = 0;
+    double beforeMiB = 0; // resident before the writing began
 };
 
 Run measure(const QString& program, const QStringList& arguments)
 {
     const QList<QByteArray> out = runChild(program, arguments);
-    return {out.value(0).toDouble(), out.value(1).toDouble() / 1024.0};
+    return {out.value(0).toDouble(), out.value(1).toDouble() / 1024.0, out.value(2).toDouble() / 1024.0};
+}
+
+struct Runs
+{
+    std::vector<double> seconds, mib, beforeMiB;
+    void add(const Run& run)
+    {
+        seconds.push_back(run.seconds);
+        mib.push_back(run.mib);
+        beforeMiB.push_back(run.beforeMiB);
+    }
+};
+
+void print(const char* name, const Runs& runs, const QString& file)
+{
+    std::printf("  %-34s %s s, peak %s MiB (%s before writing; file %lld bytes)\n", name,
+                Spread::of(runs.seconds).text(6, 3).c_str(), Spread::of(runs.mib).text(6, 1).c_str(),
+                Spread::of(runs.beforeMiB).text(5, 1).c_str(), QFileInfo(file).size());
+}
+
+void printRatio(const char* against, const Runs& ours, const Runs& bare)
+{
+    const double time = Spread::of(ours.seconds).median / Spread::of(bare.seconds).median;
+    const double memory = Spread::of(ours.mib).median / Spread::of(bare.mib).median;
+    std::printf("  ratio to %s: time %.2f (goal <= 1.2, %s), memory %.2f (goal <= 1.5, %s)\n", against, time,
+                time <= 1.2 ? "met" : "missed", memory, memory <= 1.5 ? "met" : "missed");
 }
 
 }
@@ -89,29 +122,29 @@ int main(int argc, char** argv)
     const QString self = QCoreApplication::applicationFilePath();
     const QString anchor = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_xlsx_write_anchor");
     const QString file = QDir::temp().absoluteFilePath(QStringLiteral("zantor-bench-write.xlsx"));
-    std::vector<double> ourTime, ourMemory, bareTime, bareMemory;
+    const QString bareFile = file + QStringLiteral(".anchor.xlsx");
+    const QString sameModeFile = file + QStringLiteral(".anchor-constant.xlsx");
+    Runs ours, sameMode, defaultMode;
     for (int run = 0; run < 5; ++run) {
-        const Run ours = measure(self, {QStringLiteral("--stream"), file});
-        const Run bare = measure(anchor, {file + QStringLiteral(".anchor.xlsx")});
-        if (ours.seconds <= 0 || bare.seconds <= 0)
-            return 1;
-        ourTime.push_back(ours.seconds);
-        ourMemory.push_back(ours.mib);
-        bareTime.push_back(bare.seconds);
-        bareMemory.push_back(bare.mib);
+        const Run runs[] = {measure(self, {QStringLiteral("--stream"), file}),
+                            measure(anchor, {sameModeFile, QStringLiteral("constant_memory")}), measure(anchor, {bareFile})};
+        for (const Run& r : runs)
+            if (r.seconds <= 0)
+                return 1;
+        ours.add(runs[0]);
+        sameMode.add(runs[1]);
+        defaultMode.add(runs[2]);
     }
-    const Spread ot = Spread::of(ourTime), om = Spread::of(ourMemory), bt = Spread::of(bareTime), bm = Spread::of(bareMemory);
     std::printf("xlsx write, %d rows x 10 columns (median [min..max] of 5, alternated):\n", rows);
-    std::printf("  workbook layer, rows as produced: %s s, peak %s MiB (file %lld bytes)\n", ot.text(6, 3).c_str(),
-                om.text(6, 1).c_str(), QFileInfo(file).size());
-    std::printf("  libxlsxwriter alone:              %s s, peak %s MiB (file %lld bytes)\n", bt.text(6, 3).c_str(),
-                bm.text(6, 1).c_str(), QFileInfo(file + QStringLiteral(".anchor.xlsx")).size());
-    std::printf("  ratio: time %.2f (goal <= 1.2, %s), memory %.2f (goal <= 1.5, %s)\n", ot.median / bt.median,
-                ot.median / bt.median <= 1.2 ? "met" : "missed", om.median / bm.median,
-                om.median / bm.median <= 1.5 ? "met" : "missed");
+    print("workbook layer, rows as produced:", ours, file);
+    print("libxlsxwriter alone, default mode:", defaultMode, bareFile);
+    print("libxlsxwriter alone, layer's mode:", sameMode, sameModeFile);
+    printRatio("libxlsxwriter alone in its default mode", ours, defaultMode);
+    printRatio("libxlsxwriter alone in the layer's mode", ours, sameMode);
     const Run model = measure(self, {QStringLiteral("--document"), file});
     std::printf("  for comparison, cells kept in a Document and saved: %.3f s, peak %.1f MiB\n", model.seconds, model.mib);
     QFile::remove(file);
-    QFile::remove(file + QStringLiteral(".anchor.xlsx"));
+    QFile::remove(bareFile);
+    QFile::remove(sameModeFile);
     return 0;
 }

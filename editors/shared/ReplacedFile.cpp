@@ -33,7 +33,7 @@ QString reasonOf(const QSaveFile& file, int systemError)
 
 // Every byte is checked: the temporary file would otherwise be committed short, as a save that
 // succeeded.
-bool writeBytes(const QString& fileName, const QByteArray& bytes, QIODevice::OpenMode mode, QString* error)
+bool writeWhole(const QString& fileName, const QByteArray& bytes, QIODevice::OpenMode mode, QString* error)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | mode)) {
@@ -61,27 +61,38 @@ bool writeBytes(const QString& fileName, const QByteArray& bytes, QIODevice::Ope
 
 }
 
-bool writeText(const QString& fileName, const QByteArray& text, QString* error)
+bool writeBytes(const QString& fileName, const QByteArray& bytes, QString* error)
 {
-    return writeBytes(fileName, text, QIODevice::Text, error);
+    return writeWhole(fileName, bytes, QIODevice::NotOpen, error);
 }
 
-bool writePdf(const QString& fileName, const std::function<void(QPdfWriter&)>& paint, QString* error)
+bool writeText(const QString& fileName, const QByteArray& text, QString* error)
+{
+    return writeWhole(fileName, text, QIODevice::Text, error);
+}
+
+bool writePdf(const QString& fileName, const std::function<bool(QPdfWriter&)>& paint, QString* error)
 {
     // Drawn in memory first: the PDF writer does not look at what its device took.
     QByteArray pdf;
+    bool drawn = false;
     {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        paint(writer);
+        drawn = paint(writer);
+    }
+    if (!drawn) {
+        if (error)
+            *error = QCoreApplication::translate("ReplacedFile", "the PDF file could not be drawn");
+        return false;
     }
     if (pdf.isEmpty()) {
         if (error)
             *error = QCoreApplication::translate("ReplacedFile", "nothing was drawn into the PDF file");
         return false;
     }
-    return writeBytes(fileName, pdf, QIODevice::NotOpen, error);
+    return writeBytes(fileName, pdf, error);
 }
 
 }

@@ -13,10 +13,13 @@ class QPdfWriter;
 // Each function returns false with the reason in *error (the system's text, for the user).
 namespace ReplacedFile {
 
+// The bytes as they are.
+bool writeBytes(const QString& fileName, const QByteArray& bytes, QString* error);
 // The bytes written in text mode (line ends as the platform writes them).
 bool writeText(const QString& fileName, const QByteArray& text, QString* error);
-// A PDF file of what paint draws on the writer (in memory, then written as above); nothing drawn
-// counts as a failure.
-bool writePdf(const QString& fileName, const std::function<void(QPdfWriter&)>& paint, QString* error);
+// A PDF file of what paint draws on the writer (in memory, then written as above): the editors'
+// one road to a PDF file. A paint that returns false (it could not draw) and nothing drawn count
+// as failures.
+bool writePdf(const QString& fileName, const std::function<bool(QPdfWriter&)>& paint, QString* error);
 
 }

@@ -6,10 +6,10 @@
 
 class QTemporaryFile;
 
-// A file that a writer which opens paths itself (a printer, a library) writes under a temporary
-// name in the target's folder; once checked it is moved over the target in one step, so that an
-// existing file is either replaced whole or left as it was. Not committed, the temporary file is
-// removed.
+// A file that a writer which must open a path itself (a library such as libxlsxwriter) writes
+// under a temporary name in the target's folder; once checked it is moved over the target in one
+// step, so that an existing file is either replaced whole or left as it was. Not committed, the
+// temporary file is removed. What can be written through a device goes through ReplacedFile.
 class ReplacingFile
 {
 public:

@@ -1,5 +1,6 @@
 #include "editors/spreadsheet/SheetDocumentFile.h"
 
+#include "editors/shared/ReplacedFile.h"
 #include "editors/spreadsheet/Cell.h"
 #include "editors/spreadsheet/SheetGrid.h"
 #include "editors/spreadsheet/SheetImages.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QHash>
 #include <QSet>
@@ -138,22 +138,7 @@ QJsonObject toJson(QTableWidget* table, const QList<ConditionalFormat>& formats)
 bool write(const QJsonObject& document, const QString& fileName, QString* error)
 {
     // Written beside the old file and renamed over it: a failed save never leaves half a document.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return ReplacedFile::writeBytes(fileName, QJsonDocument(document).toJson(QJsonDocument::Indented), error);
 }
 
 bool read(const QString& fileName, QJsonObject* root, bool* notJson, QString* error)

@@ -10,7 +10,7 @@
 #include "libs/xlsx/SheetStreamReader.h"
 #include "libs/xlsx/Workbook.h"
 #include "libs/xlsx/Worksheet.h"
-#include "libs/xlsx/XlsxStreamWriter.h"
+#include "libs/xlsx/XlsxWriter.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -44,16 +44,6 @@ QVariant typedValue(const QXlsx::Cell& cell)
     if (cell.isDateTime())
         return cell.dateTime();
     return cell.value();
-}
-
-// The number format that shows a date or time value as the grid showed it.
-QString dateFormat(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QDate: return QStringLiteral("yyyy-mm-dd");
-    case QMetaType::QTime: return QStringLiteral("hh:mm:ss");
-    default: return QStringLiteral("yyyy-mm-dd hh:mm:ss");
-    }
 }
 
 // A text written as a number only when it is how that number is written, so that codes such as
@@ -266,14 +256,39 @@ LeftOut placeWorkbook(QTableWidget* table, const QXlsx::Document& document)
 bool exportWorkbook(QTableWidget* table, const QList<ConditionalFormat>& formats, const QString& fileName, QString* error)
 {
     // Row by row as the grid holds them: nothing of the workbook is kept beside the writer.
-    QXlsx::XlsxStreamWriter writer(fileName);
+    QXlsx::XlsxWriter writer(fileName);
     writer.addWorksheet(QStringLiteral("Sheet1"), true);
+
+    // The merged areas before the cells: the writer leaves each row behind as the next begins.
+    QSet<QString> covered;
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const int rs = table->rowSpan(r, c);
+            const int cs = table->columnSpan(r, c);
+            if (rs <= 1 && cs <= 1)
+                continue;
+            bool overlap = false;
+            for (int i = r; i < r + rs && !overlap; ++i)
+                for (int j = c; j < c + cs && !overlap; ++j)
+                    overlap = covered.contains(QStringLiteral("%1,%2").arg(i).arg(j));
+            if (overlap) {
+                qDebug() << "Skip overlapping merge: row=" << r << "col=" << c << "rowSpan=" << rs << "colSpan=" << cs;
+                continue;
+            }
+            qDebug() << "Export merge: row=" << r << "col=" << c << "rowSpan=" << rs << "colSpan=" << cs;
+            for (int i = r; i < r + rs; ++i)
+                for (int j = c; j < c + cs; ++j)
+                    covered.insert(QStringLiteral("%1,%2").arg(i).arg(j));
+            qDebug() << "  -> range:" << r + 1 << c + 1 << r + rs << c + cs;
+            writer.mergeCells(QXlsx::CellRange(r + 1, c + 1, r + rs, c + cs));
+        }
+
     for (int r = 0; r < table->rowCount(); ++r)
         for (int c = 0; c < table->columnCount(); ++c) {
             const QTableWidgetItem* item = table->item(r, c);
             if (!item || (item->text().isEmpty() && !SheetGrid::hasImageData(item)))
                 continue;
-            QXlsx::Format format = formatOf(item);
+            const QXlsx::Format format = formatOf(item);
             const auto* cell = dynamic_cast<const Cell*>(item);
             if (cell && !cell->formula.isEmpty()) {
                 // The result as computed, or none where the formula shows its own text.
@@ -281,18 +296,16 @@ bool exportWorkbook(QTableWidget* table, const QList<ConditionalFormat>& formats
                                     cell->result);
                 continue;
             }
+            // A value the cell still shows as it was imported goes out as its type (a date or time
+            // with a date format).
             const QVariant imported = item->data(SheetGrid::workbookValueRole);
             double number = 0;
-            if (imported.isValid() && shown(imported) == item->text()) {
-                if (imported.typeId() == QMetaType::QDate || imported.typeId() == QMetaType::QTime
-                    || imported.typeId() == QMetaType::QDateTime)
-                    format.setNumberFormat(dateFormat(imported));
+            if (imported.isValid() && shown(imported) == item->text())
                 writer.write(r + 1, c + 1, imported, format);
-            } else if (asNumber(item->text(), &number)) {
+            else if (asNumber(item->text(), &number))
                 writer.write(r + 1, c + 1, number, format);
-            } else {
+            else
                 writer.write(r + 1, c + 1, item->text(), format);
-            }
         }
 
     for (ResizableImageLabel* label : SheetGrid::imageLabels(table)) {
@@ -331,29 +344,6 @@ bool exportWorkbook(QTableWidget* table, const QList<ConditionalFormat>& formats
         }
         writer.addConditionalFormatting(formatting);
     }
-
-    QSet<QString> covered;
-    for (int r = 0; r < table->rowCount(); ++r)
-        for (int c = 0; c < table->columnCount(); ++c) {
-            const int rs = table->rowSpan(r, c);
-            const int cs = table->columnSpan(r, c);
-            if (rs <= 1 && cs <= 1)
-                continue;
-            bool overlap = false;
-            for (int i = r; i < r + rs && !overlap; ++i)
-                for (int j = c; j < c + cs && !overlap; ++j)
-                    overlap = covered.contains(QStringLiteral("%1,%2").arg(i).arg(j));
-            if (overlap) {
-                qDebug() << "Skip overlapping merge: row=" << r << "col=" << c << "rowSpan=" << rs << "colSpan=" << cs;
-                continue;
-            }
-            qDebug() << "Export merge: row=" << r << "col=" << c << "rowSpan=" << rs << "colSpan=" << cs;
-            for (int i = r; i < r + rs; ++i)
-                for (int j = c; j < c + cs; ++j)
-                    covered.insert(QStringLiteral("%1,%2").arg(i).arg(j));
-            qDebug() << "  -> range:" << r + 1 << c + 1 << r + rs << c + cs;
-            writer.mergeCells(QXlsx::CellRange(r + 1, c + 1, r + rs, c + cs));
-        }
 
     if (!writer.finish()) {
         *error = writer.errorString();

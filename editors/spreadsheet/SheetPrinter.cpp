@@ -1,17 +1,15 @@
 #include "editors/spreadsheet/SheetPrinter.h"
 
 #include "editors/shared/EmbeddedImage.h"
-#include "editors/shared/ReplacingFile.h"
+#include "editors/shared/ReplacedFile.h"
 #include "editors/spreadsheet/ResizableImageLabel.h"
 #include "editors/spreadsheet/SheetGrid.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
-#include <QSaveFile>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QMultiHash>
 #include <QSet>
 #include <QTableWidget>
@@ -91,7 +89,7 @@ void drawHeader(QPainter& p, QTableWidget* table, const Layout& l, int lastColum
 
 namespace SheetPrinter {
 
-bool printTable(QTableWidget* table, QPrinter* printer)
+bool printTable(QTableWidget* table, QPagedPaintDevice* printer)
 {
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Portrait);
@@ -236,50 +234,16 @@ bool printTable(QTableWidget* table, QPrinter* printer)
     return p.end();
 }
 
-namespace {
-
-// A PDF whose writer stopped early (a full disk) lacks its closing trailer.
-bool isWholePdf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 64 || !file.read(5).startsWith("%PDF-"))
-        return false;
-    file.seek(qMax<qint64>(0, file.size() - 1024));
-    return file.readAll().contains("%%EOF");
-}
-
-}
-
 bool exportToPdf(QTableWidget* table, const QString& fileName, QString* error)
 {
-    ReplacingFile output(fileName);
-    if (!output.open(error))
-        return false;
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(output.temporaryPath());
-        if (!printTable(table, &printer)) {
-            *error = QCoreApplication::translate("spreadSheet", "The PDF file could not be written.");
-            return false;
-        }
-    }
-    if (!isWholePdf(output.temporaryPath())) {
-        *error = QCoreApplication::translate("spreadSheet", "The PDF file was not written completely (is the disk full?).");
-        return false;
-    }
-    return output.commit(error);
+    // At the resolution and page layout a PDF printer has (1200 dots per inch, A4 with 10 pt margins).
+    return ReplacedFile::writePdf(fileName, [table](QPdfWriter& writer) { return printTable(table, &writer); }, error);
 }
 
 bool exportToHtml(QTableWidget* table, const QString& fileName, QString* error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        *error = file.errorString();
-        return false;
-    }
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
+    QString page;
+    QTextStream out(&page);
     out << "<!DOCTYPE html>\n" << "<html>\n<head>\n" << "<meta charset=\"UTF-8\">\n"
         << "<title>VeVedu Spreadsheet</title>\n" << "<style>\n" << "table { border-collapse: collapse; }\n"
         << "th, td { border: 1px solid #ccc; padding: 4px 8px; text-align: left; }\n"
@@ -323,23 +287,13 @@ bool exportToHtml(QTableWidget* table, const QString& fileName, QString* error)
     }
     out << "</table>\n" << "</body>\n</html>\n";
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return ReplacedFile::writeText(fileName, page.toUtf8(), error);
 }
 
 bool exportToCsv(QTableWidget* table, const QString& fileName, QString* error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        *error = file.errorString();
-        return false;
-    }
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
-    out.setGenerateByteOrderMark(true);
+    QString csv;
+    QTextStream out(&csv);
     int lastRow = 0, lastColumn = 0;
     for (int r = 0; r < table->rowCount(); ++r)
         for (int c = 0; c < table->columnCount(); ++c)
@@ -358,11 +312,8 @@ bool exportToCsv(QTableWidget* table, const QString& fileName, QString* error)
         out << fields.join(QLatin1Char(',')) << "\n";
     }
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    // With a byte order mark, which tells spreadsheet programs the text is UTF-8.
+    return ReplacedFile::writeText(fileName, "\xEF\xBB\xBF" + csv.toUtf8(), error);
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class QPrinter;
+class QPagedPaintDevice;
 class QString;
 class QTableWidget;
 
@@ -10,11 +10,12 @@ class QTableWidget;
 // and the HTML table page and the CSV file.
 namespace SheetPrinter {
 
-// False when the printer could not be drawn on (its file could not be opened, say).
-bool printTable(QTableWidget* table, QPrinter* printer);
+// On a printer, its preview or a PDF writer; false when it could not be drawn on.
+bool printTable(QTableWidget* table, QPagedPaintDevice* printer);
 
-// The page layout written as a PDF file, checked to be whole before it replaces an older file of
-// that name; false with the reason when it could not be written.
+// The page layout as a PDF file, through the editors' one road to PDF (ReplacedFile::writePdf:
+// drawn in memory, then replacing an older file of that name whole); false with the reason when it
+// could not be written.
 bool exportToPdf(QTableWidget* table, const QString& fileName, QString* error);
 
 // False with the file's error when it cannot be written.

@@ -470,6 +470,7 @@ void wordPad::pdfDocument()
         // As a printer in screen resolution would draw it.
         writer.setResolution(QPrinter(QPrinter::ScreenResolution).resolution());
         printOnto(&writer);
+        return true;
     }, &error);
     if (!written) {
         refuseWrite(fileName, error);

@@ -20,6 +20,8 @@ QDateTime dateTimeFromSerial(double serial, bool date1904)
 {
     if (!std::isfinite(serial) || serial < -1e7 || serial > 1e7)
         return {};
+    if (!date1904 && serial >= 1 && serial < 60)
+        serial += 1;
     const qint64 ms = qint64(std::llround(serial * 86400000.0));
     QDateTime dt = epoch(date1904).addMSecs(ms);
     return QDateTime(dt.date(), dt.time());
@@ -28,7 +30,8 @@ QDateTime dateTimeFromSerial(double serial, bool date1904)
 double serialFromDateTime(const QDateTime& dateTime, bool date1904)
 {
     const QDateTime utc(dateTime.date(), dateTime.time(), Qt::UTC);
-    return epoch(date1904).msecsTo(utc) / 86400000.0;
+    const double serial = epoch(date1904).msecsTo(utc) / 86400000.0;
+    return !date1904 && serial >= 2 && serial < 61 ? serial - 1 : serial;
 }
 
 WrittenKind writtenKind(const QVariant& value)
@@ -57,6 +60,15 @@ double serialOf(const QVariant& value, bool date1904)
     if (value.typeId() == QMetaType::QTime)
         return value.toTime().msecsSinceStartOfDay() / 86400000.0;
     return serialFromDateTime(value.toDateTime(), date1904);
+}
+
+QString defaultDateFormat(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate: return QStringLiteral("yyyy-mm-dd");
+    case QMetaType::QTime: return QStringLiteral("hh:mm:ss");
+    default: return QStringLiteral("yyyy-mm-dd hh:mm:ss");
+    }
 }
 
 Cell::Cell(const QVariant& value, CellType type, const Format& format, bool date1904)

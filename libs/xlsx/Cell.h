@@ -39,7 +39,9 @@ private:
     bool m_date1904;
 };
 
-// Excel's day numbers.
+// Excel's day numbers. In the 1900 system day 60 is 1900-02-29, a day that never was (kept for the
+// first spreadsheets' sake): the days before it are one less than a count from 1899-12-30 gives,
+// and day 60 reads as 1900-02-28.
 QDateTime dateTimeFromSerial(double serial, bool date1904 = false);
 double serialFromDateTime(const QDateTime& dateTime, bool date1904 = false);
 
@@ -49,5 +51,8 @@ enum class WrittenKind { Boolean, Number, DateTime, Text };
 WrittenKind writtenKind(const QVariant& value);
 // The day number of a QDate, QDateTime or QTime (a time is a part of one day).
 double serialOf(const QVariant& value, bool date1904 = false);
+// The number format that shows such a value when its format gives none ("yyyy-mm-dd",
+// "hh:mm:ss" or both).
+QString defaultDateFormat(const QVariant& value);
 
 }

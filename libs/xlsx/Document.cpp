@@ -108,7 +108,31 @@ bool Document::addConditionalFormatting(const ConditionalFormatting& formatting)
 bool Document::saveAs(const QString& name) const
 {
     m_saveError.clear();
-    return XlsxWriter::write(*m_workbook, name, &m_saveError);
+    XlsxWriter writer(name);
+    for (int i = 0; i < m_workbook->sheetCount(); ++i) {
+        const AbstractSheet* abstract = m_workbook->sheet(i);
+        if (abstract->sheetType() != AbstractSheet::ST_WorkSheet)
+            continue;
+        const auto* sheet = static_cast<const Worksheet*>(abstract);
+        writer.addWorksheet(sheet->sheetName(), i == m_workbook->activeSheetIndex());
+        // Merged ranges first: the writer leaves each row behind as the next begins.
+        for (const CellRange& range : sheet->mergedCells())
+            writer.mergeCells(range);
+        sheet->forEachCell([&](int row, int column, const Cell& cell) {
+            if (cell.hasFormula())
+                writer.writeFormula(row, column, cell.formula(), cell.format(), cell.value());
+            else
+                writer.write(row, column, cell.isDateTime() ? cell.dateTime() : cell.value(), cell.format());
+        });
+        for (const Worksheet::Picture& picture : sheet->pictures())
+            writer.insertImage(picture.row, picture.column, picture.image);
+        for (const ConditionalFormatting& formatting : sheet->conditionalFormattings())
+            writer.addConditionalFormatting(formatting);
+    }
+    if (writer.finish())
+        return true;
+    m_saveError = writer.errorString();
+    return false;
 }
 
 }

@@ -54,7 +54,8 @@ public:
     bool mergeCells(const CellRange& range, const Format& format = Format());
     bool addConditionalFormatting(const ConditionalFormatting& formatting);
 
-    // Written beside the target and moved over it, so that a failed save leaves an older file whole.
+    // Every worksheet through XlsxWriter: written beside the target and moved over it, so that a
+    // failed save leaves an older file whole.
     bool saveAs(const QString& name) const;
     QString saveError() const { return m_saveError; }
 

@@ -212,6 +212,7 @@ bool Worksheet::write(int row, int column, const QVariant& value, const Format& 
         return false;
     Cell::CellType type = Cell::NumberType;
     QVariant stored;
+    Format shown = format;
     switch (writtenKind(value)) {
     case WrittenKind::Boolean:
         type = Cell::BooleanType;
@@ -221,14 +222,17 @@ bool Worksheet::write(int row, int column, const QVariant& value, const Format& 
         stored = value.toDouble();
         break;
     case WrittenKind::DateTime:
+        // Kept as its day number, shown through a date format so that it reads back as a date.
         stored = serialOf(value, m_date1904);
+        if (!format.isDateTimeFormat())
+            shown.setNumberFormat(defaultDateFormat(value));
         break;
     case WrittenKind::Text:
         type = Cell::StringType;
         stored = value.toString();
         break;
     }
-    const int style = styleOf(format);
+    const int style = styleOf(shown);
     m_formulas.remove(key(row, column));
     Stored cell{};
     cell.row = row;

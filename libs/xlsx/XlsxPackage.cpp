@@ -82,12 +82,20 @@ protected:
     {
         if (m_failed)
             return -1;
+        // The device asks for nothing at times (after its buffer was drained): that is no end.
+        if (m_atEnd || maxSize <= 0)
+            return 0;
         const qint64 n = m_file.read(data, qMin(maxSize, m_allowed - m_read + 1));
         if (n < 0 || (n == 0 && m_file.getZipError() != 0)) {
             return failWith(QStringLiteral("damaged archive entry %1").arg(m_name));
         }
-        if (n == 0)
+        if (n == 0) {
+            // Whole once its checksum agrees, which the archive checks as the entry is closed.
+            m_file.close();
+            if (m_file.getZipError() != 0)
+                return failWith(QStringLiteral("damaged archive entry %1").arg(m_name));
             return m_atEnd = true, 0;
+        }
         if (m_read + n > m_allowed)
             return failWith(QStringLiteral("the part %1 is too large").arg(m_name));
         m_read += n;
@@ -152,6 +160,68 @@ QByteArray XlsxPackage::read(const QString& partName)
         bytes.append(buffer, n);
     }
     return bytes;
+}
+
+namespace {
+
+// Whether a part read to its end (its first bytes, its last ones and its size) ends as its kind
+// ends: an XML part with its root element closed (or a root that closes itself with nothing after
+// it), a PNG picture with its end chunk; other parts have no end to look for.
+bool endsWhole(const QString& name, const QByteArray& head, const QByteArray& tail, qint64 size)
+{
+    if (name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return tail.endsWith(QByteArray("IEND\xAE\x42\x60\x82", 8));
+    if (!name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) && !name.endsWith(QLatin1String(".rels"), Qt::CaseInsensitive))
+        return true;
+    // The root element: the first that is no declaration, instruction or comment.
+    qsizetype start = 0;
+    while ((start = head.indexOf('<', start)) >= 0 && start + 1 < head.size() && (head[start + 1] == '?' || head[start + 1] == '!'))
+        ++start;
+    if (start < 0 || start + 1 >= head.size())
+        return false;
+    qsizetype end = start + 1;
+    while (end < head.size() && !QByteArrayView(" \t\r\n/>").contains(head[end]))
+        ++end;
+    const QByteArray root = head.mid(start + 1, end - start - 1);
+    const qsizetype tagEnd = head.indexOf('>', end);
+    if (root.isEmpty() || tagEnd < 0)
+        return false;
+    if (head[tagEnd - 1] == '/')
+        return size <= head.size() && head.mid(tagEnd + 1).trimmed().isEmpty();
+    return tail.trimmed().endsWith("</" + root + ">");
+}
+
+}
+
+QString XlsxPackage::checkEveryPart()
+{
+    if (!m_open)
+        return m_error;
+    // What is read is what was just written: no bound but one no file reaches.
+    constexpr qint64 unbounded = qint64(1) << 60;
+    setLimits(unbounded, unbounded);
+    constexpr qsizetype headSize = 512;
+    constexpr qsizetype tailSize = 64;
+    char buffer[64 * 1024];
+    for (const QString& name : m_zip->getFileNameList()) {
+        const std::unique_ptr<QIODevice> part = openPart(name);
+        if (!part)
+            return m_error;
+        QByteArray head, tail;
+        qint64 size = 0;
+        qint64 n = 0;
+        while ((n = part->read(buffer, sizeof buffer)) > 0) {
+            if (head.size() < headSize)
+                head.append(buffer, qMin<qint64>(n, headSize - head.size()));
+            tail = n >= tailSize ? QByteArray(buffer + n - tailSize, tailSize) : (tail + QByteArray(buffer, n)).right(tailSize);
+            size += n;
+        }
+        if (n < 0)
+            return m_error;
+        if (!endsWhole(name, head, tail, size))
+            return QStringLiteral("the part %1 was cut short (is the temporary folder's device full?)").arg(name);
+    }
+    return {};
 }
 
 QString resolvePartName(const QString& fromPart, const QString& target)

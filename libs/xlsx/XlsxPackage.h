@@ -32,6 +32,10 @@ public:
     // must be closed (released) before another is read.
     std::unique_ptr<QIODevice> openPart(const QString& partName);
     bool contains(const QString& partName);
+    // Every part read to its end, without the limits: the reason the first one is damaged (its
+    // checksum does not agree) or cut short (an XML part whose root element is not closed, a PNG
+    // picture without its end chunk); empty when every part is whole. For a package just written.
+    QString checkEveryPart();
     // Set once a part was refused or the archive was damaged.
     QString errorString() const { return m_error; }
     bool failed() const { return !m_error.isEmpty(); }

@@ -1,7 +1,5 @@
 #include "libs/xlsx/XmlText.h"
 
-#include <charconv>
-
 namespace QXlsx {
 
 namespace {
@@ -22,45 +20,41 @@ bool looksLikeEscape(const QString& text, qsizetype i)
     return true;
 }
 
+bool isLoneSurrogate(const QString& text, qsizetype i)
+{
+    const QChar ch = text.at(i);
+    if (ch.isHighSurrogate())
+        return i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate();
+    return ch.isLowSurrogate() && (i == 0 || !text.at(i - 1).isHighSurrogate());
 }
 
-QByteArray escapeXml(const QString& text, bool attribute)
+}
+
+QString escapeXlsx(const QString& text)
 {
     // Most texts hold nothing to escape: they go out as they are.
     bool plain = true;
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
-        if (u == '&' || u == '<' || u == '>' || u == '"' || u == '_' || u < 0x20 || ch.isSurrogate() || u >= 0xFFFE) {
+        if (u == '_' || u < 0x20 || ch.isSurrogate() || u >= 0xFFFE) {
             plain = false;
             break;
         }
     }
     if (plain)
-        return text.toUtf8();
+        return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        const char16_t u = ch.unicode();
-        if (u == '&')
-            out += QLatin1String("&amp;");
-        else if (u == '<')
-            out += QLatin1String("&lt;");
-        else if (u == '>')
-            out += QLatin1String("&gt;");
-        else if (u == '"' && attribute)
-            out += QLatin1String("&quot;");
-        else if (attribute && (u == '\n' || u == '\r' || u == '\t'))
-            out += QStringLiteral("&#%1;").arg(int(u));
-        else if (isControl(u) || (ch.isSurrogate() && !(ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-                                  && !(ch.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())))
+        const char16_t u = text.at(i).unicode();
+        if (isControl(u) || isLoneSurrogate(text, i))
             out += QLatin1String("_x") + QStringLiteral("%1").arg(int(u), 4, 16, QLatin1Char('0')).toUpper() + QLatin1Char('_');
         else if (u == '_' && looksLikeEscape(text, i))
             out += QLatin1String("_x005F_");
         else
-            out += ch;
+            out += text.at(i);
     }
-    return out.toUtf8();
+    return out;
 }
 
 QString unescapeXlsx(const QString& text)
@@ -77,20 +71,6 @@ QString unescapeXlsx(const QString& text)
         }
         out += text.at(i);
     }
-    return out;
-}
-
-void appendNumberXml(QByteArray& out, double v)
-{
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    out.append(digits, end - digits);
-}
-
-QByteArray numberXml(double v)
-{
-    QByteArray out;
-    appendNumberXml(out, v);
     return out;
 }
 

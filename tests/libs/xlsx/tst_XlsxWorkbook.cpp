@@ -8,13 +8,17 @@
 #include "libs/xlsx/WorkbookReader.h"
 #include "libs/xlsx/Worksheet.h"
 #include "libs/xlsx/XlsxPackage.h"
+#include "libs/xlsx/XlsxWriter.h"
 #include "tests/support/DebianPython.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDate>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <limits>
 
 using namespace QXlsx;
 
@@ -65,6 +69,17 @@ QString sheetPart(const QString& inner)
     return QStringLiteral("xl/worksheets/sheet1.xml=<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">%1</worksheet>").arg(inner);
 }
 
+// What openpyxl's script prints of a workbook file it opened as `ws` (formulas as their text) and
+// as `cached` (formulas as their cached values), both the active sheet.
+QJsonValue readWithOpenpyxl(const QString& file, const QString& script)
+{
+    return DebianPython::json(QStringLiteral("import json, sys, openpyxl\n"
+                                             "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                             "cached = openpyxl.load_workbook(sys.argv[1], data_only=True).active\n")
+                                  + script,
+                              {file});
+}
+
 QList<SheetCell> parse(const QByteArray& sheetData, const SheetStreamOptions& options, const QStringList* strings, bool* ok)
 {
     QList<SheetCell> cells;
@@ -111,11 +126,7 @@ private slots:
         const QString file = fresh(QStringLiteral("written.xlsx"));
         QVERIFY2(doc.saveAs(file), qPrintable(doc.saveError()));
 
-        const QJsonObject o = DebianPython::json(QStringLiteral(
-            "import json, sys, openpyxl\n"
-            "wb = openpyxl.load_workbook(sys.argv[1])\n"
-            "ws = wb.active\n"
-            "cached = openpyxl.load_workbook(sys.argv[1], data_only=True).active\n"
+        const QJsonObject o = readWithOpenpyxl(file, QStringLiteral(
             "a1 = ws['A1']\n"
             "img = ws._images[0]\n"
             "rule = ws.conditional_formatting['B2'][0] if hasattr(ws.conditional_formatting, '__getitem__') else None\n"
@@ -125,8 +136,7 @@ private slots:
             "  'b4': ws['B4'].value, 'b4cached': cached['B4'].value, 'c4cached': cached['C4'].value, 'c4': ws['C4'].value,\n"
             "  'merged': [str(r) for r in ws.merged_cells.ranges], 'd1': ws['D1'].value,\n"
             "  'imgRow': img.anchor._from.row, 'imgCol': img.anchor._from.col, 'imgSize': [img.width, img.height],\n"
-            "  'rule': [rules[0].operator, rules[0].formula[0]] if rules else None}))\n"),
-            {file}).toObject();
+            "  'rule': [rules[0].operator, rules[0].formula[0]] if rules else None}))\n")).toObject();
         QCOMPARE(o.value("a1").toString(), QStringLiteral("Title"));
         QVERIFY(o.value("bold").toBool());
         QCOMPARE(o.value("size").toDouble(), 14.0);
@@ -156,11 +166,13 @@ private slots:
         QCOMPARE(back.currentWorksheet()->mergedCells(), QList<CellRange>{CellRange(1, 4, 2, 5)});
     }
 
-    // Numbers with every digit they have, and texts whatever characters they hold, for openpyxl and
-    // for our own reader (which, as Excel does, undoes the escapes of characters XML cannot hold).
-    void numbersAndTextsKeepEveryCharacter()
+    // Numbers to the 16 significant digits the writer gives them (what other programs show before
+    // they recalculate), a value that is no number as the error a calculation gives for it, and
+    // texts whatever characters they hold, for openpyxl and for our own reader (which, as Excel
+    // does, undoes the escapes of characters XML cannot hold).
+    void numbersAndTextsAsWritten()
     {
-        const QVariantList numbers{0.1 + 0.2, 7.0 / 3.0, 1e300, 5e-324, 123456789012345678.0, 1e21};
+        const QVariantList numbers{0.1 + 0.2, 7.0 / 3.0, 1e300, 5e-324, 123456789012345678.0, 1e21, 1234.625};
         const QStringList texts{QStringLiteral(" leading and trailing "), QStringLiteral("two\nlines"),
                                 QStringLiteral("<b>&amp;</b>"), QStringLiteral("caf\u00e9 \u2603 \U0001F600")};
         const QStringList escaped{QString(QChar(1)) + QStringLiteral("bell") + QChar(7), QStringLiteral("_x0041_ stays")};
@@ -171,23 +183,120 @@ private slots:
             QVERIFY(doc.write(2, i + 1, texts.at(i)));
         for (int i = 0; i < escaped.size(); ++i)
             QVERIFY(doc.write(3, i + 1, escaped.at(i)));
+        QVERIFY(doc.write(4, 1, std::numeric_limits<double>::quiet_NaN()));
         const QString file = fresh(QStringLiteral("digits.xlsx"));
         QVERIFY2(doc.saveAs(file), qPrintable(doc.saveError()));
-        const QJsonObject o = DebianPython::json(QStringLiteral(
-            "import json, sys, openpyxl\n"
-            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-            "print(json.dumps({'numbers': [repr(float(c.value)) for c in ws[1]], 'texts': [c.value for c in ws[2]][:4]}))\n"), {file}).toObject();
-        QCOMPARE(o.value("numbers").toArray(),
-                 (QJsonArray{"0.30000000000000004", "2.3333333333333335", "1e+300", "5e-324", "1.2345678901234568e+17", "1e+21"}));
+        const QJsonObject o = readWithOpenpyxl(file, QStringLiteral(
+            "print(json.dumps({'numbers': [repr(float(c.value)) for c in ws[1]], 'texts': [c.value for c in ws[2]][:4],\n"
+            "  'nan': ws['A4'].value, 'nanCached': cached['A4'].value}))\n")).toObject();
+        QCOMPARE(o.value("numbers").toArray(), (QJsonArray{"0.3", "2.333333333333333", "1e+300", "5e-324",
+                                                           "1.234567890123457e+17", "1e+21", "1234.625"}));
         QCOMPARE(o.value("texts").toArray(), QJsonArray::fromStringList(texts));
+        QCOMPARE(o.value("nan").toString(), QStringLiteral("=#NUM!"));
+        QVERIFY(o.value("nanCached").isNull());
         Document back(file);
         QVERIFY2(back.isLoadPackage(), qPrintable(back.errorString()));
         for (int i = 0; i < numbers.size(); ++i)
-            QCOMPARE(back.read(1, i + 1), numbers.at(i));
+            QCOMPARE(back.read(1, i + 1).toDouble(), QString::number(numbers.at(i).toDouble(), 'g', 16).toDouble());
         for (int i = 0; i < texts.size(); ++i)
             QCOMPARE(back.read(2, i + 1).toString(), texts.at(i));
         for (int i = 0; i < escaped.size(); ++i)
             QCOMPARE(back.read(3, i + 1).toString(), escaped.at(i));
+    }
+
+    // Dates and times written without a format of their own are shown as dates, and every day
+    // comes back as the same day for openpyxl and for our reader, those before 1900-03-01 too
+    // (where the workbook's day numbers count a 29 February 1900 that never was).
+    void datesKeepTheirDay()
+    {
+        const QVariantList values{QDate(1900, 1, 15), QDate(1900, 2, 28), QDate(1900, 3, 1),
+                                  QDateTime(QDate(2024, 3, 5), QTime(10, 30)), QTime(10, 30, 15)};
+        Document doc;
+        for (int i = 0; i < values.size(); ++i)
+            QVERIFY(doc.write(i + 1, 1, values.at(i)));
+        const QString file = fresh(QStringLiteral("dates.xlsx"));
+        QVERIFY2(doc.saveAs(file), qPrintable(doc.saveError()));
+        const QJsonArray read = readWithOpenpyxl(file, QStringLiteral(
+            "print(json.dumps([c.value.isoformat() for (c,) in ws.iter_rows(max_col=1)]))\n")).toArray();
+        QCOMPARE(read, (QJsonArray{"1900-01-15T00:00:00", "1900-02-28T00:00:00", "1900-03-01T00:00:00",
+                                   "2024-03-05T10:30:00", "10:30:15"}));
+        Document back(file);
+        QVERIFY2(back.isLoadPackage(), qPrintable(back.errorString()));
+        for (int i = 0; i < values.size(); ++i)
+            QCOMPARE(back.read(i + 1, 1), values.at(i));
+    }
+
+    // A sheet part larger than the reader's buffers reads whole, kept in the workbook and walked
+    // by the streaming reader alike.
+    void aLargeSheetReadsWhole()
+    {
+        constexpr int rows = 3000;
+        Document doc;
+        for (int r = 1; r <= rows; ++r) {
+            QVERIFY(doc.write(r, 1, r));
+            QVERIFY(doc.write(r, 2, QStringLiteral("row %1").arg(r)));
+        }
+        const QString file = fresh(QStringLiteral("large.xlsx"));
+        QVERIFY2(doc.saveAs(file), qPrintable(doc.saveError()));
+        Document back(file);
+        QVERIFY2(back.isLoadPackage(), qPrintable(back.errorString()));
+        QCOMPARE(back.currentWorksheet()->cellCount(), 2 * rows);
+        QCOMPARE(back.read(rows, 2).toString(), QStringLiteral("row %1").arg(rows));
+        int cells = 0;
+        QVERIFY(readSheetStreaming(back, 0, SheetStreamOptions(), [&](const SheetCell&) { return ++cells, true; }));
+        QCOMPARE(cells, 2 * rows);
+    }
+
+    // Rows go into the package as the next one begins: a row or a merged range that comes after
+    // the writer has left its rows behind fails the workbook with the reason, and nothing is
+    // written. The cells of one row come in any order.
+    void rowsLeftBehindAreRefused()
+    {
+        const QString file = fresh(QStringLiteral("order.xlsx"));
+        {
+            XlsxWriter writer(file);
+            QVERIFY(writer.mergeCells(CellRange(QStringLiteral("A5:B6"))));
+            QVERIFY(writer.write(3, 2, 1.0, Format()));
+            QVERIFY(writer.write(3, 1, QStringLiteral("same row"), Format()));
+            QVERIFY(!writer.write(2, 1, 2.0, Format()));
+            QVERIFY(!writer.finish());
+            QVERIFY2(writer.errorString().contains("row 2 came after row 3"), qPrintable(writer.errorString()));
+        }
+        {
+            XlsxWriter writer(file);
+            QVERIFY(writer.write(3, 1, 1.0, Format()));
+            QVERIFY(!writer.mergeCells(CellRange(QStringLiteral("A1:B2"))));
+            QVERIFY(!writer.finish());
+            QVERIFY2(writer.errorString().contains("A1:B2 was given after its rows were written"), qPrintable(writer.errorString()));
+        }
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("order")), QStringList());
+    }
+
+    // libxlsxwriter packs its temporary files as far as they were written and says nothing of a
+    // write the device refused: a sheet cut short is found before it replaces an older file. The
+    // sheet's XML here is megabytes, its package a few dozen kilobytes: only the temporary file
+    // meets the limit.
+    void sheetCutShortKeepsTheOldFile()
+    {
+        const QString file = fresh(QStringLiteral("cut.xlsx"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old content");
+        old.close();
+        Document doc;
+        for (int r = 1; r <= 40000; ++r)
+            for (int c = 1; c <= 5; ++c)
+                QVERIFY(doc.write(r, c, 1.0));
+        {
+            const FileSizeLimit limit(512 * 1024);
+            QVERIFY(!doc.saveAs(file));
+        }
+        QVERIFY2(doc.saveError().contains("xl/worksheets/sheet1.xml was cut short"), qPrintable(doc.saveError()));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old content"));
+        QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("cut")),
+                 QStringList{QStringLiteral("cut.xlsx")});
     }
 
     void openpyxlWorkbookOpensHere()
@@ -426,6 +535,32 @@ private slots:
             QCOMPARE(cells.join(';'), kept);
             QCOMPARE(doc.currentWorksheet()->extent().toString(), extent);
         }
+    }
+
+    // The check of a package just written: each part must end as its kind ends.
+    void checkEveryPartFindsAPartCutShort_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("closed root") << "xl/a.xml=<?xml version=\"1.0\"?>\n<worksheet x=\"1\"><sheetData/></worksheet>\n" << true;
+        QTest::newRow("root closing itself") << "xl/a.xml=<?xml version=\"1.0\"?><sst count=\"0\"/>" << true;
+        QTest::newRow("root left open") << "xl/a.xml=<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\">" << false;
+        QTest::newRow("root closing itself, more after") << "xl/a.xml=<sst/><row>" << false;
+        QTest::newRow("relationships cut") << "xl/_rels/a.xml.rels=<Relationships><Relationship Id=\"rId1\"" << false;
+        QTest::newRow("picture without its end") << "xl/media/image1.png=\x89PNG" << false;
+        QTest::newRow("other part") << "docProps/x.bin=anything" << true;
+    }
+
+    void checkEveryPartFindsAPartCutShort()
+    {
+        QFETCH(QString, part);
+        QFETCH(bool, whole);
+        const QString file = fresh(QStringLiteral("check.xlsx"));
+        QVERIFY(writePackage(file, {contentTypes, part}));
+        const QString why = XlsxPackage(file).checkEveryPart();
+        QVERIFY2(why.isEmpty() == whole, qPrintable(why));
+        if (!whole)
+            QVERIFY2(why.contains(part.section(QLatin1Char('='), 0, 0) + " was cut short"), qPrintable(why));
     }
 
     void notAZipAndTooManyCells()
