@@ -86,6 +86,8 @@ void MainWindow::openConsolidationView()
 {
     auto* view = new UiViewWave;
     view->setAttribute(Qt::WA_QuitOnClose, false);
+    // Made anew on every run: a closed view goes with its refresh timer, never kept hidden.
+    view->setAttribute(Qt::WA_DeleteOnClose);
     QTreeWidgetItem* root = rootItem(view->treeWidget, 0, false);
 
     int d = 0;
@@ -207,6 +209,8 @@ void MainWindow::openConfigurationView()
     view->setWindowModality(Qt::ApplicationModal);
     view->setWindowFlags(view->windowFlags() & ~Qt::WindowMinimizeButtonHint);
     view->setAttribute(Qt::WA_QuitOnClose, false);
+    // Made anew on every run: a closed view goes with its script engine and recording.
+    view->setAttribute(Qt::WA_DeleteOnClose);
     QTreeWidgetItem* root = rootItem(view->treeWidget, -1, true);
     QStringList headers;
 

@@ -57,6 +57,8 @@ private slots:
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != window.get() && top->isVisible())
                 top->close();
+        // The views made anew on every run go when closed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window.reset();
         QDir::setCurrent(startDir);
     }

@@ -1,5 +1,6 @@
 #include "app/services/EquipmentPageRegistry.h"
 #include "app/MainWindow.h"
+#include "app/CommandRegistry.h"
 #include "libs/docking/DockWidget.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "views/consolidation/UiViewWave.h"
@@ -166,6 +167,34 @@ private slots:
         MessageBoxAnswerer answerer(QMessageBox::Yes); // "Are you sure you want to exit the current test?"
         view->close();
         delete view;
+    }
+
+    // Each run makes a view of its own: closing it lets it go (its refresh timer, script engine
+    // and recording with it), rather than keeping a hidden window for every run.
+    void aClosedViewIsGone_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("consolidation") << QStringLiteral("equ_apply_view");
+        QTest::newRow("configuration") << QStringLiteral("equ_multi_view2");
+    }
+
+    void aClosedViewIsGone()
+    {
+        QFETCH(QString, command);
+        MainWindow window;
+        window.addEquipment(2, "A", "10.0.0.1", "30000");
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(tops.cbegin(), tops.cend());
+        CommandRegistry::instance().execute(command, false);
+        QPointer<QWidget> view;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (!before.contains(top) && top->isVisible())
+                view = top;
+        QVERIFY(view);
+        MessageBoxAnswerer answerer(QMessageBox::Yes); // "Are you sure you want to exit the current test?"
+        QVERIFY(view->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(view.isNull());
     }
 };
 
