@@ -59,10 +59,12 @@ bool WaveCsvFileReader::read(const QString& path, int timeColumn, int skipLines)
     }
 
     if (rows >= 2) {
-        // Equal (or falling) time stamps give no sampling rate; the file is refused rather than
-        // shown with an infinite or negative one.
-        const double rate = 1.0 / (last - previous);
-        if (!(last > previous) || !std::isfinite(rate)) {
+        // Equal (or falling) time stamps give no sampling rate, nor does a step that is not a
+        // finite number of seconds (an infinite stamp gives a rate of 0): the file is refused
+        // rather than shown with an infinite, zero or negative one.
+        const double step = last - previous;
+        const double rate = 1.0 / step;
+        if (!(step > 0) || !std::isfinite(step) || !std::isfinite(rate)) {
             failure = NoSamplingRate;
             error = tr("The last two rows have the time stamps %1 s and %2 s: no sampling rate "
                        "follows from them.")

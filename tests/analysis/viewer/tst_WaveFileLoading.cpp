@@ -387,6 +387,9 @@ void TestWaveFileLoading::csvTables_data()
     QTest::newRow("equal last time stamps are refused")
         << QByteArray("t,U1\n0.001,1\n0.002,2\n0.002,3\n") << 0 << 0 << QStringList{} << 0.0 << QList<double>{}
         << "CSV file refused: The last two rows have the time stamps 0.002 s and 0.002 s: no sampling rate follows from them.";
+    QTest::newRow("an infinite time stamp gives no rate and is refused")
+        << QByteArray("t,U1\n-inf,1\n-1e12,2\n") << 0 << 0 << QStringList{} << 0.0 << QList<double>{}
+        << "CSV file refused: The last two rows have the time stamps -inf s and -1e+12 s: no sampling rate follows from them.";
     QTest::newRow("falling last time stamps are refused")
         << QByteArray("t,U1\n0.002,1\n0.001,2\n") << 0 << 0 << QStringList{} << 0.0 << QList<double>{}
         << "CSV file refused: The last two rows have the time stamps 0.002 s and 0.001 s: no sampling rate follows from them.";
