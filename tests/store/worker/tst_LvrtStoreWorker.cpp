@@ -34,6 +34,19 @@ void feed(LvrtStoreWorker& w, const SyntheticBlocks& gen, qint64 from, qint64 to
     }
 }
 
+// Records 1000 blocks (64000 samples) with one dip into a closed recording at path.
+bool recordOneDip(const QString& path)
+{
+    LvrtStoreWorker rec;
+    if (!rec.StoreInit(path, 6, 12800))
+        return false;
+    SyntheticBlocks gen;
+    gen.dips = {{25600, 28160}};
+    feed(rec, gen, 0, 1000);
+    rec.stopRecording();
+    return true;
+}
+
 QList<qint64> readTimestamps(const QString& path)
 {
     QList<qint64> out;
@@ -420,14 +433,7 @@ void TestLvrtStoreWorker::importByCacheAndByRebuildGiveSamePyramid()
 {
     const QString path = m_dir + "/import.h5";
     const QString bare = m_dir + "/import-nocache.h5";
-    SyntheticBlocks gen;
-    gen.dips = {{25600, 28160}};
-    {
-        LvrtStoreWorker rec;
-        QVERIFY(rec.StoreInit(path, 6, 12800));
-        feed(rec, gen, 0, 1000);
-        rec.stopRecording();
-    }
+    QVERIFY(recordOneDip(path));
     QFile::remove(bare);
     QVERIFY(QFile::copy(path, bare));
     QVERIFY(deleteLink(bare, "cache"));
@@ -536,13 +542,8 @@ QString TestLvrtStoreWorker::recording()
 {
     if (m_recording.isEmpty()) {
         const QString path = m_dir + "/whole.h5";
-        LvrtStoreWorker rec;
-        if (!rec.StoreInit(path, 6, 12800))
+        if (!recordOneDip(path))
             return {};
-        SyntheticBlocks gen;
-        gen.dips = {{25600, 28160}};
-        feed(rec, gen, 0, 1000);
-        rec.stopRecording();
         m_recording = path;
     }
     return m_recording;
@@ -671,14 +672,7 @@ void TestLvrtStoreWorker::repairWithoutData()
 void TestLvrtStoreWorker::repairWithLevelOneOnFile()
 {
     const QString path = m_dir + "/repair-on-file.h5";
-    SyntheticBlocks gen;
-    gen.dips = {{25600, 28160}};
-    {
-        LvrtStoreWorker rec;
-        QVERIFY(rec.StoreInit(path, 6, 12800));
-        feed(rec, gen, 0, 1000);
-        rec.stopRecording();
-    }
+    QVERIFY(recordOneDip(path));
     LvrtStoreWorker inRam;
     QVERIFY(inRam.importFromH5(path));
     const PyramidImage raw = image(*inRam.rawPyramid());
