@@ -23,6 +23,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -374,7 +375,13 @@ void TstConfigurationView::scriptSumsTwoDevicesEachCycle()
     view->callAction->trigger();
     QVERIFY(view->calling);
 
-    // Closing (confirmed) stops the polling and gives the pages their own reply handling back.
+    // Closing (confirmed) stops the polling and gives the pages their own reply handling back;
+    // the view then goes.
+    const QString u0Name = u0->text(0);
+    const QString u1Name = u1->text(0);
+    UiEquipment* const firstPage = view->device(0);
+    UiEquipment* const secondPage = view->device(1);
+    const QPointer<equipMsel> closed(view);
     view->close();
     QVERIFY(answerer.seen.contains(QStringLiteral("Prompt|Are you sure you want to exit the current test?")));
     QVERIFY(!view->isVisible());
@@ -387,8 +394,9 @@ void TstConfigurationView::scriptSumsTwoDevicesEachCycle()
     QTest::qWait(500); // ten polling periods: none may come
     QCOMPARE(valueQueries(*m_first), queriesFirst);
     QCOMPARE(valueQueries(*m_second), queriesSecond);
-    QCOMPARE(view->device(0)->m_state, QStringLiteral("call"));
-    QCOMPARE(view->device(1)->m_state, QStringLiteral("call"));
+    QVERIFY(closed.isNull());
+    QCOMPARE(firstPage->m_state, QStringLiteral("call"));
+    QCOMPARE(secondPage->m_state, QStringLiteral("call"));
 
     // The recording: one header with the script parameter, each row's sum that of its values; a
     // stopped script leaves its field empty.
@@ -397,7 +405,7 @@ void TstConfigurationView::scriptSumsTwoDevicesEachCycle()
     QFile csv(QDir(m_out).filePath(files.at(0)));
     QVERIFY(csv.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.at(0), QStringLiteral("Time,%1,%2,Sum").arg(u0->text(0), u1->text(0)));
+    QCOMPARE(lines.at(0), QStringLiteral("Time,%1,%2,Sum").arg(u0Name, u1Name));
     int summed = 0;
     int stopped = 0;
     for (int i = 1; i < lines.size(); ++i) {
@@ -453,10 +461,11 @@ void TstConfigurationView::templateSavedAndLoadedGivesTheSameSetUp()
     QVERIFY(answerer.seen.contains(
         QStringLiteral("Prompt|Saved successfully! Note: The device must be consistent with the current one when loading!")));
     QVERIFY(QFile::exists(QStringLiteral("equipmsave.xml")));
+    const QPointer<equipMsel> saved(view);
     view->close();
 
     equipMsel* loaded = openView();
-    QVERIFY(loaded && loaded != view);
+    QVERIFY(loaded && loaded != saved.data());
     QVERIFY(treeDump(loaded) != savedTree);
     answerNextFileDialog(path);
     loaded->openTemplateAction->trigger();
