@@ -4,6 +4,7 @@
 #include "instrument/PageDialogs.h"
 #include "instrument/UiEquipWave.h"
 #include "platform/Registry.h"
+#include "tests/support/PlotKeys.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -36,6 +38,7 @@ private slots:
     void zoomWindowToggles();
     void zoomWindowCsvRows();
     void exportCurveShowsLegendsOnlyInTheImage();
+    void exportCurveLeavesTheBandOnItsKeys();
     void paneWithPolledValues();
 
 private:
@@ -242,6 +245,41 @@ void TestUiEquipWave::exportCurveShowsLegendsOnlyInTheImage()
         QVERIFY(!legend->visible());
     QCOMPARE(bottom->tickLabels(), labels);
     QCOMPARE(p->plotLayout()->minimumMargins().bottom(), 0);
+}
+
+void TestUiEquipWave::exportCurveLeavesTheBandOnItsKeys()
+{
+    UiEquipWave pane;
+    pane.resize(1000, 500);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.chart()->insertRow(0, true);
+    pane.chart()->insertRow(1, true);
+    for (int k = 100; k <= 200; ++k)
+        pane.chart()->graph(0, 0)->addData(k, k % 7);
+    QCustomPlot* p = pane.chartPlot();
+    p->xAxis->setRange(100, 200);
+    const PlotKeys::Layout onScreen = PlotKeys::layoutOf(p);
+    const auto tool = [&pane](const QString& tip) {
+        for (QAction* action : pane.findChildren<QAction*>())
+            if (action->toolTip() == tip)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    tool(QStringLiteral("Export out curve"))->trigger();
+    QCOMPARE(m_boxes.size(), 1);
+    QFile::remove(m_boxes.first().section('|', 1).section(QStringLiteral(" Export succeeded!"), 0, 0));
+    const QString moved = PlotKeys::layoutChange(onScreen, p);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+
+    // The page's read-out tables take the keys the pane reports with the band.
+    QSignalSpy reported(&pane, &UiEquipWave::rangDis);
+    tool(QStringLiteral("Zoom window"))->trigger();
+    QCOMPARE(reported.size(), 1);
+    const QString off = PlotKeys::bandOffItsKeys(pane.selectRange);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QCOMPARE(reported.first().at(1).toDouble(), pane.selectRange->leftKey);
+    QCOMPARE(reported.first().at(2).toDouble(), pane.selectRange->rightKey);
 }
 
 void TestUiEquipWave::paneWithPolledValues()

@@ -10,6 +10,7 @@
 #include "stream/StreamTcpWorker.h"
 #include "stream/VodEvuTcpThread.h"
 #include "tests/support/FakeAnalyser.h"
+#include "tests/support/PlotKeys.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
@@ -28,6 +29,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 // The fault recorder page as a user reaches it: Connect against a fake analyser on 127.0.0.1, a timed
@@ -52,6 +54,7 @@ private slots:
     void settingsValue();
     void curveTreeColoursAndChecks();
     void curveImageExport();
+    void curveImageLeavesTheBandOnItsKeys();
     void startKeepsTheEarlierRecording();
     void linkLostDuringARunStopsIt();
     void contentFillsAWideWindow();
@@ -453,6 +456,39 @@ void TestVodEvuPage::curveImageExport()
     QCustomPlot* plot = page.plotPanel->plotQh->plot();
     for (int row = 0; row < plot->axisRectCount(); ++row)
         QCOMPARE(plot->axisRect(row)->axis(QCPAxis::atBottom)->tickLabelColor(), QColor(Qt::transparent));
+}
+
+void TestVodEvuPage::curveImageLeavesTheBandOnItsKeys()
+{
+    OutputDirectory::instance().setPath(QDir::currentPath());
+    BoxAnswerer boxes;
+    QString ip = m_ip;
+    QString port = QStringLiteral("1");
+    VodEvu page(QString(), ip, port);
+    page.resize(1400, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.buildChart();
+    QCustomPlot* plot = page.plotPanel->plotQh->plot();
+    for (int g = 0; g < plot->graphCount(); ++g)
+        for (int k = 0; k < 12800; k += 16)
+            plot->graph(g)->addData(k, std::sin(k / 200.0 + g));
+    plot->xAxis->setRange(0, 12800);
+    const PlotKeys::Layout onScreen = PlotKeys::layoutOf(plot);
+    page.exportCurveAction->trigger();
+    const QString text = boxes.lastText(QStringLiteral("Export out curve"));
+    QVERIFY2(text.endsWith(QStringLiteral(" Export succeeded!")), qPrintable(text));
+    QFile::remove(text.left(text.size() - QStringLiteral(" Export succeeded!").size()));
+    const QString moved = PlotKeys::layoutChange(onScreen, plot);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+
+    page.findChild<QAction*>(QStringLiteral("Zoom window"))->trigger();
+    QVERIFY(page.zoomWindowOn);
+    const QString off = PlotKeys::bandOffItsKeys(page.selectRange);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QTableWidget* table = page.plotPanel->tablegrid;
+    QVERIFY(PlotKeys::readsKey(table->item(0, 1)->text().toDouble() / 0.078125, plot->graph(0), page.selectRange->leftKey));
+    QVERIFY(PlotKeys::readsKey(table->item(0, 2)->text().toDouble() / 0.078125, plot->graph(0), page.selectRange->rightKey));
 }
 
 // A Start keeps the earlier recording under a dated name in "data" instead of destroying it.
