@@ -482,7 +482,9 @@ void TestVodEvuPage::curveImageLeavesTheBandOnItsKeys()
     const QString moved = PlotKeys::layoutChange(onScreen, plot);
     QVERIFY2(moved.isEmpty(), qPrintable(moved));
 
-    page.findChild<QAction*>(QStringLiteral("Zoom window"))->trigger();
+    for (QAction* action : page.findChildren<QAction*>())
+        if (action->toolTip() == QStringLiteral("Zoom window"))
+            action->trigger();
     QVERIFY(page.zoomWindowOn);
     const QString off = PlotKeys::bandOffItsKeys(page.selectRange);
     QVERIFY2(off.isEmpty(), qPrintable(off));
