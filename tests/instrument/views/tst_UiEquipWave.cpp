@@ -42,8 +42,25 @@ private slots:
     void paneWithPolledValues();
 
 private:
+    // The pane shown with one curve of `points` samples over the time 100 to 200.
+    static bool showWithACurve(UiEquipWave& pane, int points);
+
     QStringList m_boxes;
 };
+
+bool TestUiEquipWave::showWithACurve(UiEquipWave& pane, int points)
+{
+    pane.resize(1000, 500);
+    pane.show();
+    if (!QTest::qWaitForWindowExposed(&pane))
+        return false;
+    pane.chart()->insertRow(0, true);
+    for (int i = 0; i < points; ++i)
+        pane.chart()->graph(0, 0)->addData(100 + 100.0 * i / (points - 1), 1 + i % 7);
+    pane.chartPlot()->xAxis->setRange(100, 200);
+    pane.chartPlot()->replot();
+    return true;
+}
 
 void TestUiEquipWave::init()
 {
@@ -160,14 +177,7 @@ void TestUiEquipWave::adaptXYWithOnlyNaN()
 void TestUiEquipWave::zoomWindowToggles()
 {
     UiEquipWave pane;
-    pane.resize(1000, 500);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    pane.chart()->insertRow(0, true);
-    pane.chart()->graph(0, 0)->addData(100, 1);
-    pane.chart()->graph(0, 0)->addData(200, 2);
-    pane.chartPlot()->xAxis->setRange(100, 200);
-    pane.chartPlot()->replot();
+    QVERIFY(showWithACurve(pane, 2));
     QSignalSpy shown(&pane, &UiEquipWave::rangDis);
     QSignalSpy cleared(&pane, &UiEquipWave::curveCleared);
     pane.toggleZoomWindow();
@@ -250,15 +260,8 @@ void TestUiEquipWave::exportCurveShowsLegendsOnlyInTheImage()
 void TestUiEquipWave::exportCurveLeavesTheBandOnItsKeys()
 {
     UiEquipWave pane;
-    pane.resize(1000, 500);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    pane.chart()->insertRow(0, true);
-    pane.chart()->insertRow(1, true);
-    for (int k = 100; k <= 200; ++k)
-        pane.chart()->graph(0, 0)->addData(k, k % 7);
+    QVERIFY(showWithACurve(pane, 101));
     QCustomPlot* p = pane.chartPlot();
-    p->xAxis->setRange(100, 200);
     const PlotKeys::Layout onScreen = PlotKeys::layoutOf(p);
     const auto tool = [&pane](const QString& tip) {
         for (QAction* action : pane.findChildren<QAction*>())

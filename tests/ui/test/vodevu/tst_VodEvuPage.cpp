@@ -54,7 +54,6 @@ private slots:
     void settingsValue();
     void curveTreeColoursAndChecks();
     void curveImageExport();
-    void curveImageLeavesTheBandOnItsKeys();
     void startKeepsTheEarlierRecording();
     void linkLostDuringARunStopsIt();
     void contentFillsAWideWindow();
@@ -456,29 +455,19 @@ void TestVodEvuPage::curveImageExport()
     QCustomPlot* plot = page.plotPanel->plotQh->plot();
     for (int row = 0; row < plot->axisRectCount(); ++row)
         QCOMPARE(plot->axisRect(row)->axis(QCPAxis::atBottom)->tickLabelColor(), QColor(Qt::transparent));
-}
 
-void TestVodEvuPage::curveImageLeavesTheBandOnItsKeys()
-{
-    OutputDirectory::instance().setPath(QDir::currentPath());
-    BoxAnswerer boxes;
-    QString ip = m_ip;
-    QString port = QStringLiteral("1");
-    VodEvu page(QString(), ip, port);
+    // From its tool, with curves on the shown page: the chart keeps its layout, and the zoom
+    // window opened next lies on the keys its labels and read-out name.
     page.resize(1400, 900);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    page.buildChart();
-    QCustomPlot* plot = page.plotPanel->plotQh->plot();
     for (int g = 0; g < plot->graphCount(); ++g)
         for (int k = 0; k < 12800; k += 16)
             plot->graph(g)->addData(k, std::sin(k / 200.0 + g));
     plot->xAxis->setRange(0, 12800);
     const PlotKeys::Layout onScreen = PlotKeys::layoutOf(plot);
     page.exportCurveAction->trigger();
-    const QString text = boxes.lastText(QStringLiteral("Export out curve"));
-    QVERIFY2(text.endsWith(QStringLiteral(" Export succeeded!")), qPrintable(text));
-    QFile::remove(text.left(text.size() - QStringLiteral(" Export succeeded!").size()));
+    QVERIFY(boxes.lastText(QStringLiteral("Export out curve")).endsWith(QStringLiteral(" Export succeeded!")));
     const QString moved = PlotKeys::layoutChange(onScreen, plot);
     QVERIFY2(moved.isEmpty(), qPrintable(moved));
 
