@@ -4,6 +4,7 @@
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/support/DebianPython.h"
 #include "tests/support/NextFileDialog.h"
+#include "tests/support/PlotKeys.h"
 #include "tests/support/TestPaths.h"
 #include "tests/ui/test/shared/BoxAnswerer.h"
 #include "tests/viewers/CsvViewerFixture.h"
@@ -289,9 +290,14 @@ void TstHarmonicViewer::exportsReadBack()
         QCOMPARE(got, expected);
     }
 
+    // The picture is laid out at its own size; the bars keep their layout on screen.
+    QCustomPlot* bars = viewer->plotPanel->plotMBar;
+    const PlotKeys::Layout onScreen = PlotKeys::layoutOf(bars);
     click(viewer, QStringLiteral("Export out curve"));
     const QString text = boxes.lastText(QStringLiteral("Export out curve"));
     QVERIFY2(text.endsWith(QStringLiteral(" Export succeeded!")), qPrintable(text));
+    const QString moved = PlotKeys::layoutChange(onScreen, bars);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
     const QString png = text.chopped(QStringLiteral(" Export succeeded!").size());
     QCOMPARE(QFileInfo(png).absolutePath(), QFileInfo(m_out).absoluteFilePath());
     const QJsonObject picture = DebianPython::json(QStringLiteral("import json, struct, sys\n"

@@ -1,5 +1,7 @@
 #include "toolkit/plot/QCPDocumentObject.h"
 
+#include "toolkit/plot/PlotPicture.h"
+
 #include <QPicture>
 #include <QRect>
 #include <qcustomplot.h>
@@ -84,6 +86,7 @@ QTextCharFormat QCPDocumentObject::makePlotFormat(QCustomPlot* plot, int width, 
         painter.begin(&picture);
         plot->toPainter(&painter, width, height);
         painter.end();
+        PlotPicture::restoreLayout(plot);
         area = QRect(0, 0, width, height);
     }
     QTextCharFormat format;

@@ -1,8 +1,11 @@
 #include "toolkit/plot/TimeAxisForPicture.h"
 
+#include "toolkit/plot/PlotPicture.h"
+
 #include <qcustomplot.h>
 
 TimeAxisForPicture::TimeAxisForPicture(QCustomPlot* plot, QCustomPlot* strip)
+    : m_plot(plot)
 {
     for (int r = plot->axisRectCount() - 1; r >= 0 && !m_axis; --r) {
         QCPAxisRect* rect = plot->axisRect(r);
@@ -44,4 +47,5 @@ TimeAxisForPicture::~TimeAxisForPicture()
     m_axis->setTickLabelColor(Qt::transparent);
     if (m_ticker)
         m_axis->setTicker(m_ticker);
+    PlotPicture::restoreLayout(m_plot);
 }

@@ -8,7 +8,8 @@ class QCustomPlot;
 
 // For a picture of a stacked chart, whose rows hide their time axes: the bottom axis of the lowest
 // visible row that holds a plottable is shown with the time strip's ticker while this object lives,
-// and gets the chart's look of a row's time axis back when it ends.
+// and gets the chart's look of a row's time axis back when it ends, the chart laid out again
+// without it (a shown axis takes height from its row).
 class TimeAxisForPicture
 {
 public:
@@ -20,6 +21,7 @@ public:
     QCPAxis* axis() const { return m_axis; }
 
 private:
+    QCustomPlot* m_plot = nullptr;
     QCPAxis* m_axis = nullptr;
     bool m_visible = false;
     bool m_tickLabels = false;

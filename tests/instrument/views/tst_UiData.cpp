@@ -4,6 +4,7 @@
 #include "instrument/PageDialogs.h"
 #include "instrument/Qdata.h"
 #include "instrument/UiData.h"
+#include "tests/support/PlotKeys.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,6 +30,7 @@ private slots:
     void recordNames();
     void toolbarFollowsTheTab();
     void clearDataCancelled();
+    void curvePictureKeepsTheLayout();
 
 private:
     QStringList m_created;
@@ -195,6 +197,34 @@ void TestUiData::clearDataCancelled()
     pane.actClear->trigger();
     QCOMPARE(pane.qdata->tablegrid->rowCount(), 0);
     PageDialogs::setHandler({});
+}
+
+// The zoom curves are dragged and wheeled by pixels right after a picture as before it.
+void TestUiData::curvePictureKeepsTheLayout()
+{
+    UiData pane(QStringLiteral("x"));
+    pane.resize(900, 500);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.qdata->tabpg->setCurrentIndex(1);
+    QCustomPlot* plot = pane.qdata->plotM;
+    QCPGraph* graph = plot->addGraph();
+    for (int k = 0; k < 100; ++k)
+        graph->addData(k, k % 9);
+    plot->rescaleAxes();
+    const PlotKeys::Layout onScreen = PlotKeys::layoutOf(plot);
+    QStringList boxes;
+    PageDialogs::setHandler([&boxes](QMessageBox::Icon, const QString& title, const QString& text) {
+        boxes << title + '|' + text;
+        return QMessageBox::Ok;
+    });
+    pane.actExportCurve->trigger();
+    PageDialogs::setHandler({});
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().endsWith(QStringLiteral(" Export succeeded!")), qPrintable(boxes.first()));
+    QFile::remove(boxes.first().section('|', 1).section(QStringLiteral(" Export succeeded!"), 0, 0));
+    const QString moved = PlotKeys::layoutChange(onScreen, plot);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
 }
 
 QTEST_MAIN(TestUiData)

@@ -4,6 +4,7 @@
 #include "instrument/PageDialogs.h"
 #include "instrument/UiEquipWave.h"
 #include "platform/Registry.h"
+#include "tests/support/PlotKeys.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -36,11 +38,29 @@ private slots:
     void zoomWindowToggles();
     void zoomWindowCsvRows();
     void exportCurveShowsLegendsOnlyInTheImage();
+    void exportCurveLeavesTheBandOnItsKeys();
     void paneWithPolledValues();
 
 private:
+    // The pane shown with one curve of `points` samples over the time 100 to 200.
+    static bool showWithACurve(UiEquipWave& pane, int points);
+
     QStringList m_boxes;
 };
+
+bool TestUiEquipWave::showWithACurve(UiEquipWave& pane, int points)
+{
+    pane.resize(1000, 500);
+    pane.show();
+    if (!QTest::qWaitForWindowExposed(&pane))
+        return false;
+    pane.chart()->insertRow(0, true);
+    for (int i = 0; i < points; ++i)
+        pane.chart()->graph(0, 0)->addData(100 + 100.0 * i / (points - 1), 1 + i % 7);
+    pane.chartPlot()->xAxis->setRange(100, 200);
+    pane.chartPlot()->replot();
+    return true;
+}
 
 void TestUiEquipWave::init()
 {
@@ -157,14 +177,7 @@ void TestUiEquipWave::adaptXYWithOnlyNaN()
 void TestUiEquipWave::zoomWindowToggles()
 {
     UiEquipWave pane;
-    pane.resize(1000, 500);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    pane.chart()->insertRow(0, true);
-    pane.chart()->graph(0, 0)->addData(100, 1);
-    pane.chart()->graph(0, 0)->addData(200, 2);
-    pane.chartPlot()->xAxis->setRange(100, 200);
-    pane.chartPlot()->replot();
+    QVERIFY(showWithACurve(pane, 2));
     QSignalSpy shown(&pane, &UiEquipWave::rangDis);
     QSignalSpy cleared(&pane, &UiEquipWave::curveCleared);
     pane.toggleZoomWindow();
@@ -242,6 +255,34 @@ void TestUiEquipWave::exportCurveShowsLegendsOnlyInTheImage()
         QVERIFY(!legend->visible());
     QCOMPARE(bottom->tickLabels(), labels);
     QCOMPARE(p->plotLayout()->minimumMargins().bottom(), 0);
+}
+
+void TestUiEquipWave::exportCurveLeavesTheBandOnItsKeys()
+{
+    UiEquipWave pane;
+    QVERIFY(showWithACurve(pane, 101));
+    QCustomPlot* p = pane.chartPlot();
+    const PlotKeys::Layout onScreen = PlotKeys::layoutOf(p);
+    const auto tool = [&pane](const QString& tip) {
+        for (QAction* action : pane.findChildren<QAction*>())
+            if (action->toolTip() == tip)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    tool(QStringLiteral("Export out curve"))->trigger();
+    QCOMPARE(m_boxes.size(), 1);
+    QFile::remove(m_boxes.first().section('|', 1).section(QStringLiteral(" Export succeeded!"), 0, 0));
+    const QString moved = PlotKeys::layoutChange(onScreen, p);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+
+    // The page's read-out tables take the keys the pane reports with the band.
+    QSignalSpy reported(&pane, &UiEquipWave::rangDis);
+    tool(QStringLiteral("Zoom window"))->trigger();
+    QCOMPARE(reported.size(), 1);
+    const QString off = PlotKeys::bandOffItsKeys(pane.selectRange);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QCOMPARE(reported.first().at(1).toDouble(), pane.selectRange->leftKey);
+    QCOMPARE(reported.first().at(2).toDouble(), pane.selectRange->rightKey);
 }
 
 void TestUiEquipWave::paneWithPolledValues()

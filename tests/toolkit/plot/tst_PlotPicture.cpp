@@ -1,4 +1,5 @@
 #include "toolkit/plot/PlotPicture.h"
+#include "toolkit/plot/QCPDocumentObject.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -19,17 +20,17 @@ private slots:
 void TstPlotPicture::takingAPictureLeavesTheLayout_data()
 {
     QTest::addColumn<bool>("stacked");
-    QTest::addColumn<bool>("file");
-    QTest::newRow("plot, file") << false << true;
-    QTest::newRow("plot, picture") << false << false;
-    QTest::newRow("stacked chart, file") << true << true;
-    QTest::newRow("stacked chart, picture") << true << false;
+    QTest::addColumn<QString>("picture");
+    for (const QString& picture : {"file", "pixmap", "report"}) {
+        QTest::addRow("plot, %s", qPrintable(picture)) << false << picture;
+        QTest::addRow("stacked chart, %s", qPrintable(picture)) << true << picture;
+    }
 }
 
 void TstPlotPicture::takingAPictureLeavesTheLayout()
 {
     QFETCH(bool, stacked);
-    QFETCH(bool, file);
+    QFETCH(QString, picture);
     QCPHighChart chart;
     QCustomPlot plain;
     QWidget* shown = stacked ? static_cast<QWidget*>(&chart) : &plain;
@@ -48,12 +49,16 @@ void TstPlotPicture::takingAPictureLeavesTheLayout()
     const double keyAt300 = key->pixelToCoord(300);
 
     QTemporaryDir dir;
-    if (file) {
+    if (picture == QLatin1String("file")) {
         const QString path = dir.filePath(QStringLiteral("plot.png"));
         QVERIFY(PlotPicture::savePng(plot, path));
         QCOMPARE(QImage(path).size(), QSize(1920, 1080));
-    } else {
+    } else if (picture == QLatin1String("pixmap")) {
         QCOMPARE(PlotPicture::toPixmap(plot, 1500, 900).size(), QSize(1500, 900));
+    } else {
+        // A report's chart, drawn into the document at the page's width.
+        const QTextCharFormat format = QCPDocumentObject::makePlotFormat(plot, 600, 300);
+        QCOMPARE(format.property(QCPDocumentObject::AreaPropertyId).toRect(), QRect(0, 0, 600, 300));
     }
     QCOMPARE(plot->axisRect(0)->rect(), before);
     QCOMPARE(key->pixelToCoord(300), keyAt300);

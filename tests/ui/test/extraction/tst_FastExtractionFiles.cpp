@@ -1,5 +1,6 @@
 #include "tests/libs/report/PdfText.h"
 #include "tests/support/FakeFrameBuilder.h"
+#include "tests/support/PlotKeys.h"
 #include "tests/support/WhenModal.h"
 #include "tests/ui/test/extraction/ExtractionPageFixture.h"
 #include "tests/ui/test/shared/BadSampleTables.h"
@@ -52,6 +53,7 @@ private slots:
     void bandExportCoversTheBand_data();
     void bandExportCoversTheBand();
     void exportToAnUnwritablePlaceSaysSo();
+    void curvePictureLeavesTheBandOnItsKeys();
     void documentReportHoldsTheTable();
     void printedReportShowsChartAndTable();
     void analysisViewerGetsTheRecord();
@@ -364,6 +366,24 @@ void TstFastExtractionFiles::exportToAnUnwritablePlaceSaysSo()
     answerExport(0, path);
     f.trigger("Export");
     QTRY_COMPARE(f.boxes.texts, QStringList{path + " Export failed!"});
+}
+
+void TstFastExtractionFiles::curvePictureLeavesTheBandOnItsKeys()
+{
+    ExtractionPageFixture f;
+    f.makePage();
+    f.trigger("Demo");
+    QCustomPlot* chart = f.chart();
+    QTRY_VERIFY(chart->graphCount() > 0 && !chart->graph(0)->data()->isEmpty());
+    const PlotKeys::Layout onScreen = PlotKeys::layoutOf(chart);
+    f.trigger("Export out curve");
+    QTRY_VERIFY2(f.boxes.texts.value(0).endsWith(" Export succeeded!"), qPrintable(f.boxes.texts.join('|')));
+    const QString moved = PlotKeys::layoutChange(onScreen, chart);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+
+    f.trigger("Zoom window");
+    const QString off = PlotKeys::bandOffItsKeys(f.page->plotPanel()->plotQh->selectRange());
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 void TstFastExtractionFiles::documentReportHoldsTheTable()

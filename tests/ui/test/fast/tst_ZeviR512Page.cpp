@@ -8,6 +8,7 @@
 
 #include "platform/Registry.h"
 #include "tests/support/FakeZ512Frames.h"
+#include "tests/support/PlotKeys.h"
 #include "tests/ui/test/shared/FileDialogWatch.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
@@ -366,6 +368,28 @@ private slots:
         QVERIFY(rms.size() > 2);
         m_run->trigger("Zoom window");
         QVERIFY(!m_run->action("Export out data")->isVisible());
+    }
+
+    void curvePictureLeavesTheBandOnItsKeys()
+    {
+        QVERIFY(m_run);
+        ZeviR512* page = m_run->page.get();
+        QCustomPlot* plot = page->plotPanel->plotQh->plot();
+        const PlotKeys::Layout onScreen = PlotKeys::layoutOf(plot);
+        m_run->boxes.titles.clear();
+        m_run->trigger("Export out curve");
+        QTRY_COMPARE(m_run->boxes.titles, QStringList{"Export out curve"});
+        const QString moved = PlotKeys::layoutChange(onScreen, plot);
+        QVERIFY2(moved.isEmpty(), qPrintable(moved));
+
+        m_run->trigger("Zoom window");
+        QCPHighSelectRange* band = page->selectBand;
+        const QString off = PlotKeys::bandOffItsKeys(band);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
+        QTableWidget* table = page->plotPanel->tablegrid;
+        QVERIFY(PlotKeys::readsKey(table->item(0, 1)->text().toDouble(), plot->graph(0), band->leftKey));
+        QVERIFY(PlotKeys::readsKey(table->item(0, 2)->text().toDouble(), plot->graph(0), band->rightKey));
+        m_run->trigger("Zoom window");
     }
 
     void csvExportSplitsIntoFiles()

@@ -1,4 +1,5 @@
 #include "tests/libs/report/PdfText.h"
+#include "tests/support/PlotKeys.h"
 #include "tests/support/TestPaths.h"
 #include "tests/ui/test/fft/FftPageFixture.h"
 #include "tests/ui/test/shared/BadSampleTables.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -40,6 +42,7 @@ private slots:
     void cancelledImportChangesNothing();
     void chartPicture();
     void chartPictureThatCannotBeWritten();
+    void chartPictureLeavesTheBandOnItsKeys();
     void reportPdf();
     void printShowsThePreview();
 
@@ -361,6 +364,28 @@ void TstFftTestFiles::chartPictureThatCannotBeWritten()
     f.trigger("Export out curve");
     QTRY_COMPARE(f.boxes.titles, QStringList{"Export out curve"});
     QVERIFY2(f.boxes.texts.first().endsWith(" Export failed!"), qPrintable(f.boxes.texts.first()));
+}
+
+void TstFftTestFiles::chartPictureLeavesTheBandOnItsKeys()
+{
+    FftPageFixture f;
+    capture(f);
+    QVERIFY(!QTest::currentTestFailed());
+    QCustomPlot* chart = f.chart()->plot();
+    const PlotKeys::Layout onScreen = PlotKeys::layoutOf(chart);
+    f.trigger("Export out curve");
+    QTRY_COMPARE(f.boxes.titles, QStringList{"Export out curve"});
+    const QString moved = PlotKeys::layoutChange(onScreen, chart);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+
+    f.trigger("Zoom window");
+    QCPHighSelectRange* band = f.chart()->selectRange();
+    const QString off = PlotKeys::bandOffItsKeys(band);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    // The read-out's A and B are the samples at the band's edges (0.078125 ms apart).
+    QTableWidget* table = f.page->plotPanel()->tablegrid;
+    QVERIFY(PlotKeys::readsKey(table->item(0, 1)->text().toDouble() / 0.078125, chart->graph(0), band->leftKey));
+    QVERIFY(PlotKeys::readsKey(table->item(0, 2)->text().toDouble() / 0.078125, chart->graph(0), band->rightKey));
 }
 
 void TstFftTestFiles::reportPdf()

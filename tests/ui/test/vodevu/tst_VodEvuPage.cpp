@@ -10,6 +10,7 @@
 #include "stream/StreamTcpWorker.h"
 #include "stream/VodEvuTcpThread.h"
 #include "tests/support/FakeAnalyser.h"
+#include "tests/support/PlotKeys.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
@@ -28,6 +29,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 // The fault recorder page as a user reaches it: Connect against a fake analyser on 127.0.0.1, a timed
@@ -453,6 +455,31 @@ void TestVodEvuPage::curveImageExport()
     QCustomPlot* plot = page.plotPanel->plotQh->plot();
     for (int row = 0; row < plot->axisRectCount(); ++row)
         QCOMPARE(plot->axisRect(row)->axis(QCPAxis::atBottom)->tickLabelColor(), QColor(Qt::transparent));
+
+    // From its tool, with curves on the shown page: the chart keeps its layout, and the zoom
+    // window opened next lies on the keys its labels and read-out name.
+    page.resize(1400, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    for (int g = 0; g < plot->graphCount(); ++g)
+        for (int k = 0; k < 12800; k += 16)
+            plot->graph(g)->addData(k, std::sin(k / 200.0 + g));
+    plot->xAxis->setRange(0, 12800);
+    const PlotKeys::Layout onScreen = PlotKeys::layoutOf(plot);
+    page.exportCurveAction->trigger();
+    QVERIFY(boxes.lastText(QStringLiteral("Export out curve")).endsWith(QStringLiteral(" Export succeeded!")));
+    const QString moved = PlotKeys::layoutChange(onScreen, plot);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+
+    for (QAction* action : page.findChildren<QAction*>())
+        if (action->toolTip() == QStringLiteral("Zoom window"))
+            action->trigger();
+    QVERIFY(page.zoomWindowOn);
+    const QString off = PlotKeys::bandOffItsKeys(page.selectRange);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QTableWidget* table = page.plotPanel->tablegrid;
+    QVERIFY(PlotKeys::readsKey(table->item(0, 1)->text().toDouble() / 0.078125, plot->graph(0), page.selectRange->leftKey));
+    QVERIFY(PlotKeys::readsKey(table->item(0, 2)->text().toDouble() / 0.078125, plot->graph(0), page.selectRange->rightKey));
 }
 
 // A Start keeps the earlier recording under a dated name in "data" instead of destroying it.

@@ -1,4 +1,5 @@
 #include "app/services/OutputDirectory.h"
+#include "tests/support/PlotKeys.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
 #include "tests/ui/test/ridethrough/fixture/DialogAnswerer.h"
@@ -39,6 +40,7 @@ private slots:
     void zoomWindowFillsTheReadoutTables();
     void exportOutDataWritesTheBand();
     void exportOutCurveWritesAPicture();
+    void aPictureExportLeavesTheBandOnItsKeys();
     void contextMenuAddsToTheComparison();
 
 private:
@@ -193,6 +195,26 @@ void TestLvrtPageTools::exportOutCurveWritesAPicture()
         for (int x = 0; x < picture.width(); x += 7)
             colours.insert(picture.pixel(x, y));
     QVERIFY2(colours.size() > 3, qPrintable(QString::number(colours.size())));
+}
+
+void TestLvrtPageTools::aPictureExportLeavesTheBandOnItsKeys()
+{
+    const PlotKeys::Layout onScreen = PlotKeys::layoutOf(chart());
+    m_answers.clear();
+    m_answers.run([this] { QVERIFY(clickTool(QStringLiteral("Export out curve"))); }, QString());
+    QCOMPARE(m_answers.titles, QStringList{QStringLiteral("Export out curve")});
+    const QString moved = PlotKeys::layoutChange(onScreen, chart());
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+
+    QVERIFY(clickTool(QStringLiteral("Zoom window")));
+    QCPHighSelectRange* band = m_page->m_drop->plotQh->selectRange();
+    const QString off = PlotKeys::bandOffItsKeys(band);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    // The read-out's A and B in ms, of samples 0.078125 ms apart.
+    QTableWidget* readout = m_page->m_drop->tablegrid;
+    QVERIFY(PlotKeys::readsKey(readout->item(0, 1)->text().toDouble() / 0.078125, chart()->graph(0), band->leftKey));
+    QVERIFY(PlotKeys::readsKey(readout->item(0, 2)->text().toDouble() / 0.078125, chart()->graph(0), band->rightKey));
+    QVERIFY(clickTool(QStringLiteral("Zoom window")));
 }
 
 void TestLvrtPageTools::contextMenuAddsToTheComparison()
