@@ -143,6 +143,10 @@ bool IecStoreWriter::writeBatch(IecStoreSession* s, const std::deque<IecStoreSes
     const qint64 bucketBefore = s->bucketKey;
     const bool jumpBefore = s->clockJump;
 
+    // The row count and the first time readers see (the label, the crash test's "committed") are
+    // those of the file: they move only once the batch is committed.
+    qint64 added = 0;
+    qint64 first = firstBefore;
     bool ok = sqlite3_exec(s->db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (auto it = rows.begin(); ok && it != rows.end(); ++it) {
         qint64 ms = it->ms;
@@ -150,8 +154,8 @@ bool IecStoreWriter::writeBatch(IecStoreSession* s, const std::deque<IecStoreSes
             ms = s->lastMs + s->periodMs;
             s->clockJump = true;
         }
-        if (s->firstMs.load() == 0)
-            s->firstMs = ms;
+        if (first == 0)
+            first = ms;
 
         sqlite3_reset(s->insertRow);
         sqlite3_bind_int64(s->insertRow, 1, ms);
@@ -189,9 +193,11 @@ bool IecStoreWriter::writeBatch(IecStoreSession* s, const std::deque<IecStoreSes
             break;
         }
         s->lastMs = ms;
-        ++s->rows;
+        ++added;
     }
     if (ok && sqlite3_exec(s->db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        s->firstMs = first;
+        s->rows = rowsBefore + added;
         const qint64 bytes = fileSize(s);
         s->fileBytes = bytes;
         if (bytes > SizeLimit)
@@ -200,8 +206,6 @@ bool IecStoreWriter::writeBatch(IecStoreSession* s, const std::deque<IecStoreSes
     }
     s->writeState = 2;
     sqlite3_exec(s->db, "ROLLBACK;", nullptr, nullptr, nullptr);
-    s->rows = rowsBefore;
-    s->firstMs = firstBefore;
     s->lastMs = lastBefore;
     s->bucketKey = bucketBefore;
     s->clockJump = jumpBefore;
