@@ -9,6 +9,7 @@
 #include "editors/wordpad/wordPad.h"
 #include "tests/editors/wordpad/WordPadFixture.h"
 #include "tests/support/FileContents.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/NextFileDialog.h"
 
 #include <QAbstractButton>
@@ -47,30 +48,6 @@ QString manyWords()
         text += QStringLiteral("measured value %1; ").arg(i);
     return text;
 }
-
-// While it lives, no file of this process may grow past limit bytes: a write beyond it fails as
-// on a full device (the signal the kernel would send is ignored).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-
-private:
-    rlimit saved{};
-    void (*previous)(int) = nullptr;
-};
 
 // Every message box that shows up is answered with OK, and "title|text" of each kept; the file
 // dialog's question whether to replace an existing file is answered Yes.
