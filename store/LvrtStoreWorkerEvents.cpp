@@ -13,7 +13,6 @@
 #include <algorithm>
 
 namespace {
-constexpr qint64 kL2Chunk = 50000;
 
 // The level the live scan reads: level 1 wherever it is kept, else level 2 (also while the level
 // holds nothing yet: then with its count 0).
@@ -88,18 +87,7 @@ void LvrtStoreWorker::runRmsTrackers(LevelReader& rms, qint64 from, qint64 to, i
 void LvrtStoreWorker::runRawTrackers(qint64 from, qint64 to, bool silent)
 {
     PqEventSink sink{silent ? nullptr : &m_newLiveEvents};
-    QList<double> peaks;
-    for (int k = 0; k < m_rawTrackers.size(); ++k) {
-        EventTrackerSet& set = m_rawTrackers[k];
-        if (set.isEmpty())
-            continue;
-        for (qint64 start = from; start < to; start += kL2Chunk) {
-            if (!m_rawPyr->readChannelRange(2 * k, start, std::min(start + kL2Chunk, to), peaks, 1))
-                continue;
-            for (qsizetype b = 0; b < peaks.size(); ++b)
-                set.feed(start + b, peaks[b], peaks[b], sink);
-        }
-    }
+    feedRawTrackers(*m_rawPyr, from, to, m_rawTrackers, sink);
 }
 
 void LvrtStoreWorker::publishLiveEvents()

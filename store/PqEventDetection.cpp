@@ -20,18 +20,6 @@ int rmsColumn(int c)
     return c < 6 ? 2 * c : 2 * (c - 6) + 1;
 }
 
-void scanRawColumn(const SamplePyramid& pyr, int column, qint64 count, EventTrackerSet& set, PqEventSink& sink)
-{
-    QList<double> peaks;
-    for (qint64 start = 0; start < count; start += kL2Chunk) {
-        if (!pyr.readChannelRange(column, start, std::min(start + kL2Chunk, count), peaks, 1))
-            continue;
-        for (qsizetype k = 0; k < peaks.size(); ++k)
-            set.feed(start + k, peaks[k], peaks[k], sink);
-    }
-    set.closeAll(count, sink);
-}
-
 void detectRms(LevelReader& rms, const PqCaptureConfig& config, PqEventSink& sink)
 {
     SamplePyramid::EnvelopeLevel level;
@@ -47,10 +35,7 @@ void detectTransients(SamplePyramid& rawPyr, const PqCaptureConfig& config, PqEv
     if (count <= 0)
         return;
     QList<EventTrackerSet> sets = rawTrackerSets(rawPyr, config, count);
-    for (qsizetype k = 0; k < sets.size(); ++k) {
-        if (!sets[k].isEmpty())
-            scanRawColumn(rawPyr, int(2 * k), count, sets[k], sink);
-    }
+    feedRawTrackers(rawPyr, 0, count, sets, sink, count);
 }
 } // namespace
 
@@ -75,6 +60,25 @@ QList<EventTrackerSet> rmsTrackerSets(LevelReader& rms, const PqCaptureConfig& c
                         : EventTrackerSet::forCurrent(config, baseline, c, factor);
     }
     return sets;
+}
+
+void feedRawTrackers(const SamplePyramid& rawPyr, qint64 from, qint64 to, QList<EventTrackerSet>& sets,
+                     PqEventSink& sink, qint64 closeAt)
+{
+    QList<double> peaks;
+    for (qsizetype k = 0; k < sets.size(); ++k) {
+        EventTrackerSet& set = sets[k];
+        if (set.isEmpty())
+            continue;
+        for (qint64 start = from; start < to; start += kL2Chunk) {
+            if (!rawPyr.readChannelRange(int(2 * k), start, std::min(start + kL2Chunk, to), peaks, 1))
+                continue;
+            for (qsizetype b = 0; b < peaks.size(); ++b)
+                set.feed(start + b, peaks[b], peaks[b], sink);
+        }
+        if (closeAt >= 0)
+            set.closeAll(closeAt, sink);
+    }
 }
 
 QList<EventTrackerSet> rawTrackerSets(const SamplePyramid& rawPyr, const PqCaptureConfig& config, qint64 count)

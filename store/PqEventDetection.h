@@ -39,6 +39,11 @@ void feedRmsTrackers(LevelReader& rms, int level, qint64 from, qint64 to, QList<
 // unconnected: its set is empty.
 QList<EventTrackerSet> rawTrackerSets(const SamplePyramid& rawPyr, const PqCaptureConfig& config, qint64 count);
 
+// Feeds level-2 buckets [from, to) of the raw voltages' peaks to the sets of rawTrackerSets, one
+// voltage after the other; closeAt >= 0 then closes each voltage's events still open there.
+void feedRawTrackers(const SamplePyramid& rawPyr, qint64 from, qint64 to, QList<EventTrackerSet>& sets,
+                     PqEventSink& sink, qint64 closeAt = -1);
+
 // Median of the per-bucket peak magnitudes of a raw column over level-2 buckets [0, count),
 // sub-sampled to about 200000 values for long recordings. 0 when nothing could be read.
 double rawPeakBaseline(const SamplePyramid& rawPyr, int column, qint64 count);

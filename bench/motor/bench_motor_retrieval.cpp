@@ -15,6 +15,7 @@
 // no freeze over 100 ms, the progress bar moving on every channel.
 //
 //   bench_motor_retrieval [values per trace, 204800] [rounds, 3] [curves shown: 0 or 1, 0]
+#include "bench/common/LoadAverage.h"
 #include "bench/common/PeakMemory.h"
 #include "bench/common/Spread.h"
 #include "tests/support/FakeMotorAnalyser.h"
@@ -270,13 +271,6 @@ Figures runAlone(const QString& what, quint16 port, int n, bool curves)
     return fromLine(QString::fromLatin1(child.readAllStandardOutput()));
 }
 
-QString load()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
-                                          : QStringLiteral("unknown");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -311,7 +305,7 @@ int main(int argc, char** argv)
     const int channels = int(kChannels.size());
     const double heldMiB = channels * double(n) * sizeof(double) / (1024.0 * 1024.0);
     std::printf("RecWave retrieval: %d channels x %d samples%s (%.1f MiB of numbers as doubles), load %s\n",
-                channels, n, curves ? ", every channel shown as a curve" : "", heldMiB, qPrintable(load()));
+                channels, n, curves ? ", every channel shown as a curve" : "", heldMiB, qPrintable(loadAverage()));
     std::vector<Figures> pages;
     std::vector<Figures> bares;
     bool allOk = true;
@@ -355,6 +349,6 @@ int main(int argc, char** argv)
                 "longest stall %.1f ms (goal <= 100), progress %s\n",
                 t.median / bt.median, m.median / bm.median, m.median / heldMiB, s.max,
                 progressMoved ? "moved to n on every channel" : "did not reach n on every channel");
-    std::printf("load after %s\n", qPrintable(load()));
+    std::printf("load after %s\n", qPrintable(loadAverage()));
     return allOk ? 0 : 1;
 }

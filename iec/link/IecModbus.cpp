@@ -114,19 +114,11 @@ bool IecModbus::connectTo(const QString& hostText, const QString& portText)
 bool IecModbus::reopen()
 {
     reopenDue = false;
-    if (socket) {
-        connected = false;
-        socket->abort();
-        socket->deleteLater();
-        socket = nullptr;
-    }
+    dropSocket();
     QString error;
     if (openSocket(&error))
         return true;
-    socket->deleteLater();
-    socket = nullptr;
-    connected = false;
-    reader.clear();
+    dropSocket();
     lastError = tr("Cannot open the link again after an unanswered request: %1").arg(error);
     emit linkLost();
     return false;

@@ -198,12 +198,23 @@ void Worksheet::setFormula(int row, int column, const CellFormula& formula)
     m_formulas.insert(key(row, column), formula);
 }
 
+namespace {
+
+CellRange united(const CellRange& a, const CellRange& b)
+{
+    if (!a.isValid())
+        return b;
+    if (!b.isValid())
+        return a;
+    return CellRange(qMin(a.firstRow(), b.firstRow()), qMin(a.firstColumn(), b.firstColumn()),
+                     qMax(a.lastRow(), b.lastRow()), qMax(a.lastColumn(), b.lastColumn()));
+}
+
+}
+
 void Worksheet::noteCellLeftOut(int row, int column)
 {
-    m_leftOutRange = m_leftOutRange.isValid()
-        ? CellRange(qMin(row, m_leftOutRange.firstRow()), qMin(column, m_leftOutRange.firstColumn()),
-                    qMax(row, m_leftOutRange.lastRow()), qMax(column, m_leftOutRange.lastColumn()))
-        : CellRange(row, column, row, column);
+    m_leftOutRange = united(m_leftOutRange, CellRange(row, column, row, column));
 }
 
 bool Worksheet::write(int row, int column, const QVariant& value, const Format& format)
@@ -285,12 +296,6 @@ bool Worksheet::writeFormula(int row, int column, const CellFormula& formula, co
     return true;
 }
 
-QVariant Worksheet::formulaResult(int row, int column) const
-{
-    const Stored* stored = find(row, column);
-    return stored && m_formulas.contains(key(row, column)) ? valueOf(*stored) : QVariant();
-}
-
 bool Worksheet::insertImage(int row, int column, const QImage& image)
 {
     if (!isValidCell(row, column) || image.isNull())
@@ -346,20 +351,6 @@ bool Worksheet::addConditionalFormatting(const ConditionalFormatting& formatting
         return false;
     m_conditionalFormats << formatting;
     return true;
-}
-
-namespace {
-
-CellRange united(const CellRange& a, const CellRange& b)
-{
-    if (!a.isValid())
-        return b;
-    if (!b.isValid())
-        return a;
-    return CellRange(qMin(a.firstRow(), b.firstRow()), qMin(a.firstColumn(), b.firstColumn()),
-                     qMax(a.lastRow(), b.lastRow()), qMax(a.lastColumn(), b.lastColumn()));
-}
-
 }
 
 CellRange Worksheet::dimension() const

@@ -61,8 +61,6 @@ public:
     void forEachCell(const std::function<void(int row, int column, const Cell& cell)>& visit) const;
     int cellCount() const;
     QList<Picture> pictures() const { return m_pictures; }
-    // The cached result of a formula cell (invalid for none, or for a cell without a formula).
-    QVariant formulaResult(int row, int column) const;
     bool date1904() const { return m_date1904; }
 
     // What a read that kept only part of the sheet left out: the rectangle of every cell the sheet

@@ -179,7 +179,7 @@ lxw_worksheet* XlsxWriter::sheetFor(int row, int column)
 {
     if (!ok() || m_finished || !Worksheet::isValidCell(row, column))
         return nullptr;
-    if (!m_sheet && !addWorksheet(QStringLiteral("Sheet1")))
+    if (!ensureSheet())
         return nullptr;
     if (row < m_row) {
         fail(QStringLiteral("row %1 came after row %2: rows are written in order").arg(row).arg(m_row));
@@ -320,7 +320,7 @@ bool XlsxWriter::mergeCells(const CellRange& range)
 {
     if (!ok() || m_finished || !Worksheet::canMerge(range, m_merges))
         return false;
-    if (!m_sheet && !addWorksheet(QStringLiteral("Sheet1")))
+    if (!ensureSheet())
         return false;
     if (range.lastRow() < m_row)
         return fail(QStringLiteral("the merged range %1 was given after its rows were written").arg(range.toString()));
@@ -337,7 +337,7 @@ bool XlsxWriter::insertImage(int row, int column, const QImage& image)
 {
     if (!ok() || m_finished || !Worksheet::isValidCell(row, column) || image.isNull())
         return false;
-    if (!m_sheet && !addWorksheet(QStringLiteral("Sheet1")))
+    if (!ensureSheet())
         return false;
     const QByteArray png = EmbeddedImage::toPng(image);
     if (png.isEmpty())
@@ -352,7 +352,7 @@ bool XlsxWriter::addConditionalFormatting(const ConditionalFormatting& formattin
 {
     if (!ok() || m_finished || !Worksheet::isValidFormatting(formatting))
         return false;
-    if (!m_sheet && !addWorksheet(QStringLiteral("Sheet1")))
+    if (!ensureSheet())
         return false;
     for (const ConditionalFormatting::Rule& rule : formatting.rules()) {
         lxw_conditional_format options{};
@@ -377,7 +377,7 @@ bool XlsxWriter::finish()
         return ok();
     if (!ok())
         return false;
-    if (!m_sheet && !addWorksheet(QStringLiteral("Sheet1")))
+    if (!ensureSheet())
         return false;
     // Closing writes the package and frees the workbook, whatever it returns.
     const lxw_error closed = lib().workbook_close(m_book);

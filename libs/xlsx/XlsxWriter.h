@@ -56,6 +56,8 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    // The sheet written to: "Sheet1" when none was added.
+    bool ensureSheet() { return m_sheet || addWorksheet(QStringLiteral("Sheet1")); }
     bool fail(const QString& why);
     // The library's answer to a call for the cell (row, column): false with the failure kept unless
     // it and everything before it succeeded.

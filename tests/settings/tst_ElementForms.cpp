@@ -46,8 +46,6 @@ class TestElementForms : public QObject
 {
     Q_OBJECT
 private slots:
-    void init();
-
     void buildsItsPagesAndSendsNothing_data();
     void buildsItsPagesAndSendsNothing();
     void controlSendsItsLine_data();
@@ -225,10 +223,6 @@ void addModelColumn()
 {
     QTest::addColumn<QString>("model");
 }
-}
-
-void TestElementForms::init()
-{
 }
 
 // ---- Construction ----

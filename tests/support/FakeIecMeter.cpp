@@ -17,14 +17,9 @@
 namespace {
 
 // The meter computes its CRC bit by bit (the link from a table).
-quint16 crc16(const QByteArray& bytes)
-{
-    return bitwiseCrc16(bytes);
-}
-
 QByteArray sealed(QByteArray frame)
 {
-    const quint16 crc = crc16(frame);
+    const quint16 crc = bitwiseCrc16(frame);
     frame.append(char(crc & 0xFF));
     frame.append(char(crc >> 8));
     return frame;
@@ -346,7 +341,7 @@ private:
     QByteArray answer(const QByteArray& frame, const FakeIecMeter::AddressFault& fault)
     {
         const quint8 unit = fault.unit >= 0 ? quint8(fault.unit) : state->replyUnit;
-        if (frame.size() < 4 || crc16(frame.left(frame.size() - 2))
+        if (frame.size() < 4 || bitwiseCrc16(frame.left(frame.size() - 2))
                                     != quint16(quint8(frame.at(frame.size() - 2)) | (quint8(frame.back()) << 8)))
             return {}; // a meter ignores a damaged request
         if (quint8(frame.at(0)) != 1)
@@ -534,12 +529,6 @@ void FakeIecMeter::setAddressFault(quint16 address, const AddressFault& fault)
 {
     QMutexLocker lock(&state->lock);
     state->addressFaults.insert(address, fault);
-}
-
-void FakeIecMeter::clearAddressFaults()
-{
-    QMutexLocker lock(&state->lock);
-    state->addressFaults.clear();
 }
 
 void FakeIecMeter::corruptCrc(int replies)

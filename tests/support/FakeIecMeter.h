@@ -65,7 +65,6 @@ public:
         int unit = -1;
     };
     void setAddressFault(quint16 address, const AddressFault& fault);
-    void clearAddressFaults();
 
     void corruptCrc(int replies);
     void delayReplies(int replies, int ms);

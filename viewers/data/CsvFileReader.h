@@ -58,7 +58,6 @@ public:
     // failed()).
     bool readBlock(CsvLineBlock* block, qint64 maxLines);
 
-    QString path() const { return m_file.fileName(); }
     // The header line as text: UTF-8, or GBK when the bytes are not valid UTF-8 (decodeCsvHeader).
     static QString decodeHeaderLine(const QByteArray& bytes);
 

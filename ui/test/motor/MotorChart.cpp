@@ -124,7 +124,6 @@ void MotorChart::showCursor(ChartPanel& panel, QTableView* table, StripMarks& st
     const double at = double(float(key));
     // A key far beyond the rows has no row.
     const int row = std::isfinite(at) && std::fabs(at) < 1e9 ? int(std::floor(at)) : -1;
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
     const MotorTraceTable* data = MotorTableModel::tableOf(table->model());
     const bool hasTime = data && data->hasCell(row, 0);
     if (hasTime)

@@ -79,7 +79,6 @@ public:
     // The frame that builds and runs the page, for a page's operations of its own names.
     MotorPageFrame* frame() const { return m_frame; }
     MotorCurves* curves() const { return m_curves; }
-    MotorTableModel* tableModel() const { return m_model; }
     // The "CallWave" handler: "Start" and "CallWave" wait while the traces are retrieved, then the
     // curves are filled again from the table, their time axis fitted to what was retrieved, and
     // the controls are as the link then allows.

@@ -280,6 +280,8 @@ private slots:
         panel->clearAllMarks();
         QCOMPARE(panel->widget_axis->itemCount(), 0);
         QVERIFY(!panel->cursorLabel);
+        // A left press on the strip lets go of the mark whose menu was pending.
+        panel->pendingMark = new QCPItemText(panel->widget_axis);
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         panel->onAxisStripPress(&press);

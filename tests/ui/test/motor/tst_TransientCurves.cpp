@@ -2,6 +2,7 @@
 #include "tests/support/WhenModal.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
 #include "tests/ui/test/shared/PageTestSupport.h"
+#include "tests/ui/test/motor/MotorPageClicks.h"
 
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -59,16 +60,10 @@ void fillTable(transient& page, int rows, int offset = 0, double step = 0.001)
     model->columnChanged(-1);
 }
 
-QString text(const QTableView* table, int row, int column)
-{
-    const QVariant shown = table->model()->index(row, column).data();
-    return shown.isValid() ? shown.toString() : QString();
-}
-
 // A cell's value as the table shows it.
 double cell(const QTableView* table, int row, int column)
 {
-    return text(table, row, column).toDouble();
+    return MotorPageClicks::cell(table, row, column).toDouble();
 }
 
 // The sample whose row the read-out takes at an edge key: the last one whose key lies below it,
@@ -184,7 +179,7 @@ private:
     void checkCurveShowsColumn(const QCPGraph* graph, int column) const
     {
         int rows = 0;
-        while (!text(table(), rows, column).isNull())
+        while (!MotorPageClicks::cell(table(), rows, column).isNull())
             ++rows;
         QVERIFY(rows > 0);
         checkCurveShowsColumnRows(graph, column, rows);
@@ -208,10 +203,10 @@ private:
         QVERIFY(ab->isVisible());
         QCOMPARE(ab->rowCount(), 1 + names.size());
         QCOMPARE(ab->item(0, 0)->text(), QStringLiteral("Time"));
-        QCOMPARE(ab->item(0, 1)->text(), text(table(), a, 0));
-        QCOMPARE(ab->item(0, 2)->text(), text(table(), b, 0));
-        QCOMPARE(band->startLabel->text(), text(table(), a, 0));
-        QCOMPARE(band->endLabel->text(), text(table(), b, 0));
+        QCOMPARE(ab->item(0, 1)->text(), MotorPageClicks::cell(table(), a, 0));
+        QCOMPARE(ab->item(0, 2)->text(), MotorPageClicks::cell(table(), b, 0));
+        QCOMPARE(band->startLabel->text(), MotorPageClicks::cell(table(), a, 0));
+        QCOMPARE(band->endLabel->text(), MotorPageClicks::cell(table(), b, 0));
         for (int k = 0; k < names.size(); ++k) {
             const double vA = cell(table(), a, columns.at(k));
             const double vB = cell(table(), b, columns.at(k));
@@ -279,7 +274,7 @@ private slots:
         const QCPGraph* curve = chart()->graph(0);
         QCOMPARE(curve->dataCount(), 500);
         for (int i = 0; i < 500; ++i) {
-            QCOMPARE(text(table(), i, 1), QString::number(FakeMotorAnalyser::traceValue("U,1", i), 'f', 3));
+            QCOMPARE(MotorPageClicks::cell(table(), i, 1), QString::number(FakeMotorAnalyser::traceValue("U,1", i), 'f', 3));
             QCOMPARE(curve->data()->at(i)->value, cell(table(), i, 1));
         }
         // Y-adaptive ended the retrieval: the row's value range is the curve's; the time axis,
@@ -601,8 +596,8 @@ private slots:
         const int first = int(std::floor(band->leftKey));
         const int last = int(std::ceil(band->rightKey));
         QCOMPARE(lines.size(), 1 + last - first + 1);
-        QCOMPARE(lines.at(1).section(QLatin1Char(','), 0, 0), text(table(), first, 0));
-        QCOMPARE(lines.last().section(QLatin1Char(','), 0, 0), text(table(), last, 0));
+        QCOMPARE(lines.at(1).section(QLatin1Char(','), 0, 0), MotorPageClicks::cell(table(), first, 0));
+        QCOMPARE(lines.last().section(QLatin1Char(','), 0, 0), MotorPageClicks::cell(table(), last, 0));
     }
 
     void theComparisonFollowsTheBandAndClearingClosesIt()
@@ -729,7 +724,7 @@ private slots:
         QCOMPARE(strip->itemCount(), before + 2);
         auto* mark = qobject_cast<QCPItemText*>(strip->item(before));
         QVERIFY(mark);
-        QCOMPARE(mark->text(), text(table(), 6, 0));
+        QCOMPARE(mark->text(), MotorPageClicks::cell(table(), 6, 0));
         QCOMPARE(mark->color(), QColor(Qt::yellow));
         QCOMPARE(mark->position->key(),
                  double(float(chart()->axisRect(0)->axis(QCPAxis::atBottom)->pixelToCoord(std::round(at.x())))));
@@ -761,7 +756,7 @@ private slots:
         mouse(chart(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
         auto* mark = qobject_cast<QCPItemText*>(strip->item(strip->itemCount() - 2));
         QVERIFY(mark && mark->visible());
-        QCOMPARE(mark->text(), text(table(), 3, 0));
+        QCOMPARE(mark->text(), MotorPageClicks::cell(table(), 3, 0));
 
         strip->replot();
         QTest::mouseClick(strip, Qt::RightButton, Qt::NoModifier, mark->position->pixelPosition().toPoint());
@@ -775,7 +770,7 @@ private slots:
 
         mouse(chart(), QEvent::MouseMove, chartPointAt(8.2));
         QVERIFY(panel()->cursorText && panel()->cursorText->visible());
-        QCOMPARE(panel()->cursorText->text(), text(table(), 8, 0));
+        QCOMPARE(panel()->cursorText->text(), MotorPageClicks::cell(table(), 8, 0));
         QCOMPARE(strip->itemCount(), 2);
     }
 };

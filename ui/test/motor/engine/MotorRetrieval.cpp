@@ -53,9 +53,14 @@ int MotorRetrieval::rowCount() const
     return std::clamp(m_n, 0, m_table.rowCount());
 }
 
+double MotorRetrieval::timeStep() const
+{
+    return m_n > 0 ? m_format.timeScale * m_duration / m_n : 0.0;
+}
+
 double MotorRetrieval::timeAt(int row) const
 {
-    return m_n > 0 ? row * (m_format.timeScale * m_duration / m_n) : 0.0;
+    return row * timeStep();
 }
 
 qint64 MotorRetrieval::limitFor(double seconds) const
@@ -220,7 +225,7 @@ MotorRetrieval::Outcome MotorRetrieval::finish(Outcome outcome)
     // its time column.
     announceStored(true);
     if (outcome == Outcome::Done) {
-        m_table.setTimes(rowCount(), m_n > 0 ? m_format.timeScale * m_duration / m_n : 0.0);
+        m_table.setTimes(rowCount(), timeStep());
         emit traceStored(0);
     }
     emit ended(outcome);

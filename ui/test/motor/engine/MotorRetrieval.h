@@ -84,6 +84,8 @@ public:
     qint64 valueLimit() const { return m_limit; }
     int rowCount() const;
     double timeAt(int row) const;
+    // The time between two rows (0 before a fetch).
+    double timeStep() const;
     int storedTraces() const { return m_stored; }
     QString failedChannel() const { return m_failedChannel; }
     float failedScale() const { return m_failedScale; }

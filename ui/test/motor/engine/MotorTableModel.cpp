@@ -21,12 +21,6 @@ void MotorTableModel::setHeaderLabels(const QStringList& labels)
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
-void MotorTableModel::reshape()
-{
-    beginResetModel();
-    endResetModel();
-}
-
 void MotorTableModel::columnChanged(int column)
 {
     const int rows = rowCount();

@@ -23,8 +23,6 @@ public:
     void setHeaderLabels(const QStringList& labels);
     QStringList headerLabels() const { return m_headers; }
 
-    // The table took another shape.
-    void reshape();
     // The cells of column changed; every column when column is below 0.
     void columnChanged(int column);
 

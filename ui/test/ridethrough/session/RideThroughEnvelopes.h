@@ -47,10 +47,6 @@ public:
     // above it for a rise).
     quint8 channelMask(RideThroughDirection direction, double t0, double tEnd, double level) const;
 
-    const Level& level() const { return m_level; }
-    qint64 bucketCount() const { return m_count; }
-    const QList<int>& watched() const { return m_watched; }
-
 private:
     Level m_level;
     qint64 m_from = 0;
