@@ -1,6 +1,9 @@
 #include "viewers/ReleaseInBlocks.h"
 
+#include "viewers/data/DataStorage.h"
+
 #include <QCoreApplication>
+#include <QPointer>
 #include <QProgressDialog>
 
 #include <algorithm>
@@ -35,4 +38,14 @@ void releaseInBlocks(int rows, const std::function<void(int left)>& shrink)
     if (!closed)
         progress.setValue(100);
     progress.close();
+}
+
+bool releaseStoreInBlocks(DataStorage* store)
+{
+    const QPointer<DataStorage> kept(store);
+    releaseInBlocks(store->rowCount(), [kept](int left) {
+        if (kept)
+            kept->truncate(left);
+    });
+    return !kept.isNull();
 }

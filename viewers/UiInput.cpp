@@ -41,8 +41,6 @@ namespace {
 const char* const kMenuStyle =
     "QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: padding;right: 6;} ";
 const QColor kDark(48, 47, 47);
-// Above this many rows the rows are released in steps behind a progress dialog.
-constexpr int kReleaseAbove = 100000;
 
 QIcon icon(const QString& name)
 {
@@ -642,12 +640,8 @@ void UiInput::releaseTable(QTableWidget* table)
 void UiInput::releaseRows()
 {
     QPointer<DataStorage> store = canvas->storage;
-    const int rows = store->rowCount();
-    if (rows > kReleaseAbove)
-        releaseInBlocks(rows, [store](int left) {
-            if (store)
-                store->truncate(left);
-        });
+    if (store->rowCount() > kReleaseAbove && !releaseStoreInBlocks(store))
+        return;
     if (store)
         store->clear();
 }

@@ -19,7 +19,6 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,7 +29,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kReleaseAbove = 100000;
 constexpr qint64 kAskAbove = 1000000;
 } // namespace
 
@@ -138,12 +136,7 @@ void UiInputLerp::releaseRows()
         return;
     clearMarksAndCurves();
     QTimer::singleShot(0, this, [this] {
-        QPointer<DataStorage> store = canvas->storage;
-        releaseInBlocks(store->rowCount(), [store](int left) {
-            if (store)
-                store->truncate(left);
-        });
-        if (store)
+        if (releaseStoreInBlocks(canvas->storage))
             canvas->tableModel->sync();
     });
 }
