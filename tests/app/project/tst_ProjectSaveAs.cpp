@@ -1,18 +1,21 @@
 #include "app/MainWindow.h"
+#include "app/StyleSheet.h"
 #include "app/ProjectArchive.h"
 #include "app/UiProject.h"
 #include "app/services/messgeWindow.h"
 #include "libs/docking/DockWidget.h"
 #include "libs/ribbon/SARibbonBar.h"
 #include "tests/support/MessageBoxAnswerer.h"
-#include "tests/support/NextFileDialog.h"
+#include "tests/support/AnswerFileDialog.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WhenModal.h"
 #include "toolkit/widgets/QNavigationWidget.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QListView>
 #include <QListWidget>
 #include <QtTest>
@@ -31,16 +34,31 @@ void clickBackstageEntry(MainWindow& window, const QString& text)
     QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualItemRect(found.first()).center());
 }
 
-// The names a file dialog lists in its folder.
-QStringList listedNames(QFileDialog* dialog)
+// The next file dialog answered as a user answers it: in the working folder, typed is typed into
+// its name field and the dialog accepted. (The dialog opens in the last folder a dialog of the
+// process was in.)
+void typeIntoNextFileDialog(const QString& typed)
+{
+    whenModal<QFileDialog>([typed](QFileDialog* dialog) {
+        dialog->setDirectory(QDir::currentPath());
+        answerFileDialog(dialog, typed);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+}
+
+// The files (not folders) a file dialog lists in the folder it shows.
+QStringList listedFiles(QFileDialog* dialog)
 {
     QStringList names;
     auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
     if (!view || !view->model())
         return names;
     const QModelIndex root = view->rootIndex();
-    for (int row = 0; row < view->model()->rowCount(root); ++row)
-        names << view->model()->index(row, 0, root).data().toString();
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+        const QString name = view->model()->index(row, 0, root).data().toString();
+        if (!QFileInfo(dialog->directory().filePath(name)).isDir())
+            names << name;
+    }
     return names;
 }
 
@@ -68,15 +86,20 @@ class TestProjectSaveAs : public QObject
     QString startDir;
 
 private slots:
+    // Each function in a folder of its own with the program's pictures, drawn with its dark sheet.
     void init()
     {
         startDir = QDir::currentPath();
-        QDir::setCurrent(TestPaths::freshDir(QString::fromLatin1(QTest::currentTestFunction())));
+        const QString dir = TestPaths::freshDir(QString::fromLatin1(QTest::currentTestFunction()));
+        QFile::link(TestPaths::runtimeDir() + QStringLiteral("/res"), dir + QStringLiteral("/res"));
+        QDir::setCurrent(dir);
+        qApp->setStyleSheet(loadStyleSheet(TestPaths::runtimeDir() + QStringLiteral("/theme/darkstyle.qss")));
     }
 
     void cleanup()
     {
         qDeleteAll(overlays());
+        qApp->setStyleSheet(QString());
         QDir::setCurrent(startDir);
     }
 
@@ -95,7 +118,7 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             window.addEquipment(4, "Mv-A", "10.0.0.5", "30000");
-            answerNextFileDialog(QStringLiteral("proj1"));
+            typeIntoNextFileDialog(QStringLiteral("proj1"));
             clickBackstageEntry(window, QStringLiteral("Save as"));
             QTRY_VERIFY(boxes.seen.contains(QStringLiteral("MORVANE|Save OK!")));
             QCOMPARE(window.doc.projectPath, saved);
@@ -109,12 +132,15 @@ private slots:
         window.resize(1400, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The Open dialog comes up in the folder the project was saved in.
         QStringList listed;
         QString filter;
-        whenModal<QFileDialog>([&listed, &filter](QFileDialog* dialog) {
+        QString folder;
+        whenModal<QFileDialog>([&listed, &filter, &folder](QFileDialog* dialog) {
+            folder = dialog->directory().absolutePath();
             filter = dialog->selectedNameFilter();
-            QTRY_VERIFY_WITH_TIMEOUT(listedNames(dialog).contains(QStringLiteral("proj1.mv")), 10000);
-            listed = listedNames(dialog);
+            QTRY_VERIFY_WITH_TIMEOUT(listedFiles(dialog).contains(QStringLiteral("proj1.mv")), 10000);
+            listed = listedFiles(dialog);
             auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
             const QModelIndex root = view->rootIndex();
             for (int row = 0; row < view->model()->rowCount(root); ++row) {
@@ -125,6 +151,7 @@ private slots:
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
         clickBackstageEntry(window, QStringLiteral("Open"));
+        QCOMPARE(folder, QDir::currentPath());
         QCOMPARE(filter, QStringLiteral("project file(*.mv)"));
         QCOMPARE(listed, QStringList({QStringLiteral("proj1.mv")}));
         QCOMPARE(window.doc.projectPath, saved);
@@ -157,7 +184,7 @@ private slots:
         window.resize(1400, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        answerNextFileDialog(typed);
+        typeIntoNextFileDialog(typed);
         clickBackstageEntry(window, entry);
         QTRY_VERIFY(boxes.seen.contains(QStringLiteral("MORVANE|Save OK!")));
         const QString path = QDir::current().absoluteFilePath(written);
@@ -195,7 +222,7 @@ private slots:
         window.resize(1400, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        answerNextFileDialog(QStringLiteral("old.txt"));
+        typeIntoNextFileDialog(QStringLiteral("old.txt"));
         clickBackstageEntry(window, QStringLiteral("Save as"));
         QTRY_VERIFY(!boxes.seen.isEmpty());
         QCOMPARE(boxes.seen.first(),
