@@ -222,6 +222,7 @@ private slots:
         window.resize(1400, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList recentBefore = window.recentFiles;
         typeIntoNextFileDialog(QStringLiteral("old.txt"));
         clickBackstageEntry(window, QStringLiteral("Save as"));
         QTRY_VERIFY(!boxes.seen.isEmpty());
@@ -235,7 +236,7 @@ private slots:
             QCOMPARE(boxes.seen.size(), 1);
             QCOMPARE(contents(existing), QByteArray("an earlier project"));
             QVERIFY(window.doc.projectPath.isEmpty());
-            QVERIFY(!window.recentFiles.contains(existing));
+            QCOMPARE(window.recentFiles, recentBefore);
         }
         QVERIFY(!QFile::exists(QStringLiteral("old.txt")));
     }
