@@ -46,7 +46,7 @@ function(write_whole path text)
   file(RENAME "${path}.staging" "${path}")
 endfunction()
 
-# The made sheets: <relative path>=<inputs...>.
+# The made sheets, each "<name>|<input>|<input>": the inputs one after another.
 file(MAKE_DIRECTORY ${STATE_DIR}/made/theme)
 set(made "")
 foreach(pair IN ITEMS "darkstyle.qss|${DARK_SHEET}|${SOURCE_DIR}/theme/darkstyle-own.qss"
