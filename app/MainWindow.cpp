@@ -43,6 +43,7 @@
 #include <QDesktopServices>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -594,6 +595,10 @@ void MainWindow::watchStyleSheets()
 void MainWindow::onQssChanged(const QString& path)
 {
     qDebug().noquote() << path;
+    // A sheet replaced by a new file (the build stages a changed sheet that way, as many editors
+    // save) is no longer watched; its new file is.
+    if (!styleWatcher->files().contains(path) && QFileInfo::exists(path))
+        styleWatcher->addPath(path);
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     if (name == QLatin1String("darkstyle.qss")) {
         qApp->setStyleSheet(loadStyleSheet(path));

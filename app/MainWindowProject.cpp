@@ -9,6 +9,7 @@
 #include "app/PanelEquipment.h"
 #include "app/PanelTest.h"
 #include "app/ProjectArchive.h"
+#include "app/ProjectSaveDialog.h"
 #include "app/services/messgeWindow.h"
 #include "libs/docking/DockManager.h"
 #include "libs/docking/DockWidget.h"
@@ -47,7 +48,7 @@ bool MainWindow::saveProject(const QString& path)
     } else if (!doc.projectPath.isEmpty()) {
         archive = doc.projectPath;
     } else {
-        archive = QFileDialog::getSaveFileName(nullptr, tr("Save"), QString(), tr("project file(*.mv)"));
+        archive = ProjectSaveDialog::ask(tr("Save"));
         if (archive.isEmpty())
             return false;
     }
@@ -77,7 +78,7 @@ bool MainWindow::saveProject(const QString& path)
 
 void MainWindow::saveProjectAs()
 {
-    const QString path = QFileDialog::getSaveFileName(nullptr, tr("Save as"), QString(), tr("project file(*.mv)"));
+    const QString path = ProjectSaveDialog::ask(tr("Save as"));
     if (!path.isEmpty())
         saveProject(path);
 }

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -37,6 +38,13 @@ void writeFile(const QString& path, const QByteArray& content)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
+}
+
+// Puts a new file in path's place, as the build stages a changed sheet (and many editors save).
+void replaceFile(const QString& path, const QByteArray& content)
+{
+    writeFile(path + ".new", content);
+    QCOMPARE(std::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()), 0);
 }
 
 // "H[A(x)|...]" for a manager's splitter tree, as in the docking tests.
@@ -152,6 +160,12 @@ private slots:
         QTRY_VERIFY(window->dockManager->styleSheet().contains("#654321"));
         QVERIFY(window->centralDockManager->styleSheet().contains("#654321"));
         QVERIFY(!window->dockManager->styleSheet().contains("$tab"));
+
+        // Replaced by a new file, again and again: each new file is read.
+        for (const char* colour : {"#111111", "#222222"}) {
+            replaceFile("theme/dock.qss", QByteArray("ads--CDockWidgetTab { background: ") + colour + "; }\n");
+            QTRY_VERIFY(window->dockManager->styleSheet().contains(colour));
+        }
 
         writeFile("theme/ribbon.qss", "SARibbonBar { background: #0a0b0c; }\n");
         QTRY_VERIFY(window->ribbonBar()->styleSheet().contains("#0a0b0c"));

@@ -24,11 +24,14 @@ void enterRuntimeFolder(const QString& name)
     const QString runtime = TestPaths::runtimeDir();
     QDir(dir).mkpath(QStringLiteral("config"));
     QDir(dir).mkpath(QStringLiteral("theme"));
-    QFile::copy(runtime + "/config/ribbon.json", dir + "/config/ribbon.json");
-    // The parameter files of the analyser models, which the instrument pages read and write.
-    const QStringList parameterFiles = QDir(runtime + "/config").entryList({QStringLiteral("*.xml")}, QDir::Files);
+    // The configuration as the program ships it (the run-time copy holds what the program saved
+    // when it ran there): the ribbon and the parameter files of the analyser models, which the
+    // instrument pages read and write.
+    const QString shipped = TestPaths::sourceDir() + QStringLiteral("/config");
+    QFile::copy(shipped + "/ribbon.json", dir + "/config/ribbon.json");
+    const QStringList parameterFiles = QDir(shipped).entryList({QStringLiteral("*.xml")}, QDir::Files);
     for (const QString& name : parameterFiles)
-        QFile::copy(runtime + "/config/" + name, dir + "/config/" + name);
+        QFile::copy(shipped + "/" + name, dir + "/config/" + name);
     for (const char* sheet : {"darkstyle.qss", "dock.qss", "ribbon.qss", "office.qss"})
         QFile::copy(runtime + "/theme/" + sheet, dir + "/theme/" + sheet);
     QFile::link(runtime + "/res", dir + "/res");

@@ -134,10 +134,11 @@ private:
     QWidget* welcome() const { return window->findChild<uiWelcome*>(); }
 
 private slots:
-    // The layout metrics the program ships with in "config/app.ini" (side-panel widths, spacings).
+    // The layout metrics the program ships with in "config/app.ini" (side-panel widths, spacings),
+    // read from the source: the copy beside the program keeps what the program saved there.
     void initTestCase()
     {
-        QSettings shipped(TestPaths::runtimeDir() + QStringLiteral("/config/app.ini"), QSettings::IniFormat);
+        QSettings shipped(TestPaths::sourceDir() + QStringLiteral("/config/app.ini"), QSettings::IniFormat);
         const QStringList keys = shipped.allKeys();
         QVERIFY(keys.contains(QStringLiteral("ui_main/lwidth")));
         for (const QString& key : keys)

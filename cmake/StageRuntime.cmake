@@ -1,0 +1,146 @@
+# cmake -DSOURCE_DIR=<tree> -DRUNTIME_DIR=<folder of the program> -DSTATE_DIR=<folder in the build>
+#       -DDARK_SHEET=<qdarkstyle's darkstyle.qss> -DLIGHT_SHEET=<qdarkstyle's lightstyle.qss> -P StageRuntime.cmake
+#
+# Stages the run-time folders config/, res/, rpt/ and theme/ of SOURCE_DIR beside the program. The
+# program writes into them as it runs ("config/app.ini" keeps the recent projects, each model's
+# "config/<model>.xml" its acquisition settings), so a build must never put the source's copy over
+# what the program saved. One rule holds for every file:
+#
+# - a file missing beside the program is installed;
+# - a file whose source has not changed since the last build is left as it is, whoever wrote it;
+# - a file whose source changed is installed when the copy beside the program is still the one
+#   the build staged (or already equals the new source); a copy the program has written since is
+#   kept, and the build says so (delete it to take the source's).
+#
+# STATE_DIR/staged.txt records, per file, the SHA-256 of the source as the last build saw it. A
+# build folder without that record (staged before it was kept) is judged by the files' times: a
+# source edited after the copy was last written is installed, a copy written after its source's
+# last edit is kept. Files removed from the source stay beside the program. Every file is written
+# to a temporary name and renamed over its place, so a stopped build leaves no half file.
+#
+# Two files are made rather than copied: theme/darkstyle.qss is qdarkstyle's dark sheet followed by
+# theme/darkstyle-own.qss, and theme/office.qss (the editors' sheet) its light sheet followed by
+# theme/office-own.qss; they are made in STATE_DIR and staged from there by the same rule. The
+# theme folder's build files and own sheets are not staged.
+
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var IN ITEMS SOURCE_DIR RUNTIME_DIR STATE_DIR DARK_SHEET LIGHT_SHEET)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "StageRuntime.cmake: ${var} is not set")
+  endif()
+endforeach()
+
+set(folders config res rpt theme)
+set(not_staged theme/CMakeLists.txt theme/ThemeResources.cpp theme/darkstyle-own.qss theme/office-own.qss)
+
+# Writes text to path through a temporary file, and only when it differs from what path holds.
+function(write_whole path text)
+  if(EXISTS "${path}")
+    file(READ "${path}" old)
+    if(old STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE "${path}.staging" "${text}")
+  file(RENAME "${path}.staging" "${path}")
+endfunction()
+
+# The made sheets, each "<name>|<input>|<input>": the inputs one after another.
+file(MAKE_DIRECTORY ${STATE_DIR}/made/theme)
+set(made "")
+foreach(pair IN ITEMS "darkstyle.qss|${DARK_SHEET}|${SOURCE_DIR}/theme/darkstyle-own.qss"
+                      "office.qss|${LIGHT_SHEET}|${SOURCE_DIR}/theme/office-own.qss")
+  string(REPLACE "|" ";" parts "${pair}")
+  list(POP_FRONT parts name)
+  set(text "")
+  foreach(input IN LISTS parts)
+    file(READ ${input} part)
+    string(APPEND text "${part}")
+  endforeach()
+  write_whole(${STATE_DIR}/made/theme/${name} "${text}")
+  list(APPEND made theme/${name})
+endforeach()
+
+# Every staged file: its path relative to the run-time folder, and where its source is. Per-file
+# values are kept under a key made from the path, which may hold characters a name may not.
+set(staged "")
+foreach(folder IN LISTS folders)
+  file(MAKE_DIRECTORY ${RUNTIME_DIR}/${folder})
+  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*)
+  foreach(rel IN LISTS files)
+    if(NOT rel IN_LIST not_staged AND NOT rel IN_LIST made)
+      list(APPEND staged ${rel})
+      string(MD5 key "${rel}")
+      set(source_${key} ${SOURCE_DIR}/${rel})
+    endif()
+  endforeach()
+endforeach()
+foreach(rel IN LISTS made)
+  list(APPEND staged ${rel})
+  string(MD5 key "${rel}")
+  set(source_${key} ${STATE_DIR}/made/${rel})
+endforeach()
+list(SORT staged)
+
+# The record of the last build: "<sha256>  <relative path>" a line.
+set(record ${STATE_DIR}/staged.txt)
+set(have_record FALSE)
+if(EXISTS ${record})
+  set(have_record TRUE)
+  file(STRINGS ${record} lines)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([0-9a-f]+)  (.+)$")
+      string(MD5 key "${CMAKE_MATCH_2}")
+      set(recorded_${key} ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endif()
+
+# Sets <out> to TRUE when target is to be replaced by source (see the rule above).
+function(should_install out key source source_hash target)
+  set(${out} FALSE PARENT_SCOPE)
+  if(NOT EXISTS "${target}")
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  if("${recorded_${key}}" STREQUAL source_hash)
+    return()
+  endif()
+  file(SHA256 "${target}" target_hash)
+  if(target_hash STREQUAL source_hash)
+    return()
+  endif()
+  if(DEFINED recorded_${key})
+    if(target_hash STREQUAL recorded_${key})
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  elseif(NOT have_record)
+    file(TIMESTAMP "${source}" source_time "%s" UTC)
+    file(TIMESTAMP "${target}" target_time "%s" UTC)
+    if(source_time GREATER target_time)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endif()
+  message(NOTICE "Kept ${target}: the program has written it since the build staged it, and its "
+                 "source ${source} has changed; delete it to install the source's copy.")
+endfunction()
+
+set(new_record "")
+foreach(rel IN LISTS staged)
+  string(MD5 key "${rel}")
+  set(source "${source_${key}}")
+  set(target "${RUNTIME_DIR}/${rel}")
+  file(SHA256 "${source}" source_hash)
+  should_install(install ${key} "${source}" ${source_hash} "${target}")
+  if(install)
+    get_filename_component(dir "${target}" DIRECTORY)
+    file(MAKE_DIRECTORY "${dir}")
+    file(COPY_FILE "${source}" "${target}.staging")
+    file(RENAME "${target}.staging" "${target}")
+  endif()
+  string(APPEND new_record "${source_hash}  ${rel}\n")
+endforeach()
+write_whole(${record} "${new_record}")
