@@ -45,6 +45,9 @@ void Cell::setData(int role, const QVariant& v)
         QTableWidgetItem::setData(Qt::DisplayRole, value);
         return;
     }
+    // The text the cell already shows, given back by an editor that was only opened: no change.
+    if (formula.isEmpty() && typed == QTableWidgetItem::data(Qt::DisplayRole).toString())
+        return;
     formula.clear();
     result = QVariant();
     exact = false;

@@ -2,6 +2,7 @@
 
 #include "editors/shared/EmbeddedImage.h"
 #include "editors/shared/ReplacingFile.h"
+#include "editors/shared/WriteFailure.h"
 #include "libs/xlsx/Cell.h"
 #include "libs/xlsx/CellFormula.h"
 #include "libs/xlsx/ConditionalFormatting.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QImage>
 
-#include <cerrno>
 #include <cmath>
 
 namespace QXlsx {
@@ -76,23 +76,6 @@ uint8_t criteria(ConditionalFormatting::HighlightRuleType type)
     case ConditionalFormatting::Highlight_NotEqual: return LXW_CONDITIONAL_CRITERIA_NOT_EQUAL_TO;
     case ConditionalFormatting::Highlight_GreaterThanOrEqual: return LXW_CONDITIONAL_CRITERIA_GREATER_THAN_OR_EQUAL_TO;
     default: return LXW_CONDITIONAL_CRITERIA_GREATER_THAN;
-    }
-}
-
-// The system's reason for a write that failed with that error number; empty for the numbers that
-// no failed write gives (a call that succeeded may leave any number behind).
-QString writeFailure(int systemError)
-{
-    switch (systemError) {
-    case ENOSPC:
-    case EFBIG:
-    case EIO:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return qt_error_string(systemError);
-    default:
-        return {};
     }
 }
 
@@ -438,7 +421,7 @@ bool XlsxWriter::finish()
     lib().clearSystemError();
     const lxw_error closed = lib().workbook_close(m_book);
     m_book = nullptr;
-    const QString systemReason = writeFailure(lib().systemError());
+    const QString systemReason = WriteFailure::reason(lib().systemError());
     if (closed != LXW_NO_ERROR)
         return fail(cannotWrite(systemReason.isEmpty() || !isSystemFailure(closed) ? errorText(closed) : systemReason));
     // The library assembles each part in a temporary file and does not look at what those writes

@@ -200,6 +200,11 @@ private slots:
         QFETCH(bool, stays);
         QFETCH(bool, saved);
         SpreadsheetFixture f;
+        // Cells reached by the keyboard open their editors, which give back what they showed.
+        f.clickCell(0, 0);
+        for (int i = 0; i < 3; ++i)
+            f.key(Qt::Key_Down);
+        f.key(Qt::Key_Right);
         {
             MessageBoxes boxes;
             QVERIFY(f.window()->close());
