@@ -67,12 +67,9 @@ bool PictureBudget::take(qint64 pixels)
 
 namespace {
 
-// Base64 text of a PNG file whose header names its size (whether or not the rest decodes), or
-// more text than any picture decoded here.
+// Base64 text of a PNG file whose header names its size, whether or not the rest decodes.
 bool declaresPicture(const QByteArray& base64)
 {
-    if (base64.size() > EmbeddedImage::maxEncodedBytes / 3 * 4 + 4)
-        return true;
     QBuffer buffer;
     buffer.setData(QByteArray::fromBase64(base64));
     buffer.open(QIODevice::ReadOnly);

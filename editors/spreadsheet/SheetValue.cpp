@@ -33,9 +33,15 @@ bool isDateTime(const QVariant& value)
     return type == QMetaType::QDate || type == QMetaType::QTime || type == QMetaType::QDateTime;
 }
 
+// No number is written longer (a double's longest decimal form has some 330 characters); the
+// reader of a number takes time with every character of a long text.
+constexpr qsizetype longestNumber = 512;
+
 // A text as a spreadsheet program reads it when a calculation takes it for a number.
 void coerce(const QString& text, Reading* reading)
 {
+    if (text.size() > longestNumber)
+        return;
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (ok && std::isfinite(v)) {

@@ -382,7 +382,9 @@ void spreadSheet::onSaveAsExcel()
         fileName += QLatin1String(".xlsx");
     QString error;
     if (SheetExcel::exportWorkbook(table, conditionalFormats, fileName, &error)) {
-        m_modified = false;
+        // The sheet's own save while it has no document; a document it came from still lacks the edits.
+        if (currentFile.isEmpty())
+            m_modified = false;
         QMessageBox::information(this, tr("Success"), tr("The Excel file has been saved"));
     } else if (!error.isEmpty())
         warn(tr("Error"), tr("Cannot save the Excel file"), error);

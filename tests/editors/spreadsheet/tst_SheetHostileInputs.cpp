@@ -197,13 +197,15 @@ private slots:
     {
         SpreadsheetFixture f;
         const QString file = QDir::current().absoluteFilePath(QStringLiteral("large.vevedu"));
+        QFile::remove(file); // else the save dialog asks whether to replace the last run's
         f.item(0, 0)->setData(Qt::EditRole, QStringLiteral("small"));
         SpreadsheetFixture::answerFileDialog(file);
         f.trigger("saveAction");
         const QByteArray before = contentOf(file);
         QVERIFY(!before.isEmpty());
-        // Out of sight, so that no paint lays the text out.
-        f.item(99, 25)->setData(Qt::EditRole, QString(int(SheetDocumentFile::maxDocumentBytes), QLatin1Char('x')));
+        // Out of sight, so that no paint lays the text out; each control character takes six bytes
+        // in the file ("\u0001").
+        f.item(99, 25)->setData(Qt::EditRole, QString(int(SheetDocumentFile::maxDocumentBytes / 6 + 1), QChar(1)));
         MessageBoxes boxes;
         f.trigger("saveAction");
         QCOMPARE(boxes.seen.size(), 1);

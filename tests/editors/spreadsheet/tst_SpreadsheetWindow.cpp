@@ -239,6 +239,35 @@ private slots:
         }
     }
 
+    // "Save as (Excel)" saves a sheet that has no document of its own; a sheet from a document
+    // still asks, since that document lacks the edits.
+    void excelSaveSavesASheetWithoutDocument()
+    {
+        SpreadsheetFixture f;
+        f.clickCell(0, 0);
+        f.type(QStringLiteral("7"));
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.triggerWithFile("saveExcelAction", path(QStringLiteral("out/only"))),
+                 QStringList{"Success|The Excel file has been saved|"});
+        {
+            MessageBoxes boxes;
+            QVERIFY(f.window()->close());
+            QVERIFY(boxes.seen.isEmpty());
+        }
+        f.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+        SpreadsheetFixture::answerFileDialog(path(QStringLiteral("out/document")));
+        f.trigger("saveAction");
+        f.clickCell(1, 0);
+        f.type(QStringLiteral("8"));
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.triggerWithFile("saveExcelAction", path(QStringLiteral("out/copy"))),
+                 QStringList{"Success|The Excel file has been saved|"});
+        MessageBoxes boxes{QMessageBox::Cancel};
+        QVERIFY(!f.window()->close());
+        QCOMPARE(boxes.seen, QStringList{"VeVedu - Spreadsheet|The sheet has changed.\nSave changes?|"});
+    }
+
     // Another program's clipboard, through the X server: xclip writes what we paste and reads what
     // we copy.
     void clipboardWithAnotherProgram()
