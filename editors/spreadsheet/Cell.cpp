@@ -1,6 +1,7 @@
 #include "editors/spreadsheet/Cell.h"
 
 #include "editors/spreadsheet/FormulaEvaluator.h"
+#include "editors/spreadsheet/SheetGrid.h"
 
 Cell::Cell(QTableWidget* table)
     : QTableWidgetItem(QTableWidgetItem::Type)
@@ -17,44 +18,41 @@ QVariant Cell::data(int role) const
     return QTableWidgetItem::data(role);
 }
 
-void Cell::keepNumber(const QString& shown)
-{
-    bool ok = false;
-    if (formula.isEmpty())
-        m_number = shown.toDouble(&ok);
-    else if (result.typeId() == QMetaType::Double)
-        m_number = result.toDouble(), ok = true;
-    else if (result.typeId() == QMetaType::QString)
-        m_number = result.toString().toDouble(&ok);
-    m_hasNumber = ok;
-}
-
-// The number is kept before the item takes the new value: the grid tells of the change from
+// The reading is kept before the item takes the new value: the grid tells of the change from
 // inside the base class's setData, and the formulas that follow it read this cell.
 void Cell::setData(int role, const QVariant& v)
 {
     if (role != Qt::EditRole) {
         // A formula stands for its result whatever is shown over it (a conditional format's text).
-        if (role == Qt::DisplayRole && formula.isEmpty())
-            keepNumber(v.toString());
+        if (formula.isEmpty()) {
+            if (role == Qt::DisplayRole)
+                m_reading = SheetValue::ofText(v.toString(), data(SheetGrid::workbookValueRole));
+            else if (role == SheetGrid::workbookValueRole)
+                m_reading = SheetValue::ofText(text(), v);
+        }
         QTableWidgetItem::setData(role, v);
         return;
     }
-    const QString text = v.toString();
-    if (text.startsWith(QLatin1Char('='))) {
-        FormulaResult evaluated = FormulaEvaluator(table).evaluate(text);
-        formula = text;
+    const QString typed = v.toString();
+    if (typed.startsWith(QLatin1Char('='))) {
+        FormulaResult evaluated = FormulaEvaluator(table).evaluate(typed);
+        formula = typed;
         value = evaluated.text;
         result = evaluated.value;
+        exact = evaluated.exact;
         reads = std::move(evaluated.reads);
-        keepNumber(value);
+        m_reading = SheetValue::ofResult(result, exact);
         QTableWidgetItem::setData(Qt::DisplayRole, value);
         return;
     }
+    // The text the cell already shows, given back by an editor that was only opened: no change.
+    if (formula.isEmpty() && typed == QTableWidgetItem::data(Qt::DisplayRole).toString())
+        return;
     formula.clear();
     result = QVariant();
+    exact = false;
     reads.clear();
-    keepNumber(text);
+    m_reading = SheetValue::ofText(typed, data(SheetGrid::workbookValueRole));
     QTableWidgetItem::setData(Qt::EditRole, v);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/spreadsheet/SheetValue.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -10,8 +12,8 @@ class QTableWidget;
 
 // The spreadsheet grid's item. A text typed through the edit role that begins with "=" is kept as
 // the cell's formula, evaluated at once against the grid and shown as its result; a formula that
-// cannot be evaluated shows its own text. The language is small: IF with one comparison, SUM,
-// AVERAGE, MAX and MIN over a rectangle, one binary operation, or a single operand (a number or a
+// cannot be evaluated shows its own text. The language is small: IF (of a comparison or a truth
+// value, its branches expressions of their own), SUM, AVERAGE, MAX and MIN over a rectangle, one binary operation, or a single operand (a number or a
 // one-letter cell reference such as B5). Evaluation only reads the grid (FormulaEvaluator).
 class Cell : public QTableWidgetItem
 {
@@ -31,23 +33,21 @@ public:
     QString value;   // the last result of the formula, as shown
     QTableWidget* table; // the grid the formula reads; not owned
 
-    // What the last evaluation gave at full precision (a double or a QString; nothing when the
-    // formula shows its own text), and the grid areas it read: a workbook caches the one, the
-    // recalculation follows the other.
+    // What the last evaluation gave at full precision (a double, a QString or a bool; nothing
+    // when the formula shows its own text), whether that is what a spreadsheet program computes
+    // from the same cells (exact), and the grid areas it read: a workbook caches the result only
+    // when it is exact, the recalculation follows the reads.
     QVariant result;
+    bool exact = false;
     QList<QRect> reads;
 
-    // The number the cell stands for when a formula reads it: the formula's result, else the
-    // text it shows read as a number; kept as the cell changes, since whole sheets of range
-    // formulas read every cell many times over.
-    bool hasNumber() const { return m_hasNumber; }
-    double number() const { return m_number; }
+    // What the cell stands for when a formula reads it: the formula's result, else what the
+    // workbook keeps of its text (SheetValue); kept as the cell changes, since whole sheets of
+    // range formulas read every cell many times over.
+    const SheetValue::Reading& reading() const { return m_reading; }
 
 private:
-    void keepNumber(const QString& shown);
-
-    double m_number = 0;
-    bool m_hasNumber = false;
+    SheetValue::Reading m_reading;
 };
 
 // The lenient operand of IF: a referenced cell's number, else the text as a number, else 0.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/spreadsheet/SheetValue.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -9,21 +11,28 @@
 class QTableWidget;
 
 // What one evaluation of a grid formula gives: the text the cell shows, the value behind it at
-// full precision (a double, a QString, or nothing when the formula could not be evaluated and
-// shows its own text), and the grid areas it read (x = column, y = row), which tell the
-// recalculation what depends on what.
+// full precision (a double, a QString, a bool, or nothing when the formula could not be evaluated
+// and shows its own text), whether that value is what a spreadsheet program computes from the
+// same workbook cells (exact; only then is it cached into a workbook), and the grid areas it
+// read (x = column, y = row), which tell the recalculation what depends on what.
 struct FormulaResult
 {
     QString text;
     QVariant value;
+    bool exact = false;
     QList<QRect> reads;
 };
 
-// Evaluates the grid's formula language (IF with one comparison, SUM, AVERAGE, MAX and MIN over a
-// rectangle, one binary operation, or a single operand) against a grid, reading what its cells
-// stand for. It works on views of the formula text, never copies of its parts, clips every range
-// to the grid and gives up on IFs nested deeper than maxNesting, so that no formula, however long
-// or hostile, costs more than a pass over its text per level.
+// Evaluates the grid's formula language against a grid, reading each cell as the workbook holds
+// it (SheetValue): IF of a comparison (<, <=, >, >=, = or ==, <> or !=) or of a truth value, its
+// branches and the sides of its comparison expressions of their own (texts in quotation marks,
+// numbers, TRUE and FALSE, a cell of any kind, a range function, one binary operation, a nested
+// IF); SUM, AVERAGE, MAX and MIN over a rectangle; one binary operation; or a single operand.
+// Where the grid's reading may differ from a spreadsheet program's (a text taken for a number, a
+// date, a formula without a value, a close call between numbers), the result is not exact. It
+// works on views of the formula text, never copies of its parts, clips every range to the grid
+// and gives up on IFs nested deeper than maxNesting, so that no formula, however long or hostile,
+// costs more than a pass over its text per level.
 class FormulaEvaluator
 {
 public:
@@ -36,33 +45,39 @@ public:
     FormulaResult evaluate(const QString& formula);
     // One IF branch, as the cell would show it.
     QString argumentText(const QString& argument);
-    // The lenient operand of IF: a referenced cell's number, else the text as a number, else 0.
+    // The lenient operand: a referenced cell's number, else the text as a number, else 0.
     double lenientOperand(QStringView operand);
 
-    // The number a grid position stands for: a formula cell's full-precision result, else the
-    // text it shows read as a number. False outside the grid, without an item or without a number.
-    static bool numberAt(QTableWidget* table, int row, int column, double* value);
+    // What a grid position stands for when a formula reads it (Empty outside the grid or
+    // without an item).
+    static SheetValue::Reading reading(QTableWidget* table, int row, int column);
 
 private:
     struct Value
     {
-        bool ok = false;
-        bool isNumber = false;
+        enum Kind { Fail, Number, Text, Boolean, Empty };
+        Kind kind = Fail;
         double number = 0;
-        QString text;         // set for text results only
+        QString text;
+        bool boolean = false;
+        bool exact = true;
         bool hasValue = true; // false for the text of a branch that could not be evaluated
+        bool ok() const { return kind != Fail; }
     };
 
     Value expression(QStringView e);
     Value conditional(QStringView e);
+    Value condition(QStringView c);
     Value range(QStringView e);
     Value binary(QStringView e);
     Value argument(QStringView t);
-    bool strictOperand(QStringView operand, double* value);
-    bool reference(QStringView text, double* value);
-    bool readCell(int row, int column, double* value);
+    Value cellValue(int row, int column);
+    bool strictOperand(QStringView operand, double* value, bool* exact);
+    bool isReference(QStringView text, int* row, int* column) const;
+    SheetValue::Reading readCell(int row, int column);
 
     QTableWidget* m_table;
     int m_depth = 0;
+    bool m_tooDeep = false;
     QList<QRect> m_reads;
 };

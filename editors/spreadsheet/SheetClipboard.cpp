@@ -1,6 +1,7 @@
 #include "editors/spreadsheet/SheetClipboard.h"
 
 #include "editors/shared/EmbeddedImage.h"
+#include "editors/spreadsheet/Cell.h"
 #include "editors/spreadsheet/ResizableImageLabel.h"
 #include "editors/spreadsheet/SheetGrid.h"
 #include "editors/spreadsheet/SheetImages.h"
@@ -15,7 +16,7 @@
 
 namespace SheetClipboard {
 
-void deleteSelection(QTableWidget* table)
+bool deleteSelection(QTableWidget* table)
 {
     QList<ResizableImageLabel*> focused;
     for (QObject* child : table->viewport()->children()) {
@@ -30,14 +31,18 @@ void deleteSelection(QTableWidget* table)
             label->deleteLater();
             qDebug() << "Deleted image at cell (" << label->row << "," << label->col << ")";
         }
-        return;
+        return true;
     }
+    bool deleted = false;
     for (const QModelIndex& index : table->selectionModel()->selectedIndexes()) {
         if (QTableWidgetItem* item = table->item(index.row(), index.column())) {
+            const auto* cell = dynamic_cast<const Cell*>(item);
+            deleted = deleted || SheetGrid::isUsed(item) || (cell && !cell->formula.isEmpty());
             item->setData(Qt::EditRole, QString());
             item->setData(Qt::UserRole, QVariant());
         }
     }
+    return deleted;
 }
 
 void copySelection(QTableWidget* table)

@@ -8,7 +8,8 @@ class QWidget;
 // line-separated text block, from the top-left selected cell.
 namespace SheetClipboard {
 
-void deleteSelection(QTableWidget* table);
+// True when anything was there to delete.
+bool deleteSelection(QTableWidget* table);
 // The selected block as text, the form paste reads: rows on lines, fields separated by tabs.
 void copySelection(QTableWidget* table);
 void paste(QWidget* window, QTableWidget* table);

@@ -18,8 +18,26 @@
 
 namespace {
 
-// A document is read whole; anything this large is no spreadsheet of 2 600 cells.
-constexpr qint64 maxDocumentBytes = 128LL * 1024 * 1024;
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("spreadSheet", text);
+}
+
+// Why a document of that many bytes and that root cannot be opened; empty when it can.
+QString beyondBounds(qint64 bytes, const QJsonObject& root)
+{
+    using namespace SheetDocumentFile;
+    if (bytes > maxDocumentBytes)
+        return tr("The document takes %1 MB; a spreadsheet document may take %2 MB at most.")
+            .arg(double(bytes) / (1024 * 1024), 0, 'f', 1)
+            .arg(maxDocumentBytes / (1024 * 1024));
+    const qsizetype rules = root.value(QStringLiteral("conditionalFormats")).toArray().size();
+    if (rules > maxConditionalFormats)
+        return tr("The document holds %1 conditional formats; a sheet may hold %2 at most.")
+            .arg(rules)
+            .arg(maxConditionalFormats);
+    return {};
+}
 
 QJsonObject colourRecord(const QColor& c)
 {
@@ -109,16 +127,7 @@ QJsonObject toJson(QTableWidget* table, const QList<ConditionalFormat>& formats)
         }
     root[QStringLiteral("cells")] = cells;
 
-    QJsonArray rules;
-    for (const ConditionalFormat& f : formats)
-        rules.append(QJsonObject{{QStringLiteral("condition"), f.condition},
-                                 {QStringLiteral("fontColor"), colourName(f.fontColor)},
-                                 {QStringLiteral("bgColor"), colourName(f.bgColor)},
-                                 {QStringLiteral("bold"), f.bold},
-                                 {QStringLiteral("italic"), f.italic},
-                                 {QStringLiteral("replaceContent"), f.replaceContent},
-                                 {QStringLiteral("replaceText"), f.replaceText}});
-    root[QStringLiteral("conditionalFormats")] = rules;
+    root[QStringLiteral("conditionalFormats")] = formatRecords(formats);
 
     QJsonArray spans;
     for (int r = 0; r < table->rowCount(); ++r)
@@ -135,10 +144,31 @@ QJsonObject toJson(QTableWidget* table, const QList<ConditionalFormat>& formats)
     return root;
 }
 
+QJsonArray formatRecords(const QList<ConditionalFormat>& formats)
+{
+    QJsonArray rules;
+    for (const ConditionalFormat& f : formats)
+        rules.append(QJsonObject{{QStringLiteral("condition"), f.condition},
+                                 {QStringLiteral("fontColor"), colourName(f.fontColor)},
+                                 {QStringLiteral("bgColor"), colourName(f.bgColor)},
+                                 {QStringLiteral("bold"), f.bold},
+                                 {QStringLiteral("italic"), f.italic},
+                                 {QStringLiteral("replaceContent"), f.replaceContent},
+                                 {QStringLiteral("replaceText"), f.replaceText}});
+    return rules;
+}
+
 bool write(const QJsonObject& document, const QString& fileName, QString* error)
 {
+    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    // A document the editor would refuse to open again is not written.
+    const QString beyond = beyondBounds(bytes.size(), document);
+    if (!beyond.isEmpty()) {
+        *error = beyond + QLatin1Char(' ') + tr("It was not saved, so that it can be opened again.");
+        return false;
+    }
     // Written beside the old file and renamed over it: a failed save never leaves half a document.
-    return ReplacedFile::writeBytes(fileName, QJsonDocument(document).toJson(QJsonDocument::Indented), error);
+    return ReplacedFile::writeBytes(fileName, bytes, error);
 }
 
 bool read(const QString& fileName, QJsonObject* root, bool* notJson, QString* error)
@@ -151,7 +181,7 @@ bool read(const QString& fileName, QJsonObject* root, bool* notJson, QString* er
     }
     if (file.size() > maxDocumentBytes) {
         *notJson = true;
-        *error = QCoreApplication::translate("spreadSheet", "The file is too large for a spreadsheet document.");
+        *error = beyondBounds(file.size(), {});
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -161,6 +191,12 @@ bool read(const QString& fileName, QJsonObject* root, bool* notJson, QString* er
     if (parseError.error != QJsonParseError::NoError) {
         *notJson = true;
         *error = parseError.errorString();
+        return false;
+    }
+    const QString beyond = beyondBounds(bytes.size(), doc.object());
+    if (!beyond.isEmpty()) {
+        *notJson = true;
+        *error = beyond;
         return false;
     }
     *root = doc.object();

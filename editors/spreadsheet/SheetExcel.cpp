@@ -6,6 +6,7 @@
 #include "editors/spreadsheet/SheetGrid.h"
 #include "editors/spreadsheet/SheetImages.h"
 #include "editors/spreadsheet/SheetRecalculation.h"
+#include "editors/spreadsheet/SheetValue.h"
 #include "libs/xlsx/Document.h"
 #include "libs/xlsx/SheetStreamReader.h"
 #include "libs/xlsx/Workbook.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
@@ -24,19 +26,8 @@
 
 namespace {
 
-// What a cell shows for a workbook value; the same function tells on export whether the cell
-// still shows the value it was imported with.
-QString shown(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    case QMetaType::QTime: return value.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case QMetaType::QDateTime: return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    case QMetaType::Double: return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    default: return value.toString();
-    }
-}
+// The pixels Excel adds to a column's characters.
+constexpr int excelColumnPadding = 5;
 
 // The value of a workbook cell as the grid keeps it: a date number as its date or time.
 QVariant typedValue(const QXlsx::Cell& cell)
@@ -44,15 +35,6 @@ QVariant typedValue(const QXlsx::Cell& cell)
     if (cell.isDateTime())
         return cell.dateTime();
     return cell.value();
-}
-
-// A text written as a number only when it is how that number is written, so that codes such as
-// "00123", "007" or "1e3" stay the texts they are.
-bool asNumber(const QString& text, double* value)
-{
-    bool ok = false;
-    *value = text.toDouble(&ok);
-    return ok && std::isfinite(*value) && QString::number(*value, 'g', QLocale::FloatingPointShortest) == text;
 }
 
 int alignmentOf(const QXlsx::Format& format)
@@ -117,22 +99,30 @@ namespace SheetExcel {
 
 QString LeftOut::text(int gridColumns) const
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("spreadSheet", text); };
+    // One text for one thing and one for many: the count alone does not make "1 rows" right.
+    const auto tr = [](const char* one, const char* many, int count) {
+        return QCoreApplication::translate("spreadSheet", count == 1 ? one : many);
+    };
     QStringList lines;
     if (!sheets.isEmpty())
-        lines << tr("The sheets %1 were not imported: only the current sheet \"%2\" was.")
+        lines << tr("The sheet %1 was not imported: only the current sheet \"%2\" was.",
+                    "The sheets %1 were not imported: only the current sheet \"%2\" was.", int(sheets.size()))
                      .arg(QLatin1Char('"') + sheets.join(QLatin1String("\", \"")) + QLatin1Char('"'), sheet);
     if (rows > 0)
-        lines << tr("%1 rows beyond row %2 were not imported (the sheet's cells reach row %3).")
+        lines << tr("%1 row beyond row %2 was not imported (the sheet's cells reach row %3).",
+                    "%1 rows beyond row %2 were not imported (the sheet's cells reach row %3).", rows)
                      .arg(rows)
                      .arg(lastRow - rows)
                      .arg(lastRow);
     if (columns > 0)
-        lines << tr("%1 columns beyond column %2 were not imported (the sheet's cells reach column %3).")
+        lines << tr("%1 column beyond column %2 was not imported (the sheet's cells reach column %3).",
+                    "%1 columns beyond column %2 were not imported (the sheet's cells reach column %3).", columns)
                      .arg(columns)
                      .arg(columnLetters(gridColumns), columnLetters(lastColumn));
     if (pictures > 0)
-        lines << tr("%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more.").arg(pictures);
+        lines << tr("%1 picture was not imported: it lies beyond the grid, or the sheet shows no more.",
+                    "%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more.", pictures)
+                     .arg(pictures);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -157,6 +147,8 @@ LeftOut importWorkbook(QTableWidget* table, const QXlsx::Document& document)
         leftOut = placeWorkbook(table, document);
     }
     SheetRecalculation::all(table);
+    // Every value shown whole, as an opened document shows it (the widths come back on export).
+    SheetGrid::fitColumns(table, 0, table->rowCount(), 0, table->columnCount());
     return leftOut;
 }
 
@@ -186,7 +178,7 @@ LeftOut placeWorkbook(QTableWidget* table, const QXlsx::Document& document)
                 cell->setData(Qt::EditRole, QLatin1Char('=') + FormulaSyntax::fromExcel(formula));
             } else {
                 const QVariant value = typedValue(*source);
-                cell->setData(Qt::DisplayRole, shown(value));
+                cell->setData(Qt::DisplayRole, SheetValue::shown(value));
                 if (value.isValid())
                     cell->setData(SheetGrid::workbookValueRole, value);
             }
@@ -259,6 +251,12 @@ bool exportWorkbook(QTableWidget* table, const QList<ConditionalFormat>& formats
     QXlsx::XlsxWriter writer(fileName);
     writer.addWorksheet(QStringLiteral("Sheet1"), true);
 
+    // Each column as wide as the grid shows it: as many characters of the grid's font as fit in
+    // it, Excel's padding aside (a date in a column too narrow for it shows "###" there).
+    const double digit = qMax(1.0, QFontMetricsF(table->font()).horizontalAdvance(QLatin1Char('0')));
+    for (int c = 0; c < table->columnCount(); ++c)
+        writer.setColumnWidth(c + 1, qMax(0, table->columnWidth(c) - excelColumnPadding) / digit);
+
     // The merged areas before the cells: the writer leaves each row behind as the next begins.
     QSet<QString> covered;
     for (int r = 0; r < table->rowCount(); ++r)
@@ -291,21 +289,27 @@ bool exportWorkbook(QTableWidget* table, const QList<ConditionalFormat>& formats
             const QXlsx::Format format = formatOf(item);
             const auto* cell = dynamic_cast<const Cell*>(item);
             if (cell && !cell->formula.isEmpty()) {
-                // The result as computed, or none where the formula shows its own text.
+                // The result as computed where a spreadsheet program computes the same, else none
+                // (the writer caches a boolean as a text: none either).
+                const bool cached = cell->exact && cell->result.typeId() != QMetaType::Bool;
                 writer.writeFormula(r + 1, c + 1, QXlsx::CellFormula(FormulaSyntax::toExcel(cell->formula.mid(1))), format,
-                                    cell->result);
+                                    cached ? cell->result : QVariant());
                 continue;
             }
             // A value the cell still shows as it was imported goes out as its type (a date or time
-            // with a date format).
-            const QVariant imported = item->data(SheetGrid::workbookValueRole);
+            // with a date format), a plain decimal as a number shown with the decimals typed.
+            const QVariant value = SheetValue::workbookValue(item->text(), item->data(SheetGrid::workbookValueRole));
             double number = 0;
-            if (imported.isValid() && shown(imported) == item->text())
-                writer.write(r + 1, c + 1, imported, format);
-            else if (asNumber(item->text(), &number))
-                writer.write(r + 1, c + 1, number, format);
-            else
-                writer.write(r + 1, c + 1, item->text(), format);
+            int decimals = 0;
+            if (value.typeId() == QMetaType::Double && SheetValue::plainNumber(item->text(), &number, &decimals)) {
+                QXlsx::Format shown = format;
+                if (decimals > 0 || std::abs(number) >= 1e11)
+                    shown.setNumberFormat(decimals > 0 ? QStringLiteral("0.") + QString(decimals, QLatin1Char('0'))
+                                                       : QStringLiteral("0"));
+                writer.write(r + 1, c + 1, number, shown);
+            } else {
+                writer.write(r + 1, c + 1, value.isValid() ? value : QVariant(item->text()), format);
+            }
         }
 
     for (ResizableImageLabel* label : SheetGrid::imageLabels(table)) {

@@ -16,8 +16,9 @@ class Document;
 // Excel workbooks and the grid: the current worksheet's values (with their types), formulas,
 // fonts, colours, alignment, pictures and merged ranges into a grid that was just reset (limited
 // to its size), and the grid with its conditional formats into a new one-sheet workbook, each
-// cell as the type it holds and each formula with its result (to the 16 significant digits the
-// writer gives every number).
+// cell as the workbook kind it holds (SheetValue), each column as wide as the grid shows it, and
+// each formula with its result (to the 16 significant digits the writer gives every number) where
+// a spreadsheet program computes the same, else with none.
 namespace SheetExcel {
 
 // What an import could not bring into the grid.

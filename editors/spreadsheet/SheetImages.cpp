@@ -5,6 +5,7 @@
 #include "editors/spreadsheet/SheetGrid.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDebug>
 #include <QFileDialog>
@@ -66,6 +67,15 @@ bool PictureBudget::take(qint64 pixels)
 
 namespace {
 
+// Base64 text of a PNG file whose header names its size, whether or not the rest decodes.
+bool declaresPicture(const QByteArray& base64)
+{
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromBase64(base64));
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer, "PNG").size().isValid();
+}
+
 // A distance in pixels as a file gives it, kept far from where widget coordinates overflow.
 qint64 coordinate(const QVariant& value)
 {
@@ -79,9 +89,16 @@ qint64 coordinate(const QVariant& value)
 ResizableImageLabel* labelFromRecord(QTableWidget* table, const QVariantMap& record, int row, int column,
                                      PictureBudget& budget)
 {
-    const QImage image = EmbeddedImage::fromBase64(record.value(QStringLiteral("data")).toString().toLatin1(), "PNG");
-    if (image.isNull())
+    const QByteArray data = record.value(QStringLiteral("data")).toString().toLatin1();
+    const QImage image = EmbeddedImage::fromBase64(data, "PNG");
+    if (image.isNull()) {
+        // A picture that is there but too large to decode (past the pixel bounds, or past what
+        // the decoder allocates) is left out as one past the budget is; bytes that are no
+        // picture at all are not.
+        if (declaresPicture(data))
+            budget.leaveOut();
         return nullptr;
+    }
     const qint64 cellX = table->columnViewportPosition(column);
     const qint64 cellY = table->rowViewportPosition(row);
     qint64 offsetX = coordinate(record.value(QStringLiteral("offsetX")));
@@ -168,7 +185,7 @@ void pasteFromClipboard(QWidget* window, QTableWidget* table)
     addToSelectedCell(table, image);
 }
 
-void deleteFocused(QWidget* window, QTableWidget* table)
+bool deleteFocused(QWidget* window, QTableWidget* table)
 {
     ResizableImageLabel* focused = nullptr;
     for (ResizableImageLabel* label : SheetGrid::imageLabels(table))
@@ -178,7 +195,7 @@ void deleteFocused(QWidget* window, QTableWidget* table)
         }
     if (!focused) {
         QMessageBox::information(window, tr("Delete image"), tr("Click to select the image to delete first"));
-        return;
+        return false;
     }
     int row = focused->row;
     int column = focused->col;
@@ -188,9 +205,10 @@ void deleteFocused(QWidget* window, QTableWidget* table)
     }
     delete focused;
     if (row < 0 || column < 0 || row >= table->rowCount() || column >= table->columnCount())
-        return;
+        return true;
     if (QTableWidgetItem* item = table->item(row, column))
         item->setData(Qt::UserRole, QVariant());
+    return true;
 }
 
 }

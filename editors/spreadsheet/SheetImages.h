@@ -34,6 +34,8 @@ public:
 
     // Takes the pixels when they fit; counts the picture as left out when they do not.
     bool take(qint64 pixels);
+    // A picture left out whatever its pixels (one too large to decode).
+    void leaveOut() { ++m_leftOut; }
     int leftOut() const { return m_leftOut; }
 
 private:
@@ -44,8 +46,8 @@ private:
 
 // The picture of a record placed over its cell: at the cell's corner plus the offsets (or the
 // legacy absolute "x" and "y"), at its recorded size (the picture's own where that is below 1),
-// within the budget's bounds. Null when the record holds no PNG picture or the budget has no room
-// for it.
+// within the budget's bounds. Null when the record holds no PNG picture, or one too large to decode
+// (counted as left out), or the budget has no room for it.
 ResizableImageLabel* labelFromRecord(QTableWidget* table, const QVariantMap& record, int row, int column,
                                      PictureBudget& budget);
 
@@ -56,6 +58,7 @@ void addToSelectedCell(QTableWidget* table, const QImage& image);
 // The editor's commands ("Insert image file", "Paste image", "Delete selected image").
 void insertFromFile(QWidget* window, QTableWidget* table);
 void pasteFromClipboard(QWidget* window, QTableWidget* table);
-void deleteFocused(QWidget* window, QTableWidget* table);
+// True when a picture was deleted.
+bool deleteFocused(QWidget* window, QTableWidget* table);
 
 }

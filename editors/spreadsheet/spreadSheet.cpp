@@ -15,6 +15,8 @@
 #include "toolkit/widgets/DataTreeWidget.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QJsonArray>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDragEnterEvent>
@@ -58,6 +60,35 @@ spreadSheet::spreadSheet(QWidget* parent)
     table->setItemDelegate(new QItemDelegate(table));
     // The grid's own copy takes the current cell only; a selected block is copied whole.
     table->installEventFilter(this);
+    // Every change of a cell that is not the program's own (those are made with the grid's
+    // signals blocked): typing, formats, pictures placed, moved or removed.
+    connect(table, &QTableWidget::itemChanged, this, [this] { m_modified = true; });
+}
+
+void spreadSheet::closeEvent(QCloseEvent* event)
+{
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool spreadSheet::maybeSave()
+{
+    if (!m_modified)
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr(windowTitleText), tr("The sheet has changed.\nSave changes?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::NoButton);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        // Closes only when the sheet was written.
+        return saveSheet();
+    case QMessageBox::Cancel:
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool spreadSheet::eventFilter(QObject* watched, QEvent* event)
@@ -238,6 +269,7 @@ void spreadSheet::onNewFile()
     currentFile.clear();
     setWindowTitle(tr(windowTitleText));
     formulaEdit->clear();
+    m_modified = false;
 }
 
 void spreadSheet::onOpenFile()
@@ -254,28 +286,34 @@ void spreadSheet::onOpenFile()
 
 void spreadSheet::onSaveFile()
 {
-    if (!currentFile.isEmpty()) {
-        saveToFile(currentFile);
-        return;
-    }
+    saveSheet();
+}
+
+bool spreadSheet::saveSheet()
+{
+    if (!currentFile.isEmpty())
+        return saveToFile(currentFile);
     QString fileName = QFileDialog::getSaveFileName(this, tr("Save file"), QString(),
                                                     tr("VeVedu Files (*.vevedu);;All Files (*)"));
     if (fileName.isEmpty())
-        return;
+        return false;
     if (!fileName.endsWith(QLatin1String(".vevedu")))
         fileName += QLatin1String(".vevedu");
     // The title names the file the sheet is in: not one that the save could not write.
     if (!saveToFile(fileName))
-        return;
+        return false;
     currentFile = fileName;
     setWindowTitle(tr("VeVedu - %1").arg(fileName));
+    return true;
 }
 
 bool spreadSheet::saveToFile(const QString& fileName)
 {
     QString error;
-    if (SheetDocumentFile::write(SheetDocumentFile::toJson(table, conditionalFormats), fileName, &error))
+    if (SheetDocumentFile::write(SheetDocumentFile::toJson(table, conditionalFormats), fileName, &error)) {
+        m_modified = false;
         return true;
+    }
     warn(tr("Error"), tr("Cannot save the file"), error);
     return false;
 }
@@ -294,10 +332,14 @@ bool spreadSheet::loadFromFile(const QString& fileName)
     if (!conditionalFormats.isEmpty())
         applyConditionalFormats();
     SheetGrid::fitColumns(table, 0, table->rowCount(), 0, table->columnCount());
+    m_modified = false;
     if (picturesLeftOut > 0)
         QMessageBox::information(this, tr("Open file"),
-                                 tr("%1 of the document's pictures were not loaded: the pictures of a sheet may take "
-                                    "%2 million pixels together, %3 pictures at most.")
+                                 (picturesLeftOut == 1
+                                      ? tr("%1 of the document's pictures was not loaded: the pictures of a sheet may take "
+                                           "%2 million pixels together, %3 pictures at most.")
+                                      : tr("%1 of the document's pictures were not loaded: the pictures of a sheet may take "
+                                           "%2 million pixels together, %3 pictures at most."))
                                      .arg(picturesLeftOut)
                                      .arg(SheetImages::PictureBudget::maxPixels / (1024 * 1024))
                                      .arg(SheetImages::PictureBudget::maxPictures));
@@ -323,6 +365,7 @@ bool spreadSheet::importExcel(const QString& fileName)
     }
     onNewFile();
     const SheetExcel::LeftOut leftOut = SheetExcel::importWorkbook(table, *document);
+    m_modified = false;
     if (leftOut.isEmpty())
         return true;
     QMessageBox::information(this, tr("Open Excel file"), leftOut.text(table->columnCount()));
@@ -338,9 +381,12 @@ void spreadSheet::onSaveAsExcel()
     if (!fileName.endsWith(QLatin1String(".xlsx")))
         fileName += QLatin1String(".xlsx");
     QString error;
-    if (SheetExcel::exportWorkbook(table, conditionalFormats, fileName, &error))
+    if (SheetExcel::exportWorkbook(table, conditionalFormats, fileName, &error)) {
+        // The sheet's own save while it has no document; a document it came from still lacks the edits.
+        if (currentFile.isEmpty())
+            m_modified = false;
         QMessageBox::information(this, tr("Success"), tr("The Excel file has been saved"));
-    else if (!error.isEmpty())
+    } else if (!error.isEmpty())
         warn(tr("Error"), tr("Cannot save the Excel file"), error);
 }
 
@@ -484,6 +530,7 @@ void spreadSheet::onMergeCellsActionTriggered()
     }
     // The formulas that read any cell of the area see what is left of it.
     recalculateAfter(QRect(QPoint(left, top), QPoint(right, bottom)));
+    m_modified = true;
 }
 
 void spreadSheet::onSplitCellsActionTriggered()
@@ -503,6 +550,7 @@ void spreadSheet::onSplitCellsActionTriggered()
         table->setItem(r, c, new QTableWidgetItem(text));
     }
     recalculateAfter(QRect(c, r, 1, 1));
+    m_modified = true;
 }
 
 void spreadSheet::onInsertImage()
@@ -517,7 +565,9 @@ void spreadSheet::onPasteImage()
 
 void spreadSheet::onDeleteImage()
 {
-    SheetImages::deleteFocused(this, table);
+    // A label without a record of its own goes with no change of a cell.
+    if (SheetImages::deleteFocused(this, table))
+        m_modified = true;
 }
 
 void spreadSheet::onCellChanged(int row, int column)
@@ -570,14 +620,18 @@ void spreadSheet::onConditionalFormat()
     if (format.condition.isEmpty())
         return;
     conditionalFormats.append(format);
+    m_modified = true;
     applyConditionalFormats();
     QMessageBox::information(this, tr("Conditional format"), tr("Conditional format added and applied"));
 }
 
 void spreadSheet::onManageConditionalFormats()
 {
+    const QJsonArray before = SheetDocumentFile::formatRecords(conditionalFormats);
     ConditionalFormatManager dialog(&conditionalFormats, [this] { applyConditionalFormats(); }, this);
     dialog.exec();
+    if (SheetDocumentFile::formatRecords(conditionalFormats) != before)
+        m_modified = true;
 }
 
 void spreadSheet::applyConditionalFormats()
@@ -642,11 +696,13 @@ void spreadSheet::keyPressEvent(QKeyEvent* event)
 {
     // Many cells change at once: the formulas follow once, not once per cell.
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        bool deleted = false;
         {
             const QSignalBlocker blocker(table);
-            SheetClipboard::deleteSelection(table);
+            deleted = SheetClipboard::deleteSelection(table);
         }
         recalculateAfter(QRect(0, 0, table->columnCount(), table->rowCount()));
+        m_modified = m_modified || deleted;
         event->accept();
         return;
     }
@@ -656,6 +712,7 @@ void spreadSheet::keyPressEvent(QKeyEvent* event)
             SheetClipboard::paste(this, table);
         }
         recalculateAfter(QRect(0, 0, table->columnCount(), table->rowCount()));
+        m_modified = true;
         event->accept();
         return;
     }

@@ -16,7 +16,8 @@ class QTableWidget;
 // The spreadsheet editor: one sheet of 100 rows by 26 columns of formula cells with fonts,
 // colours, alignment, merged areas, pictures over the cells and conditional formats; kept in its
 // own ".vevedu" document, imported from and exported to Excel workbooks, printed, previewed and
-// written as PDF. Closing the window only hides it.
+// written as PDF. Closing the window only hides it; with edits not saved it asks first (Save,
+// Discard, Cancel).
 class spreadSheet : public QMainWindow
 {
     Q_OBJECT
@@ -97,6 +98,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -111,4 +113,12 @@ private:
     void warn(const QString& title, const QString& text, const QString& reason = QString());
     // The formulas that depend on a changed area calculated again, then the conditional formats.
     void recalculateAfter(const QRect& changed);
+    // The Save command; true when the sheet was written.
+    bool saveSheet();
+    // Whether the window may close: true when nothing is left unsaved, or the user saved it or
+    // chose to discard it.
+    bool maybeSave();
+
+    // Edits since the sheet was last new, opened, imported or saved.
+    bool m_modified = false;
 };

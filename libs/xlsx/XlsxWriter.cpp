@@ -2,6 +2,7 @@
 
 #include "editors/shared/EmbeddedImage.h"
 #include "editors/shared/ReplacingFile.h"
+#include "editors/shared/WriteFailure.h"
 #include "libs/xlsx/Cell.h"
 #include "libs/xlsx/CellFormula.h"
 #include "libs/xlsx/ConditionalFormatting.h"
@@ -78,6 +79,22 @@ uint8_t criteria(ConditionalFormatting::HighlightRuleType type)
     }
 }
 
+// The library's errors that come from a call to the system, which tells why.
+bool isSystemFailure(lxw_error error)
+{
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isValidDateTime(const QVariant& value)
 {
     return value.typeId() == QMetaType::QTime ? value.toTime().isValid() : value.toDateTime().isValid();
@@ -135,6 +152,15 @@ XlsxWriter::~XlsxWriter()
     // Not closed: nothing of it is written, and its temporary file goes with m_output.
     if (m_book)
         lib().lxw_workbook_free(m_book);
+}
+
+QString XlsxWriter::cannotWrite(const QString& reason) const
+{
+    // As every save of the editors words it.
+    QString text = reason;
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return QStringLiteral("Cannot write file %1:\n%2.").arg(m_target, text);
 }
 
 bool XlsxWriter::fail(const QString& why)
@@ -333,6 +359,18 @@ bool XlsxWriter::mergeCells(const CellRange& range)
     return true;
 }
 
+bool XlsxWriter::setColumnWidth(int column, double width)
+{
+    if (!ok() || m_finished || !Worksheet::isValidCell(1, column) || !std::isfinite(width))
+        return false;
+    if (!ensureSheet())
+        return false;
+    // Excel takes no column wider than 255 characters.
+    return check(lib().worksheet_set_column(m_sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), qBound(0.0, width, 255.0),
+                                            nullptr),
+                 1, column);
+}
+
 bool XlsxWriter::insertImage(int row, int column, const QImage& image)
 {
     if (!ok() || m_finished || !Worksheet::isValidCell(row, column) || image.isNull())
@@ -380,15 +418,17 @@ bool XlsxWriter::finish()
     if (!ensureSheet())
         return false;
     // Closing writes the package and frees the workbook, whatever it returns.
+    lib().clearSystemError();
     const lxw_error closed = lib().workbook_close(m_book);
     m_book = nullptr;
+    const QString systemReason = WriteFailure::reason(lib().systemError());
     if (closed != LXW_NO_ERROR)
-        return fail(QStringLiteral("cannot write %1: %2").arg(m_target, errorText(closed)));
+        return fail(cannotWrite(systemReason.isEmpty() || !isSystemFailure(closed) ? errorText(closed) : systemReason));
     // The library assembles each part in a temporary file and does not look at what those writes
     // took: on a device that takes no more it packs what was written and reports success.
     const QString cutShort = XlsxPackage(m_output->temporaryPath()).checkEveryPart();
     if (!cutShort.isEmpty())
-        return fail(QStringLiteral("cannot write %1: %2").arg(m_target, cutShort));
+        return fail(cannotWrite(systemReason.isEmpty() ? cutShort : systemReason));
     QString error;
     if (!m_output->commit(&error))
         return fail(error);

@@ -49,6 +49,9 @@ public:
     // result: a number, a bool, a text, or an invalid QVariant for a formula without one.
     bool writeFormula(int row, int column, const CellFormula& formula, const Format& format, const QVariant& result);
     bool mergeCells(const CellRange& range);
+    // The width of a column (from 1) in characters of the workbook's default font, as Excel
+    // counts them (its padding added by the library); at any time.
+    bool setColumnWidth(int column, double width);
     bool insertImage(int row, int column, const QImage& image);
     bool addConditionalFormatting(const ConditionalFormatting& formatting);
 
@@ -59,6 +62,8 @@ private:
     // The sheet written to: "Sheet1" when none was added.
     bool ensureSheet() { return m_sheet || addWorksheet(QStringLiteral("Sheet1")); }
     bool fail(const QString& why);
+    // "Cannot write file <target>:\n<reason>."
+    QString cannotWrite(const QString& reason) const;
     // The library's answer to a call for the cell (row, column): false with the failure kept unless
     // it and everything before it succeeded.
     bool check(int error, int row, int column);

@@ -48,6 +48,7 @@ XlsxWriterLibrary::XlsxWriterLibrary()
     find(format_set_num_format_index, "format_set_num_format_index");
     find(worksheet_activate, "worksheet_activate");
     find(worksheet_merge_range, "worksheet_merge_range");
+    find(worksheet_set_column, "worksheet_set_column");
     find(worksheet_write_number, "worksheet_write_number");
     find(worksheet_write_string, "worksheet_write_string");
     find(worksheet_write_boolean, "worksheet_write_boolean");
@@ -57,6 +58,8 @@ XlsxWriterLibrary::XlsxWriterLibrary()
     find(worksheet_write_formula_str, "worksheet_write_formula_str");
     find(worksheet_insert_image_buffer, "worksheet_insert_image_buffer");
     find(worksheet_conditional_format_range, "worksheet_conditional_format_range");
+    // glibc's errno of the calling thread, in the namespace's C library; not needed to write.
+    m_errno = reinterpret_cast<int* (*)()>(dlsym(m_handle, "__errno_location"));
     if (!missing.isEmpty()) {
         m_error = QStringLiteral("libxlsxwriter lacks %1").arg(missing.join(QLatin1String(", ")));
         m_handle = nullptr; // a namespace is never unloaded: the library stays mapped, unused

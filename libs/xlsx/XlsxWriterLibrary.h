@@ -20,6 +20,14 @@ public:
     bool loaded() const { return m_handle != nullptr; }
     // Why it could not be loaded.
     QString error() const { return m_error; }
+    // The system's error number as the library's own C library keeps it (its errno, apart from
+    // ours), so that a failed write can say what the system said; 0 where it cannot be read.
+    int systemError() const { return m_errno ? *m_errno() : 0; }
+    void clearSystemError() const
+    {
+        if (m_errno)
+            *m_errno() = 0;
+    }
 
     decltype(&::workbook_new_opt) workbook_new_opt = nullptr;
     decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
@@ -41,6 +49,7 @@ public:
     decltype(&::format_set_num_format_index) format_set_num_format_index = nullptr;
     decltype(&::worksheet_activate) worksheet_activate = nullptr;
     decltype(&::worksheet_merge_range) worksheet_merge_range = nullptr;
+    decltype(&::worksheet_set_column) worksheet_set_column = nullptr;
     decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
     decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
     decltype(&::worksheet_write_boolean) worksheet_write_boolean = nullptr;
@@ -56,6 +65,7 @@ private:
 
     void* m_handle = nullptr;
     QString m_error;
+    int* (*m_errno)() = nullptr;
 };
 
 }

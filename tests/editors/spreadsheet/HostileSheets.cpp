@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -180,6 +181,18 @@ QList<Input> write(const QString& folder, bool withLarge)
             d.write("</sheetData></worksheet>");
         });
         inputs << Input{QStringLiteral("3.9 million cells (8 MB)"), at("many-cells.xlsx"), true};
+
+        // A million conditional formats, just under the document's 128 MiB.
+        QFile rules(at("million-rules.vevedu"));
+        rules.open(QIODevice::WriteOnly);
+        rules.write("{\"version\":\"1.0\",\"cells\":[],\"conditionalFormats\":[");
+        for (int i = 0; i < 1000000; ++i)
+            rules.write((i > 0 ? "," : "") + QByteArray("{\"condition\":\"B") + QByteArray::number(i % 100 + 1) + "<0\",\"fontColor\":\"#ff0000\",\"bgColor\":\"#ffffff\",\"bold\":true,"
+                          "\"italic\":false,\"replaceContent\":false,\"replaceText\":\"\"}");
+        rules.write("]}");
+        rules.close();
+        inputs << Input{QStringLiteral("a million conditional formats (%1 MiB)").arg(QFileInfo(rules).size() >> 20),
+                        at("million-rules.vevedu"), false};
     }
     return inputs;
 }

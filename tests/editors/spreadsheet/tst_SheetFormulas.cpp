@@ -1,7 +1,9 @@
 // The grid's formula language and the conditions of conditional formats, on a real grid.
 #include "editors/spreadsheet/Cell.h"
 #include "editors/spreadsheet/ConditionalFormat.h"
+#include "editors/spreadsheet/SheetGrid.h"
 #include "editors/spreadsheet/SheetRecalculation.h"
+#include "editors/spreadsheet/SheetValue.h"
 
 #include <QTableWidget>
 #include <QtTest>
@@ -10,7 +12,8 @@ class SheetFormulas : public QObject
 {
     Q_OBJECT
 
-    // A1 = 2, A2 = 3, A3 = abc, A4 empty, on a grid of 100 x 26 Cells.
+    // A1 = 2, A2 = 3, A3 = abc, A4 empty, A5 = 00123 (a code), A6 = TRUE (a text), on a grid of
+    // 100 x 26 Cells.
     std::unique_ptr<QTableWidget> grid()
     {
         auto table = std::make_unique<QTableWidget>(100, 26);
@@ -20,6 +23,8 @@ class SheetFormulas : public QObject
         table->item(0, 0)->setData(Qt::EditRole, QStringLiteral("2"));
         table->item(1, 0)->setData(Qt::EditRole, QStringLiteral("3"));
         table->item(2, 0)->setData(Qt::EditRole, QStringLiteral("abc"));
+        table->item(4, 0)->setData(Qt::EditRole, QStringLiteral("00123"));
+        table->item(5, 0)->setData(Qt::EditRole, QStringLiteral("TRUE"));
         return table;
     }
 
@@ -41,6 +46,8 @@ private slots:
         QTest::newRow("row beyond grid") << "=A101" << "=A101";
         QTest::newRow("two letters") << "=AA1" << "=AA1";
         QTest::newRow("sum skips text") << "=SUM(A1:A4)" << "5";
+        QTest::newRow("sum skips a code") << "=SUM(A1:A5)" << "5";
+        QTest::newRow("arithmetic takes a code for its number") << "=A5+1" << "124";
         QTest::newRow("corners any order") << "=AVERAGE(A4:A1)" << "2.5";
         QTest::newRow("max of block") << "=MAX(A1:B2)" << "3";
         QTest::newRow("min") << "=MIN(A1:A2)" << "2";
@@ -54,14 +61,31 @@ private slots:
         QTest::newRow("if >=") << "=IF(A1>=2, 1, 0)" << "1";
         QTest::newRow("if !=") << "=IF(A1!=2, 1, 0)" << "0";
         QTest::newRow("if ==") << "=IF(A1==2, 1, 0)" << "1";
-        QTest::newRow("single = is no operator") << "=IF(A1=2, 1, 0)" << "0";
+        QTest::newRow("single = compares") << "=IF(A1=2, 1, 0)" << "1";
+        QTest::newRow("<> differs") << "=IF(A1<>2, 1, 0)" << "0";
         QTest::newRow("if reference") << "=IF(A1>1, A2, 0)" << "3";
-        QTest::newRow("if text reference") << "=IF(A1>1, A3, 0)" << "0";
-        QTest::newRow("if range without =") << "=IF(A1>1, SUM(A1:A2), 0)" << "0";
+        QTest::newRow("if text reference") << "=IF(A1>1, A3, 0)" << "abc";
+        QTest::newRow("if empty reference is 0") << "=IF(A1>1, A4, 1)" << "0";
+        QTest::newRow("if range without =") << "=IF(A1>1, SUM(A1:A2), 0)" << "5";
         QTest::newRow("if range with =") << "=IF(A1>1, =SUM(A1:A2), 0)" << "5";
+        QTest::newRow("if expression branch") << "=IF(A1>=2,A1*10,0)" << "20";
+        QTest::newRow("if negative branch") << "=IF(A1>1, -5, 0)" << "-5";
         QTest::newRow("nested if") << "=IF(A1>1, IF(A2>5, 1, 2), 3)" << "2";
-        QTest::newRow("comma in quotes splits") << "=IF(A1>1, 'a,b', 'c')" << "=IF(A1>1, 'a,b', 'c')";
+        QTest::newRow("nested if in the condition") << "=IF(IF(A1>1, 1, 0)=1, 'y', 'n')" << "y";
+        QTest::newRow("expression in the condition") << "=IF(A1*2>3, 'y', 'n')" << "y";
+        QTest::newRow("truth of a number") << "=IF(A1, 'yes', 'no')" << "yes";
+        QTest::newRow("truth of an empty cell") << "=IF(A4, 'yes', 'no')" << "no";
+        QTest::newRow("truth of zero") << "=IF(A1-2, 'yes', 'no')" << "no";
+        QTest::newRow("truth literal") << "=IF(TRUE, 1, 0)" << "1";
+        QTest::newRow("text reading TRUE") << "=IF(A6, 'yes', 'no')" << "yes";
+        QTest::newRow("any other text is no truth") << "=IF(A3, 1, 0)" << "=IF(A3, 1, 0)";
+        QTest::newRow("texts compare without case") << "=IF(A3=\"ABC\", 1, 0)" << "1";
+        QTest::newRow("a text comes after numbers") << "=IF(A3>1000, 1, 0)" << "1";
+        QTest::newRow("empty beside a text is empty text") << "=IF(A4=\"\", 1, 0)" << "1";
+        QTest::newRow("boolean result") << "=IF(A1>1, TRUE, FALSE)" << "TRUE";
+        QTest::newRow("comma in quotes") << "=IF(A1>1, 'a,b', 'c')" << "a,b";
         QTest::newRow("two arguments") << "=IF(A1>1, 1)" << "=IF(A1>1, 1)";
+        QTest::newRow("bare word branch") << "=IF(A1>1, yes, no)" << "=IF(A1>1, yes, no)";
         QTest::newRow("large number") << "=1000000*10" << "1e+07";
         QTest::newRow("exponent") << "=1e3" << "1000";
         QTest::newRow("negative exponent") << "=1e-3" << "=1e-3";
@@ -145,6 +169,74 @@ private slots:
         failed->setData(Qt::EditRole, QStringLiteral("plain"));
         QVERIFY(!failed->result.isValid());
         QVERIFY(failed->reads.isEmpty());
+    }
+
+    // A result is exact (and cached in a workbook) only where every spreadsheet program computes
+    // the same from the same cells.
+    void resultsAreExactOnlyWhereProgramsAgree_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("arithmetic") << "=A1+A2" << true;
+        QTest::newRow("range leaving texts out") << "=SUM(A1:A6)" << true;
+        QTest::newRow("comparison") << "=IF(A1>=2, A1*10, 0)" << true;
+        QTest::newRow("text against number") << "=IF(A3>1, 1, 0)" << true;
+        QTest::newRow("nested") << "=IF(A1>1, IF(A2>5, 'a', 'b'), 'c')" << true;
+        QTest::newRow("text branch of a text cell") << "=IF(A1>1, A3, 0)" << true;
+        QTest::newRow("a code taken for a number") << "=A5+1" << false;
+        QTest::newRow("a text reading TRUE") << "=IF(A6, 1, 0)" << false;
+        QTest::newRow("text after the call") << "=SUM(A1:A2)+1" << false;
+        QTest::newRow("close call") << "=IF(A1=2.0000000000001, 1, 0)" << false;
+        QTest::newRow("texts ordered beyond letters") << "=IF(A3<\"a-b\", 1, 0)" << false;
+        QTest::newRow("boolean against a number") << "=IF(TRUE>1, 1, 0)" << false;
+        QTest::newRow("a formula without a value read") << "=SUM(A1:B1)" << false; // B1: =A1/0
+        QTest::newRow("an imported date read") << "=SUM(A1:A8)" << false;         // A8: a date
+        QTest::newRow("boolean branch") << "=IF(A1>1, TRUE, FALSE)" << true;
+    }
+
+    void resultsAreExactOnlyWhereProgramsAgree()
+    {
+        QFETCH(QString, formula);
+        QFETCH(bool, exact);
+        auto table = grid();
+        table->item(0, 1)->setData(Qt::EditRole, QStringLiteral("=A1/0"));
+        table->item(7, 0)->setData(Qt::DisplayRole, QStringLiteral("2024-03-15"));
+        table->item(7, 0)->setData(SheetGrid::workbookValueRole, QDate(2024, 3, 15));
+        auto* cell = static_cast<Cell*>(table->item(5, 3));
+        cell->setData(Qt::EditRole, formula);
+        QVERIFY2(cell->result.isValid(), qPrintable(cell->text()));
+        QCOMPARE(cell->exact, exact);
+    }
+
+    // A typed text is a number only when it is a plain decimal that a number gives back as typed.
+    void plainDecimalsAreNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<int>("decimals");
+        for (const char* n : {"100000", "1000000", "25000000", "10000", "2000", "0", "-2.5", "123456789012345"})
+            QTest::addRow("%s", n) << QString::fromLatin1(n) << true << int(QByteArray(n).contains('.') ? QByteArray(n).size() - QByteArray(n).indexOf('.') - 1 : 0);
+        QTest::newRow("0.00001") << "0.00001" << true << 5;
+        QTest::newRow("1.50") << "1.50" << true << 2;
+        QTest::newRow("3.00") << "3.00" << true << 2;
+        QTest::newRow("15 digits after the point") << "0.000000000000001" << true << 15;
+        for (const char* t : {"00123", "007", "1e3", " 42 ", "42 ", "+5", ".5", "5.", "-0", "-0.00", "1,5", "0x10", "inf", "",
+                              "-", "1234567890123456", "1.234567890123456"})
+            QTest::addRow("text \"%s\"", t) << QString::fromLatin1(t) << false << 0;
+    }
+
+    void plainDecimalsAreNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QFETCH(int, decimals);
+        double value = 0;
+        int places = -1;
+        QCOMPARE(SheetValue::plainNumber(text, &value, &places), number);
+        if (number) {
+            QCOMPARE(value, text.toDouble());
+            QCOMPARE(places, decimals);
+        }
     }
 
     // Formulas a file or a user may hold: each is evaluated, or shows its own text, at once.

@@ -1,5 +1,6 @@
 // The spreadsheet's other files, reached through the File menu: Excel workbooks written and read
-// (checked with Debian's openpyxl), PDF (read back with pdftotext and pdfimages) and HTML.
+// (checked with Debian's openpyxl and LibreOffice), PDF (read back with pdftotext and pdfimages)
+// and HTML.
 #include "editors/spreadsheet/Cell.h"
 #include "editors/spreadsheet/ConditionalFormat.h"
 #include "editors/spreadsheet/ResizableImageLabel.h"
@@ -7,14 +8,19 @@
 #include "tests/editors/spreadsheet/SpreadsheetFixture.h"
 #include "tests/support/DebianPython.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/LibreOffice.h"
 
+#include <QFontMetricsF>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
 
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -38,6 +44,39 @@ QImage picture(int w, int h, QColor colour)
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
     return image;
+}
+
+// A cell typed as a user types it: clicked, the keys, Return. Texts with blanks at their ends go
+// through the formula bar (a blank typed into the grid is the grid's own key).
+void typeInto(SpreadsheetFixture& f, int row, int column, const QString& text)
+{
+    f.clickCell(row, column);
+    if (text.startsWith(QLatin1Char(' '))) {
+        f.window()->formulaEdit->setFocus();
+        QTest::keyClicks(f.window()->formulaEdit, text);
+        QTest::keyClick(f.window()->formulaEdit, Qt::Key_Return);
+        f.table()->setFocus();
+        return;
+    }
+    f.type(text);
+    f.key(Qt::Key_Return);
+}
+
+// "B7" as (row 6, column 1).
+QPoint cellAt(const QString& name)
+{
+    return QPoint(name.at(0).unicode() - 'A', name.mid(1).toInt() - 1);
+}
+
+// The same value: the same text, or numbers equal to the six digits the grid shows.
+bool sameValue(const QString& grid, const QString& other)
+{
+    if (grid == other)
+        return true;
+    bool a = false, b = false;
+    const double x = grid.toDouble(&a);
+    const double y = other.toDouble(&b);
+    return a && b && QString::number(x, 'g', 6) == QString::number(y, 'g', 6);
 }
 
 // A sheet with texts, numbers, formulas, formats, a merged area, a picture on B5 and two rules.
@@ -161,8 +200,8 @@ private slots:
         SpreadsheetFixture f;
         f.item(50, 5)->setData(Qt::EditRole, QStringLiteral("old"));
         QCOMPARE(f.triggerWithFile("openExcelAction", file), QStringList{
-            "Open Excel file|1 rows beyond row 100 were not imported (the sheet's cells reach row 101).\n"
-            "1 columns beyond column Z were not imported (the sheet's cells reach column AA).|"});
+            "Open Excel file|1 row beyond row 100 was not imported (the sheet's cells reach row 101).\n"
+            "1 column beyond column Z was not imported (the sheet's cells reach column AA).|"});
         QVERIFY(f.text(50, 5).isEmpty());
         QCOMPARE(f.text(0, 0), QStringLiteral("Name"));
         QVERIFY(f.item(0, 0)->font().bold());
@@ -237,7 +276,7 @@ private slots:
             "wb.save(sys.argv[1]); print('ok')\n"), {source}).isEmpty());
         SpreadsheetFixture f;
         QCOMPARE(f.triggerWithFile("openExcelAction", source), QStringList{
-            "Open Excel file|The sheets \"Data2\" were not imported: only the current sheet \"Data\" was.|"});
+            "Open Excel file|The sheet \"Data2\" was not imported: only the current sheet \"Data\" was.|"});
         QCOMPARE(f.text(0, 0), QStringLiteral("00123"));
         QCOMPARE(f.text(1, 0), QStringLiteral("1e3"));
         QCOMPARE(f.text(3, 0), QStringLiteral("1234.625"));
@@ -294,6 +333,183 @@ private slots:
         QCOMPARE(o.value("B4cached").toArray(), (QJsonArray{"NoneType", QJsonValue()})); // no result to cache
         QCOMPARE(o.value("B5cached").toArray(), (QJsonArray{"str", "big"}));
         QCOMPARE(o.value("sheets").toArray(), QJsonArray{"Sheet1"});
+    }
+
+    // Typed into the window and saved through "Save as (Excel)": every cell reads the same in the
+    // grid, in openpyxl (its type, and a formula's cached value), and in LibreOffice without and
+    // with recalculation. Plain decimals are numbers; texts a number would change stay texts; IF
+    // takes its condition's truth value and evaluates its branches; where another program may
+    // compute otherwise than the grid, no value is cached and each program computes its own.
+    void typedCellsAndFormulasReadTheSameEverywhere()
+    {
+        if (LibreOffice::program().isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed: scripts/deps installs libreoffice-calc-nogui");
+        enum Type { Number, Text, Formula };
+        const struct
+        {
+            const char* cell;
+            const char* typed;
+            const char* shown;
+            Type type;
+            bool cached; // a formula's value is in the workbook
+        } cases[] = {
+            {"A1", "100000", "100000", Number, false},
+            {"A2", "1000000", "1000000", Number, false},
+            {"A3", "25000000", "25000000", Number, false},
+            {"A4", "0.00001", "0.00001", Number, false},
+            {"A5", "1.50", "1.50", Number, false},
+            {"A6", "3.00", "3.00", Number, false},
+            {"A7", "10000", "10000", Number, false},
+            {"A8", "00123", "00123", Text, false},
+            {"A9", "007", "007", Text, false},
+            {"A10", "1e3", "1e3", Text, false},
+            {"A11", " 42 ", " 42 ", Text, false},
+            {"A12", "hello", "hello", Text, false},
+            {"A13", "2024-03-15", "2024-03-15", Text, false},
+            {"A14", "TRUE", "TRUE", Text, false},
+            {"A15", "2", "2", Number, false},
+            {"B1", "1.50", "1.50", Number, false},
+            {"B2", "2.25", "2.25", Number, false},
+            {"B3", "3.00", "3.00", Number, false},
+            {"B4", "=SUM(B1:B3)", "6.75", Formula, true},
+            {"C1", "=IF(A15,\"yes\",\"no\")", "yes", Formula, true},
+            {"C2", "=IF(A15>=2,A15*10,0)", "20", Formula, true},
+            {"C3", "=IF(A15=2,\"two\",\"other\")", "two", Formula, true},
+            {"C4", "=IF(A15<>2,1,0)", "0", Formula, true},
+            {"C5", "=IF(A12=\"HELLO\",\"same\",\"differs\")", "same", Formula, true},
+            {"C6", "=IF(A15>1,IF(A15>5,\"big\",\"medium\"),\"small\")", "medium", Formula, true},
+            {"C7", "=IF(A16,\"set\",\"empty\")", "empty", Formula, true},
+            {"C8", "=IF(A12>1,\"text\",\"number\")", "text", Formula, true}, // a text comes after every number
+            {"C9", "=SUM(A1:A14)", "2.611e+07", Formula, true},                   // the texts left out
+            {"C10", "=IF(A15==2, 'x', 'y')", "x", Formula, true},                 // the grid's own spelling
+            {"C11", "=1/3", "0.333333", Formula, true},
+            {"C12", "=A15*A5", "3", Formula, true},
+            {"C13", "=IF(A14,\"yes\",\"no\")", "yes", Formula, false}, // a text reading TRUE
+            {"C14", "=A8+1", "124", Formula, false},                     // a text taken for a number
+        };
+        SpreadsheetFixture f;
+        QStringList names;
+        for (const auto& c : cases) {
+            const QPoint at = cellAt(QLatin1String(c.cell));
+            typeInto(f, at.y(), at.x(), QString::fromLatin1(c.typed));
+            names << QLatin1String(c.cell);
+        }
+        for (const auto& c : cases) {
+            const QPoint at = cellAt(QLatin1String(c.cell));
+            QCOMPARE(f.text(at.y(), at.x()), QString::fromLatin1(c.shown));
+        }
+        QCOMPARE(f.triggerWithFile("saveExcelAction", path(QStringLiteral("typed"))),
+                 QStringList{"Success|The Excel file has been saved|"});
+        const QString book = path(QStringLiteral("typed.xlsx"));
+        QString error;
+        const QString cachedCsv = LibreOffice::convert(book, QStringLiteral("csv"), path(QStringLiteral("lo-cached")), false, &error);
+        QVERIFY2(!cachedCsv.isEmpty(), qPrintable(error));
+        const QString recalculatedCsv =
+            LibreOffice::convert(book, QStringLiteral("csv"), path(QStringLiteral("lo-recalculated")), true, &error);
+        QVERIFY2(!recalculatedCsv.isEmpty(), qPrintable(error));
+
+        const QJsonObject read = DebianPython::json(QStringLiteral(
+            "import csv, json, sys, openpyxl\n"
+            "from openpyxl.utils.cell import coordinate_from_string, column_index_from_string\n"
+            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+            "cached = openpyxl.load_workbook(sys.argv[1], data_only=True).active\n"
+            "def table(name):\n"
+            "    with open(name, newline='', encoding='utf-8') as f:\n"
+            "        return list(csv.reader(f))\n"
+            "shown, recalculated = table(sys.argv[2]), table(sys.argv[3])\n"
+            "def at(rows, name):\n"
+            "    letters, row = coordinate_from_string(name)\n"
+            "    column = column_index_from_string(letters) - 1\n"
+            "    line = rows[row - 1] if row <= len(rows) else []\n"
+            "    return line[column] if column < len(line) else ''\n"
+            "out = {}\n"
+            "for name in sys.argv[4].split(','):\n"
+            "    out[name] = {'type': ws[name].data_type, 'value': ws[name].value, 'cached': cached[name].value,\n"
+            "                 'format': ws[name].number_format, 'shown': at(shown, name), 'recalculated': at(recalculated, name)}\n"
+            "print(json.dumps(out))\n"),
+            {book, cachedCsv, recalculatedCsv, names.join(QLatin1Char(','))}).toObject();
+        QCOMPARE(read.size(), int(names.size()));
+        for (const auto& c : cases) {
+            const QPoint at = cellAt(QLatin1String(c.cell));
+            const QString grid = f.text(at.y(), at.x());
+            const QJsonObject o = read.value(QLatin1String(c.cell)).toObject();
+            const QByteArray where = QByteArray(c.cell) + " " + c.typed + ": " + QJsonDocument(o).toJson(QJsonDocument::Compact);
+            switch (c.type) {
+            case Number:
+                QVERIFY2(o.value("type").toString() == "n", where);
+                QVERIFY2(o.value("value").toDouble() == QString::fromLatin1(c.typed).toDouble(), where);
+                break;
+            case Text:
+                QVERIFY2(o.value("type").toString() == "s", where);
+                QVERIFY2(o.value("value").toString() == QLatin1String(c.typed), where);
+                break;
+            case Formula: {
+                QVERIFY2(o.value("type").toString() == "f", where);
+                const QVariant result = static_cast<Cell*>(f.item(at.y(), at.x()))->result;
+                const QJsonValue cached = o.value("cached");
+                if (!c.cached)
+                    QVERIFY2(cached.isNull(), where);
+                else if (cached.isDouble())
+                    QVERIFY2(qAbs(cached.toDouble() - result.toDouble()) <= 1e-15 * qAbs(result.toDouble()), where);
+                else
+                    QVERIFY2(cached.toString() == result.toString(), where);
+                break;
+            }
+            }
+            QVERIFY2(sameValue(grid, o.value("shown").toString()), where);
+            QVERIFY2(sameValue(grid, o.value("recalculated").toString()), where);
+        }
+        // A number shows with the decimals typed, in every program.
+        QCOMPARE(read.value("A5").toObject().value("format").toString(), QStringLiteral("0.00"));
+        QCOMPARE(read.value("A5").toObject().value("shown").toString(), QStringLiteral("1.50"));
+    }
+
+    // A workbook's dates and times: shown whole in the grid, and the columns written as wide as the
+    // grid shows them, so LibreOffice shows them whole as well (not "###").
+    void datesShowWholeElsewhere()
+    {
+        if (LibreOffice::program().isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed: scripts/deps installs libreoffice-calc-nogui");
+        const QString source = path(QStringLiteral("dates.xlsx"));
+        QVERIFY(!DebianPython::run(QStringLiteral(
+            "import sys, datetime, openpyxl\n"
+            "wb = openpyxl.Workbook(); ws = wb.active\n"
+            "ws['A1'] = 'Started'; ws['B1'] = 'Day'; ws['C1'] = 'Count'\n"
+            "for i in range(5):\n"
+            "    ws.cell(row=i + 2, column=1, value=datetime.datetime(2024, 3, 5 + i, 10, 30, 15))\n"
+            "    ws.cell(row=i + 2, column=2, value=datetime.date(2024, 11, 20 + i))\n"
+            "    ws.cell(row=i + 2, column=3, value=123456 * (i + 1))\n"
+            "wb.save(sys.argv[1]); print('ok')\n"), {source}).isEmpty());
+        SpreadsheetFixture f;
+        QVERIFY(f.triggerWithFile("openExcelAction", source).isEmpty());
+        QCOMPARE(f.text(1, 0), QStringLiteral("2024-03-05 10:30:15"));
+        QCOMPARE(f.text(5, 1), QStringLiteral("2024-11-24"));
+        const QFontMetrics metrics(f.table()->font());
+        QVERIFY(f.table()->columnWidth(0) >= metrics.horizontalAdvance(f.text(1, 0)));
+        QCOMPARE(f.triggerWithFile("saveExcelAction", path(QStringLiteral("dates-again"))),
+                 QStringList{"Success|The Excel file has been saved|"});
+        const QString book = path(QStringLiteral("dates-again.xlsx"));
+
+        // Each column's width in characters of the grid's font.
+        const QJsonObject widths = DebianPython::json(QStringLiteral(
+            "import json, sys, openpyxl\n"
+            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+            "print(json.dumps({c: ws.column_dimensions[c].width for c in 'ABCZ'}))\n"), {book}).toObject();
+        const double digit = QFontMetricsF(f.table()->font()).horizontalAdvance(QLatin1Char('0'));
+        for (int c : {0, 1, 2, 25}) {
+            const QString letter(QChar('A' + c));
+            const double written = widths.value(letter).toDouble();
+            // The library adds Excel's padding and keeps 1/256 of a character.
+            QVERIFY2(qAbs(written - (f.table()->columnWidth(c) - 5) / digit) < 1.0, qPrintable(letter + QString::number(written)));
+        }
+
+        QString error;
+        const QString pdf = LibreOffice::convert(book, QStringLiteral("pdf"), path(QStringLiteral("lo-pdf")), false, &error);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(error));
+        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY2(!text.contains(QLatin1String("###")), qPrintable(text));
+        for (const char* expected : {"2024-03-05 10:30:15", "2024-03-09 10:30:15", "2024-11-20", "2024-11-24", "617280"})
+            QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
     }
 
     // A sheet larger than the grid: what does not fit is named, and every imported cell shows in
@@ -387,6 +603,12 @@ private slots:
             QCOMPARE(errors.size(), 1);
             QVERIFY2(errors.first().startsWith("Error|" + message + "|"), qPrintable(errors.first()));
             QVERIFY2(errors.first().size() > QStringLiteral("Error|%1|").arg(message).size(), "no reason given");
+            // What the system said, in the words of every save (not the zip library's "ZIP_ERRNO").
+            if (fullDevice)
+                QVERIFY2(errors.first().contains(qt_error_string(EFBIG)), qPrintable(errors.first()));
+            if (fullDevice && action == "saveExcelAction")
+                QCOMPARE(errors.first(), QStringLiteral("Error|Cannot save the Excel file|Cannot write file %1:\n%2.")
+                                             .arg(QDir::toNativeSeparators(target), qt_error_string(EFBIG)));
         }
         QCOMPARE(f.window()->windowTitle(), title);
         QVERIFY(f.window()->currentFile.isEmpty());

@@ -181,6 +181,93 @@ private slots:
         QCOMPARE(f.window()->windowTitle(), QStringLiteral("VeVedu - %1.vevedu").arg(file));
     }
 
+    // Closing the window with edits not saved asks, as the word pad asks: Cancel keeps the window
+    // and the edits, Discard closes, Save writes the sheet and then closes. Without edits, or once
+    // they are saved, it closes without asking.
+    void closingAsksWhileEditsAreUnsaved_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stays");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << true << false;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << false << false;
+        QTest::newRow("save") << int(QMessageBox::Save) << false << true;
+    }
+
+    void closingAsksWhileEditsAreUnsaved()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, stays);
+        QFETCH(bool, saved);
+        SpreadsheetFixture f;
+        // Cells reached by the keyboard open their editors, which give back what they showed.
+        f.clickCell(0, 0);
+        for (int i = 0; i < 3; ++i)
+            f.key(Qt::Key_Down);
+        f.key(Qt::Key_Right);
+        {
+            MessageBoxes boxes;
+            QVERIFY(f.window()->close());
+            QVERIFY(boxes.seen.isEmpty());
+        }
+        f.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+        f.clickCell(2, 1);
+        f.type(QStringLiteral("42"));
+        f.key(Qt::Key_Return);
+        QTRY_COMPARE(f.text(2, 1), QStringLiteral("42"));
+        const QString file = path(QStringLiteral("out/closed"));
+        if (saved)
+            SpreadsheetFixture::answerFileDialog(file);
+        bool closed = false;
+        {
+            MessageBoxes boxes{QMessageBox::StandardButton(answer)};
+            closed = f.window()->close();
+            QCOMPARE(boxes.seen, QStringList{"VeVedu - Spreadsheet|The sheet has changed.\nSave changes?|"});
+        }
+        QCOMPARE(closed, !stays);
+        QCOMPARE(f.window()->isVisible(), stays);
+        QCOMPARE(f.text(2, 1), QStringLiteral("42"));
+        QCOMPARE(QFile::exists(file + ".vevedu"), saved);
+        if (saved) {
+            QVERIFY(readFile(file + ".vevedu").contains("\"value\": \"42\""));
+            f.window()->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+            MessageBoxes boxes;
+            QVERIFY(f.window()->close());
+            QVERIFY(boxes.seen.isEmpty());
+        }
+    }
+
+    // "Save as (Excel)" saves a sheet that has no document of its own; a sheet from a document
+    // still asks, since that document lacks the edits.
+    void excelSaveSavesASheetWithoutDocument()
+    {
+        SpreadsheetFixture f;
+        f.clickCell(0, 0);
+        f.type(QStringLiteral("7"));
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.triggerWithFile("saveExcelAction", path(QStringLiteral("out/only"))),
+                 QStringList{"Success|The Excel file has been saved|"});
+        {
+            MessageBoxes boxes;
+            QVERIFY(f.window()->close());
+            QVERIFY(boxes.seen.isEmpty());
+        }
+        f.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+        SpreadsheetFixture::answerFileDialog(path(QStringLiteral("out/document")));
+        f.trigger("saveAction");
+        f.clickCell(1, 0);
+        f.type(QStringLiteral("8"));
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.triggerWithFile("saveExcelAction", path(QStringLiteral("out/copy"))),
+                 QStringList{"Success|The Excel file has been saved|"});
+        MessageBoxes boxes{QMessageBox::Cancel};
+        QVERIFY(!f.window()->close());
+        QCOMPARE(boxes.seen, QStringList{"VeVedu - Spreadsheet|The sheet has changed.\nSave changes?|"});
+    }
+
     // Another program's clipboard, through the X server: xclip writes what we paste and reads what
     // we copy.
     void clipboardWithAnotherProgram()
