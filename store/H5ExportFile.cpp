@@ -1,6 +1,6 @@
 #include "store/H5ExportFile.h"
 
-#include "store/StagedFiles.h"
+#include "platform/ReplacingFile.h"
 
 #include <QFile>
 
@@ -11,13 +11,39 @@
 
 static_assert(std::is_same_v<hid_t, int64_t>, "hid_t is expected to be 64 bits wide");
 
+namespace {
+
+// The file driver says why a write failed in its message: "..., errno = 28, error message = 'No
+// space left on device', ...".
+herr_t keepSystemReason(unsigned, const H5E_error2_t* entry, void* reason)
+{
+    static const QByteArray tag = "error message = '";
+    const QByteArray text(entry->desc ? entry->desc : "");
+    const qsizetype from = text.indexOf(tag);
+    if (from >= 0) {
+        const qsizetype begin = from + tag.size();
+        const qsizetype end = text.indexOf('\'', begin);
+        *static_cast<QString*>(reason) = QString::fromLocal8Bit(text.mid(begin, end < 0 ? -1 : end - begin));
+    }
+    return 0;
+}
+
+// Called by the library whenever one of its functions fails, with the error stack of the failure.
+herr_t onFailure(hid_t stack, void* reason)
+{
+    H5Ewalk2(stack, H5E_WALK_DOWNWARD, keepSystemReason, reason);
+    return 0;
+}
+
+}
+
 H5ExportFile::H5ExportFile(const QString& path)
-    : m_path(path), m_staged(std::make_unique<StagedFiles>())
+    : m_path(path), m_output(std::make_unique<ReplacingFile>(path))
 {
     H5E_auto2_t func = nullptr;
     H5Eget_auto2(H5E_DEFAULT, &func, &m_savedErrorData);
     m_savedErrorFunc = reinterpret_cast<void*>(func);
-    H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
+    H5Eset_auto2(H5E_DEFAULT, onFailure, &m_reason);
 }
 
 H5ExportFile::~H5ExportFile()
@@ -28,9 +54,9 @@ H5ExportFile::~H5ExportFile()
 
 bool H5ExportFile::create(qint64 userBlockSize)
 {
-    m_tempPath = m_staged->stage(m_path);
-    if (m_tempPath.isEmpty())
+    if (!m_output->reservePath(&m_reason))
         return false;
+    m_tempPath = m_output->temporaryPath();
     hid_t fcpl = H5P_DEFAULT;
     if (userBlockSize > 0) {
         fcpl = H5Pcreate(H5P_FILE_CREATE);
@@ -56,15 +82,20 @@ bool H5ExportFile::close()
     return status >= 0;
 }
 
+QString H5ExportFile::withReason(const QString& message) const
+{
+    return m_reason.isEmpty() ? message : message + QStringLiteral(": ") + m_reason;
+}
+
 bool H5ExportFile::commit()
 {
-    return close() && m_staged->commit();
+    return close() && m_output->commit(&m_reason);
 }
 
 void H5ExportFile::discard()
 {
     close();
-    m_staged->discard();
+    m_output->cancel();
 }
 
 qint64 H5ExportFile::createDataset(qint64 location, const char* name, qint64 type, int rank,

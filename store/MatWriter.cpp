@@ -128,7 +128,7 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
     // earlier export at path survives a failure.
     H5ExportFile file(path);
     if (!file.create(kUserBlockSize))
-        return fail(MatWriter::tr("HDF5: cannot create file %1").arg(path));
+        return fail(file.withReason(MatWriter::tr("HDF5: cannot create file %1").arg(path)));
     const hid_t root = file.id();
 
     if (!writeScalar(root, "fs", fs) || !writeScalar(root, "nEvents", n)
@@ -229,14 +229,14 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
             H5Sclose(fileSpace);
         H5Dclose(ds);
         if (!ok)
-            return fail(dataFailed);
+            return fail(file.withReason(dataFailed));
     }
 
     if (!file.close())
-        return fail(dataFailed);
+        return fail(file.withReason(dataFailed));
     if (!writeHeader(file.tempPath()))
         return fail(MatWriter::tr("Cannot write the MAT file header (the file may be in use)"));
     if (!file.commit())
-        return fail(MatWriter::tr("Cannot replace %1 (the file may be in use)").arg(path));
+        return fail(file.withReason(MatWriter::tr("Cannot replace %1").arg(path)));
     return true;
 }

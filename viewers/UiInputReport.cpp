@@ -2,6 +2,7 @@
 
 #include "app/services/OutputDirectory.h"
 #include "libs/report/DesktopFileOpener.h"
+#include "libs/report/PrintedPdf.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -287,16 +288,15 @@ void UiInput::exportReportPdf()
                                                       QStringLiteral("*.pdf"));
     if (path.isEmpty())
         return;
-    QFile::remove(path);
-    {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
+    // A PDF that could not be written is said so, not handed to the desktop as if it were there;
+    // an earlier file of that name stays as it was.
+    QString reason;
+    const bool written = PrintedPdf::write(path, QPrinter::ScreenResolution, [this](QPrinter& printer) {
         printPreview(&printer);
-    }
-    // A PDF that could not be written is said so, not handed to the desktop as if it were there.
-    if (QFileInfo(path).size() <= 0) {
-        QMessageBox::warning(this, tr("Prompt"), tr("The report could not be written to %1.").arg(path));
+        return true;
+    }, &reason);
+    if (!written) {
+        QMessageBox::warning(this, tr("Prompt"), tr("The report could not be written to %1.").arg(path) + QLatin1Char('\n') + reason);
         return;
     }
     DesktopFileOpener::open(path);

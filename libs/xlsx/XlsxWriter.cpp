@@ -1,7 +1,7 @@
 #include "libs/xlsx/XlsxWriter.h"
 
 #include "editors/shared/EmbeddedImage.h"
-#include "editors/shared/ReplacingFile.h"
+#include "platform/ReplacingFile.h"
 #include "libs/xlsx/Cell.h"
 #include "libs/xlsx/CellFormula.h"
 #include "libs/xlsx/ConditionalFormatting.h"
@@ -117,8 +117,8 @@ XlsxWriter::XlsxWriter(const QString& fileName)
         return;
     }
     QString error;
-    if (!m_output->open(&error)) {
-        fail(error);
+    if (!m_output->reservePath(&error)) {
+        fail(QStringLiteral("cannot write %1: %2").arg(m_target, error));
         return;
     }
     lxw_workbook_options options{};
@@ -391,7 +391,7 @@ bool XlsxWriter::finish()
         return fail(QStringLiteral("cannot write %1: %2").arg(m_target, cutShort));
     QString error;
     if (!m_output->commit(&error))
-        return fail(error);
+        return fail(QStringLiteral("cannot write %1: %2").arg(m_target, error));
     m_finished = true;
     return true;
 }

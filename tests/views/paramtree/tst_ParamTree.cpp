@@ -28,6 +28,8 @@ private slots:
     void awkwardNamesRoundTrip();
     void failedLoadLeavesTheTreeAsItWas_data();
     void failedLoadLeavesTheTreeAsItWas();
+    void whatIsWrittenLoadsAgain_data();
+    void whatIsWrittenLoadsAgain();
     void dialogAcceptsOnlyNames_data();
     void dialogAcceptsOnlyNames();
     void dialogColours_data();
@@ -69,6 +71,33 @@ QByteArray wide(int parameters)
     for (int i = 0; i < parameters; ++i)
         text += "<P Name=\"U,1\" Checked=\"0\"/>";
     return text + "</G></C></D>\n";
+}
+
+// A tree of the four levels: "Device", "General", "Channel" and `parameters` parameters, the first
+// with an analyser text of `nameLength` letters; with `depth` above 4 the first parameter holds a
+// chain of items down to that depth.
+void fillTree(QTreeWidget* tree, int parameters, int nameLength, int depth = 4)
+{
+    tree->clear();
+    tree->setColumnCount(2);
+    auto* root = new QTreeWidgetItem(-1);
+    root->setText(0, QStringLiteral("Device"));
+    tree->addTopLevelItem(root);
+    auto* category = new QTreeWidgetItem(root, 0);
+    category->setText(0, QStringLiteral("General"));
+    auto* group = new QTreeWidgetItem(category, 1);
+    group->setText(0, QStringLiteral("Channel"));
+    for (int i = 0; i < parameters; ++i) {
+        auto* parameter = new QTreeWidgetItem(group, 2);
+        parameter->setText(0, QStringLiteral("U%1").arg(i + 1));
+        parameter->setText(1, i == 0 ? QString(nameLength, QLatin1Char('x')) : QStringLiteral("URMS,1"));
+        parameter->setCheckState(0, Qt::Checked);
+    }
+    QTreeWidgetItem* below = group->child(0);
+    for (int level = 5; level <= depth; ++level) {
+        below = new QTreeWidgetItem(below, 2);
+        below->setText(0, QStringLiteral("L%1").arg(level));
+    }
 }
 
 const QByteArray kFile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -296,6 +325,58 @@ void TstParamTree::failedLoadLeavesTheTreeAsItWas()
     QTreeWidget empty;
     QVERIFY(!ParamTreeXml().saveXml(&empty, "empty.xml"));
     QVERIFY(!QFileInfo::exists("empty.xml"));
+}
+
+void TstParamTree::whatIsWrittenLoadsAgain_data()
+{
+    QTest::addColumn<int>("parameters");
+    QTest::addColumn<int>("pastTheBound");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("exactly at the size bound") << 3 << 0 << 4 << QString();
+    QTest::newRow("a byte past the size bound") << 3 << 1 << 4 << "bound.xml is larger than 4 MB";
+    QTest::newRow("16 levels") << 3 << -1 << 16 << QString();
+    QTest::newRow("17 levels") << 3 << -1 << 17 << "bound.xml nests its elements deeper than 16 levels";
+    QTest::newRow("20000 elements") << 19997 << -1 << 4 << QString();
+    QTest::newRow("20001 elements") << 19998 << -1 << 4 << "bound.xml holds more than 20000 elements";
+}
+
+// The file a save writes passes the bounds its load reads with: a tree whose file would be
+// refused at the next load is not written, the file before stays, and the reason is given.
+void TstParamTree::whatIsWrittenLoadsAgain()
+{
+    QFETCH(int, parameters);
+    QFETCH(int, pastTheBound);
+    QFETCH(int, depth);
+    QFETCH(QString, refused);
+    QTreeWidget tree;
+    int nameLength = 10;
+    if (pastTheBound >= 0) {
+        // The size of the file with a short name tells how long the name makes it the bound.
+        fillTree(&tree, parameters, nameLength);
+        QVERIFY(ParamTreeXml().saveXml(&tree, "probe.xml"));
+        nameLength += int(ParamTreeXml::MaxFileBytes - QFileInfo("probe.xml").size()) + pastTheBound;
+    }
+    fillTree(&tree, parameters, nameLength, depth);
+    writeXml("bound.xml", kFile);
+    ParamTreeXml writer;
+    if (!refused.isEmpty()) {
+        QVERIFY(!writer.saveXml(&tree, "bound.xml"));
+        QVERIFY2(writer.errorString().startsWith("bound.xml is not written, it would not load again: " + refused),
+                 qPrintable(writer.errorString()));
+        QFile file("bound.xml");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kFile);
+        return;
+    }
+    QVERIFY2(writer.saveXml(&tree, "bound.xml"), qPrintable(writer.errorString()));
+    if (pastTheBound == 0)
+        QCOMPARE(QFileInfo("bound.xml").size(), ParamTreeXml::MaxFileBytes);
+    QTreeWidget again;
+    ParamTreeXml reader;
+    QVERIFY2(reader.loadXml(&again, "bound.xml", false), qPrintable(reader.errorString()));
+    QCOMPARE(again.topLevelItem(0)->child(0)->child(0)->childCount(), parameters);
+    QCOMPARE(again.topLevelItem(0)->child(0)->child(0)->child(0)->text(1).size(), nameLength);
 }
 
 void TstParamTree::dialogAcceptsOnlyNames_data()

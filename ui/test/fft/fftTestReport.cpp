@@ -4,6 +4,7 @@
 
 #include "app/services/OutputDirectory.h"
 #include "libs/report/DesktopFileOpener.h"
+#include "libs/report/PrintedPdf.h"
 #include "toolkit/plot/ChartReportPrinter.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -12,6 +13,7 @@
 #include "ui/test/fft/fftTestdrop.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPrinter>
 
 QString fftTest::reportHtml() const
@@ -42,9 +44,14 @@ void fftTest::onPdfTriggered()
                                                       QStringLiteral("*.pdf"));
     if (path.isEmpty())
         return;
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printPreview(&printer);
+    QString reason;
+    const bool written = PrintedPdf::write(path, QPrinter::ScreenResolution, [this](QPrinter& printer) {
+        printPreview(&printer);
+        return true;
+    }, &reason);
+    if (!written) {
+        QMessageBox::warning(this, tr("Prompt"), tr("The report could not be written to %1.").arg(path) + QLatin1Char('\n') + reason);
+        return;
+    }
     DesktopFileOpener::open(path);
 }

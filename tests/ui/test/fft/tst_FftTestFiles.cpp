@@ -363,7 +363,7 @@ void TstFftTestFiles::chartPictureThatCannotBeWritten()
         QDir(m_out).mkdir(now.addSecs(s).toString("yyyyMMd-HHmmss") + ".png");
     f.trigger("Export out curve");
     QTRY_COMPARE(f.boxes.titles, QStringList{"Export out curve"});
-    QVERIFY2(f.boxes.texts.first().endsWith(" Export failed!"), qPrintable(f.boxes.texts.first()));
+    QVERIFY2(f.boxes.texts.first().contains(" Export failed!\nFilename refers to a directory"), qPrintable(f.boxes.texts.first()));
 }
 
 void TstFftTestFiles::chartPictureLeavesTheBandOnItsKeys()
