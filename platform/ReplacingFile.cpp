@@ -20,12 +20,10 @@ QString tr(const char* text)
 }
 
 // The reason of a failed write. A device that takes only part of a write (a full disk, a file
-// size limit) returns the shorter count and leaves the file without an error of its own: the
-// system's error of the call says why, when it is one that a write gives.
+// size limit) returns the shorter count, and the file then knows no reason of its own ("Unknown
+// error"): the system's error of the call says why, when it is one that a write gives.
 QString reasonOf(const QSaveFile& file, int systemError)
 {
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
     switch (systemError) {
     case ENOSPC:
     case EFBIG:
@@ -35,8 +33,11 @@ QString reasonOf(const QSaveFile& file, int systemError)
 #endif
         return qt_error_string(systemError);
     default:
-        return tr("the device did not take the whole file");
+        break;
     }
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return tr("the device did not take the whole file");
 }
 
 // A write lock on the whole file, held through the open file description: it is the file's own
@@ -117,9 +118,23 @@ private:
     QSaveFile* m_file;
 };
 
+// A link is followed: the file it points to is replaced, the link stays.
 ReplacingFile::ReplacingFile(const QString& target)
-    : m_target(QFileInfo(target).absoluteFilePath())
+    : m_target(QFileInfo(target).isSymLink() && !QFileInfo(target).canonicalFilePath().isEmpty()
+                   ? QFileInfo(target).canonicalFilePath()
+                   : QFileInfo(target).absoluteFilePath())
 {
+}
+
+// Only a plain file is replaced: a device, a pipe or a folder under the name is no document of
+// the user's, and a rename would put a file in its place.
+bool ReplacingFile::targetIsReplaceable(QString* error) const
+{
+    struct stat existing {};
+    if (lstat(QFile::encodeName(m_target).constData(), &existing) != 0 || S_ISREG(existing.st_mode))
+        return true;
+    setError(error, S_ISDIR(existing.st_mode) ? tr("a folder has that name") : tr("it is not a plain file"));
+    return false;
 }
 
 ReplacingFile::~ReplacingFile()
@@ -130,6 +145,8 @@ ReplacingFile::~ReplacingFile()
 bool ReplacingFile::open(QString* error, QIODevice::OpenMode mode)
 {
     cancel();
+    if (!targetIsReplaceable(error))
+        return false;
     removeStaleScratchFiles();
     // On Linux the file has no name until it is committed: a kill leaves nothing behind.
     m_file = std::make_unique<QSaveFile>(m_target);
@@ -151,6 +168,8 @@ QIODevice* ReplacingFile::device() const
 bool ReplacingFile::reservePath(QString* error)
 {
     cancel();
+    if (!targetIsReplaceable(error))
+        return false;
     removeStaleScratchFiles();
     const QFileInfo target(m_target);
     const QByteArray pattern = QFile::encodeName(target.absoluteDir().filePath(scratchPrefix(target) + QStringLiteral("XXXXXX")));

@@ -14,7 +14,8 @@ class QSaveFile;
 // inside the write) leaves the old file as it was, or no file; the reason is the system's text,
 // for the user.
 //
-// Two ways to write: through device() (a text or data stream, plain writes), or, for a library
+// Only a plain file (or none) is replaced; a link is followed to the file it points to. Two ways
+// to write: through device() (a text or data stream, plain writes), or, for a library
 // that opens a path itself (HDF5, libxlsxwriter, a PDF printer), to temporaryPath(). Either way
 // commit() puts the file into place; without it the written file is dropped with the object. The
 // temporary file of a writer of the second kind is named ".<name>.XXXXXX" beside the target; one
@@ -58,6 +59,7 @@ public:
     QString target() const { return m_target; }
 
 private:
+    bool targetIsReplaceable(QString* error) const;
     void removeStaleScratchFiles() const;
 
     class CheckedDevice;

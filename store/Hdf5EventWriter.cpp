@@ -216,6 +216,6 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
                                                         "this file needs about %1 MB)")
                                         .arg(double(M) * channels * n * 4.0 / 1048576.0, 0, 'f', 1)));
     if (!file.commit())
-        return fail(file.withReason(Hdf5EventWriter::tr("Cannot replace %1").arg(path)));
+        return fail(file.withReason(Hdf5EventWriter::tr("Cannot write %1").arg(path)));
     return true;
 }

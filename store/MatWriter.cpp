@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QLocale>
 
 #include <hdf5.h>
@@ -77,17 +76,6 @@ bool writeCharMatrix(hid_t location, const char* name, const QStringList& texts,
     if (ds >= 0)
         H5Dclose(ds);
     return ok;
-}
-
-bool writeHeader(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) || !file.seek(0))
-        return false;
-    const QByteArray header = MatWriter::matHeader(QDateTime::currentDateTime());
-    const bool ok = file.write(header) == header.size();
-    file.close();
-    return ok && file.error() == QFileDevice::NoError;
 }
 
 } // namespace
@@ -234,9 +222,9 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
 
     if (!file.close())
         return fail(file.withReason(dataFailed));
-    if (!writeHeader(file.tempPath()))
-        return fail(MatWriter::tr("Cannot write the MAT file header (the file may be in use)"));
+    if (!file.setUserBlockHead(MatWriter::matHeader(QDateTime::currentDateTime())))
+        return fail(MatWriter::tr("Cannot write the MAT file header"));
     if (!file.commit())
-        return fail(file.withReason(MatWriter::tr("Cannot replace %1").arg(path)));
+        return fail(file.withReason(MatWriter::tr("Cannot write %1").arg(path)));
     return true;
 }

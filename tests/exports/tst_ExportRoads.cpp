@@ -9,6 +9,7 @@
 #include "iec/report/IecReport.h"
 #include "instrument/TableCsv.h"
 #include "libs/report/PrintedPdf.h"
+#include "libs/xlsx/Document.h"
 #include "store/ComtradeCffWriter.h"
 #include "store/ComtradeChannel.h"
 #include "store/ComtradeHeader.h"
@@ -61,6 +62,9 @@ struct Road
     std::function<bool(const QString& dir, QString* reason)> write;
     // Empty when the file opens; else what is wrong with it.
     std::function<QString(const QString& path)> opens;
+    // Whether a full device is told with the system's own words (the workbook writer says which
+    // part came out short).
+    bool systemReason = true;
 };
 
 // Readers of the written files, each independent of the writer.
@@ -92,6 +96,12 @@ QString pdfOpens(const QString& path)
     return toolOpens(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
 }
 
+QString workbookOpens(const QString& path)
+{
+    return toolOpens(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), QStringLiteral("import openpyxl, sys; openpyxl.load_workbook(sys.argv[1])"), path});
+}
+
 QString pngOpens(const QString& path)
 {
     return QImage(path, "PNG").isNull() ? QStringLiteral("not a picture") : QString();
@@ -104,9 +114,10 @@ QString xmlOpens(const QString& path)
     return reader.loadXml(&tree, path, false) ? QString() : reader.errorString();
 }
 
+// The files whose contents the writers' own tests read field by field.
 QString anyOpens(const QString& path)
 {
-    return FileContents::read(path).size() > 1000 ? QString() : QStringLiteral("too short");
+    return QFileInfo(path).size() > 0 ? QString() : QStringLiteral("empty");
 }
 
 // The contents of the exports: a few thousand samples of four channels.
@@ -413,6 +424,17 @@ QList<Road> roads()
                      return written;
                  },
                  xmlOpens};
+    list << Road{QStringLiteral("Excel workbook"), {QStringLiteral("book.xlsx")},
+                 [](const QString& dir, QString* reason) {
+                     QXlsx::Document book;
+                     for (int r = 1; r <= 20000; ++r)
+                         for (int c = 1; c <= 4; ++c)
+                             book.write(r, c, r * 0.5 + c);
+                     const bool saved = book.saveAs(dir + "/book.xlsx");
+                     *reason = book.saveError();
+                     return saved;
+                 },
+                 workbookOpens, false};
     list << Road{QStringLiteral("configuration template"), {QStringLiteral("a.mod")},
                  [](const QString& dir, QString* reason) {
                      QTreeWidget tree;
@@ -499,7 +521,7 @@ private slots:
             written = r.write(dir, &reason);
         }
         QVERIFY(!written);
-        QVERIFY2(reason.contains(QStringLiteral("File too large")), qPrintable(reason));
+        QVERIFY2(r.systemReason ? reason.contains(QStringLiteral("File too large")) : !reason.isEmpty(), qPrintable(reason));
         for (const QString& file : r.files)
             QCOMPARE(FileContents::read(dir + QLatin1Char('/') + file), oldContent(file));
         QStringList expected = r.files;

@@ -16,6 +16,9 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kOld = "the file as it was before\n";
@@ -199,6 +202,22 @@ private slots:
         QVERIFY(!ReplacedFile::writeBytes(dir + QStringLiteral("/taken.csv"), kOld, &reason));
         QVERIFY(!reason.isEmpty());
         QVERIFY(QFileInfo(dir + QStringLiteral("/taken.csv/inside")).isDir());
+
+        // A pipe under the name is no file to replace; a link leads to the file it points to.
+        const QByteArray pipe = QFile::encodeName(dir + QStringLiteral("/pipe.csv"));
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        QVERIFY(!ReplacedFile::writeBytes(dir + QStringLiteral("/pipe.csv"), kOld, &reason));
+        QCOMPARE(reason, QStringLiteral("it is not a plain file"));
+        QVERIFY(!ReplacingFile(dir + QStringLiteral("/pipe.csv")).reservePath(&reason));
+        struct stat pipeStat {};
+        QVERIFY(lstat(pipe.constData(), &pipeStat) == 0 && S_ISFIFO(pipeStat.st_mode));
+        QVERIFY(::unlink(pipe.constData()) == 0);
+        FileContents::write(dir + QStringLiteral("/real.csv"), kOld);
+        QVERIFY(QFile::link(dir + QStringLiteral("/real.csv"), dir + QStringLiteral("/link.csv")));
+        QVERIFY2(ReplacedFile::writeBytes(dir + QStringLiteral("/link.csv"), "through the link", &reason), qPrintable(reason));
+        QVERIFY(QFileInfo(dir + QStringLiteral("/link.csv")).isSymLink());
+        QCOMPARE(FileContents::read(dir + QStringLiteral("/real.csv")), QByteArray("through the link"));
+        QVERIFY(QFile::remove(dir + QStringLiteral("/link.csv")) && QFile::remove(dir + QStringLiteral("/real.csv")));
 
         // Dropped without a commit.
         {

@@ -84,7 +84,8 @@ LvrtDataExport::Result LvrtDataExport::run() const
         buffer.clear();
         buffered = 0;
         QString reason;
-        if (out.status() != QTextStream::Ok || !file->finish(&reason)) {
+        // A write the device refused makes the stream fail; the file says why.
+        if (!file->finish(&reason) || out.status() != QTextStream::Ok) {
             result.status = Status::WriteFailed;
             result.message = tr("Failed to write %1: %2").arg(file->target(), reason);
             return false;
