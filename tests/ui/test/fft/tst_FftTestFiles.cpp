@@ -3,6 +3,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/PlotKeys.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WhenModal.h"
 #include "tests/ui/test/fft/FftPageFixture.h"
 #include "tests/ui/test/shared/BadSampleTables.h"
 
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -444,7 +446,12 @@ void TstFftTestFiles::exportsOnAFullDeviceSaySoAndKeepTheOldFile()
     f.boxes.texts.clear();
     {
         FileSizeLimit full(2048);
-        FftPageFixture::answerFileDialog(report);
+        // The dialog's question whether to replace the older file answered yes.
+        whenModal<QFileDialog>([report](QFileDialog* dialog) {
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            dialog->selectFile(report);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
         f.trigger("PDF");
         QTRY_COMPARE(f.boxes.titles, QStringList{"Prompt"});
     }
