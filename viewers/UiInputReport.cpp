@@ -1,7 +1,6 @@
 #include "viewers/UiInput.h"
 
 #include "app/services/OutputDirectory.h"
-#include "libs/report/DesktopFileOpener.h"
 #include "libs/report/PrintedPdf.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -21,7 +20,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -290,16 +288,7 @@ void UiInput::exportReportPdf()
         return;
     // A PDF that could not be written is said so, not handed to the desktop as if it were there;
     // an earlier file of that name stays as it was.
-    QString reason;
-    const bool written = PrintedPdf::write(path, QPrinter::ScreenResolution, [this](QPrinter& printer) {
-        printPreview(&printer);
-        return true;
-    }, &reason);
-    if (!written) {
-        QMessageBox::warning(this, tr("Prompt"), tr("The report could not be written to %1.").arg(path) + QLatin1Char('\n') + reason);
-        return;
-    }
-    DesktopFileOpener::open(path);
+    PrintedPdf::writeAndOpen(this, path, [this](QPrinter& printer) { printPreview(&printer); });
 }
 
 bool UiInput::eventFilter(QObject* watched, QEvent* event)

@@ -1,9 +1,11 @@
 #include "libs/report/PrintedPdf.h"
 
+#include "libs/report/DesktopFileOpener.h"
 #include "platform/ReplacingFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
 
 namespace {
 
@@ -55,6 +57,21 @@ bool write(const QString& path, QPrinter::PrinterMode mode, const std::function<
         return false;
     }
     return output.commit(error);
+}
+
+bool writeAndOpen(QWidget* parent, const QString& path, const std::function<void(QPrinter&)>& print)
+{
+    QString reason;
+    const bool written = write(path, QPrinter::ScreenResolution, [&print](QPrinter& printer) {
+        print(printer);
+        return true;
+    }, &reason);
+    if (!written) {
+        QMessageBox::warning(parent, tr("Prompt"), tr("The report could not be written to %1.").arg(path) + QLatin1Char('\n') + reason);
+        return false;
+    }
+    DesktopFileOpener::open(path);
+    return true;
 }
 
 }

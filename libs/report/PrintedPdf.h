@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // A PDF file printed through a QPrinter, written whole or not at all through the program's one
 // writer (ReplacingFile): the printer writes a temporary file beside the target, which takes the
 // target's place only once the PDF is complete (it ends with its "%%EOF" mark) and on the disk. A
@@ -16,5 +18,10 @@ namespace PrintedPdf {
 // with the reason in *error (the system's text, for the user).
 bool write(const QString& path, QPrinter::PrinterMode mode, const std::function<bool(QPrinter&)>& print,
            QString* error);
+
+// The pages' "PDF" command once the user chose path: the report that print draws, at screen
+// resolution, written as above and opened on the desktop; a failure is told in a warning "The
+// report could not be written to <path>." with the reason, titled "Prompt", over parent.
+bool writeAndOpen(QWidget* parent, const QString& path, const std::function<void(QPrinter&)>& print);
 
 }

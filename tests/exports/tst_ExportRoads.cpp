@@ -24,6 +24,7 @@
 #include "tests/support/KilledInsideTheWrite.h"
 #include "tests/support/SyntheticRecording.h"
 #include "tests/support/TestPaths.h"
+#include "tests/views/paramtree/ParameterTrees.h"
 #include "toolkit/plot/PlotPicture.h"
 #include "ui/test/fast/session/StoreCsvExport.h"
 #include "ui/test/shared/session/LvrtDataExport.h"
@@ -194,24 +195,6 @@ void fillTable(QTableWidget* table)
     for (int r = 0; r < table->rowCount(); ++r)
         for (int c = 0; c < 4; ++c)
             table->setItem(r, c, new QTableWidgetItem(QString::number(r * 0.125 + c, 'f', 3)));
-}
-
-void fillTree(QTreeWidget* tree)
-{
-    tree->setColumnCount(2);
-    auto* root = new QTreeWidgetItem(-1);
-    root->setText(0, QStringLiteral("Meter"));
-    tree->addTopLevelItem(root);
-    auto* category = new QTreeWidgetItem(root, 0);
-    category->setText(0, QStringLiteral("Conventional"));
-    auto* group = new QTreeWidgetItem(category, 1);
-    group->setText(0, QStringLiteral("Voltage"));
-    for (int i = 1; i <= 300; ++i) {
-        auto* parameter = new QTreeWidgetItem(group, 2);
-        parameter->setText(0, QStringLiteral("U%1").arg(i));
-        parameter->setText(1, QStringLiteral("U,%1").arg(i));
-        parameter->setCheckState(0, i % 2 ? Qt::Checked : Qt::Unchecked);
-    }
 }
 
 // A chart of two curves of 5000 points.
@@ -417,7 +400,7 @@ QList<Road> roads()
     list << Road{QStringLiteral("parameter file"), {QStringLiteral("Meter.xml")},
                  [](const QString& dir, QString* reason) {
                      QTreeWidget tree;
-                     fillTree(&tree);
+                     ParameterTrees::fill(&tree, 300, 3);
                      ParamTreeXml writer;
                      const bool written = writer.saveXml(&tree, dir + "/Meter.xml");
                      *reason = writer.errorString();
@@ -438,7 +421,7 @@ QList<Road> roads()
     list << Road{QStringLiteral("configuration template"), {QStringLiteral("a.mod")},
                  [](const QString& dir, QString* reason) {
                      QTreeWidget tree;
-                     fillTree(&tree);
+                     ParameterTrees::fill(&tree, 300, 3);
                      return ConfigTemplateFile::save(dir + "/a.mod", 9, QStringLiteral("Meter"), &tree,
                                                      QDir::current().absoluteFilePath(QStringLiteral("template-scratch.xml")), reason);
                  },

@@ -1,4 +1,5 @@
 #include "platform/Registry.h"
+#include "tests/views/paramtree/ParameterTrees.h"
 #include "views/paramtree/DialogPara.h"
 #include "views/paramtree/ParamTreeXml.h"
 
@@ -71,33 +72,6 @@ QByteArray wide(int parameters)
     for (int i = 0; i < parameters; ++i)
         text += "<P Name=\"U,1\" Checked=\"0\"/>";
     return text + "</G></C></D>\n";
-}
-
-// A tree of the four levels: "Device", "General", "Channel" and `parameters` parameters, the first
-// with an analyser text of `nameLength` letters; with `depth` above 4 the first parameter holds a
-// chain of items down to that depth.
-void fillTree(QTreeWidget* tree, int parameters, int nameLength, int depth = 4)
-{
-    tree->clear();
-    tree->setColumnCount(2);
-    auto* root = new QTreeWidgetItem(-1);
-    root->setText(0, QStringLiteral("Device"));
-    tree->addTopLevelItem(root);
-    auto* category = new QTreeWidgetItem(root, 0);
-    category->setText(0, QStringLiteral("General"));
-    auto* group = new QTreeWidgetItem(category, 1);
-    group->setText(0, QStringLiteral("Channel"));
-    for (int i = 0; i < parameters; ++i) {
-        auto* parameter = new QTreeWidgetItem(group, 2);
-        parameter->setText(0, QStringLiteral("U%1").arg(i + 1));
-        parameter->setText(1, i == 0 ? QString(nameLength, QLatin1Char('x')) : QStringLiteral("URMS,1"));
-        parameter->setCheckState(0, Qt::Checked);
-    }
-    QTreeWidgetItem* below = group->child(0);
-    for (int level = 5; level <= depth; ++level) {
-        below = new QTreeWidgetItem(below, 2);
-        below->setText(0, QStringLiteral("L%1").arg(level));
-    }
 }
 
 const QByteArray kFile = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -353,11 +327,11 @@ void TstParamTree::whatIsWrittenLoadsAgain()
     int nameLength = 10;
     if (pastTheBound >= 0) {
         // The size of the file with a short name tells how long the name makes it the bound.
-        fillTree(&tree, parameters, nameLength);
+        ParameterTrees::fill(&tree, parameters, nameLength);
         QVERIFY(ParamTreeXml().saveXml(&tree, "probe.xml"));
         nameLength += int(ParamTreeXml::MaxFileBytes - QFileInfo("probe.xml").size()) + pastTheBound;
     }
-    fillTree(&tree, parameters, nameLength, depth);
+    ParameterTrees::fill(&tree, parameters, nameLength, depth);
     writeXml("bound.xml", kFile);
     ParamTreeXml writer;
     if (!refused.isEmpty()) {

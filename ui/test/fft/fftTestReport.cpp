@@ -3,7 +3,6 @@
 #include "ui/test/fft/fftTest.h"
 
 #include "app/services/OutputDirectory.h"
-#include "libs/report/DesktopFileOpener.h"
 #include "libs/report/PrintedPdf.h"
 #include "toolkit/plot/ChartReportPrinter.h"
 #include "toolkit/plot/QCPHighChart.h"
@@ -13,7 +12,6 @@
 #include "ui/test/fft/fftTestdrop.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPrinter>
 
 QString fftTest::reportHtml() const
@@ -44,14 +42,5 @@ void fftTest::onPdfTriggered()
                                                       QStringLiteral("*.pdf"));
     if (path.isEmpty())
         return;
-    QString reason;
-    const bool written = PrintedPdf::write(path, QPrinter::ScreenResolution, [this](QPrinter& printer) {
-        printPreview(&printer);
-        return true;
-    }, &reason);
-    if (!written) {
-        QMessageBox::warning(this, tr("Prompt"), tr("The report could not be written to %1.").arg(path) + QLatin1Char('\n') + reason);
-        return;
-    }
-    DesktopFileOpener::open(path);
+    PrintedPdf::writeAndOpen(this, path, [this](QPrinter& printer) { printPreview(&printer); });
 }
