@@ -126,15 +126,24 @@ ReplacingFile::ReplacingFile(const QString& target)
 {
 }
 
-// Only a plain file is replaced: a device, a pipe or a folder under the name is no document of
-// the user's, and a rename would put a file in its place.
+// Only a plain file that may be written is replaced: a device, a pipe or a folder under the name
+// is no document of the user's, and a rename would put a file in its place.
 bool ReplacingFile::targetIsReplaceable(QString* error) const
 {
+    const QByteArray target = QFile::encodeName(m_target);
     struct stat existing {};
-    if (lstat(QFile::encodeName(m_target).constData(), &existing) != 0 || S_ISREG(existing.st_mode))
+    if (lstat(target.constData(), &existing) != 0)
         return true;
-    setError(error, S_ISDIR(existing.st_mode) ? tr("a folder has that name") : tr("it is not a plain file"));
-    return false;
+    if (!S_ISREG(existing.st_mode)) {
+        setError(error, S_ISDIR(existing.st_mode) ? tr("a folder has that name") : tr("it is not a plain file"));
+        return false;
+    }
+    // A file the user made read-only is not replaced behind their back.
+    if (access(target.constData(), W_OK) != 0) {
+        setError(error, qt_error_string(errno));
+        return false;
+    }
+    return true;
 }
 
 ReplacingFile::~ReplacingFile()
