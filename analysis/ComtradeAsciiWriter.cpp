@@ -1,9 +1,10 @@
 #include "analysis/ComtradeAsciiWriter.h"
 
 #include "analysis/WaveChannel.h"
+#include "platform/ReplacingFile.h"
+#include "platform/StagedFiles.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QTextStream>
 
 namespace ComtradeAsciiWriter {
@@ -19,7 +20,7 @@ QString general(double v)
 
 Result write(const QString& cfgPath, const QString& datPath, const QList<WaveChannel>& channels,
              const QString& stationName, uint revisionYear, double lineFrequency,
-             int* exportedChannels, qint64* exportedSamples)
+             int* exportedChannels, qint64* exportedSamples, QString* reason)
 {
     if (channels.isEmpty())
         return NothingToWrite;
@@ -34,11 +35,12 @@ Result write(const QString& cfgPath, const QString& datPath, const QList<WaveCha
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy,HH:mm:ss.zzz"));
 
-    QFile cfg(cfgPath);
-    if (!cfg.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    StagedFiles pair;
+    ReplacingFile* cfg = pair.stage(cfgPath, reason, QIODevice::Text);
+    if (!cfg)
         return CfgNotWritten;
     {
-        QTextStream out(&cfg);
+        QTextStream out(cfg->device());
         out << (stationName.isEmpty() ? QStringLiteral("VovaRavaVuro") : stationName) << ','
             << QStringLiteral("REC%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000) << ','
             << revisionYear << '\n';
@@ -52,18 +54,15 @@ Result write(const QString& cfgPath, const QString& datPath, const QList<WaveCha
         out << stamp << '\n' << stamp << '\n';
         out << "ASCII\n";
         out.flush();
-        if (out.status() != QTextStream::Ok)
-            return CfgNotWritten;
     }
-    cfg.close();
-    if (cfg.error() != QFileDevice::NoError)
+    if (!cfg->finish(reason))
         return CfgNotWritten;
 
-    QFile dat(datPath);
-    if (!dat.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    ReplacingFile* dat = pair.stage(datPath, reason, QIODevice::Text);
+    if (!dat)
         return DatNotWritten;
     {
-        QTextStream out(&dat);
+        QTextStream out(dat->device());
         for (qint64 i = 0; i < n; ++i) {
             out << (i + 1) << ',' << QString::number(i / rate, 'f', 8);
             for (const WaveChannel* ch : analog)
@@ -71,11 +70,10 @@ Result write(const QString& cfgPath, const QString& datPath, const QList<WaveCha
             out << '\n';
         }
         out.flush();
-        if (out.status() != QTextStream::Ok)
-            return DatNotWritten;
     }
-    dat.close();
-    if (dat.error() != QFileDevice::NoError)
+    if (!dat->finish(reason))
+        return DatNotWritten;
+    if (!pair.commit(reason))
         return DatNotWritten;
     if (exportedChannels)
         *exportedChannels = int(analog.size());

@@ -1,9 +1,9 @@
 #include "analysis/WaveCsvExporter.h"
 
 #include "analysis/WaveChannel.h"
+#include "platform/ReplacingFile.h"
+#include "platform/StagedFiles.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <charconv>
@@ -112,10 +112,12 @@ WaveCsvExporter::Outcome WaveCsvExporter::write(const QString& path, qint64 maxR
                                                 const Progress& progress, QStringList* files,
                                                 QString* error) const
 {
+    // The files take their names together, only once every one is whole: a failed or cancelled
+    // export leaves the files that were there before.
+    StagedFiles staged;
     QStringList written;
     auto fail = [&](Outcome outcome, const QString& why) {
-        for (const QString& f : written)
-            QFile::remove(f);
+        staged.discard();
         if (error)
             *error = why;
         if (files)
@@ -143,14 +145,15 @@ WaveCsvExporter::Outcome WaveCsvExporter::write(const QString& path, qint64 maxR
         const QString name = fileCount == 1
             ? path
             : QStringLiteral("%1_%2.%3").arg(stem).arg(file).arg(suffix);
-        QFile out(name);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            return fail(Failed, out.errorString());
+        QString reason;
+        ReplacingFile* out = staged.stage(name, &reason, QIODevice::Text);
+        if (!out)
+            return fail(Failed, reason);
         line = "Time(s)";
         for (const QByteArray& header : m_headers)
             line += header;
         line += '\n';
-        bool ok = out.write(line) == line.size();
+        bool ok = out->device()->write(line) == line.size();
         const qint64 end = std::min(total, file * perFile);
         for (qint64 r = (file - 1) * perFile; ok && r < end; ++r) {
             double t = 0;
@@ -164,19 +167,17 @@ WaveCsvExporter::Outcome WaveCsvExporter::write(const QString& path, qint64 maxR
                     appendFixed(line, value);
             }
             line += '\n';
-            ok = out.write(line) == line.size();
-            if (++done % kProgressRows == 0 && progress && !progress(done, file, fileCount, true)) {
-                out.close();
-                written.append(name);
+            ok = out->device()->write(line) == line.size();
+            if (++done % kProgressRows == 0 && progress && !progress(done, file, fileCount, true))
                 return fail(Cancelled, QString());
-            }
         }
-        ok = ok && out.flush();
-        out.close();
-        if (!ok || out.error() != QFileDevice::NoError)
-            return fail(Failed, out.errorString());
+        if (!out->finish(&reason))
+            return fail(Failed, reason);
         written.append(name);
     }
+    QString reason;
+    if (!staged.commit(&reason))
+        return fail(Failed, reason);
     if (files)
         *files = written;
     return Written;

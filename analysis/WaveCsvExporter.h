@@ -26,8 +26,9 @@ public:
     using Progress = std::function<bool(qint64 rowsDone, int file, int fileCount, bool rowTick)>;
 
     enum Outcome { Written, Cancelled, Failed };
-    // Writes path (or path's stem + "_<n>." + suffix per file when split). On a cancel or a
-    // failure the files completed by this export are removed again.
+    // Writes path (or path's stem + "_<n>." + suffix per file when split). The files take their
+    // names only once every one is whole: on a cancel or a failure (its reason in *error) the files
+    // that were there before stay as they were.
     Outcome write(const QString& path, qint64 maxRowsPerFile, const Progress& progress,
                   QStringList* files, QString* error = nullptr) const;
 

@@ -12,6 +12,7 @@
 #include "analysis/WaveLayout.h"
 #include "analysis/WaveRanges.h"
 #include "analysis/WaveRenderKey.h"
+#include "toolkit/plot/PlotPicture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -339,7 +340,7 @@ void WavePlotWidget::contextMenuEvent(QContextMenuEvent* event)
 
 // Exports ------------------------------------------------------------------------------------
 
-bool WavePlotWidget::exportImage(const QString& path, QSize size, bool whiteBackground)
+bool WavePlotWidget::exportImage(const QString& path, QSize size, bool whiteBackground, QString* reason)
 {
     QImage image = renderImage(whiteBackground);
     if (image.isNull())
@@ -350,7 +351,7 @@ bool WavePlotWidget::exportImage(const QString& path, QSize size, bool whiteBack
     const char* format = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ? "JPEG"
         : suffix == QLatin1String("bmp")                                                     ? "BMP"
                                                                                              : "PNG";
-    return image.save(path, format);
+    return PlotPicture::saveImage(image, path, format, -1, reason);
 }
 
 void WavePlotWidget::copyImageToClipboard(bool whiteBackground)
@@ -368,7 +369,7 @@ qint64 WavePlotWidget::csvRowCount() const
     return WaveCsvExporter(m_scene.channels).rowCount();
 }
 
-QStringList WavePlotWidget::exportCsv(const QString& path, qint64 maxRowsPerFile)
+QStringList WavePlotWidget::exportCsv(const QString& path, qint64 maxRowsPerFile, QString* reason)
 {
     if (m_scene.channels.isEmpty())
         return {};
@@ -404,7 +405,7 @@ QStringList WavePlotWidget::exportCsv(const QString& path, qint64 maxRowsPerFile
             }
             return !m_scene.exportCancelRequested;
         },
-        &files);
+        &files, reason);
 
     m_scene.exporting = false;
     m_scene.exportRowsDone = 0;
@@ -443,10 +444,11 @@ void WavePlotWidget::exportImageWithDialog(bool whiteBackground)
         tr("PNG (*.png);;BMP (*.bmp);;JPG (*.jpg)"));
     if (file.isEmpty())
         return;
-    if (exportImage(file, QSize(), whiteBackground))
+    QString reason;
+    if (exportImage(file, QSize(), whiteBackground, &reason))
         QMessageBox::information(this, tr("Export image"), tr("Image saved:\n%1").arg(file));
     else
-        QMessageBox::warning(this, tr("Export image"), tr("Save failed!"));
+        QMessageBox::warning(this, tr("Export image"), tr("Save failed!") + QLatin1Char('\n') + reason);
 }
 
 void WavePlotWidget::exportCsvWithDialog()
@@ -476,14 +478,15 @@ void WavePlotWidget::exportCsvWithDialog()
         else if (box.clickedButton() != single)
             return;
     }
-    const QStringList files = exportCsv(file, maxRows);
+    QString reason;
+    const QStringList files = exportCsv(file, maxRows, &reason);
     if (files.size() == 1)
         QMessageBox::information(this, tr("Export CSV"), tr("CSV saved:\n%1").arg(files.first()));
     else if (files.size() > 1)
         QMessageBox::information(this, tr("Export CSV"),
                                  tr("CSV saved: %1 files\n%2 ...").arg(files.size()).arg(files.first()));
     else if (!m_scene.exportCancelRequested)
-        QMessageBox::warning(this, tr("Export CSV"), tr("Save failed!"));
+        QMessageBox::warning(this, tr("Export CSV"), tr("Save failed!") + QLatin1Char('\n') + reason);
 }
 
 // Files --------------------------------------------------------------------------------------
@@ -567,17 +570,18 @@ bool WavePlotWidget::exportComtradeAscii(const QString& cfgPath, const QString& 
 {
     int exported = 0;
     qint64 samples = 0;
+    QString reason;
     switch (ComtradeAsciiWriter::write(cfgPath, datPath, m_scene.channels, stationName,
                                        revisionYear, m_scene.comtradeHeader.fileLineFrequency,
-                                       &exported, &samples)) {
+                                       &exported, &samples, &reason)) {
     case ComtradeAsciiWriter::NothingToWrite:
         emit statusMessage(tr("No data to export!"));
         return false;
     case ComtradeAsciiWriter::CfgNotWritten:
-        emit statusMessage(tr("Cannot write the CFG file!"));
+        emit statusMessage(tr("Cannot write the CFG file!") + QLatin1Char(' ') + reason);
         return false;
     case ComtradeAsciiWriter::DatNotWritten:
-        emit statusMessage(tr("Cannot write the DAT file!"));
+        emit statusMessage(tr("Cannot write the DAT file!") + QLatin1Char(' ') + reason);
         return false;
     case ComtradeAsciiWriter::Written:
         break;

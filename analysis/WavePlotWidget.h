@@ -57,12 +57,14 @@ public:
     void resetTimeView();
 
     // Exports. exportImage scales to size (aspect kept) when it is valid and differs from the
-    // widget's; the format follows the suffix (jpg/jpeg, bmp, else PNG).
-    bool exportImage(const QString& path, QSize size, bool whiteBackground);
+    // widget's; the format follows the suffix (jpg/jpeg, bmp, else PNG). Written whole or not at
+    // all: false with the system's reason in *reason (when not null).
+    bool exportImage(const QString& path, QSize size, bool whiteBackground, QString* reason = nullptr);
     void copyImageToClipboard(bool whiteBackground);
     // Every sample of every channel, split into files of maxRowsPerFile rows (0: one file); the
-    // files written, empty on failure or cancel (Esc; then exportCancelRequested stays set).
-    QStringList exportCsv(const QString& path, qint64 maxRowsPerFile);
+    // files written, empty on failure (its reason in *reason when not null) or cancel (Esc; then
+    // exportCancelRequested stays set). Earlier files stay as they were unless every file is whole.
+    QStringList exportCsv(const QString& path, qint64 maxRowsPerFile, QString* reason = nullptr);
     bool exportCsvFile(const QString& path);
     // Rows a CSV export writes.
     qint64 csvRowCount() const;

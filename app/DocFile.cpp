@@ -1,13 +1,13 @@
 #include "app/DocFile.h"
 
 #include "libs/docking/DockStateSerializer.h"
+#include "platform/ReplacingFile.h"
 
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -197,15 +197,16 @@ bool DocFile::save(const QString& path)
     errorText.clear();
     try {
         // Written beside the target and renamed over it, so a failed save keeps the previous file.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
+        ReplacingFile file(path);
+        QString reason;
+        if (!file.open(&reason)) {
             qDebug() << "err";
-            throw std::runtime_error("file open failed");
+            throw std::runtime_error("file open failed: " + reason.toStdString());
         }
-        QDataStream out(&file);
+        QDataStream out(file.device());
         writeTo(out);
-        if (out.status() != QDataStream::Ok || !file.commit())
-            throw std::runtime_error("write failed: " + file.errorString().toStdString());
+        if (!file.commit(&reason))
+            throw std::runtime_error("write failed: " + reason.toStdString());
     } catch (const std::exception& e) {
         reportFailure(tr("file save failed"), QString::fromStdString(e.what()));
         return false;

@@ -3,10 +3,12 @@
 #include "app/MainWindow.h"
 #include "app/services/EquipmentPageRegistry.h"
 #include "libs/docking/DockWidget.h"
+#include "platform/ReplacedFile.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -269,9 +271,9 @@ void StandInEquipmentPage::onSave(const QString& id)
         // The parameter configuration is copied without overwriting, and only when there is one.
         if (isConfiguration && (QFile::exists(path) || !projectFiles.contains(key)))
             continue;
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(projectFiles.value(key));
+        QString reason;
+        if (!ReplacedFile::writeBytes(path, projectFiles.value(key), &reason))
+            qWarning().noquote() << "The project file" << path << "was not written:" << reason;
     }
 }
 

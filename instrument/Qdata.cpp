@@ -432,9 +432,9 @@ bool Qdata::loadTables(const QString& base)
     return true;
 }
 
-bool Qdata::saveTableCsv(QTableWidget* table, const QString& path)
+bool Qdata::saveTableCsv(QTableWidget* table, const QString& path, QString* reason)
 {
-    return TableCsv::save(table, path);
+    return TableCsv::save(table, path, reason);
 }
 
 bool Qdata::loadTableCsv(QTableWidget* table, const QString& path)

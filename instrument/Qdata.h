@@ -32,7 +32,7 @@ public:
     void clearZoomCurves();
     bool saveTables(const QString& base);
     bool loadTables(const QString& base);
-    bool saveTableCsv(QTableWidget* table, const QString& path);
+    bool saveTableCsv(QTableWidget* table, const QString& path, QString* reason = nullptr);
     bool loadTableCsv(QTableWidget* table, const QString& path);
 
     // Widgets.

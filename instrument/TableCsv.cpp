@@ -1,5 +1,7 @@
 #include "instrument/TableCsv.h"
 
+#include "platform/ReplacedFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTableWidget>
@@ -60,11 +62,8 @@ QStringList TableCsv::splitLine(const QString& line)
     return out;
 }
 
-bool TableCsv::save(const QTableWidget* table, const QString& path)
+bool TableCsv::save(const QTableWidget* table, const QString& path, QString* reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     QString text;
     QStringList header;
     for (int c = 0; c < table->columnCount(); ++c) {
@@ -80,10 +79,7 @@ bool TableCsv::save(const QTableWidget* table, const QString& path)
         }
         text += joinLine(fields);
     }
-    const QByteArray bytes = text.toUtf8();
-    const bool ok = file.write(bytes) == bytes.size();
-    file.close();
-    return ok;
+    return ReplacedFile::writeBytes(path, text.toUtf8(), reason);
 }
 
 bool TableCsv::load(QTableWidget* table, const QString& path)

@@ -15,7 +15,9 @@ QString joinLine(const QStringList& fields);
 // One line of a file into its fields; the empty field after a closing "," is dropped.
 QStringList splitLine(const QString& line);
 
-bool save(const QTableWidget* table, const QString& path);
+// The table written whole or not at all; false with the system's reason in *reason (when not
+// null), an earlier file then as it was.
+bool save(const QTableWidget* table, const QString& path, QString* reason = nullptr);
 // Reads path into table (rows replaced, column count from the header line); false when the file
 // cannot be opened, and the table is then left as it was.
 bool load(QTableWidget* table, const QString& path);

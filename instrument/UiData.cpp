@@ -283,20 +283,22 @@ void UiData::exportTable()
                 Qt::QueuedConnection);
         }
     });
-    const bool ok = qdata->saveTableCsv(qdata->tablegrid, path);
+    QString reason;
+    const bool ok = qdata->saveTableCsv(qdata->tablegrid, path, &reason);
     exportRunning = 0;
     if (busyWindow)
         busyWindow->close();
     busyWindow = nullptr;
-    PageDialogs::information(nullptr, tr("Export"), ok ? tr("Success!") : tr("Failed!"));
+    PageDialogs::information(nullptr, tr("Export"), ok ? tr("Success!") : tr("Failed!") + QLatin1Char('\n') + reason);
 }
 
 void UiData::exportCurveImage()
 {
     const QString path =
         OutputDirectory::instance().filePath(QDateTime::currentDateTime().toString("yyyyMMd-HHmmss") + ".png");
-    if (PlotPicture::savePng(qdata->plotM, path))
+    QString reason;
+    if (PlotPicture::savePng(qdata->plotM, path, &reason))
         PageDialogs::information(nullptr, tr("Export out curve"), path + tr(" Export succeeded!"));
     else
-        PageDialogs::warning(nullptr, tr("Export out curve"), path + tr(" could not be written."));
+        PageDialogs::warning(nullptr, tr("Export out curve"), path + tr(" could not be written.") + QLatin1Char('\n') + reason);
 }

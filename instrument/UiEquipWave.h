@@ -44,8 +44,9 @@ public:
     void exportCurve();
     void plotToCsv();
 
-    // Writes the points of the zoom window to path; false when the file cannot be opened.
-    bool writeZoomWindowCsv(const QString& path);
+    // Writes the points of the zoom window to path, whole or not at all; false with the system's
+    // reason in *reason (when not null).
+    bool writeZoomWindowCsv(const QString& path, QString* reason = nullptr);
 
     QCPHighChart* chart() const;
     QCustomPlot* chartPlot() const;

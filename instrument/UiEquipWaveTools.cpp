@@ -4,6 +4,7 @@
 #include "app/services/OutputDirectory.h"
 #include "app/services/messgeWindow.h"
 #include "instrument/PageDialogs.h"
+#include "platform/ReplacingFile.h"
 #include "toolkit/plot/PlotPageForm.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -284,7 +285,8 @@ void UiEquipWave::exportCurve()
     p->replot(QCustomPlot::rpImmediateRefresh);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     const QString path = stampedPath(".png");
-    const bool ok = PlotPicture::savePng(p, path);
+    QString reason;
+    const bool ok = PlotPicture::savePng(p, path, &reason);
     if (axis) {
         axis->setVisible(saved.visible);
         axis->setTicks(saved.ticks);
@@ -306,7 +308,7 @@ void UiEquipWave::exportCurve()
     if (ok)
         PageDialogs::information(nullptr, tr("Export out curve"), path + tr(" Export succeeded!"));
     else
-        PageDialogs::warning(nullptr, tr("Export out curve"), path + tr(" could not be written."));
+        PageDialogs::warning(nullptr, tr("Export out curve"), path + tr(" could not be written.") + QLatin1Char('\n') + reason);
 }
 
 void UiEquipWave::startExportProgress()
@@ -329,15 +331,15 @@ void UiEquipWave::startExportProgress()
     });
 }
 
-bool UiEquipWave::writeZoomWindowCsv(const QString& path)
+bool UiEquipWave::writeZoomWindowCsv(const QString& path, QString* reason)
 {
     QCustomPlot* p = chartPlot();
     const double left = selectRange->leftKey;
     const double right = selectRange->rightKey;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    ReplacingFile file(path);
+    if (!file.open(reason, QIODevice::Text))
         return false;
-    auto out = std::make_unique<QTextStream>(&file);
+    auto out = std::make_unique<QTextStream>(file.device());
     out->setEncoding(QStringConverter::Utf8);
     *out << tr("Time");
     for (int g = 0; g < p->graphCount(); ++g)
@@ -345,8 +347,7 @@ bool UiEquipWave::writeZoomWindowCsv(const QString& path)
     *out << '\n';
     if (p->graphCount() == 0 || p->graph(0)->data()->isEmpty()) {
         out.reset();
-        file.close();
-        return true;
+        return file.commit(reason);
     }
     const auto data = p->graph(0)->data();
     auto first = data->findBegin(left, false); // first point with key >= left
@@ -364,18 +365,14 @@ bool UiEquipWave::writeZoomWindowCsv(const QString& path)
         }
         *out << '\n';
         if (++exportedRows % 1000000 == 0) {
-            out.reset();
-            file.close();
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+            out->flush();
+            if (!file.finish(reason))
                 return false;
-            out = std::make_unique<QTextStream>(&file);
-            out->setEncoding(QStringConverter::Utf8);
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
     }
     out.reset();
-    file.close();
-    return true;
+    return file.commit(reason);
 }
 
 void UiEquipWave::plotToCsv()
@@ -391,7 +388,8 @@ void UiEquipWave::plotToCsv()
     exportedRows = 1;
     startExportProgress();
     const QString path = stampedPath(".csv");
-    const bool ok = writeZoomWindowCsv(path);
+    QString reason;
+    const bool ok = writeZoomWindowCsv(path, &reason);
     exportedRows = 0;
     if (busyWindow)
         busyWindow->close();
@@ -399,5 +397,5 @@ void UiEquipWave::plotToCsv()
     if (ok)
         PageDialogs::information(nullptr, tr("Export Csv"), path + tr(" Export succeeded!"));
     else
-        PageDialogs::warning(nullptr, tr("Export Csv"), path + tr(" could not be written."));
+        PageDialogs::warning(nullptr, tr("Export Csv"), path + tr(" could not be written.") + QLatin1Char('\n') + reason);
 }

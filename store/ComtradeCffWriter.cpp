@@ -1,8 +1,9 @@
 #include "store/ComtradeCffWriter.h"
 
+#include "platform/ReplacingFile.h"
+#include "platform/StagedFiles.h"
 #include "store/ComtradeChannel.h"
 #include "store/ComtradeHeader.h"
-#include "store/StagedFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -324,33 +325,28 @@ bool makeParentDir(const QString& path, QString* error)
     return false;
 }
 
-// Writes bytes into a fresh temporary file staged for path; the file goes into place only
-// when the caller commits the whole set.
+// Writes bytes into the file staged for path; the file goes into place only when the caller
+// commits the whole set, which finds a write that did not go in whole.
 bool stageFile(StagedFiles& staged, const QString& path, const QByteArray& bytes, QString* error)
 {
     if (!makeParentDir(path, error))
         return false;
-    const QString temp = staged.stage(path);
-    QFile file(temp);
-    if (temp.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        setError(error, ComtradeCffWriter::tr("Cannot write file: %1").arg(path));
+    QString reason;
+    ReplacingFile* file = staged.stage(path, &reason);
+    if (!file) {
+        setError(error, ComtradeCffWriter::tr("Cannot write %1: %2").arg(path, reason));
         return false;
     }
-    const qint64 written = file.write(bytes);
-    file.close();
-    if (written != bytes.size() || file.error() != QFileDevice::NoError) {
-        setError(error, ComtradeCffWriter::tr("Write failed (out of disk space?)"));
-        return false;
-    }
+    file->device()->write(bytes);
     return true;
 }
 
 bool commitFiles(StagedFiles& staged, QString* error)
 {
-    QString failed;
-    if (staged.commit(&failed))
+    QString reason;
+    if (staged.commit(&reason))
         return true;
-    setError(error, ComtradeCffWriter::tr("Failed to commit the file: %1").arg(failed));
+    setError(error, ComtradeCffWriter::tr("Cannot write %1").arg(reason));
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "store/EventCsvWriter.h"
 
+#include "platform/ReplacingFile.h"
 #include "store/EventCsvRow.h"
-#include "store/StagedFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -58,18 +58,18 @@ void appendText(QByteArray& out, const QString& text)
     }
 }
 
-// Writes the rows on their way to the file in pieces of about a megabyte.
+// Writes the rows on their way to the file in pieces of about a megabyte, through a file that
+// replaces an earlier one only once it is whole.
 class CsvOutput
 {
 public:
-    explicit CsvOutput(const QString& path) : m_path(path) {}
+    explicit CsvOutput(const QString& path) : m_path(path), m_file(path) {}
 
     bool open(QString* error)
     {
-        const QString temp = m_staged.stage(m_path);
-        m_file.setFileName(temp);
-        if (temp.isEmpty() || !m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            setError(error, EventCsvWriter::tr("Cannot create %1").arg(m_path));
+        QString reason;
+        if (!m_file.open(&reason)) {
+            setError(error, EventCsvWriter::tr("Cannot create %1: %2").arg(m_path, reason));
             return false;
         }
         return true;
@@ -88,32 +88,29 @@ public:
     {
         if (!writeBuffer(error))
             return false;
-        m_file.close();
-        if (m_file.error() != QFileDevice::NoError) {
-            setError(error, writeFailed());
-            return false;
-        }
-        QString failed;
-        if (!m_staged.commit(&failed)) {
-            setError(error, EventCsvWriter::tr("Cannot replace %1 (the file may be in use)").arg(failed));
+        QString reason;
+        if (!m_file.commit(&reason)) {
+            setError(error, writeFailed(reason));
             return false;
         }
         return true;
     }
 
 private:
-    QString writeFailed() const
+    QString writeFailed(const QString& reason) const
     {
-        return EventCsvWriter::tr("Failed to write %1 (out of disk space?)").arg(QFileInfo(m_path).fileName());
+        return EventCsvWriter::tr("Failed to write %1: %2").arg(QFileInfo(m_path).fileName(), reason);
     }
 
     bool writeBuffer(QString* error)
     {
         if (m_buffer.isEmpty())
             return true;
-        if (m_file.write(m_buffer) != m_buffer.size()) {
-            m_file.close();
-            setError(error, writeFailed());
+        if (m_file.device()->write(m_buffer) != m_buffer.size()) {
+            QString reason;
+            m_file.finish(&reason);
+            m_file.cancel();
+            setError(error, writeFailed(reason));
             return false;
         }
         m_buffer.clear();
@@ -121,8 +118,7 @@ private:
     }
 
     QString m_path;
-    StagedFiles m_staged;
-    QFile m_file;
+    ReplacingFile m_file;
     QByteArray m_buffer;
 };
 

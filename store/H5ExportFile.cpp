@@ -1,6 +1,6 @@
 #include "store/H5ExportFile.h"
 
-#include "store/StagedFiles.h"
+#include "platform/ReplacingFile.h"
 
 #include <QFile>
 
@@ -12,7 +12,7 @@
 static_assert(std::is_same_v<hid_t, int64_t>, "hid_t is expected to be 64 bits wide");
 
 H5ExportFile::H5ExportFile(const QString& path)
-    : m_path(path), m_staged(std::make_unique<StagedFiles>())
+    : m_path(path), m_output(std::make_unique<ReplacingFile>(path))
 {
     H5E_auto2_t func = nullptr;
     H5Eget_auto2(H5E_DEFAULT, &func, &m_savedErrorData);
@@ -28,8 +28,7 @@ H5ExportFile::~H5ExportFile()
 
 bool H5ExportFile::create(qint64 userBlockSize)
 {
-    m_tempPath = m_staged->stage(m_path);
-    if (m_tempPath.isEmpty())
+    if (!m_output->open(&m_reason))
         return false;
     hid_t fcpl = H5P_DEFAULT;
     if (userBlockSize > 0) {
@@ -40,31 +39,68 @@ bool H5ExportFile::create(qint64 userBlockSize)
             return false;
         }
     }
-    m_file = H5Fcreate(QFile::encodeName(m_tempPath).constData(), H5F_ACC_TRUNC, fcpl,
-                       H5P_DEFAULT);
+    // In memory only (no backing store): the name only tells the file apart while it is open.
+    const hid_t fapl = H5Pcreate(H5P_FILE_ACCESS);
+    if (fapl >= 0 && H5Pset_fapl_core(fapl, 1 << 20, false) >= 0)
+        m_file = H5Fcreate(QFile::encodeName(m_path).constData(), H5F_ACC_TRUNC, fcpl, fapl);
+    if (fapl >= 0)
+        H5Pclose(fapl);
     if (fcpl != H5P_DEFAULT)
         H5Pclose(fcpl);
+    m_userBlockSize = std::max<qint64>(userBlockSize, 0);
     return m_file >= 0;
 }
 
 bool H5ExportFile::close()
 {
     if (m_file < 0)
-        return true;
-    const herr_t status = H5Fclose(m_file);
+        return !m_bytes.isEmpty();
+    // The image leaves out the user block; the file on the disk holds it first, as the library
+    // would have written it.
+    bool ok = H5Fflush(m_file, H5F_SCOPE_GLOBAL) >= 0;
+    const ssize_t size = ok ? H5Fget_file_image(m_file, nullptr, 0) : -1;
+    if (size > 0) {
+        m_bytes = QByteArray(qsizetype(m_userBlockSize + size), '\0');
+        ok = H5Fget_file_image(m_file, m_bytes.data() + m_userBlockSize, size_t(size)) == size;
+    } else {
+        ok = false;
+    }
+    if (!ok)
+        m_bytes.clear();
+    H5Fclose(m_file);
     m_file = -1;
-    return status >= 0;
+    return ok;
+}
+
+bool H5ExportFile::setUserBlockHead(const QByteArray& head)
+{
+    if (m_file >= 0 || m_bytes.isEmpty() || head.size() > m_userBlockSize)
+        return false;
+    m_bytes.replace(0, head.size(), head);
+    return true;
+}
+
+QString H5ExportFile::withReason(const QString& message) const
+{
+    return m_reason.isEmpty() ? message : message + QStringLiteral(": ") + m_reason;
 }
 
 bool H5ExportFile::commit()
 {
-    return close() && m_staged->commit();
+    if (!close() || !m_output->device())
+        return false;
+    m_output->device()->write(m_bytes);
+    m_bytes.clear();
+    return m_output->commit(&m_reason);
 }
 
 void H5ExportFile::discard()
 {
-    close();
-    m_staged->discard();
+    if (m_file >= 0)
+        H5Fclose(m_file);
+    m_file = -1;
+    m_bytes.clear();
+    m_output->cancel();
 }
 
 qint64 H5ExportFile::createDataset(qint64 location, const char* name, qint64 type, int rank,

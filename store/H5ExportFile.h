@@ -5,12 +5,16 @@
 
 #include <memory>
 
-class StagedFiles;
+class ReplacingFile;
 
-// An HDF5 export file under construction. It is created as a temporary file beside its target
-// and replaces an earlier export only on commit(); until then a failure just discards it.
-// HDF5's own error printing is off while the object lives: failures travel as results.
-// Handles are HDF5 hid_t values.
+// An HDF5 export file under construction (the HDF5 and MATLAB 7.3 event exports). The library
+// builds it in memory; commit() writes it through the program's one writer, which replaces an
+// earlier export only once the whole file is on the disk; until then a failure just discards it.
+// (A file that the library writes to the disk itself and whose close fails, on a full device,
+// stays half closed in the library, which then ends the program when it closes its files at exit;
+// the file in memory closes without a write.) HDF5's own error printing is off while the object
+// lives: failures travel as results, and the system's reason of a failed write is kept for the
+// message. Handles are HDF5 hid_t values.
 class H5ExportFile
 {
 public:
@@ -19,16 +23,20 @@ public:
     H5ExportFile(const H5ExportFile&) = delete;
     H5ExportFile& operator=(const H5ExportFile&) = delete;
 
-    // Creates the temporary file, with a user block of that many bytes when not 0.
+    // Creates the file in memory, with a user block of that many bytes when not 0; false (with
+    // the system's reason, withReason()) when the folder takes no file.
     bool create(qint64 userBlockSize = 0);
+    // message, followed by the system's reason of the failed create or commit when there is one.
+    QString withReason(const QString& message) const;
     qint64 id() const { return m_file; }
-    const QString& tempPath() const { return m_tempPath; }
 
-    // Closes the HDF5 file; false when the library could not flush it.
+    // Closes the HDF5 file and keeps its bytes; false when the library could not give them.
     bool close();
-    // Moves the closed file onto its target.
+    // The first bytes of the user block (at most its size) of the closed file.
+    bool setUserBlockHead(const QByteArray& head);
+    // Writes the closed file to its path; false with the system's reason (withReason()).
     bool commit();
-    // Closes and deletes the temporary file.
+    // Closes the file and drops its bytes.
     void discard();
 
     // A dataset with the export's layout rule: contiguous, or, when compressed, chunked with
@@ -43,9 +51,11 @@ public:
 
 private:
     QString m_path;
-    QString m_tempPath;
     qint64 m_file = -1;
-    std::unique_ptr<StagedFiles> m_staged;
+    qint64 m_userBlockSize = 0;
+    QByteArray m_bytes;
+    std::unique_ptr<ReplacingFile> m_output;
+    QString m_reason;
     void* m_savedErrorFunc = nullptr;
     void* m_savedErrorData = nullptr;
 };

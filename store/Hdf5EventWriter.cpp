@@ -100,7 +100,7 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
     // The earlier export at path stays untouched until this one is complete.
     H5ExportFile file(path);
     if (!file.create())
-        return fail(Hdf5EventWriter::tr("HDF5: cannot create file %1").arg(path));
+        return fail(file.withReason(Hdf5EventWriter::tr("HDF5: cannot create file %1").arg(path)));
     const hid_t root = file.id();
 
     if (!H5ExportFile::writeDoubleAttribute(root, "fs", fs)
@@ -205,17 +205,17 @@ bool Hdf5EventWriter::write(const QString& path, double fs, const QStringList& c
         H5Dclose(ds);
         if (!ok) {
             const double mb = double(M) * channels * n * 4.0 / 1048576.0;
-            return fail(Hdf5EventWriter::tr("HDF5: failed to write data (possibly out of disk space; this file "
-                           "needs about %1 MB)")
-                            .arg(mb, 0, 'f', 1));
+            return fail(file.withReason(Hdf5EventWriter::tr("HDF5: failed to write data (possibly out of disk "
+                                                            "space; this file needs about %1 MB)")
+                                            .arg(mb, 0, 'f', 1)));
         }
     }
 
     if (!file.close())
-        return fail(Hdf5EventWriter::tr("HDF5: failed to write data (possibly out of disk space; this file "
-                       "needs about %1 MB)")
-                        .arg(double(M) * channels * n * 4.0 / 1048576.0, 0, 'f', 1));
+        return fail(file.withReason(Hdf5EventWriter::tr("HDF5: failed to write data (possibly out of disk space; "
+                                                        "this file needs about %1 MB)")
+                                        .arg(double(M) * channels * n * 4.0 / 1048576.0, 0, 'f', 1)));
     if (!file.commit())
-        return fail(Hdf5EventWriter::tr("Cannot replace %1 (the file may be in use)").arg(path));
+        return fail(file.withReason(Hdf5EventWriter::tr("Cannot write %1").arg(path)));
     return true;
 }

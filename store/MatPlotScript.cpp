@@ -1,10 +1,9 @@
 // MatWriter::writePlotScript: the MATLAB viewer function written beside a MAT export.
 #include "store/MatWriter.h"
 
-#include "store/StagedFiles.h"
+#include "platform/ReplacedFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace {
 
@@ -105,17 +104,8 @@ bool MatWriter::writePlotScript(const QString& scriptPath, const QString& matFil
             *error = message;
         return false;
     };
-    const QByteArray bytes = scriptText(matFileName).toUtf8();
-    StagedFiles staged;
-    const QString temp = staged.stage(scriptPath);
-    QFile file(temp);
-    if (temp.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(MatWriter::tr("Cannot write %1").arg(scriptPath));
-    const qint64 written = file.write(bytes);
-    file.close();
-    if (written != bytes.size() || file.error() != QFileDevice::NoError)
-        return fail(MatWriter::tr("Incomplete write to %1").arg(scriptPath));
-    if (!staged.commit())
-        return fail(MatWriter::tr("Cannot write %1").arg(scriptPath));
+    QString reason;
+    if (!ReplacedFile::writeBytes(scriptPath, scriptText(matFileName).toUtf8(), &reason))
+        return fail(MatWriter::tr("Cannot write %1: %2").arg(scriptPath, reason));
     return true;
 }

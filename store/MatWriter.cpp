@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QLocale>
 
 #include <hdf5.h>
@@ -79,17 +78,6 @@ bool writeCharMatrix(hid_t location, const char* name, const QStringList& texts,
     return ok;
 }
 
-bool writeHeader(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) || !file.seek(0))
-        return false;
-    const QByteArray header = MatWriter::matHeader(QDateTime::currentDateTime());
-    const bool ok = file.write(header) == header.size();
-    file.close();
-    return ok && file.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
 QByteArray MatWriter::matHeader(const QDateTime& created)
@@ -128,7 +116,7 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
     // earlier export at path survives a failure.
     H5ExportFile file(path);
     if (!file.create(kUserBlockSize))
-        return fail(MatWriter::tr("HDF5: cannot create file %1").arg(path));
+        return fail(file.withReason(MatWriter::tr("HDF5: cannot create file %1").arg(path)));
     const hid_t root = file.id();
 
     if (!writeScalar(root, "fs", fs) || !writeScalar(root, "nEvents", n)
@@ -229,14 +217,14 @@ bool MatWriter::write(const QString& path, double fs, const QStringList& channel
             H5Sclose(fileSpace);
         H5Dclose(ds);
         if (!ok)
-            return fail(dataFailed);
+            return fail(file.withReason(dataFailed));
     }
 
     if (!file.close())
-        return fail(dataFailed);
-    if (!writeHeader(file.tempPath()))
-        return fail(MatWriter::tr("Cannot write the MAT file header (the file may be in use)"));
+        return fail(file.withReason(dataFailed));
+    if (!file.setUserBlockHead(MatWriter::matHeader(QDateTime::currentDateTime())))
+        return fail(MatWriter::tr("Cannot write the MAT file header"));
     if (!file.commit())
-        return fail(MatWriter::tr("Cannot replace %1 (the file may be in use)").arg(path));
+        return fail(file.withReason(MatWriter::tr("Cannot write %1").arg(path)));
     return true;
 }

@@ -1,19 +1,21 @@
 #include "viewers/TableCsvExport.h"
 
+#include "platform/ReplacedFile.h"
+#include "platform/ReplacingFile.h"
+
+#include <QAbstractItemModel>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QAbstractItemModel>
-#include <QSaveFile>
+#include <QStringEncoder>
 #include <QTextStream>
 
-bool exportTableToCsv(const QAbstractItemModel* table, const QString& path)
+bool exportTableToCsv(const QAbstractItemModel* table, const QString& path, QString* reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    ReplacingFile file(path);
+    if (!file.open(reason, QIODevice::Text))
         return false;
-    QTextStream stream(&file);
+    QTextStream stream(file.device());
     stream.setEncoding(QStringConverter::System);
     const int columns = table->columnCount();
     for (int c = 0; c < columns; ++c) {
@@ -32,17 +34,13 @@ bool exportTableToCsv(const QAbstractItemModel* table, const QString& path)
         stream << '\n';
     }
     stream.flush();
-    return stream.status() == QTextStream::Ok && file.commit();
+    return file.commit(reason);
 }
 
-bool writeLocalText(QFile& file, const QString& text)
+bool writeLocalText(const QString& path, const QString& text, QString* reason)
 {
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::System);
-    stream << text;
-    stream.flush();
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    QStringEncoder encode(QStringConverter::System);
+    return ReplacedFile::writeText(path, encode(text), reason);
 }
 
 void exportTableAsCsv(QWidget* parent, const QAbstractItemModel* table, const QString& proposed)
@@ -52,9 +50,11 @@ void exportTableAsCsv(QWidget* parent, const QAbstractItemModel* table, const QS
                                                       QCoreApplication::translate(context, "file (*.csv)"));
     if (path.isEmpty())
         return;
-    const bool ok = exportTableToCsv(table, path);
+    QString reason;
+    const bool ok = exportTableToCsv(table, path, &reason);
     QMessageBox box(QMessageBox::Information, QCoreApplication::translate(context, "Export"),
-                    ok ? QCoreApplication::translate(context, "Success!") : QCoreApplication::translate(context, "Failed!"),
+                    ok ? QCoreApplication::translate(context, "Success!")
+                       : QCoreApplication::translate(context, "Failed!") + QLatin1Char('\n') + reason,
                     QMessageBox::Ok);
     box.exec();
 }

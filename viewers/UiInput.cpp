@@ -3,6 +3,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/plot/PlotPicture.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/plot/TestPanelStyle.h"
 #include "toolkit/widgets/DragTreeWidget.h"
@@ -489,7 +490,11 @@ void UiInput::exportCurveImage(bool checkTab)
         picture = canvas->layoutWidget1->grab();
         canvas->scrollArea->verticalScrollBar()->show();
     }
-    picture.save(fileName, "PNG");
+    QString reason;
+    if (!PlotPicture::saveImage(picture.toImage(), fileName, "PNG", -1, &reason)) {
+        QMessageBox::warning(this, tr("Export out curve"), tr("%1 could not be written.").arg(fileName) + QLatin1Char('\n') + reason);
+        return;
+    }
     QMessageBox box(QMessageBox::Information, tr("Export out curve"), fileName + tr(" Export succeeded!"), QMessageBox::Ok);
     box.exec();
 }

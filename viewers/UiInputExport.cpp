@@ -9,7 +9,6 @@
 #include "viewers/data/DataStorage.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QMessageBox>
 
 namespace {
@@ -46,9 +45,6 @@ void UiInput::exportRangeData()
     const double right = selectBand->rightKey;
     const QString path = OutputDirectory::instance().filePath(
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".csv"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
     QString text = tr("Time");
     for (int i = 0; i < plot->graphCount(); ++i)
         text += QLatin1Char(',') + plot->graph(i)->name();
@@ -71,8 +67,10 @@ void UiInput::exportRangeData()
             text += QLatin1Char('\n');
         }
     }
-    const bool ok = writeLocalText(file, text);
+    QString reason;
+    const bool ok = writeLocalText(path, text, &reason);
     QMessageBox box(QMessageBox::Information, tr("Export Csv"),
-                    ok ? path + tr(" Export succeeded!") : tr("%1 could not be written.").arg(path), QMessageBox::Ok);
+                    ok ? path + tr(" Export succeeded!") : tr("%1 could not be written.").arg(path) + QLatin1Char('\n') + reason,
+                    QMessageBox::Ok);
     box.exec();
 }

@@ -21,8 +21,10 @@ void UiInputHarm::exportPlotPng()
 {
     const QString path = OutputDirectory::instance().filePath(
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".png"));
-    const bool ok = PlotPicture::savePng(plotPanel->plotMBar, path);
+    QString reason;
+    const bool ok = PlotPicture::savePng(plotPanel->plotMBar, path, &reason);
     QMessageBox box(QMessageBox::Information, tr("Export out curve"),
-                    ok ? path + tr(" Export succeeded!") : tr("%1 could not be written.").arg(path), QMessageBox::Ok);
+                    ok ? path + tr(" Export succeeded!") : tr("%1 could not be written.").arg(path) + QLatin1Char('\n') + reason,
+                    QMessageBox::Ok);
     box.exec();
 }

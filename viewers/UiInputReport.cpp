@@ -1,7 +1,7 @@
 #include "viewers/UiInput.h"
 
 #include "app/services/OutputDirectory.h"
-#include "libs/report/DesktopFileOpener.h"
+#include "libs/report/PrintedPdf.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -20,7 +20,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -287,19 +286,9 @@ void UiInput::exportReportPdf()
                                                       QStringLiteral("*.pdf"));
     if (path.isEmpty())
         return;
-    QFile::remove(path);
-    {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printPreview(&printer);
-    }
-    // A PDF that could not be written is said so, not handed to the desktop as if it were there.
-    if (QFileInfo(path).size() <= 0) {
-        QMessageBox::warning(this, tr("Prompt"), tr("The report could not be written to %1.").arg(path));
-        return;
-    }
-    DesktopFileOpener::open(path);
+    // A PDF that could not be written is said so, not handed to the desktop as if it were there;
+    // an earlier file of that name stays as it was.
+    PrintedPdf::writeAndOpen(this, path, [this](QPrinter& printer) { printPreview(&printer); });
 }
 
 bool UiInput::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #include "app/devtools/ThemeEditor.h"
 
+#include "platform/ReplacedFile.h"
 #include "toolkit/widgets/CodeEditor.h"
 #include "toolkit/widgets/Toast.h"
 
@@ -35,14 +36,11 @@ ThemeEditor::ThemeEditor(const QString& path, std::function<void(const QString&)
 
 void ThemeEditor::save()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        Toast::showMessage(tr("Save failed"), 1);
+    QString reason;
+    if (!ReplacedFile::writeText(path, textEditor->toPlainText().toUtf8(), &reason)) {
+        Toast::showMessage(tr("Save failed") + QStringLiteral(": ") + reason, 1);
         return;
     }
-    file.write(textEditor->toPlainText().toUtf8());
-    file.flush();
-    file.close();
     Toast::showMessage(tr("Saved successfully"), 1);
 }
 

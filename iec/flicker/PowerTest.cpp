@@ -2,6 +2,7 @@
 
 #include "app/services/OutputDirectory.h"
 #include "iec/flicker/FlickerCommands.h"
+#include "platform/ReplacedFile.h"
 #include "ui_PowerTest.h"
 
 #include <QDateTime>
@@ -77,14 +78,15 @@ void PowerTest::on_pushButton_2_clicked()
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".csv");
-    const bool ok = exportTableCsv(flicker.table(), fileName);
-    QMessageBox::information(nullptr, tr("Export"), ok ? tr("Success!") : tr("Failed!"), QMessageBox::Ok);
+    QString reason;
+    const bool ok = exportTableCsv(flicker.table(), fileName, &reason);
+    QMessageBox::information(nullptr, tr("Export"), ok ? tr("Success!") : tr("Failed!") + QLatin1Char('\n') + reason,
+                             QMessageBox::Ok);
 }
 
-bool PowerTest::exportTableCsv(QTableWidget* table, const QString& fileName)
+bool PowerTest::exportTableCsv(QTableWidget* table, const QString& fileName, QString* reason)
 {
-    QFile file(fileName);
-    if (!table || !file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+    if (!table)
         return false;
     QString text;
     for (int c = 0; c < table->columnCount(); ++c)
@@ -102,8 +104,5 @@ bool PowerTest::exportTableCsv(QTableWidget* table, const QString& fileName)
         text += QLatin1Char('\n');
     }
     QStringEncoder encode(QStringConverter::System);
-    const QByteArray bytes = encode(text);
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return ReplacedFile::writeText(fileName, encode(text), reason);
 }

@@ -18,8 +18,9 @@ public:
     ~PowerTest() override;
 
     Ui_PowerTest* form() const { return flicker.ui(); }
-    // Writes the table as text in the system's code page; false when the file cannot be written.
-    static bool exportTableCsv(QTableWidget* table, const QString& fileName);
+    // Writes the table as text in the system's code page, whole or not at all; false with the
+    // system's reason in *reason (when not null) when the file cannot be written.
+    static bool exportTableCsv(QTableWidget* table, const QString& fileName, QString* reason = nullptr);
 
 signals:
     void sendCmdS(QString line);

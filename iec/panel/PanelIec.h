@@ -111,14 +111,17 @@ private slots:
     void exportRecords();
     bool pickRanges(QString winTitle, QList<PickRange>* groups, PickSpan* span = nullptr);
     void exportCsv();
-    bool writeCsvTo(QString path);
+    // The write...To functions write their file whole or not at all: false with the system's
+    // reason in *reason (when not null), an earlier file then as it was.
+    bool writeCsvTo(QString path, QString* reason = nullptr);
     void writeMatCsv(QTextStream& ts);
     void exportHarm();
-    bool writeHarmCsvTo(QString path, int parts);
+    bool writeHarmCsvTo(QString path, int parts, QString* reason = nullptr);
     void exportTrendCsv();
     void exportWaveCsv();
-    bool writeWaveCsvTo(QString path, QList<int> units, QList<QList<double>> volt, QList<QList<double>> curr);
-    bool writeTrendCsvTo(QString path, QList<int> params, QList<int> cols);
+    bool writeWaveCsvTo(QString path, QList<int> units, QList<QList<double>> volt, QList<QList<double>> curr,
+                        QString* reason = nullptr);
+    bool writeTrendCsvTo(QString path, QList<int> params, QList<int> cols, QString* reason = nullptr);
     void syncExportAction();
     // Redraws the normal-data trend at the chart's present range (after a zoom).
     void redrawTrendView();

@@ -12,6 +12,7 @@
 #include "iec/panel/session/IecSession.h"
 #include "iec/panel/session/IecTexts.h"
 #include "iec/store/IecDiskStore.h"
+#include "platform/ReplacingFile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -40,21 +40,23 @@ QString stamp()
 }
 
 // Opens a file that takes its name only at commit(): nothing half written stands under it.
-bool commitText(const QString& path, const std::function<void(QTextStream&)>& write)
+bool commitText(const QString& path, const std::function<void(QTextStream&)>& write, QString* reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    ReplacingFile file(path);
+    if (!file.open(reason))
         return false;
-    QTextStream out(&file);
+    QTextStream out(file.device());
     out.setEncoding(QStringConverter::Utf8);
     out << QChar(0xFEFF);
     write(out);
     out.flush();
-    if (out.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return file.commit(reason);
+}
+
+// "Cannot write file: <path> (<reason>)", as the session's exports say it.
+QString cannotWrite(const QString& path, const QString& reason)
+{
+    return PanelIec::tr("Cannot write file: %1").arg(path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
 }
 }
 
@@ -100,20 +102,21 @@ void PanelIec::exportCsv()
     const QString path = askSavePath(tr("Export current matrix"), QStringLiteral("%1_%2.csv").arg(testId, stamp()));
     if (path.isEmpty())
         return;
-    if (!writeCsvTo(path))
-        QMessageBox::warning(this, tr("Error"), tr("Cannot write file: %1").arg(path));
+    QString reason;
+    if (!writeCsvTo(path, &reason))
+        QMessageBox::warning(this, tr("Error"), cannotWrite(path, reason));
     else
         showStatus(tr("Exported · %1").arg(path));
 }
 
-bool PanelIec::writeCsvTo(QString path)
+bool PanelIec::writeCsvTo(QString path, QString* reason)
 {
     if (!mainTable)
         return false;
     return commitText(path, [this](QTextStream& out) {
         writeMatCsv(out);
         out << tr("Export time,") << IecCsv::exportTime() << '\n';
-    });
+    }, reason);
 }
 
 void PanelIec::writeMatCsv(QTextStream& ts)
@@ -234,13 +237,14 @@ void PanelIec::exportHarm()
                                          .arg(stamp()));
     if (path.isEmpty())
         return;
-    if (!writeHarmCsvTo(path, parts))
-        QMessageBox::warning(this, tr("Error"), tr("Cannot write file: %1").arg(path));
+    QString reason;
+    if (!writeHarmCsvTo(path, parts, &reason))
+        QMessageBox::warning(this, tr("Error"), cannotWrite(path, reason));
     else
         showStatus(tr("Export complete · Unit %1 · %2 · %3").arg(session->currentUnit()).arg(longName, path));
 }
 
-bool PanelIec::writeHarmCsvTo(QString path, int parts)
+bool PanelIec::writeHarmCsvTo(QString path, int parts, QString* reason)
 {
     const IecBlock* src = session->currentSource();
     if (session->funcKind != IecFunc::Harmonics || session->lastBlock.isEmpty() || !src)
@@ -263,7 +267,7 @@ bool PanelIec::writeHarmCsvTo(QString path, int parts)
             writeMatCsv(out);
         }
         out << '\n' << tr("Export time,") << IecCsv::exportTime() << '\n';
-    });
+    }, reason);
 }
 
 // --- the normal-data trend -------------------------------------------------------------------------------
@@ -334,8 +338,9 @@ void PanelIec::exportTrendCsv()
     if (path.isEmpty())
         return;
     if (!fromFile) {
-        if (!writeTrendCsvTo(path, params, units))
-            QMessageBox::warning(this, tr("Error"), tr("Cannot write file: %1").arg(path));
+        QString reason;
+        if (!writeTrendCsvTo(path, params, units, &reason))
+            QMessageBox::warning(this, tr("Error"), cannotWrite(path, reason));
         else
             showStatus(tr("Exported trend · %1 quantities × %2 units · %3 points")
                            .arg(params.size())
@@ -359,7 +364,7 @@ void PanelIec::exportTrendCsv()
     session->startTrendExport(path, columns, span.pickFrom, span.pickTo, range);
 }
 
-bool PanelIec::writeTrendCsvTo(QString path, QList<int> params, QList<int> cols)
+bool PanelIec::writeTrendCsvTo(QString path, QList<int> params, QList<int> cols, QString* reason)
 {
     if (params.isEmpty() || cols.isEmpty())
         return false;
@@ -385,7 +390,7 @@ bool PanelIec::writeTrendCsvTo(QString path, QList<int> params, QList<int> cols)
                 values[i] = columns.at(i) < row.values.size() ? row.values.at(columns.at(i)) : 0.0;
             out << IecCsv::trendLine(row.ms, values);
         }
-    });
+    }, reason);
 }
 
 // --- the waveform of a unit ------------------------------------------------------------------------------
@@ -407,8 +412,9 @@ void PanelIec::exportWaveCsv()
         session->startWaveExport({unit}, path);
         return;
     }
-    if (!writeWaveCsvTo(path, {unit}, {volt}, {curr}))
-        QMessageBox::warning(this, tr("Error"), tr("Cannot write file: %1").arg(path));
+    QString reason;
+    if (!writeWaveCsvTo(path, {unit}, {volt}, {curr}, &reason))
+        QMessageBox::warning(this, tr("Error"), cannotWrite(path, reason));
     else
         showStatus(tr("Exported waveform · Unit %1 · voltage %2 pts / current %3 pts")
                        .arg(unit)
@@ -416,16 +422,15 @@ void PanelIec::exportWaveCsv()
                        .arg(curr.size()));
 }
 
-bool PanelIec::writeWaveCsvTo(QString path, QList<int> units, QList<QList<double>> volt, QList<QList<double>> curr)
+bool PanelIec::writeWaveCsvTo(QString path, QList<int> units, QList<QList<double>> volt, QList<QList<double>> curr,
+                              QString* reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    ReplacingFile file(path);
+    if (!file.open(reason))
         return false;
-    if (!IecCsv::writeWaves(&file, units, volt, curr)) {
-        file.cancelWriting();
+    if (!IecCsv::writeWaves(file.device(), units, volt, curr))
         return false;
-    }
-    return file.commit();
+    return file.commit(reason);
 }
 
 // --- progress of the step-wise exports ---------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // print preview and for a PDF file that is checked once written.
 #include "iec/report/IecReport.h"
 #include "iec/report/IecReportText.h"
+#include "libs/report/PrintedPdf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -107,20 +108,19 @@ bool printPdf(QTextDocument* doc, const QString& path, QString* error)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(tr("Cannot create directory %1").arg(folder));
-    // An older file of that name would pass the size check of a print that wrote nothing.
-    if (QFileInfo::exists(path) && !QFile::remove(path))
-        return fail(tr("Cannot replace %1").arg(QDir::toNativeSeparators(path)));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
+    // An older file of that name stays as it was unless the new one is whole.
+    bool painted = true;
+    QString reason;
+    const bool written = PrintedPdf::write(path, QPrinter::HighResolution, [&](QPrinter& printer) {
         setUpPrinter(printer);
-        printer.setOutputFileName(path);
         printer.setDocName(QFileInfo(path).completeBaseName());
-        if (!paintPages(&printer, doc))
-            return fail(tr("Printing failed"));
-        if (!QFileInfo::exists(path) || QFileInfo(path).size() < 1200)
-            return fail(tr("PDF was not generated or is empty"));
-    }
+        painted = paintPages(&printer, doc);
+        return painted;
+    }, &reason);
+    if (!painted)
+        return fail(tr("Printing failed"));
+    if (!written)
+        return fail(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason));
     return true;
 }
 

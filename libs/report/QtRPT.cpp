@@ -2,6 +2,7 @@
 
 #include "libs/report/DataSetInfo.h"
 #include "libs/report/DesktopFileOpener.h"
+#include "libs/report/PrintedPdf.h"
 #include "libs/report/ReportDocument.h"
 #include "libs/report/ReportHtmlWriter.h"
 #include "libs/report/ReportLayoutEngine.h"
@@ -110,14 +111,16 @@ bool QtRPT::printPDF(const QString& fileName, bool open)
     if (!ready())
         return false;
     const ReportDocument document = buildDocument();
-    QPrinter printer(m_resolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setFullPage(true);
-    printer.setDocName(document.title);
-    printer.setCreator(QStringLiteral("Zantor"));
-    if (!ReportPainter::paintDocument(document, &printer, &m_error)) {
-        m_error = QStringLiteral("Cannot write %1: %2").arg(fileName, m_error);
+    QString paintError;
+    QString reason;
+    const bool written = PrintedPdf::write(fileName, m_resolution, [&](QPrinter& printer) {
+        printer.setFullPage(true);
+        printer.setDocName(document.title);
+        printer.setCreator(QStringLiteral("Zantor"));
+        return ReportPainter::paintDocument(document, &printer, &paintError);
+    }, &reason);
+    if (!written) {
+        m_error = QStringLiteral("Cannot write %1: %2").arg(fileName, paintError.isEmpty() ? reason : paintError);
         spdlog::warn("Report: {}", m_error.toStdString());
         return false;
     }

@@ -1,9 +1,9 @@
 #include "libs/report/ReportHtmlWriter.h"
 
 #include "libs/report/ReportDocument.h"
+#include "platform/ReplacedFile.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 namespace {
 
@@ -139,16 +139,10 @@ QString ReportHtmlWriter::toHtml(const ReportDocument& document)
 
 bool ReportHtmlWriter::write(const ReportDocument& document, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QString reason;
+    if (!ReplacedFile::writeBytes(path, toHtml(document).toUtf8(), &reason)) {
         if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = toHtml(document).toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+            *error = QStringLiteral("Cannot write %1: %2").arg(path, reason);
         return false;
     }
     return true;

@@ -1,8 +1,8 @@
 #include "libs/xlsx/XlsxWriter.h"
 
 #include "editors/shared/EmbeddedImage.h"
-#include "editors/shared/ReplacingFile.h"
-#include "editors/shared/WriteFailure.h"
+#include "platform/ReplacingFile.h"
+#include "platform/WriteFailure.h"
 #include "libs/xlsx/Cell.h"
 #include "libs/xlsx/CellFormula.h"
 #include "libs/xlsx/ConditionalFormatting.h"
@@ -134,8 +134,8 @@ XlsxWriter::XlsxWriter(const QString& fileName)
         return;
     }
     QString error;
-    if (!m_output->open(&error)) {
-        fail(error);
+    if (!m_output->reservePath(&error)) {
+        fail(QStringLiteral("cannot write %1: %2").arg(m_target, error));
         return;
     }
     lxw_workbook_options options{};
@@ -431,7 +431,7 @@ bool XlsxWriter::finish()
         return fail(cannotWrite(systemReason.isEmpty() ? cutShort : systemReason));
     QString error;
     if (!m_output->commit(&error))
-        return fail(error);
+        return fail(cannotWrite(error));
     m_finished = true;
     return true;
 }

@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 
-// Answers every message box that shows up while it lives, and remembers "title|text" of each.
+// Answers every message box that shows up while it lives, and remembers "title|text" of each
+// (and its informative text in details).
 class MessageBoxAnswerer : public QObject
 {
 public:
@@ -21,6 +22,7 @@ public:
             if (!box)
                 return;
             seen << box->windowTitle() + QStringLiteral("|") + box->text();
+            details << box->text() + QStringLiteral("|") + box->informativeText();
             QMessageBox::StandardButton answer = button;
             for (auto it = byText.cbegin(); it != byText.cend(); ++it)
                 if (box->text().contains(it.key()))
@@ -34,6 +36,8 @@ public:
     }
 
     QStringList seen;
+    // "text|informative text" of each box.
+    QStringList details;
     QMessageBox::StandardButton button;
     // Boxes whose text holds the key get its answer instead.
     QMap<QString, QMessageBox::StandardButton> byText;

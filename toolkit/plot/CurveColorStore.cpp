@@ -1,10 +1,12 @@
 #include "toolkit/plot/CurveColorStore.h"
 
+#include "platform/ReplacedFile.h"
+
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 CurveColorStore& CurveColorStore::instance()
@@ -44,11 +46,9 @@ void CurveColorStore::save()
     QJsonObject root = colors;
     root.insert("vis", visibility);
     // Written beside the old file and renamed over it, so a crash mid-write keeps the old one.
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    file.commit();
+    QString reason;
+    if (!ReplacedFile::writeBytes(filePath(), QJsonDocument(root).toJson(QJsonDocument::Indented), &reason))
+        qWarning().noquote() << "The curve colours were not saved to" << filePath() << ":" << reason;
 }
 
 QColor curveColor(const QJsonObject& colors, const QString& section, const QString& curve)

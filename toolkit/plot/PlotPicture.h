@@ -4,6 +4,7 @@
 #include <QString>
 
 class QCustomPlot;
+class QImage;
 
 // Pictures of a plot for the panels' exports and reports. QCustomPlot draws a picture by laying
 // the plot out at the picture's size, and keeps that layout until its next replot: until then
@@ -15,8 +16,12 @@ namespace PlotPicture {
 constexpr int ExportWidth = 1920;
 constexpr int ExportHeight = 1080;
 
-// The panels' picture file: a PNG of 1920 x 1080 at quality 50 and 96 dpi.
-bool savePng(QCustomPlot* plot, const QString& path, int width = ExportWidth, int height = ExportHeight);
+// The panels' picture file: a PNG of 1920 x 1080 at quality 50 and 96 dpi, written whole or not at
+// all; false with the system's reason in *reason (when not null), an earlier file then as it was.
+bool savePng(QCustomPlot* plot, const QString& path, QString* reason = nullptr, int width = ExportWidth,
+             int height = ExportHeight);
+// An image in the given format and quality, written the same way.
+bool saveImage(const QImage& image, const QString& path, const char* format, int quality, QString* reason);
 
 QPixmap toPixmap(QCustomPlot* plot, int width, int height, double scale = 1.0);
 

@@ -1,5 +1,6 @@
 #include "views/acquisition/Qctr.h"
 
+#include "platform/ReplacedFile.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "views/acquisition/defParaTree.h"
 #include "views/paramtree/DialogPara.h"
@@ -11,6 +12,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -119,10 +121,18 @@ bool Qctr::loadConfig()
 
 void Qctr::saveConfig()
 {
-    if (ParamTreeXml().saveXml(tree, configPath())) {
-        m_modelFileSeen = readModelFile();
-        m_applied = m_modelFileSeen;
+    // A tree that failed to load is never written over the model's file; the apply has told the
+    // load's error.
+    if (tree->topLevelItemCount() == 0)
+        return;
+    ParamTreeXml xml;
+    if (!xml.saveXml(tree, configPath())) {
+        // The file is as it was: a full device or a kill inside the write never leaves it half.
+        prompt(this, QMessageBox::Warning, tr("Configuration file error!"), QMessageBox::Ok, xml.errorString());
+        return;
     }
+    m_modelFileSeen = readModelFile();
+    m_applied = m_modelFileSeen;
 }
 
 QStringList Qctr::checkedFunctions() const
@@ -197,8 +207,8 @@ void Qctr::apply(bool ask)
     fillChannelList();
     if (checkedFunctions().isEmpty())
         prompt(this, QMessageBox::Warning, tr("Configuration file error!"), QMessageBox::Ok, m_loadError);
-    // A tree that failed to load is never written over the model's file (saveXml refuses an
-    // empty tree; a failed load keeps what the tree held).
+    // A tree that failed to load is never written over the model's file (a failed load keeps what
+    // the tree held; an empty tree is not written).
     saveConfig();
     itemCommand = command;
     emit axisInit(command, true);
@@ -230,10 +240,14 @@ bool Qctr::saveProjectConfig(const QString& id)
         return QFile::copy(configPath(), target);
     // The device's own selection, even when another page of its model has since written the
     // model's file. An existing copy is not replaced.
-    QFile file(target);
-    if (file.exists() || !file.open(QIODevice::WriteOnly))
+    if (QFileInfo::exists(target))
         return false;
-    return file.write(m_applied) == m_applied.size() && file.flush();
+    QString reason;
+    if (!ReplacedFile::writeBytes(target, m_applied, &reason)) {
+        qWarning().noquote() << "The project copy" << target << "was not written:" << reason;
+        return false;
+    }
+    return true;
 }
 
 void Qctr::on_radioButton_clicked()

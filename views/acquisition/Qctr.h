@@ -38,6 +38,9 @@ public:
     bool loadProjectConfig(const QString& id);
     bool saveProjectConfig(const QString& id);
     bool loadConfig();
+    // The tree as the model's file, written whole or not at all; a write that fails (a full
+    // device, a tree past the file's bounds) keeps the old file and is told in a warning
+    // "Configuration file error!" with the reason.
     void saveConfig();
 
     QString modelName() const { return m_name; }

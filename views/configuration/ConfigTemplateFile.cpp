@@ -1,10 +1,12 @@
 #include "views/configuration/ConfigTemplateFile.h"
 
+#include "platform/ReplacedFile.h"
+#include "platform/ReplacingFile.h"
 #include "views/configuration/TreeItemBlock.h"
 #include "views/paramtree/ParamTreeXml.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
+#include <QFile>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -18,8 +20,9 @@ QString tr(const char* text)
 bool ConfigTemplateFile::save(const QString& path, qint32 fontSize, const QString& signature, QTreeWidget* tree,
                               const QString& scratchPath, QString* error)
 {
-    if (!ParamTreeXml().saveXml(tree, scratchPath)) {
-        *error = tr("%1 could not be written").arg(scratchPath);
+    ParamTreeXml scratchXml;
+    if (!scratchXml.saveXml(tree, scratchPath)) {
+        *error = scratchXml.errorString();
         return false;
     }
     QFile scratch(scratchPath);
@@ -30,17 +33,18 @@ bool ConfigTemplateFile::save(const QString& path, qint32 fontSize, const QStrin
     const QString treeText = QString::fromUtf8(scratch.readAll());
     scratch.close();
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = tr("%1 could not be opened: %2").arg(path, file.errorString());
+    ReplacingFile file(path);
+    QString reason;
+    if (!file.open(&reason)) {
+        *error = tr("%1 could not be opened: %2").arg(path, reason);
         return false;
     }
-    QDataStream out(&file);
+    QDataStream out(file.device());
     out << fontSize << signature << treeText;
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         (*it)->write(out);
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        *error = tr("%1 could not be written: %2").arg(path, file.errorString());
+    if (!file.commit(&reason)) {
+        *error = tr("%1 could not be written: %2").arg(path, reason);
         return false;
     }
     return true;
@@ -84,13 +88,11 @@ bool ConfigTemplateFile::readTree(QTreeWidget* tree, const QString& scratchPath)
     m_in >> treeText;
     if (streamFailed(tr("its tree")))
         return false;
-    QFile scratch(scratchPath);
-    if (!scratch.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
-        || scratch.write(treeText.toUtf8()) < 0 || !scratch.flush()) {
-        m_error = tr("%1 could not be written: %2").arg(scratchPath, scratch.errorString());
+    QString reason;
+    if (!ReplacedFile::writeText(scratchPath, treeText.toUtf8(), &reason)) {
+        m_error = tr("%1 could not be written: %2").arg(scratchPath, reason);
         return false;
     }
-    scratch.close();
     ParamTreeXml xml;
     if (!xml.loadXml(tree, scratchPath, false)) {
         m_error = xml.errorString();

@@ -1,8 +1,9 @@
 #include "views/consolidation/ConsolidationCsv.h"
 
+#include "platform/ReplacingFile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <qcustomplot.h>
@@ -27,12 +28,13 @@ namespace ConsolidationCsv {
 
 bool write(const QString& path, const QList<QCPGraph*>& graphs, double left, double right, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        *error = QCoreApplication::translate("ConsolidationCsv", "%1 could not be opened: %2").arg(path, file.errorString());
+    ReplacingFile file(path);
+    QString reason;
+    if (!file.open(&reason, QIODevice::Text)) {
+        *error = QCoreApplication::translate("ConsolidationCsv", "%1 could not be opened: %2").arg(path, reason);
         return false;
     }
-    QTextStream out(&file);
+    QTextStream out(file.device());
     out.setEncoding(QStringConverter::System);
     out << QCoreApplication::translate("ConsolidationCsv", "Time");
     for (const QCPGraph* graph : graphs)
@@ -54,8 +56,8 @@ bool write(const QString& path, const QList<QCPGraph*>& graphs, double left, dou
         }
     }
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
-        *error = QCoreApplication::translate("ConsolidationCsv", "%1 could not be written: %2").arg(path, file.errorString());
+    if (!file.commit(&reason)) {
+        *error = QCoreApplication::translate("ConsolidationCsv", "%1 could not be written: %2").arg(path, reason);
         return false;
     }
     return true;

@@ -267,8 +267,9 @@ void UiViewWave::toggleZoomWindow()
 void UiViewWave::exportCurvePng()
 {
     const QString path = stampedPath(QString(), ".png");
-    if (!PlotPicture::savePng(canvas->plotQh->plot(), path)) {
-        QMessageBox::warning(this, tr("Export out curve"), path + tr(" could not be written."));
+    QString reason;
+    if (!PlotPicture::savePng(canvas->plotQh->plot(), path, &reason)) {
+        QMessageBox::warning(this, tr("Export out curve"), path + tr(" could not be written.") + QLatin1Char('\n') + reason);
         return;
     }
     QMessageBox::information(this, tr("Export out curve"), path + tr(" Export succeeded!"));

@@ -1,13 +1,13 @@
 #include "views/paramtree/ParamTreeXml.h"
 
 #include "platform/Registry.h"
+#include "platform/ReplacedFile.h"
 
 #include <QDebug>
 #include <QDomDocument>
 #include <QFile>
 #include <QLocale>
 #include <QObject>
-#include <QTextStream>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
@@ -298,8 +298,11 @@ QString ParamTreeXml::numeralSuffix(const QString& rest)
 
 bool ParamTreeXml::saveXml(QTreeWidget* tree, const QString& path)
 {
-    if (!tree || tree->topLevelItemCount() == 0)
+    m_error.clear();
+    if (!tree || tree->topLevelItemCount() == 0) {
+        m_error = QObject::tr("%1 is not written: the parameter tree is empty").arg(path);
         return false;
+    }
     QDomDocument document;
     document.appendChild(
         document.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
@@ -309,14 +312,18 @@ bool ParamTreeXml::saveXml(QTreeWidget* tree, const QString& path)
     for (int i = 0; i < top->childCount(); ++i)
         writeChildren(top->child(i), root);
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // What is written must load again: the text passes the bounds of loadXml before it may
+    // replace the file.
+    const QByteArray text = document.toString(1).toUtf8();
+    if (!withinBounds(path, text)) {
+        m_error = QObject::tr("%1 is not written, it would not load again: %2").arg(path, m_error);
         return false;
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
-    out << document.toString(1);
-    out.flush();
-    file.close();
+    }
+    QString reason;
+    if (!ReplacedFile::writeBytes(path, text, &reason)) {
+        m_error = QObject::tr("%1 could not be written: %2").arg(path, reason);
+        return false;
+    }
     return true;
 }
 

@@ -39,8 +39,10 @@ public:
     // errorString() tells the file and, for a parse error, its line and column.
     bool loadXml(QTreeWidget* tree, const QString& path, bool translate);
     QString errorString() const { return m_error; }
-    // Writes the first top-level item and everything below it; false when there is none or the
-    // file cannot be written (the file is then left as it was).
+    // Writes the first top-level item and everything below it, whole or not at all; false when
+    // there is none, when the text would be past the bounds above (the next load would refuse
+    // it) or when the file cannot be written (the file is then left as it was), and errorString()
+    // says which, with the system's reason.
     bool saveXml(QTreeWidget* tree, const QString& path);
 
     // An element name as shown in the user interface's language (read once per run from "Lang").

@@ -17,7 +17,7 @@
 
 class IecBus;
 class IecDiskStore;
-class QSaveFile;
+class ReplacingFile;
 class QTimer;
 
 // What the IEC test panel knows and does without a widget: the link to the meter (IecBus), the
@@ -272,7 +272,7 @@ public:
     int exportUnit = 1;
     QString exportPath;
     QDateTime exportT0;
-    QSaveFile* exportFile = nullptr;
+    ReplacingFile* exportFile = nullptr;
     QList<IecRecordColumn> exportCols;
     bool exportWave = false;
     int exportPart = 0;
@@ -288,7 +288,7 @@ public:
     QByteArray waveExportRaw[2];
 
     // --- the trend export ------------------------------------------------------------------------------
-    QSaveFile* csvFile = nullptr;
+    ReplacingFile* csvFile = nullptr;
     QString csvPath;
     QList<int> csvCols;
     qint64 csvFrom = 0;

@@ -12,25 +12,24 @@
 #include "iec/panel/session/IecFunctionTable.h"
 #include "iec/panel/session/IecTexts.h"
 #include "iec/store/IecDiskStore.h"
+#include "platform/ReplacingFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
-QString fileError(const QSaveFile* f, const QString& path)
+QString fileError(const QString& reason, const QString& path)
 {
-    return trPanel("Cannot write file: %1").arg(path) + (f && !f->errorString().isEmpty()
-                                                            ? QStringLiteral(" (") + f->errorString() + QLatin1Char(')')
-                                                            : QString());
+    return trPanel("Cannot write file: %1").arg(path)
+           + (!reason.isEmpty() ? QStringLiteral(" (") + reason + QLatin1Char(')') : QString());
 }
 
-bool writeText(QSaveFile* f, const QString& text)
+bool writeText(ReplacingFile* f, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    return f->write(bytes) == bytes.size();
+    return f->device()->write(bytes) == bytes.size();
 }
 }
 
@@ -75,9 +74,10 @@ bool IecSession::startExport(int from, int to, int what, const QString& path, bo
     if (abandoned)
         return false;
     last = qMax(last, 1);
-    auto* file = new QSaveFile(path, this);
-    if (!file->open(QIODevice::WriteOnly)) {
-        emit notice(trPanel("Error"), fileError(file, path), true);
+    auto* file = new ReplacingFile(path);
+    QString reason;
+    if (!file->open(&reason)) {
+        emit notice(trPanel("Error"), fileError(reason, path), true);
         delete file;
         return false;
     }
@@ -158,8 +158,8 @@ void IecSession::exportStep()
             ++exportDone;
         else
             ++exportFail;
-        if (exportCur % 50 == 0)
-            exportFile->flush();
+        if (exportCur % 50 == 0 && !exportFile->finish(nullptr))
+            exportWriteFailed = true;
     } else if (exportPart < 2) {
         const quint16 address = exportPart == 0 ? quint16(0xEFA7 + unit) : quint16(0xEFAF + unit);
         const QByteArray block = rd(address, quint16(exportCur), 3478, true);
@@ -177,8 +177,8 @@ void IecSession::exportStep()
             ++exportDone;
         else
             ++exportFail;
-        if (exportCur % 10 == 0)
-            exportFile->flush();
+        if (exportCur % 10 == 0 && !exportFile->finish(nullptr))
+            exportWriteFailed = true;
         exportPart = 0;
         exportBlocks[0].clear();
         exportBlocks[1].clear();
@@ -275,11 +275,13 @@ void IecSession::waveExportStep()
         }
         return;
     }
-    QSaveFile file(exportPath);
-    const bool written = file.open(QIODevice::WriteOnly)
-                         && IecCsv::writeWaves(&file, waveExportUnits, waveExportVolt, waveExportCurr) && file.commit();
+    ReplacingFile file(exportPath);
+    QString reason;
+    const bool written = file.open(&reason)
+                         && IecCsv::writeWaves(file.device(), waveExportUnits, waveExportVolt, waveExportCurr)
+                         && file.commit(&reason);
     if (!written) {
-        exportFileError = fileError(&file, exportPath);
+        exportFileError = fileError(reason, exportPath);
         exportDone = 0;
         exportFail = int(waveExportUnits.size());
     }
@@ -312,13 +314,16 @@ void IecSession::endExport(bool done)
     if (exportFile) {
         // The file takes its name only when the export was done, read something back and every
         // write went through; a cancelled or failed export leaves nothing under that name.
+        QString reason;
         if (done && exportDone >= 1 && !exportWriteFailed) {
-            if (!exportFile->commit())
-                commitError = fileError(exportFile, path);
+            if (!exportFile->commit(&reason))
+                commitError = fileError(reason, path);
         } else {
-            if (done && exportWriteFailed)
-                commitError = fileError(exportFile, path);
-            exportFile->cancelWriting();
+            if (done && exportWriteFailed) {
+                exportFile->finish(&reason);
+                commitError = fileError(reason, path);
+            }
+            exportFile->cancel();
         }
         delete exportFile;
         exportFile = nullptr;
@@ -404,9 +409,10 @@ bool IecSession::startTrendExport(const QString& path, const QList<int>& columns
 {
     if (exportRunning() || columns.isEmpty())
         return false;
-    auto* file = new QSaveFile(path, this);
-    if (!file->open(QIODevice::WriteOnly)) {
-        emit notice(trPanel("Error"), fileError(file, path), true);
+    auto* file = new ReplacingFile(path);
+    QString reason;
+    if (!file->open(&reason)) {
+        emit notice(trPanel("Error"), fileError(reason, path), true);
         delete file;
         return false;
     }
@@ -432,7 +438,7 @@ bool IecSession::startTrendExport(const QString& path, const QList<int>& columns
     }
     const QString header =
         QString(QChar(0xFEFF)) + IecCsv::trendHeader(names, range.count, int(names.size()), int(units.size()), columns);
-    csvWriteFailed = !writeText(file, header) || !file->flush();
+    csvWriteFailed = !writeText(file, header) || !file->finish(nullptr);
     emit exportStarted(2, 0, int(qMin<qint64>(range.count, INT_MAX)), trPanel("Exporting trend…"), trPanel("Export trend"));
     emit exportStateChanged();
     emit statusText(trPanel("Exporting · 0/%1").arg(range.count));
@@ -483,13 +489,16 @@ void IecSession::endTrendExport(bool done)
     const QString path = csvPath;
     QString failure;
     if (csvFile) {
+        QString reason;
         if (done && !csvWriteFailed) {
-            if (!csvFile->commit())
-                failure = fileError(csvFile, path);
+            if (!csvFile->commit(&reason))
+                failure = fileError(reason, path);
         } else {
-            if (done)
-                failure = fileError(csvFile, path);
-            csvFile->cancelWriting();
+            if (done) {
+                csvFile->finish(&reason);
+                failure = fileError(reason, path);
+            }
+            csvFile->cancel();
         }
         delete csvFile;
         csvFile = nullptr;

@@ -456,7 +456,7 @@ void TestWaveFileLoading::asciiExportReadsBack()
     QCOMPARE(scene.channels[1].samples.mid(0, 3), (QList<double>{1.25, -2.5, 0}));
 
     QVERIFY(!m_viewer->exportComtradeAscii(m_dir + "/no/such/dir/e.cfg", m_dir + "/e2.dat", "X", 1999));
-    QCOMPARE(m_status.last(), QStringLiteral("Cannot write the CFG file!"));
+    QCOMPARE(m_status.last(), QStringLiteral("Cannot write the CFG file! No such file or directory"));
 }
 
 QTEST_MAIN(TestWaveFileLoading)

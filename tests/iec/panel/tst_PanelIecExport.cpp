@@ -477,7 +477,7 @@ private slots:
         boxes.titles.clear();
         boxes.texts.clear();
         clickExport();
-        QTRY_COMPARE(boxes.texts, QStringList{"Cannot write file: " + bad});
+        QTRY_COMPARE(boxes.texts, QStringList{"Cannot write file: " + bad + " (Not a directory)"});
     }
 
     void harmonicsReportHoldsTheMetersValues()

@@ -451,7 +451,7 @@ void TestComtradeWriter::failedDatLeavesEarlierPairIntact()
     QVERIFY(!ComtradeCffWriter::writeCfgDat(dir + "/p.cfg", dir + "/p.dat",
                                             headerFor(ComtradeBinary), channelList(), sampleBlock(),
                                             kSamples, &error));
-    QCOMPARE(error, QStringLiteral("Failed to commit the file: %1").arg(dir + "/p.dat"));
+    QCOMPARE(error, QStringLiteral("Cannot write %1: a folder has that name").arg(dir + "/p.dat"));
     QCOMPARE(readFile(dir + "/p.cfg"), QByteArray("old cfg"));
     QVERIFY(QFileInfo(dir + "/p.dat").isDir());
     QCOMPARE(hiddenFiles(dir), QStringList());

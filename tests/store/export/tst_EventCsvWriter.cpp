@@ -170,11 +170,11 @@ void TestEventCsvWriter::unwritablePath()
     const QString path = dir + "/missing/e.csv";
     QString error;
     QVERIFY(!EventCsvWriter::writeEventList(path, {}, 0, 0, 12800, &error));
-    QCOMPARE(error, QStringLiteral("Cannot create %1").arg(path));
+    QCOMPARE(error, QStringLiteral("Cannot create %1: No such file or directory").arg(path));
     error.clear();
     QVERIFY(!EventCsvWriter::writeEventWaveform(path, {}, 12800, QDateTime::currentDateTime(), 0, 0,
                                                 {1.0f}, 1, 1, &error));
-    QCOMPARE(error, QStringLiteral("Cannot create %1").arg(path));
+    QCOMPARE(error, QStringLiteral("Cannot create %1: No such file or directory").arg(path));
     QVERIFY(!QFileInfo::exists(dir + "/missing"));
 }
 

@@ -234,7 +234,7 @@ void TestHdf5EventWriter::replacesEarlierFileOnlyWhenComplete()
     QString error;
     QVERIFY(!Hdf5EventWriter::write(missing, 12800, channelNames(), {}, 0, 0, threeEvents(), false,
                                     &error));
-    QCOMPARE(error, QStringLiteral("HDF5: cannot create file %1").arg(missing));
+    QCOMPARE(error, QStringLiteral("HDF5: cannot create file %1: No such file or directory").arg(missing));
 
     writeFile(dir + "/e.h5", "earlier");
     QVERIFY(Hdf5EventWriter::write(dir + "/e.h5", 12800, channelNames(), {}, 0, 0, threeEvents(),

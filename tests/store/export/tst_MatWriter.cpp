@@ -265,7 +265,7 @@ void TestMatWriter::replacesEarlierFileOnlyWhenComplete()
     const QString missing = dir + "/nowhere/e.mat";
     QString error;
     QVERIFY(!MatWriter::write(missing, 12800, channelNames(), {}, threeEvents(), false, &error));
-    QCOMPARE(error, QStringLiteral("HDF5: cannot create file %1").arg(missing));
+    QCOMPARE(error, QStringLiteral("HDF5: cannot create file %1: No such file or directory").arg(missing));
 
     writeFile(dir + "/e.mat", "earlier");
     QVERIFY(MatWriter::write(dir + "/e.mat", 12800, channelNames(), {}, threeEvents(), false,
@@ -296,7 +296,7 @@ void TestMatWriter::plotScript()
     QCOMPARE(lines[48], QStringLiteral("end"));
 
     QVERIFY(!MatWriter::writePlotScript(dir + "/none/x.m", QStringLiteral("x.mat"), &error));
-    QCOMPARE(error, QStringLiteral("Cannot write %1").arg(dir + "/none/x.m"));
+    QCOMPARE(error, QStringLiteral("Cannot write %1: No such file or directory").arg(dir + "/none/x.m"));
 }
 
 void TestMatWriter::plotScriptQuotesFileName_data()

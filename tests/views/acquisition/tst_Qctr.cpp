@@ -1,6 +1,8 @@
 #include "MenuChooser.h"
 #include "libs/propertybrowser/QtTreePropertyBrowser.h"
 #include "platform/Registry.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/KilledInsideTheWrite.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/WhenModal.h"
@@ -9,12 +11,15 @@
 #include "views/acquisition/Qctr.h"
 #include "views/acquisition/defParaTree.h"
 #include "views/paramtree/DialogPara.h"
+#include "views/paramtree/ParamTreeXml.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDomDocument>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +47,9 @@ private slots:
     void applyFollowsTheTreeOrder();
     void cancelledApplyChangesNothing();
     void applyWithoutSelectionWarnsAndStillSends();
+    void applyOnAFullDeviceKeepsTheFileAndSaysSo();
+    void pageOpenKilledInsideTheWriteKeepsTheFile();
+    void aFileThatWouldNotLoadAgainIsNotWritten();
     void unsendableTextIsRefused();
     void contextMenuByItemType_data();
     void contextMenuByItemType();
@@ -74,6 +82,31 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// The model's file with many parameters (some 30 KB).
+QByteArray largeTree()
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Meter><Conventional><Voltage>";
+    for (int i = 1; i <= 400; ++i)
+        text += "<U" + QByteArray::number(i) + " Name=\"U," + QByteArray::number(i) + "\" Color=\"ffff0000\" Checked=\""
+                + (i <= 2 ? "1" : "0") + "\"/>";
+    return text + "</Voltage></Conventional></Meter>\n";
+}
+
+// The child of pageOpenKilledInsideTheWrite: a page opened while no file may grow past 4 KB; its
+// apply writes the model's file and is killed inside the write. A page of another model opened
+// before it has whatever the first window reads and caches done.
+int openUntilKilled()
+{
+    Registry::setValue(QStringLiteral("Lang"), QStringLiteral("en"));
+    MessageBoxAnswerer answer(QMessageBox::Ok);
+    {
+        Qctr warm(QStringLiteral("Warm"));
+    }
+    KilledInsideTheWrite::limitFilesTo(4096);
+    Qctr panel(QStringLiteral("Meter"));
+    return 3;
 }
 
 QStringList checkedNames(QTreeWidget* tree)
@@ -190,6 +223,74 @@ void TstQctr::missingOrDamagedFileIsReported()
     QCOMPARE(panel.itemCommand, QStringLiteral(":NUMERIC:NORMAL:NUMBER 0;:NUMERIC:NORMAL:\r\n"));
     // The empty tree never replaces the file.
     QCOMPARE(modelFile(), content);
+}
+
+// The device takes no more: the apply says so with the system's reason, and the model's file is
+// the one written before, whole; nothing else is left beside it.
+void TstQctr::applyOnAFullDeviceKeepsTheFileAndSaysSo()
+{
+    writeFile(QStringLiteral("config/Meter.xml"), largeTree());
+    Qctr panel(QStringLiteral("Meter"));
+    const QByteArray before = modelFile();
+    QVERIFY(before.contains("<U400 "));
+    item(panel, "U3")->setCheckState(0, Qt::Checked);
+    QSignalSpy applied(&panel, &Qctr::axisInit);
+    MessageBoxAnswerer answer(QMessageBox::Ok);
+    {
+        FileSizeLimit full(4096);
+        panel.pushBtnAxis->click();
+    }
+    QCOMPARE(answer.details.size(), 2);
+    QCOMPARE(answer.seen.last(), QStringLiteral("Prompt|Configuration file error!"));
+    QCOMPARE(answer.details.last(),
+             QStringLiteral("Configuration file error!|./config/Meter.xml could not be written: File too large"));
+    QCOMPARE(modelFile(), before);
+    QCOMPARE(QDir(QStringLiteral("config")).entryList(QDir::Files | QDir::Hidden), QStringList{"Meter.xml"});
+    // The selection still goes to the page; the next apply with room writes it.
+    QCOMPARE(applied.size(), 1);
+    panel.pushBtnAxis->click();
+    QCOMPARE(answer.seen.size(), 3);
+    QCOMPARE(inFile("U3"), QStringLiteral("U,3|ffff0000|1"));
+}
+
+// The process is killed inside the write of the page's apply at its opening: the model's file is
+// the one before, whole, and the next page loads it.
+void TstQctr::pageOpenKilledInsideTheWriteKeepsTheFile()
+{
+    writeFile(QStringLiteral("config/Meter.xml"), largeTree());
+    writeFile(QStringLiteral("config/Warm.xml"), largeTree());
+    QString output;
+    QVERIFY2(KilledInsideTheWrite::runChild({QStringLiteral("--open-until-killed")}, &output), qPrintable(output));
+    // The page of the other model wrote its file in the tree's own form; this one's is untouched.
+    QVERIFY(QFileInfo(QStringLiteral("config/Warm.xml")).size() > largeTree().size());
+    QCOMPARE(modelFile(), largeTree());
+    QCOMPARE(QDir(QStringLiteral("config")).entryList(QDir::Files | QDir::Hidden), (QStringList{"Meter.xml", "Warm.xml"}));
+    Qctr panel(QStringLiteral("Meter"));
+    QCOMPARE(panel.itemCommand, QStringLiteral(":NUMERIC:NORMAL:NUMBER 2;:NUMERIC:NORMAL:ITEM1 U,1;ITEM2 U,2;\r\n"));
+    QVERIFY(modelFile().contains("<U400 "));
+}
+
+// A model's file of exactly the read bound loads; written back in the tree's own form it would be
+// past the bound, so it is not written, the page says why, and the file loads again.
+void TstQctr::aFileThatWouldNotLoadAgainIsNotWritten()
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Meter><Conventional><Voltage>"
+                            "<U1 Name=\"U,1\" Color=\"ffff0000\" Checked=\"1\"/><U2 Name=\"";
+    const QByteArray tail = "\" Checked=\"0\"/></Voltage></Conventional></Meter>\n";
+    const QByteArray bound = head + QByteArray(int(ParamTreeXml::MaxFileBytes) - head.size() - tail.size(), 'x') + tail;
+    QCOMPARE(bound.size(), ParamTreeXml::MaxFileBytes);
+    writeFile(QStringLiteral("config/Meter.xml"), bound);
+    MessageBoxAnswerer answer(QMessageBox::Ok);
+    Qctr panel(QStringLiteral("Meter"));
+    QCOMPARE(panel.itemCommand, QStringLiteral(":NUMERIC:NORMAL:NUMBER 1;:NUMERIC:NORMAL:ITEM1 U,1;\r\n"));
+    QCOMPARE(answer.details.size(), 1);
+    QVERIFY2(answer.details.first().startsWith(
+                 QStringLiteral("Configuration file error!|./config/Meter.xml is not written, it would not load again: "
+                                "./config/Meter.xml is larger than 4 MB")),
+             qPrintable(answer.details.first()));
+    QCOMPARE(modelFile(), bound);
+    Qctr again(QStringLiteral("Meter"));
+    QCOMPARE(again.tree->topLevelItemCount(), 1);
 }
 
 void TstQctr::samplingRateGivesThePollInterval_data()
@@ -557,5 +658,13 @@ void TstQctr::masterTreeShowsOptionsInMemoryOnly()
     QCOMPARE(fresh->precision(), 2);
 }
 
-QTEST_MAIN(TstQctr)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--open-until-killed") == 0)
+        return openUntilKilled();
+    TstQctr test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_Qctr.moc"

@@ -1,4 +1,5 @@
 #include "platform/Registry.h"
+#include "tests/views/paramtree/ParameterTrees.h"
 #include "views/paramtree/DialogPara.h"
 #include "views/paramtree/ParamTreeXml.h"
 
@@ -28,6 +29,8 @@ private slots:
     void awkwardNamesRoundTrip();
     void failedLoadLeavesTheTreeAsItWas_data();
     void failedLoadLeavesTheTreeAsItWas();
+    void whatIsWrittenLoadsAgain_data();
+    void whatIsWrittenLoadsAgain();
     void dialogAcceptsOnlyNames_data();
     void dialogAcceptsOnlyNames();
     void dialogColours_data();
@@ -296,6 +299,58 @@ void TstParamTree::failedLoadLeavesTheTreeAsItWas()
     QTreeWidget empty;
     QVERIFY(!ParamTreeXml().saveXml(&empty, "empty.xml"));
     QVERIFY(!QFileInfo::exists("empty.xml"));
+}
+
+void TstParamTree::whatIsWrittenLoadsAgain_data()
+{
+    QTest::addColumn<int>("parameters");
+    QTest::addColumn<int>("pastTheBound");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("exactly at the size bound") << 3 << 0 << 4 << QString();
+    QTest::newRow("a byte past the size bound") << 3 << 1 << 4 << "bound.xml is larger than 4 MB";
+    QTest::newRow("16 levels") << 3 << -1 << 16 << QString();
+    QTest::newRow("17 levels") << 3 << -1 << 17 << "bound.xml nests its elements deeper than 16 levels";
+    QTest::newRow("20000 elements") << 19997 << -1 << 4 << QString();
+    QTest::newRow("20001 elements") << 19998 << -1 << 4 << "bound.xml holds more than 20000 elements";
+}
+
+// The file a save writes passes the bounds its load reads with: a tree whose file would be
+// refused at the next load is not written, the file before stays, and the reason is given.
+void TstParamTree::whatIsWrittenLoadsAgain()
+{
+    QFETCH(int, parameters);
+    QFETCH(int, pastTheBound);
+    QFETCH(int, depth);
+    QFETCH(QString, refused);
+    QTreeWidget tree;
+    int nameLength = 10;
+    if (pastTheBound >= 0) {
+        // The size of the file with a short name tells how long the name makes it the bound.
+        ParameterTrees::fill(&tree, parameters, nameLength);
+        QVERIFY(ParamTreeXml().saveXml(&tree, "probe.xml"));
+        nameLength += int(ParamTreeXml::MaxFileBytes - QFileInfo("probe.xml").size()) + pastTheBound;
+    }
+    ParameterTrees::fill(&tree, parameters, nameLength, depth);
+    writeXml("bound.xml", kFile);
+    ParamTreeXml writer;
+    if (!refused.isEmpty()) {
+        QVERIFY(!writer.saveXml(&tree, "bound.xml"));
+        QVERIFY2(writer.errorString().startsWith("bound.xml is not written, it would not load again: " + refused),
+                 qPrintable(writer.errorString()));
+        QFile file("bound.xml");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kFile);
+        return;
+    }
+    QVERIFY2(writer.saveXml(&tree, "bound.xml"), qPrintable(writer.errorString()));
+    if (pastTheBound == 0)
+        QCOMPARE(QFileInfo("bound.xml").size(), ParamTreeXml::MaxFileBytes);
+    QTreeWidget again;
+    ParamTreeXml reader;
+    QVERIFY2(reader.loadXml(&again, "bound.xml", false), qPrintable(reader.errorString()));
+    QCOMPARE(again.topLevelItem(0)->child(0)->child(0)->childCount(), parameters);
+    QCOMPARE(again.topLevelItem(0)->child(0)->child(0)->child(0)->text(1).size(), nameLength);
 }
 
 void TstParamTree::dialogAcceptsOnlyNames_data()

@@ -56,7 +56,8 @@ public:
     bool importCsv(const QString& path);
     // The derived curves from the thirteenth on, every step-th sample (never thinning full-rate
     // stretches); range: only the band's keys.
-    bool writeCsv(bool range, int step, const QString& path);
+    // False with the system's reason in *reason (when not null); an earlier file at path stays.
+    bool writeCsv(bool range, int step, const QString& path, QString* reason = nullptr);
     QString dipReportHtml() const;
 
     static constexpr double kSampleRate = 12800.0;

@@ -5,6 +5,7 @@
 
 #include "app/services/OutputDirectory.h"
 #include "app/services/messgeWindow.h"
+#include "platform/ReplacingFile.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -73,25 +74,27 @@ void FastExtraction::exportCsv(bool range)
     const int j = samplingIndex + dialog.extraction->currentIndex();
     const int step = j == 0 ? 1 : 4 << j;
     showProcessingMessage(tr("Data processing..."));
-    const bool written = writeCsv(range, step, dialog.path);
+    QString reason;
+    const bool written = writeCsv(range, step, dialog.path, &reason);
     closeProcessingMessage();
     if (written)
         QMessageBox::information(nullptr, tr("Export Csv"), dialog.path + tr(" Export succeeded!"));
     else
-        QMessageBox::warning(nullptr, tr("Export Csv"), dialog.path + tr(" Export failed!"));
+        QMessageBox::warning(nullptr, tr("Export Csv"),
+                             dialog.path + tr(" Export failed!") + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
 }
 
-bool FastExtraction::writeCsv(bool range, int step, const QString& path)
+bool FastExtraction::writeCsv(bool range, int step, const QString& path, QString* reason)
 {
     QCustomPlot* plot = m_panel->plotQh->plot();
     if (plot->graphCount() < 10)
         return false;
     const double lower = range ? selectBand()->leftKey : 1.0;
     const double upper = range ? selectBand()->rightKey : double(m_curves->sampleCount);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+    ReplacingFile file(path);
+    if (!file.open(reason, QIODevice::Text))
         return false;
-    QTextStream out(&file);
+    QTextStream out(file.device());
     out.setEncoding(QStringConverter::System);
 
     QList<QCPGraph*> curves;
@@ -138,8 +141,7 @@ bool FastExtraction::writeCsv(bool range, int step, const QString& path)
             processEventsNow();
     }
     out.flush();
-    file.close();
-    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    return file.commit(reason);
 }
 
 void FastExtraction::onAnalysisTriggered()

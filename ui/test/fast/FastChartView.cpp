@@ -208,13 +208,13 @@ void FastChartView::clearView()
     m_panel->widget_axis->replot(QCustomPlot::rpQueuedReplot);
 }
 
-bool FastChartView::exportCurveImage(QString* path)
+bool FastChartView::exportCurveImage(QString* path, QString* reason)
 {
     const QString file = OutputDirectory::instance().filePath(
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".png"));
     if (path)
         *path = file;
-    return PlotPicture::savePng(plot(), file);
+    return PlotPicture::savePng(plot(), file, reason);
 }
 
 // ---- Curves ----

@@ -88,8 +88,9 @@ public:
     BandTables::RecordedRow recordedRow;
     // Band off, every curve emptied, the band's and the strip's items dropped.
     void clearView();
-    // The chart as a PNG of 1920 × 1080 in the output folder; false when it could not be written.
-    bool exportCurveImage(QString* path);
+    // The chart as a PNG of 1920 × 1080 in the output folder; false with the system's reason in
+    // *reason when it could not be written.
+    bool exportCurveImage(QString* path, QString* reason = nullptr);
 
     // A curve for a "Data/Source" text "<name> <column 1> <graph number> <colour> <graph number>"
     // in a row of its own; nothing when a curve has that name or the text has fewer than four

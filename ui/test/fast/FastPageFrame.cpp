@@ -243,10 +243,11 @@ void FastPageFrame::saveStoreAs(const std::function<bool(const QString&, QString
 void FastPageFrame::exportCurve() const
 {
     QString path;
-    if (m_view->exportCurveImage(&path))
+    QString reason;
+    if (m_view->exportCurveImage(&path, &reason))
         QMessageBox::information(m_page, tr("Export out curve"), path + tr(" Export succeeded!"));
     else
-        QMessageBox::warning(m_page, tr("Export out curve"), path + tr(" could not be written."));
+        QMessageBox::warning(m_page, tr("Export out curve"), path + tr(" could not be written.") + QLatin1Char('\n') + reason);
 }
 
 void FastPageFrame::showLoading(const QString& text)

@@ -1,8 +1,10 @@
 #include "ui/test/fast/Z512ChannelTree.h"
 
+#include "platform/ReplacedFile.h"
 #include "ui/test/fast/session/Z512Channels.h"
 #include "ui/test/shared/panel/TestPageCurveList.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,11 +115,13 @@ bool save(QTreeWidget* tree, const QString& path)
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         roots.append(saveTreeItem(tree->topLevelItem(i)));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("rootItems"), roots}}).toJson(QJsonDocument::Indented);
-    return file.write(text) == text.size();
+    QString reason;
+    if (!ReplacedFile::writeBytes(path, text, &reason)) {
+        qWarning().noquote() << "The channel tree was not saved to" << path << ":" << reason;
+        return false;
+    }
+    return true;
 }
 
 Restored restore(QTreeWidget* tree, const QString& path)

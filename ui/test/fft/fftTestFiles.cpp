@@ -3,6 +3,7 @@
 #include "ui/test/fft/fftTest.h"
 
 #include "app/services/OutputDirectory.h"
+#include "platform/ReplacingFile.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -69,9 +70,10 @@ void fftTest::exportCsv(bool selected)
     const double to = selected ? selectBand()->rightKey : double(m_curves->sampleCount);
     const QString path =
         OutputDirectory::instance().filePath(QStringLiteral("fftTest") + dateStamp() + QStringLiteral(".csv"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        QMessageBox::warning(this, tr("Export Csv"), tr("Cannot write %1: %2").arg(path, file.errorString()));
+    ReplacingFile file(path);
+    QString reason;
+    if (!file.open(&reason)) {
+        QMessageBox::warning(this, tr("Export Csv"), tr("Cannot write %1: %2").arg(path, reason));
         return;
     }
     showProcessingMessage(tr("Data processing..."));
@@ -84,7 +86,7 @@ void fftTest::exportCsv(bool selected)
     bool written = true;
     const auto writeBlock = [&] {
         const QByteArray bytes = text.toLocal8Bit();
-        written = written && file.write(bytes) == bytes.size();
+        written = written && file.device()->write(bytes) == bytes.size();
         text.clear();
     };
 
@@ -124,12 +126,12 @@ void fftTest::exportCsv(bool selected)
         }
     }
     writeBlock();
-    file.close();
+    const bool committed = file.commit(&reason);
     closeProcessingMessage();
-    if (written && file.error() == QFileDevice::NoError)
+    if (committed)
         inform(tr("Export Csv"), path + tr(" Export succeeded!"));
     else
-        QMessageBox::warning(this, tr("Export Csv"), tr("Cannot write %1: %2").arg(path, file.errorString()));
+        QMessageBox::warning(this, tr("Export Csv"), tr("Cannot write %1: %2").arg(path, reason));
 }
 
 void fftTest::onImportTriggered()

@@ -3,7 +3,7 @@
 #include "ui/test/fft/fftTest.h"
 
 #include "app/services/OutputDirectory.h"
-#include "libs/report/DesktopFileOpener.h"
+#include "libs/report/PrintedPdf.h"
 #include "toolkit/plot/ChartReportPrinter.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
@@ -42,9 +42,5 @@ void fftTest::onPdfTriggered()
                                                       QStringLiteral("*.pdf"));
     if (path.isEmpty())
         return;
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printPreview(&printer);
-    DesktopFileOpener::open(path);
+    PrintedPdf::writeAndOpen(this, path, [this](QPrinter& printer) { printPreview(&printer); });
 }

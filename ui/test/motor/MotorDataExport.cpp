@@ -1,6 +1,7 @@
 #include "ui/test/motor/MotorDataExport.h"
 
 #include "app/services/OutputDirectory.h"
+#include "platform/ReplacedFile.h"
 #include "toolkit/plot/PlotPicture.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTraceTable.h"
@@ -10,8 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStringConverter>
-#include <QTextStream>
+#include <QStringEncoder>
 #include <qcustomplot.h>
 
 #include <algorithm>
@@ -42,18 +42,10 @@ QString MotorDataExport::csvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-bool MotorDataExport::writeText(const QString& path, const QString& text)
+bool MotorDataExport::writeText(const QString& path, const QString& text, QString* reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::System);
-    stream << text;
-    stream.flush();
-    const bool written = stream.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    QStringEncoder encode(QStringConverter::System);
+    return ReplacedFile::writeBytes(path, encode(text), reason);
 }
 
 QString MotorDataExport::exportCurveImage(QCustomPlot* plot) const
@@ -61,8 +53,9 @@ QString MotorDataExport::exportCurveImage(QCustomPlot* plot) const
     const QString path =
         OutputDirectory::instance().filePath(stamp(QDateTime::currentDateTime()) + QStringLiteral(".png"));
     const QString title = QCoreApplication::translate("QObject", "Export out curve");
-    if (!PlotPicture::savePng(plot, path)) {
-        QMessageBox::warning(nullptr, title, path + text(" Export failed!"));
+    QString reason;
+    if (!PlotPicture::savePng(plot, path, &reason)) {
+        QMessageBox::warning(nullptr, title, path + text(" Export failed!") + QLatin1Char('\n') + reason);
         return QString();
     }
     QMessageBox::information(nullptr, title, path + text(" Export succeeded!"));
@@ -105,8 +98,9 @@ QString MotorDataExport::exportData(const QCustomPlot* plot, double leftKey, dou
     }
 
     const QString title = QCoreApplication::translate("QObject", "Export Csv");
-    if (!writeText(path, out)) {
-        QMessageBox::warning(nullptr, title, path + text(" Export failed!"));
+    QString reason;
+    if (!writeText(path, out, &reason)) {
+        QMessageBox::warning(nullptr, title, path + text(" Export failed!") + QLatin1Char('\n') + reason);
         return QString();
     }
     QMessageBox::information(nullptr, title, path + text(" Export succeeded!"));
@@ -119,13 +113,14 @@ bool MotorDataExport::exportTable(QWidget* page, const MotorTableModel& table, c
     const QString path = QFileDialog::getSaveFileName(page, text("Save File"), proposed, text("file (*.csv)"));
     if (path.isEmpty())
         return false;
-    const bool ok = saveTableCsv(table, path);
+    QString reason;
+    const bool ok = saveTableCsv(table, path, &reason);
     QMessageBox::information(nullptr, QCoreApplication::translate("QObject", "Export"),
-                             ok ? text("Success!") : text("Failed!"));
+                             ok ? text("Success!") : text("Failed!") + QLatin1Char('\n') + reason);
     return ok;
 }
 
-bool MotorDataExport::saveTableCsv(const MotorTableModel& table, const QString& path)
+bool MotorDataExport::saveTableCsv(const MotorTableModel& table, const QString& path, QString* reason)
 {
     const MotorTraceTable& cells = *table.table();
     const QStringList headers = table.headerLabels();
@@ -141,5 +136,5 @@ bool MotorDataExport::saveTableCsv(const MotorTableModel& table, const QString& 
         }
         out += QLatin1Char('\n');
     }
-    return writeText(path, out);
+    return writeText(path, out, reason);
 }

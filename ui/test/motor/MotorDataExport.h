@@ -33,13 +33,14 @@ public:
     // "Export": the table to the file chosen in the "Save File" dialog, proposed as title followed
     // by the stamp in the output directory. False when cancelled or not written.
     bool exportTable(QWidget* page, const MotorTableModel& table, const QString& title) const;
-    // The table file: the header texts, then every row, each field followed by ","; false when the
-    // file could not be opened or written.
-    static bool saveTableCsv(const MotorTableModel& table, const QString& path);
+    // The table file: the header texts, then every row, each field followed by ","; false with the
+    // system's reason in *reason (when not null) when it could not be written (an earlier file
+    // then stays as it was).
+    static bool saveTableCsv(const MotorTableModel& table, const QString& path, QString* reason = nullptr);
 
 private:
     QString text(const char* source) const;
-    static bool writeText(const QString& path, const QString& text);
+    static bool writeText(const QString& path, const QString& text, QString* reason);
 
     const char* m_context;
 };

@@ -179,7 +179,7 @@ public:
     // Data export and curve image (RideThroughPageDataExport.cpp).
     void exportData(bool selectedRange);
     void exportCurveImage();
-    bool saveCurveImage(const QString& path);
+    bool saveCurveImage(const QString& path, QString* reason = nullptr);
 
 public slots:
     void printPreview(QPrinter* printer);

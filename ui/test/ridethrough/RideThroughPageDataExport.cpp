@@ -79,11 +79,11 @@ void RideThroughPage::exportData(bool selectedRange)
     DataExportFlow::run(this, title, job);
 }
 
-bool RideThroughPage::saveCurveImage(const QString& path)
+bool RideThroughPage::saveCurveImage(const QString& path, QString* reason)
 {
     QCustomPlot* plot = m_drop->plotQh->plot();
     TimeAxisForPicture axis(plot, m_drop->widget_axis);
-    return PlotPicture::savePng(plot, path);
+    return PlotPicture::savePng(plot, path, reason);
 }
 
 void RideThroughPage::exportCurveImage()
@@ -94,8 +94,9 @@ void RideThroughPage::exportCurveImage()
         return;
     }
     const QString path = OutputDirectory::instance().filePath(nowStamp() + QStringLiteral(".png"));
-    if (saveCurveImage(path))
+    QString reason;
+    if (saveCurveImage(path, &reason))
         QMessageBox::information(nullptr, title, path + tr(" Export succeeded!"));
     else
-        QMessageBox::warning(nullptr, title, tr("Cannot write the image:\n%1").arg(path));
+        QMessageBox::warning(nullptr, title, tr("Cannot write the image:\n%1").arg(path) + QLatin1Char('\n') + reason);
 }

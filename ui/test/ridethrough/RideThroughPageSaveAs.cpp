@@ -4,10 +4,10 @@
 #include "ui/test/ridethrough/session/RideThroughSession.h"
 
 #include "app/services/messgeWindow.h"
+#include "platform/ReplacingFile.h"
 #include "store/H5BusyRegister.h"
 #include "store/LvrtStoreThread.h"
 #include "store/LvrtStoreWorker.h"
-#include "store/StagedFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,33 +31,30 @@ QString uniqueTarget(const QString& dir, const QString& base)
 }
 
 // Copies source to target, the empty file that reserves the name; empty on success, else the
-// reason. The copy is staged beside it and takes the name only when it is whole, so the name
-// stays taken all along (a copy started meanwhile picks another), and a failed copy never leaves
-// a truncated recording that looks like a good one: the staged file and the reservation go.
+// reason. The copy is written through the program's one writer and takes the name only when it
+// is whole and on the disk, so the name stays taken all along (a copy started meanwhile picks
+// another), and a failed copy never leaves a truncated recording that looks like a good one: the
+// partial copy and the reservation go.
 QString copyRecording(const QString& source, const QString& target)
 {
-    StagedFiles staged;
-    const QString part = staged.stage(target);
-    QFile file(source);
+    QFile in(source);
+    ReplacingFile out(target);
     QString reason;
-    // The staged name is ours alone; QFile::copy writes only to a name no file has.
-    if (part.isEmpty())
-        reason = QObject::tr("Cannot write a file beside %1.").arg(target);
-    else if (!QFile::remove(part))
-        reason = QObject::tr("Cannot write a file beside %1.").arg(target);
-    else if (!file.copy(part))
-        reason = file.errorString();
-    else if (!staged.commit())
-        reason = QObject::tr("Cannot give the copy its name %1.").arg(target);
-    else
-        return QString();
-    staged.discard();
+    if (!in.open(QIODevice::ReadOnly)) {
+        reason = in.errorString();
+    } else if (out.open(&reason)) {
+        QByteArray block;
+        while (!(block = in.read(4 << 20)).isEmpty() && out.device()->write(block) == block.size()) {
+        }
+        if (in.error() != QFileDevice::NoError) {
+            reason = in.errorString();
+            out.cancel();
+        } else if (out.commit(&reason)) {
+            return QString();
+        }
+    }
     QFile::remove(target);
-    if (!part.isEmpty() && QFile::exists(part))
-        reason += QLatin1Char('\n') + QObject::tr("The partial copy %1 could not be removed.").arg(part);
-    else
-        reason += QLatin1Char('\n') + QObject::tr("No partial copy was left behind.");
-    return reason;
+    return reason + QLatin1Char('\n') + QObject::tr("No partial copy was left behind.");
 }
 }
 

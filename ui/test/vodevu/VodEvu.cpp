@@ -762,12 +762,13 @@ void VodEvu::exportCurveImage()
     const QFileInfo asked(path);
     const QString free = asked.dir().filePath(FreeFileName::of(asked.dir(), asked.fileName()));
     bool saved = false;
+    QString reason;
     {
         TimeAxisForPicture axis(plot, plotPanel->widget_axis);
-        saved = PlotPicture::savePng(plot, free);
+        saved = PlotPicture::savePng(plot, free, &reason);
     }
     if (!saved) {
-        QMessageBox::warning(nullptr, tr("Export out curve"), tr("Cannot write the image:\n%1").arg(free));
+        QMessageBox::warning(nullptr, tr("Export out curve"), tr("Cannot write the image:\n%1").arg(free) + QLatin1Char('\n') + reason);
         return;
     }
     lastExportFiles = {free};

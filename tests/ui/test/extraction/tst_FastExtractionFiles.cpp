@@ -365,7 +365,7 @@ void TstFastExtractionFiles::exportToAnUnwritablePlaceSaysSo()
     const QString path = QStringLiteral("/proc/no-such-folder/FastExtraction.csv");
     answerExport(0, path);
     f.trigger("Export");
-    QTRY_COMPARE(f.boxes.texts, QStringList{path + " Export failed!"});
+    QTRY_COMPARE(f.boxes.texts, QStringList{path + " Export failed!\nNo such file or directory"});
 }
 
 void TstFastExtractionFiles::curvePictureLeavesTheBandOnItsKeys()

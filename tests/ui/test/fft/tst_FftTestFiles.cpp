@@ -1,6 +1,9 @@
 #include "tests/libs/report/PdfText.h"
+#include "tests/support/FileContents.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/PlotKeys.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/WhenModal.h"
 #include "tests/ui/test/fft/FftPageFixture.h"
 #include "tests/ui/test/shared/BadSampleTables.h"
 
@@ -15,6 +18,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -44,6 +48,7 @@ private slots:
     void chartPictureThatCannotBeWritten();
     void chartPictureLeavesTheBandOnItsKeys();
     void reportPdf();
+    void exportsOnAFullDeviceSaySoAndKeepTheOldFile();
     void printShowsThePreview();
 
 private:
@@ -363,7 +368,7 @@ void TstFftTestFiles::chartPictureThatCannotBeWritten()
         QDir(m_out).mkdir(now.addSecs(s).toString("yyyyMMd-HHmmss") + ".png");
     f.trigger("Export out curve");
     QTRY_COMPARE(f.boxes.titles, QStringList{"Export out curve"});
-    QVERIFY2(f.boxes.texts.first().endsWith(" Export failed!"), qPrintable(f.boxes.texts.first()));
+    QVERIFY2(f.boxes.texts.first().contains(" Export failed!\na folder has that name"), qPrintable(f.boxes.texts.first()));
 }
 
 void TstFftTestFiles::chartPictureLeavesTheBandOnItsKeys()
@@ -417,6 +422,42 @@ void TstFftTestFiles::reportPdf()
     QVERIFY2(text.contains("FFT_U1"), qPrintable(text));
     QVERIFY(text.contains("Fundamental: 230.0"));
     QVERIFY(text.contains("Frequency (Hz)"));
+}
+
+// The page's CSV export and its PDF on a device that takes no more: each says so with the
+// system's reason, no half file is left, and an earlier report keeps its content.
+void TstFftTestFiles::exportsOnAFullDeviceSaySoAndKeepTheOldFile()
+{
+    FftPageFixture f;
+    capture(f);
+    QVERIFY(!QTest::currentTestFailed());
+    {
+        FileSizeLimit full(2048);
+        f.trigger("Export");
+        QTRY_COMPARE(f.boxes.titles, QStringList{"Export Csv"});
+    }
+    QVERIFY2(f.boxes.texts.first().startsWith("Cannot write " + m_out + "/fftTest"), qPrintable(f.boxes.texts.first()));
+    QVERIFY2(f.boxes.texts.first().endsWith(".csv: File too large"), qPrintable(f.boxes.texts.first()));
+    QCOMPARE(QDir(m_out).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    const QString report = m_out + "/report.pdf";
+    FileContents::write(report, "the earlier report");
+    f.boxes.titles.clear();
+    f.boxes.texts.clear();
+    {
+        FileSizeLimit full(2048);
+        // The dialog's question whether to replace the older file answered yes.
+        whenModal<QFileDialog>([report](QFileDialog* dialog) {
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            dialog->selectFile(report);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        f.trigger("PDF");
+        QTRY_COMPARE(f.boxes.titles, QStringList{"Prompt"});
+    }
+    QCOMPARE(f.boxes.texts, QStringList{"The report could not be written to " + report + ".\nFile too large"});
+    QCOMPARE(FileContents::read(report), QByteArray("the earlier report"));
+    QCOMPARE(QDir(m_out).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
 }
 
 void TstFftTestFiles::printShowsThePreview()

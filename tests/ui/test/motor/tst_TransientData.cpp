@@ -521,7 +521,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("said");
-        QTest::newRow("no such folder") << "missing/table.csv" << QStringList{"Export|Failed!"};
+        QTest::newRow("no such folder") << "missing/table.csv" << QStringList{"Export|Failed!\nNo such file or directory"};
         QTest::newRow("cancelled") << "" << QStringList{};
     }
     void aTableExportThatCannotWriteSaysSo()

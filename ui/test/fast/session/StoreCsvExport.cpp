@@ -1,5 +1,8 @@
 #include "ui/test/fast/session/StoreCsvExport.h"
 
+#include "platform/ReplacingFile.h"
+#include "platform/StagedFiles.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QStringEncoder>
@@ -19,40 +22,36 @@ QString partPath(const QString& base, int part)
 
 namespace {
 
-// Text in the system's 8-bit encoding, lines ended by a line feed alone.
+// Text in the system's 8-bit encoding, lines ended by a line feed alone, in a file of the set that
+// takes its names only once every part is whole.
 class CsvFile
 {
 public:
-    bool open(const QString& path, const QString& header)
+    bool open(StagedFiles& parts, const QString& path, const QString& header, QString* reason)
     {
-        m_file.setFileName(path);
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        m_file = parts.stage(path, reason);
+        if (!m_file)
             return false;
         m_header = m_encoder.encode(header + QLatin1Char('\n'));
-        return m_file.write(m_header) == m_header.size();
+        m_file->device()->write(m_header);
+        return m_file->finish(reason);
     }
-    bool writeLine(const char* text, int length)
+    bool writeLine(const char* text, int length, QString* reason)
     {
         // Stored rows are plain ASCII; the encoder would not change them.
         m_pending.append(text, length);
         m_pending.append('\n');
-        return m_pending.size() < (1 << 20) || flush();
+        return m_pending.size() < (1 << 20) || flush(reason);
     }
-    bool flush()
+    bool flush(QString* reason)
     {
-        const bool ok = m_file.write(m_pending) == m_pending.size();
+        m_file->device()->write(m_pending);
         m_pending.clear();
-        return ok && m_file.flush();
-    }
-    bool close()
-    {
-        const bool ok = flush();
-        m_file.close();
-        return ok;
+        return m_file->finish(reason);
     }
 
 private:
-    QFile m_file;
+    ReplacingFile* m_file = nullptr;
     QStringEncoder m_encoder{QStringConverter::System};
     QByteArray m_header;
     QByteArray m_pending;
@@ -86,12 +85,17 @@ Result write(const Options& o)
     sqlite3_bind_double(db.st, 1, o.lower);
     sqlite3_bind_double(db.st, 2, o.upper);
 
+    StagedFiles parts;
     CsvFile file;
     int part = 0;
-    if (!file.open(partPath(o.base, part), o.header)) {
-        result.error = QStringLiteral("%1 cannot be written").arg(partPath(o.base, part));
+    QString reason;
+    const auto failed = [&](const QString& message) {
+        result.error = message;
+        result.files.clear();
         return result;
-    }
+    };
+    if (!file.open(parts, partPath(o.base, part), o.header, &reason))
+        return failed(QStringLiteral("%1 cannot be written: %2").arg(partPath(o.base, part), reason));
     result.files << partPath(o.base, part);
     const int step = qMax(1, o.step);
     qint64 position = 0;
@@ -101,33 +105,30 @@ Result write(const Options& o)
         if (position++ % step != 0)
             continue;
         if (o.rowsPerFile > 0 && inFile == o.rowsPerFile) {
-            file.close();
+            if (!file.flush(&reason))
+                return failed(QStringLiteral("%1 cannot be written: %2").arg(partPath(o.base, part), reason));
             ++part;
-            if (!file.open(partPath(o.base, part), o.header)) {
-                result.error = QStringLiteral("%1 cannot be written").arg(partPath(o.base, part));
-                return result;
-            }
+            if (!file.open(parts, partPath(o.base, part), o.header, &reason))
+                return failed(QStringLiteral("%1 cannot be written: %2").arg(partPath(o.base, part), reason));
             result.files << partPath(o.base, part);
             inFile = 0;
         }
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(db.st, 1));
-        if (!file.writeLine(text ? text : "", sqlite3_column_bytes(db.st, 1))) {
-            result.error = QStringLiteral("%1 cannot be written").arg(partPath(o.base, part));
-            return result;
-        }
+        if (!file.writeLine(text ? text : "", sqlite3_column_bytes(db.st, 1), &reason))
+            return failed(QStringLiteral("%1 cannot be written: %2").arg(partPath(o.base, part), reason));
         ++inFile;
         ++result.rows;
     }
     if (rc != SQLITE_DONE) {
         result.error = QStringLiteral("Query error: %1").arg(QString::fromUtf8(sqlite3_errmsg(db.db)));
         qDebug() << result.error;
-        file.close();
+        result.files.clear();
         return result;
     }
-    if (!file.close()) {
-        result.error = QStringLiteral("%1 cannot be written").arg(partPath(o.base, part));
-        return result;
-    }
+    if (!file.flush(&reason))
+        return failed(QStringLiteral("%1 cannot be written: %2").arg(partPath(o.base, part), reason));
+    if (!parts.commit(&reason))
+        return failed(QStringLiteral("%1 cannot be written").arg(reason));
     result.ok = true;
     return result;
 }

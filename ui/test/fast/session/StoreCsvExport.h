@@ -26,8 +26,8 @@ struct Options
 struct Result
 {
     bool ok = false;
-    QString error;       // what failed: the query (with its error) or a file that did not open
-    QStringList files;   // the files written, complete or not
+    QString error;       // what failed: the query or a file (with the reason)
+    QStringList files;   // the files written; none when the export failed (earlier files stay)
     qint64 rows = 0;     // data rows written
 };
 

@@ -156,11 +156,12 @@ QString TestPageDrop::exportChartPicture()
 {
     const QString path = OutputDirectory::instance().filePath(
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss")) + QStringLiteral(".png"));
-    if (PlotPicture::savePng(plotQh->plot(), path)) {
+    QString reason;
+    if (PlotPicture::savePng(plotQh->plot(), path, &reason)) {
         QMessageBox::information(nullptr, tr("Export out curve"), path + tr(" Export succeeded!"));
         return path;
     }
-    QMessageBox::warning(nullptr, tr("Export out curve"), path + tr(" Export failed!"));
+    QMessageBox::warning(nullptr, tr("Export out curve"), path + tr(" Export failed!") + QLatin1Char('\n') + reason);
     return QString();
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/services/OutputDirectory.h"
 #include "libs/report/DesktopFileOpener.h"
+#include "libs/report/PrintedPdf.h"
+#include "platform/ReplacedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QTextStream>
 
 namespace DipReportFiles {
 
@@ -35,14 +36,13 @@ QString savePdf(QWidget* parent, const std::function<void(QPrinter*)>& print)
     const QString path = askName(parent, QStringLiteral("report.pdf"), QStringLiteral("*.pdf"));
     if (path.isEmpty())
         return QString();
-    {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
+    QString reason;
+    const bool written = PrintedPdf::write(path, QPrinter::ScreenResolution, [&](QPrinter& printer) {
         print(&printer);
-    }
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
-        refuse(parent, path, tr("the file was not created"));
+        return true;
+    }, &reason);
+    if (!written) {
+        refuse(parent, path, reason);
         return QString();
     }
     DesktopFileOpener::open(path);
@@ -54,18 +54,9 @@ QString saveDoc(QWidget* parent, const QString& html)
     const QString path = askName(parent, QStringLiteral("report.doc"), QStringLiteral("*.doc"));
     if (path.isEmpty())
         return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
-        refuse(parent, path, file.errorString());
-        return QString();
-    }
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
-    out << html << '\n';
-    out.flush();
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        refuse(parent, path, file.errorString());
+    QString reason;
+    if (!ReplacedFile::writeText(path, (html + QLatin1Char('\n')).toUtf8(), &reason)) {
+        refuse(parent, path, reason);
         return QString();
     }
     DesktopFileOpener::open(path);

@@ -1,9 +1,10 @@
 #include "ui/test/shared/session/LvrtDataExport.h"
 
+#include "platform/ReplacingFile.h"
+#include "platform/StagedFiles.h"
 #include "store/Hdf5Reader.h"
 #include "stream/FreqDetector.h"
 
-#include <QFile>
 #include <QTextStream>
 
 #include <spdlog/spdlog.h>
@@ -48,21 +49,22 @@ LvrtDataExport::Result LvrtDataExport::run() const
     for (const QString& name : graphNames)
         header += QLatin1Char(',') + name;
 
-    QFile file;
+    // The parts take their names together, only once every one is whole.
+    StagedFiles parts;
+    ReplacingFile* file = nullptr;
     QTextStream out;
     auto openPart = [&](int part) {
-        if (file.isOpen()) {
+        if (file)
             out.flush();
-            file.close();
-        }
         const QString path = partPath(basePath, part);
-        file.setFileName(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+        QString reason;
+        file = parts.stage(path, &reason, QIODevice::Text);
+        if (!file) {
             result.status = Status::CreateFailed;
-            result.message = tr("Cannot create file:\n") + path;
+            result.message = tr("Cannot create file:\n") + path + QLatin1Char('\n') + reason;
             return false;
         }
-        out.setDevice(&file);
+        out.setDevice(file->device());
         result.files << path;
         out << header << '\n';
         return true;
@@ -81,9 +83,11 @@ LvrtDataExport::Result LvrtDataExport::run() const
         out.flush();
         buffer.clear();
         buffered = 0;
-        if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
+        QString reason;
+        // A write the device refused makes the stream fail; the file says why.
+        if (!file->finish(&reason) || out.status() != QTextStream::Ok) {
             result.status = Status::WriteFailed;
-            result.message = tr("Failed to write %1 (out of disk space?)").arg(file.fileName());
+            result.message = tr("Failed to write %1: %2").arg(file->target(), reason);
             return false;
         }
         return true;
@@ -171,10 +175,18 @@ LvrtDataExport::Result LvrtDataExport::run() const
             break;
         followUpTo(blockEnd - 1);
     }
-    if (file.isOpen()) {
-        if (result.status != Status::CreateFailed)
-            flushBuffer();
-        file.close();
+    if (file && result.status != Status::CreateFailed && result.status != Status::WriteFailed)
+        flushBuffer();
+    // What was read before a failed read is kept (and said so below); a failed write keeps the
+    // files that were there before.
+    QString reason;
+    if (result.status == Status::CreateFailed || result.status == Status::WriteFailed) {
+        parts.discard();
+        result.files.clear();
+    } else if (!parts.commit(&reason)) {
+        result.status = Status::WriteFailed;
+        result.message = tr("Failed to write %1").arg(reason);
+        result.files.clear();
     }
     if (result.status == Status::ReadFailed)
         result.message = tr("Reading the recording failed at sample %1; the export stopped there.\n"

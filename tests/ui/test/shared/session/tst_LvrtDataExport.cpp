@@ -174,7 +174,7 @@ void TstLvrtDataExport::refusals()
     job.basePath = m_dir + QStringLiteral("/no-such-folder/x");
     result = job.run();
     QCOMPARE(result.status, LvrtDataExport::Status::CreateFailed);
-    QCOMPARE(result.message, QStringLiteral("Cannot create file:\n") + job.basePath + ".csv");
+    QCOMPARE(result.message, QStringLiteral("Cannot create file:\n") + job.basePath + ".csv\nNo such file or directory");
 }
 
 QTEST_GUILESS_MAIN(TstLvrtDataExport)

@@ -1,4 +1,4 @@
-#include "editors/shared/WriteFailure.h"
+#include "platform/WriteFailure.h"
 
 #include <cerrno>
 
