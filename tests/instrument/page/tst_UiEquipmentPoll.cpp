@@ -365,10 +365,14 @@ void TestUiEquipmentPoll::commandCellsWithSeparatorsOrControlsAreRefused()
         const QPoint at = data->tableDef->visualItemRect(cell).center();
         QTest::mouseClick(data->tableDef->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(data->tableDef->viewport(), Qt::LeftButton, {}, at);
-        const QList<QLineEdit*> editors = data->tableDef->viewport()->findChildren<QLineEdit*>();
-        QCOMPARE(editors.size(), 1);
-        enterText(editors.first(), t.text);
-        QTest::keyClick(editors.first(), Qt::Key_Tab);
+        // The cell's editor (the closed one of the text before may not be gone yet).
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : data->tableDef->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        QVERIFY2(editor, t.name);
+        enterText(editor, t.text);
+        QTest::keyClick(editor, Qt::Key_Tab);
         QTRY_COMPARE(cell->text(), t.text);
 
         const qsizetype mark = f.fake.received().size();

@@ -566,13 +566,17 @@ void TstConfigurationView::templateTextsWithSeparatorsOrControlsAreRefused()
     auto* first = qobject_cast<UiEquipment*>(view->devices.value(0).data());
     auto* second = qobject_cast<UiEquipment*>(view->devices.value(1).data());
     QVERIFY(first && second);
-    QTRY_VERIFY(!first->m_rbMath.isEmpty() && !second->m_rbMath.isEmpty()); // the settings are read back
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("crafted-texts.mod"));
+    // Both links are up: a line written through each page arrives (writtenSince says why not).
+    QVERIFY(!writtenSince(first, *m_first, 0).startsWith('<'));
+    QVERIFY(!writtenSince(second, *m_second, 0).startsWith('<'));
 
     QList<UnsafeCommandText> texts = unsafeCommandTexts();
     texts << UnsafeCommandText {"leading star", QStringLiteral("*SYST:INJ"),
                                 QStringLiteral("a leading \"*\", which starts a command of its own")};
+    int saved = 0;
     for (const UnsafeCommandText& t : std::as_const(texts)) {
+        // A new file each time: the dialog would ask before replacing one.
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("crafted-texts-%1.mod").arg(++saved));
         QTreeWidgetItem* u0 = parameter(view, 0, QStringLiteral("U1"));
         u0->setWhatsThis(1, t.text);
         answerNextFileDialog(path);
