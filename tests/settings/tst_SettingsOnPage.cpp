@@ -72,6 +72,19 @@ void chooseElement(PageFixture& f, FormHarness& h, QSignalSpy& done, int element
     QCOMPARE(h.take().size(), 3);
 }
 
+// The page's settings form out of its tabs, in a window of its own as in a floating parameter
+// dock, and active; null when it does not become active.
+QWidget* formInItsOwnWindow(QTabWidget& tabs)
+{
+    QWidget* form = tabs.widget(1);
+    tabs.removeTab(1);
+    form->setParent(nullptr);
+    form->resize(900, 700);
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form) ? form : nullptr;
+}
+
 // Whether the page polled again after it wrote this query.
 bool pollsAfter(const QStringList& log, const QString& query)
 {
@@ -468,14 +481,8 @@ void TestSettingsOnPage::pageGoesWhileAFormFieldHasTheFocus()
         auto f = std::make_unique<PageFixture>(model);
         QVERIFY(f->connect());
         f->settle();
-        // The form in a window of its own, as in a floating parameter dock.
-        QWidget* form = tabs.widget(1);
-        tabs.removeTab(1);
-        form->setParent(nullptr);
-        form->resize(900, 700);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget* form = formInItsOwnWindow(tabs);
+        QVERIFY(form);
         auto* field = form->findChild<QLineEdit*>(QStringLiteral("VT1"));
         QVERIFY(field);
         field->setEnabled(true);
@@ -533,13 +540,8 @@ void TestSettingsOnPage::typedFieldsWithSeparatorsOrControlsAreRefused()
         PageFixture f(model);
         QVERIFY(f.connect());
         f.settle();
-        QWidget* form = tabs.widget(1);
-        tabs.removeTab(1);
-        form->setParent(nullptr);
-        form->resize(900, 700);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget* form = formInItsOwnWindow(tabs);
+        QVERIFY(form);
         auto* line = form->findChild<QLineEdit*>(edit);
         QVERIFY(line);
         QVERIFY(line->isEnabled());

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -86,50 +87,28 @@ private:
         m_at += bytes;
         return true;
     }
-    bool word(quint32* value)
+    // A number of sizeof(T) bytes, most significant first, as the stream writes it.
+    template<typename T>
+    bool number(T* value)
     {
-        if (left() < 4)
+        if (left() < qint64(sizeof(T)))
             return fail(tr("it ends inside an item"));
         const auto* p = reinterpret_cast<const uchar*>(m_data.constData() + m_at);
-        *value = quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
-        m_at += 4;
+        quint64 bits = 0;
+        for (size_t i = 0; i < sizeof(T); ++i)
+            bits = bits << 8 | p[i];
+        if constexpr (std::is_floating_point_v<T>)
+            std::memcpy(value, &bits, sizeof(T));
+        else
+            *value = T(bits);
+        m_at += qint64(sizeof(T));
         return true;
     }
-    bool byte(quint8* value)
-    {
-        if (left() < 1)
-            return fail(tr("it ends inside an item"));
-        *value = quint8(m_data.at(m_at));
-        ++m_at;
-        return true;
-    }
-    bool halfWord(quint16* value)
-    {
-        if (left() < 2)
-            return fail(tr("it ends inside an item"));
-        const auto* p = reinterpret_cast<const uchar*>(m_data.constData() + m_at);
-        *value = quint16(p[0] << 8 | p[1]);
-        m_at += 2;
-        return true;
-    }
-    bool signedWord(qint32* value)
-    {
-        quint32 bits = 0;
-        if (!word(&bits))
-            return false;
-        *value = qint32(bits);
-        return true;
-    }
-    bool real(double* value)
-    {
-        quint32 high = 0;
-        quint32 low = 0;
-        if (!word(&high) || !word(&low))
-            return false;
-        const quint64 bits = quint64(high) << 32 | low;
-        std::memcpy(value, &bits, sizeof bits);
-        return true;
-    }
+    bool word(quint32* value) { return number(value); }
+    bool byte(quint8* value) { return number(value); }
+    bool halfWord(quint16* value) { return number(value); }
+    bool signedWord(qint32* value) { return number(value); }
+    bool real(double* value) { return number(value); }
     // A count of elements each taking at least `smallest` bytes.
     bool count(quint32* n, quint32 most, qint64 smallest, const QString& what)
     {

@@ -83,17 +83,24 @@ QTreeWidgetItem* find(Qctr* panel, const QString& name)
 {
     return panel->tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
 }
+
+// The main window in a fresh runtime folder, with the page of one T521H device on the fake.
+std::unique_ptr<MainWindow> windowWithOnePage(const QString& folder, FakeAnalyserThread& fake)
+{
+    ShellFixture::enterRuntimeFolder(folder);
+    fake.run([](FakeAnalyser& a) { a.setScpiModel(QStringLiteral("T521H")); });
+    std::unique_ptr<MainWindow> window(ShellFixture::makeWindow());
+    window->addEquipment(1, QStringLiteral("Mv"), QStringLiteral("127.0.0.1"), QString::number(fake.port()));
+    return window;
+}
 }
 
 void TstAcquisitionOnPage::ticksReachTheFileTheAnalyserAndTheProject()
 {
     QVERIFY(registerInstrumentPage());
-    ShellFixture::enterRuntimeFolder(QStringLiteral("panel"));
     MessageBoxAnswerer answerer(QMessageBox::Ok);
     FakeAnalyserThread fake;
-    fake.run([](FakeAnalyser& a) { a.setScpiModel(QStringLiteral("T521H")); });
-    std::unique_ptr<MainWindow> window(ShellFixture::makeWindow());
-    window->addEquipment(1, QStringLiteral("Mv"), QStringLiteral("127.0.0.1"), QString::number(fake.port()));
+    std::unique_ptr<MainWindow> window = windowWithOnePage(QStringLiteral("panel"), fake);
     UiEquipment* page = onlyPage(*window);
     QVERIFY(page);
     const QString id = window->equipmentDocks.firstKey();
@@ -155,12 +162,9 @@ void TstAcquisitionOnPage::ticksReachTheFileTheAnalyserAndTheProject()
 void TstAcquisitionOnPage::parameterTextsWithSeparatorsOrControlsAreRefused()
 {
     QVERIFY(registerInstrumentPage());
-    ShellFixture::enterRuntimeFolder(QStringLiteral("panel-guard"));
     MessageBoxAnswerer answerer(QMessageBox::Ok);
     FakeAnalyserThread fake;
-    fake.run([](FakeAnalyser& a) { a.setScpiModel(QStringLiteral("T521H")); });
-    std::unique_ptr<MainWindow> window(ShellFixture::makeWindow());
-    window->addEquipment(1, QStringLiteral("Mv"), QStringLiteral("127.0.0.1"), QString::number(fake.port()));
+    std::unique_ptr<MainWindow> window = windowWithOnePage(QStringLiteral("panel-guard"), fake);
     UiEquipment* page = onlyPage(*window);
     QVERIFY(page);
     QVERIFY(window->connectEquipment(window->equipmentDocks.firstKey()));
