@@ -194,7 +194,7 @@ private:
         case QMetaType::QFont:
             return font();
         case QMetaType::User:
-            return named(role);
+            return named();
         default:
             return fail(tr("an item holds a value of a kind this program does not write (%1)").arg(type));
         }
@@ -271,7 +271,7 @@ private:
         return true;
     }
     // The named types of the items: the parameter's record and the columns' alignments.
-    bool named(int role)
+    bool named()
     {
         quint32 nameBytes = 0;
         if (!word(&nameBytes))
@@ -286,9 +286,6 @@ private:
             quint32 value = 0;
             return word(&value) && alignment(value);
         }
-        if (role == Qt::CheckStateRole)
-            return fail(tr("an item holds a check state of a kind this program does not write (%1)")
-                            .arg(QString::fromLatin1(name.left(40))));
         return fail(tr("an item holds a value of a kind this program does not write (%1)")
                         .arg(QString::fromLatin1(name.left(40))));
     }
