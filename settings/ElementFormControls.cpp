@@ -156,9 +156,8 @@ void ElementFormControls::connectCommands()
     for (const auto& [edit, key] : {std::pair {"VT1", "vTELEMent1"}, std::pair {"CT1", "cTELEMent1"},
                                     std::pair {"ST1", "sTELEMent1"}, std::pair {"ExT1", "exTELEMent1"}}) {
         auto* field = find<QLineEdit>(QLatin1String(edit));
-        FieldGuard::guard(field);
         mapper->setMapping(field, QLatin1String(key));
-        QObject::connect(field, &QLineEdit::editingFinished, mapper, qOverload<>(&QSignalMapper::map));
+        FieldGuard::onEdited(field, m_form, [mapper, field] { mapper->map(field); });
     }
     for (const auto& [name, key] : {std::pair {"cmbRate", "Rate"}, std::pair {"cmbSyv", "SYNC"}}) {
         auto* combo = find<QComboBox>(QLatin1String(name));
@@ -195,7 +194,7 @@ void ElementFormControls::setupIntegration()
     onClick("btnIntReset", [this] { engine.sendIntegrationAction(QStringLiteral("RESET")); });
     onClick("btnIntDetail", [this] { openIntegrationDetail(); });
     for (const char* edit : {"intTimerH", "intTimerM", "intTimerS"})
-        QObject::connect(find<QLineEdit>(QLatin1String(edit)), SIGNAL(editingFinished()), m_form, SLOT(onIntTimerEdited()));
+        FieldGuard::onEdited(find<QLineEdit>(QLatin1String(edit)), m_form, [this] { engine.onIntTimerEdited(); });
     // After the form's own element slots (connected by name): the element has changed by then.
     for (int k = 0; k <= m_kind.bound; ++k)
         onToggle(QStringLiteral("ch%1").arg(k), [this](bool) { engine.refreshIntegration(); });

@@ -1,13 +1,13 @@
 #include "settings/FieldGuard.h"
 
-#include "settings/engine/CommandText.h"
-
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
-void FieldGuard::guard(QLineEdit* edit)
+void FieldGuard::onEdited(QLineEdit* edit, QObject* context, std::function<void()> edited)
 {
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(CommandText::safeValuePattern()), edit));
+    QObject::connect(edit, &QLineEdit::editingFinished, context, [edit, edited = std::move(edited)] {
+        if (!edit->isModified())
+            return;
+        edit->setModified(false);
+        edited();
+    });
 }

@@ -1,10 +1,12 @@
 #include "settings/FrmIntegrateT537Detail.h"
 
+#include "settings/engine/CommandText.h"
 #include "ui_FrmIntegrateT537Detail.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include <limits>
 
@@ -192,8 +194,41 @@ void FrmIntegrateT537Detail::on_chkIntUnified_toggled(bool checked)
     applyUnifiedState();
 }
 
+// The rows that are sent (row 1 alone under "Unified Control"): the first timer field that holds
+// no whole number within its range, named, or a null text.
+QString FrmIntegrateT537Detail::timerRefusal() const
+{
+    const int rows = ui->chkIntUnified->isChecked() ? 1 : m_rows;
+    for (int k = 1; k <= rows; ++k) {
+        const Row& r = m_row[k - 1];
+        const struct {
+            const QLineEdit* edit;
+            const char* field;
+            int most;
+        } parts[] = {{r.hours, QT_TR_NOOP("Timer of element %1 (hours)"), CommandText::TimerHoursMost},
+                     {r.minutes, QT_TR_NOOP("Timer of element %1 (minutes)"), CommandText::TimerMinutesMost},
+                     {r.seconds, QT_TR_NOOP("Timer of element %1 (seconds)"), CommandText::TimerSecondsMost}};
+        for (const auto& part : parts) {
+            int value = 0;
+            const QString refusal = part.edit ? CommandText::wholeNumberRefusal(tr(part.field).arg(k), part.edit->text(),
+                                                                                0, part.most, &value)
+                                              : QString();
+            if (!refusal.isNull())
+                return refusal;
+        }
+    }
+    return QString();
+}
+
+// A timer that cannot be sent keeps the dialog open: nothing is sent until it is mended or the
+// dialog is cancelled.
 void FrmIntegrateT537Detail::accept()
 {
+    const QString refusal = timerRefusal();
+    if (!refusal.isNull()) {
+        QMessageBox::warning(this, tr("Prompt"), refusal);
+        return;
+    }
     if (ui->chkIntUnified->isChecked())
         copyFirstToAll();
     QDialog::accept();

@@ -54,6 +54,7 @@ private:
     };
 
     const Row* row(int k) const;
+    QString timerRefusal() const;
     static void setEdit(QDateTimeEdit* edit, int year, int month, int day, int hour, int minute, int second);
     static void readEdit(const QDateTimeEdit* edit, RtTimeParts* parts);
 

@@ -82,10 +82,9 @@ frmset::frmset(QWidget* parent)
         mapper->setMapping(button, key);
         connect(button, &QAbstractButton::clicked, mapper, qOverload<>(&QSignalMapper::map));
     };
-    const auto mapEdit = [mapper](QLineEdit* edit, const QString& key) {
-        FieldGuard::guard(edit);
+    const auto mapEdit = [this, mapper](QLineEdit* edit, const QString& key) {
         mapper->setMapping(edit, key);
-        connect(edit, &QLineEdit::editingFinished, mapper, qOverload<>(&QSignalMapper::map));
+        FieldGuard::onEdited(edit, this, [mapper, edit] { mapper->map(edit); });
     };
     const struct {
         const char* key;
@@ -146,13 +145,23 @@ void frmset::sendMappedEdit(const QString& key)
 {
     if (!armed)
         return;
-    // Every field here holds a ratio, a factor or a time: only numbers go out.
-    const auto emitTyped = [this](const QString& command, const QStringList& typed) {
-        if (!CommandText::allSafe(typed))
-            return;
-        for (const QString& t : typed) {
-            if (!CommandText::isNumberOrBlank(t)) {
-                QMessageBox::warning(this, tr("Prompt"), CommandText::notANumberText(t));
+    // Every field here holds a ratio, a factor or a time: only numbers within the field's range go
+    // out, and a refusal names the field.
+    struct Typed
+    {
+        QString field;
+        QString text;
+        int mostWhole; // a time part up to this; 0 for a scaling value
+    };
+    const auto emitTyped = [this](const QString& command, const QList<Typed>& typed) {
+        for (const Typed& t : typed) {
+            int whole = 0;
+            const QString refusal = t.mostWhole > 0
+                                        ? CommandText::wholeNumberRefusal(t.field, t.text, 0, t.mostWhole, &whole)
+                                        : CommandText::numberRefusal(t.field, t.text, CommandText::ScalingLowest,
+                                                                     CommandText::ScalingHighest);
+            if (!refusal.isNull()) {
+                QMessageBox::warning(this, tr("Prompt"), refusal);
                 return;
             }
         }
@@ -160,44 +169,53 @@ void frmset::sendMappedEdit(const QString& key)
     };
     if (key == QLatin1String("INTEGrate") || key == QLatin1String("STORe")) {
         const bool integ = key == QLatin1String("INTEGrate");
-        const QStringList hms = integ ? QStringList {ui->INTEGrateH->text(), ui->INTEGrateM->text(), ui->INTEGrateS->text()}
-                                      : QStringList {ui->STOReH->text(), ui->STOReM->text(), ui->STOReS->text()};
+        const QString name = integ ? tr("INTEGrate TIMer") : tr("STORe INTerval");
+        const QLineEdit* edits[] = {integ ? ui->INTEGrateH : ui->STOReH, integ ? ui->INTEGrateM : ui->STOReM,
+                                    integ ? ui->INTEGrateS : ui->STOReS};
+        const QList<Typed> hms = {{tr("%1 (hours)").arg(name), edits[0]->text(), CommandText::TimerHoursMost},
+                                  {tr("%1 (minutes)").arg(name), edits[1]->text(), CommandText::TimerMinutesMost},
+                                  {tr("%1 (seconds)").arg(name), edits[2]->text(), CommandText::TimerSecondsMost}};
         emitTyped((integ ? QStringLiteral(":INTEGrate:TIMer ") : QStringLiteral(":STORe:INTerval "))
-                      + hms.join(QLatin1Char(',')),
+                      + QStringList {hms[0].text, hms[1].text, hms[2].text}.join(QLatin1Char(',')),
                   hms);
         return;
     }
     const struct {
         const char* key;
         const char* prefix;
+        const char* field;
         QAbstractButton* all;
         QLineEdit* fields[3];
-    } rows[] = {{"vT", ":INPut:SCALing:VT", ui->vtAll, {ui->VT1, ui->VT2, ui->VT3}},
-                {"cT", ":INPut:SCALing:CT", ui->ctAll, {ui->CT1, ui->CT2, ui->CT3}},
-                {"sT", ":INPut:SCALing:SFACtor", ui->stAll, {ui->ST1, ui->ST2, ui->ST3}},
-                {"exT", ":INPut:CURRent:SRATio", ui->extAll, {ui->ExT1, ui->ExT2, ui->ExT3}}};
+    } rows[] = {{"vT", ":INPut:SCALing:VT", QT_TR_NOOP("VT"), ui->vtAll, {ui->VT1, ui->VT2, ui->VT3}},
+                {"cT", ":INPut:SCALing:CT", QT_TR_NOOP("CT"), ui->ctAll, {ui->CT1, ui->CT2, ui->CT3}},
+                {"sT", ":INPut:SCALing:SFACtor", QT_TR_NOOP("SFACtor"), ui->stAll, {ui->ST1, ui->ST2, ui->ST3}},
+                {"exT", ":INPut:CURRent:SRATio", QT_TR_NOOP("EXT"), ui->extAll, {ui->ExT1, ui->ExT2, ui->ExT3}}};
     for (const auto& row : rows) {
         if (!key.startsWith(QLatin1String(row.key)))
             continue;
         const QString action = key.mid(int(qstrlen(row.key)));
         const QString p = QLatin1String(row.prefix);
+        const auto typed = [&row](int k) {
+            return Typed {tr("%1 of element %2").arg(tr(row.field)).arg(k + 1), row.fields[k]->text(), 0};
+        };
         const QString f1 = row.fields[0]->text();
         const QString f2 = row.fields[1]->text();
         const QString f3 = row.fields[2]->text();
         if (action == QLatin1String("one")) {
             row.fields[1]->setEnabled(true);
             row.fields[2]->setEnabled(true);
-            emitTyped(p + ":ELEMent1 " + f1 + ";" + p + ":ELEMent2 " + f2 + ";" + p + ":ELEMent3 " + f3, {f1, f2, f3});
+            emitTyped(p + ":ELEMent1 " + f1 + ";" + p + ":ELEMent2 " + f2 + ";" + p + ":ELEMent3 " + f3,
+                      {typed(0), typed(1), typed(2)});
         } else if (action == QLatin1String("ALL")) {
             row.fields[1]->setEnabled(false);
             row.fields[2]->setEnabled(false);
-            emitTyped(p + ":ALL " + f1, {f1});
+            emitTyped(p + ":ALL " + f1, {typed(0)});
         } else if (action == QLatin1String("ELEMent1")) {
-            emitTyped(p + (row.all->isChecked() ? ":ALL " : ":ELEMent1 ") + f1, {f1});
+            emitTyped(p + (row.all->isChecked() ? ":ALL " : ":ELEMent1 ") + f1, {typed(0)});
         } else if (action == QLatin1String("ELEMent2")) {
-            emitTyped(p + ":ELEMent2 " + f2, {f2});
+            emitTyped(p + ":ELEMent2 " + f2, {typed(1)});
         } else if (action == QLatin1String("ELEMent3")) {
-            emitTyped(p + ":ELEMent3 " + f3, {f3});
+            emitTyped(p + ":ELEMent3 " + f3, {typed(2)});
         }
         return;
     }

@@ -160,9 +160,8 @@ void frmsetZ512::connectControls()
     const std::pair<QLineEdit*, const char*> edits[] = {
         {ui->VT1, "vTELEMent1"}, {ui->CT1, "cTELEMent1"}, {ui->ST1, "sTELEMent1"}, {ui->ExT1, "exTELEMent1"}};
     for (const auto& [edit, key] : edits) {
-        FieldGuard::guard(edit);
         mapper->setMapping(edit, QLatin1String(key));
-        connect(edit, &QLineEdit::editingFinished, mapper, qOverload<>(&QSignalMapper::map));
+        FieldGuard::onEdited(edit, this, [mapper, edit = edit] { mapper->map(edit); });
     }
     connect(mapper, &QSignalMapper::mappedString, this, &frmsetZ512::sendScaling);
 

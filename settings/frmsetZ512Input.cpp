@@ -88,19 +88,20 @@ void frmsetZ512::sendScaling(const QString& key)
     const struct {
         const char* key;
         QLineEdit* edit;
+        const char* field;
         Z512Inputs::Factor factor;
-    } edits[] = {{"vTELEMent1", ui->VT1, Z512Inputs::Factor::VtRatio},
-                 {"cTELEMent1", ui->CT1, Z512Inputs::Factor::CtRatio},
-                 {"sTELEMent1", ui->ST1, Z512Inputs::Factor::ScalingFactor},
-                 {"exTELEMent1", ui->ExT1, Z512Inputs::Factor::SensorRatio}};
+    } edits[] = {{"vTELEMent1", ui->VT1, QT_TR_NOOP("VT"), Z512Inputs::Factor::VtRatio},
+                 {"cTELEMent1", ui->CT1, QT_TR_NOOP("CT"), Z512Inputs::Factor::CtRatio},
+                 {"sTELEMent1", ui->ST1, QT_TR_NOOP("SFACtor"), Z512Inputs::Factor::ScalingFactor},
+                 {"exTELEMent1", ui->ExT1, QT_TR_NOOP("EXT"), Z512Inputs::Factor::SensorRatio}};
     for (const auto& e : edits) {
         if (key != QLatin1String(e.key))
             continue;
         const QString typed = e.edit->text();
-        if (!CommandText::allSafe({typed}))
-            return;
-        if (!CommandText::isNumberOrBlank(typed)) {
-            QMessageBox::warning(this, tr("Prompt"), CommandText::notANumberText(typed));
+        const QString refusal =
+            CommandText::numberRefusal(tr(e.field), typed, CommandText::ScalingLowest, CommandText::ScalingHighest);
+        if (!refusal.isNull()) {
+            QMessageBox::warning(this, tr("Prompt"), refusal);
             return;
         }
         const QString command = inputs.scalingCommand(e.factor, elementOfCombo(ui->Ctrl_2), typed);

@@ -31,14 +31,14 @@ QList<Device> byDevice(QTreeWidget* tree)
     return devices;
 }
 
-QString firstUnsendable(const QList<Device>& devices)
+QTreeWidgetItem* firstUnsendable(const QList<Device>& devices)
 {
     for (const Device& device : devices) {
         const int at = ItemSetupCommand::firstUnsendable(device.functions);
         if (at >= 0)
-            return device.functions.at(at);
+            return device.items.at(at);
     }
-    return QString();
+    return nullptr;
 }
 
 }

@@ -23,7 +23,8 @@ struct Device
 // Devices without ticked parameters are left out.
 QList<Device> byDevice(QTreeWidget* tree);
 
-// The first function text that cannot stand in a set-up command (";", CR or LF); null when all can.
-QString firstUnsendable(const QList<Device>& devices);
+// The first ticked parameter whose function text cannot stand in a set-up command
+// (ItemSetupCommand::isSendable); null when all can.
+QTreeWidgetItem* firstUnsendable(const QList<Device>& devices);
 
 }

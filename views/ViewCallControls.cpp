@@ -87,9 +87,9 @@ QList<TickedParameters::Device> ViewCallControls::callable()
     }
     // The function texts may come from files (parameter files, templates): one that would end
     // the item, or the line, is never sent.
-    const QString refused = TickedParameters::firstUnsendable(ticked);
-    if (!refused.isNull()) {
-        warn(ItemSetupCommand::refusalText(refused));
+    if (const QTreeWidgetItem* refused = TickedParameters::firstUnsendable(ticked)) {
+        warn(tr("The parameter \"%1\" was refused: %2 Nothing was sent.")
+                 .arg(refused->text(0), ItemSetupCommand::refusalText(refused->whatsThis(1))));
         return {};
     }
     return ticked;

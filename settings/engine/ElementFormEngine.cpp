@@ -167,9 +167,9 @@ void ElementFormEngine::harmonicsActivated(bool thd, const QString& text)
     send(QStringLiteral(":HARMONICS") + group + (thd ? QStringLiteral(":THD ") : QStringLiteral(":PLLSOURCE ")) + text);
 }
 
-// The scaling edits go out as typed; a text that would end the command line (";", a line end)
+// The scaling edits go out as typed: a text that cannot stand in the command line (CommandText)
 // is refused, so it cannot add a command the user never chose, and so is a factor that is no
-// number.
+// number within the scaling range. The message names the field.
 void ElementFormEngine::onMappedSetting(const QString& key)
 {
     if (!ready)
@@ -178,22 +178,25 @@ void ElementFormEngine::onMappedSetting(const QString& key)
         const char* key;
         const char* header;
         const char* control;
+        const char* field;
         bool perElement;
         bool number;
-    } settings[] = {{"vTELEMent1", ":INPut:SCALing:VT:", "VT1", true, true},
-                    {"cTELEMent1", ":INPut:SCALing:CT:", "CT1", true, true},
-                    {"sTELEMent1", ":INPut:SCALing:SFACtor:", "ST1", true, true},
-                    {"exTELEMent1", ":INPut:SCALing:EXT:", "ExT1", true, true},
-                    {"Rate", ":Rate ", "cmbRate", false, false},
-                    {"SYNC", ":INPut:SYNChronize:", "cmbSyv", true, false}};
+    } settings[] = {{"vTELEMent1", ":INPut:SCALing:VT:", "VT1", QT_TR_NOOP("VT"), true, true},
+                    {"cTELEMent1", ":INPut:SCALing:CT:", "CT1", QT_TR_NOOP("CT"), true, true},
+                    {"sTELEMent1", ":INPut:SCALing:SFACtor:", "ST1", QT_TR_NOOP("SFACtor"), true, true},
+                    {"exTELEMent1", ":INPut:SCALing:EXT:", "ExT1", QT_TR_NOOP("EXT"), true, true},
+                    {"Rate", ":Rate ", "cmbRate", QT_TR_NOOP("Rate"), false, false},
+                    {"SYNC", ":INPut:SYNChronize:", "cmbSyv", QT_TR_NOOP("SYNC"), true, false}};
     for (const auto& s : settings) {
         if (key != QLatin1String(s.key))
             continue;
         const QString value = m_controls.text(QLatin1String(s.control));
-        if (!CommandText::allSafe({value}))
-            return;
-        if (s.number && !CommandText::isNumberOrBlank(value)) {
-            emit valueRefused(CommandText::notANumberText(value));
+        const QString field = tr(s.field);
+        const QString refusal = s.number ? CommandText::numberRefusal(field, value, CommandText::ScalingLowest,
+                                                                      CommandText::ScalingHighest)
+                                         : CommandText::textRefusal(field, value);
+        if (!refusal.isNull()) {
+            emit valueRefused(refusal);
             return;
         }
         send(QLatin1String(s.header) + (s.perElement ? selector() : QString()) + value);
@@ -333,9 +336,23 @@ void ElementFormEngine::onIntTimerEdited()
 {
     if (!ready)
         return;
-    const auto part = [this](const char* name) { return toIntOrZero(m_controls.text(QLatin1String(name))); };
-    const QString line = integration.timerAllCommand(part("intTimerH"), part("intTimerM"), part("intTimerS"),
-                                                     usedElementCount());
+    const struct {
+        const char* control;
+        const char* field;
+        int most;
+    } parts[] = {{"intTimerH", QT_TR_NOOP("Timer (hours)"), CommandText::TimerHoursMost},
+                 {"intTimerM", QT_TR_NOOP("Timer (minutes)"), CommandText::TimerMinutesMost},
+                 {"intTimerS", QT_TR_NOOP("Timer (seconds)"), CommandText::TimerSecondsMost}};
+    int hms[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const QString refusal = CommandText::wholeNumberRefusal(
+            tr(parts[i].field), m_controls.text(QLatin1String(parts[i].control)), 0, parts[i].most, &hms[i]);
+        if (!refusal.isNull()) {
+            emit valueRefused(refusal);
+            return;
+        }
+    }
+    const QString line = integration.timerAllCommand(hms[0], hms[1], hms[2], usedElementCount());
     refreshIntegration();
     send(line);
 }

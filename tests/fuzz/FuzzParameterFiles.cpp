@@ -3,11 +3,14 @@
 // chooses the reader: bit 0 a template, else a parameter file (bit 1: with translation).
 #include "tests/fuzz/FuzzSupport.h"
 #include "views/configuration/ConfigTemplateFile.h"
+#include "views/configuration/TreeItemBlock.h"
 #include "views/configuration/UserDefineData.h"
 #include "views/paramtree/ParamTreeXml.h"
 
 #include <QDir>
+#include <QFont>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <cstdint>
 #include <cstdlib>
@@ -48,7 +51,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         return 0;
     }
-    if (!file.readTree(&tree, scratch) && file.errorString().isEmpty())
-        std::abort();
+    if (!file.readTree(&tree, scratch)) {
+        if (file.errorString().isEmpty())
+            std::abort();
+        return 0;
+    }
+    // What a template brings in lies within the range the view reads it in.
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        for (int c = 0; c < (*it)->columnCount(); ++c) {
+            const QVariant state = (*it)->data(c, Qt::CheckStateRole);
+            if (state.isValid() && (state.metaType() != QMetaType::fromType<int>() || state.toInt() < Qt::Unchecked
+                                    || state.toInt() > Qt::Checked))
+                std::abort();
+            const QFont font = (*it)->font(c);
+            if (font.pointSizeF() > TreeItemBlock::MaxFontSize || font.pixelSize() > TreeItemBlock::MaxFontSize)
+                std::abort();
+        }
+    }
     return 0;
 }

@@ -375,13 +375,20 @@ void TestElementForms::controlSendsItsLine_data()
         row("SFACtor as typed", type("ST1", "0.75"), {":INPut:SCALing:SFACtor:ELEMENT1 0.75"});
         row("EXT as typed, all elements", then({click("ch0")}, type("ExT1", "2")), {":INPut:SCALing:EXT:ALL 2"});
         row("VT emptied", type("VT1", ""), {":INPut:SCALing:VT:ELEMENT1 "});
-        row("a typed ';' is kept out of the field", type("CT1", "1;*RST"), {});
+        row("a typed ';' is refused", type("CT1", "1;*RST"), {});
         row("a factor that is no number", type("VT1", "1:SYST:INJ"), {});
+        row("a factor past the scaling range", type("VT1", "1e999999"), {});
+        row("Enter pressed twice sends once", [](FormHarness& h) {
+                h.type("CT1", "10");
+                QTest::keyClick(h.control<QLineEdit>("CT1"), Qt::Key_Return);
+            },
+            {":INPut:SCALing:CT:ELEMENT1 10"});
         for (const auto& [what, text] : {std::pair {"a ';' put into a field sends nothing", "2;*RST"},
                                          std::pair {"a line end put into a field sends nothing", "2\r\n:HOLD ON"}}) {
             row(what, [text = text](FormHarness& h) {
                     QLineEdit* edit = h.control<QLineEdit>("ST1");
                     edit->setText(QLatin1String(text));
+                    edit->setModified(true);
                     emit edit->editingFinished();
                 },
                 {});
@@ -411,8 +418,13 @@ void TestElementForms::controlSendsItsLine_data()
             {":INTEGRATE:STOP 1,3"});
         row("integration start with no element ticked", then({click("switchIntIndependent"), click("btnIntAllOff")}, click("btnIntStart")),
             {":INTEGRATE:START"});
-        row("common timer", then({type("intTimerH", "1"), type("intTimerM", "30")}, type("intTimerS", "x")),
+        row("common timer", then({type("intTimerH", "1"), type("intTimerM", "30")}, type("intTimerS", "0")),
             {":INTEGRATE:TMALL 1,30,0"});
+        row("common timer, seconds left blank", then({type("intTimerH", "1")}, type("intTimerM", "30")),
+            {":INTEGRATE:TMALL 1,30,0"});
+        row("common timer, seconds that are no number", then({type("intTimerH", "1")}, type("intTimerS", "x")), {});
+        row("common timer, minutes past the hour", type("intTimerM", "60"), {});
+        row("common timer, hours past the timer", type("intTimerH", "100000"), {});
         if (t537) {
             const auto count = [&](const char* type, double value) {
                 return then({choose("cmbAvgM", QLatin1String(type))}, spin("spinAVG", value));
@@ -441,7 +453,16 @@ void TestElementForms::controlSendsItsLine()
     action(h);
     QCOMPARE(h.take(), lines);
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    if (tag.endsWith(QLatin1String("no number")) || tag.endsWith(QLatin1String("kept out of the field")))
+    // A typed value that is not sent says so, once.
+    static const QStringList refused {"a typed ';' is refused",
+                                      "a factor that is no number",
+                                      "a factor past the scaling range",
+                                      "a ';' put into a field sends nothing",
+                                      "a line end put into a field sends nothing",
+                                      "common timer, seconds that are no number",
+                                      "common timer, minutes past the hour",
+                                      "common timer, hours past the timer"};
+    if (refused.contains(tag))
         QCOMPARE(boxes.seen.size(), 1);
 }
 

@@ -342,30 +342,40 @@ void TestGeneralForm::brokenRepliesChangeNothing()
     QCOMPARE(form.armed, 1);
 }
 
-// A field takes no separator from the keyboard, a text holding one is not sent, and what is no
-// number is refused with a message: nothing of it reaches the analyser.
+// A field whose text holds a separator, or that is no number within the field's range, is refused
+// with a message that names the field: nothing of it reaches the analyser.
 void TestGeneralForm::typedCommandSeparatorsAreRefused()
 {
     frmset form;
     FormHarness h(&form);
     MessageBoxAnswerer boxes(QMessageBox::Ok);
     h.type("VT1", "2;*RST");
-    QCOMPARE(h.control<QLineEdit>("VT1")->text(), QStringLiteral("2*RST"));
+    QCOMPARE(h.control<QLineEdit>("VT1")->text(), QStringLiteral("2;*RST"));
     QVERIFY(h.take().isEmpty());
-    QCOMPARE(boxes.seen, QStringList{"Prompt|\"2*RST\" is not a number: nothing was sent to the analyser."});
+    QCOMPARE(boxes.seen,
+             QStringList {"Prompt|The field \"VT of element 1\" holds \";\": nothing was sent to the analyser."});
     h.type("VT1", "1:SYST:INJ");
     QVERIFY(h.take().isEmpty());
-    QCOMPARE(boxes.seen.size(), 2);
+    QCOMPARE(boxes.seen.last(), QStringLiteral("Prompt|The field \"VT of element 1\" holds \"1:SYST:INJ\", which is no "
+                                               "number: nothing was sent to the analyser."));
     h.type("INTEGrateM", "30min");
     QVERIFY(h.take().isEmpty());
-    QCOMPARE(boxes.seen.last(), QStringLiteral("Prompt|\"30min\" is not a number: nothing was sent to the analyser."));
+    QCOMPARE(boxes.seen.last(), QStringLiteral("Prompt|The field \"INTEGrate TIMer (minutes)\" holds \"30min\", which "
+                                               "is no whole number: nothing was sent to the analyser."));
+    h.type("INTEGrateM", "60");
+    QVERIFY(h.take().isEmpty());
+    QCOMPARE(boxes.seen.last(), QStringLiteral("Prompt|The field \"INTEGrate TIMer (minutes)\" holds 60, outside 0 to "
+                                               "59: nothing was sent to the analyser."));
     h.type("VT1", " 1.5e2 ");
     QCOMPARE(h.take(), QStringList({":INPut:SCALing:VT:ALL  1.5e2 "}));
-    // ...and a text that holds one is not sent.
+    // ...and a text that holds a line end, as the field was left, is not sent.
     QLineEdit* hours = h.control<QLineEdit>("INTEGrateH");
     hours->setText(QStringLiteral("1\n:SYSTem:RESet"));
+    hours->setModified(true);
     emit hours->editingFinished();
     QVERIFY(h.take().isEmpty());
+    QCOMPARE(boxes.seen.last(), QStringLiteral("Prompt|The field \"INTEGrate TIMer (hours)\" holds the control "
+                                               "character U+000A: nothing was sent to the analyser."));
 }
 
 void TestGeneralForm::optionTablesArePerForm()

@@ -3,6 +3,7 @@
 #include "settings/engine/ReadbackQueue.h"
 #include "settings/engine/ReplyInbox.h"
 #include "settings/engine/ReplyText.h"
+#include "tests/support/UnsafeCommandTexts.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -22,8 +23,10 @@ private slots:
     void optionCodeDecodesPerElement_data();
     void optionCodeDecodesPerElement();
     void optionTablesBelongToTheirOwner();
-    void typedValuesThatEndTheLineAreRefused_data();
-    void typedValuesThatEndTheLineAreRefused();
+    void textsThatCannotStandInACommandLineAreRefused_data();
+    void textsThatCannotStandInACommandLineAreRefused();
+    void typedNumbersWithinTheirRange_data();
+    void typedNumbersWithinTheirRange();
     void queueSendsOneQueryAtATimeAndFinishesOnce();
     void queryWithoutReplyIsGivenUpAfterTheTimeLimit();
     void inboxAppliesALateReplyAfterTheCurrentOne();
@@ -151,26 +154,91 @@ void TestSettingsEngine::optionTablesBelongToTheirOwner()
     QCOMPARE(second.gHasSensor[3], 0);
 }
 
-void TestSettingsEngine::typedValuesThatEndTheLineAreRefused_data()
+void TestSettingsEngine::textsThatCannotStandInACommandLineAreRefused_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("safe");
-    QTest::newRow("number") << "1.000" << true;
-    QTest::newRow("empty") << "" << true;
-    QTest::newRow("blank and letters") << " 2.5 abc" << true;
-    QTest::newRow("second command") << "1;*RST" << false;
-    QTest::newRow("line feed") << "1\n*RST" << false;
-    QTest::newRow("carriage return") << "1\r" << false;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("number") << "1.000" << QString();
+    QTest::newRow("empty") << "" << QString();
+    QTest::newRow("blank and letters") << " 2.5 abc" << QString();
+    QTest::newRow("item code") << "U,1" << QString();
+    QTest::newRow("Latin-1 letter") << QStringLiteral("\u00c4\u00e9") << QString();
+    QTest::newRow("no-break space") << QStringLiteral("1\u00a02") << QString();
+    for (const UnsafeCommandText& t : unsafeCommandTexts())
+        QTest::newRow(t.name) << t.text << t.reason;
+    QTest::newRow("character past the basic plane")
+        << QStringLiteral("1") + QString::fromUcs4(U"\U0001F600") << "U+1F600, which the analyser's Latin-1 text cannot carry";
 }
 
-void TestSettingsEngine::typedValuesThatEndTheLineAreRefused()
+// Whatever the guard takes survives the link's Latin-1 and holds no separator or control byte.
+void TestSettingsEngine::textsThatCannotStandInACommandLineAreRefused()
 {
     QFETCH(QString, text);
-    QFETCH(bool, safe);
-    QCOMPARE(CommandText::isSafeValue(text), safe);
-    QCOMPARE(CommandText::allSafe({QStringLiteral("1"), text}), safe);
-    QCOMPARE(QRegularExpression(QRegularExpression::anchoredPattern(CommandText::safeValuePattern())).match(text).hasMatch(),
-             safe);
+    QFETCH(QString, reason);
+    QCOMPARE(CommandText::unsafeReason(text), reason);
+    QCOMPARE(CommandText::isSafeValue(text), reason.isNull());
+    if (reason.isNull()) {
+        QCOMPARE(QString::fromLatin1(text.toLatin1()), text);
+        QCOMPARE(CommandText::textRefusal(QStringLiteral("VT"), text), QString());
+    } else {
+        QCOMPARE(CommandText::textRefusal(QStringLiteral("VT"), text),
+                 QStringLiteral("The field \"VT\" holds %1: nothing was sent to the analyser.").arg(reason));
+        QVERIFY2(!CommandText::shown(text).contains(QChar(0)), qPrintable(CommandText::shown(text)));
+    }
+}
+
+void TestSettingsEngine::typedNumbersWithinTheirRange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("refusal");
+    const QString none = QStringLiteral("The field \"F\" holds \"%1\", which is no number: nothing was sent to the analyser.");
+    const QString noWhole = QStringLiteral("The field \"F\" holds \"%1\", which is no whole number: nothing was sent to the analyser.");
+    const QString outside = QStringLiteral("The field \"F\" holds %1, outside %2 to %3: nothing was sent to the analyser.");
+    QTest::newRow("ratio") << "2" << false << QString();
+    QTest::newRow("ratio with blanks and exponent") << " 1.5e2 " << false << QString();
+    QTest::newRow("lowest ratio") << "0.0001" << false << QString();
+    QTest::newRow("highest ratio") << "99999.9999" << false << QString();
+    QTest::newRow("ratio of 0") << "0" << false << outside.arg("0", "0.0001", "99999.9999");
+    QTest::newRow("ratio past the highest") << "100000" << false << outside.arg("100000", "0.0001", "99999.9999");
+    QTest::newRow("negative ratio") << "-2" << false << outside.arg("-2", "0.0001", "99999.9999");
+    QTest::newRow("exponent past a double") << "1e999999" << false << none.arg("1e999999");
+    QTest::newRow("a megabyte of digits") << QString(1 << 20, QLatin1Char('9')) << false
+                                         << none.arg(QString(60, QLatin1Char('9')) + QChar(0x2026));
+    QTest::newRow("left blank") << "  " << false << QString();
+    QTest::newRow("letters") << "2*RST" << false << none.arg("2*RST");
+    QTest::newRow("a command after the number") << "1:SYST:INJ" << false << none.arg("1:SYST:INJ");
+    QTest::newRow("separator") << "1;:SYST:INJ" << false
+                               << "The field \"F\" holds \";\": nothing was sent to the analyser.";
+    QTest::newRow("NUL after the number") << QStringLiteral("1") + QChar(0) + ":SYST:INJ" << true
+                                          << "The field \"F\" holds the control character U+0000: nothing was sent to the analyser.";
+    QTest::newRow("hours") << "99999" << true << QString();
+    QTest::newRow("hours past the timer") << "100000" << true << outside.arg("100000", "0", "99999");
+    QTest::newRow("negative hours") << "-1" << true << outside.arg("-1", "0", "99999");
+    QTest::newRow("hours with a point") << "1.5" << true << noWhole.arg("1.5");
+    QTest::newRow("hours past an int") << "99999999999" << true << noWhole.arg("99999999999");
+    QTest::newRow("hours left blank") << "" << true << QString();
+}
+
+// A scaling value between 0.0001 and 99999.9999, a timer's hours a whole number up to 99999, or a
+// field left blank: the refusal names the field.
+void TestSettingsEngine::typedNumbersWithinTheirRange()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    QFETCH(QString, refusal);
+    if (whole) {
+        int value = -7;
+        QCOMPARE(CommandText::wholeNumberRefusal(QStringLiteral("F"), text, 0, CommandText::TimerHoursMost, &value),
+                 refusal);
+        QCOMPARE(value, refusal.isNull() ? text.trimmed().toInt() : -7); // blank reads 0
+    } else {
+        QCOMPARE(CommandText::numberRefusal(QStringLiteral("F"), text, CommandText::ScalingLowest,
+                                            CommandText::ScalingHighest),
+                 refusal);
+        QCOMPARE(CommandText::isNumber(text),
+                 (refusal.isNull() && !text.trimmed().isEmpty()) || refusal.contains(QLatin1String("outside")));
+    }
 }
 
 void TestSettingsEngine::queueSendsOneQueryAtATimeAndFinishesOnce()

@@ -7,15 +7,22 @@
 #include "settings/frmsetA.h"
 #include "settings/frmsetT537.h"
 #include "settings/frmsetZ512.h"
+#include "settings/FrmIntegrateT537Detail.h"
 #include "tests/instrument/page/PageFixture.h"
+#include "tests/instrument/page/WrittenSince.h"
+#include "tests/support/MessageBoxAnswerer.h"
+#include "tests/support/PasteText.h"
+#include "tests/support/UnsafeCommandTexts.h"
 #include "tests/support/WhenModal.h"
 #include "toolkit/widgets/SwitchButton.h"
 
 #include <QCheckBox>
 #include <QDial>
+#include <QDialogButtonBox>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -37,6 +44,9 @@ private slots:
     void twoDevicesOfOneModelKeepTheirOwnState();
     void pageGoesWhileAFormFieldHasTheFocus_data();
     void pageGoesWhileAFormFieldHasTheFocus();
+    void typedFieldsWithSeparatorsOrControlsAreRefused_data();
+    void typedFieldsWithSeparatorsOrControlsAreRefused();
+    void integrationDetailTimersThatCannotBeSentAreRefused();
 };
 
 namespace {
@@ -60,6 +70,19 @@ void chooseElement(PageFixture& f, FormHarness& h, QSignalSpy& done, int element
     const QStringList queries = elementQueries(element);
     QCOMPARE(f.fake.commands().mid(f.fake.commands().lastIndexOf(queries.first()), 3), queries);
     QCOMPARE(h.take().size(), 3);
+}
+
+// The page's settings form out of its tabs, in a window of its own as in a floating parameter
+// dock, and active; null when it does not become active.
+QWidget* formInItsOwnWindow(QTabWidget& tabs)
+{
+    QWidget* form = tabs.widget(1);
+    tabs.removeTab(1);
+    form->setParent(nullptr);
+    form->resize(900, 700);
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form) ? form : nullptr;
 }
 
 // Whether the page polled again after it wrote this query.
@@ -458,14 +481,8 @@ void TestSettingsOnPage::pageGoesWhileAFormFieldHasTheFocus()
         auto f = std::make_unique<PageFixture>(model);
         QVERIFY(f->connect());
         f->settle();
-        // The form in a window of its own, as in a floating parameter dock.
-        QWidget* form = tabs.widget(1);
-        tabs.removeTab(1);
-        form->setParent(nullptr);
-        form->resize(900, 700);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget* form = formInItsOwnWindow(tabs);
+        QVERIFY(form);
         auto* field = form->findChild<QLineEdit*>(QStringLiteral("VT1"));
         QVERIFY(field);
         field->setEnabled(true);
@@ -483,6 +500,122 @@ void TestSettingsOnPage::pageGoesWhileAFormFieldHasTheFocus()
         QTest::qWait(100);
         QCOMPARE(f->fake.commands().size(), before);
         f.reset();
+    }
+    EquipmentShell::instance().fallbackParameterTabs = nullptr;
+}
+
+void TestSettingsOnPage::typedFieldsWithSeparatorsOrControlsAreRefused_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("good");
+    QTest::addColumn<QString>("sent"); // with the other fields as the analyser reported them
+    QTest::newRow("general form, VT") << "T521H" << "VT1" << "VT of element 1" << "2"
+                                      << ":INPut:SCALing:VT:ALL 2";
+    QTest::newRow("general form, integration timer") << "T521H" << "INTEGrateH" << "INTEGrate TIMer (hours)" << "2"
+                                                     << ":INTEGrate:TIMer 2,30,0";
+    QTest::newRow("Z512 form, CT") << "Z512H" << "CT1" << "CT" << "2" << ":INPut:SCALing:CT:ELEMent1 2";
+    QTest::newRow("T537 form, VT") << "T537C1" << "VT1" << "VT" << "2" << ":INPut:SCALing:VT:ELEMENT1 2";
+    QTest::newRow("T537 form, timer hours") << "T537C1" << "intTimerH" << "Timer (hours)" << "2"
+                                            << ":INTEGRATE:TMALL 2,10,0";
+    QTest::newRow("T573 form, EXT") << "T573A1" << "ExT1" << "EXT" << "2" << ":INPut:SCALing:EXT:ELEMENT1 2";
+    QTest::newRow("T573 form, timer seconds") << "T573A1" << "intTimerS" << "Timer (seconds)" << "30"
+                                              << ":INTEGRATE:TMALL 0,10,30";
+}
+
+// Each separator, control character and character past Latin-1 pasted into a settings field of a
+// connected page, and Enter pressed: a box names the field and what it holds, and the analyser
+// receives nothing at all. A number that fits goes out once, however often the user ends the edit.
+void TestSettingsOnPage::typedFieldsWithSeparatorsOrControlsAreRefused()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, edit);
+    QFETCH(QString, field);
+    QFETCH(QString, good);
+    QFETCH(QString, sent);
+    QTabWidget tabs;
+    EquipmentShell::instance().fallbackParameterTabs = &tabs;
+    {
+        PageFixture f(model);
+        QVERIFY(f.connect());
+        f.settle();
+        QWidget* form = formInItsOwnWindow(tabs);
+        QVERIFY(form);
+        auto* line = form->findChild<QLineEdit*>(edit);
+        QVERIFY(line);
+        QVERIFY(line->isEnabled());
+        MessageBoxAnswerer boxes(QMessageBox::Ok);
+        const auto typeAndEnter = [&](const QString& text) {
+            line->setFocus();
+            enterText(line, text);
+            QCOMPARE(line->text(), text);
+            QTest::keyClick(line, Qt::Key_Return);
+        };
+        for (const UnsafeCommandText& t : unsafeCommandTexts()) {
+            const qsizetype mark = f.fake.received().size();
+            boxes.seen.clear();
+            typeAndEnter(t.text);
+            const QString expected =
+                QStringLiteral("Prompt|The field \"%1\" holds %2: nothing was sent to the analyser.").arg(field, t.reason);
+            QTRY_VERIFY2(boxes.seen == QStringList {expected}, qPrintable(QStringLiteral("%1: %2").arg(t.name, boxes.seen.join('\n'))));
+            QVERIFY2(writtenSince(f.page.get(), f.fake, mark).isEmpty(), t.name);
+        }
+        QVERIFY(!f.fake.received().contains(kUnsafeMarker));
+
+        // What fits goes out once: Enter again, and leaving the field, send nothing more.
+        const qsizetype mark = f.fake.received().size();
+        boxes.seen.clear();
+        typeAndEnter(good);
+        QTest::keyClick(line, Qt::Key_Return);
+        line->clearFocus();
+        QCOMPARE(boxes.seen, QStringList());
+        const QByteArray written = writtenSince(f.page.get(), f.fake, mark);
+        QVERIFY2(written.count(sent.toLatin1()) == 1, written.constData());
+        const QPointer<QWidget> kept(form);
+        f.page.reset();
+        delete kept.data(); // unless the page took its form along
+    }
+    EquipmentShell::instance().fallbackParameterTabs = nullptr;
+}
+
+// The integration detail dialog of the T537 form: a row's timer that cannot be sent keeps the
+// dialog open with a box that names the element and the field; Cancel then sends nothing.
+void TestSettingsOnPage::integrationDetailTimersThatCannotBeSentAreRefused()
+{
+    QTabWidget tabs;
+    EquipmentShell::instance().fallbackParameterTabs = &tabs;
+    {
+        PageFixture f(QStringLiteral("T537C1"));
+        QVERIFY(f.connect());
+        f.settle();
+        FormHarness h(tabs.widget(1));
+        MessageBoxAnswerer boxes(QMessageBox::Ok);
+        QList<UnsafeCommandText> texts = unsafeCommandTexts();
+        texts << UnsafeCommandText {"minutes past the hour", QStringLiteral("60"), QStringLiteral("60, outside 0 to 59")}
+              << UnsafeCommandText {"no number", QStringLiteral("1:SYST:INJ"),
+                                    QStringLiteral("\"1:SYST:INJ\", which is no whole number")};
+        for (const UnsafeCommandText& t : std::as_const(texts)) {
+            const qsizetype mark = f.fake.received().size();
+            boxes.seen.clear();
+            bool stayedOpen = false;
+            whenModal<FrmIntegrateT537Detail>([&](FrmIntegrateT537Detail* dialog) {
+                auto* minutes = dialog->findChild<QLineEdit*>(QStringLiteral("intTimerM1"));
+                minutes->setFocus();
+                enterText(minutes, t.text);
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                stayedOpen = dialog->isVisible();
+                dialog->reject();
+            });
+            h.click("btnIntDetail");
+            QVERIFY2(stayedOpen, t.name);
+            const QString expected = QStringLiteral("Prompt|The field \"Timer of element 1 (minutes)\" holds %1: nothing was "
+                                                    "sent to the analyser.")
+                                         .arg(t.reason);
+            QVERIFY2(boxes.seen == QStringList {expected}, qPrintable(QStringLiteral("%1: %2").arg(t.name, boxes.seen.join('\n'))));
+            QVERIFY2(writtenSince(f.page.get(), f.fake, mark).isEmpty(), t.name);
+        }
+        QVERIFY(!f.fake.received().contains(kUnsafeMarker));
     }
     EquipmentShell::instance().fallbackParameterTabs = nullptr;
 }

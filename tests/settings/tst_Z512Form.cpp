@@ -507,10 +507,14 @@ void TestZ512Form::typedSeparatorsAreRefused()
 {
     frmsetZ512 form;
     FormHarness h(&form);
+    MessageBoxAnswerer boxes(QMessageBox::Ok);
     QLineEdit* ratio = h.control<QLineEdit>("ExT1");
     ratio->setText(QStringLiteral("10\r\n*RST"));
+    ratio->setModified(true);
     emit ratio->editingFinished();
     QVERIFY(h.take().isEmpty());
+    QCOMPARE(boxes.seen, QStringList {"Prompt|The field \"EXT\" holds the control character U+000D: nothing was sent "
+                                      "to the analyser."});
     QCOMPARE(form.inputs.sensorRatio[0], 1.0);
 }
 

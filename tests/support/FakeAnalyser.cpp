@@ -92,7 +92,12 @@ void FakeAnalyser::onNewConnection()
 void FakeAnalyser::onReadyRead(QTcpSocket* client)
 {
     QByteArray& buffer = m_lineBuffers[client];
-    buffer += client->readAll();
+    const QByteArray bytes = client->readAll();
+    {
+        QMutexLocker lock(&m_commandLock);
+        m_received += bytes;
+    }
+    buffer += bytes;
     qsizetype nl;
     while ((nl = buffer.indexOf('\n')) >= 0) {
         QByteArray line = buffer.left(nl);

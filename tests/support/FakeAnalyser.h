@@ -111,6 +111,13 @@ public:
         QMutexLocker lock(&m_commandLock);
         return m_commands;
     }
+    // Every byte any client wrote, as it arrived (a line of commands() is decoded as UTF-8 and
+    // loses its line end; this keeps control bytes and Latin-1 as they were sent).
+    QByteArray received() const
+    {
+        QMutexLocker lock(&m_commandLock);
+        return m_received;
+    }
     int framesSent() const { return m_framesSent; }
     int connectionCount() const { return m_connectionCount; }
     int openConnections() const;
@@ -179,6 +186,7 @@ private:
     QHash<QString, QByteArray> m_replies;
     QByteArray m_identity = defaultIdentity();
     QStringList m_commands;
+    QByteArray m_received;
     mutable QMutex m_commandLock;
 
     QString m_scpiModel;

@@ -18,6 +18,7 @@ public:
     void run(const std::function<void(FakeAnalyser&)>& f);
     quint16 port() const { return m_port; }
     QStringList commands() const { return m_fake->commands(); }
+    QByteArray received() const { return m_fake->received(); }
 
 private:
     QThread m_thread;

@@ -151,18 +151,20 @@ QString Qctr::buildItemCommand() const
 
 bool Qctr::selectionSendable(bool tell)
 {
-    QStringList names;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->checkState(0) == Qt::Checked && !ItemSetupCommand::isSendable((*it)->text(1)))
-            names << (*it)->text(0);
-    if (names.isEmpty())
+    QStringList refusals;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->checkState(0) != Qt::Checked)
+            continue;
+        const QString reason = ItemSetupCommand::unsendableReason((*it)->text(1));
+        if (!reason.isNull())
+            refusals << tr("The SCPI text of %1 holds %2 and cannot be sent to the analyser.").arg((*it)->text(0), reason);
+    }
+    if (refusals.isEmpty())
         return true;
     if (tell)
-        prompt(this, QMessageBox::Warning,
-               tr("The SCPI text of %1 holds \";\" or a line break and cannot be sent to the analyser.")
-                   .arg(names.join(QStringLiteral(", "))));
+        prompt(this, QMessageBox::Warning, refusals.join(QLatin1Char('\n')));
     else
-        qWarning().noquote() << "Parameters not sent, their SCPI text holds \";\" or a line break:" << names;
+        qWarning().noquote() << "Parameters not sent:" << refusals;
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "views/configuration/TreeItemBlock.h"
 
+#include "views/configuration/UserDefineData.h"
+
 #include <QBrush>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -9,6 +11,9 @@
 #include <QStringList>
 #include <QTreeWidgetItem>
 #include <QVariant>
+
+#include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -26,20 +31,6 @@ qint64 streamedSize(const T& value)
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << value;
     return bytes.size();
-}
-
-// A QFont is written as its family, its style name, a part of fixed size and the list of its
-// families. The fixed part is measured on a font of this Qt once.
-qint64 fontFixedPart()
-{
-    static const qint64 fixed = [] {
-        QFont probe(QStringLiteral("Fam"));
-        probe.setStyleName(QStringLiteral("Sty"));
-        probe.setFamilies({QStringLiteral("Fam"), QStringLiteral("X")});
-        return streamedSize(probe) - streamedSize(QStringLiteral("Fam")) - streamedSize(QStringLiteral("Sty"))
-            - streamedSize(QStringList {QStringLiteral("Fam"), QStringLiteral("X")});
-    }();
-    return fixed;
 }
 
 // Walks a block without building anything; every read is checked against the end of the data.
@@ -64,15 +55,17 @@ public:
             quint32 roles = 0;
             if (!count(&roles, TreeItemBlock::MaxRoles, 8, tr("roles")))
                 return false;
-            for (quint32 r = 0; r < roles; ++r)
-                if (!skip(4) || !variant())
+            for (quint32 r = 0; r < roles; ++r) {
+                quint32 role = 0;
+                if (!word(&role) || !variant(int(role)))
                     return false;
+            }
         }
         quint32 shown = 0;
         if (!count(&shown, MaxColumnsOf(), 5, tr("columns")))
             return false;
         for (quint32 c = 0; c < shown; ++c)
-            if (!variant())
+            if (!variant(Qt::DisplayRole))
                 return false;
         return true;
     }
@@ -94,23 +87,28 @@ private:
         m_at += bytes;
         return true;
     }
-    bool word(quint32* value)
+    // A number of sizeof(T) bytes, most significant first, as the stream writes it.
+    template<typename T>
+    bool number(T* value)
     {
-        if (left() < 4)
+        if (left() < qint64(sizeof(T)))
             return fail(tr("it ends inside an item"));
         const auto* p = reinterpret_cast<const uchar*>(m_data.constData() + m_at);
-        *value = quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
-        m_at += 4;
+        quint64 bits = 0;
+        for (size_t i = 0; i < sizeof(T); ++i)
+            bits = bits << 8 | p[i];
+        if constexpr (std::is_floating_point_v<T>)
+            std::memcpy(value, &bits, sizeof(T));
+        else
+            *value = T(bits);
+        m_at += qint64(sizeof(T));
         return true;
     }
-    bool byte(quint8* value)
-    {
-        if (left() < 1)
-            return fail(tr("it ends inside an item"));
-        *value = quint8(m_data.at(m_at));
-        ++m_at;
-        return true;
-    }
+    bool word(quint32* value) { return number(value); }
+    bool byte(quint8* value) { return number(value); }
+    bool halfWord(quint16* value) { return number(value); }
+    bool signedWord(qint32* value) { return number(value); }
+    bool real(double* value) { return number(value); }
     // A count of elements each taking at least `smallest` bytes.
     bool count(quint32* n, quint32 most, qint64 smallest, const QString& what)
     {
@@ -142,12 +140,17 @@ private:
                 return false;
         return true;
     }
-    bool variant()
+    // A value of an item's role, of a kind the view writes, and for the roles that Qt reads as an
+    // enum (or whose size it lays out) a value within that enum's range: a check state of 7 read as
+    // Qt::CheckState is undefined behaviour where the view reads its ticks.
+    bool variant(int role)
     {
         quint32 type = 0;
         quint8 null = 0;
         if (!word(&type) || !byte(&null))
             return false;
+        if (role == Qt::CheckStateRole && type != QMetaType::Int && type != QMetaType::UnknownType)
+            return fail(tr("an item holds a check state of a kind this program does not write (%1)").arg(type));
         switch (type) {
         case QMetaType::UnknownType:
             return true;
@@ -160,7 +163,16 @@ private:
         case QMetaType::UShort:
         case QMetaType::QChar:
             return skip(2);
-        case QMetaType::Int:
+        case QMetaType::Int: {
+            qint32 value = 0;
+            if (!signedWord(&value))
+                return false;
+            if (role == Qt::CheckStateRole && (value < Qt::Unchecked || value > Qt::Checked))
+                return fail(tr("an item holds the check state %1 (0, 1 or 2)").arg(value));
+            if (role == Qt::TextAlignmentRole)
+                return alignment(quint32(value));
+            return true;
+        }
         case QMetaType::UInt:
             return skip(4);
         case QMetaType::LongLong:
@@ -172,21 +184,40 @@ private:
         case QMetaType::QByteArray:
             return bytes(false);
         case QMetaType::QColor:
-            return skip(streamedSize(QColor(Qt::black)));
+            return colour();
         case QMetaType::QSize:
+            return role == Qt::SizeHintRole ? sizeHint() : skip(8);
         case QMetaType::QPoint:
             return skip(8);
         case QMetaType::QBrush:
             return brush();
         case QMetaType::QFont:
-            return bytes(true) && bytes(true) && skip(fontFixedPart()) && stringList(TreeItemBlock::MaxFontFamilies);
+            return font();
         case QMetaType::User:
             return named();
         default:
             return fail(tr("an item holds a value of a kind this program does not write (%1)").arg(type));
         }
     }
-    // A brush of a colour or a pattern; gradients and pictures are not the view's.
+    bool alignment(quint32 value)
+    {
+        if (value & ~quint32(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask))
+            return fail(tr("an item holds the alignment %1, which is none").arg(value));
+        return true;
+    }
+    // A colour of the specification the view writes (red, green and blue; or none), then alpha,
+    // three components and padding.
+    bool colour()
+    {
+        quint8 spec = 0;
+        if (!byte(&spec))
+            return false;
+        if (spec != QColor::Invalid && spec != QColor::Rgb)
+            return fail(tr("an item holds a colour of a kind this program does not write (%1)").arg(spec));
+        return skip(10);
+    }
+    // A brush of a colour or a pattern, its colour and its transform; gradients and pictures are
+    // not the view's.
     bool brush()
     {
         quint8 style = 0;
@@ -194,8 +225,50 @@ private:
             return false;
         if (style > Qt::DiagCrossPattern)
             return fail(tr("an item holds a brush of a kind this program does not write"));
-        static const qint64 rest = streamedSize(QBrush(Qt::black)) - 1;
-        return skip(rest);
+        static const qint64 transform = streamedSize(QBrush(Qt::black)) - 1 - streamedSize(QColor(Qt::black));
+        return colour() && skip(transform);
+    }
+    // Family, style name, sizes, style hint and strategy, weight, style bits, stretch, extended
+    // bits, letter and word spacing, hinting, capitalization, families. The enums and the sizes
+    // are held to what a font can be.
+    bool font()
+    {
+        double points = 0;
+        qint32 pixels = 0;
+        quint8 hint = 0;
+        quint16 strategy = 0;
+        quint16 weight = 0;
+        quint8 bits = 0;
+        quint16 stretch = 0;
+        quint8 extended = 0;
+        qint32 letterSpacing = 0;
+        qint32 wordSpacing = 0;
+        quint8 hinting = 0;
+        quint8 capitals = 0;
+        if (!bytes(true) || !bytes(true) || !real(&points) || !signedWord(&pixels) || !byte(&hint)
+            || !halfWord(&strategy) || !halfWord(&weight) || !byte(&bits) || !halfWord(&stretch) || !byte(&extended)
+            || !signedWord(&letterSpacing) || !signedWord(&wordSpacing) || !byte(&hinting) || !byte(&capitals))
+            return false;
+        const auto size = [](double v) { return v == -1 || (v > 0 && v <= TreeItemBlock::MaxFontSize); };
+        // Spacings are in 1/64 of a pixel or of a per cent.
+        const auto spacing = [](qint32 v) { return v >= -1000 * 64 && v <= 1000 * 64; };
+        if (!size(points) || !size(pixels))
+            return fail(tr("an item holds a font of %1 points, %2 pixels").arg(points).arg(pixels));
+        if (hint > QFont::Fantasy || weight < 1 || weight > 1000 || stretch > 4000 || hinting > QFont::PreferFullHinting
+            || capitals > QFont::Capitalize || !spacing(letterSpacing) || !spacing(wordSpacing))
+            return fail(tr("an item holds a font this program does not write"));
+        return stringList(TreeItemBlock::MaxFontFamilies);
+    }
+    bool sizeHint()
+    {
+        qint32 width = 0;
+        qint32 height = 0;
+        if (!signedWord(&width) || !signedWord(&height))
+            return false;
+        const auto fits = [](qint32 v) { return v >= -1 && v <= TreeItemBlock::MaxSizeHint; };
+        if (!fits(width) || !fits(height))
+            return fail(tr("an item asks for %1 x %2 pixels").arg(width).arg(height));
+        return true;
     }
     // The named types of the items: the parameter's record and the columns' alignments.
     bool named()
@@ -207,12 +280,26 @@ private:
             return fail(tr("an item holds a value of a kind this program does not write"));
         const QByteArray name = m_data.mid(m_at, nameBytes - 1);
         m_at += nameBytes;
-        if (name == "UserDefineData") // qint32 version, value, name, qint32 precision, row, column, script
-            return skip(4) && bytes(true) && bytes(true) && skip(12) && bytes(true);
-        if (name == "QFlags<Qt::AlignmentFlag>")
-            return skip(4);
+        if (name == "UserDefineData")
+            return record();
+        if (name == "QFlags<Qt::AlignmentFlag>") {
+            quint32 value = 0;
+            return word(&value) && alignment(value);
+        }
         return fail(tr("an item holds a value of a kind this program does not write (%1)")
                         .arg(QString::fromLatin1(name.left(40))));
+    }
+    // qint32 version, value, name, qint32 precision, row, column, script. A placed cell lies in
+    // the table's reach.
+    bool record()
+    {
+        qint32 row = 0;
+        qint32 column = 0;
+        if (!skip(4) || !bytes(true) || !bytes(true) || !skip(4) || !signedWord(&row) || !signedWord(&column))
+            return false;
+        if (row < 0 || column < 0 || row > UserDefineData::MaxCellIndex || column > UserDefineData::MaxCellIndex)
+            return fail(tr("a parameter is placed in the cell %1, %2, outside the table").arg(row).arg(column));
+        return bytes(true);
     }
 
     const QByteArray& m_data;

@@ -22,6 +22,9 @@ struct UserDefineData
     // Beyond this a value would be padded with noise digits, and a precision from a template file
     // of millions of digits would make a text of that many characters.
     static constexpr int MaxPrecision = 15;
+    // A placed cell's row and column lie within 0 .. MaxCellIndex (the table has 1000 rows and
+    // two columns per device).
+    static constexpr int MaxCellIndex = 9999;
 
     bool isPlaced() const { return !cell.isNull(); }
     // The decimals a value is shown with: the precision within 0 .. MaxPrecision.

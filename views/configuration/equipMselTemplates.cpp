@@ -4,6 +4,7 @@
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "views/ViewCallControls.h"
 #include "views/configuration/ConfigTemplateFile.h"
+#include "views/configuration/TreeItemBlock.h"
 #include "views/configuration/equipMselDrop.h"
 
 #include <QFileDialog>
@@ -14,9 +15,6 @@
 namespace {
 const char* const kSaveScratch = "./equipmsave.xml";
 const char* const kLoadScratch = "./equipmload.xml";
-
-// A size a template cannot bring in: the table could not be drawn with it.
-constexpr int kLargestFont = 200;
 }
 
 void equipMsel::saveTemplate()
@@ -48,7 +46,7 @@ void equipMsel::openTemplate()
         m_controls->warn(file.errorString());
         return;
     }
-    fontSize = storedFont > 0 && storedFont <= kLargestFont ? storedFont : 13;
+    fontSize = storedFont > 0 && storedFont <= TreeItemBlock::MaxFontSize ? storedFont : 13;
     if (signature != deviceSignature()
         && QMessageBox::warning(this, tr("Prompt"),
                                 tr("The devices in the template are inconsistent with the current ones. Are you sure to import?"),

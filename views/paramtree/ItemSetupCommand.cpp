@@ -13,9 +13,21 @@ QString ItemSetupCommand::build(const QStringList& functions)
     return command + QStringLiteral("\r\n");
 }
 
+QString ItemSetupCommand::unsendableReason(const QString& function)
+{
+    const QString unsafe = CommandText::unsafeReason(function);
+    if (!unsafe.isNull())
+        return unsafe;
+    const QString item = function.trimmed();
+    if (item.startsWith(QLatin1Char(':')) || item.startsWith(QLatin1Char('*')))
+        return QCoreApplication::translate("ItemSetupCommand", "a leading \"%1\", which starts a command of its own")
+            .arg(item.at(0));
+    return QString();
+}
+
 bool ItemSetupCommand::isSendable(const QString& function)
 {
-    return CommandText::isSafeValue(function);
+    return unsendableReason(function).isNull();
 }
 
 int ItemSetupCommand::firstUnsendable(const QStringList& functions)
@@ -28,7 +40,6 @@ int ItemSetupCommand::firstUnsendable(const QStringList& functions)
 
 QString ItemSetupCommand::refusalText(const QString& function)
 {
-    return QCoreApplication::translate("ItemSetupCommand",
-                                       "The SCPI text \"%1\" holds \";\" or a line break and cannot be sent to the analyser.")
-        .arg(function);
+    return QCoreApplication::translate("ItemSetupCommand", "The SCPI text \"%1\" holds %2 and cannot be sent to the analyser.")
+        .arg(CommandText::shown(function), unsendableReason(function));
 }

@@ -1,12 +1,16 @@
 #include "PageFixture.h"
+#include "WrittenSince.h"
 
 #include "instrument/EquipmentShell.h"
 #include "views/acquisition/Qctr.h"
 #include "instrument/Qdata.h"
 #include "instrument/ScpiReply.h"
+#include "settings/engine/CommandText.h"
 #include "instrument/UiData.h"
 #include "instrument/UiEquipWave.h"
 #include "tests/support/MessageBoxAnswerer.h"
+#include "tests/support/PasteText.h"
+#include "tests/support/UnsafeCommandTexts.h"
 #include "views/paramtree/ParamTreeXml.h"
 #include "settings/frmset.h"
 #include "settings/frmsetZ512.h"
@@ -42,6 +46,7 @@ private slots:
     void intervalChangeOnlyEchoes();
     void startWithoutConnectionWarns();
     void commandCellsThatWouldAddCommandsAreRefused();
+    void commandCellsWithSeparatorsOrControlsAreRefused();
     void allStartAndStopFromTheShell();
     void z512HoldReplyGoesToTheForm();
     void selectionBuildsRowsAndColumns();
@@ -331,6 +336,57 @@ void TestUiEquipmentPoll::commandCellsThatWouldAddCommandsAreRefused()
         QStringLiteral(":NUMERIC:NORMAL:NUMBER 3;:NUMERIC:NORMAL:ITEM1 U,1;ITEM2 I,1;ITEM3 Q,1")));
     f.page->comm_stop();
     QVERIFY(!f.fake.commands().join(QLatin1Char('|')).contains(QStringLiteral("SYST:INJ")));
+}
+
+// Every separator, control character and character the link's Latin-1 cannot carry, pasted into
+// the "Command" cell of a row as a user pastes it: Start names the row and what its text holds,
+// and the analyser receives nothing at all; a leading ":" or "*" is a command, not an item.
+void TestUiEquipmentPoll::commandCellsWithSeparatorsOrControlsAreRefused()
+{
+    PageFixture f(QStringLiteral("T521H"));
+    QVERIFY(f.connect());
+    f.settle();
+    Qdata* data = f.page->dataView();
+    addSelectionRow(data, QStringLiteral("Plain"), QStringLiteral("Q,1"));
+    data->window()->resize(1000, 600);
+    data->window()->show();
+    data->tabpg->setCurrentIndex(2);
+    QVERIFY(QTest::qWaitForWindowExposed(data->window()));
+    data->tableDef->setColumnWidth(1, 120);
+    QTableWidgetItem* cell = data->tableDef->item(0, 1);
+
+    QList<UnsafeCommandText> texts = unsafeCommandTexts();
+    texts << UnsafeCommandText {"leading colon", QStringLiteral(":SYST:INJ"),
+                                QStringLiteral("a leading \":\", which starts a command of its own")}
+          << UnsafeCommandText {"leading star", QStringLiteral(" *SYST:INJ"),
+                                QStringLiteral("a leading \"*\", which starts a command of its own")};
+    for (const UnsafeCommandText& t : std::as_const(texts)) {
+        data->tableDef->scrollToItem(cell);
+        const QPoint at = data->tableDef->visualItemRect(cell).center();
+        QTest::mouseClick(data->tableDef->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(data->tableDef->viewport(), Qt::LeftButton, {}, at);
+        // The cell's editor (the closed one of the text before may not be gone yet).
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : data->tableDef->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        QVERIFY2(editor, t.name);
+        enterText(editor, t.text);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTRY_COMPARE(cell->text(), t.text);
+
+        const qsizetype mark = f.fake.received().size();
+        f.boxes.clear();
+        f.page->m_wave->actStart->trigger();
+        QVERIFY2(!f.page->m_polling, t.name);
+        const QString expected = QStringLiteral("Error|Row 1 (\"Plain\") of the \"Drag & Drop\" list was refused: The SCPI "
+                                                "text \"%1\" holds %2 and cannot be sent to the analyser. Nothing was sent.")
+                                     .arg(CommandText::shown(t.text), t.reason);
+        QVERIFY2(f.boxes == QStringList {expected}, qPrintable(QStringLiteral("%1: %2").arg(t.name, f.boxes.join('\n'))));
+        QVERIFY2(writtenSince(f.page.get(), f.fake, mark).isEmpty(), t.name);
+        QVERIFY(f.page->m_wave->actStart->isEnabled());
+    }
+    QVERIFY(!f.fake.received().contains(kUnsafeMarker));
 }
 
 void TestUiEquipmentPoll::allStartAndStopFromTheShell()

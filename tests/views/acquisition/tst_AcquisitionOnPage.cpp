@@ -5,12 +5,20 @@
 #include "instrument/UiEquipment.h"
 #include "libs/docking/DockWidget.h"
 #include "tests/app/shell/ShellFixture.h"
+#include "tests/instrument/page/WrittenSince.h"
 #include "tests/support/FakeAnalyserThread.h"
+#include "tests/support/PasteText.h"
+#include "tests/support/UnsafeCommandTexts.h"
+#include "tests/support/WhenModal.h"
+#include "tests/views/acquisition/MenuChooser.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "views/acquisition/Qctr.h"
+#include "views/paramtree/DialogPara.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QDomDocument>
 #include <QFile>
 #include <QPushButton>
@@ -19,12 +27,14 @@
 // The acquisition control panel of a real instrument page in the main window, against the fake
 // analyser: the ticks applied with "OK" go into the model's parameter file, Start sends the item
 // set-up of the ticked parameters, and a saved project keeps the device's own copy that brings
-// the ticks back when the project is opened again.
+// the ticks back when the project is opened again; a parameter's SCPI text that cannot stand in
+// the set-up is refused by name.
 class TstAcquisitionOnPage : public QObject
 {
     Q_OBJECT
 private slots:
     void ticksReachTheFileTheAnalyserAndTheProject();
+    void parameterTextsWithSeparatorsOrControlsAreRefused();
 };
 
 namespace {
@@ -73,17 +83,24 @@ QTreeWidgetItem* find(Qctr* panel, const QString& name)
 {
     return panel->tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
 }
+
+// The main window in a fresh runtime folder, with the page of one T521H device on the fake.
+std::unique_ptr<MainWindow> windowWithOnePage(const QString& folder, FakeAnalyserThread& fake)
+{
+    ShellFixture::enterRuntimeFolder(folder);
+    fake.run([](FakeAnalyser& a) { a.setScpiModel(QStringLiteral("T521H")); });
+    std::unique_ptr<MainWindow> window(ShellFixture::makeWindow());
+    window->addEquipment(1, QStringLiteral("Mv"), QStringLiteral("127.0.0.1"), QString::number(fake.port()));
+    return window;
+}
 }
 
 void TstAcquisitionOnPage::ticksReachTheFileTheAnalyserAndTheProject()
 {
     QVERIFY(registerInstrumentPage());
-    ShellFixture::enterRuntimeFolder(QStringLiteral("panel"));
     MessageBoxAnswerer answerer(QMessageBox::Ok);
     FakeAnalyserThread fake;
-    fake.run([](FakeAnalyser& a) { a.setScpiModel(QStringLiteral("T521H")); });
-    std::unique_ptr<MainWindow> window(ShellFixture::makeWindow());
-    window->addEquipment(1, QStringLiteral("Mv"), QStringLiteral("127.0.0.1"), QString::number(fake.port()));
+    std::unique_ptr<MainWindow> window = windowWithOnePage(QStringLiteral("panel"), fake);
     UiEquipment* page = onlyPage(*window);
     QVERIFY(page);
     const QString id = window->equipmentDocks.firstKey();
@@ -135,6 +152,61 @@ void TstAcquisitionOnPage::ticksReachTheFileTheAnalyserAndTheProject()
     QCOMPARE(page->m_wave->chart()->graph(2, 0)->name(), QStringLiteral("S2"));
     QCOMPARE(page->m_ctr->itemCommand,
              QStringLiteral(":NUMERIC:NORMAL:NUMBER 3;:NUMERIC:NORMAL:ITEM1 U,1;ITEM2 P,1;ITEM3 S,2;\r\n"));
+    window.reset();
+    EquipmentPageRegistry::reset();
+}
+
+// Each separator, control character and character past Latin-1, pasted as a ticked parameter's
+// SCPI text in "Edit Parameter": "OK" names the parameter and what its text holds and applies
+// nothing, and Start sends the set-up applied before, so the analyser receives none of it.
+void TstAcquisitionOnPage::parameterTextsWithSeparatorsOrControlsAreRefused()
+{
+    QVERIFY(registerInstrumentPage());
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    FakeAnalyserThread fake;
+    std::unique_ptr<MainWindow> window = windowWithOnePage(QStringLiteral("panel-guard"), fake);
+    UiEquipment* page = onlyPage(*window);
+    QVERIFY(page);
+    QVERIFY(window->connectEquipment(window->equipmentDocks.firstKey()));
+    QTRY_VERIFY(!page->m_rbMath.isEmpty()); // the settings are read back
+    Qctr* panel = page->m_ctr;
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    const QString applied = panel->itemCommand;
+
+    QList<UnsafeCommandText> texts = unsafeCommandTexts();
+    texts << UnsafeCommandText {"leading colon", QStringLiteral(":SYST:INJ"),
+                                QStringLiteral("a leading \":\", which starts a command of its own")};
+    for (const UnsafeCommandText& t : std::as_const(texts)) {
+        QTreeWidgetItem* u1 = find(panel, QStringLiteral("U1"));
+        whenModal<DialogPara>([&t](DialogPara* dialog) {
+            dialog->lineEdit_2->setFocus();
+            enterText(dialog->lineEdit_2, t.text);
+            dialog->buttonBox->button(QDialogButtonBox::Ok)->click();
+        });
+        {
+            MenuChooser chooser(QStringLiteral("Edit Parameter"));
+            panel->tree->scrollToItem(u1);
+            const QPoint at = panel->tree->visualItemRect(u1).center();
+            QTest::mousePress(panel->tree->viewport(), Qt::RightButton, {}, at);
+            QTest::mouseRelease(panel->tree->viewport(), Qt::RightButton, {}, at);
+            QTRY_COMPARE(find(panel, QStringLiteral("U1"))->text(1), t.text);
+        }
+        const qsizetype mark = fake.received().size();
+        answerer.seen.clear();
+        QTest::mouseClick(panel->pushBtnAxis, Qt::LeftButton);
+        const QString expected =
+            QStringLiteral("Prompt|The SCPI text of U1 holds %1 and cannot be sent to the analyser.").arg(t.reason);
+        QVERIFY2(answerer.seen == QStringList {expected}, qPrintable(QStringLiteral("%1: %2").arg(t.name, answerer.seen.join('\n'))));
+        QCOMPARE(panel->itemCommand, applied);
+        QVERIFY2(writtenSince(page, fake, mark).isEmpty(), t.name);
+    }
+
+    page->m_wave->actStart->trigger();
+    QVERIFY(page->m_polling);
+    QTRY_VERIFY(fake.commands().contains(QStringLiteral(":NUMERIC:NORMAL:NUMBER 2;:NUMERIC:NORMAL:ITEM1 U,1;ITEM2 I,1")));
+    page->m_wave->actStop->trigger();
+    QVERIFY(!fake.received().contains(kUnsafeMarker));
     window.reset();
     EquipmentPageRegistry::reset();
 }

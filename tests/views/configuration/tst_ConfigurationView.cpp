@@ -6,7 +6,9 @@
 #include "instrument/UiEquipment.h"
 #include "libs/propertybrowser/QtTreePropertyBrowser.h"
 #include "tests/app/shell/ShellFixture.h"
+#include "tests/instrument/page/WrittenSince.h"
 #include "tests/support/FakeAnalyserThread.h"
+#include "tests/support/UnsafeCommandTexts.h"
 #include "tests/support/NextFileDialog.h"
 #include "tests/support/TestPaths.h"
 #include "tests/views/acquisition/MenuChooser.h"
@@ -16,9 +18,12 @@
 #include "views/configuration/equipMsel.h"
 #include "views/configuration/equipMselDrop.h"
 #include "views/configuration/opcua/OpcUaPublishing.h"
+#include "settings/engine/CommandText.h"
 #include "views/paramtree/DialogPara.h"
 
 #include <QAction>
+#include <QColor>
+#include <QFont>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -30,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -51,6 +57,7 @@ private slots:
     void scriptSumsTwoDevicesEachCycle();
     void templateSavedAndLoadedGivesTheSameSetUp();
     void templateTextsAreCheckedBeforeUse();
+    void templateTextsWithSeparatorsOrControlsAreRefused();
     void templatesPastTheirBoundsAreRefused_data();
     void templatesPastTheirBoundsAreRefused();
 
@@ -536,11 +543,67 @@ void TstConfigurationView::templateTextsAreCheckedBeforeUse()
     QVERIFY(other->connected);
     other->callAction->trigger();
     QVERIFY(!other->calling);
-    QVERIFY(answerer.seen.contains(QStringLiteral(
-        "Prompt|The SCPI text \"U,1;*RST\" holds \";\" or a line break and cannot be sent to the analyser.")));
+    QVERIFY(answerer.seen.contains(QStringLiteral("Prompt|The parameter \"_0U1\" was refused: The SCPI text \"U,1;*RST\" "
+                                                  "holds \";\" and cannot be sent to the analyser. Nothing was sent.")));
     QVERIFY(m_first->commands().filter(QStringLiteral("*RST")).isEmpty());
     QVERIFY(setUpCommands(*m_first).isEmpty());
     other->close();
+}
+
+// Each separator, control character and character past Latin-1 as a parameter's analyser text in
+// a template: the template saves and opens again, and Call names the parameter and what its text
+// holds; neither analyser receives anything.
+void TstConfigurationView::templateTextsWithSeparatorsOrControlsAreRefused()
+{
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    answerer.byText.insert(QStringLiteral("Are you sure you want to exit"), QMessageBox::Yes);
+    equipMsel* view = openView();
+    QVERIFY(view);
+    parameter(view, 0, QStringLiteral("U1"))->setCheckState(0, Qt::Checked);
+    parameter(view, 1, QStringLiteral("U1"))->setCheckState(0, Qt::Checked);
+    view->connectAction->trigger();
+    QVERIFY(view->connected);
+    auto* first = qobject_cast<UiEquipment*>(view->devices.value(0).data());
+    auto* second = qobject_cast<UiEquipment*>(view->devices.value(1).data());
+    QVERIFY(first && second);
+    // Both links are up: a line written through each page arrives (writtenSince says why not).
+    QVERIFY(!writtenSince(first, *m_first, 0).startsWith('<'));
+    QVERIFY(!writtenSince(second, *m_second, 0).startsWith('<'));
+
+    QList<UnsafeCommandText> texts = unsafeCommandTexts();
+    texts << UnsafeCommandText {"leading star", QStringLiteral("*SYST:INJ"),
+                                QStringLiteral("a leading \"*\", which starts a command of its own")};
+    int saved = 0;
+    for (const UnsafeCommandText& t : std::as_const(texts)) {
+        // A new file each time: the dialog would ask before replacing one.
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("crafted-texts-%1.mod").arg(++saved));
+        QTreeWidgetItem* u0 = parameter(view, 0, QStringLiteral("U1"));
+        u0->setWhatsThis(1, t.text);
+        answerNextFileDialog(path);
+        view->saveTemplateAction->trigger();
+        answerNextFileDialog(path);
+        view->openTemplateAction->trigger();
+        QTreeWidgetItem* loaded = parameter(view, 0, QStringLiteral("U1"));
+        QVERIFY2(loaded && loaded != u0, t.name);
+        QCOMPARE(loaded->whatsThis(1), t.text);
+        QCOMPARE(loaded->checkState(0), Qt::Checked);
+        QVERIFY(view->connected);
+
+        const qsizetype firstMark = m_first->received().size();
+        const qsizetype secondMark = m_second->received().size();
+        answerer.seen.clear();
+        view->callAction->trigger();
+        QVERIFY2(!view->calling, t.name);
+        const QString expected = QStringLiteral("Prompt|The parameter \"_0U1\" was refused: The SCPI text \"%1\" holds %2 "
+                                                "and cannot be sent to the analyser. Nothing was sent.")
+                                     .arg(CommandText::shown(t.text), t.reason);
+        QVERIFY2(answerer.seen.contains(expected), qPrintable(QStringLiteral("%1: %2").arg(t.name, answerer.seen.join('\n'))));
+        QVERIFY2(writtenSince(first, *m_first, firstMark).isEmpty(), t.name);
+        QVERIFY2(writtenSince(second, *m_second, secondMark).isEmpty(), t.name);
+    }
+    QVERIFY(!m_first->received().contains(kUnsafeMarker));
+    QVERIFY(!m_second->received().contains(kUnsafeMarker));
+    view->close();
 }
 
 void TstConfigurationView::templatesPastTheirBoundsAreRefused_data()
@@ -572,6 +635,62 @@ void TstConfigurationView::templatesPastTheirBoundsAreRefused_data()
         << tree
         << "crafted-bounds.mod is no configuration template (the item \"Root\": an item holds a value of a kind this "
            "program does not write (9))";
+    // One role of the first item's first column, then no display values.
+    const auto role = [&block](int number, const std::function<void(QDataStream&)>& value) {
+        return block([&](QDataStream& out) {
+            out << quint32(1) << quint32(1) << qint32(number);
+            value(out);
+            out << quint32(0);
+        });
+    };
+    const auto refusal = [](const char* why) {
+        return QStringLiteral("crafted-bounds.mod is no configuration template (the item \"Root\": %1)").arg(QLatin1String(why));
+    };
+    // A font as QFont writes it, with the point size and the hinting given.
+    const auto font = [](double points, quint8 hinting) {
+        return [points, hinting](QDataStream& out) {
+            out << quint32(QMetaType::QFont) << qint8(0) << QStringLiteral("Times") << QString() << points << qint32(-1)
+                << quint8(QFont::AnyStyle) << quint16(QFont::PreferDefault) << quint16(300) << quint8(0x10) << quint16(0)
+                << quint8(1) << qint32(0) << qint32(0) << hinting << quint8(QFont::MixedCase)
+                << QStringList {QStringLiteral("Times")};
+        };
+    };
+    QTest::newRow("a check state of 7")
+        << role(Qt::CheckStateRole, [](QDataStream& out) { out << QVariant(7); }) << tree
+        << refusal("an item holds the check state 7 (0, 1 or 2)");
+    QTest::newRow("a negative check state")
+        << role(Qt::CheckStateRole, [](QDataStream& out) { out << QVariant(-1); }) << tree
+        << refusal("an item holds the check state -1 (0, 1 or 2)");
+    QTest::newRow("a check state that is a text")
+        << role(Qt::CheckStateRole, [](QDataStream& out) { out << QVariant(QStringLiteral("2")); }) << tree
+        << refusal("an item holds a check state of a kind this program does not write (10)");
+    QTest::newRow("an alignment past the alignment flags")
+        << role(Qt::TextAlignmentRole, [](QDataStream& out) { out << QVariant(0x10082); }) << tree
+        << refusal("an item holds the alignment 65666, which is none");
+    QTest::newRow("an alignment within the flags: the first item reads")
+        << role(Qt::TextAlignmentRole,
+                [](QDataStream& out) { out << QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)); })
+        << tree << "crafted-bounds.mod is no configuration template (the item \"Dev\": it ends inside an item)";
+    QTest::newRow("a colour of another kind")
+        << role(Qt::ForegroundRole, [](QDataStream& out) { out << QVariant(QColor::fromHsv(40, 255, 255)); })
+        << tree << refusal("an item holds a colour of a kind this program does not write (2)");
+    QTest::newRow("a font of a million points") << role(Qt::FontRole, font(1e6, QFont::PreferDefaultHinting)) << tree
+                                                << refusal("an item holds a font of 1e+06 points, -1 pixels");
+    QTest::newRow("a font of no size") << role(Qt::FontRole, font(std::nan(""), QFont::PreferDefaultHinting)) << tree
+                                       << refusal("an item holds a font of nan points, -1 pixels");
+    QTest::newRow("a font hinting past its enum") << role(Qt::FontRole, font(10, 7)) << tree
+                                                  << refusal("an item holds a font this program does not write");
+    QTest::newRow("a size hint of two billion pixels")
+        << role(Qt::SizeHintRole, [](QDataStream& out) { out << QVariant(QSize(2147483647, 20)); }) << tree
+        << refusal("an item asks for 2147483647 x 20 pixels");
+    QTest::newRow("a parameter placed past the table")
+        << role(Qt::UserRole,
+                [](QDataStream& out) {
+                    UserDefineData record;
+                    record.cell = QPoint(2147483647, 1);
+                    out << QVariant::fromValue(record);
+                })
+        << tree << refusal("a parameter is placed in the cell 2147483647, 1, outside the table");
     QString deep = QStringLiteral("<?xml version=\"1.0\"?>\n");
     for (int i = 0; i < 100000; ++i)
         deep += QStringLiteral("<a>");
@@ -579,8 +698,11 @@ void TstConfigurationView::templatesPastTheirBoundsAreRefused_data()
                                                << "./equipmload.xml nests its elements deeper than 16 levels (line 2)";
 }
 
-// Templates made by hand whose counts ask for more than the file holds, or whose tree nests
-// without end: each is refused with a message within 5 s, and the view keeps its tree.
+// Templates made by hand whose counts ask for more than the file holds, whose tree nests without
+// end, or whose item roles hold values out of the range Qt reads them in (a check state of 7, an
+// alignment past the flags, a colour of another kind, a font of a million points, a size hint or a
+// cell past what can be drawn): each is refused with a message within 5 s, and the view keeps
+// its tree.
 void TstConfigurationView::templatesPastTheirBoundsAreRefused()
 {
     QFETCH(QByteArray, items);
