@@ -447,7 +447,7 @@ private:
                 state->statusRead(Harmonics);
             if (start <= 0xF120 && start + count > 0xF120)
                 state->statusRead(Flicker);
-            const int served = fault.registers >= 0 ? qMin<int>(fault.registers, count) : count;
+            const int served = fault.registers >= 0 ? fault.registers : count;
             r.append(char((2 * served) & 0xFF));
             for (int i = 0; i < served; ++i)
                 putU16(r, state->regs.at(quint16(start + i)));

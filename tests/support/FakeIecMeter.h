@@ -62,8 +62,9 @@ public:
     void answerBlocksStandard(bool on);
 
     // Faults of the requests that start at one address, for as long as they are set: the replies
-    // come lateMs late (still in order), never (silent), carry only `registers` registers (a
-    // well-formed short reply; 0 for none) or come from another unit id.
+    // come lateMs late (still in order), never (silent), carry `registers` registers instead of
+    // the count asked for (a well-formed short or long reply; 0 for none) or come from another
+    // unit id.
     struct AddressFault
     {
         int lateMs = 0;

@@ -217,7 +217,7 @@ private slots:
             meter->dropAfter(3);
         }
         if (fault == QLatin1String("drop")) {
-            QTRY_COMPARE(panel->statusLabel->text(), QStringLiteral("Disconnected · please reconnect"));
+            QTRY_COMPARE(panel->statusLabel->text(), QStringLiteral("Disconnected · The remote host closed the connection · please reconnect"));
             QVERIFY(!session->acquiring);
             QVERIFY(!session->store->isOpen());
             QCOMPARE(fileRows().size(), session->history.size());
@@ -274,9 +274,20 @@ private slots:
 
     // Replies that come after the unit's limit (800 ms): first a round in which every reply is
     // late, then rounds in which units 2, 3 and ΣD are. A reply carries no register address, so a
-    // late one looks like the next unit's; none is ever shown or recorded as another unit's.
+    // late one looks like the next unit's; none is ever shown or recorded as another unit's, from
+    // a meter on the network or behind a serial-to-TCP converter (which hands a late reply to
+    // whatever connection is open).
+    void lateRepliesNeverStandForAnotherUnit_data()
+    {
+        QTest::addColumn<bool>("converter");
+        QTest::newRow("direct") << false;
+        QTest::newRow("serial-to-TCP converter") << true;
+    }
+
     void lateRepliesNeverStandForAnotherUnit()
     {
+        QFETCH(bool, converter);
+        meter->setConverter(converter);
         meter->delayReplies(12, 900);
         for (const quint16 a : {0x1100, 0x1200, 0x1B00})
             meter->setAddressFault(a, {900, false, -1, -1});
@@ -331,6 +342,8 @@ private slots:
         QTest::newRow("another unit id answers") << 9 << 0 << 7 << -1 << "Acquisition failed · ΣB: Response timed out";
         QTest::newRow("fewer registers")
             << 4 << 0 << -1 << 5 << "Acquisition failed · Unit 5: reply of 5 registers, 18 required";
+        QTest::newRow("more registers")
+            << 6 << 0 << -1 << 20 << "Acquisition failed · Unit 7: reply of 20 registers, 18 asked";
     }
 
     void aFailingUnitCostsOnlyItsOwnRead()
@@ -358,7 +371,8 @@ private slots:
                     else
                         QCOMPARE(float(v), FakeIecMeter::normalValue(u, q));
                 }
-        // Twelve requests a round, and a round takes the failing unit's limit (800 ms) and the
+        // Twelve requests a round, and a round takes the failing unit's limit (800 ms), for a
+        // unit whose reply may still come the quiet that clears it (as long again), and the
         // others' replies, not the limits of units behind it.
         const QList<FakeIecMeter::Request> log = meter->requests();
         QList<qint64> roundStart;
@@ -375,7 +389,114 @@ private slots:
                     last = r.ms;
                 }
             QCOMPARE(inRound, 12);
-            QVERIFY2(last - roundStart.at(i) < 1600, qPrintable(QStringLiteral("round %1 took %2 ms").arg(i).arg(last - roundStart.at(i))));
+            QVERIFY2(last - roundStart.at(i) < 2 * 800 + 400, qPrintable(QStringLiteral("round %1 took %2 ms").arg(i).arg(last - roundStart.at(i))));
+        }
+    }
+
+    // One unit of twelve never answers, on meters that cannot take a new connection at once
+    // (one connection, freed 2 s after a close; no connection for 2 s after a close; an accept
+    // 1.5 s late) and on one whose every reply comes after the unit limit. Over 60 s of Normal data
+    // the link stays up, every round asks each of the other eleven units (and, where they answer
+    // in time, shows and records their own values), and the meter sees no new connection per
+    // round. The four panels run side by side and share the 60 s.
+    void aSilentUnitNeverCostsTheLink()
+    {
+        struct Row
+        {
+            QString name;
+            std::unique_ptr<FakeIecMeter> meter = std::make_unique<FakeIecMeter>();
+            std::unique_ptr<UiTest> workspace;
+            PanelIec* panel = nullptr;
+            IecSession* session = nullptr;
+            bool late = false;
+            bool lost = false;
+            QString wrong;
+            int rounds = 0;
+        };
+        const int silent = 4; // Unit 5
+        std::vector<Row> rows(4);
+        rows[0].name = QStringLiteral("one connection, freed 2 s late");
+        rows[0].meter->setOneConnection(2000);
+        rows[1].name = QStringLiteral("refused for 2 s after a close");
+        rows[1].meter->setRefuseAfterClose(2000);
+        rows[2].name = QStringLiteral("accepts 1.5 s late");
+        rows[2].meter->setAcceptDelay(1500);
+        rows[3].name = QStringLiteral("every reply late");
+        rows[3].late = true;
+        for (int i = 0; i < int(rows.size()); ++i) {
+            Row& r = rows[i];
+            QVERIFY(r.meter->listen());
+            r.meter->setAddressFault(quint16(0x1000 + 0x100 * silent), {0, true, -1, -1});
+            if (r.late)
+                for (int u = 0; u < 12; ++u)
+                    if (u != silent)
+                        r.meter->setAddressFault(quint16(0x1000 + 0x100 * u), {900, false, -1, -1});
+            r.workspace = std::make_unique<UiTest>(QStringLiteral("s%1").arg(i), QStringLiteral("T537H-IEC test"),
+                                                   r.meter->address(), r.meter->portText());
+            r.panel = qobject_cast<PanelIec*>(r.workspace->tabs()->widget(0));
+            QVERIFY(r.panel);
+            r.session = r.panel->iecSession();
+            r.workspace->resize(1200, 800);
+            r.workspace->show();
+            QVERIFY(QTest::qWaitForWindowExposed(r.workspace.get()));
+            QTest::mouseClick(r.panel->toolBar->widgetForAction(r.panel->actConnect), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(r.session->linkUp, 10000);
+            r.panel->intervalCombo->setCurrentIndex(2);
+            connect(r.session, &IecSession::linkChanged, this, [&r](bool up) { r.lost = r.lost || !up; });
+            auto look = [this, &r, silent] {
+                ++r.rounds;
+                for (int q = 0; q < 9 && r.wrong.isEmpty(); ++q)
+                    for (int u = 0; u < 12; ++u) {
+                        const QString t = u < 6 ? cell(r.panel->mainTable, q, u) : cell(r.panel->auxTable, q, u - 6);
+                        const bool missing = u == silent || r.late;
+                        if (missing ? t != QLatin1String("--") : t != fmtSig6(FakeIecMeter::normalValue(u, q)))
+                            r.wrong = QStringLiteral("quantity %1 of unit %2 shows \"%3\"").arg(q).arg(u + 1).arg(t);
+                    }
+            };
+            connect(r.session, &IecSession::normRowAdded, this, look);
+            connect(r.session, &IecSession::normRoundFailed, this, look);
+            r.meter->clearLog();
+            QTest::mouseClick(r.panel->toolBar->widgetForAction(r.panel->actStart), Qt::LeftButton);
+            QVERIFY(r.session->acquiring);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000)
+            QTest::qWait(200);
+        for (Row& r : rows) {
+            QTest::mouseClick(r.panel->toolBar->widgetForAction(r.panel->actStop), Qt::LeftButton);
+            const QString row = r.name + QStringLiteral(": ");
+            QVERIFY2(!r.lost && r.session->linkUp, qPrintable(row + r.panel->statusLabel->text()));
+            QVERIFY2(r.wrong.isEmpty(), qPrintable(row + r.wrong));
+            QVERIFY2(r.meter->connectionCount() <= 2, qPrintable(row + QString::number(r.meter->connectionCount())));
+            // Every round asks all twelve units, in unit order.
+            const QList<FakeIecMeter::Request> log = r.meter->requests();
+            QList<int> units;
+            for (const FakeIecMeter::Request& q : log) {
+                const int a = u16(q.frame, 2);
+                if (a >= 0x1000 && a <= 0x1B00 && (a & 0xFF) == 0)
+                    units << (a - 0x1000) / 0x100;
+            }
+            const int rounds = int(units.size()) / 12;
+            QVERIFY2(rounds >= (r.late ? 4 : 20), qPrintable(row + QString::number(rounds)));
+            for (int i = 0; i < 12 * rounds; ++i)
+                QCOMPARE(units.at(i), i % 12);
+            QVERIFY(r.rounds >= rounds - 1);
+            if (r.late)
+                continue;
+            // The recording holds the eleven units' own values in every row, and nothing for
+            // the silent one.
+            QString select = QStringLiteral("SELECT COUNT(*)");
+            for (int u = 0; u < 12; ++u)
+                select += u == silent ? QStringLiteral(", SUM(%1 IS NOT NULL)").arg(IecDiskStore::colName('c', u))
+                                      : QStringLiteral(", SUM(%1 = %2)")
+                                            .arg(IecDiskStore::colName('c', u))
+                                            .arg(double(FakeIecMeter::normalValue(u, 0)), 0, 'g', 17);
+            const QJsonArray counts = PythonSqlite::query(r.session->store->path(), select + QStringLiteral(" FROM rec")).at(0).toArray();
+            const int recorded = counts.at(0).toInt();
+            QVERIFY2(recorded >= 20, qPrintable(row + QString::number(recorded)));
+            for (int u = 0; u < 12; ++u)
+                QCOMPARE(counts.at(1 + u).toInt(), u == silent ? 0 : recorded);
         }
     }
 
@@ -597,6 +718,42 @@ private slots:
         QVERIFY(panel->progressLabel->text().endsWith(QStringLiteral(" / 6000 records")));
         QCOMPARE(cell(panel->mainTable, 0, 1), QStringLiteral("Pass"));
         QCOMPARE(panel->mainTable->item(0, 1)->foreground().color(), QColor("#43A047"));
+    }
+
+    // While a flicker test is followed, the status group stops answering for a few ticks: the
+    // record table and the recorded count stay as last read, the status line names the failure,
+    // and once the meter answers again the count goes on from there.
+    void aFailedStatusReadChangesNoRecordCount()
+    {
+        meter->scriptTest(FakeIecMeter::Flicker, 100000, 3);
+        meter->setRegisters(0xF10E, {0, 6000});
+        open(2);
+        connectMeter();
+        click(panel->actStart);
+        QTRY_VERIFY_WITH_TIMEOUT(session->flickRecorded >= 9, 15000);
+        QStringList texts;
+        connect(session, &IecSession::statusText, this, [&texts](const QString& t) { texts << t; });
+        meter->setAddressFault(0xF120, {0, true, -1, -1});
+        QTRY_VERIFY_WITH_TIMEOUT(!session->statusFailure.isEmpty(), 15000);
+        const int known = session->flickRecorded;
+        QTRY_COMPARE(panel->mainTable->rowCount(), known);
+        const int ticks = session->tickCount;
+        auto* recorded = qobject_cast<QLabel*>(panel->setWidgets.value(session->function().rowIndex(0xF120)));
+        QVERIFY(recorded);
+        const QString failure = QStringLiteral("Status read failed · Response timed out · last known count %1").arg(known);
+        // Two more ticks without the status group.
+        QTRY_VERIFY_WITH_TIMEOUT(session->tickCount >= ticks + 2, 15000);
+        QCOMPARE(session->flickRecorded, known);
+        QCOMPARE(panel->mainTable->rowCount(), known);
+        QCOMPARE(recorded->text(), QStringLiteral("Order %1").arg(known));
+        QCOMPARE(panel->statusLabel->text(), failure);
+        QVERIFY(texts.contains(failure));
+        QVERIFY(!texts.contains(QStringLiteral("Connected · acquiring")));
+        meter->setAddressFault(0xF120, FakeIecMeter::AddressFault());
+        QTRY_VERIFY_WITH_TIMEOUT(session->flickRecorded > known, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->statusLabel->text(), QStringLiteral("Connected · acquiring"), 10000);
+        QTRY_COMPARE(panel->mainTable->rowCount(), session->flickRecorded);
+        click(panel->actStop);
     }
 
     void rawConsoleSendsAndExplains()
