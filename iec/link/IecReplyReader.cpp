@@ -42,14 +42,14 @@ void IecReplyReader::begin(QByteArrayView request, quint8 unit)
     expectedEcho = request.size() >= 6 ? request.sliced(2, 4).toByteArray() : QByteArray();
 }
 
-qsizetype IecReplyReader::headFrame(bool final)
+qsizetype IecReplyReader::headFrame(QByteArrayView rest, bool final)
 {
-    const qsizetype size = buffer.size();
+    const qsizetype size = rest.size();
     const qsizetype waitOrStray = final ? -1 : 0;
     if (size < 2)
         return waitOrStray;
-    const bool ours = quint8(buffer.at(0)) == unitId;
-    const quint8 function = quint8(buffer.at(1));
+    const bool ours = quint8(rest.at(0)) == unitId;
+    const quint8 function = quint8(rest.at(1));
     // The lengths a frame starting here may have, the request's own first; whether each is the
     // frame the request waits for.
     QVarLengthArray<QPair<qsizetype, bool>, 3> lengths;
@@ -60,13 +60,13 @@ qsizetype IecReplyReader::headFrame(bool final)
     } else if (function == 0x03) {
         if (size < 3)
             return waitOrStray;
-        const quint8 byteCount = quint8(buffer.at(2));
+        const quint8 byteCount = quint8(rest.at(2));
         const bool block = isBlockAddress(expectedStart);
         if (byteCount == 0xFF && (block || !ours)) {
             // The meter's block reply: [unit][03][FF][index][registers][data][CRC].
             if (size < 7)
                 return waitOrStray;
-            lengths.append({2 * qsizetype(regU16(buffer, 5)) + 9, ours});
+            lengths.append({2 * qsizetype(regU16(rest, 5)) + 9, ours});
         }
         // A long read's byte count holds only the low 8 bits: the request's count frames it.
         const qsizetype asked = 5 + 2 * qsizetype(expectedCount);
@@ -81,7 +81,7 @@ qsizetype IecReplyReader::headFrame(bool final)
         // A longer frame that may still come is waited for before a shorter one is believed.
         if (length > size)
             return waitOrStray;
-        const QByteArrayView frame = QByteArrayView(buffer).first(length);
+        const QByteArrayView frame = rest.first(length);
         if (crcMatches(frame))
             return length;
         if (requests && !crcRejected) {
@@ -97,26 +97,29 @@ qsizetype IecReplyReader::headFrame(bool final)
 
 IecReplyReader::Result IecReplyReader::cut(bool final)
 {
-    while (!buffer.isEmpty()) {
-        const qsizetype length = headFrame(final);
+    // What is cut or skipped goes from the buffer at once when the pass ends.
+    qsizetype head = 0;
+    Result r = More;
+    while (head < buffer.size() && r == More) {
+        const QByteArrayView rest = QByteArrayView(buffer).sliced(head);
+        const qsizetype length = headFrame(rest, final);
         if (length == 0)
-            return More;
+            break;
         if (length < 0) {
-            buffer.remove(0, 1);
+            ++head;
             continue;
         }
-        if (quint8(buffer.at(0)) != unitId) {
+        if (quint8(rest.at(0)) != unitId) {
             // Another unit's frame, taken whole: nothing inside it is read as ours.
             if (frameSeen)
-                frameSeen(buffer.first(length));
-            buffer.remove(0, length);
-            continue;
+                frameSeen(rest.first(length).toByteArray());
+        } else {
+            r = check(rest.first(length));
         }
-        const Result r = check(length);
-        if (r != More)
-            return r;
+        head += length;
     }
-    return More;
+    buffer.remove(0, head);
+    return r;
 }
 
 IecReplyReader::Result IecReplyReader::cutFrames()
@@ -133,10 +136,10 @@ IecReplyReader::Result IecReplyReader::finish()
     return Accepted;
 }
 
-// Checks the sound frame of our unit at the head of the buffer and removes it.
-IecReplyReader::Result IecReplyReader::check(qsizetype length)
+// Checks a sound frame of our unit.
+IecReplyReader::Result IecReplyReader::check(QByteArrayView frame)
 {
-    const QByteArrayView frame = QByteArrayView(buffer).first(length);
+    const qsizetype length = frame.size();
     if (frameSeen)
         frameSeen(frame.toByteArray());
     Result result = More;
@@ -199,6 +202,5 @@ IecReplyReader::Result IecReplyReader::check(qsizetype length)
     } else {
         accept(2, 4);
     }
-    buffer.remove(0, length);
     return result;
 }

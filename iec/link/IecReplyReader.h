@@ -49,11 +49,11 @@ public:
     std::function<void(const QByteArray& frame)> frameSeen;
 
 private:
-    // The length of the sound frame at the head of the buffer; 0 while more bytes may make one,
-    // -1 when the head byte starts none.
-    qsizetype headFrame(bool final);
+    // The length of the sound frame that `rest` starts with; 0 while more bytes may make one, -1
+    // when its first byte starts none.
+    qsizetype headFrame(QByteArrayView rest, bool final);
     Result cut(bool final);
-    Result check(qsizetype length);
+    Result check(QByteArrayView frame);
 
     QByteArray buffer;
     QByteArray held; // payload of a sound reply of fewer registers than asked

@@ -110,11 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         regU32(p, p.size() - 2);
     } else if (result == IecReplyReader::Refused) {
         require(reader.answered && !reader.error.isEmpty() && reader.payload.isEmpty());
-        // The frame that refused: unit 1's, sound, an exception of the request's function or a
-        // read reply without registers.
+        // The frame that refused: unit 1's, sound, an exception of the request's function (of
+        // any, for a raw frame of function 0) or a read reply without registers.
         require(lastFrame.size() >= 5 && quint8(lastFrame.at(0)) == 1 && crcMatches(lastFrame));
         const quint8 f = quint8(lastFrame.at(1));
-        require(((f & 0x80) && (f & 0x7F) == quint8(request.at(1))) || f == 0x03);
+        const quint8 asked = quint8(request.at(1));
+        require(((f & 0x80) && (asked == 0 || (f & 0x7F) == asked)) || f == 0x03);
     } else {
         require(reader.payload.isEmpty());
     }

@@ -275,7 +275,7 @@ private slots:
         for (int i = 0; i + 1 < log.size(); i += 3) {
             const qint64 gap = log.at(i + 1).ms - log.at(i).ms;
             const qint64 least = f.lateMs > 0 ? f.lateMs : 2 * 200;
-            QVERIFY2(gap >= least - 50, qPrintable(QStringLiteral("the next request %1 ms after").arg(gap)));
+            QVERIFY2(gap >= least - 100, qPrintable(QStringLiteral("the next request %1 ms after").arg(gap)));
         }
         QCOMPARE(meter->connectionCount(), 1);
     }

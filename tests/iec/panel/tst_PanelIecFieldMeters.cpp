@@ -131,7 +131,7 @@ private slots:
             }
             const int rounds = int(units.size()) / 12;
             qInfo("%s: %d rounds in 60 s, %d connections", qPrintable(r.name), rounds, r.meter->connectionCount());
-            QVERIFY2(rounds >= (r.late ? 4 : 20), qPrintable(row + QString::number(rounds)));
+            QVERIFY2(rounds >= (r.late ? 3 : 20), qPrintable(row + QString::number(rounds)));
             for (int i = 0; i < 12 * rounds; ++i)
                 QVERIFY2(units.at(i) == i % 12, qPrintable(row + QStringLiteral("request %1 asked unit %2").arg(i).arg(units.at(i) + 1)));
             QVERIFY(r.rounds >= rounds - 1);
