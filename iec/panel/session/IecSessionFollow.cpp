@@ -305,7 +305,8 @@ quint32 IecSession::readIecLive(bool setup, bool prefetched)
         applySettingsBlock(f.statusStart, st, &elapsed, &count);
     else
         readStatusFieldsOneByOne(&elapsed, &count);
-    if (abandoned || fn != funcKind)
+    // A link lost meanwhile has been handled: its texts stand, and nothing read since counts.
+    if (abandoned || fn != funcKind || !linkUp)
         return 0;
     const bool counted = count != NoCount;
     noteStatusRead(counted, statusError);
