@@ -14,6 +14,11 @@
 #include <cmath>
 #include <cstring>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 // The meter computes its CRC bit by bit (the link from a table).
@@ -162,6 +167,8 @@ struct FakeIecMeter::State
 class FakeIecMeter::Server : public QObject
 {
 public:
+    ~Server() override { releasePort(); }
+
     explicit Server(std::shared_ptr<State> s)
         : state(std::move(s))
         , server(this)
@@ -226,8 +233,39 @@ public:
         if (refuse > 0 && server.isListening()) {
             const quint16 p = server.serverPort();
             server.close();
-            QTimer::singleShot(refuse, this, [this, p] { server.listen(QHostAddress::LocalHost, p); });
+            // The port stays bound, but not listening, so that connects are refused and no other
+            // program's server is given it meanwhile.
+            heldPort = holdPort(p);
+            QTimer::singleShot(refuse, this, [this, p] {
+                releasePort();
+                server.listen(QHostAddress::LocalHost, p);
+            });
         }
+    }
+
+    void releasePort()
+    {
+        if (heldPort >= 0)
+            ::close(heldPort);
+        heldPort = -1;
+    }
+
+    static int holdPort(quint16 p)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0)
+            return -1;
+        const int on = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(p);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
     }
 
     bool listen() { return server.listen(QHostAddress::LocalHost, 0); }
@@ -476,6 +514,7 @@ private:
     QList<Out> outgoing;
     bool pumping = false;
     qint64 slotFreeAt = 0;
+    int heldPort = -1; // bound while the meter refuses connections
 };
 
 FakeIecMeter::FakeIecMeter()

@@ -365,7 +365,9 @@ private slots:
             waits += ms;
         if (up) {
             QVERIFY2(clock.elapsed() >= 1500, "not before the meter took it");
-            QCOMPARE(bus->readRegs(0x1100, 18, 800, true), bytesOf(meter->registers(0x1100, 18)));
+            const QByteArray got = bus->readRegs(0x1100, 18, 800, true);
+            QVERIFY2(got == bytesOf(meter->registers(0x1100, 18)),
+                     qPrintable(QStringLiteral("%1 after %2 ms, %3 connections").arg(bus->lastError).arg(clock.elapsed()).arg(meter->connectionCount())));
         } else {
             QCOMPARE(bus->lastError, QStringLiteral("Connection refused"));
             QVERIFY2(clock.elapsed() >= waits, qPrintable(QString::number(clock.elapsed())));
