@@ -2,7 +2,9 @@
 // (a blocking call from this thread to the link's worker, and asynchronous batches), through the
 // link alone, and its bare anchor, a QTcpSocket loop written below that sends the same request
 // bytes and waits for the same reply bytes; each with its ratio to the anchor. Then the CRC of a
-// block reply: the link's, beside a bare loop that computes it bit by bit.
+// block reply: the link's, beside a bare loop that computes it bit by bit. Last, the Normal data
+// round of twelve units (18 registers each, a unit limit of 800 ms, as the panel asks them) with
+// one unit that never answers, beside the round with all units answering plus one unit limit.
 #include "iec/link/IecBus.h"
 #include "iec/link/IecModbus.h"
 #include "iec/link/ModbusRtu.h"
@@ -13,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -115,6 +118,43 @@ int main(int argc, char** argv)
         std::printf("    bus, batches of 100  %7.0f/s   ratio to bare %.2f\n", viaBatches, viaBatches / viaSocket);
         std::printf("    link alone           %7.0f/s   ratio to bare %.2f\n", viaLink, viaLink / viaSocket);
         std::printf("    bare QTcpSocket      %7.0f/s   (anchor)\n", viaSocket);
+    }
+
+    // Normal data rounds: one batch of twelve reads, as the panel's acquisition round.
+    {
+        BusRequest unit;
+        unit.count = 18;
+        unit.timeoutMs = 800;
+        QList<BusRequest> round;
+        for (int u = 0; u < 12; ++u) {
+            unit.address = quint16(0x1000 + 0x100 * u);
+            round << unit;
+        }
+        auto roundMs = [&](int rounds, int* answered) {
+            QList<double> times;
+            for (int i = 0; i < rounds; ++i) {
+                QElapsedTimer clock;
+                clock.start();
+                QList<BusReply> replies;
+                if (!bus.call(round, &replies))
+                    return -1.0;
+                times << double(clock.nsecsElapsed()) / 1e6;
+                for (const BusReply& r : replies)
+                    *answered += r.ok ? 1 : 0;
+            }
+            std::sort(times.begin(), times.end());
+            return times.at(times.size() / 2);
+        };
+        int answeredAll = 0, answeredSilent = 0;
+        const double all = roundMs(50, &answeredAll);
+        meter.setAddressFault(0x1400, {0, true, -1, -1});
+        const double silent = roundMs(7, &answeredSilent);
+        meter.setAddressFault(0x1400, FakeIecMeter::AddressFault());
+        std::printf("Normal data round of 12 units (median): all answering %.1f ms (%d/%d answered); unit 5 silent "
+                    "%.1f ms (%d/%d answered); all answering + one unit limit %.1f ms; ratio %.2f; the quiet after "
+                    "the silent unit %d ms\n",
+                    all, answeredAll, 50 * 12, silent, answeredSilent, 7 * 12, all + 800, silent / (all + 800),
+                    IecModbus::owedQuietMs(800));
     }
 
     // The CRC of a 2048-register block reply (4105 bytes less its CRC), as the link checks it.

@@ -18,9 +18,14 @@ IecBus::IecBus(QObject* parent)
     connect(&thread, &QThread::started, &thread, [this, &ready] {
         auto* l = new IecModbus;
         connect(l, &IecModbus::traffic, this, &IecBus::traffic);
-        connect(l, &IecModbus::linkLost, this, [this] {
-            connected = false;
-            emit linkLost();
+        // The reason is taken where the link holds it, in the worker, and carried with the call.
+        connect(l, &IecModbus::linkLost, l, [this, l] {
+            const QString reason = l->lostReason;
+            QMetaObject::invokeMethod(this, [this, reason] {
+                connected = false;
+                lostReason = reason;
+                emit linkLost();
+            }, Qt::QueuedConnection);
         });
         {
             QMutexLocker lock(&linkGuard);
@@ -209,6 +214,7 @@ QByteArray IecBus::firstData(const QList<BusRequest>& batch)
 bool IecBus::connectTo(const QString& host, const QString& port)
 {
     connected = false;
+    lostReason.clear();
     BusRequest r = oneRequest(2);
     r.host = host;
     r.port = port;

@@ -48,6 +48,8 @@ public:
     bool connected = false;
     bool trace = true;
     QString lastError;
+    // Why the link was lost, as the link said when linkLost came.
+    QString lostReason;
     quint8 lastException = 0;
     bool lastCrcMismatch = false;
     int inFlight = 0;

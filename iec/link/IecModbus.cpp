@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <iterator>
+
 namespace {
 
 // The gap is read once per process, at the first transaction.
@@ -49,6 +51,11 @@ bool IecModbus::isConnected() const
     return socket && socket->state() == QAbstractSocket::ConnectedState;
 }
 
+int IecModbus::owedQuietMs(int timeoutMs)
+{
+    return qBound(0, timeoutMs, IdleLimitMs);
+}
+
 // Clears `connected` before the abort, so that no close of our own reports a lost link.
 void IecModbus::dropSocket()
 {
@@ -61,10 +68,12 @@ void IecModbus::dropSocket()
     connected = false;
     reader.clear();
     busy = false;
-    reopenDue = false;
+    owed = false;
 }
 
-bool IecModbus::openSocket(QString* error)
+// One attempt. `again` tells whether another may succeed: the meter refused the connection, or
+// took it and reset it at once (it serves one connection and has not freed the last one yet).
+bool IecModbus::openSocket(QString* error, bool* again)
 {
     auto* s = new QTcpSocket(this);
     socket = s;
@@ -73,23 +82,46 @@ bool IecModbus::openSocket(QString* error)
             reader.clear();
         if (s == socket && connected) {
             connected = false;
+            lostReason = s->errorString();
             emit linkLost();
         }
     });
+    *again = false;
     s->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    if (s->waitForConnected(800)) {
-        s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        reader.clear();
-        connected = true;
-        return true;
+    if (!s->waitForConnected(800)) {
+        *error = s->errorString();
+        *again = s->error() == QAbstractSocket::ConnectionRefusedError;
+        return false;
     }
-    *error = s->errorString();
-    return false;
+    // A meter that cannot take the connection resets it right after the accept.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < AcceptSettleMs && s->state() == QAbstractSocket::ConnectedState)
+        s->waitForReadyRead(int(AcceptSettleMs - settle.elapsed()));
+    if (s->state() != QAbstractSocket::ConnectedState) {
+        *error = s->errorString();
+        *again = true;
+        return false;
+    }
+    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    reader.clear();
+    connected = true;
+    return true;
+}
+
+bool IecModbus::pause(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms && !cancelRequested.load())
+        QThread::msleep(ulong(qMin<qint64>(10, ms - clock.elapsed())));
+    return !cancelRequested.load();
 }
 
 bool IecModbus::connectTo(const QString& hostText, const QString& portText)
 {
     dropSocket();
+    cancelRequested.store(false);
     const QString h = QString(hostText).remove(QLatin1Char(' ')).trimmed();
     bool ok = false;
     const uint p = portText.trimmed().toUInt(&ok, 10);
@@ -100,27 +132,18 @@ bool IecModbus::connectTo(const QString& hostText, const QString& portText)
     host = h;
     port = quint16(p);
     QString error;
-    if (openSocket(&error)) {
-        lastError.clear();
-        return true;
+    const int retries = int(std::size(ConnectRetryMs));
+    for (int attempt = 0;; ++attempt) {
+        bool again = false;
+        if (openSocket(&error, &again)) {
+            lastError.clear();
+            return true;
+        }
+        dropSocket();
+        if (!again || attempt == retries || !pause(ConnectRetryMs[attempt]))
+            break;
     }
     lastError = error;
-    dropSocket();
-    return false;
-}
-
-// The connection of a request given up on is closed and a new one opened to the same meter. A
-// meter that no longer takes a connection has been lost.
-bool IecModbus::reopen()
-{
-    reopenDue = false;
-    dropSocket();
-    QString error;
-    if (openSocket(&error))
-        return true;
-    dropSocket();
-    lastError = tr("Cannot open the link again after an unanswered request: %1").arg(error);
-    emit linkLost();
     return false;
 }
 
@@ -162,7 +185,7 @@ QByteArray IecModbus::transact(const QByteArray& frame, int timeoutMs)
     if (transactOnce(frame, timeoutMs, &payload))
         return payload;
     // A reply spoilt on the way is asked for once more; a second bad one fails the request.
-    if (reader.crcRejected && exceptionCode == 0 && !reopenDue && !cancelRequested.load()) {
+    if (reader.crcRejected && exceptionCode == 0 && !owed && !cancelRequested.load()) {
         needDrain = true;
         if (transactOnce(frame, timeoutMs, &payload))
             return payload;
@@ -175,7 +198,6 @@ bool IecModbus::transactOnce(const QByteArray& frame, int timeoutMs, QByteArray*
     lastError.clear();
     exceptionCode = 0;
     crcMismatchUsed = false;
-    reader.begin(frame, unitId);
     if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
         lastError = tr("Not connected");
         return false;
@@ -186,11 +208,13 @@ bool IecModbus::transactOnce(const QByteArray& frame, int timeoutMs, QByteArray*
     }
     busy = true;
     cancelRequested.store(false);
-    if (reopenDue && !reopen()) {
+    if (owed && !settleOwedReply()) {
         busy = false;
+        lastError = tr("Cancelled");
         return false;
     }
     socket->readAll();
+    reader.begin(frame, unitId);
 
     waitFrameGap();
     if (cancelRequested.load()) {
@@ -211,6 +235,41 @@ bool IecModbus::transactOnce(const QByteArray& frame, int timeoutMs, QByteArray*
     const bool ok = receive(payload, timeoutMs);
     busy = false;
     return ok;
+}
+
+void IecModbus::oweReply(int timeoutMs)
+{
+    owed = true;
+    owedQuiet = owedQuietMs(timeoutMs);
+    owedClock.start();
+}
+
+// Before the next request goes out: the reply still owed comes and is thrown away, or the line
+// stays quiet for owedQuiet. Bytes that make no frame of it (another unit's, stray ones) only
+// restart the quiet; a line that never falls quiet is given up after a few quiet spans, to be
+// judged by the frames' own checks. False when cancelled meanwhile (the reply is still owed).
+bool IecModbus::settleOwedReply()
+{
+    QElapsedTimer total;
+    total.start();
+    while (owed) {
+        if (cancelRequested.load())
+            return false;
+        if (socket->bytesAvailable() > 0) {
+            reader.append(socket->readAll());
+            owedClock.restart();
+            reader.cutFrames();
+            if (reader.answered)
+                break;
+        }
+        const qint64 left = owedQuiet - owedClock.elapsed();
+        if (left <= 0 || total.elapsed() >= 4 * qMax(owedQuiet, 1) || socket->state() != QAbstractSocket::ConnectedState)
+            break;
+        socket->waitForReadyRead(int(qMin<qint64>(10, left)));
+    }
+    owed = false;
+    reader.clear();
+    return true;
 }
 
 void IecModbus::waitFrameGap()
@@ -252,7 +311,7 @@ bool IecModbus::receive(QByteArray* payload, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
-    const int idleLimit = qMin(timeoutMs, 1200);
+    const int idleLimit = qMin(timeoutMs, IdleLimitMs);
     bool cancelled = false;
     IecReplyReader::Result result = IecReplyReader::More;
     for (;;) {
@@ -283,7 +342,7 @@ bool IecModbus::receive(QByteArray* payload, int timeoutMs)
             }
         }
         reader.append(socket->readAll());
-        result = reader.cutOne();
+        result = reader.cutFrames();
         if (result != IecReplyReader::More)
             break;
     }
@@ -310,7 +369,8 @@ bool IecModbus::receive(QByteArray* payload, int timeoutMs)
     }
     if (cancelled) {
         lastError = tr("Cancelled");
-        reopenDue = true;
+        if (!reader.answered)
+            oweReply(timeoutMs);
         return false;
     }
     if (result == IecReplyReader::Refused)
@@ -318,6 +378,6 @@ bool IecModbus::receive(QByteArray* payload, int timeoutMs)
     if (lastError.isEmpty())
         lastError = tr("Response timed out");
     if (!reader.answered)
-        reopenDue = true;
+        oweReply(timeoutMs);
     return false;
 }

@@ -14,15 +14,17 @@
 #include <cmath>
 #include <cstring>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 // The meter computes its CRC bit by bit (the link from a table).
 QByteArray sealed(QByteArray frame)
 {
-    const quint16 crc = bitwiseCrc16(frame);
-    frame.append(char(crc & 0xFF));
-    frame.append(char(crc >> 8));
-    return frame;
+    return FakeIecMeter::sealed(frame);
 }
 
 quint16 u16At(const QByteArray& b, int pos)
@@ -74,6 +76,10 @@ struct FakeIecMeter::State
     quint8 replyUnit = 1;
     QList<Request> log;
     int connections = 0;
+    bool converter = false;
+    int oneConnectionFreeLateMs = -1; // -1: as many connections as come
+    int refuseAfterCloseMs = 0;
+    int acceptDelayMs = 0;
 
     struct Script
     {
@@ -161,23 +167,105 @@ struct FakeIecMeter::State
 class FakeIecMeter::Server : public QObject
 {
 public:
+    ~Server() override { releasePort(); }
+
     explicit Server(std::shared_ptr<State> s)
         : state(std::move(s))
         , server(this)
     {
         connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* c = server.nextPendingConnection()) {
-                c->setParent(this);
-                c->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-                clients << c;
-                {
-                    QMutexLocker lock(&state->lock);
-                    ++state->connections;
-                }
-                connect(c, &QTcpSocket::readyRead, this, [this, c] { onRead(c); });
-                connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
-            }
+            while (QTcpSocket* c = server.nextPendingConnection())
+                arrived(c);
         });
+    }
+
+    void arrived(QTcpSocket* c)
+    {
+        c->setParent(this);
+        int freeLate, acceptDelay;
+        qint64 now;
+        {
+            QMutexLocker lock(&state->lock);
+            ++state->connections;
+            freeLate = state->oneConnectionFreeLateMs;
+            acceptDelay = state->acceptDelayMs;
+            now = state->clock.elapsed();
+        }
+        if (freeLate >= 0 && (open() > 0 || now < slotFreeAt)) {
+            // The one slot is taken: accepted by the network stack, reset by the meter.
+            c->abort();
+            c->deleteLater();
+            return;
+        }
+        c->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        clients << c;
+        connect(c, &QTcpSocket::disconnected, this, [this] { left(); });
+        connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
+        if (acceptDelay > 0) {
+            QPointer<QTcpSocket> later(c);
+            QTimer::singleShot(acceptDelay, this, [this, later] {
+                if (later)
+                    takeIn(later);
+            });
+        } else {
+            takeIn(c);
+        }
+    }
+
+    void takeIn(QTcpSocket* c)
+    {
+        connect(c, &QTcpSocket::readyRead, this, [this, c] { onRead(c); });
+        if (c->bytesAvailable() > 0)
+            onRead(c);
+    }
+
+    // A client left: the slot of a one-connection meter is freed late, a refusing meter stops
+    // listening for a while.
+    void left()
+    {
+        int freeLate, refuse;
+        {
+            QMutexLocker lock(&state->lock);
+            freeLate = state->oneConnectionFreeLateMs;
+            refuse = state->refuseAfterCloseMs;
+            slotFreeAt = state->clock.elapsed() + qMax(0, freeLate);
+        }
+        if (refuse > 0 && server.isListening()) {
+            const quint16 p = server.serverPort();
+            server.close();
+            // The port stays bound, but not listening, so that connects are refused and no other
+            // program's server is given it meanwhile.
+            heldPort = holdPort(p);
+            QTimer::singleShot(refuse, this, [this, p] {
+                releasePort();
+                server.listen(QHostAddress::LocalHost, p);
+            });
+        }
+    }
+
+    void releasePort()
+    {
+        if (heldPort >= 0)
+            ::close(heldPort);
+        heldPort = -1;
+    }
+
+    static int holdPort(quint16 p)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0)
+            return -1;
+        const int on = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(p);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
     }
 
     bool listen() { return server.listen(QHostAddress::LocalHost, 0); }
@@ -258,6 +346,10 @@ private:
                 return;
             } else if (fault.silent) {
                 return;
+            } else if (!fault.script.isEmpty()) {
+                out.parts = fault.script;
+                if (fault.lateMs > 0)
+                    out.notBefore = state->clock.elapsed() + fault.lateMs;
             } else {
                 reply = answer(frame, fault);
                 if (reply.isEmpty())
@@ -314,18 +406,35 @@ private:
                 });
                 return;
             }
-            if (!head.client) {
+            QTcpSocket* to = head.client;
+            if (converterLine())
+                to = newestOpen();
+            if (!to) {
                 outgoing.removeFirst();
                 continue;
             }
-            head.client->write(head.parts.takeFirst());
-            head.client->flush();
+            to->write(head.parts.takeFirst());
+            to->flush();
             if (head.parts.isEmpty()) {
                 outgoing.removeFirst();
                 continue;
             }
             head.notBefore = now + 15;
         }
+    }
+
+    bool converterLine() const
+    {
+        QMutexLocker lock(&state->lock);
+        return state->converter;
+    }
+
+    QTcpSocket* newestOpen() const
+    {
+        for (auto it = clients.crbegin(); it != clients.crend(); ++it)
+            if (*it && (*it)->state() == QAbstractSocket::ConnectedState)
+                return *it;
+        return nullptr;
     }
 
     QByteArray exception(quint8 function, quint8 code, quint8 unit) const
@@ -376,7 +485,7 @@ private:
                 state->statusRead(Harmonics);
             if (start <= 0xF120 && start + count > 0xF120)
                 state->statusRead(Flicker);
-            const int served = fault.registers >= 0 ? qMin<int>(fault.registers, count) : count;
+            const int served = fault.registers >= 0 ? fault.registers : count;
             r.append(char((2 * served) & 0xFF));
             for (int i = 0; i < served; ++i)
                 putU16(r, state->regs.at(quint16(start + i)));
@@ -404,6 +513,8 @@ private:
     QHash<QTcpSocket*, QByteArray> buffers;
     QList<Out> outgoing;
     bool pumping = false;
+    qint64 slotFreeAt = 0;
+    int heldPort = -1; // bound while the meter refuses connections
 };
 
 FakeIecMeter::FakeIecMeter()
@@ -579,6 +690,39 @@ void FakeIecMeter::stopListening()
 {
     Server* s = server;
     QMetaObject::invokeMethod(s, [s] { s->stopListening(); }, Qt::BlockingQueuedConnection);
+}
+
+void FakeIecMeter::setConverter(bool on)
+{
+    QMutexLocker lock(&state->lock);
+    state->converter = on;
+}
+
+void FakeIecMeter::setOneConnection(int freeLateMs)
+{
+    QMutexLocker lock(&state->lock);
+    state->oneConnectionFreeLateMs = freeLateMs;
+}
+
+void FakeIecMeter::setRefuseAfterClose(int ms)
+{
+    QMutexLocker lock(&state->lock);
+    state->refuseAfterCloseMs = ms;
+}
+
+void FakeIecMeter::setAcceptDelay(int ms)
+{
+    QMutexLocker lock(&state->lock);
+    state->acceptDelayMs = ms;
+}
+
+QByteArray FakeIecMeter::sealed(const QByteArray& frame)
+{
+    QByteArray out = frame;
+    const quint16 crc = bitwiseCrc16(frame);
+    out.append(char(crc & 0xFF));
+    out.append(char(crc >> 8));
+    return out;
 }
 
 void FakeIecMeter::dropAfter(int requests)

@@ -20,9 +20,16 @@
 //
 // The meter answers in its own thread, so code under test may block the test's thread while it
 // waits. Faults: a corrupted CRC, late replies (answered in order), replies split over several TCP
-// writes, silence, exceptions, another unit id, and dropping the link, each for a number of
-// replies or for the requests at one address. Every request is logged
-// with its arrival time.
+// writes, silence, exceptions, another unit id, scripted reply bytes (stray bytes, other units'
+// frames, replies of another length) and dropping the link, each for a number of replies or for
+// the requests at one address. Every request is logged with its arrival time.
+//
+// How it takes connections, as meters and gateways in the field do: directly (each reply on the
+// connection of its request), or behind a serial-to-TCP converter (one RS-485 line: a reply goes to
+// whatever connection is open when it is sent); one connection at a time, the slot freed some time
+// after the client left (a connection meanwhile is accepted and reset at once); no new connection
+// for a while after a client leaves (refused); and a slow accept (requests are read only some time
+// after the connection came).
 class FakeIecMeter
 {
 public:
@@ -55,14 +62,17 @@ public:
     void answerBlocksStandard(bool on);
 
     // Faults of the requests that start at one address, for as long as they are set: the replies
-    // come lateMs late (still in order), never (silent), carry only `registers` registers (a
-    // well-formed short reply; 0 for none) or come from another unit id.
+    // come lateMs late (still in order), never (silent), carry `registers` registers instead of
+    // the count asked for (a well-formed short or long reply; 0 for none) or come from another
+    // unit id.
     struct AddressFault
     {
         int lateMs = 0;
         bool silent = false;
         int registers = -1;
         int unit = -1;
+        // Sent instead of the reply, each piece in a TCP write of its own, 15 ms apart.
+        QList<QByteArray> script = {};
     };
     void setAddressFault(quint16 address, const AddressFault& fault);
 
@@ -76,6 +86,17 @@ public:
     // Takes no new connection; the open ones stay.
     void stopListening();
     void dropAfter(int requests);
+
+    // One RS-485 line behind the port: every reply goes to the newest open connection.
+    void setConverter(bool on);
+    // One connection at a time; after its client leaves the slot is free only `freeLateMs` later.
+    void setOneConnection(int freeLateMs);
+    // After a client leaves, no connection is taken for `ms` (refused).
+    void setRefuseAfterClose(int ms);
+    // A connection's requests are read only `ms` after it came.
+    void setAcceptDelay(int ms);
+    // A frame sealed with the meter's CRC, as the meter sends it.
+    static QByteArray sealed(const QByteArray& frame);
 
     void scriptTest(Function f, int totalRecords, int recordsPerStatusRead);
     // What a user does at the meter's front panel: 0 start, 1 stop, 2 reset of a test.

@@ -190,6 +190,9 @@ public:
     int instState = -1;       // last handled test status of the current function
     double instRunMin = -1.0; // last handled elapsed minutes
     int instCount = 0;        // last handled record count
+    // Why the last status read of the current function failed; empty once one answered. A failed
+    // read leaves every count as it was.
+    QString statusFailure;
     int fnState[3] = {-1, -1, -1};
     double fnRunMin[3] = {-1.0, -1.0, -1.0};
     int fnCount[3] = {0, 0, 0};
@@ -346,6 +349,7 @@ private:
     void onNormReply(quint64 seq, const QList<int>& units, const QList<BusReply>& replies);
     void onWaveReply(quint64 seq, const QList<BusReply>& replies);
     void readStatusFieldsOneByOne(double* elapsed, quint32* count);
+    bool noteStatusRead(bool answered, const QString& error);
     void progressFromStatus(double elapsed, quint32 count);
     void startIdlePollTimer();
     void armNormTimer(int ms);

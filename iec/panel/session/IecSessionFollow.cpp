@@ -49,6 +49,7 @@ void IecSession::pullIecSettings()
     const QByteArray status = rd(f.statusStart, quint16(f.statusCount), 600, true);
     if (abandoned || fn != funcKind)
         return;
+    const bool statusShown = noteStatusRead(status.size() > 3, bus->lastError);
     if (status.size() > 3) {
         applySettingsBlock(f.statusStart, status, &elapsed, &count);
         if (fn == IecFunc::Flicker) {
@@ -69,14 +70,20 @@ void IecSession::pullIecSettings()
     const int st = word.size() > 3 ? int(regU32(word, 0)) : -1;
     setTrace(true);
     settingsPulled = true;
-    noteFnStatus(fn, quint32(st), elapsed, int(count));
-    syncInstrumentState(st, elapsed, count);
+    if (status.size() > 3) {
+        noteFnStatus(fn, quint32(st), elapsed, int(count));
+        syncInstrumentState(st, elapsed, count);
+    } else {
+        // Without the status group the counts and minutes stay as last read.
+        noteFnStatus(fn, quint32(st), fnRunMin[fn], fnCount[fn]);
+        syncInstrumentState(st, instRunMin, quint32(qMax(0, instCount)));
+    }
     if (!acquiring && linkUp) {
         const bool m = otherTestRunning();
         if (abandoned)
             return;
         emit actionsChanged();
-        if (linkUp && int(m) != otherBusyShown) {
+        if (linkUp && (int(m) != otherBusyShown || statusShown)) {
             otherBusyShown = m ? 1 : 0;
             if (m)
                 emit statusText(trPanel("%1 in progress · %2 cannot be started")
@@ -242,6 +249,23 @@ void IecSession::pullIecFinal(bool autoEnd)
     }
 }
 
+// Notes whether the status group answered; a failure is named on the status line (once, with
+// the count that stays). True when the read answered after a failure was shown.
+bool IecSession::noteStatusRead(bool answered, const QString& error)
+{
+    if (answered) {
+        const bool was = !statusFailure.isEmpty();
+        statusFailure.clear();
+        return was;
+    }
+    const int known = funcKind == IecFunc::Flicker ? flickRecorded : harmCollected;
+    statusFailure = trPanel("Status read failed · %1 · last known count %2")
+                        .arg(error.isEmpty() ? trPanel("no response") : error)
+                        .arg(known);
+    emit statusText(statusFailure);
+    return false;
+}
+
 void IecSession::readStatusFieldsOneByOne(double* elapsed, quint32* count)
 {
     for (const IecSetRow& row : function().rows) {
@@ -262,8 +286,10 @@ quint32 IecSession::readIecLive(bool setup, bool prefetched)
     if (!f.isIec() || abandoned)
         return 0;
     setTrace(false);
-    quint32 count = 0;
-    double elapsed = 0;
+    // The status group names the record count; without it the last known count stays.
+    constexpr quint32 NoCount = 0xFFFFFFFFu;
+    quint32 count = NoCount;
+    double elapsed = fnRunMin[fn];
     const QByteArray word = rd(f.statusWord, 2, 600, true);
     const quint32 status = word.size() >= 4 ? regU32(word, 0) : 0;
     if (setup) {
@@ -274,14 +300,23 @@ quint32 IecSession::readIecLive(bool setup, bool prefetched)
     const QByteArray st = rd(f.statusStart, quint16(f.statusCount), 600, true);
     if (abandoned || fn != funcKind)
         return 0;
+    const QString statusError = bus->lastError;
     if (st.size() >= 4)
         applySettingsBlock(f.statusStart, st, &elapsed, &count);
     else
         readStatusFieldsOneByOne(&elapsed, &count);
-    if (abandoned || fn != funcKind)
+    // A link lost meanwhile has been handled: its texts stand, and nothing read since counts.
+    if (abandoned || fn != funcKind || !linkUp)
         return 0;
+    const bool counted = count != NoCount;
+    noteStatusRead(counted, statusError);
+    if (!counted)
+        count = quint32(fn == IecFunc::Flicker ? flickRecorded : harmCollected);
 
-    if (fn == IecFunc::Flicker) {
+    if (fn == IecFunc::Flicker && !counted) {
+        setTrace(true);
+        noteFnStatus(fn, status, elapsed, int(count));
+    } else if (fn == IecFunc::Flicker) {
         count = qMin<quint32>(count, 6000);
         flickRecorded = int(count);
         if (count == 0) {

@@ -84,8 +84,10 @@ void IecSession::onLinkLost()
 {
     if (abandoned || !linkUp || bus->connected)
         return;
+    const QString reason = bus->lostReason;
     disconnectMeter();
-    emit statusText(trPanel("Disconnected · please reconnect"));
+    emit statusText(reason.isEmpty() ? trPanel("Disconnected · please reconnect")
+                                     : trPanel("Disconnected · %1 · please reconnect").arg(reason));
 }
 
 bool IecSession::checkLink()

@@ -152,5 +152,7 @@ void IecSession::onTickReply(quint64 seq, int fn, int viewKind, int tick, bool s
             return;
         }
     }
-    emit statusText(trPanel("Connected · acquiring"));
+    // A failed status read keeps its text until the status answers again.
+    if (statusFailure.isEmpty())
+        emit statusText(trPanel("Connected · acquiring"));
 }

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -223,32 +225,39 @@ private slots:
 
     // A reply names no register: the late reply of a read looks like the reply of the next read of
     // the same size. Whatever the meter does with a request given up on (answers it late, never,
-    // from another unit id), every later read gets its own registers, at once.
+    // from another unit id), every later read gets its own registers, on the same connection,
+    // directly or behind a converter that sends a late reply to whatever connection is open.
     void aRequestGivenUpOnCostsOnlyItsOwnWait_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("late, during the next request") << "late";
-        QTest::newRow("late, just after the limit") << "late-soon";
-        QTest::newRow("never answered") << "silent";
-        QTest::newRow("answered by another unit") << "stranger";
+        QTest::addColumn<bool>("converter");
+        for (const bool converter : {false, true}) {
+            const char* line = converter ? "converter" : "direct";
+            QTest::addRow("%s, late, within the owed wait", line) << "late" << converter;
+            QTest::addRow("%s, late, just after the limit", line) << "late-soon" << converter;
+            QTest::addRow("%s, never answered", line) << "silent" << converter;
+            QTest::addRow("%s, answered by another unit", line) << "stranger" << converter;
+        }
     }
 
     void aRequestGivenUpOnCostsOnlyItsOwnWait()
     {
         QFETCH(QString, fault);
+        QFETCH(bool, converter);
+        meter->setConverter(converter);
         connectBus();
         FakeIecMeter::AddressFault f;
         if (fault == QLatin1String("late"))
-            f.lateMs = 900;
+            f.lateMs = 350;
         else if (fault == QLatin1String("late-soon"))
-            f.lateMs = 260;
+            f.lateMs = 230;
         else if (fault == QLatin1String("silent"))
             f.silent = true;
         else
             f.unit = 7;
         meter->setAddressFault(0x1000, f);
-        // The unit at 0x1000 never gets its reply in time; the units around it serve their own
-        // values (all distinct), in every round.
+        // The unit at 0x1000 never gets its reply in time (200 ms); the units around it serve
+        // their own values (all distinct), in every round, and are answered at once.
         for (int round = 0; round < 3; ++round) {
             QVERIFY(bus->readRegs(0x1000, 18, 200, true).isEmpty());
             QCOMPARE(bus->lastError, QStringLiteral("Response timed out"));
@@ -259,9 +268,32 @@ private slots:
                 QVERIFY2(clock.elapsed() < 1500, "answered, not waited out");
             }
         }
-        // Only the given-up requests cost a connection.
-        QCOMPARE(meter->connectionCount(), 1 + 3);
-        QCOMPARE(meter->requests().size(), 9);
+        // No request went out while a reply was owed: each read after the given-up one was sent
+        // once its late reply had come, or after the line had been quiet for its limit again.
+        const QList<FakeIecMeter::Request> log = meter->requests();
+        QCOMPARE(log.size(), 9);
+        for (int i = 0; i + 1 < log.size(); i += 3) {
+            const qint64 gap = log.at(i + 1).ms - log.at(i).ms;
+            const qint64 least = f.lateMs > 0 ? f.lateMs : 2 * 200;
+            QVERIFY2(gap >= least - 100, qPrintable(QStringLiteral("the next request %1 ms after").arg(gap)));
+        }
+        QCOMPARE(meter->connectionCount(), 1);
+    }
+
+    // The owed reply that comes during the wait is seen in the trace and thrown away; the wait
+    // it saves is the rest of the quiet.
+    void theOwedWaitEndsWithTheOwedReply()
+    {
+        connectBus();
+        meter->setAddressFault(0x1000, {250, false, -1, -1});
+        QVERIFY(bus->readRegs(0x1000, 18, 200, true).isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(bus->readRegs(0x1100, 18, 1000, true), bytesOf(meter->registers(0x1100, 18)));
+        // The late reply came 50 ms after the limit: the quiet of a 1000 ms read is not waited out.
+        QVERIFY2(clock.elapsed() < 600, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(IecModbus::owedQuietMs(800), 800);
+        QCOMPARE(IecModbus::owedQuietMs(8000), 1200);
     }
 
     // A well-formed reply of fewer registers than asked for is taken after the time limit; one of
@@ -285,19 +317,128 @@ private slots:
         QCOMPARE(meter->connectionCount(), 1);
     }
 
-    // The meter that no longer takes a connection after an unanswered request is a lost link.
-    void aMeterGoneAfterAnUnansweredRequestIsALostLink()
+    // An unanswered request keeps its connection: the meter that takes no new one still answers
+    // the next request.
+    void anUnansweredRequestKeepsItsConnection()
     {
         connectBus();
         QSignalSpy lost(bus.get(), &IecBus::linkLost);
         meter->silence(1);
         QVERIFY(bus->readRegs(0x1000, 18, 200, true).isEmpty());
         meter->stopListening();
-        QVERIFY(bus->readRegs(0x1100, 18, 200, true).isEmpty());
-        QVERIFY2(bus->lastError.startsWith(QStringLiteral("Cannot open the link again after an unanswered request: ")),
-                 qPrintable(bus->lastError));
-        QTRY_COMPARE(lost.count(), 1);
-        QVERIFY(!bus->connected);
+        QCOMPARE(bus->readRegs(0x1100, 18, 800, true), bytesOf(meter->registers(0x1100, 18)));
+        QVERIFY(bus->connected);
+        QCOMPARE(lost.count(), 0);
+        QCOMPARE(meter->connectionCount(), 1);
+    }
+
+    // A connect that the meter cannot take at once (its one connection is freed late, or it
+    // refuses for a while after a client left) is tried again with growing waits; one that stays
+    // refused fails with the meter's answer once the waits are spent.
+    void aConnectIsTriedAgainWhileTheMeterCannotTakeIt_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("comesUp");
+        QTest::newRow("one connection, freed 2 s late") << "one" << true;
+        QTest::newRow("refused for 2 s after a close") << "refuse" << true;
+        QTest::newRow("refused for longer than the waits") << "gone" << false;
+    }
+
+    void aConnectIsTriedAgainWhileTheMeterCannotTakeIt()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, comesUp);
+        if (mode == QLatin1String("one"))
+            meter->setOneConnection(2000);
+        else
+            meter->setRefuseAfterClose(mode == QLatin1String("refuse") ? 2000 : 10000);
+        connectBus();
+        QCOMPARE(bus->readRegs(0x1000, 18, 800, true), bytesOf(meter->registers(0x1000, 18)));
+        bus->close();
+        QTRY_COMPARE(meter->openConnections(), 0);
+        QElapsedTimer clock;
+        clock.start();
+        const bool up = bus->connectTo(meter->address(), meter->portText());
+        QCOMPARE(up, comesUp);
+        int waits = 0;
+        for (const int ms : IecModbus::ConnectRetryMs)
+            waits += ms;
+        if (up) {
+            QVERIFY2(clock.elapsed() >= 1500, "not before the meter took it");
+            const QByteArray got = bus->readRegs(0x1100, 18, 800, true);
+            QVERIFY2(got == bytesOf(meter->registers(0x1100, 18)),
+                     qPrintable(QStringLiteral("%1 after %2 ms, %3 connections").arg(bus->lastError).arg(clock.elapsed()).arg(meter->connectionCount())));
+        } else {
+            QCOMPARE(bus->lastError, QStringLiteral("Connection refused"));
+            QVERIFY2(clock.elapsed() >= waits, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(clock.elapsed() < 3 * waits, "bounded");
+        }
+    }
+
+    // What the meter's line may carry before, around or instead of the reply to a read of 18
+    // registers at 0x1000 (unit 1's block, first value 230 V), and what the read then gives: the
+    // value the matrix shows, or the reason the status line names after "Unit 1: ".
+    void craftedStreamsGiveTheValueOrTheReason_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<float>("value"); // NaN: nothing taken
+        QTest::addColumn<QString>("text");
+        const FakeIecMeter probe;
+        const QByteArray own = bytesOf(probe.registers(0x1000, 18));
+        const QByteArray reply = FakeIecMeter::sealed(hex("01 03 24") + own);
+        const QByteArray inner = FakeIecMeter::sealed(hex("01 03 24") + bytesOf(probe.registers(0x1100, 18)));
+        const QByteArray outer = FakeIecMeter::sealed(hex("02 03") + QByteArray(1, char(inner.size())) + inner);
+        const QByteArray shortReply = FakeIecMeter::sealed(hex("01 03 0A") + bytesOf(probe.registers(0x1100, 5)));
+        const QByteArray longReply = FakeIecMeter::sealed(hex("01 03 28") + bytesOf(probe.registers(0x1100, 20)));
+        const QByteArray otherException = FakeIecMeter::sealed(hex("01 90 02"));
+        const float v = FakeIecMeter::normalValue(0, 0);
+        const float none = std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("unit 1's frame inside unit 2's, then ours") << 1 << QList<QByteArray>{outer + reply} << v << "";
+        QTest::newRow("unit 1's frame inside unit 2's, ours later") << 1 << QList<QByteArray>{outer, reply} << v << "";
+        QTest::newRow("stray 01 83 before the reply") << 1 << QList<QByteArray>{hex("01 83") + reply} << v << "";
+        QTest::newRow("stray 01 03 before the reply") << 1 << QList<QByteArray>{hex("01 03") + reply} << v << "";
+        QTest::newRow("stray 01 10 before the reply") << 1 << QList<QByteArray>{hex("01 10") + reply} << v << "";
+        QTest::newRow("FF FF before unit 255's reply")
+            << 255 << QList<QByteArray>{hex("FF FF") + FakeIecMeter::sealed(hex("FF 03 24") + own)} << v << "";
+        QTest::newRow("a short reply, then the full one") << 1 << QList<QByteArray>{shortReply, reply} << v << "";
+        QTest::newRow("another function's exception, then the reply")
+            << 1 << QList<QByteArray>{otherException, reply} << v << "";
+        QTest::newRow("another function's exception alone")
+            << 1 << QList<QByteArray>{otherException} << none << "Got function 0x90, expected 0x03, frame discarded";
+        QTest::newRow("more registers than asked")
+            << 1 << QList<QByteArray>{longReply} << none << "reply of 20 registers, 18 asked";
+    }
+
+    void craftedStreamsGiveTheValueOrTheReason()
+    {
+        QFETCH(int, unit);
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        FakeIecMeter::AddressFault f;
+        f.script = pieces;
+        meter->setAddressFault(0x1000, f);
+        IecModbus link;
+        link.unitId = quint8(unit);
+        link.trace = false;
+        QVERIFY(link.connectTo(meter->address(), meter->portText()));
+        const int limit = 400;
+        QElapsedTimer clock;
+        clock.start();
+        const QByteArray got = link.readHolding(0x1000, 18, limit, true);
+        const qint64 took = clock.elapsed();
+        QCOMPARE(meter->requests().size(), 1);
+        if (std::isnan(value)) {
+            QVERIFY(got.isEmpty());
+            QCOMPARE(link.lastError, text);
+            // One limit, and the request is not asked again.
+            QVERIFY2(took >= limit - 20 && took < 2 * limit, qPrintable(QString::number(took)));
+        } else {
+            QCOMPARE(got.size(), 36);
+            QCOMPARE(regFloat(got, 0), value);
+            QVERIFY2(took < limit, qPrintable(QStringLiteral("%1 ms: the good reply was waited out").arg(took)));
+        }
     }
 
     void aReplySplitOverThreeWritesIsReassembled()
@@ -347,6 +488,7 @@ private slots:
         meter->dropLink();
         QVERIFY(lost.wait(5000));
         QVERIFY(!bus->connected);
+        QCOMPARE(bus->lostReason, QStringLiteral("The remote host closed the connection"));
         QVERIFY(bus->readRegs(0x1000, 2, 300, true).isEmpty());
         QCOMPARE(bus->lastError, QStringLiteral("Not connected"));
         bus->close();

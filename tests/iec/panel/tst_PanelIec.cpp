@@ -372,7 +372,7 @@ private slots:
         connectMeter();
         QTRY_COMPARE(panel->statusLabel->text(), QStringLiteral("Connected"));
         meter->dropLink();
-        QTRY_COMPARE(panel->statusLabel->text(), QStringLiteral("Disconnected · please reconnect"));
+        QTRY_COMPARE(panel->statusLabel->text(), QStringLiteral("Disconnected · The remote host closed the connection · please reconnect"));
         QVERIFY(!panel->iecSession()->linkUp);
         QCOMPARE(panel->actConnect->text(), QStringLiteral("Connect"));
         QVERIFY(!panel->actConnect->isChecked());

@@ -217,7 +217,7 @@ private slots:
             meter->dropAfter(3);
         }
         if (fault == QLatin1String("drop")) {
-            QTRY_COMPARE(panel->statusLabel->text(), QStringLiteral("Disconnected · please reconnect"));
+            QTRY_COMPARE(panel->statusLabel->text(), QStringLiteral("Disconnected · The remote host closed the connection · please reconnect"));
             QVERIFY(!session->acquiring);
             QVERIFY(!session->store->isOpen());
             QCOMPARE(fileRows().size(), session->history.size());
@@ -274,9 +274,20 @@ private slots:
 
     // Replies that come after the unit's limit (800 ms): first a round in which every reply is
     // late, then rounds in which units 2, 3 and ΣD are. A reply carries no register address, so a
-    // late one looks like the next unit's; none is ever shown or recorded as another unit's.
+    // late one looks like the next unit's; none is ever shown or recorded as another unit's, from
+    // a meter on the network or behind a serial-to-TCP converter (which hands a late reply to
+    // whatever connection is open).
+    void lateRepliesNeverStandForAnotherUnit_data()
+    {
+        QTest::addColumn<bool>("converter");
+        QTest::newRow("direct") << false;
+        QTest::newRow("serial-to-TCP converter") << true;
+    }
+
     void lateRepliesNeverStandForAnotherUnit()
     {
+        QFETCH(bool, converter);
+        meter->setConverter(converter);
         meter->delayReplies(12, 900);
         for (const quint16 a : {0x1100, 0x1200, 0x1B00})
             meter->setAddressFault(a, {900, false, -1, -1});
@@ -331,6 +342,8 @@ private slots:
         QTest::newRow("another unit id answers") << 9 << 0 << 7 << -1 << "Acquisition failed · ΣB: Response timed out";
         QTest::newRow("fewer registers")
             << 4 << 0 << -1 << 5 << "Acquisition failed · Unit 5: reply of 5 registers, 18 required";
+        QTest::newRow("more registers")
+            << 6 << 0 << -1 << 20 << "Acquisition failed · Unit 7: reply of 20 registers, 18 asked";
     }
 
     void aFailingUnitCostsOnlyItsOwnRead()
@@ -358,7 +371,8 @@ private slots:
                     else
                         QCOMPARE(float(v), FakeIecMeter::normalValue(u, q));
                 }
-        // Twelve requests a round, and a round takes the failing unit's limit (800 ms) and the
+        // Twelve requests a round, and a round takes the failing unit's limit (800 ms), for a
+        // unit whose reply may still come the quiet that clears it (as long again), and the
         // others' replies, not the limits of units behind it.
         const QList<FakeIecMeter::Request> log = meter->requests();
         QList<qint64> roundStart;
@@ -375,7 +389,7 @@ private slots:
                     last = r.ms;
                 }
             QCOMPARE(inRound, 12);
-            QVERIFY2(last - roundStart.at(i) < 1600, qPrintable(QStringLiteral("round %1 took %2 ms").arg(i).arg(last - roundStart.at(i))));
+            QVERIFY2(last - roundStart.at(i) < 2 * 800 + 400, qPrintable(QStringLiteral("round %1 took %2 ms").arg(i).arg(last - roundStart.at(i))));
         }
     }
 
@@ -597,6 +611,42 @@ private slots:
         QVERIFY(panel->progressLabel->text().endsWith(QStringLiteral(" / 6000 records")));
         QCOMPARE(cell(panel->mainTable, 0, 1), QStringLiteral("Pass"));
         QCOMPARE(panel->mainTable->item(0, 1)->foreground().color(), QColor("#43A047"));
+    }
+
+    // While a flicker test is followed, the status group stops answering for a few ticks: the
+    // record table and the recorded count stay as last read, the status line names the failure,
+    // and once the meter answers again the count goes on from there.
+    void aFailedStatusReadChangesNoRecordCount()
+    {
+        meter->scriptTest(FakeIecMeter::Flicker, 100000, 3);
+        meter->setRegisters(0xF10E, {0, 6000});
+        open(2);
+        connectMeter();
+        click(panel->actStart);
+        QTRY_VERIFY_WITH_TIMEOUT(session->flickRecorded >= 9, 15000);
+        QStringList texts;
+        connect(session, &IecSession::statusText, this, [&texts](const QString& t) { texts << t; });
+        meter->setAddressFault(0xF120, {0, true, -1, -1});
+        QTRY_VERIFY_WITH_TIMEOUT(!session->statusFailure.isEmpty(), 15000);
+        const int known = session->flickRecorded;
+        QTRY_COMPARE(panel->mainTable->rowCount(), known);
+        const int ticks = session->tickCount;
+        auto* recorded = qobject_cast<QLabel*>(panel->setWidgets.value(session->function().rowIndex(0xF120)));
+        QVERIFY(recorded);
+        const QString failure = QStringLiteral("Status read failed · Response timed out · last known count %1").arg(known);
+        // Two more ticks without the status group.
+        QTRY_VERIFY_WITH_TIMEOUT(session->tickCount >= ticks + 2, 15000);
+        QCOMPARE(session->flickRecorded, known);
+        QCOMPARE(panel->mainTable->rowCount(), known);
+        QCOMPARE(recorded->text(), QStringLiteral("Order %1").arg(known));
+        QCOMPARE(panel->statusLabel->text(), failure);
+        QVERIFY(texts.contains(failure));
+        QVERIFY(!texts.contains(QStringLiteral("Connected · acquiring")));
+        meter->setAddressFault(0xF120, FakeIecMeter::AddressFault());
+        QTRY_VERIFY_WITH_TIMEOUT(session->flickRecorded > known, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->statusLabel->text(), QStringLiteral("Connected · acquiring"), 10000);
+        QTRY_COMPARE(panel->mainTable->rowCount(), session->flickRecorded);
+        click(panel->actStop);
     }
 
     void rawConsoleSendsAndExplains()

@@ -633,7 +633,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(session->flickRecorded >= 16, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(session->flickRecordLoaded(session->flickRecorded - 1), 10000);
         meter->dropLink();
-        QTRY_COMPARE_WITH_TIMEOUT(panel->statusLabel->text(), QStringLiteral("Disconnected · please reconnect"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->statusLabel->text(), QStringLiteral("Disconnected · The remote host closed the connection · please reconnect"), 10000);
         const int before = session->flickRecorded;
         QVERIFY(before < 25);
         QCOMPARE(panel->mainTable->rowCount(), before);
