@@ -181,31 +181,21 @@ private:
     // space, '=', '<', '>' or "/>".
     QString word(bool exact = false)
     {
+        const QChar quote = startsWith(u'"') || startsWith(u'\'') ? html[at++] : QChar();
+        const auto ends = [&](QChar c) {
+            if (!quote.isNull())
+                return c == quote && (quote == u'"' || html[at - 2] != u'\\');
+            return c == u'>' || (c == u'/' && startsWith(u'>')) || c == u'<' || c == u'=' || c.isSpace();
+        };
         QString w;
-        const qsizetype n = html.size();
-        if (startsWith(u'"') || startsWith(u'\'')) {
-            const QChar quote = html[at++];
-            while (at < n) {
-                const QChar c = html[at++];
-                if (c == quote && (quote == u'"' || html[at - 2] != u'\\'))
-                    break;
-                if (c == u'&')
-                    w += entity(exact);
-                else
-                    w += c;
-            }
-            return w;
-        }
-        while (at < n) {
+        while (at < html.size()) {
             const QChar c = html[at++];
-            if (c == u'>' || (c == u'/' && startsWith(u'>')) || c == u'<' || c == u'=' || c.isSpace()) {
-                --at;
+            if (ends(c)) {
+                if (quote.isNull())
+                    --at; // what ends a bare word is read next
                 break;
             }
-            if (c == u'&')
-                w += entity(exact);
-            else
-                w += c;
+            w += c == u'&' ? entity(exact) : QString(c);
         }
         return w;
     }

@@ -145,6 +145,18 @@ QList<Spelling> spellings()
     };
 }
 
+// A word pad holding the word "before", unchanged, and the messages it shows.
+struct PadHoldingText
+{
+    PadHoldingText()
+    {
+        pad.type(QStringLiteral("before"));
+        pad.window.isModified = false;
+    }
+    Pad pad;
+    Messages messages;
+};
+
 // A drop of mime at the editor's cursor, as the window system delivers it.
 void dropOnto(QTextEdit* edit, QMimeData* mime)
 {
@@ -361,10 +373,9 @@ private slots:
         QFETCH(QString, html);
         QFETCH(QString, refusal);
         FileContents::write(path("nested.html"), html.toUtf8());
-        Pad pad;
-        pad.type(QStringLiteral("before"));
-        pad.window.isModified = false;
-        Messages messages;
+        PadHoldingText holding;
+        Pad& pad = holding.pad;
+        Messages& messages = holding.messages;
         QElapsedTimer clock;
         clock.start();
         answerNextFileDialog(path("nested.html"));
@@ -407,10 +418,8 @@ private slots:
         QFETCH(QString, road);
         QFETCH(QString, html);
         QFETCH(QString, reason);
-        Pad pad;
-        pad.type(QStringLiteral("before"));
-        pad.window.isModified = false;
-        Messages messages;
+        PadHoldingText holding;
+        Pad& pad = holding.pad;
         QElapsedTimer clock;
         clock.start();
         QString expected;
@@ -434,10 +443,10 @@ private slots:
             dropOnto(pad.window.textEdit, &mime);
             expected = QStringLiteral("Cannot drop this content here:\n%1.").arg(reason);
         }
-        QTRY_COMPARE(messages.seen.size(), 1);
+        QTRY_COMPARE(holding.messages.seen.size(), 1);
         const qint64 elapsed = clock.elapsed();
         qInfo("%s: refused after %lld ms", QTest::currentDataTag(), elapsed);
-        QCOMPARE(messages.seen.first(), QStringLiteral("Qt Word-like Editor|") + expected);
+        QCOMPARE(holding.messages.seen.first(), QStringLiteral("Qt Word-like Editor|") + expected);
         QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
         QCOMPARE(pad.window.textEdit->toPlainText(), QStringLiteral("before"));
         QVERIFY(pad.window.currentFile.isEmpty());
@@ -530,6 +539,32 @@ private slots:
         QApplication::clipboard()->setMimeData(one);
         QTest::keyClick(pad.window.textEdit, Qt::Key_V, Qt::ControlModifier);
         QTRY_COMPARE(messages.seen.size(), 3);
+    }
+
+    // What is judged of a paste is what the editor reads of it: its own rich text before HTML,
+    // Markdown (which is no HTML) when that comes first.
+    void pastedRichTextIsJudgedAsTheEditorReadsIt()
+    {
+        Pad pad;
+        pad.type(QStringLiteral("text"));
+        Messages messages;
+        auto* own = new QMimeData;
+        own->setHtml(QStringLiteral("<p>shallow</p>"));
+        own->setData(QStringLiteral("application/x-qrichtext"), nestedDivs(200).toUtf8());
+        QApplication::clipboard()->setMimeData(own);
+        QTest::keyClick(pad.window.textEdit, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(messages.seen.size(), 1);
+        QCOMPARE(messages.seen.first(), QStringLiteral("Qt Word-like Editor|Cannot paste this content:\n%1.").arg(elementsReason));
+        QCOMPARE(pad.window.textEdit->toPlainText(), QStringLiteral("text"));
+
+        auto* markdown = new QMimeData;
+        markdown->setData(QStringLiteral("text/markdown"), QByteArray("and *more*"));
+        markdown->setHtml(nestedDivs(200));
+        QApplication::clipboard()->setMimeData(markdown);
+        QTest::keyClick(pad.window.textEdit, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(messages.seen.size(), 1);
+        QCOMPARE(pad.window.textEdit->toPlainText(), QStringLiteral("textand more"));
     }
 
     // A drop is judged at the place it falls, before the editor takes it (a move would remove the
