@@ -12,6 +12,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -75,8 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (window->currentFile != file)
         return 0; // refused, with its message
 
-    // What the bound promised holds for what the engine built.
-    const QString html = QString::fromUtf8(FuzzSupport::bytes(data, size));
+    // What the bound promised holds for what the engine built, of the text as the window read it
+    // (as text, without carriage returns).
+    QFile read(file);
+    if (!read.open(QIODevice::ReadOnly | QIODevice::Text))
+        std::abort();
+    const QString html = QString::fromUtf8(read.readAll());
     const HtmlNesting::Depth depth = HtmlNesting::measure(html);
     QTextDocument* document = window->textEdit->document();
     if (depth.elements > HtmlNesting::maxElements || depth.tables > HtmlNesting::maxTables)
