@@ -35,6 +35,10 @@ ImageTextEdit::~ImageTextEdit() = default;
 
 QVariant ImageTextEdit::loadResource(int type, const QUrl& name)
 {
+    // A document's style comes with it: a style sheet it names (a link, an import) is empty, not
+    // read from a path, which could be a device or pipe that never ends.
+    if (type == QTextDocument::StyleSheetResource)
+        return QString();
     if (type != QTextDocument::ImageResource)
         return QTextEdit::loadResource(type, name);
     // An embedded picture decodes from its own text. Any other name (a file, a network path, a
@@ -50,9 +54,24 @@ QVariant ImageTextEdit::loadResource(int type, const QUrl& name)
 
 QString ImageTextEdit::insertRefusal(const QMimeData* source, const QTextCursor& at) const
 {
-    if (!source || !acceptRichText() || !source->hasHtml())
+    // The rich text the editor takes from source, in its order of preference: Markdown when it
+    // comes first, then the editor's own rich text, then HTML.
+    if (!source || !acceptRichText())
         return QString();
-    return HtmlNesting::refusal(source->html(), HtmlNesting::tablesAround(at));
+#if QT_CONFIG(textmarkdownreader)
+    const QStringList formats = source->formats();
+    if (!formats.isEmpty() && formats.first() == QLatin1String("text/markdown"))
+        return QString();
+#endif
+    QString html;
+    if (source->hasFormat(QStringLiteral("application/x-qrichtext")))
+        html = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") +
+               QString::fromUtf8(source->data(QStringLiteral("application/x-qrichtext")));
+    else if (source->hasHtml())
+        html = source->html();
+    else
+        return QString();
+    return HtmlNesting::refusal(html, HtmlNesting::tablesAround(at));
 }
 
 void ImageTextEdit::insertFromMimeData(const QMimeData* source)

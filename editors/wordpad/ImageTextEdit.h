@@ -40,7 +40,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Why HTML of source may not go in at the cursor (too deeply nested there); empty when it may.
+    // Why the rich text of source may not go in at the cursor (too deeply nested there); empty
+    // when it may.
     QString insertRefusal(const QMimeData* source, const QTextCursor& at) const;
 
     int activeHandle = 0;

@@ -267,6 +267,16 @@ void wordPad::setupContextMenu()
     contextMenu->addActions({insertImageAct, editImageAct, deleteImageAct});
 }
 
+// The document counts as unchanged for the save prompt and for the title's "*" alike. The title
+// follows the document's own flag, which a cleared document resets without telling: the window's
+// mark is reset with it.
+void wordPad::markUnchanged()
+{
+    isModified = false;
+    textEdit->document()->setModified(false);
+    setWindowModified(false);
+}
+
 void wordPad::status(const QString& text, int timeout)
 {
     statusBar()->showMessage(text, timeout);
@@ -302,7 +312,7 @@ void wordPad::newDocument()
     currentFile.clear();
     setWindowTitle(tr("Qt Word-like Editor[*]"));
     status(tr("New document created"));
-    isModified = false;
+    markUnchanged();
     imageCounter = 1;
 }
 
@@ -338,7 +348,7 @@ void wordPad::documentLoaded(const QString& fileName)
     currentFile = fileName;
     setWindowTitle(tr("%1[*] - Qt Word-like Editor").arg(QFileInfo(fileName).fileName()));
     status(tr("File loaded"));
-    isModified = false;
+    markUnchanged();
     imageCounter = WordPadImages::scanImageNames(textEdit->document(), imageCounter, imageNames);
 }
 
@@ -395,16 +405,18 @@ void wordPad::refuseWrite(const QString& fileName, const QString& reason)
 bool wordPad::writeHtml(const QString& fileName, const QString& html)
 {
     // The document stays as it was (modified, under its old name) unless every byte is written.
+    const QByteArray bytes = html.toUtf8();
     QString error;
-    if (!ReplacedFile::writeText(fileName, html.toUtf8(), &error)) {
+    if (!ReplacedFile::writeText(fileName, bytes, &error)) {
         refuseWrite(fileName, error);
         return false;
     }
-    qDebug().noquote() << html;
+    // The file and its size only: a document can be many megabytes.
+    qDebug().noquote() << "Saved" << QDir::toNativeSeparators(fileName) << bytes.size() << "bytes";
     currentFile = fileName;
     setWindowTitle(tr("%1[*] - Qt Word-like Editor").arg(QFileInfo(fileName).fileName()));
     status(tr("File saved"));
-    isModified = false;
+    markUnchanged();
     return true;
 }
 

@@ -134,5 +134,6 @@ private:
     void printOnto(QPagedPaintDevice* device);
     bool readHtml(const QString& fileName, QString* html);
     void documentLoaded(const QString& fileName);
+    void markUnchanged();
     void status(const QString& text, int timeout = 2000);
 };

@@ -1,7 +1,8 @@
 // The word pad's files when things go wrong, taken as a user takes them (the tool-bar buttons,
 // Ctrl+S, the file dialogs): a device that refuses the write, a folder that is not there, a
 // process killed inside the write; the PDF export, which must leave the document unchanged; and
-// documents nested too deeply for the rich-text engine, opened or pasted. Each save that fails
+// documents nested too deeply for the rich-text engine in any spelling it reads, opened, opened
+// as templates, pasted or dropped. Each save that fails
 // says so, leaves the document modified and the existing file with its old content.
 #include "editors/wordpad/HtmlNesting.h"
 #include "editors/wordpad/ImageTextEdit.h"
@@ -17,6 +18,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -90,6 +92,82 @@ QString nestedDivs(int depth)
 {
     return QStringLiteral("<html><body>") + QStringLiteral("<div>").repeated(depth) + QStringLiteral("deep text") +
            QStringLiteral("</div>").repeated(depth) + QStringLiteral("</body></html>");
+}
+
+// The spellings of deep nesting the rich-text engine reads, each nested depth deep: "what nests"
+// repeated, after what comes first.
+struct Spelling
+{
+    const char* name;
+    QString first;
+    QString nesting;
+    QString last;
+    QString reason; // the refusal past the bound
+    int pastTheBound;
+    int withinTheBound;
+
+    QString html(int depth) const { return first + nesting.repeated(depth) + last; }
+};
+
+const QString elementsReason = QStringLiteral("its elements are nested more than 100 deep");
+const QString tablesReason = QStringLiteral("its tables are nested more than 6 deep");
+
+QList<Spelling> spellings()
+{
+    const QString divs = QStringLiteral("<div>");
+    return {
+        // Elements that hold nothing in HTML but hold what follows them for the engine (14 each).
+        {"void in HTML, not in the engine",
+         QString(),
+         QStringLiteral("<area><base><basefont><col><embed><frame><input><isindex><keygen><link><param><source><track><wbr>"),
+         QString(), elementsReason, 7200, 7},
+        // The engine reads the text of a script, style or title as markup.
+        {"an unclosed script", QStringLiteral("<p>text</p><script>"), divs, QString(), elementsReason, 100000, 98},
+        {"an unclosed style", QStringLiteral("<p>text</p><style>"), divs, QString(), elementsReason, 100000, 98},
+        {"an unclosed title", QStringLiteral("<p>text</p><title>"), divs, QString(), elementsReason, 100000, 98},
+        {"a script that compares", QStringLiteral("<script>"), QStringLiteral("if (a<b) x<i>"), QStringLiteral("</script>"),
+         elementsReason, 100000, 98},
+        // A quote after a bare '=' opens no value.
+        {"a quote after a bare =", QStringLiteral("<div =\">"), divs, QString(), elementsReason, 100000, 98},
+        // '<' opens a tag after any white space.
+        {"a tag after a tab or space", QString(), QStringLiteral("< div><\tdiv>"), QString(), elementsReason, 50000, 49},
+        // A cell written as closed still gets a table and row made up around it.
+        {"tables written as closed", QString(), QStringLiteral("<table / ><tr / ><td / >"), QStringLiteral("cell"),
+         tablesReason, 3000, 5},
+        {"seven tables written as closed", QString(), QStringLiteral("<table / ><tr / ><td / >"), QStringLiteral("cell"),
+         tablesReason, 6, 5},
+        // Once a table's last cell has ended, the engine places the tables that follow in one another.
+        {"tables after a table's last cell", QStringLiteral("<table><tr><td>a</td></tr>"),
+         QStringLiteral("<table><tr><td>cell</td></tr></table>"), QStringLiteral("</table>"), tablesReason, 20, 5},
+        // The engine reads only the fragment a document marks, which may start inside a quoted value.
+        {"a fragment that starts in a value", QStringLiteral("<p title=\"<!--StartFragment-->"), divs,
+         QStringLiteral("\">text</p>"), elementsReason, 100000, 98},
+    };
+}
+
+// A word pad holding the word "before", unchanged, and the messages it shows.
+struct PadHoldingText
+{
+    PadHoldingText()
+    {
+        pad.type(QStringLiteral("before"));
+        pad.window.isModified = false;
+    }
+    Pad pad;
+    Messages messages;
+};
+
+// A drop of mime at the editor's cursor, as the window system delivers it.
+void dropOnto(QTextEdit* edit, QMimeData* mime)
+{
+    QWidget* viewport = edit->viewport();
+    const QPoint at = edit->cursorRect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
 }
 
 long peakMegabytes()
@@ -281,10 +359,9 @@ private slots:
         QTest::newRow("90 nested divs") << nestedDivs(90) << "";
         // Paragraphs and cells that leave out their end tags stand beside each other.
         QTest::newRow("5000 open paragraphs") << QStringLiteral("<p>line").repeated(5000) << "";
-        // Nor does what the engine does not read as markup: comments, scripts, styles, quoted values.
-        QTest::newRow("tags in comments, scripts and values")
-            << QStringLiteral("<html><head><style>p<b{}</style><script>") + QStringLiteral("if (a<b) x<i>").repeated(200) +
-                   QStringLiteral("</script></head><body><!--") + QStringLiteral("<div>").repeated(200) +
+        // Nor does what the engine does not read as markup: comments and quoted values.
+        QTest::newRow("tags in comments and values")
+            << QStringLiteral("<html><head><style>p{}</style></head><body><!--") + QStringLiteral("<div>").repeated(200) +
                    QStringLiteral("--><p title='") + QStringLiteral("<table>").repeated(200) + QStringLiteral("'>text</p></body></html>")
             << "";
         QTest::newRow("a row of 5000 open cells")
@@ -296,10 +373,9 @@ private slots:
         QFETCH(QString, html);
         QFETCH(QString, refusal);
         FileContents::write(path("nested.html"), html.toUtf8());
-        Pad pad;
-        pad.type(QStringLiteral("before"));
-        pad.window.isModified = false;
-        Messages messages;
+        PadHoldingText holding;
+        Pad& pad = holding.pad;
+        Messages& messages = holding.messages;
         QElapsedTimer clock;
         clock.start();
         answerNextFileDialog(path("nested.html"));
@@ -322,6 +398,101 @@ private slots:
             QCOMPARE(pad.window.textEdit->toPlainText(), QStringLiteral("before"));
             QVERIFY(pad.window.currentFile.isEmpty());
         }
+    }
+
+    // Every spelling of deep nesting the engine reads is refused, quickly, whichever way it comes:
+    // opened, opened as a template, pasted or dropped.
+    void everySpellingOfDeepNestingIsRefused_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("reason");
+        for (const char* road : {"open", "template", "paste", "drop"})
+            for (const Spelling& spelling : spellings())
+                QTest::addRow("%s, %s", road, spelling.name)
+                    << QString::fromLatin1(road) << spelling.html(spelling.pastTheBound) << spelling.reason;
+    }
+
+    void everySpellingOfDeepNestingIsRefused()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, html);
+        QFETCH(QString, reason);
+        PadHoldingText holding;
+        Pad& pad = holding.pad;
+        QElapsedTimer clock;
+        clock.start();
+        QString expected;
+        if (road == QLatin1String("open") || road == QLatin1String("template")) {
+            FileContents::write(path("deep.html"), html.toUtf8());
+            answerNextFileDialog(path("deep.html"));
+            if (road == QLatin1String("open"))
+                pad.click(pad.window.openAct);
+            else
+                pad.trigger("openTemplateAct");
+            expected = QStringLiteral("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path("deep.html")), reason);
+        } else if (road == QLatin1String("paste")) {
+            auto* mime = new QMimeData;
+            mime->setHtml(html);
+            QApplication::clipboard()->setMimeData(mime);
+            QTest::keyClick(pad.window.textEdit, Qt::Key_V, Qt::ControlModifier);
+            expected = QStringLiteral("Cannot paste this content:\n%1.").arg(reason);
+        } else {
+            QMimeData mime;
+            mime.setHtml(html);
+            dropOnto(pad.window.textEdit, &mime);
+            expected = QStringLiteral("Cannot drop this content here:\n%1.").arg(reason);
+        }
+        QTRY_COMPARE(holding.messages.seen.size(), 1);
+        const qint64 elapsed = clock.elapsed();
+        qInfo("%s: refused after %lld ms", QTest::currentDataTag(), elapsed);
+        QCOMPARE(holding.messages.seen.first(), QStringLiteral("Qt Word-like Editor|") + expected);
+        QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(pad.window.textEdit->toPlainText(), QStringLiteral("before"));
+        QVERIFY(pad.window.currentFile.isEmpty());
+    }
+
+    // Each spelling nested as deeply as the bound lets it opens as the engine reads it, saves (its
+    // HTML writer recursing once per table) and opens again.
+    void spellingsWithinTheBoundSaveAndOpenAgain_data()
+    {
+        QTest::addColumn<QString>("html");
+        for (const Spelling& spelling : spellings())
+            QTest::newRow(spelling.name) << spelling.html(spelling.withinTheBound);
+        QTest::newRow("six tables in one another, a hundred elements deep")
+            << nestedTables(6).replace(QLatin1String("cell 5"), QStringLiteral("<div>").repeated(78) + QStringLiteral("deepest"));
+        QTest::newRow("twenty tables beside each other in a cell")
+            << QStringLiteral("<table><tr><td>") + QStringLiteral("<table><tr><td>cell</td></tr></table>").repeated(20) +
+                   QStringLiteral("</td></tr></table>");
+    }
+
+    void spellingsWithinTheBoundSaveAndOpenAgain()
+    {
+        QFETCH(QString, html);
+        FileContents::write(path("deep.html"), html.toUtf8());
+        Pad pad;
+        Messages messages;
+        answerNextFileDialog(path("deep.html"));
+        pad.click(pad.window.openAct);
+        QApplication::processEvents();
+        pad.window.textEdit->document()->documentLayout()->documentSize();
+        QVERIFY2(messages.seen.isEmpty(), qPrintable(messages.seen.join(QLatin1Char('\n'))));
+        QCOMPARE(pad.window.currentFile, path("deep.html"));
+        const QString shown = pad.window.textEdit->toPlainText();
+        const int tables = HtmlNesting::tableDepth(*pad.window.textEdit->document());
+        QVERIFY(tables <= HtmlNesting::maxTables);
+
+        pad.type(QStringLiteral("x"));
+        answerNextFileDialog(path("saved.html"));
+        pad.click(pad.window.saveAsAct);
+        QTRY_VERIFY(!pad.window.isModified);
+        QVERIFY(messages.seen.isEmpty());
+        answerNextFileDialog(path("saved.html"));
+        pad.click(pad.window.openAct);
+        QVERIFY2(messages.seen.isEmpty(), qPrintable(messages.seen.join(QLatin1Char('\n'))));
+        QCOMPARE(pad.window.currentFile, path("saved.html"));
+        QCOMPARE(pad.window.textEdit->toPlainText(), QStringLiteral("x") + shown);
+        QCOMPARE(HtmlNesting::tableDepth(*pad.window.textEdit->document()), tables);
     }
 
     // Pasted HTML is bounded as an opened document is, counting the tables the cursor stands in;
@@ -368,6 +539,32 @@ private slots:
         QApplication::clipboard()->setMimeData(one);
         QTest::keyClick(pad.window.textEdit, Qt::Key_V, Qt::ControlModifier);
         QTRY_COMPARE(messages.seen.size(), 3);
+    }
+
+    // What is judged of a paste is what the editor reads of it: its own rich text before HTML,
+    // Markdown (which is no HTML) when that comes first.
+    void pastedRichTextIsJudgedAsTheEditorReadsIt()
+    {
+        Pad pad;
+        pad.type(QStringLiteral("text"));
+        Messages messages;
+        auto* own = new QMimeData;
+        own->setHtml(QStringLiteral("<p>shallow</p>"));
+        own->setData(QStringLiteral("application/x-qrichtext"), nestedDivs(200).toUtf8());
+        QApplication::clipboard()->setMimeData(own);
+        QTest::keyClick(pad.window.textEdit, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(messages.seen.size(), 1);
+        QCOMPARE(messages.seen.first(), QStringLiteral("Qt Word-like Editor|Cannot paste this content:\n%1.").arg(elementsReason));
+        QCOMPARE(pad.window.textEdit->toPlainText(), QStringLiteral("text"));
+
+        auto* markdown = new QMimeData;
+        markdown->setData(QStringLiteral("text/markdown"), QByteArray("and *more*"));
+        markdown->setHtml(nestedDivs(200));
+        QApplication::clipboard()->setMimeData(markdown);
+        QTest::keyClick(pad.window.textEdit, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(messages.seen.size(), 1);
+        QCOMPARE(pad.window.textEdit->toPlainText(), QStringLiteral("textand more"));
     }
 
     // A drop is judged at the place it falls, before the editor takes it (a move would remove the

@@ -1,11 +1,13 @@
 // The word pad as a user meets it: formatted text and a picture written by keys and menus,
-// resized on the editing surface, saved and reopened; closing with changes; documents that name
-// pictures by path; the image dialog's arithmetic.
+// resized on the editing surface, saved and reopened; the title's mark of unsaved changes and what
+// a save logs; closing with changes; documents that name pictures by path; the image dialog's
+// arithmetic.
 #include "editors/wordpad/ImageDialog.h"
 #include "editors/wordpad/ImageTextEdit.h"
 #include "editors/wordpad/TableSizeDialog.h"
 #include "editors/wordpad/wordPad.h"
 #include "tests/editors/wordpad/WordPadFixture.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/NextFileDialog.h"
 
 #include <QAbstractButton>
@@ -26,6 +28,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -39,6 +42,20 @@ void answerMessage(QMessageBox::StandardButton button, QStringList* seen = nullp
             *seen << box->windowTitle() + QLatin1Char('|') + box->text();
         box->button(button)->click();
     });
+}
+
+// The title as the window system shows it, "[*]" given as "*" or left out.
+QString shownTitle(const wordPad& window)
+{
+    return window.windowHandle()->title();
+}
+
+// What the program logs while it runs, kept.
+QStringList logged;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    logged << message;
 }
 
 QImage picture(int w, int h, QColor colour)
@@ -131,6 +148,57 @@ private slots:
         QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::green));
         // A picture inserted now counts on from the loaded names.
         QCOMPARE(pad.window.imageCounter, 1);
+    }
+
+    // The title's "*" stands for unsaved changes only: typing sets it; Save, Save As and New clear it.
+    void titleMarksUnsavedChanges()
+    {
+        Pad pad;
+        QCOMPARE(shownTitle(pad.window), QStringLiteral("Word-like Editor"));
+        pad.type(QStringLiteral("Measured values"));
+        QCOMPARE(shownTitle(pad.window), QStringLiteral("Word-like Editor*"));
+        answerNextFileDialog(path("report.html"));
+        pad.save();
+        QCOMPARE(shownTitle(pad.window), QStringLiteral("report.html - Qt Word-like Editor"));
+        pad.type(QStringLiteral(" of the day"));
+        QCOMPARE(shownTitle(pad.window), QStringLiteral("report.html* - Qt Word-like Editor"));
+        pad.save();
+        QCOMPARE(shownTitle(pad.window), QStringLiteral("report.html - Qt Word-like Editor"));
+        QVERIFY(FileContents::read(path("report.html")).contains("Measured values of the day"));
+
+        pad.type(QStringLiteral(", not kept"));
+        QStringList seen;
+        answerMessage(QMessageBox::Discard, &seen);
+        pad.click(pad.window.newAct);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(shownTitle(pad.window), QStringLiteral("Qt Word-like Editor"));
+        pad.type(QStringLiteral("Next report"));
+        QCOMPARE(shownTitle(pad.window), QStringLiteral("Qt Word-like Editor*"));
+        answerNextFileDialog(path("next.html"));
+        pad.click(pad.window.saveAsAct);
+        QCOMPARE(shownTitle(pad.window), QStringLiteral("next.html - Qt Word-like Editor"));
+        // Nothing left to save: New asks nothing.
+        pad.click(pad.window.newAct);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(shownTitle(pad.window), QStringLiteral("Qt Word-like Editor"));
+    }
+
+    // A save logs the file's name and size, never the document.
+    void saveLogsTheFileAndItsSize()
+    {
+        Pad pad;
+        pad.type(QStringLiteral("Confidential measured words"));
+        logged.clear();
+        const QtMessageHandler before = qInstallMessageHandler(keepMessage);
+        answerNextFileDialog(path("report.html"));
+        pad.save();
+        qInstallMessageHandler(before);
+        const QString expected = QStringLiteral("Saved %1 %2 bytes")
+                                     .arg(QDir::toNativeSeparators(path("report.html")))
+                                     .arg(QFileInfo(path("report.html")).size());
+        QVERIFY2(logged.contains(expected), qPrintable(logged.join(QLatin1Char('\n'))));
+        for (const QString& message : qAsConst(logged))
+            QVERIFY2(!message.contains(QLatin1String("Confidential")), qPrintable(message));
     }
 
     // A double-click on a picture opens its dialog and renames it; Delete just after it removes it;
@@ -241,6 +309,29 @@ private slots:
             QCOMPARE(shown.pixelColor(0, 0).alpha(), 0);
         }
         QCOMPARE(d->resource(QTextDocument::ImageResource, QUrl(embedded)).value<QImage>().pixelColor(1, 1), QColor(Qt::blue));
+    }
+
+    // Nor is a style sheet: a link or an import names a path the document does not bring along
+    // (a device or pipe there would never end).
+    void styleSheetsByPathAreNotRead()
+    {
+        QFile css(path("red.css"));
+        QVERIFY(css.open(QIODevice::WriteOnly));
+        css.write("p { color: #ff0000; }");
+        css.close();
+        QFile doc(path("styled.html"));
+        QVERIFY(doc.open(QIODevice::WriteOnly));
+        doc.write(QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"/></head><body>"
+                                 "<style>@import url(\"%2\");</style><p>plain words</p></body></html>")
+                      .arg(QUrl::fromLocalFile(path("red.css")).toString(), path("red.css"))
+                      .toUtf8());
+        doc.close();
+        Pad pad;
+        answerNextFileDialog(path("styled.html"));
+        pad.trigger("openAct");
+        const QTextCursor words = pad.window.textEdit->document()->find(QStringLiteral("plain words"));
+        QVERIFY(!words.isNull());
+        QVERIFY(words.charFormat().foreground().color() != QColor(Qt::red));
     }
 
     void imageDialogArithmetic()
