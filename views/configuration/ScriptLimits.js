@@ -22,6 +22,7 @@
     const maxMade = limits.made;
     const maxSource = limits.source;
     const maxStack = limits.stack;
+    const maxMatchSteps = limits.steps;
 
     // The engine's functions as they are before any script runs.
     const apply = Reflect.apply;
@@ -254,7 +255,7 @@
     if (typeof Atomics === 'object') fix(Atomics, 'wait', notRun('waiting in Atomics.wait'));
 
     return {
-        global, checkSource, maxSorted, maxText, maxMade, maxSource, maxStack, apply, defineProperty, getPrototypeOf,
+        global, checkSource, maxSorted, maxMatchSteps, getOwnPropertyDescriptor, maxText, maxMade, maxSource, maxStack, apply, defineProperty, getPrototypeOf,
         isArray, isView, floor, toNumber, TypeErrorType, OriginalRegExp, weakMapGet, weakMapSet,
         nativeJoin, stringIndexOf, stringSlice, charCodeAt, regexpExec, regexpReplace, regexpSource,
         typedArray, symbolSpreadable, symbolMatch, symbolReplace, symbolSplit, refuse, elements,

@@ -2,7 +2,7 @@
 // ScriptLimits.js).
 (function (h) {
     'use strict';
-    const { global, maxText, maxMade, maxSource, maxStack, apply, defineProperty, isArray, isView, floor,
+    const { global, matching, maxText, maxMade, maxSource, maxStack, apply, defineProperty, isArray, isView, floor,
         toNumber, TypeErrorType, OriginalRegExp, weakMapGet, weakMapSet, nativeJoin, stringIndexOf,
         stringSlice, charCodeAt, regexpExec, regexpReplace, regexpSource, symbolMatch,
         symbolReplace, symbolSplit, refuse, elements, madeValues, characters, fix, wrap, guard,
@@ -51,19 +51,24 @@
             return apply(original, this, texts);
         };
     });
-    // A text with characters past ASCII can grow in case mapping and normalisation.
-    const grown = function (s, factor) {
-        if (s.length * factor > maxText && apply(regexpExec, pastAscii, [s]) !== null) characters(s.length * factor);
+    // The engine maps the case of, and normalises, characters past ASCII by inserting what they
+    // grow into one at a time: its time grows with the square of the text.
+    const pastAsciiText = function (s, most, what) {
+        if (s.length > most && apply(regexpExec, pastAscii, [s]) !== null)
+            refuse(what + ' a text of more than ' + most + ' characters past ASCII');
     };
     ['toUpperCase', 'toLowerCase', 'toLocaleUpperCase', 'toLocaleLowerCase'].forEach(function (name) {
         stringMethod(name, function (original) {
-            return function () { grown(this, 3); return apply(original, this, []); };
+            return function () {
+                pastAsciiText(this, maxMade, 'changing the case of');
+                return apply(original, this, []);
+            };
         });
     });
     stringMethod('normalize', function (original) {
         return function (form) {
             const f = form === undefined ? 'NFC' : textOf(form);
-            grown(this, f === 'NFKC' || f === 'NFKD' ? 18 : 4);
+            pastAsciiText(this, maxMade / 10, 'normalising');
             return apply(original, this, [f]);
         };
     });
@@ -88,13 +93,16 @@
             return limitedSplit(original, this, separator === undefined ? undefined : textOf(separator), limit);
         };
     });
-    stringMethod('match', function () {
-        return function (pattern) {
-            const matcher = delegate(pattern, symbolMatch);
-            if (matcher !== undefined) return apply(matcher, pattern, [this]);
-            const rx = new global.RegExp(pattern === undefined ? '' : textOf(pattern));
-            return rx[symbolMatch](this);
-        };
+    [['match', symbolMatch], ['search', Symbol.search]].forEach(function (entry) {
+        const symbol = entry[1];
+        stringMethod(entry[0], function () {
+            return function (pattern) {
+                const method = delegate(pattern, symbol);
+                if (method !== undefined) return apply(method, pattern, [this]);
+                const rx = new global.RegExp(pattern === undefined ? '' : textOf(pattern));
+                return rx[symbol](this);
+            };
+        });
     });
     // The text that replaces one match, as the standard's GetSubstitution makes it, refused past room.
     const substitution = function (matched, s, position, captures, groups, replacement, room) {
@@ -250,6 +258,7 @@
     wrap(RegExp.prototype, symbolMatch, function (original) {
         return function (string) {
             const s = textOf(string);
+            matching(this, s);
             // A short text cannot give more matches than the limit.
             if (s.length + 1 <= maxMade) return apply(original, this, [s]);
             if (!this.global) return regExpExec(this, s);
@@ -269,6 +278,7 @@
     wrap(RegExp.prototype, symbolReplace, function (original) {
         return function (string, replaceValue) {
             const s = textOf(string);
+            matching(this, s);
             const functional = typeof replaceValue === 'function';
             const replacement = functional ? undefined : textOf(replaceValue);
             // Every match replaced by the longest the replacement can make, still a short text.
@@ -336,6 +346,7 @@
     wrap(RegExp.prototype, symbolSplit, function (original) {
         return function (string, limit) {
             const s = textOf(string);
+            matching(this, s);
             const splitter = new OriginalRegExp(this, textOf(this.flags));
             defineProperty(splitter, 'constructor', { value: OriginalRegExp });
             return limitedSplit(original, splitter, s, limit);

@@ -18,6 +18,7 @@ constexpr std::chrono::milliseconds kMemoryLook(2);
 // The limits of the engine's own functions: the first part gives the helpers the others take.
 const char* const kLimitsCore = ":/views/configuration/ScriptLimits.js";
 const char* const kLimitsParts[] = {":/views/configuration/ScriptLimitsArrays.js",
+                                    ":/views/configuration/ScriptLimitsPatterns.js",
                                     ":/views/configuration/ScriptLimitsTexts.js"};
 
 // Calls the function that the file at path evaluates to with args; an error value when the file
@@ -89,6 +90,7 @@ void ScriptRunner::installLimits()
     limits.setProperty(QStringLiteral("made"), MaxMadeValues);
     limits.setProperty(QStringLiteral("source"), MaxSourceLength);
     limits.setProperty(QStringLiteral("stack"), MaxStackValues);
+    limits.setProperty(QStringLiteral("steps"), MaxMatchSteps);
     const QJSValue helpers = callFile(m_engine.get(), kLimitsCore, {m_engine->globalObject(), limits});
     QJSValue failed = helpers.isError() ? helpers : QJSValue();
     for (const char* part : kLimitsParts) {

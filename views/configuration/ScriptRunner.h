@@ -37,6 +37,8 @@ public:
     // pattern; the values one call or JSON text puts on the engine's stack.
     static constexpr int MaxSourceLength = 32768;
     static constexpr int MaxStackValues = 16384;
+    // The steps a regular expression may take over a text in one call (a few tenths of a second).
+    static constexpr int MaxMatchSteps = 300000000;
 
     struct Result
     {
