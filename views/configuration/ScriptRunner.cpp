@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 // How often the watchdog looks at the memory while a script runs: a script that doubles a text
@@ -32,6 +33,16 @@ QJSValue callFile(QJSEngine* engine, const char* path, const QJSValueList& args)
     if (!function.isCallable())
         return function.isError() ? function : engine->newErrorObject(QJSValue::GenericError, file.fileName());
     return function.call(args);
+}
+
+// An engine left half-way by an exception is kept to the end of the program and never touched
+// again: destroying it frees what it held on the stack at the time.
+void keepForGood(std::unique_ptr<QJSEngine> engine)
+{
+    static std::mutex lock;
+    static auto* kept = new std::vector<std::unique_ptr<QJSEngine>>();
+    std::lock_guard<std::mutex> guard(lock);
+    kept->push_back(std::move(engine));
 }
 }
 
@@ -64,8 +75,9 @@ void ScriptRunner::createEngine()
 }
 
 // The engine is built without exception handling: an exception out of it leaves it half-way
-// through what it was doing (its stacks and frames as they were), so it is not used again. A new
-// one takes its place; the view sets the device values again in its next cycle.
+// through what it was doing (its stacks and frames as they were), so it is neither used nor
+// destroyed again. A new one takes its place; the view sets the device values again in its next
+// cycle.
 void ScriptRunner::replaceEngine()
 {
     m_jsObject = QJSValue();
@@ -77,7 +89,7 @@ void ScriptRunner::replaceEngine()
         m_armed = false;
         old = std::move(m_engine);
     }
-    old.reset();
+    keepForGood(std::move(old));
     createEngine();
 }
 

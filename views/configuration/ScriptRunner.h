@@ -29,7 +29,7 @@ public:
     static constexpr std::int64_t MemoryLimitBytes = 128 * 1024 * 1024;
     // What the engine's own functions take from a script.
     static constexpr int MaxElements = 1000000;
-    static constexpr int MaxSortedElements = 100000;
+    static constexpr int MaxSortedElements = 20000;
     static constexpr int MaxTextLength = 16 * 1024 * 1024;
     // New values (texts, arrays, objects) one call makes, such as the pieces of a split.
     static constexpr int MaxMadeValues = 100000;
