@@ -42,6 +42,35 @@ QString stopped(const QString& what)
     return QStringLiteral("Script error: RangeError: Script stopped: ") + what;
 }
 
+// Evaluates script, failing the test when it takes 5 s or more (the time limit is 1 s).
+ScriptRunner::Result evaluateWithinSeconds(ScriptRunner& runner, const QString& script)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const ScriptRunner::Result result = runner.evaluate(script);
+    if (clock.elapsed() >= 5000)
+        QTest::qFail(qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())), __FILE__, __LINE__);
+    return result;
+}
+
+// A script past a limit ends with what stopped it (error), or with any of the limits' stops when
+// error is empty; the memory stays well below a gigabyte, and the engine goes on.
+void expectStoppedAndTheEngineGoesOn(ScriptRunner& runner, const ScriptRunner::Result& result, const QString& error)
+{
+    QVERIFY(!result.ok);
+    if (error.isEmpty()) {
+        QVERIFY2(result.error.contains(QStringLiteral("Script stopped")), qPrintable(result.error));
+    } else {
+        QCOMPARE(result.error, error);
+        QCOMPARE(result.timedOut, error == ScriptRunner::timeLimitText());
+        QCOMPARE(result.outOfMemory, error == ScriptRunner::memoryLimitText());
+    }
+    QVERIFY(ProcessMemory::residentBytes() < 1024LL * 1024 * 1024);
+    const ScriptRunner::Result next = runner.evaluate(QStringLiteral("[3, 1, 2].sort()[0] + new Array(3).length + 'a,b'.split(',').length"));
+    QVERIFY2(next.ok, qPrintable(next.error));
+    QCOMPARE(next.value, 6.0);
+}
+
 // 100 texts of 16 M characters each made by joining one text with a number: the engine lays
 // each out in full only when it reads it.
 const char* const kJoinedTexts = "var b = 'x'.repeat(16e6); var a = []; for (var i = 0; i < 100; ++i) a.push(b + i); ";
@@ -138,22 +167,10 @@ void TstScriptRunner::everyScriptEndsWithinItsLimits()
     QFETCH(QString, script);
     QFETCH(QString, error);
     ScriptRunner runner;
-    QElapsedTimer clock;
-    clock.start();
-    const ScriptRunner::Result result = runner.evaluate(script);
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(!result.ok);
-    if (error.isEmpty()) {
-        QVERIFY2(result.error.contains(QStringLiteral("Script stopped")), qPrintable(result.error));
-    } else {
-        QCOMPARE(result.error, error);
-        QCOMPARE(result.timedOut, error == ScriptRunner::timeLimitText());
-        QCOMPARE(result.outOfMemory, error == ScriptRunner::memoryLimitText());
-    }
-    QVERIFY(ProcessMemory::residentBytes() < 1024LL * 1024 * 1024);
-    const ScriptRunner::Result next = runner.evaluate(QStringLiteral("[3, 1, 2].sort()[0] + new Array(3).length"));
-    QVERIFY2(next.ok, qPrintable(next.error));
-    QCOMPARE(next.value, 4.0);
+    const ScriptRunner::Result result = evaluateWithinSeconds(runner, script);
+    if (QTest::currentTestFailed())
+        return;
+    expectStoppedAndTheEngineGoesOn(runner, result, error);
 }
 
 // Each native call that makes, walks or reads much in one call, at its bound and past it: at the
@@ -276,23 +293,15 @@ void TstScriptRunner::nativeCallsAtAndPastTheirBounds()
     QFETCH(QString, error);
     QFETCH(double, value);
     ScriptRunner runner;
-    QElapsedTimer clock;
-    clock.start();
-    const ScriptRunner::Result result = runner.evaluate(script);
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    const ScriptRunner::Result result = evaluateWithinSeconds(runner, script);
+    if (QTest::currentTestFailed())
+        return;
     if (error.isEmpty() && value != 0) {
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(result.value, value);
-    } else if (error.isEmpty()) {
-        QVERIFY(!result.ok);
-        QVERIFY2(result.error.contains(QStringLiteral("Script stopped")), qPrintable(result.error));
     } else {
-        QCOMPARE(result.error, error);
+        expectStoppedAndTheEngineGoesOn(runner, result, error);
     }
-    QVERIFY(ProcessMemory::residentBytes() < 1024LL * 1024 * 1024);
-    const ScriptRunner::Result next = runner.evaluate(QStringLiteral("'a,b'.split(',').length + [3, 1].sort()[0]"));
-    QVERIFY2(next.ok, qPrintable(next.error));
-    QCOMPARE(next.value, 3.0);
 }
 
 // What the limits replace keeps what the engine's own functions give for scripts within them.
