@@ -23,6 +23,7 @@
     const maxSource = limits.source;
     const maxStack = limits.stack;
     const maxMatchSteps = limits.steps;
+    const maxMapped = limits.mapped;
 
     // The engine's functions as they are before any script runs.
     const apply = Reflect.apply;
@@ -255,7 +256,7 @@
     if (typeof Atomics === 'object') fix(Atomics, 'wait', notRun('waiting in Atomics.wait'));
 
     return {
-        global, checkSource, maxSorted, maxMatchSteps, getOwnPropertyDescriptor, maxText, maxMade, maxSource, maxStack, apply, defineProperty, getPrototypeOf,
+        global, checkSource, maxSorted, maxMatchSteps, maxMapped, getOwnPropertyDescriptor, maxText, maxMade, maxSource, maxStack, apply, defineProperty, getPrototypeOf,
         isArray, isView, floor, toNumber, TypeErrorType, OriginalRegExp, weakMapGet, weakMapSet,
         nativeJoin, stringIndexOf, stringSlice, charCodeAt, regexpExec, regexpReplace, regexpSource,
         typedArray, symbolSpreadable, symbolMatch, symbolReplace, symbolSplit, refuse, elements,

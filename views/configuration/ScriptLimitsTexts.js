@@ -2,7 +2,7 @@
 // ScriptLimits.js).
 (function (h) {
     'use strict';
-    const { global, matching, maxText, maxMade, maxSource, maxStack, apply, defineProperty, isArray, isView, floor,
+    const { global, matching, maxMapped, maxText, maxMade, maxSource, maxStack, apply, defineProperty, isArray, isView, floor,
         toNumber, TypeErrorType, OriginalRegExp, weakMapGet, weakMapSet, nativeJoin, stringIndexOf,
         stringSlice, charCodeAt, regexpExec, regexpReplace, regexpSource, symbolMatch,
         symbolReplace, symbolSplit, refuse, elements, madeValues, characters, fix, wrap, guard,
@@ -60,7 +60,7 @@
     ['toUpperCase', 'toLowerCase', 'toLocaleUpperCase', 'toLocaleLowerCase'].forEach(function (name) {
         stringMethod(name, function (original) {
             return function () {
-                pastAsciiText(this, maxMade, 'changing the case of');
+                pastAsciiText(this, maxMapped, 'changing the case of');
                 return apply(original, this, []);
             };
         });
@@ -68,7 +68,7 @@
     stringMethod('normalize', function (original) {
         return function (form) {
             const f = form === undefined ? 'NFC' : textOf(form);
-            pastAsciiText(this, maxMade / 10, 'normalising');
+            pastAsciiText(this, maxMapped, 'normalising');
             return apply(original, this, [f]);
         };
     });

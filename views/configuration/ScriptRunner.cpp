@@ -103,6 +103,7 @@ void ScriptRunner::installLimits()
     limits.setProperty(QStringLiteral("source"), MaxSourceLength);
     limits.setProperty(QStringLiteral("stack"), MaxStackValues);
     limits.setProperty(QStringLiteral("steps"), MaxMatchSteps);
+    limits.setProperty(QStringLiteral("mapped"), MaxMappedLength);
     const QJSValue helpers = callFile(m_engine.get(), kLimitsCore, {m_engine->globalObject(), limits});
     QJSValue failed = helpers.isError() ? helpers : QJSValue();
     for (const char* part : kLimitsParts) {

@@ -39,6 +39,9 @@ public:
     static constexpr int MaxStackValues = 16384;
     // The steps a regular expression may take over a text in one call (a few tenths of a second).
     static constexpr int MaxMatchSteps = 300000000;
+    // A text with characters past ASCII whose case is changed or that is normalised: the engine
+    // takes a time that grows with the square of its length.
+    static constexpr int MaxMappedLength = 10000;
 
     struct Result
     {

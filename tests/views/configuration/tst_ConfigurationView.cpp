@@ -451,7 +451,7 @@ void TstConfigurationView::scriptsPastTheirBoundsEndWithTheirMessage()
         {QStringLiteral("'x'.repeat(16e6).split('').length"), stopped + QStringLiteral("more than 100000 elements")},
         {QStringLiteral("[].concat.apply([], Array(100).fill(new Array(1e6))).length"),
          stopped + QStringLiteral("more than 1000000 elements")},
-        {QStringLiteral("JSON.stringify(Array(100).fill('x'.repeat(16e6))).length"),
+        {QStringLiteral("JSON.stringify(Array(100).fill('x'.repeat(9e6))).length"),
          stopped + QStringLiteral("a text of more than 16777216 characters")},
         {QStringLiteral("Math.max(...[1, 2])"), stopped + QStringLiteral("the spread syntax \"...\" is not supported")},
         {QStringLiteral("'a'.repeat(1e5).search(/a*b/)"),

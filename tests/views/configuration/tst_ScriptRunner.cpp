@@ -8,6 +8,10 @@
 
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 // The script engine of the configuration view: results that read as numbers, and every other end
 // of a script said as an error, the endless one stopped at the time limit.
 class TstScriptRunner : public QObject
@@ -220,8 +224,8 @@ void TstScriptRunner::nativeCallsAtAndPastTheirBounds_data()
     QTest::newRow("text concat at the bound") << "'x'.repeat(8e6).concat('y'.repeat(8777216)).length" << QString() << 16777216.0;
     QTest::newRow("text concat past it") << "'x'.repeat(1e7).concat('y'.repeat(1e7)).length" << text << 0.0;
     QTest::newRow("JSON.stringify at the bound") << "JSON.stringify('x'.repeat(16777214)).length" << QString() << 16777216.0;
-    QTest::newRow("JSON.stringify of 100 references to 16 M characters")
-        << "JSON.stringify(Array(100).fill('x'.repeat(16e6))).length" << text << 0.0;
+    QTest::newRow("JSON.stringify of 100 references to 9 M characters")
+        << "JSON.stringify(Array(100).fill('x'.repeat(9e6))).length" << text << 0.0;
     QTest::newRow("JSON.stringify of a million references to 16 M characters")
         << "JSON.stringify(Array(1e6).fill('x'.repeat(16e6))).length" << made << 0.0;
     QTest::newRow("JSON.parse at the bound") << "JSON.parse('[' + '0,'.repeat(16383) + '0]').length" << QString() << 16384.0;
@@ -267,9 +271,9 @@ void TstScriptRunner::nativeCallsAtAndPastTheirBounds_data()
                                << stopped(QStringLiteral("promises are not run")) << 0.0;
     QTest::newRow("Atomics.wait") << "Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0)"
                                   << stopped(QStringLiteral("waiting in Atomics.wait")) << 0.0;
-    QTest::newRow("upper case at the bound") << "'\u00df'.repeat(100000).toUpperCase().length" << QString() << 200000.0;
-    QTest::newRow("upper case past it") << "'\u00df'.repeat(100001).toUpperCase().length"
-                                        << stopped(QStringLiteral("changing the case of a text of more than 100000 characters past ASCII"))
+    QTest::newRow("upper case at the bound") << "'\u00df'.repeat(10000).toUpperCase().length" << QString() << 20000.0;
+    QTest::newRow("upper case past it") << "'\u00df'.repeat(10001).toUpperCase().length"
+                                        << stopped(QStringLiteral("changing the case of a text of more than 10000 characters past ASCII"))
                                         << 0.0;
     QTest::newRow("normalize at the bound") << "'\u00e9'.repeat(10000).normalize('NFD').length" << QString() << 20000.0;
     QTest::newRow("normalize past it") << "'\u00e9'.repeat(10001).normalize('NFD').length"
@@ -374,6 +378,11 @@ void TstScriptRunner::ordinaryScriptsGiveWhatTheEngineGives()
 // evaluation at the memory limit; the program goes on with a new engine, limits and all.
 void TstScriptRunner::anExceptionOutOfTheEngineEndsOnlyThatEvaluation()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The engine the exception left half-way is kept to the end, never destroyed; what it holds
+    // is reached only from its own mapped heap, which the leak check does not look into.
+    __lsan::ScopedDisabler keptEngine;
+#endif
     ScriptRunner runner;
     Thrower thrower;
     QJSEngine::setObjectOwnership(&thrower, QJSEngine::CppOwnership);
