@@ -104,14 +104,23 @@
             };
         });
     });
-    // The text that replaces one match, as the standard's GetSubstitution makes it, refused past room.
-    const substitution = function (matched, s, position, captures, groups, replacement, room) {
+    // The text that replaces one match, as the standard's GetSubstitution makes it, refused past
+    // room; only its length when build is false.
+    const substitution = function (matched, s, position, captures, groups, replacement, room, build) {
         const pieces = list();
         let size = 0;
-        const add = function (piece) {
-            pieces[pieces.length] = piece;
-            size += piece.length;
+        const grow = function (n) {
+            size += n;
             if (size > room) characters(maxText + 1);
+        };
+        const add = function (piece) {
+            grow(piece.length);
+            if (build) pieces[pieces.length] = piece;
+        };
+        // Characters from to to of text, laid out only when they are built.
+        const part = function (text, from, to) {
+            grow(to > from ? to - from : 0);
+            if (build) pieces[pieces.length] = apply(stringSlice, text, [from, to]);
         };
         const digit = function (i) {
             const c = apply(charCodeAt, replacement, [i]);
@@ -122,13 +131,13 @@
         for (;;) {
             const at = apply(stringIndexOf, replacement, ['$', from]);
             if (at < 0 || at + 1 >= replacement.length) break;
-            add(apply(stringSlice, replacement, [from, at]));
+            part(replacement, from, at);
             const next = replacement[at + 1];
             let used = 2;
             if (next === '$') add('$');
             else if (next === '&') add(matched);
-            else if (next === '`') add(apply(stringSlice, s, [0, position]));
-            else if (next === '\'') add(tail < s.length ? apply(stringSlice, s, [tail]) : '');
+            else if (next === '`') part(s, 0, position);
+            else if (next === '\'') part(s, tail, s.length);
             else if (digit(at + 1) >= 0) {
                 const one = digit(at + 1);
                 const two = at + 2 < replacement.length && digit(at + 2) >= 0 ? one * 10 + digit(at + 2) : -1;
@@ -138,7 +147,7 @@
                     const c = captures[index - 1];
                     add(c === undefined ? '' : textOf(c));
                 } else {
-                    add(apply(stringSlice, replacement, [at, at + 2]));
+                    part(replacement, at, at + 2);
                 }
             } else if (next === '<' && groups !== undefined) {
                 const end = apply(stringIndexOf, replacement, ['>', at + 2]);
@@ -150,13 +159,12 @@
                     used = end - at + 1;
                 }
             } else {
-                add(apply(stringSlice, replacement, [at, at + 2]));
+                part(replacement, at, at + 2);
             }
             from = at + used;
         }
-        add(apply(stringSlice, replacement, [from]));
-        pieces.length = pieces.length;
-        return apply(nativeJoin, pieces, ['']);
+        part(replacement, from, replacement.length);
+        return build ? apply(nativeJoin, pieces, ['']) : size;
     };
     // The longest text a replacement can make of s, all matches together: "$&" and "$1".."$99"
     // stand for parts of their match (the matches do not overlap), "$`" and "$'" for up to all of s.
@@ -182,7 +190,7 @@
             if (position < 0) return this;
             const room = maxText - (this.length - searched.length);
             const piece = functional ? textOf(apply(replaceValue, undefined, [searched, position, this]))
-                                     : substitution(searched, this, position, [], undefined, replacement, room);
+                                     : substitution(searched, this, position, [], undefined, replacement, room, true);
             characters(this.length - searched.length + piece.length);
             return apply(stringSlice, this, [0, position]) + piece + apply(stringSlice, this, [position + searched.length]);
         };
@@ -284,61 +292,82 @@
             // Every match replaced by the longest the replacement can make, still a short text.
             if (!functional && longestReplaced(s, replacement) <= maxText)
                 return apply(original, this, [s, replacement]);
-            let total = s.length;
-            // One match's replacement, counted into the result.
-            const replaced = function (matched, position, captures, groups, args) {
-                const piece = functional ? textOf(apply(replaceValue, undefined, args))
-                                         : substitution(matched, s, position, captures, groups, replacement,
-                                                        maxText - total + matched.length);
-                total += piece.length - matched.length;
-                characters(total);
-                return piece;
-            };
-            if (s.length + 1 <= maxMade) {
-                return apply(original, this, [s, function () {
-                    const n = arguments.length;
-                    const named = typeof arguments[n - 1] !== 'string';
-                    const last = named ? n - 4 : n - 3;
-                    const captures = list();
-                    for (let i = 1; i <= last; ++i) captures[i - 1] = arguments[i];
-                    captures.length = last > 0 ? last : 0;
-                    return replaced(arguments[0], arguments[last + 1], captures, named ? arguments[n - 1] : undefined, arguments);
-                }]);
-            }
-            // A long text: the engine would gather every match before replacing any, so the
-            // matches are replaced here as they are found.
-            const isGlobal = !!this.global;
-            const unicode = isGlobal && !!this.unicode;
-            if (isGlobal) this.lastIndex = 0;
-            const pieces = list();
-            let next = 0;
-            for (;;) {
-                const result = regExpExec(this, s);
-                if (result === null) break;
-                const matched = textOf(result[0]);
-                const groupCount = lengthOf(result) - 1;
-                const position = toLength(result.index);
-                const captures = list();
-                for (let i = 1; i <= groupCount; ++i) captures[i - 1] = result[i] === undefined ? undefined : textOf(result[i]);
-                captures.length = groupCount > 0 ? groupCount : 0;
-                let groups = result.groups;
-                const args = list();
-                args[0] = matched;
-                for (let i = 0; i < captures.length; ++i) args[i + 1] = captures[i];
-                args[args.length] = position;
-                args[args.length] = s;
-                if (groups !== undefined) args[args.length] = groups;
-                const piece = replaced(matched, position, captures, groups, args);
-                if (position >= next) {
-                    pieces[pieces.length] = apply(stringSlice, s, [next, position]);
-                    pieces[pieces.length] = piece;
-                    next = position + matched.length;
+            // A replacement text is first only measured over all matches, so that a result past
+            // the limit is refused before any of it is made; a function is called once, as it
+            // makes its text.
+            const rx = this;
+            const start = rx.lastIndex;
+            const run = function (build) {
+                let total = s.length;
+                // One match's replacement, counted into the result.
+                const replaced = function (matched, position, captures, groups, args) {
+                    let piece = '';
+                    let size;
+                    if (functional) {
+                        piece = textOf(apply(replaceValue, undefined, args));
+                        size = piece.length;
+                    } else {
+                        const made = substitution(matched, s, position, captures, groups, replacement,
+                                                  maxText - total + matched.length, build);
+                        piece = build ? made : '';
+                        size = build ? made.length : made;
+                    }
+                    total += size - matched.length;
+                    characters(total);
+                    return piece;
+                };
+                if (s.length + 1 <= maxMade) {
+                    return apply(original, rx, [s, function () {
+                        const n = arguments.length;
+                        const named = typeof arguments[n - 1] !== 'string';
+                        const last = named ? n - 4 : n - 3;
+                        const captures = list();
+                        for (let i = 1; i <= last; ++i) captures[i - 1] = arguments[i];
+                        captures.length = last > 0 ? last : 0;
+                        return replaced(arguments[0], arguments[last + 1], captures, named ? arguments[n - 1] : undefined, arguments);
+                    }]);
                 }
-                if (!isGlobal) break;
-                if (matched === '') this.lastIndex = advance(s, toLength(this.lastIndex), unicode);
+                // A long text: the engine would gather every match before replacing any, so the
+                // matches are replaced here as they are found.
+                const isGlobal = !!rx.global;
+                const unicode = isGlobal && !!rx.unicode;
+                if (isGlobal) rx.lastIndex = 0;
+                const pieces = list();
+                let next = 0;
+                for (;;) {
+                    const result = regExpExec(rx, s);
+                    if (result === null) break;
+                    const matched = textOf(result[0]);
+                    const groupCount = lengthOf(result) - 1;
+                    const position = toLength(result.index);
+                    const captures = list();
+                    for (let i = 1; i <= groupCount; ++i) captures[i - 1] = result[i] === undefined ? undefined : textOf(result[i]);
+                    captures.length = groupCount > 0 ? groupCount : 0;
+                    const groups = result.groups;
+                    const args = list();
+                    args[0] = matched;
+                    for (let i = 0; i < captures.length; ++i) args[i + 1] = captures[i];
+                    args[args.length] = position;
+                    args[args.length] = s;
+                    if (groups !== undefined) args[args.length] = groups;
+                    const piece = replaced(matched, position, captures, groups, args);
+                    if (build && position >= next) {
+                        pieces[pieces.length] = apply(stringSlice, s, [next, position]);
+                        pieces[pieces.length] = piece;
+                        next = position + matched.length;
+                    }
+                    if (!isGlobal) break;
+                    if (matched === '') rx.lastIndex = advance(s, toLength(rx.lastIndex), unicode);
+                }
+                if (!build) return undefined;
+                pieces[pieces.length] = next < s.length ? apply(stringSlice, s, [next]) : '';
+                return apply(nativeJoin, pieces, ['']);
+            };
+            if (!functional) {
+                run(false);
+                if (rx.lastIndex !== start) rx.lastIndex = start;
             }
-            pieces[pieces.length] = next < s.length ? apply(stringSlice, s, [next]) : '';
-            return apply(nativeJoin, pieces, ['']);
+            return run(true);
         };
     });
     // The engine splits with a copy of the expression that it makes through the expression's

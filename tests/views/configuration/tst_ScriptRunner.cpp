@@ -210,7 +210,7 @@ void TstScriptRunner::nativeCallsAtAndPastTheirBounds_data()
     QTest::newRow("replace of a text past it") << "'x'.repeat(1e6).replace('x', 'y'.repeat(15777218)).length" << text << 0.0;
     QTest::newRow("replace by what comes before, within") << "'x'.repeat(4000).replace(/x/g, '$`').length"
                                                          << QString() << 7998000.0;
-    QTest::newRow("replace by what comes before, past") << "'x'.repeat(7000).replace(/x/g, '$`').length" << text << 0.0;
+    QTest::newRow("replace by what comes before, past") << "'x'.repeat(1e4).replace(/x/g, '$`').length" << text << 0.0;
     QTest::newRow("replaceAll is not in this engine") << "'x'.replaceAll('x', 'y')"
                                                       << "Script error: TypeError: Property 'replaceAll' of object x is not a function" << 0.0;
     QTest::newRow("split at the bound") << "'x'.repeat(100000).split('').length" << QString() << 100000.0;
