@@ -3,87 +3,52 @@
 #include "platform/ProcessMemory.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJSEngine>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 // How often the watchdog looks at the memory while a script runs: a script that doubles a text
 // at each step has gone at most a step or two past the limit by the time it is stopped.
 constexpr std::chrono::milliseconds kMemoryLook(2);
 
-// Wraps the engine's functions whose work a script sizes, so that a size past the limits is
-// refused before the function starts: once started they cannot be interrupted. The wrappers
-// replace the functions for good (not writable, not configurable), and the constructors' other
-// names (an array's "constructor") lead to the guarded ones too.
-const char* const kLimits = R"JS(
-(function (global, maxElements, maxSorted, maxText) {
-    'use strict';
-    const refuse = function (what) { throw new RangeError('Script stopped: ' + what); };
-    const count = function (value) {
-        if (value === null || value === undefined) return 0;
-        const n = Number(value.length);
-        return isNaN(n) ? 0 : n;
-    };
-    const fix = function (owner, name, value) {
-        Object.defineProperty(owner, name, { value: value, writable: false, enumerable: false, configurable: false });
-    };
-    const guard = function (owner, name, check) {
-        const original = owner[name];
-        if (typeof original !== 'function') return;
-        fix(owner, name, function () { check(this, arguments); return original.apply(this, arguments); });
-    };
-    const elements = function (n) { if (n > maxElements) refuse('more than ' + maxElements + ' elements'); };
-    const ownElements = function (self) { elements(count(self)); };
-    ['fill', 'join', 'reverse', 'copyWithin', 'splice', 'slice', 'concat', 'indexOf', 'lastIndexOf',
-     'includes', 'flat', 'flatMap', 'map', 'filter', 'forEach', 'reduce', 'reduceRight', 'some', 'every',
-     'find', 'findIndex', 'toString', 'toLocaleString', 'push', 'unshift']
-        .forEach(function (name) { guard(Array.prototype, name, ownElements); });
-    guard(Array.prototype, 'sort', function (self) {
-        if (count(self) > maxSorted) refuse('sorting more than ' + maxSorted + ' elements');
-    });
-    const sizeAsked = function (args) {
-        if (args.length === 1 && typeof args[0] === 'number') return args[0];
-        if (args.length === 1 && typeof args[0] === 'object') return count(args[0]);
-        return args.length;
-    };
-    const sized = function (constructor, perElement) {
-        const proxy = new Proxy(constructor, {
-            construct: function (target, args, newTarget) {
-                elements(sizeAsked(args) / perElement);
-                return Reflect.construct(target, args, newTarget === proxy ? target : newTarget);
-            },
-            apply: function (target, self, args) { elements(sizeAsked(args) / perElement); return Reflect.apply(target, self, args); }
-        });
-        if (constructor.prototype) fix(constructor.prototype, 'constructor', proxy);
-        fix(global, constructor.name, proxy);
-        return proxy;
-    };
-    guard(Array, 'from', function (self, args) { ownElements(args[0]); });
-    sized(Array, 1);
-    ['Int8Array', 'Uint8Array', 'Uint8ClampedArray', 'Int16Array', 'Uint16Array', 'Int32Array',
-     'Uint32Array', 'Float32Array', 'Float64Array'].forEach(function (name) {
-        if (typeof global[name] === 'function') sized(global[name], 1);
-    });
-    ['ArrayBuffer', 'SharedArrayBuffer'].forEach(function (name) {
-        if (typeof global[name] === 'function') sized(global[name], 8);
-    });
-    const text = function (n) { if (n > maxText) refuse('a text of more than ' + maxText + ' characters'); };
-    guard(String.prototype, 'repeat', function (self, args) { text(String(self).length * Number(args[0])); });
-    guard(String.prototype, 'padStart', function (self, args) { text(Number(args[0])); });
-    guard(String.prototype, 'padEnd', function (self, args) { text(Number(args[0])); });
-})
-)JS";
+// The limits of the engine's own functions: the first part gives the helpers the others take.
+const char* const kLimitsCore = ":/views/configuration/ScriptLimits.js";
+const char* const kLimitsParts[] = {":/views/configuration/ScriptLimitsArrays.js",
+                                    ":/views/configuration/ScriptLimitsPatterns.js",
+                                    ":/views/configuration/ScriptLimitsTexts.js"};
+
+// Calls the function that the file at path evaluates to with args; an error value when the file
+// cannot be read, does not give a function, or the call throws.
+QJSValue callFile(QJSEngine* engine, const char* path, const QJSValueList& args)
+{
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return engine->newErrorObject(QJSValue::GenericError, QStringLiteral("%1 cannot be read").arg(file.fileName()));
+    const QJSValue function = engine->evaluate(QString::fromUtf8(file.readAll()), file.fileName());
+    if (!function.isCallable())
+        return function.isError() ? function : engine->newErrorObject(QJSValue::GenericError, file.fileName());
+    return function.call(args);
+}
+
+// An engine left half-way by an exception is kept to the end of the program and never touched
+// again: destroying it frees what it held on the stack at the time.
+void keepForGood(std::unique_ptr<QJSEngine> engine)
+{
+    static std::mutex lock;
+    static auto* kept = new std::vector<std::unique_ptr<QJSEngine>>();
+    std::lock_guard<std::mutex> guard(lock);
+    kept->push_back(std::move(engine));
+}
 }
 
 ScriptRunner::ScriptRunner()
-    : m_engine(std::make_unique<QJSEngine>())
 {
-    m_jsObject = m_engine->newObject();
-    m_engine->globalObject().setProperty(QStringLiteral("Js"), m_jsObject);
-    installLimits();
+    createEngine();
 }
 
 ScriptRunner::~ScriptRunner()
@@ -97,10 +62,61 @@ ScriptRunner::~ScriptRunner()
         m_watchdog.join();
 }
 
+void ScriptRunner::createEngine()
+{
+    auto engine = std::make_unique<QJSEngine>();
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_engine = std::move(engine);
+    }
+    m_jsObject = m_engine->newObject();
+    m_engine->globalObject().setProperty(QStringLiteral("Js"), m_jsObject);
+    installLimits();
+}
+
+// The engine is built without exception handling: an exception out of it leaves it half-way
+// through what it was doing (its stacks and frames as they were), so it is neither used nor
+// destroyed again. A new one takes its place; the view sets the device values again in its next
+// cycle.
+void ScriptRunner::replaceEngine()
+{
+    m_jsObject = QJSValue();
+    m_toText = QJSValue();
+    m_checkSource = QJSValue();
+    std::unique_ptr<QJSEngine> old;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_armed = false;
+        old = std::move(m_engine);
+    }
+    keepForGood(std::move(old));
+    createEngine();
+}
+
 void ScriptRunner::installLimits()
 {
-    QJSValue install = m_engine->evaluate(QString::fromLatin1(kLimits));
-    install.call({m_engine->globalObject(), MaxElements, MaxSortedElements, MaxTextLength});
+    QJSValue limits = m_engine->newObject();
+    limits.setProperty(QStringLiteral("elements"), MaxElements);
+    limits.setProperty(QStringLiteral("sorted"), MaxSortedElements);
+    limits.setProperty(QStringLiteral("text"), MaxTextLength);
+    limits.setProperty(QStringLiteral("made"), MaxMadeValues);
+    limits.setProperty(QStringLiteral("source"), MaxSourceLength);
+    limits.setProperty(QStringLiteral("stack"), MaxStackValues);
+    limits.setProperty(QStringLiteral("steps"), MaxMatchSteps);
+    limits.setProperty(QStringLiteral("mapped"), MaxMappedLength);
+    const QJSValue helpers = callFile(m_engine.get(), kLimitsCore, {m_engine->globalObject(), limits});
+    QJSValue failed = helpers.isError() ? helpers : QJSValue();
+    for (const char* part : kLimitsParts) {
+        if (failed.isUndefined()) {
+            const QJSValue installed = callFile(m_engine.get(), part, {helpers});
+            if (installed.isError())
+                failed = installed;
+        }
+    }
+    m_installError = failed.isUndefined()
+        ? QString()
+        : QCoreApplication::translate("ScriptRunner", "Script error: the script limits are missing: %1").arg(failed.toString());
+    m_checkSource = helpers.property(QStringLiteral("checkSource"));
     // A value's text as the engine's String() makes it: what the value's own methods throw comes
     // back as an error.
     m_toText = m_engine->evaluate(QStringLiteral("(function (value) { try { return String(value); } catch (e) { return e instanceof Error ? e : new Error(String(e)); } })"));
@@ -147,6 +163,33 @@ void ScriptRunner::watch()
 
 ScriptRunner::Result ScriptRunner::evaluate(const QString& script)
 {
+    try {
+        return run(script);
+    } catch (...) {
+        // An allocation the limits did not foresee failed inside the engine: this evaluation ends
+        // at the memory limit, and the program goes on.
+        replaceEngine();
+        Result result;
+        result.outOfMemory = true;
+        result.error = memoryLimitText();
+        return result;
+    }
+}
+
+ScriptRunner::Result ScriptRunner::run(const QString& script)
+{
+    if (!m_installError.isEmpty()) {
+        Result refused;
+        refused.error = m_installError;
+        return refused;
+    }
+    // Program texts past their bound, or with a spread, are refused before they are compiled.
+    const QJSValue checked = m_checkSource.call({script});
+    if (checked.isError()) {
+        Result refused;
+        refused.error = QCoreApplication::translate("ScriptRunner", "Script error: %1").arg(checked.toString());
+        return refused;
+    }
     // The watchdog starts with the first script: most views never run one.
     if (!m_watchdog.joinable())
         m_watchdog = std::thread([this] { watch(); });

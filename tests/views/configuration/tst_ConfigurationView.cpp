@@ -47,7 +47,8 @@
 // The configuration view opened by the main window's command over two instrument pages, each
 // connected to a fake analyser with values of its own: a script parameter sums the two devices'
 // values every cycle, an endless script is stopped at the time limit while the polling goes on,
-// templates give back the set-up they were saved from, and closing stops the polling.
+// templates give back the set-up they were saved from, and closing stops the polling. Scripts that
+// ask the engine for too much in one call end with what stopped them while the polling goes on.
 class TstConfigurationView : public QObject
 {
     Q_OBJECT
@@ -55,6 +56,7 @@ private slots:
     void init();
     void cleanup();
     void scriptSumsTwoDevicesEachCycle();
+    void scriptsPastTheirBoundsEndWithTheirMessage();
     void templateSavedAndLoadedGivesTheSameSetUp();
     void templateTextsAreCheckedBeforeUse();
     void templateTextsWithSeparatorsOrControlsAreRefused();
@@ -429,6 +431,57 @@ void TstConfigurationView::scriptSumsTwoDevicesEachCycle()
     }
     QVERIFY(summed >= 6 && stopped >= 8);
     spdlog::default_logger()->sinks().pop_back();
+}
+
+// Scripts typed into a script parameter as a user types them, each asking one of the engine's
+// functions for more than it may make: the parameter's value cell shows what stopped the script,
+// the polling goes on with the next cycles, and the program stays up.
+void TstConfigurationView::scriptsPastTheirBoundsEndWithTheirMessage()
+{
+    MessageBoxAnswerer answerer(QMessageBox::Ok);
+    equipMsel* view = openView();
+    QVERIFY(view && view->isVisible());
+    QTreeWidgetItem* u0 = parameter(view, 0, QStringLiteral("U1"));
+    QVERIFY(u0);
+    u0->setCheckState(0, Qt::Checked);
+    const QString bombScript = QStringLiteral("'x'.repeat(1e6).replace(/x/g, 'y'.repeat(1e6))");
+    QTreeWidgetItem* bomb = addScriptParameter(view, QStringLiteral("Bomb"), bombScript);
+    QVERIFY(bomb);
+    dropOnTable(view, bomb, 6, 4);
+    view->connectAction->trigger();
+    QVERIFY(view->connected);
+    view->timingSpin->setValue(0.05);
+
+    const QString stopped = QStringLiteral("Script error: RangeError: Script stopped: ");
+    const QList<QPair<QString, QString>> scripts = {
+        {bombScript, stopped + QStringLiteral("a text of more than 16777216 characters")},
+        {QStringLiteral("'x'.repeat(16e6).split('').length"), stopped + QStringLiteral("more than 100000 elements")},
+        {QStringLiteral("[].concat.apply([], Array(100).fill(new Array(1e6))).length"),
+         stopped + QStringLiteral("more than 1000000 elements")},
+        {QStringLiteral("JSON.stringify(Array(100).fill('x'.repeat(9e6))).length"),
+         stopped + QStringLiteral("a text of more than 16777216 characters")},
+        {QStringLiteral("Math.max(...[1, 2])"), stopped + QStringLiteral("the spread syntax \"...\" is not supported")},
+        {QStringLiteral("'a'.repeat(1e5).search(/a*b/)"),
+         stopped + QStringLiteral("matching that could take more than 300000000 steps")},
+    };
+    for (const auto& [script, message] : scripts) {
+        if (view->calling)
+            view->callAction->trigger();
+        QVERIFY(!view->calling);
+        click(view->treeWidget, bomb);
+        editOption(view, QStringLiteral("Script:"), script);
+        const int before = valueQueries(*m_first);
+        view->callAction->trigger();
+        QVERIFY(view->calling);
+        QTRY_COMPARE_WITH_TIMEOUT(bomb->text(1), message, 20000);
+        QCOMPARE(view->tableWidget->item(6, 5)->text(), message);
+        const QString shown = u0->text(1);
+        QTRY_VERIFY_WITH_TIMEOUT(valueQueries(*m_first) >= before + 4 && u0->text(1) != shown, 20000);
+        QCOMPARE(bomb->text(1), message);
+        QVERIFY(m_window->isVisible() && view->isVisible());
+    }
+    view->callAction->trigger();
+    QVERIFY(!view->calling);
 }
 
 void TstConfigurationView::templateSavedAndLoadedGivesTheSameSetUp()
