@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/spreadsheet/ConditionalFormat.h"
+#include "editors/spreadsheet/SheetFileCommands.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -17,7 +18,8 @@ class QTableWidget;
 // colours, alignment, merged areas, pictures over the cells and conditional formats; kept in its
 // own ".vevedu" document, imported from and exported to Excel workbooks, printed, previewed and
 // written as PDF. Closing the window only hides it; with edits not saved it asks first (Save,
-// Discard, Cancel).
+// Discard, Cancel). SheetWindowSetup builds its widgets, menus and tool bar; SheetFileCommands
+// does what its files need and keeps whether edits are unsaved.
 class spreadSheet : public QMainWindow
 {
     Q_OBJECT
@@ -110,15 +112,9 @@ private:
     void createToolBar();
     // horizontal or vertical part of every selected item's alignment replaced (mask 0x1F or 0x1E0)
     void align(int mask, int value, int otherMask, int otherDefault);
-    void warn(const QString& title, const QString& text, const QString& reason = QString());
     // The formulas that depend on a changed area calculated again, then the conditional formats.
     void recalculateAfter(const QRect& changed);
-    // The Save command; true when the sheet was written.
-    bool saveSheet();
-    // Whether the window may close: true when nothing is left unsaved, or the user saved it or
-    // chose to discard it.
-    bool maybeSave();
 
-    // Edits since the sheet was last new, opened, imported or saved.
-    bool m_modified = false;
+    // The file commands, whether edits are unsaved, and the close question.
+    SheetFileCommands m_files{*this};
 };

@@ -1,25 +1,20 @@
 #include "MenuChooser.h"
 #include "libs/propertybrowser/QtTreePropertyBrowser.h"
 #include "platform/Registry.h"
-#include "tests/support/FileSizeLimit.h"
-#include "tests/support/KilledInsideTheWrite.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/TestPaths.h"
+#include "tests/views/acquisition/QctrFixture.h"
 #include "tests/support/WhenModal.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "views/acquisition/Derived.h"
 #include "views/acquisition/Qctr.h"
 #include "views/acquisition/defParaTree.h"
 #include "views/paramtree/DialogPara.h"
-#include "views/paramtree/ParamTreeXml.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QDomDocument>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,9 +25,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
-// The acquisition control panel on its own: the model's parameter file, the set-up command of the
-// checked parameters, the apply questions, the tree's context menu, the project copy and the SCPI
-// master tree it opens.
+// The acquisition control panel on its own: the set-up command of the checked parameters, the apply
+// questions, the tree's context menu and the SCPI master tree it opens. Its parameter file and the
+// project copies are tested in tst_QctrParameterFile.cpp.
 class TstQctr : public QObject
 {
     Q_OBJECT
@@ -40,116 +35,34 @@ class TstQctr : public QObject
 private slots:
     void init();
     void constructionLoadsAndAppliesTheModelFile();
-    void missingOrDamagedFileIsReported_data();
-    void missingOrDamagedFileIsReported();
     void samplingRateGivesThePollInterval_data();
     void samplingRateGivesThePollInterval();
     void applyFollowsTheTreeOrder();
     void cancelledApplyChangesNothing();
     void applyWithoutSelectionWarnsAndStillSends();
-    void applyOnAFullDeviceKeepsTheFileAndSaysSo();
-    void pageOpenKilledInsideTheWriteKeepsTheFile();
-    void aFileThatWouldNotLoadAgainIsNotWritten();
     void unsendableTextIsRefused();
     void contextMenuByItemType_data();
     void contextMenuByItemType();
     void groupsAndParametersAreEdited();
     void groupNamesFollowThePattern_data();
     void groupNamesFollowThePattern();
-    void twoPagesOfOneModelKeepTheirChoices();
-    void projectCopyIsLoadedWithoutTouchingTheModelFile();
     void masterTreeFollowsTheLanguage_data();
     void masterTreeFollowsTheLanguage();
     void masterTreeShowsOptionsInMemoryOnly();
 
 private:
-    QTreeWidgetItem* item(Qctr& panel, const QString& name) const;
     void rightClick(Qctr& panel, QTreeWidgetItem* item);
-    QByteArray modelFile() const;
-    // "Name|Color|Checked" of the element in the model's file.
-    QString inFile(const QString& element) const;
 };
 
-namespace {
-const QByteArray kTree = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                         "<Meter><Conventional>"
-                         "<Voltage><U1 Name=\"U,1\" Color=\"ffff0000\" Checked=\"1\"/><U2 Name=\"U,2\" Checked=\"0\"/></Voltage>"
-                         "<Current><I1 Name=\"I,1\" Color=\"ff00ff00\" Checked=\"1\"/><I2 Name=\"I,2\" Checked=\"0\"/></Current>"
-                         "</Conventional></Meter>\n";
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-// The model's file with many parameters (some 30 KB).
-QByteArray largeTree()
-{
-    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Meter><Conventional><Voltage>";
-    for (int i = 1; i <= 400; ++i)
-        text += "<U" + QByteArray::number(i) + " Name=\"U," + QByteArray::number(i) + "\" Color=\"ffff0000\" Checked=\""
-                + (i <= 2 ? "1" : "0") + "\"/>";
-    return text + "</Voltage></Conventional></Meter>\n";
-}
-
-// The child of pageOpenKilledInsideTheWrite: a page opened while no file may grow past 4 KB; its
-// apply writes the model's file and is killed inside the write. A page of another model opened
-// before it has whatever the first window reads and caches done.
-int openUntilKilled()
-{
-    Registry::setValue(QStringLiteral("Lang"), QStringLiteral("en"));
-    MessageBoxAnswerer answer(QMessageBox::Ok);
-    {
-        Qctr warm(QStringLiteral("Warm"));
-    }
-    KilledInsideTheWrite::limitFilesTo(4096);
-    Qctr panel(QStringLiteral("Meter"));
-    return 3;
-}
-
-QStringList checkedNames(QTreeWidget* tree)
-{
-    QStringList names;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->checkState(0) == Qt::Checked)
-            names << (*it)->text(0);
-    return names;
-}
-}
+using QctrFixture::inFile;
+using QctrFixture::item;
+using QctrFixture::kTree;
+using QctrFixture::modelFile;
+using QctrFixture::writeFile;
 
 void TstQctr::init()
 {
-    Registry::setValue(QStringLiteral("Lang"), QStringLiteral("en"));
-    QDir(QStringLiteral("config")).removeRecursively();
-    QDir(QStringLiteral("tmp")).removeRecursively();
-    QDir().mkpath(QStringLiteral("config"));
-    QDir().mkpath(QStringLiteral("tmp"));
-    writeFile(QStringLiteral("config/Meter.xml"), kTree);
-}
-
-QByteArray TstQctr::modelFile() const
-{
-    QFile file(QStringLiteral("config/Meter.xml"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString TstQctr::inFile(const QString& element) const
-{
-    QDomDocument document;
-    if (!document.setContent(modelFile()))
-        return QStringLiteral("<damaged>");
-    const QDomNodeList found = document.elementsByTagName(element);
-    if (found.isEmpty())
-        return QStringLiteral("<none>");
-    const QDomElement e = found.at(0).toElement();
-    return e.attribute("Name") + QLatin1Char('|') + e.attribute("Color") + QLatin1Char('|') + e.attribute("Checked");
-}
-
-QTreeWidgetItem* TstQctr::item(Qctr& panel, const QString& name) const
-{
-    return panel.tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    QctrFixture::freshFolders();
 }
 
 void TstQctr::rightClick(Qctr& panel, QTreeWidgetItem* item)
@@ -184,113 +97,6 @@ void TstQctr::constructionLoadsAndAppliesTheModelFile()
     MessageBoxAnswerer answer(QMessageBox::Ok);
     Qctr nameless(QString {});
     QCOMPARE(nameless.configPath(), QStringLiteral("./config/mv.xml"));
-}
-
-void TstQctr::missingOrDamagedFileIsReported_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("detail");
-    QTest::newRow("missing") << QByteArray() << "Failed to open ./config/Meter.xml";
-    QTest::newRow("damaged") << QByteArray("<?xml version=\"1.0\"?>\n<Meter><C><G>\n<U1 Checked=\"1\"")
-                             << "./config/Meter.xml does not load: line 3";
-    QByteArray deep = "<?xml version=\"1.0\"?>\n";
-    for (int i = 0; i < 100000; ++i)
-        deep += "<Meter>";
-    QTest::newRow("nested 100000 deep") << deep << "./config/Meter.xml nests its elements deeper than 16 levels";
-}
-
-void TstQctr::missingOrDamagedFileIsReported()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(QString, detail);
-    if (content.isEmpty())
-        QFile::remove(QStringLiteral("config/Meter.xml"));
-    else
-        writeFile(QStringLiteral("config/Meter.xml"), content);
-    QString informative;
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            informative = box->text() + QLatin1Char('|') + box->informativeText();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    timer->start(20);
-    Qctr panel(QStringLiteral("Meter"));
-    delete timer;
-    QVERIFY2(informative.startsWith(QStringLiteral("Configuration file error!|") + detail), qPrintable(informative));
-    QCOMPARE(panel.tree->topLevelItemCount(), 0);
-    QCOMPARE(panel.itemCommand, QStringLiteral(":NUMERIC:NORMAL:NUMBER 0;:NUMERIC:NORMAL:\r\n"));
-    // The empty tree never replaces the file.
-    QCOMPARE(modelFile(), content);
-}
-
-// The device takes no more: the apply says so with the system's reason, and the model's file is
-// the one written before, whole; nothing else is left beside it.
-void TstQctr::applyOnAFullDeviceKeepsTheFileAndSaysSo()
-{
-    writeFile(QStringLiteral("config/Meter.xml"), largeTree());
-    Qctr panel(QStringLiteral("Meter"));
-    const QByteArray before = modelFile();
-    QVERIFY(before.contains("<U400 "));
-    item(panel, "U3")->setCheckState(0, Qt::Checked);
-    QSignalSpy applied(&panel, &Qctr::axisInit);
-    MessageBoxAnswerer answer(QMessageBox::Ok);
-    {
-        FileSizeLimit full(4096);
-        panel.pushBtnAxis->click();
-    }
-    QCOMPARE(answer.details.size(), 2);
-    QCOMPARE(answer.seen.last(), QStringLiteral("Prompt|Configuration file error!"));
-    QCOMPARE(answer.details.last(),
-             QStringLiteral("Configuration file error!|./config/Meter.xml could not be written: File too large"));
-    QCOMPARE(modelFile(), before);
-    QCOMPARE(QDir(QStringLiteral("config")).entryList(QDir::Files | QDir::Hidden), QStringList{"Meter.xml"});
-    // The selection still goes to the page; the next apply with room writes it.
-    QCOMPARE(applied.size(), 1);
-    panel.pushBtnAxis->click();
-    QCOMPARE(answer.seen.size(), 3);
-    QCOMPARE(inFile("U3"), QStringLiteral("U,3|ffff0000|1"));
-}
-
-// The process is killed inside the write of the page's apply at its opening: the model's file is
-// the one before, whole, and the next page loads it.
-void TstQctr::pageOpenKilledInsideTheWriteKeepsTheFile()
-{
-    writeFile(QStringLiteral("config/Meter.xml"), largeTree());
-    writeFile(QStringLiteral("config/Warm.xml"), largeTree());
-    QString output;
-    QVERIFY2(KilledInsideTheWrite::runChild({QStringLiteral("--open-until-killed")}, &output), qPrintable(output));
-    // The page of the other model wrote its file in the tree's own form; this one's is untouched.
-    QVERIFY(QFileInfo(QStringLiteral("config/Warm.xml")).size() > largeTree().size());
-    QCOMPARE(modelFile(), largeTree());
-    QCOMPARE(QDir(QStringLiteral("config")).entryList(QDir::Files | QDir::Hidden), (QStringList{"Meter.xml", "Warm.xml"}));
-    Qctr panel(QStringLiteral("Meter"));
-    QCOMPARE(panel.itemCommand, QStringLiteral(":NUMERIC:NORMAL:NUMBER 2;:NUMERIC:NORMAL:ITEM1 U,1;ITEM2 U,2;\r\n"));
-    QVERIFY(modelFile().contains("<U400 "));
-}
-
-// A model's file of exactly the read bound loads; written back in the tree's own form it would be
-// past the bound, so it is not written, the page says why, and the file loads again.
-void TstQctr::aFileThatWouldNotLoadAgainIsNotWritten()
-{
-    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Meter><Conventional><Voltage>"
-                            "<U1 Name=\"U,1\" Color=\"ffff0000\" Checked=\"1\"/><U2 Name=\"";
-    const QByteArray tail = "\" Checked=\"0\"/></Voltage></Conventional></Meter>\n";
-    const QByteArray bound = head + QByteArray(int(ParamTreeXml::MaxFileBytes) - head.size() - tail.size(), 'x') + tail;
-    QCOMPARE(bound.size(), ParamTreeXml::MaxFileBytes);
-    writeFile(QStringLiteral("config/Meter.xml"), bound);
-    MessageBoxAnswerer answer(QMessageBox::Ok);
-    Qctr panel(QStringLiteral("Meter"));
-    QCOMPARE(panel.itemCommand, QStringLiteral(":NUMERIC:NORMAL:NUMBER 1;:NUMERIC:NORMAL:ITEM1 U,1;\r\n"));
-    QCOMPARE(answer.details.size(), 1);
-    QVERIFY2(answer.details.first().startsWith(
-                 QStringLiteral("Configuration file error!|./config/Meter.xml is not written, it would not load again: "
-                                "./config/Meter.xml is larger than 4 MB")),
-             qPrintable(answer.details.first()));
-    QCOMPARE(modelFile(), bound);
-    Qctr again(QStringLiteral("Meter"));
-    QCOMPARE(again.tree->topLevelItemCount(), 1);
 }
 
 void TstQctr::samplingRateGivesThePollInterval_data()
@@ -528,55 +334,6 @@ void TstQctr::groupNamesFollowThePattern()
     }
 }
 
-void TstQctr::twoPagesOfOneModelKeepTheirChoices()
-{
-    Qctr first(QStringLiteral("Meter"));
-    Qctr second(QStringLiteral("Meter"));
-    MessageBoxAnswerer answer(QMessageBox::Ok);
-    item(first, "U2")->setCheckState(0, Qt::Checked);
-    first.pushBtnAxis->click();
-    const QByteArray firstChoice = modelFile();
-    QCOMPARE(inFile("U2"), QStringLiteral("U,2|fffb4934|1"));
-
-    // The second page is told before it writes over the first page's choice; Cancel keeps it.
-    answer.byText.insert(QStringLiteral("Another device page"), QMessageBox::Cancel);
-    item(second, "I2")->setCheckState(0, Qt::Checked);
-    second.pushBtnAxis->click();
-    QCOMPARE(answer.seen.size(), 3);
-    QVERIFY2(answer.seen.last().contains("Another device page of model Meter has changed"), qPrintable(answer.seen.last()));
-    QCOMPARE(modelFile(), firstChoice);
-    // With OK the model's file takes the second choice; each project copy holds its own page's.
-    answer.byText.clear();
-    second.pushBtnAxis->click();
-    QCOMPARE(inFile("I2").right(1), QStringLiteral("1"));
-    QVERIFY(first.saveProjectConfig(QStringLiteral("devA")));
-    QVERIFY(second.saveProjectConfig(QStringLiteral("devB")));
-    QFile a(QStringLiteral("tmp/devA.xml"));
-    QVERIFY(a.open(QIODevice::ReadOnly));
-    QCOMPARE(a.readAll(), firstChoice);
-    // An existing copy is not replaced.
-    QVERIFY(!first.saveProjectConfig(QStringLiteral("devB")));
-}
-
-void TstQctr::projectCopyIsLoadedWithoutTouchingTheModelFile()
-{
-    writeFile(QStringLiteral("tmp/dev1.xml"), QByteArray(kTree).replace("U2 Name=\"U,2\" Checked=\"0\"", "U2 Name=\"U,2\" Checked=\"1\""));
-    Qctr panel(QStringLiteral("Meter"));
-    const QByteArray before = modelFile();
-    QSignalSpy applied(&panel, &Qctr::axisInit);
-    QVERIFY(panel.loadProjectConfig(QStringLiteral("dev1")));
-    QCOMPARE(checkedNames(panel.tree), QStringList({"U1", "U2", "I1"}));
-    QCOMPARE(applied.size(), 1);
-    QCOMPARE(applied.at(0).at(1).toBool(), false);
-    QCOMPARE(panel.itemCommand, QStringLiteral(":NUMERIC:NORMAL:NUMBER 3;:NUMERIC:NORMAL:ITEM1 U,1;ITEM2 U,2;ITEM3 I,1;\r\n"));
-    QCOMPARE(panel.listWidget_Channels->count(), 3);
-    QCOMPARE(modelFile(), before);
-    // A missing copy: nothing is sent and the tree stays as it was.
-    QVERIFY(panel.loadProjectConfig(QStringLiteral("nothing")));
-    QCOMPARE(applied.size(), 1);
-    QCOMPARE(checkedNames(panel.tree), QStringList({"U1", "U2", "I1"}));
-}
-
 void TstQctr::masterTreeFollowsTheLanguage_data()
 {
     QTest::addColumn<QString>("lang");
@@ -661,8 +418,6 @@ void TstQctr::masterTreeShowsOptionsInMemoryOnly()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc == 2 && qstrcmp(argv[1], "--open-until-killed") == 0)
-        return openUntilKilled();
     TstQctr test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,170 @@
+#include "editors/spreadsheet/SheetWindowSetup.h"
+
+#include "editors/spreadsheet/Cell.h"
+#include "editors/spreadsheet/spreadSheet.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int gridRows = 100;
+constexpr int gridColumns = 26;
+
+}
+
+void SheetWindowSetup::buildGrid(spreadSheet& w)
+{
+    auto* central = new QWidget(&w);
+    auto* outer = new QHBoxLayout(central);
+    auto* inner = new QWidget(central);
+    auto* column = new QVBoxLayout(inner);
+
+    auto* formulaRow = new QHBoxLayout;
+    auto* fx = new QLabel(QStringLiteral("fx"), inner);
+    fx->setStyleSheet(QStringLiteral("font-weight: bold; color: #666; padding: 0 5px;"));
+    w.formulaEdit = new QLineEdit(inner);
+    w.formulaEdit->setObjectName(QStringLiteral("formulaEdit"));
+    w.formulaEdit->setPlaceholderText(spreadSheet::tr("Enter a formula or value"));
+    formulaRow->addWidget(fx);
+    formulaRow->addWidget(w.formulaEdit);
+    column->addLayout(formulaRow);
+
+    w.table = new QTableWidget(gridRows, gridColumns, inner);
+    w.table->setObjectName(QStringLiteral("table"));
+    QStringList letters;
+    for (int c = 0; c < gridColumns; ++c)
+        letters << QString(QChar('A' + c));
+    w.table->setHorizontalHeaderLabels(letters);
+    w.table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+    w.table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    w.table->horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section {    border-bottom: 1px solid #dcdcdc;    border-right: 1px solid #dcdcdc;    "
+        "background-color: #f5f5f5;    padding: 1px;}"));
+    {
+        const QSignalBlocker blocker(w.table);
+        for (int r = 0; r < gridRows; ++r)
+            for (int c = 0; c < gridColumns; ++c)
+                w.table->setItem(r, c, new Cell(w.table));
+    }
+    QObject::connect(w.table, &QTableWidget::cellChanged, &w, &spreadSheet::onCellChanged);
+    QObject::connect(w.table, &QTableWidget::itemSelectionChanged, &w, &spreadSheet::onSelectionChanged);
+    QObject::connect(w.formulaEdit, &QLineEdit::editingFinished, &w, &spreadSheet::onFormulaEditorEditingFinished);
+    column->addWidget(w.table);
+    outer->addWidget(inner, 3);
+    w.setCentralWidget(central);
+
+    w.table->setCurrentCell(0, 0);
+    w.table->setFocus();
+    w.table->clearSelection();
+    w.table->selectRow(0);
+    w.table->setCurrentCell(0, 0);
+    w.statusBar()->showMessage(spreadSheet::tr("Ready"));
+}
+
+void SheetWindowSetup::buildMenus(spreadSheet& w)
+{
+    const auto action = [&w](const char* text, const QString& icon, const char* name) {
+        auto* a = new QAction(icon.isEmpty() ? QIcon() : QIcon(icon), spreadSheet::tr(text), &w);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QMenu* file = w.menuBar()->addMenu(spreadSheet::tr("File"));
+    w.newAction = action("New", QStringLiteral(":/res/images/new.png"), "newAction");
+    w.openAction = action("Open (VeVedu)", QString(), "openAction");
+    w.saveAction = action("Save (VeVedu)", QString(), "saveAction");
+    QAction* openExcel = action("Open (Excel)", QString(), "openExcelAction");
+    QAction* saveExcel = action("Save as (Excel)", QString(), "saveExcelAction");
+    w.printAction = action("Print", QString(), "printAction");
+    w.printPreviewAction = action("Print preview", QString(), "printPreviewAction");
+    w.exportPdfAction = action("Export as PDF", QString(), "exportPdfAction");
+    QAction* exportHtml = action("Export as HTML", QString(), "exportHtmlAction");
+    QAction* exit = action("Exit", QString(), "exitAction");
+    file->addAction(w.newAction);
+    file->addSeparator();
+    file->addActions({w.openAction, w.saveAction});
+    file->addSeparator();
+    file->addActions({openExcel, saveExcel});
+    file->addSeparator();
+    file->addActions({w.printAction, w.printPreviewAction, w.exportPdfAction, exportHtml});
+    file->addSeparator();
+    file->addAction(exit);
+
+    QMenu* format = w.menuBar()->addMenu(spreadSheet::tr("Format"));
+    w.fontAction = action("Font", QStringLiteral(":/res/images/font.png"), "fontAction");
+    w.colorAction = action("Text color", QStringLiteral(":/res/images/color.png"), "colorAction");
+    w.backgroundColorAction =
+        action("Background color", QStringLiteral(":/res/images/backcolor.png"), "backgroundColorAction");
+    format->addActions({w.fontAction, w.colorAction, w.backgroundColorAction});
+    format->addSeparator();
+    QMenu* alignment = format->addMenu(spreadSheet::tr("Alignment"));
+    w.alignLeftAction = action("Align left", QString(), "alignLeftAction");
+    w.alignCenterAction = action("Center horizontally", QString(), "alignCenterAction");
+    w.alignRightAction = action("Align right", QString(), "alignRightAction");
+    w.alignTopAction = action("Align top", QString(), "alignTopAction");
+    w.alignMiddleAction = action("Center vertically", QString(), "alignMiddleAction");
+    w.alignBottomAction = action("Align bottom", QString(), "alignBottomAction");
+    alignment->addActions({w.alignLeftAction, w.alignCenterAction, w.alignRightAction});
+    alignment->addSeparator();
+    alignment->addActions({w.alignTopAction, w.alignMiddleAction, w.alignBottomAction});
+
+    QMenu* edit = w.menuBar()->addMenu(spreadSheet::tr("Edit"));
+    w.mergeCellsAction = action("Merge cells", QStringLiteral(":/res/images/merge_cell.png"), "mergeCellsAction");
+    w.splitCellsAction = action("Split cells", QStringLiteral(":/res/images/split_cell.png"), "splitCellsAction");
+    QAction* insertImage = action("Insert image file", QStringLiteral(":/res/images/insert.png"), "insertImageAction");
+    QAction* pasteImage = action("Paste image", QString(), "pasteImageAction");
+    QAction* deleteImage = action("Delete selected image", QString(), "deleteImageAction");
+    w.insertPlaceholderAction =
+        action("Insert {key}", QStringLiteral(":/res/images/insert_field.png"), "insertPlaceholderAction");
+    w.insertPlaceholderAction->setVisible(false);
+    QAction* addFormat = action("Add conditional format", QString(), "addConditionalFormatAction");
+    QAction* manageFormats = action("Manage conditional formats", QString(), "manageConditionalFormatsAction");
+    edit->addActions({w.mergeCellsAction, w.splitCellsAction, insertImage, pasteImage, deleteImage,
+                      w.insertPlaceholderAction, addFormat, manageFormats});
+
+    QObject::connect(w.newAction, &QAction::triggered, &w, &spreadSheet::onNewFile);
+    QObject::connect(w.openAction, &QAction::triggered, &w, &spreadSheet::onOpenFile);
+    QObject::connect(w.saveAction, &QAction::triggered, &w, &spreadSheet::onSaveFile);
+    QObject::connect(openExcel, &QAction::triggered, &w, &spreadSheet::onOpenExcel);
+    QObject::connect(saveExcel, &QAction::triggered, &w, &spreadSheet::onSaveAsExcel);
+    QObject::connect(w.printAction, &QAction::triggered, &w, &spreadSheet::onPrint);
+    QObject::connect(w.printPreviewAction, &QAction::triggered, &w, &spreadSheet::onPrintPreview);
+    QObject::connect(w.exportPdfAction, &QAction::triggered, &w, &spreadSheet::onExportPdf);
+    QObject::connect(exportHtml, &QAction::triggered, &w, &spreadSheet::onSaveAsHtml);
+    QObject::connect(exit, &QAction::triggered, &w, &QWidget::close);
+    QObject::connect(w.fontAction, &QAction::triggered, &w, &spreadSheet::onFontActionTriggered);
+    QObject::connect(w.colorAction, &QAction::triggered, &w, &spreadSheet::onColorActionTriggered);
+    QObject::connect(w.backgroundColorAction, &QAction::triggered, &w, &spreadSheet::onBackgroundColorActionTriggered);
+    QObject::connect(w.alignLeftAction, &QAction::triggered, &w, &spreadSheet::onAlignLeft);
+    QObject::connect(w.alignCenterAction, &QAction::triggered, &w, &spreadSheet::onAlignCenter);
+    QObject::connect(w.alignRightAction, &QAction::triggered, &w, &spreadSheet::onAlignRight);
+    QObject::connect(w.alignTopAction, &QAction::triggered, &w, &spreadSheet::onAlignTop);
+    QObject::connect(w.alignMiddleAction, &QAction::triggered, &w, &spreadSheet::onAlignMiddle);
+    QObject::connect(w.alignBottomAction, &QAction::triggered, &w, &spreadSheet::onAlignBottom);
+    QObject::connect(w.mergeCellsAction, &QAction::triggered, &w, &spreadSheet::onMergeCellsActionTriggered);
+    QObject::connect(w.splitCellsAction, &QAction::triggered, &w, &spreadSheet::onSplitCellsActionTriggered);
+    QObject::connect(insertImage, &QAction::triggered, &w, &spreadSheet::onInsertImage);
+    QObject::connect(pasteImage, &QAction::triggered, &w, &spreadSheet::onPasteImage);
+    QObject::connect(deleteImage, &QAction::triggered, &w, &spreadSheet::onDeleteImage);
+    QObject::connect(w.insertPlaceholderAction, &QAction::triggered, &w, &spreadSheet::insertPlaceholder);
+    QObject::connect(addFormat, &QAction::triggered, &w, &spreadSheet::onConditionalFormat);
+    QObject::connect(manageFormats, &QAction::triggered, &w, &spreadSheet::onManageConditionalFormats);
+}
+
+void SheetWindowSetup::buildToolBar(spreadSheet& w)
+{
+    QToolBar* bar = w.addToolBar(spreadSheet::tr("Toolbar"));
+    bar->setObjectName(QStringLiteral("Toolbar"));
+    bar->addActions({w.newAction, w.fontAction, w.colorAction, w.backgroundColorAction});
+    bar->addSeparator();
+    bar->addActions({w.mergeCellsAction, w.splitCellsAction});
+    bar->setStyleSheet(QStringLiteral("QToolTip { padding: 4px; }"));
+}
