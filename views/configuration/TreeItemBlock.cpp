@@ -205,7 +205,7 @@ private:
             return fail(tr("an item holds the alignment %1, which is none").arg(value));
         return true;
     }
-    // A colour of the specification the view writes (red, green and blue; or none), then alpha,
+    // A colour of the kind the view writes (its QColor::Spec: red, green and blue; or none), then alpha,
     // three components and padding.
     bool colour()
     {
