@@ -52,15 +52,14 @@ bool HtmlOpenElements::hides(const QString& name)
 
 bool HtmlOpenElements::hasOwnDisplay(const QString& name)
 {
-    // Those the engine lays out (tested one by one), and those it hides by name.
+    // Those the engine lays out (each name of HTML tried with the engine), and those it hides.
     static const QSet<QString> known = [] {
         QSet<QString> k;
-        for (const char* element :
-             {"a",    "address", "b",     "big",  "blockquote", "body", "br",    "caption", "center", "cite",  "code",
-              "dd",   "dfn",     "div",   "dl",   "dt",         "em",   "font",  "h1",      "h2",     "h3",    "h4",
-              "h5",   "h6",      "hr",    "html", "i",          "img",  "kbd",   "li",      "meta",   "nobr",  "ol",
-              "p",    "pre",     "qt",    "s",    "samp",       "small", "span", "strong",  "sub",    "sup",   "table",
-              "tbody", "td",     "tfoot", "th",   "thead",      "tr",   "tt",    "u",       "ul",     "var"})
+        for (const char* element : {"a", "address", "b", "big", "blockquote", "body", "br", "caption", "center", "cite",
+                                    "code", "dd", "dfn", "div", "dl", "dt", "em", "font", "h1", "h2", "h3", "h4", "h5",
+                                    "h6", "hr", "html", "i", "img", "kbd", "li", "meta", "nobr", "ol", "p", "pre", "qt",
+                                    "s", "samp", "small", "span", "strong", "sub", "sup", "table", "tbody", "td", "tfoot",
+                                    "th", "thead", "tr", "tt", "u", "ul", "var"})
             k.insert(QString::fromLatin1(element));
         return k;
     }();
