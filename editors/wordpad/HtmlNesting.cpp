@@ -26,6 +26,16 @@ constexpr QStringView richTextHeader = u"<meta name=\"qrichtext\" content=\"1\" 
 // concerned: nothing, one white-space character, or more.
 enum class Held : unsigned char { Nothing, OneSpace, More };
 
+// Whether something holds, where the reading may not tell.
+enum class Told : unsigned char { No, Yes, Unknown };
+
+Told both(Told a, Told b)
+{
+    if (a == Told::No || b == Told::No)
+        return Told::No;
+    return a == Told::Yes && b == Told::Yes ? Told::Yes : Told::Unknown;
+}
+
 // The parser reads white space after a comment or declaration, and a line break just after a
 // horizontal rule, differently by the white-space mode and the editing mode it is in, which only
 // the style sheets tell. Each of the four combinations is followed: bit 0 set keeps the white
@@ -41,7 +51,10 @@ constexpr int readings = 4;
 // titles is markup like any other; only img, hr, br and meta hold nothing. The parser keeps its
 // nodes in a list and can go back to the parent of a void element when the next node took the
 // place of the text node after it (an end tag of the void element's name does that); so the text
-// just after a void element is followed as far as it decides that.
+// just after a void element is followed as far as it decides that. A nameless node keeps the
+// hidden display it took in a hidden element when an end tag moves it out (the parser reuses an
+// empty text node for its next node), and so does an element the engine does not know that takes
+// its place: the text of such a node is followed too.
 class Reader
 {
 public:
@@ -81,10 +94,18 @@ private:
         return unreadable || deepest.elements > maxElements || deepest.tables > maxTables;
     }
 
-    // Whether the text read now can still decide where the parser's next node goes.
+    // Whether the text read now can still decide where the parser's next node goes, or what it
+    // hides.
     bool textMatters() const
     {
-        return afterVoid && !lastIsElement && std::any_of(held.begin(), held.end(), [](Held h) { return h != Held::More; });
+        return lastNodeWatched() && std::any_of(held.begin(), held.end(), [](Held h) { return h != Held::More; });
+    }
+
+    // Whether what the parser's last node holds is followed: it is a nameless node just after a
+    // void element, or one that may be hidden.
+    bool lastNodeWatched() const
+    {
+        return !lastIsElement && (afterVoid || lastHidden != Told::No || elements.inHidden());
     }
 
     // The parser's white space skip, which stops at a paragraph separator.
@@ -266,19 +287,28 @@ private:
     void startTag(const QString& name, bool closed)
     {
         if (name.isEmpty()) {
-            // A node without a name holds text and never another node.
-            nextNode();
+            // A node without a name holds text and never another node; in the last one's place it
+            // keeps that one's display.
+            const Told took = nextNode();
             elements.open(name, true);
+            lastHidden = elements.inHidden() ? Told::No : both(lastHidden, took);
+            held.fill(Held::Nothing);
             return;
         }
         const bool isVoid = name == u"img" || name == u"hr" || name == u"br" || name == u"meta";
         const bool leaf = isVoid || closed;
-        nextNode();
+        const Told took = nextNode();
+        const Told hidden = HtmlOpenElements::hasOwnDisplay(name) ? Told::No : both(lastHidden, took);
+        if (hidden == Told::Unknown)
+            unreadable = true;
+        lastHidden = Told::No;
         // A table or row made up for the element goes in before it; a leaf is followed by a node
-        // of its own.
-        if (elements.open(name, leaf) || leaf)
+        // of its own, which holds nothing yet.
+        if (elements.open(name, leaf, hidden == Told::Yes) || leaf)
             forgetVoid();
         lastIsElement = !leaf;
+        if (leaf)
+            held.fill(Held::Nothing);
         if (!isVoid)
             return;
         afterVoid = true;
@@ -296,6 +326,8 @@ private:
 
     void endTag(const QString& name)
     {
+        // Whether the parser's last node is a hidden nameless one, which the end tag may move.
+        const Told lastWasHidden = lastIsElement ? Told::No : elements.inHidden() ? Told::Yes : lastHidden;
         if (afterVoid && name == voidName) {
             // Back to the void element's parent, wherever the parser stood. The engine's import
             // follows its parser there only when that element is still open.
@@ -303,26 +335,55 @@ private:
             if (!elements.returnToKept())
                 unreadable = true;
             placedAfterVoid(replaced);
+            movedLast(lastWasHidden, replaced ? Told::Yes : Told::No);
             return;
         }
         if (name.isEmpty()) {
             // Matches the last node, unless that is an element: back to where it stands.
             if (!lastIsElement)
-                nextNode();
+                movedLast(lastWasHidden, nextNode());
             return;
         }
         if (!elements.close(name))
             return; // an end tag without its element is ignored
-        const bool replaced = afterVoid && nextNodeReplacesLast();
-        placedAfterVoid(replaced);
+        const Told took = nextNodeTakesLast();
+        placedAfterVoid(took == Told::Yes);
+        movedLast(lastWasHidden, took);
     }
 
-    // The parser's next node, a text node or an element, placed where it stands now.
-    void nextNode()
+    // The parser's last node after an end tag: the nameless one before it, in its new place when
+    // took, or a new one, holding nothing.
+    void movedLast(Told wasHidden, Told took)
     {
+        lastHidden = elements.inHidden() ? Told::No : both(wasHidden, took);
+        held.fill(Held::Nothing);
+    }
+
+    // The parser's next node, a text node or an element, placed where it stands now; whether it
+    // takes the place of the last one.
+    Told nextNode()
+    {
+        const Told took = nextNodeTakesLast();
         if (afterVoid)
-            placedAfterVoid(nextNodeReplacesLast());
+            placedAfterVoid(took == Told::Yes);
         lastIsElement = false;
+        return took;
+    }
+
+    // Whether the parser's next node takes the place of its last one: never of an element; told
+    // exactly just after a void element; otherwise known only when that node holds nothing, or
+    // more than one white-space character, in every reading.
+    Told nextNodeTakesLast()
+    {
+        if (lastIsElement)
+            return Told::No;
+        if (afterVoid)
+            return nextNodeReplacesLast() ? Told::Yes : Told::No;
+        if (std::all_of(held.begin(), held.end(), [](Held h) { return h == Held::Nothing; }))
+            return Told::Yes;
+        if (std::all_of(held.begin(), held.end(), [](Held h) { return h == Held::More; }))
+            return Told::No;
+        return Told::Unknown;
     }
 
     void placedAfterVoid(bool replacesLast)
@@ -364,11 +425,11 @@ private:
         return replacing == readings;
     }
 
-    // Text of length characters (one white-space character when space) added to the text node
-    // after a void element, in the readings whose bits under mask equal bits.
+    // Text of length characters (one white-space character when space) added to the parser's
+    // last node, when followed, in the readings whose bits under mask equal bits.
     void add(qsizetype length, bool space, int mask = 0, int bits = 0)
     {
-        if (!afterVoid || lastIsElement)
+        if (!lastNodeWatched())
             return;
         for (int reading = 0; reading < readings; ++reading) {
             if ((reading & mask) != bits)
@@ -393,7 +454,11 @@ private:
     QString voidName;
     bool voidIsInline = false;
     bool sameParent = true;
+    // What the parser's last node holds in each reading, while it is followed.
     std::array<Held, readings> held{};
+    // Whether the parser's last node is a nameless one that holds the hidden display, where what
+    // goes in is shown (only an element the engine does not know would keep that display).
+    Told lastHidden = Told::No;
 };
 
 // The deepest nesting of the tables the engine builds from text.

@@ -1,6 +1,7 @@
 #include "editors/wordpad/HtmlOpenElements.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -49,6 +50,22 @@ bool HtmlOpenElements::hides(const QString& name)
     return name == u"head" || name == u"link" || name == u"script" || name == u"style" || name == u"title";
 }
 
+bool HtmlOpenElements::hasOwnDisplay(const QString& name)
+{
+    // Those the engine lays out (each name of HTML tried with the engine), and those it hides.
+    static const QSet<QString> known = [] {
+        QSet<QString> k;
+        for (const char* element : {"a", "address", "b", "big", "blockquote", "body", "br", "caption", "center", "cite",
+                                    "code", "dd", "dfn", "div", "dl", "dt", "em", "font", "h1", "h2", "h3", "h4", "h5",
+                                    "h6", "hr", "html", "i", "img", "kbd", "li", "meta", "nobr", "ol", "p", "pre", "qt",
+                                    "s", "samp", "small", "span", "strong", "sub", "sup", "table", "tbody", "td", "tfoot",
+                                    "th", "thead", "tr", "tt", "u", "ul", "var"})
+            k.insert(QString::fromLatin1(element));
+        return k;
+    }();
+    return known.contains(name) || hides(name);
+}
+
 bool HtmlOpenElements::mayStandIn(Kind kind, Kind parent)
 {
     switch (kind) {
@@ -70,7 +87,7 @@ bool HtmlOpenElements::mayStandIn(Kind kind, Kind parent)
     }
 }
 
-bool HtmlOpenElements::open(const QString& name, bool leaf)
+bool HtmlOpenElements::open(const QString& name, bool leaf, bool hidden)
 {
     const Kind kind = kindOf(name);
     bool madeUp = false;
@@ -98,7 +115,7 @@ bool HtmlOpenElements::open(const QString& name, bool leaf)
         --parent;
     while (std::ptrdiff_t(elements.size()) > parent + 1)
         pop();
-    push(name, kind, hides(name) || (!elements.empty() && elements.back().hidden));
+    push(name, kind, hidden || hides(name) || (!elements.empty() && elements.back().hidden));
     if (leaf)
         pop();
     return madeUp;

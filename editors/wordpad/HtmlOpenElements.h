@@ -31,8 +31,9 @@ public:
     };
 
     // Places the element named name (lower case); a leaf (an element that holds nothing, or one
-    // written as closed) is placed and left at once. True when a table or row was made up for it.
-    bool open(const QString& name, bool leaf);
+    // written as closed) is placed and left at once; a hidden one hides what it holds, as those
+    // that hide by name do. True when a table or row was made up for it.
+    bool open(const QString& name, bool leaf, bool hidden = false);
     // Closes the nearest open element named name and what is open inside it; false, with nothing
     // changed, when none is open.
     bool close(const QString& name);
@@ -51,6 +52,10 @@ public:
     bool keptClosedNonInline() const { return keptClosedNotInline; }
     // Whether what goes in now is hidden.
     bool inHidden() const;
+
+    // Whether the engine knows the element named name, and so gives it a display of its own: one
+    // it does not know keeps the display of the node whose place it takes, which may be hidden.
+    static bool hasOwnDisplay(const QString& name);
 
     // The deepest nesting so far, leaves included.
     Depth deepest() const { return deepestSoFar; }
@@ -78,8 +83,9 @@ private:
     {
         QString name;
         Kind kind = Kind::Other;
-        // Not shown: a head, link, script, style or title, or in one (the engine lays out none of
-        // it, and nothing there as a block).
+        // Not shown: a head, link, script, style or title, an element the engine does not know that
+        // took the place of a hidden node, or in one (the engine lays out none of it, and nothing
+        // there as a block).
         bool hidden = false;
         unsigned serial = 0;
     };

@@ -142,6 +142,11 @@ QList<Spelling> spellings()
         // The engine reads only the fragment a document marks, which may start inside a quoted value.
         {"a fragment that starts in a value", QStringLiteral("<p title=\"<!--StartFragment-->"), divs,
          QStringLiteral("\">text</p>"), elementsReason, 100000, 98},
+        // An element the engine does not know keeps the hidden display of the node it follows out
+        // of the head, and nothing hidden is a block: paragraphs nest in what they would close.
+        {"an element the engine does not know after the head",
+         QStringLiteral("<html><head><title>Report</title></head><section>"), QStringLiteral("<p><s>"),
+         QStringLiteral("text"), elementsReason, 50000, 49},
     };
 }
 
