@@ -1,0 +1,182 @@
+// The whole program in Chinese, as a user with "Lang" = "cn" sees it after start-up: the main
+// window, a device of each analyser model with its settings form, every test page the wizard makes
+// (the IEC panel among them) and the power-quality page, the views, the three CSV viewers, both
+// editors and the message boxes of refused files. No text on them is English, except names, units
+// and what files and peers rely on (VisibleTexts::englishAllowed). A failure lists the texts still
+// waiting for their translation in the catalogue apart from those that bypass the translation.
+#include "../shell/ShellFixture.h"
+#include "VisibleTexts.h"
+
+#include "app/CommandRegistry.h"
+#include "app/MainWindow.h"
+#include "app/services/EquipmentPageRegistry.h"
+#include "libs/docking/DockWidget.h"
+#include "tests/support/MessageBoxAnswerer.h"
+#include "tests/support/TestLanguage.h"
+#include "tests/support/TestPaths.h"
+#include "viewers/UiInput.h"
+#include "viewers/UiInputHarm.h"
+#include "viewers/UiInputLerp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QString::number(probe.serverPort());
+}
+
+// The catalogue entry a shown text comes from, when it is one left untranslated: the text itself,
+// or a source whose %1.. stand for what the text shows there.
+bool waitsForTranslation(const QString& text, const QSet<QString>& open)
+{
+    if (open.contains(text))
+        return true;
+    for (const QString& source : open) {
+        if (!source.contains(QLatin1Char('%')))
+            continue;
+        QString pattern = QRegularExpression::escape(source);
+        pattern.replace(QRegularExpression(QStringLiteral("%(L)?[0-9n]")), QStringLiteral(".*"));
+        if (QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"),
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(text)
+                .hasMatch())
+            return true;
+    }
+    return false;
+}
+
+}
+
+class TestChineseTexts : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> window;
+    QString startDir;
+
+private slots:
+    void init()
+    {
+        startDir = QDir::currentPath();
+        ShellFixture::enterRuntimeFolder(QString::fromLatin1(QTest::currentTestFunction()));
+        QCOMPARE(TestLanguage::use(QStringLiteral("cn")), QStringLiteral("cn"));
+        window.reset(ShellFixture::makeWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup()
+    {
+        MessageBoxAnswerer answers(QMessageBox::Yes);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != window.get() && top->isVisible())
+                top->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window.reset();
+        TestLanguage::use(QStringLiteral("en"));
+        QDir::setCurrent(startDir);
+    }
+
+    void everyWindowShowsChinese()
+    {
+        MessageBoxAnswerer answers(QMessageBox::Ok);
+        const QString port = closedPort();
+        // Names the user gave (device aliases) and the test names, which are names too.
+        QStringList names;
+        for (int model = 0; model < 5; ++model) {
+            names << QStringLiteral("Dev%1").arg(model);
+            window->addEquipment(model, names.last(), QStringLiteral("127.0.0.%1").arg(model + 1), port);
+        }
+        const QList<QPair<int, int>> tests = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4},
+                                              {1, 5}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {4, 0}};
+        for (const auto& [type, index] : tests) {
+            names << window->uniqueTestName(MainWindow::testBaseName(type, index));
+            window->addTest(type, names.last(), QStringLiteral("127.0.0.1"), port);
+        }
+        names << QStringLiteral("PowerQuality");
+        window->addTest(4, names.last(), QStringLiteral("127.0.0.1"), port);
+
+        QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
+        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(window->wordPadWindow && window->spreadSheetWindow);
+        for (QWidget* viewer : std::initializer_list<QWidget*>{new UiInput, new UiInputLerp, new UiInputHarm}) {
+            viewer->setAttribute(Qt::WA_DeleteOnClose);
+            viewer->show();
+        }
+        CommandRegistry::instance().execute(QStringLiteral("equ_apply_view"), false);
+        CommandRegistry::instance().execute(QStringLiteral("equ_multi_view"), false);
+        CommandRegistry::instance().execute(QStringLiteral("equ_multi_view2"), false);
+        QTest::qWait(200);
+
+        // A project file that is no project is refused with a message.
+        QFile refused(QStringLiteral("refused.mv"));
+        QVERIFY(refused.open(QIODevice::WriteOnly));
+        refused.write("not a project");
+        refused.close();
+        QVERIFY(!window->loadProject(QDir::current().absoluteFilePath(QStringLiteral("refused.mv"))));
+
+        QList<VisibleText> shown;
+        QList<QWidget*> roots;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                roots << top;
+        // The pages in their docks as each shows when its tab is raised, and each device's
+        // communication settings and settings form as the "Parameters" panel shows them.
+        const EquipmentPageType& type = EquipmentPageRegistry::pageType();
+        for (ads::CDockWidget* dock : window->testDocks)
+            roots << dock->widget();
+        for (ads::CDockWidget* dock : window->equipmentDocks) {
+            roots << dock->widget();
+            if (QWidget* comm = type.communicationSettings(dock->widget()))
+                roots << comm;
+            if (QWidget* form = type.settingsForm(dock->widget()))
+                roots << form;
+        }
+        for (QWidget* root : roots)
+            if (root)
+                shown << VisibleTexts::of(root);
+        for (const QString& box : answers.seen)
+            shown << VisibleText{QStringLiteral("message box"), box};
+
+        const QSet<QString> open = VisibleTexts::untranslatedSources(
+            TestPaths::sourceDir() + QStringLiteral("/res/translations/Zantor_zh_CN.ts"));
+        QStringList untranslated;
+        QStringList bypassing;
+        for (const VisibleText& t : shown) {
+            QString text = t.text;
+            for (const QString& name : names)
+                text.replace(name, QStringLiteral(" "));
+            if (VisibleTexts::englishWords(text).isEmpty())
+                continue;
+            const QString line = t.where + QStringLiteral(": ") + QString(t.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+            QString bare = t.text;
+            bare.remove(QRegularExpression(QStringLiteral("&(?=[^&\\s])")));
+            (waitsForTranslation(bare, open) ? untranslated : bypassing) << line;
+        }
+        untranslated.removeDuplicates();
+        bypassing.removeDuplicates();
+        qInfo("%lld texts read on %lld windows and pages", qlonglong(shown.size()), qlonglong(roots.size()));
+        QVERIFY(shown.size() > 1000);
+        for (const QString& line : untranslated)
+            qInfo().noquote() << "untranslated in the catalogue:" << line;
+        for (const QString& line : bypassing)
+            qInfo().noquote() << "English, not through the catalogue:" << line;
+        QVERIFY2(untranslated.isEmpty() && bypassing.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts wait for their translation in the catalogue, %2 bypass it (listed above)")
+                                .arg(untranslated.size())
+                                .arg(bypassing.size())));
+    }
+};
+
+QTEST_MAIN(TestChineseTexts)
+#include "tst_ChineseTexts.moc"
