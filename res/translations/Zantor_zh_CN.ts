@@ -77,7 +77,7 @@
     <message>
         <location line="+25"/>
         <source>Please select the curve color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请选择曲线颜色</translation>
     </message>
 </context>
 <context>
@@ -121,6 +121,49 @@
         <location line="+1"/>
         <source>Add to Comparison Area (Right Axis)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartViewTools</name>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/shared/ChartViewTools.cpp" line="+22"/>
+        <source>X-zoom in</source>
+        <translation>X轴放大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X-zoom out</source>
+        <translation>X轴缩小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y-zoom out</source>
+        <translation>Y轴缩小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y-zoom in</source>
+        <translation>Y轴放大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y-adaptive</source>
+        <translation>Y轴自适应</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>XY-adaptive</source>
+        <translation>XY轴自适应</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom window</source>
+        <translation>局部放大窗口</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export out data</source>
+        <translation>导出数据</translation>
     </message>
 </context>
 <context>
@@ -171,7 +214,7 @@
     <message>
         <location line="+13"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">无法写入 %1：%2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -186,7 +229,7 @@
         <location line="+183"/>
         <location line="+39"/>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">无法打开 %1.</translation>
     </message>
     <message>
         <location line="-217"/>
@@ -306,7 +349,7 @@
     <message>
         <location line="-2"/>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">背景颜色</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -335,7 +378,7 @@
     <message>
         <location filename="../../work/wt-i18n/editors/spreadsheet/ConditionalFormatManager.cpp" line="+18"/>
         <source>Manage conditional formats</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">管理条件格式</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -355,7 +398,7 @@
     <message>
         <location line="+0"/>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">背景颜色</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -709,7 +752,7 @@
         <location filename="../../work/wt-i18n/settings/Configure.cpp" line="+73"/>
         <location line="+15"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="-15"/>
@@ -732,7 +775,7 @@
     <message>
         <location line="+5"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -974,7 +1017,7 @@
     <message>
         <location line="+5"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1038,7 +1081,7 @@ Files written so far:
     <message>
         <location line="+23"/>
         <source>Please select the curve color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请选择曲线颜色</translation>
     </message>
 </context>
 <context>
@@ -1089,12 +1132,12 @@ Files written so far:
     <message>
         <location filename="../../work/wt-i18n/ui/test/shared/report/DipReportFiles.cpp" line="+25"/>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">保存文件</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1268,17 +1311,17 @@ Files written so far:
     <message>
         <location filename="../../work/wt-i18n/app/DocFile.cpp" line="+211"/>
         <source>file save failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">文件保存失败</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>file load failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">文件加载失败</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>MORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">MORVANE</translation>
     </message>
 </context>
 <context>
@@ -1377,7 +1420,7 @@ Files written so far:
     <message>
         <location filename="../../work/wt-i18n/settings/engine/ElementIntegration.cpp" line="+307"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">复位</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1387,7 +1430,7 @@ Files written so far:
     <message>
         <location line="+1"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1793,7 +1836,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location filename="../../work/wt-i18n/ui/test/extraction/ExtractionCurveList.cpp" line="+49"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location line="+71"/>
@@ -1807,7 +1850,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location filename="../../work/wt-i18n/ui/test/fast/FastChartView.cpp" line="+260"/>
         <source>Please select the curve color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请选择曲线颜色</translation>
     </message>
 </context>
 <context>
@@ -1919,12 +1962,12 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+7"/>
         <source>Export out curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出曲线</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1963,7 +2006,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+4"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打印</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2015,7 +2058,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
         <location line="+15"/>
         <location line="+12"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="-57"/>
@@ -2084,12 +2127,12 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="-2"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Export failed!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出失败！</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2099,7 +2142,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+58"/>
         <source>Open Csv file,OK!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打开 CSV 文件成功！</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2109,7 +2152,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2124,7 +2167,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+10"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/ui/test/extraction/FastExtractionReport.cpp" line="+19"/>
@@ -2221,44 +2264,44 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+37"/>
         <source>X-zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">X轴放大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X-zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">X轴缩小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴缩小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴放大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴自适应</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Zoom window</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">局部放大窗口</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export out data</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出数据</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+87"/>
         <location line="+2"/>
         <source>Export out curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出曲线</translation>
     </message>
     <message>
         <location line="-76"/>
@@ -2273,17 +2316,17 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+21"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已连接</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2314,7 +2357,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+8"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2329,27 +2372,27 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remote port setting error, please re-enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程端口设置错误，请重新输入</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The remote IP setting is incorrect, please re-enter.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程 IP 设置不正确，请重新输入。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connection timed out or server not started, please reconnect!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动，请重新连接！</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2359,7 +2402,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+3"/>
         <source>The server is disconnected, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">服务器已断开，请检查！</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2392,7 +2435,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">复位</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2422,7 +2465,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
         <location line="+10"/>
         <location filename="../../work/wt-i18n/ui/test/fast/FastSamplingStore.cpp" line="+40"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -2432,7 +2475,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+3"/>
         <source>Connection timed out or server not started!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动！</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2447,7 +2490,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+1"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2457,12 +2500,12 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+27"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/ui/test/fast/FastSamplingCurves.cpp" line="+127"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/ui/test/fast/FastSamplingReport.cpp" line="+19"/>
@@ -2494,7 +2537,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="-3"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2678,7 +2721,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+19"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
 </context>
 <context>
@@ -2880,7 +2923,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     <message>
         <location line="+15"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">默认</translation>
     </message>
 </context>
 <context>
@@ -3161,6 +3204,36 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
         <source>Response timed out</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../work/wt-i18n/iec/link/IecReplyReader.cpp" line="+92"/>
+        <source>CRC check failed, frame discarded</source>
+        <translation>CRC 校验失败，该帧已丢弃</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Reply does not match the request, frame discarded</source>
+        <translation>应答与请求不符，该帧已丢弃</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Got function 0x%1, expected 0x%2, frame discarded</source>
+        <translation>收到功能码 0x%1，应为 0x%2，该帧已丢弃</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The meter&apos;s reply holds no registers</source>
+        <translation>仪表应答中没有寄存器数据</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Meter exception, function 0x%1 code 0x%2</source>
+        <translation>仪表异常应答，功能码 0x%1，异常码 0x%2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>reply of %1 registers, %2 asked</source>
+        <translation>应答 %1 个寄存器，请求 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>IecReport</name>
@@ -3283,7 +3356,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     <message>
         <location line="+2"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">项目</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3442,7 +3515,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     <message>
         <location line="+11"/>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始时间</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3635,7 +3708,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     <message>
         <location line="+2"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">无法写入 %1：%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3649,6 +3722,14 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     </message>
 </context>
 <context>
+    <name>IecStoreWriter</name>
+    <message>
+        <location filename="../../work/wt-i18n/iec/store/IecStoreWriter.cpp" line="+241"/>
+        <source>Cannot open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+</context>
+<context>
     <name>ImageDialog</name>
     <message>
         <location filename="../../work/wt-i18n/editors/wordpad/ImageDialog.cpp" line="+40"/>
@@ -3658,7 +3739,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     <message>
         <location line="+0"/>
         <source>Insert image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">插入图片</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3704,7 +3785,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     <message>
         <location line="+11"/>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">左对齐</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3714,7 +3795,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     <message>
         <location line="+1"/>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">右对齐</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3729,7 +3810,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     <message>
         <location line="+5"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">复位</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3912,7 +3993,7 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
     <message>
         <location line="+15"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">默认</translation>
     </message>
 </context>
 <context>
@@ -3956,13 +4037,13 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
         <location filename="../../work/wt-i18n/ui/test/shared/link/LinkPageFrame.cpp" line="+80"/>
         <location line="+53"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location line="-40"/>
         <location line="+60"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="-60"/>
@@ -4035,7 +4116,7 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
         <location filename="../../work/wt-i18n/ui/test/ridethrough/LvrtReportActions.cpp" line="+78"/>
         <location line="+22"/>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">注意</translation>
     </message>
     <message>
         <location line="-22"/>
@@ -4045,7 +4126,7 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
     <message>
         <location line="+8"/>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">保存文件</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -4056,7 +4137,7 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
     <message>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
 </context>
 <context>
@@ -4133,7 +4214,7 @@ RMS data: %3 points</source>
     <message>
         <location filename="../../work/wt-i18n/app/MainWindow.ui" line="+14"/>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>主窗口</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/app/MainWindow.cpp" line="+116"/>
@@ -4142,410 +4223,411 @@ RMS data: %3 points</source>
         <location line="+4"/>
         <location line="+47"/>
         <source>MORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation>MORVANE</translation>
     </message>
     <message>
         <location line="+15"/>
         <source> Project </source>
-        <translation type="unfinished"></translation>
+        <translation> 项目 </translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+3"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+4"/>
         <source>Equip</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restart software to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>重启软件后生效</translation>
     </message>
     <message>
         <location line="+119"/>
         <source>Select Output Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输出目录</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+2"/>
         <source>Output Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>输出目录</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Output files will be saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件将保存到：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected directory is not available:</source>
-        <translation type="unfinished"></translation>
+        <translation>所选目录不可用：</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Equipments List</source>
-        <translation type="unfinished"></translation>
+        <translation>设备列表</translation>
     </message>
     <message>
         <location line="+13"/>
         <location filename="../../work/wt-i18n/app/MainWindowEquipment.cpp" line="+90"/>
         <location line="+4"/>
         <source>equip</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../work/wt-i18n/app/MainWindowTests.cpp" line="+100"/>
         <location line="+3"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <location line="+36"/>
         <location filename="../../work/wt-i18n/app/MainWindowEquipment.cpp" line="-8"/>
         <location line="+11"/>
         <source>Data view</source>
-        <translation type="unfinished"></translation>
+        <translation>数据视图</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>通信</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set  parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>参数设置</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to close the test program?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要关闭测试程序吗？</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/app/MainWindowEquipment.cpp" line="-64"/>
         <source>Equip-Wizard Page</source>
-        <translation type="unfinished"></translation>
+        <translation>设备向导</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/app/MainWindowProject.cpp" line="-71"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>file save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>文件保存失败</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功！</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../work/wt-i18n/app/ProjectSaveDialog.cpp" line="+18"/>
         <source>project file(*.mv)</source>
-        <translation type="unfinished"></translation>
+        <translation>项目文件(*.mv)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Open project,OK</source>
-        <translation type="unfinished"></translation>
+        <translation>打开项目成功</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>file load failed</source>
-        <translation type="unfinished"></translation>
+        <translation>文件加载失败</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/app/MainWindowViews.cpp" line="+193"/>
         <location line="+32"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>数值</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Script-parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本参数</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+58"/>
         <source>Open Csv file,OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 CSV 文件成功！</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+27"/>
         <source>Open csv file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 CSV 文件</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/app/ProjectSaveDialog.cpp" line="+12"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已存在。
+要替换它吗？</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operate</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Equip</source>
-        <translation type="unfinished"></translation>
+        <translation>新建设备</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Test</source>
-        <translation type="unfinished"></translation>
+        <translation>新建测试</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Consolidation view</source>
-        <translation type="unfinished"></translation>
+        <translation>合并视图</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV curve</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 曲线</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV interpolation</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 插值</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV harmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 谐波</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>布局</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>平铺</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stacking</source>
-        <translation type="unfinished"></translation>
+        <translation>层叠</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Instrument bar</source>
-        <translation type="unfinished"></translation>
+        <translation>仪器栏</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Equip</source>
-        <translation type="unfinished"></translation>
+        <translation>显示设备</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hide Equip</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏设备</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部连接</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部断开</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>控制</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start collect</source>
-        <translation type="unfinished"></translation>
+        <translation>开始采集</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop collect</source>
-        <translation type="unfinished"></translation>
+        <translation>停止采集</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Equip property</source>
-        <translation type="unfinished"></translation>
+        <translation>设备属性</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channel property</source>
-        <translation type="unfinished"></translation>
+        <translation>通道属性</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multi view</source>
-        <translation type="unfinished"></translation>
+        <translation>多仪器视图</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aggregation view</source>
-        <translation type="unfinished"></translation>
+        <translation>汇总视图</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configuration view</source>
-        <translation type="unfinished"></translation>
+        <translation>组态视图</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Editors</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Word pad</source>
-        <translation type="unfinished"></translation>
+        <translation>文字编辑器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>电子表格</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Output path</source>
-        <translation type="unfinished"></translation>
+        <translation>输出路径</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Count code</source>
-        <translation type="unfinished"></translation>
+        <translation>代码统计</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>声明</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>主页</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>仪器</translation>
     </message>
 </context>
 <context>
@@ -4623,7 +4705,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+25"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">无法写入 %1：%2</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/store/MatWriter.cpp" line="+111"/>
@@ -4740,6 +4822,315 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>MotorPage</name>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorCurves.cpp" line="+106"/>
+        <source>Please select the curve color</source>
+        <translation>请选择曲线颜色</translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorDataExport.cpp" line="+75"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorDataExport.cpp" line="-16"/>
+        <location line="+45"/>
+        <source> Export failed!</source>
+        <translation> 导出失败！</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+45"/>
+        <source> Export succeeded!</source>
+        <translation> 导出成功！</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>file (*.csv)</source>
+        <translation>文件 (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Success!</source>
+        <translation>成功！</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Failed!</source>
+        <translation>失败！</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorPageFrame.cpp" line="+61"/>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorRetrievalView.cpp" line="+70"/>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+5"/>
+        <location line="+6"/>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Time (s)</source>
+        <translation>时间 (s)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Drag and Drop or Double click</source>
+        <translation>拖放或双击</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Set mode</source>
+        <translation>设置模式</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+73"/>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>CallWave</source>
+        <translation>调取波形</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Export out curve</source>
+        <translation>导出曲线</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear curve</source>
+        <translation>清除曲线</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>equip</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>T/time</source>
+        <translation>T/时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration:</source>
+        <translation>时长：</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Call State</source>
+        <translation>调取状态</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remote port setting error, please re-enter</source>
+        <translation>远程端口设置错误，请重新输入</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The remote IP setting is incorrect, please re-enter.</source>
+        <translation>远程 IP 设置不正确，请重新输入。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Connection timed out or server not started!</source>
+        <translation>连接超时或服务器未启动！</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The server is disconnected, please check!</source>
+        <translation>服务器已断开，请检查！</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorRetrievalView.cpp" line="+34"/>
+        <source>Connection timed out or server not started, please reconnect!</source>
+        <translation>连接超时或服务器未启动，请重新连接！</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Startup failed, please check and try again!</source>
+        <translation>启动失败，请检查后重试！</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Reset will clear the status and recorded data, are you sure?</source>
+        <translation>复位将清除状态和已记录的数据，确定吗？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Reset,OK!</source>
+        <translation>复位成功！</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Set ,OK!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+28"/>
+        <source>Please connect and try again!</source>
+        <translation>请连接后重试！</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Call State,success!</source>
+        <translation>调取状态成功！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Call State,failed!</source>
+        <translation>调取状态失败！</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorPageTraits.cpp" line="+16"/>
+        <source>Transient test</source>
+        <translation>暂态测试</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorPageTraits.h" line="+37"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorRetrievalView.cpp" line="-71"/>
+        <source>Call %1_data---</source>
+        <translation>调取 %1_数据---</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Data processing... please wait</source>
+        <translation>数据处理中……请稍候</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>The measurement duration failed, possibly because the %1 test was not conducted. Please retry!</source>
+        <translation>读取测量时长失败，可能尚未进行 %1 测试，请重试！</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Test call failed, possibly no %1 test has been conducted, please try again!</source>
+        <translation>测试调取失败，可能尚未进行 %1 测试，请重试！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The analyser reports %1 values per trace, more than a test of %2 s can have recorded (at most %3); nothing was fetched.</source>
+        <translation>功率分析仪报告每条曲线 %1 个值，超过 %2 s 测试可能记录的数量（最多 %3）；未调取任何数据。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The trace of %1 came with the scale factor %2, which cannot scale its samples; the retrieval was ended.</source>
+        <translation>%1 的曲线带有比例系数 %2，无法换算其采样值；调取已终止。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Call</source>
+        <translation>调取</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Call %1_data...</source>
+        <translation>调取 %1_数据……</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+15"/>
+        <source>Call %1_data</source>
+        <translation>调取 %1_数据</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorRetrievalView.h" line="+37"/>
+        <source>,OK!</source>
+        <translation>，成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>,failed!</source>
+        <translation>，失败！</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/RecWave.cpp" line="+102"/>
+        <source>,failed</source>
+        <translation>，失败</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recwave</source>
+        <translation>录波</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/Rlocked.cpp" line="+97"/>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../work/wt-i18n/ui/test/motor/Startup.cpp" line="+214"/>
+        <source>,success!</source>
+        <translation>，成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Locked rotor</source>
+        <translation>堵转</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/Startup.cpp" line="+1"/>
+        <source>,Failed!</source>
+        <translation>，失败！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Startup</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/datRecord.cpp" line="+100"/>
+        <source>Data logging</source>
+        <translation>数据记录</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/volStore.cpp" line="+100"/>
+        <source>Voltage storage</source>
+        <translation>电压存储</translation>
+    </message>
+</context>
+<context>
     <name>PageToolBar</name>
     <message>
         <location filename="../../work/wt-i18n/ui/test/shared/PageToolBar.cpp" line="+32"/>
@@ -4754,12 +5145,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+13"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4792,7 +5183,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../work/wt-i18n/app/PanelEquipment.cpp" line="+15"/>
         <source>New Equip</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">新建设备</translation>
     </message>
 </context>
 <context>
@@ -4814,12 +5205,14 @@ Do you want to replace it?</source>
         <location line="+31"/>
         <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="+51"/>
         <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+447"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+205"/>
         <source>Order</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-38"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+42"/>
         <source>Sum</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4827,11 +5220,15 @@ Do you want to replace it?</source>
         <location line="+0"/>
         <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-29"/>
         <location line="+29"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+0"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionFollow.cpp" line="+380"/>
+        <location line="+30"/>
         <source>Order %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="-207"/>
         <source>Index</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4850,11 +5247,13 @@ Do you want to replace it?</source>
     <message>
         <location line="+190"/>
         <location line="+521"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionFollow.cpp" line="-3"/>
         <source>— / — min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-497"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+59"/>
         <source>Unit %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4869,7 +5268,7 @@ Do you want to replace it?</source>
         <location line="+3"/>
         <location line="+2"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location line="-333"/>
@@ -4880,18 +5279,22 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="-315"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="+113"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+3"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="+0"/>
         <source>Stop acquisition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+29"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="-48"/>
+        <location line="+91"/>
         <source>Idle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4904,6 +5307,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+125"/>
         <location filename="../../work/wt-i18n/iec/panel/PanelIecExport.cpp" line="+151"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+58"/>
         <source>Quantity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4936,7 +5340,7 @@ Do you want to replace it?</source>
         <location line="+0"/>
         <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="-96"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -4998,16 +5402,22 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="-3"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionTick.cpp" line="+158"/>
         <source>Connected · acquiring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionFollow.cpp" line="-314"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="-115"/>
+        <location line="+24"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionNormal.cpp" line="+57"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已连接</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/iec/panel/PanelIecExport.cpp" line="-232"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="+26"/>
         <source>Cannot write file: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5040,6 +5450,8 @@ Do you want to replace it?</source>
         <location line="+19"/>
         <location line="+15"/>
         <location line="+21"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="+417"/>
+        <location line="+70"/>
         <source>Export trend</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5047,6 +5459,7 @@ Do you want to replace it?</source>
         <location line="-270"/>
         <location line="+2"/>
         <location line="+316"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-291"/>
         <source>Export waveform</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5070,13 +5483,23 @@ Do you want to replace it?</source>
         <location line="+83"/>
         <location line="+7"/>
         <location line="+212"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecExportDialogs.cpp" line="+86"/>
+        <location filename="../../work/wt-i18n/iec/panel/PanelIecExportDialogs.cpp" line="+87"/>
         <location line="+3"/>
         <location line="+10"/>
         <location line="+4"/>
         <location filename="../../work/wt-i18n/iec/panel/PanelIecSettings.cpp" line="+87"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="+45"/>
+        <location line="+69"/>
+        <location line="+5"/>
+        <location line="+16"/>
+        <location line="+61"/>
+        <location line="+4"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionRaw.cpp" line="+114"/>
+        <location line="+6"/>
+        <location line="+24"/>
+        <location line="+30"/>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">注意</translation>
     </message>
     <message>
         <location line="-300"/>
@@ -5088,8 +5511,11 @@ Do you want to replace it?</source>
         <location line="+135"/>
         <location line="+101"/>
         <location line="+74"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-141"/>
+        <location line="+335"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="-239"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="-308"/>
@@ -5182,12 +5608,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../work/wt-i18n/iec/panel/PanelIecExportDialogs.cpp" line="-95"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+224"/>
+        <location filename="../../work/wt-i18n/iec/panel/PanelIecExportDialogs.cpp" line="+1"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5243,7 +5671,7 @@ Records of this acquisition span %1 – %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecExportDialogs.cpp" line="-60"/>
+        <location filename="../../work/wt-i18n/iec/panel/PanelIecExportDialogs.cpp" line="+34"/>
         <location filename="../../work/wt-i18n/iec/panel/PanelIecReport.cpp" line="+87"/>
         <source>Please &quot;Connect&quot; the instrument first.</source>
         <translation type="unfinished"></translation>
@@ -5260,11 +5688,14 @@ Records of this acquisition span %1 – %2.</source>
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-290"/>
         <source>Export harmonic records · Unit %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-17"/>
+        <location line="+9"/>
         <source>Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5541,6 +5972,10 @@ Records of this acquisition span %1 – %2.</source>
         <location line="+18"/>
         <location line="+21"/>
         <location line="+26"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="-23"/>
+        <location line="+89"/>
+        <location line="+11"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="+2"/>
         <source>Voltage (V)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5553,6 +5988,10 @@ Records of this acquisition span %1 – %2.</source>
         <location line="+15"/>
         <location line="+21"/>
         <location line="+25"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="-99"/>
+        <location line="+88"/>
+        <location line="+11"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="+0"/>
         <source>Current (A)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5579,6 +6018,7 @@ Records of this acquisition span %1 – %2.</source>
         <location line="+32"/>
         <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-66"/>
         <location line="+4"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+0"/>
         <source>Frequency (Hz)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5671,26 +6111,34 @@ Records of this acquisition span %1 – %2.</source>
     <message>
         <location line="+13"/>
         <location line="+2"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+37"/>
+        <location line="+10"/>
         <source>%1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+10"/>
         <source>%1 min %2 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="-19"/>
+        <location line="+18"/>
         <source>%1 min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="-16"/>
+        <location line="+11"/>
         <source>%1 h</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>%1 h %2 min</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5711,8 +6159,10 @@ Records of this acquisition span %1 – %2.</source>
     </message>
     <message>
         <location line="+38"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="-194"/>
+        <location line="+123"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5877,6 +6327,9 @@ Instrument returned: %2</source>
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="+217"/>
+        <location line="+28"/>
+        <location line="+145"/>
         <source>Export cancelled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6077,6 +6530,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+13"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+72"/>
         <source>Total</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6123,7 +6577,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+18"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">复位</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -6137,6 +6591,9 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+39"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="-109"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-405"/>
+        <location line="+12"/>
         <source>Unit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6264,7 +6721,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+11"/>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间 (s)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -6499,7 +6956,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+144"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+92"/>
         <source>U%1rms (V)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6578,18 +7035,719 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <source>Deg6 (°)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="-81"/>
+        <source>U-THD (%)</source>
+        <translation>电压总谐波畸变率 U-THD (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U-THC (V)</source>
+        <translation>电压总谐波含量 U-THC (V)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U-POHC (V)</source>
+        <translation>电压部分奇次谐波含量 U-POHC (V)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I-THD (%)</source>
+        <translation>电流总谐波畸变率 I-THD (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I-THC (A)</source>
+        <translation>电流总谐波含量 I-THC (A)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I-POHC (A)</source>
+        <translation>电流部分奇次谐波含量 I-POHC (A)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>U order %1 (V)</source>
+        <translation>电压 %1 次 (V)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I order %1 (A)</source>
+        <translation>电流 %1 次 (A)</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <location line="+33"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-8"/>
+        <location line="+7"/>
+        <source>Export time</source>
+        <translation>导出时间</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Voltage points</source>
+        <translation>电压点数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current points</source>
+        <translation>电流点数</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+91"/>
+        <source>Sample index</source>
+        <translation>采样序号</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Data points</source>
+        <translation>数据点数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quantities</source>
+        <translation>物理量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Units</source>
+        <translation>单元</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Three indices</source>
+        <translation>三项指标</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unit of measure</source>
+        <translation>计量单位</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>IEC harmonics · order 1–40 · %1</source>
+        <translation>IEC 谐波 · 1–40 次 · %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voltage magnitude (V)</source>
+        <translation>电压幅值 (V)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Voltage content rate (%)</source>
+        <translation>电压含有率 (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current magnitude (A)</source>
+        <translation>电流幅值 (A)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Current content rate (%)</source>
+        <translation>电流含有率 (%)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>IEC harmonics · real-time waveform · %1</source>
+        <translation>IEC 谐波 · 实时波形 · %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>IEC harmonics · 5 Hz spectrum · %1</source>
+        <translation>IEC 谐波 · 5 Hz 频谱 · %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>IEC harmonics · groups / subgroups · %1</source>
+        <translation>IEC 谐波 · 谐波群 / 谐波子群 · %1</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-11"/>
+        <source>IEC harmonic record export</source>
+        <translation>IEC 谐波记录导出</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Record interval</source>
+        <translation>记录间隔</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 ms (time column derived from the start time)</source>
+        <translation>%1 ms（时间列由开始时间推算）</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Points per record</source>
+        <translation>每条记录点数</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exporting recorded waveform…</source>
+        <translation>正在导出录波……</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exporting records…</source>
+        <translation>正在导出记录……</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export recorded waveform · Unit %1</source>
+        <translation>导出录波 · 单元 %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+59"/>
+        <location line="+84"/>
+        <location line="+202"/>
+        <source>Exporting · %1/%2</source>
+        <translation>正在导出 · %1/%2</translation>
+    </message>
+    <message>
+        <location line="-285"/>
+        <source>Exporting</source>
+        <translation>正在导出</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Exporting waveform…</source>
+        <translation>正在导出波形……</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+222"/>
+        <source>Exporting · 0/%1</source>
+        <translation>正在导出 · 0/%1</translation>
+    </message>
+    <message>
+        <location line="-106"/>
+        <location line="+31"/>
+        <location line="+142"/>
+        <source>Export failed · %1</source>
+        <translation>导出失败 · %1</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+3"/>
+        <location line="+28"/>
+        <location line="+5"/>
+        <source>Export failed</source>
+        <translation>导出失败</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>Export failed · not a single unit waveform could be read</source>
+        <translation>导出失败 · 未能读取任何单元的波形</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No waveform was read back for any of the %1 selected units.
+Please confirm that these units have voltage / current wired, or check the link.</source>
+        <translation>所选的 %1 个单元均未读回波形。
+请确认这些单元已接入电压/电流，或检查通信链路。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export complete · %1 units OK, %2 failed · %3</source>
+        <translation>导出完成 · %1 个单元成功，%2 个失败 · %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+36"/>
+        <source>Export complete (with failures)</source>
+        <translation>导出完成（有失败项）</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>%1 units OK, %2 failed (both columns are left empty for failed units).
+
+%3</source>
+        <translation>%1 个单元成功，%2 个失败（失败单元的两列留空）。
+
+%3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exported waveform · %1 units · %2</source>
+        <translation>已导出波形 · %1 个单元 · %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+38"/>
+        <source>Export complete</source>
+        <translation>导出完成</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Exported waveforms of %1 units.
+
+%2</source>
+        <translation>已导出 %1 个单元的波形。
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export cancelled · %1 records read, nothing written</source>
+        <translation>导出已取消 · 已读取 %1 条记录，未写入任何内容</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Export failed · nothing could be read back</source>
+        <translation>导出失败 · 未能读回任何数据</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Record %1 could not be read back — please confirm it still exists in the instrument.</source>
+        <translation>记录 %1 无法读回——请确认仪器中仍存有该记录。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None of the %1 records could be read back.
+Please confirm they still exist in the instrument or check the link.</source>
+        <translation>%1 条记录均无法读回。
+请确认仪器中仍存有这些记录，或检查通信链路。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Export complete · %1 OK, %2 failed · %3</source>
+        <translation>导出完成 · %1 条成功，%2 条失败 · %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 OK, %2 failed (failed items appear as — in the CSV).
+
+%3</source>
+        <translation>%1 条成功，%2 条失败（失败项在 CSV 中显示为 —）。
+
+%3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exported record %1 · %2</source>
+        <translation>已导出记录 %1 · %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export complete · %1 records · %2</source>
+        <translation>导出完成 · %1 条记录 · %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exported %2 %3 of unit %1.
+
+%4</source>
+        <translation>已导出单元 %1 的 %2 条%3。
+
+%4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>recorded waveforms</source>
+        <translation>录波</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>records</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Exporting trend…</source>
+        <translation>正在导出趋势……</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Exported trend · %1 rows · %2</source>
+        <translation>已导出趋势 · %1 行 · %2</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionFollow.cpp" line="-3"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="+173"/>
+        <source>%1 in progress · %2 cannot be started</source>
+        <translation>%1 进行中 · 无法启动%2</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Instrument started (front panel) · following acquisition</source>
+        <translation>仪器已启动（前面板）· 跟随采集</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Instrument reset · previous data cleared</source>
+        <translation>仪器已复位 · 先前数据已清除</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connected · the previous test has finished, please reset first</source>
+        <translation>已连接 · 上次测试已结束，请先复位</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+72"/>
+        <source>Connected · instrument stopped</source>
+        <translation>已连接 · 仪器已停止</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Instrument stopped, reading final values…</source>
+        <translation>仪器已停止，正在读取最终值……</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Test finished · instrument stopped, please reset before starting again</source>
+        <translation>测试结束 · 仪器已停止，请复位后再开始</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Status read failed · %1 · last known count %2</source>
+        <translation>状态读取失败 · %1 · 最后已知计数 %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionNormal.cpp" line="+148"/>
+        <source>no response</source>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>%1 / %2 s</source>
+        <translation>%1 / %2 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 / %2 h</source>
+        <translation>%1 / %2 h</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 / %2 min</source>
+        <translation>%1 / %2 min</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 / %2 records</source>
+        <translation>%1 / %2 条记录</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="-173"/>
+        <source>Connection failed: %1</source>
+        <translation>连接失败：%1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Connected · %1</source>
+        <translation>已连接 · %1</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Disconnected · please reconnect</source>
+        <translation>已断开 · 请重新连接</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disconnected · %1 · please reconnect</source>
+        <translation>已断开 · %1 · 请重新连接</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>All three functions share one communication link and cannot be switched during acquisition.
+Please &quot;%1&quot; first.</source>
+        <translation>三项功能共用一条通信链路，采集期间不能切换。
+请先“%1”。</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Click &quot;Connect&quot; first</source>
+        <translation>请先点击“连接”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connect the instrument before starting acquisition.</source>
+        <translation>开始采集前请先连接仪器。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The test has ended and the instrument no longer responds to start. Press &quot;Reset&quot; to clear the data first.</source>
+        <translation>测试已结束，仪器不再响应启动。请先按“复位”清除数据。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 is in progress; %2 cannot be started at the same time.
+Please stop %1 first.</source>
+        <translation>%1 正在进行；%2 不能同时启动。
+请先停止%1。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Started</source>
+        <translation>已启动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No response to the start control word (write frame format pending bench verification)</source>
+        <translation>启动控制字无应答（写帧格式待台架验证）</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No response to the stop control word (write frame format pending bench verification)</source>
+        <translation>停止控制字无应答（写帧格式待台架验证）</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionRaw.cpp" line="-60"/>
+        <location line="+30"/>
+        <source>Connect the instrument first.</source>
+        <translation>请先连接仪器。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot reset during a test — stop it first.</source>
+        <translation>测试期间不能复位——请先停止测试。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Reset done</source>
+        <translation>复位完成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No response to the reset control word (write frame format pending bench verification)</source>
+        <translation>复位控制字无应答（写帧格式待台架验证）</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionNormal.cpp" line="-173"/>
+        <source>Acquiring…</source>
+        <translation>正在采集……</translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>reply of %1 registers, 18 required</source>
+        <translation>应答 %1 个寄存器，需要 18 个</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Stopped · unit 1 invalid address</source>
+        <translation>已停止 · 单元 1 地址无效</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Acquiring</source>
+        <translation>正在采集</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+14"/>
+        <source>Acquisition failed · %1</source>
+        <translation>采集失败 · %1</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Recording failed: %1</source>
+        <translation>记录失败：%1</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionRaw.cpp" line="-93"/>
+        <source>The command frame is not hexadecimal: &quot;%1&quot; is not a hex digit.</source>
+        <translation>命令帧不是十六进制：“%1”不是十六进制数字。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The command frame has an odd number of hex digits; each byte takes two.</source>
+        <translation>命令帧的十六进制位数为奇数；每个字节需两位。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please enter a complete command frame.</source>
+        <translation>请输入完整的命令帧。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Exception response: function code 0x%1, exception code 0x%2</source>
+        <translation>异常应答：功能码 0x%1，异常码 0x%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Write response: echoed address %1 / count %2, frame length %3 (expected 8)</source>
+        <translation>写应答：回显地址 %1 / 数量 %2，帧长 %3（应为 8）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Non-standard response: block index %1, register count %2, data %3 bytes, frame length %4 (expected %5)</source>
+        <translation>非标准应答：块序号 %1，寄存器数 %2，数据 %3 字节，帧长 %4（应为 %5）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>  First value %1</source>
+        <translation>  首个值 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Standard Modbus response: byte count %1, frame length %2</source>
+        <translation>标准 Modbus 应答：字节数 %1，帧长 %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  CRC OK</source>
+        <translation>  CRC 正确</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>  CRC error</source>
+        <translation>  CRC 错误</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>No valid response: %1</source>
+        <translation>无有效应答：%1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Diagnostics: page info at 0000H is unreadable — the instrument is not on Modbus (protocol?) or the address is not recognized</source>
+        <translation>诊断：0000H 处的页面信息无法读取——仪器未使用 Modbus（协议？）或地址未被识别</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Diagnostics: page info 0000H = 0x%1 (page %2%3) · 1000H %4</source>
+        <translation>诊断：页面信息 0000H = 0x%1（页 %2%3）· 1000H %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> · locked</source>
+        <translation> · 已锁定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Response OK</source>
+        <translation>应答正常</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No response — %1</source>
+        <translation>无应答——%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The current tab has no matching register block.</source>
+        <translation>当前选项卡没有对应的寄存器块。</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionRead.cpp" line="+174"/>
+        <source>Instrument exception response 0x%1</source>
+        <translation>仪器异常应答 0x%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Response frame is only %1 bytes, %2 required</source>
+        <translation>应答帧只有 %1 字节，需要 %2 字节</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionSettings.cpp" line="+66"/>
+        <source>&quot;%1&quot; is a status value and cannot be written</source>
+        <translation>“%1”是状态值，不能写入</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; needs a number</source>
+        <translation>“%1”需要数字</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is outside the range %2 – %3 of &quot;%4&quot;</source>
+        <translation>%1 超出“%4”的范围 %2 – %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&quot;%1&quot; takes whole numbers only, not %2</source>
+        <translation>“%1”只接受整数，不接受 %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Connect the instrument before changing settings</source>
+        <translation>修改设置前请先连接仪器</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A test is in progress — stop it before changing settings</source>
+        <translation>测试正在进行——修改设置前请先停止</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Not written: %1</source>
+        <translation>未写入：%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Set &quot;%1&quot; to %2</source>
+        <translation>已将“%1”设为 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to set &quot;%1&quot;: %2</source>
+        <translation>设置“%1”失败：%2</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionTick.cpp" line="-9"/>
+        <source>Instrument reset (front panel) · previous data cleared</source>
+        <translation>仪器已复位（前面板）· 先前数据已清除</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionWave.cpp" line="+80"/>
+        <location line="+10"/>
+        <source>Waveform %1H no response: %2 bytes. %3</source>
+        <translation>波形 %1H 无应答：%2 字节。%3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Unit %1 waveform is all zeros (unit not wired?)</source>
+        <translation>单元 %1 的波形全为零（单元未接线？）</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Unit %1 waveform address (block %2H) returns 83 02 — this unit is skipped for the rest of the session</source>
+        <translation>单元 %1 的波形地址（块 %2H）返回 83 02——本次会话其余时间跳过该单元</translation>
+    </message>
 </context>
 <context>
     <name>PanelTest</name>
     <message>
         <location filename="../../work/wt-i18n/app/PanelTest.cpp" line="+17"/>
         <source>New Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">新建测试</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">显示</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6650,7 +7808,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <location line="+8"/>
         <location line="+36"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -6670,17 +7828,17 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打印</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已连接</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6689,32 +7847,32 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <location line="+25"/>
         <location line="+137"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="-179"/>
         <source>Remote port setting error, please re-enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程端口设置错误，请重新输入</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The remote IP setting is incorrect, please re-enter.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程 IP 设置不正确，请重新输入。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Connection timed out or server not started!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动！</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The server is disconnected, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">服务器已断开，请检查！</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">注意</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6949,27 +8107,27 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+1"/>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">保存文件</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">文件 (*.csv)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Success!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">成功！</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失败！</translation>
     </message>
 </context>
 <context>
@@ -7000,7 +8158,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+18"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7219,7 +8377,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+2"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">数值</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/app/ProjectArchive.cpp" line="+77"/>
@@ -7287,7 +8445,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location filename="../../work/wt-i18n/settings/ElementFormControls.cpp" line="+169"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/ui/test/fast/ExportRun.cpp" line="+14"/>
@@ -7325,9 +8483,9 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorDataExport.cpp" line="+55"/>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorDataExport.cpp" line="-64"/>
         <source>Export out curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出曲线</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -7337,7 +8495,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+18"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageSaveAs.cpp" line="+57"/>
@@ -7367,7 +8525,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+23"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7407,7 +8565,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+39"/>
         <source>Script-parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">脚本参数</translation>
     </message>
     <message>
         <location line="+98"/>
@@ -7423,6 +8581,41 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <location line="+5"/>
         <source>%1 could not be written: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/store/H5FileCheck.cpp" line="+32"/>
+        <source>File does not exist:
+%1</source>
+        <translation>文件不存在：
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not a regular file:
+%1</source>
+        <translation>不是普通文件：
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File is empty (0 byte):
+%1</source>
+        <translation>文件为空（0 字节）：
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot read the file (it may be in use by another program, or permission denied):
+%1</source>
+        <translation>无法读取文件（可能被其他程序占用，或没有权限）：
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It is not a valid HDF5 file:
+%1</source>
+        <translation>不是有效的 HDF5 文件：
+%1</translation>
     </message>
 </context>
 <context>
@@ -7506,7 +8699,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+28"/>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">控制</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7618,7 +8811,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location filename="../../work/wt-i18n/views/acquisition/Qctr.cpp" line="-44"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+95"/>
@@ -7644,7 +8837,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+71"/>
         <source>Please select the curve color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请选择曲线颜色</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7693,7 +8886,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location filename="../../work/wt-i18n/instrument/Qdata.cpp" line="+114"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7748,7 +8941,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+0"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">数值</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7821,9 +9014,24 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
 <context>
     <name>QtRPT</name>
     <message>
-        <location filename="../../work/wt-i18n/libs/report/QtRPT.cpp" line="+95"/>
+        <location filename="../../work/wt-i18n/libs/report/QtRPT.cpp" line="+52"/>
+        <source>No report template is loaded</source>
+        <translation>未加载报表模板</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>No printer is available</source>
+        <translation>没有可用的打印机</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Print preview</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打印预览</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -7831,12 +9039,12 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location filename="../../work/wt-i18n/libs/propertybrowser/QtTreePropertyBrowser.cpp" line="+23"/>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">属性</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">数值</translation>
     </message>
 </context>
 <context>
@@ -7850,6 +9058,15 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <location line="+32"/>
         <source>the sample file cannot be read: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecentFilesWidget</name>
+    <message>
+        <location filename="../../work/wt-i18n/toolkit/widgets/RecentFilesWidget.cpp" line="+12"/>
+        <location line="+8"/>
+        <source>Recent Files</source>
+        <translation>最近的文件</translation>
     </message>
 </context>
 <context>
@@ -7892,6 +9109,53 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <location line="+5"/>
         <source>nothing was written</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportHtmlWriter</name>
+    <message>
+        <location filename="../../work/wt-i18n/libs/report/ReportHtmlWriter.cpp" line="+146"/>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPainter</name>
+    <message>
+        <location filename="../../work/wt-i18n/libs/report/ReportPainter.cpp" line="+105"/>
+        <source>The report has no page</source>
+        <translation>报表没有页面</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot start painting the report</source>
+        <translation>无法开始绘制报表</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot start page %1 of the report</source>
+        <translation>无法开始报表第 %1 页</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The report could not be finished</source>
+        <translation>报表无法完成</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplateReader</name>
+    <message>
+        <location filename="../../work/wt-i18n/libs/report/ReportTemplateReader.cpp" line="+23"/>
+        <source>Cannot open report template %1: %2</source>
+        <translation>无法打开报表模板 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ResizableGridWidget</name>
+    <message>
+        <location filename="../../work/wt-i18n/editors/spreadsheet/ResizableGridWidget.cpp" line="+20"/>
+        <source>Row %1, Col %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
     </message>
 </context>
 <context>
@@ -7991,7 +9255,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <location line="+40"/>
         <location line="+30"/>
         <source>Condition %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">条件 %1</translation>
     </message>
 </context>
 <context>
@@ -8032,7 +9296,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <location line="+8"/>
         <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageDataExport.cpp" line="+91"/>
         <source>Export out curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出曲线</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8062,7 +9326,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+5"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -8106,12 +9370,13 @@ Event Summary and Export will then operate on the filtered set.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughEventList.cpp" line="+429"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPage.cpp" line="+3"/>
         <source>All conditions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPage.cpp" line="+4"/>
         <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8215,17 +9480,17 @@ Each event gets its own page with the waveform covering its t0-t3 window.</sourc
         <location line="+116"/>
         <location line="+49"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location line="-153"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已连接</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -8238,17 +9503,17 @@ Each event gets its own page with the waveform covering its t0-t3 window.</sourc
         <location line="+6"/>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="-58"/>
         <source>The server is disconnected, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">服务器已断开，请检查！</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connection timed out or server not started!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动！</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8261,12 +9526,12 @@ The test was stopped and its recording closed:
     <message>
         <location line="+7"/>
         <source>Remote port setting error, please re-enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程端口设置错误，请重新输入</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The remote IP setting is incorrect, please re-enter.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程 IP 设置不正确，请重新输入。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8276,7 +9541,7 @@ The test was stopped and its recording closed:
     <message>
         <location line="+14"/>
         <source>Connection timed out or server not started, please reconnect!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动，请重新连接！</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8284,7 +9549,7 @@ The test was stopped and its recording closed:
         <location line="+4"/>
         <location line="+53"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8322,7 +9587,7 @@ Stop that recording first.</source>
     <message>
         <location line="+138"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageCsvLoad.cpp" line="-13"/>
@@ -8387,7 +9652,7 @@ Stop that recording first.</source>
     <message>
         <location line="+6"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8475,42 +9740,89 @@ Please tick the checkbox in the first column of the event list to choose which e
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughEventList.cpp" line="-274"/>
+        <source>Event %1</source>
+        <translation>事件 %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(no t3)</source>
+        <translation>（无 t3）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(no t2/t3)</source>
+        <translation>（无 t2/t3）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(incomplete)</source>
+        <translation>（不完整）</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="-518"/>
         <source>Positive-sequence voltage U1 (RMS)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+1"/>
         <source>Negative-sequence voltage U2 (RMS)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+1"/>
         <source>Zero-sequence voltage U0 (RMS)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+2"/>
         <source>Negative-sequence ratio U2/U1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+5"/>
         <source>Positive-sequence current I1 (RMS)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+1"/>
         <source>Negative-sequence current I2 (RMS)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+1"/>
         <source>Zero-sequence current I0 (RMS)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+19"/>
+        <source>Delete this event</source>
+        <translation>删除此事件</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Δt</source>
+        <translation>Δt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time difference relative to t0</source>
+        <translation>相对 t0 的时间差</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Condition %1</source>
+        <translation>条件 %1</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+178"/>
         <source> (incomplete: a mark was never reached)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8520,13 +9832,14 @@ Please tick the checkbox in the first column of the event list to choose which e
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughEventList.cpp" line="-237"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+0"/>
         <location line="+23"/>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="-21"/>
         <source>Rated voltage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8655,7 +9968,7 @@ Please tick the checkbox in the first column of the event list to choose which e
     <message>
         <location line="+5"/>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">注意</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8671,7 +9984,7 @@ Please tick the checkbox in the first column of the event list to choose which e
     <message>
         <location line="+0"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打印</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageImport.cpp" line="-23"/>
@@ -8880,7 +10193,7 @@ Save changes?</source>
         <location line="+7"/>
         <location line="+37"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="-134"/>
@@ -8944,7 +10257,7 @@ Save changes?</source>
     <message>
         <location line="+5"/>
         <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出为 HTML</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8954,7 +10267,7 @@ Save changes?</source>
     <message>
         <location line="+43"/>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出为 PDF</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8987,7 +10300,7 @@ Save changes?</source>
     <message>
         <location line="+5"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8997,7 +10310,7 @@ Save changes?</source>
     <message>
         <location line="+11"/>
         <source>Paste image</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">粘贴图片</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -9091,7 +10404,7 @@ Save changes?</source>
     <message>
         <location line="+15"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">应用</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9112,22 +10425,22 @@ Save changes?</source>
         <location line="+5"/>
         <location line="+146"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>Remote port setting error, please re-enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程端口设置错误，请重新输入</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The remote IP setting is incorrect, please re-enter.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程 IP 设置不正确，请重新输入。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connection timed out or server not started!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动！</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -9142,12 +10455,12 @@ Save changes?</source>
     <message>
         <location line="+3"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已连接</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Connection timed out or server not started, please reconnect!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动，请重新连接！</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9157,7 +10470,7 @@ Save changes?</source>
     <message>
         <location line="+44"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
 </context>
 <context>
@@ -9171,6 +10484,15 @@ Save changes?</source>
         <location line="+123"/>
         <source>There is no recording to save.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreCsvExport</name>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/fast/session/StoreCsvExport.cpp" line="+82"/>
+        <location line="+42"/>
+        <source>Query error: %1</source>
+        <translation>查询错误：%1</translation>
     </message>
 </context>
 <context>
@@ -9193,7 +10515,7 @@ Please check the IP address and the port.</source>
     <message>
         <location filename="../../work/wt-i18n/editors/wordpad/TableSizeDialog.cpp" line="+10"/>
         <source>Insert table</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">插入表格</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -9209,7 +10531,12 @@ Please check the IP address and the port.</source>
 <context>
     <name>TcpWorker</name>
     <message>
-        <location filename="../../work/wt-i18n/stream/TcpWorker.cpp" line="+32"/>
+        <location filename="../../work/wt-i18n/stream/TcpWorker.cpp" line="+28"/>
+        <source>Connection timeout</source>
+        <translation>连接超时</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Failed to read parameters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9219,7 +10546,7 @@ Please check the IP address and the port.</source>
     <message>
         <location filename="../../work/wt-i18n/ui/test/shared/panel/TestPageCurveList.cpp" line="+251"/>
         <source>Please select the curve color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请选择曲线颜色</translation>
     </message>
 </context>
 <context>
@@ -9228,17 +10555,17 @@ Please check the IP address and the port.</source>
         <location filename="../../work/wt-i18n/ui/test/shared/panel/TestPageDrop.cpp" line="+161"/>
         <location line="+3"/>
         <source>Export out curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出曲线</translation>
     </message>
     <message>
         <location line="-3"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Export failed!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出失败！</translation>
     </message>
 </context>
 <context>
@@ -9247,7 +10574,7 @@ Please check the IP address and the port.</source>
         <location filename="../../work/wt-i18n/ui/test/shared/link/TestPageLinkControls.cpp" line="+34"/>
         <location line="+29"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接</translation>
     </message>
     <message>
         <location line="-21"/>
@@ -9256,42 +10583,42 @@ Please check the IP address and the port.</source>
         <location line="+16"/>
         <location line="+7"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Remote port setting error, please re-enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程端口设置错误，请重新输入</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The remote IP setting is incorrect, please re-enter.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程 IP 设置不正确，请重新输入。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connection timed out or server not started!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动！</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已连接</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The server is disconnected, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">服务器已断开，请检查！</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Connection timed out or server not started, please reconnect!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动，请重新连接！</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -9342,7 +10669,7 @@ Please check the IP address and the port.</source>
     <message>
         <location line="+1"/>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间 (s)</translation>
     </message>
 </context>
 <context>
@@ -9350,7 +10677,7 @@ Please check the IP address and the port.</source>
     <message>
         <location filename="../../work/wt-i18n/app/devtools/ThemeEditor.cpp" line="+21"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">保存</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9382,7 +10709,7 @@ Please check the IP address and the port.</source>
         <location filename="../../work/wt-i18n/instrument/UiData.cpp" line="+53"/>
         <location line="+79"/>
         <source>Data view</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">数据视图</translation>
     </message>
     <message>
         <location line="-77"/>
@@ -9407,7 +10734,7 @@ Please check the IP address and the port.</source>
         <location line="+1"/>
         <location line="+23"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出</translation>
     </message>
     <message>
         <location line="-217"/>
@@ -9424,13 +10751,13 @@ Please check the IP address and the port.</source>
         <location line="+218"/>
         <location line="+2"/>
         <source>Export out curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出曲线</translation>
     </message>
     <message>
         <location line="-182"/>
         <location line="+72"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="-72"/>
@@ -9450,7 +10777,7 @@ Please check the IP address and the port.</source>
     <message>
         <location line="+65"/>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">保存文件</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9460,22 +10787,22 @@ Please check the IP address and the port.</source>
     <message>
         <location line="+1"/>
         <source>file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">文件 (*.csv)</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Success!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">成功！</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失败！</translation>
     </message>
     <message>
         <location line="+9"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -9494,7 +10821,7 @@ Please check the IP address and the port.</source>
         <location line="+3"/>
         <location line="+1"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -9523,7 +10850,7 @@ Please check the IP address and the port.</source>
         <location line="+128"/>
         <location line="+27"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location line="-151"/>
@@ -9534,7 +10861,7 @@ Please check the IP address and the port.</source>
     <message>
         <location line="-130"/>
         <source>Clear curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">清除曲线</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -9545,7 +10872,7 @@ Please check the IP address and the port.</source>
     <message>
         <location line="-41"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9555,55 +10882,55 @@ Please check the IP address and the port.</source>
     <message>
         <location filename="../../work/wt-i18n/instrument/UiEquipWaveTools.cpp" line="+63"/>
         <source>X-zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">X轴放大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X-zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">X轴缩小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴缩小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴放大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴自适应</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XY-adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">XY轴自适应</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Zoom window</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">局部放大窗口</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export out data</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出数据</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+225"/>
         <location line="+2"/>
         <source>Export out curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出曲线</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+89"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location line="-87"/>
@@ -9623,7 +10950,7 @@ Please check the IP address and the port.</source>
     <message>
         <location line="-56"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
 </context>
 <context>
@@ -9631,23 +10958,23 @@ Please check the IP address and the port.</source>
     <message>
         <location filename="../../work/wt-i18n/instrument/UiEquipment.cpp" line="+73"/>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">通信</translation>
     </message>
     <message>
         <location line="+87"/>
         <location filename="../../work/wt-i18n/instrument/UiEquipmentReadback.cpp" line="+61"/>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">注意</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>equip</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">设备</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Set  parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">参数设置</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -9673,18 +11000,18 @@ Please check the IP address and the port.</source>
     <message>
         <location line="+25"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已连接</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/instrument/UiEquipmentChart.cpp" line="-61"/>
         <location line="+178"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location line="-178"/>
@@ -9723,7 +11050,7 @@ Please check the IP address and the port.</source>
         <location filename="../../work/wt-i18n/instrument/UiEquipmentLink.cpp" line="+163"/>
         <location filename="../../work/wt-i18n/instrument/UiEquipmentRecall.cpp" line="+32"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="-34"/>
@@ -9748,27 +11075,27 @@ Please check the IP address and the port.</source>
         <location filename="../../work/wt-i18n/instrument/UiEquipmentPoll.cpp" line="+39"/>
         <location line="+18"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Remote port setting error, please re-enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程端口设置错误，请重新输入</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The remote IP setting is incorrect, please re-enter.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程 IP 设置不正确，请重新输入。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connection timed out or server not started!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动！</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The server is disconnected, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">服务器已断开，请检查！</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -9786,7 +11113,7 @@ Please check the IP address and the port.</source>
     <message>
         <location filename="../../work/wt-i18n/instrument/UiEquipmentPoll.cpp" line="-159"/>
         <source>Connection timed out or server not started, please reconnect!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动，请重新连接！</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -9817,12 +11144,12 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location filename="../../work/wt-i18n/instrument/UiEquipmentRecall.cpp" line="+0"/>
         <source>Please connect and try again!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请连接后重试！</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">调取</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -9862,7 +11189,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location filename="../../work/wt-i18n/app/UiEquipmentList.cpp" line="+60"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -9876,7 +11203,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location filename="../../work/wt-i18n/app/UiEquipmentListItemBar.cpp" line="+18"/>
         <location line="+21"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -9886,7 +11213,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+18"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已连接</translation>
     </message>
 </context>
 <context>
@@ -9909,52 +11236,52 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+2"/>
         <source>Clear curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">清除曲线</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>X-zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">X轴放大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X-zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">X轴缩小</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Y-zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴缩小</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Y-zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴放大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴自适应</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XY-adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">XY轴自适应</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Zoom window</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">局部放大窗口</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export out data</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出数据</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9963,7 +11290,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location line="+331"/>
         <location line="+3"/>
         <source>Export out curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出曲线</translation>
     </message>
     <message>
         <location line="-335"/>
@@ -9990,7 +11317,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location line="+1"/>
         <location line="+290"/>
         <source>Please select the curve color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请选择曲线颜色</translation>
     </message>
     <message>
         <location line="-282"/>
@@ -10006,12 +11333,12 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location line="+1"/>
         <location filename="../../work/wt-i18n/viewers/UiInputReport.cpp" line="+252"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打印</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CallWave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">调取波形</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10069,7 +11396,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location line="+3"/>
         <location filename="../../work/wt-i18n/viewers/UiInputExport.cpp" line="+0"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location line="+60"/>
@@ -10099,7 +11426,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location filename="../../work/wt-i18n/viewers/UiInputZoom.cpp" line="-99"/>
         <location line="+31"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -10127,7 +11454,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location filename="../../work/wt-i18n/viewers/UiInputReport.cpp" line="+132"/>
         <location line="+18"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="-40"/>
@@ -10163,7 +11490,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+27"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打开</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10179,7 +11506,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location line="+0"/>
         <location line="+1"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">数值</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -10229,7 +11556,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+17"/>
         <source>Y-adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴自适应</translation>
     </message>
     <message>
         <location line="+387"/>
@@ -10239,7 +11566,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+133"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10270,43 +11597,43 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+2"/>
         <source>Clear curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">清除曲线</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>X-zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">X轴放大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X-zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">X轴缩小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴缩小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴放大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴自适应</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../../work/wt-i18n/viewers/UiInputHarmExport.cpp" line="+26"/>
         <source>Export out curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出曲线</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10366,7 +11693,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+37"/>
         <source>Please select the curve color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请选择曲线颜色</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/viewers/UiInputHarmAxes.cpp" line="+98"/>
@@ -10385,7 +11712,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location line="+52"/>
         <location line="+5"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10400,7 +11727,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+11"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10448,7 +11775,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+61"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打印</translation>
     </message>
 </context>
 <context>
@@ -10512,7 +11839,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location filename="../../work/wt-i18n/app/UiPjNew.cpp" line="+14"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打开</translation>
     </message>
 </context>
 <context>
@@ -10538,7 +11865,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location line="-4"/>
         <location line="+4"/>
         <source>Operate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">操作</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -10561,12 +11888,12 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+1"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">测试</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打开</translation>
     </message>
 </context>
 <context>
@@ -10574,7 +11901,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location filename="../../work/wt-i18n/app/UiPjOpen.cpp" line="+17"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打开</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10660,17 +11987,17 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+1"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打开</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">保存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">另存为</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10685,7 +12012,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+28"/>
         <source>MORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">MORVANE</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10746,7 +12073,7 @@ Would you like to save the changes?</source>
     <message>
         <location line="+25"/>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">注意</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10756,7 +12083,7 @@ Would you like to save the changes?</source>
     <message>
         <location line="+4"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出</translation>
     </message>
 </context>
 <context>
@@ -10774,49 +12101,49 @@ Would you like to save the changes?</source>
     <message>
         <location line="+2"/>
         <source>Clear curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">清除曲线</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>X-zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">X轴放大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>X-zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">X轴缩小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴缩小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴放大</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Y-adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Y轴自适应</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Zoom window</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">局部放大窗口</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export out data</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出数据</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+185"/>
         <location line="+3"/>
         <source>Export out curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出曲线</translation>
     </message>
     <message>
         <location line="-184"/>
@@ -10837,7 +12164,7 @@ Would you like to save the changes?</source>
         <location line="+3"/>
         <location line="+15"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -10858,7 +12185,7 @@ Would you like to save the changes?</source>
         <location line="+39"/>
         <location line="+10"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接</translation>
     </message>
     <message>
         <location line="-46"/>
@@ -10869,7 +12196,7 @@ Would you like to save the changes?</source>
         <location line="+7"/>
         <location line="+72"/>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">调取</translation>
     </message>
     <message>
         <location line="-69"/>
@@ -10879,7 +12206,7 @@ Would you like to save the changes?</source>
     <message>
         <location line="+7"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -10890,7 +12217,7 @@ Would you like to save the changes?</source>
     <message>
         <location line="-18"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已连接</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -10919,7 +12246,7 @@ Would you like to save the changes?</source>
     <message>
         <location line="+8"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
 </context>
 <context>
@@ -10986,7 +12313,7 @@ Would you like to save the changes?</source>
         <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAnalysis.cpp" line="+3"/>
         <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuChart.cpp" line="+2"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -11029,7 +12356,7 @@ Would you like to save the changes?</source>
         <location line="+15"/>
         <location line="+4"/>
         <source>Export out curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出曲线</translation>
     </message>
     <message>
         <location line="-546"/>
@@ -11064,13 +12391,13 @@ Would you like to save the changes?</source>
     <message>
         <location line="+3"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打印</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuEventExport.cpp" line="+67"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -11106,7 +12433,7 @@ Would you like to save the changes?</source>
     <message>
         <location line="+0"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">数值</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -11233,7 +12560,7 @@ Would you like to save the changes?</source>
         <location line="+59"/>
         <location line="+14"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location line="-90"/>
@@ -11244,12 +12571,12 @@ Would you like to save the changes?</source>
         <location line="+62"/>
         <location line="+30"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已连接</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -11263,27 +12590,27 @@ Would you like to save the changes?</source>
         <location line="+3"/>
         <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAcquisition.cpp" line="-76"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>The server is disconnected, please check!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">服务器已断开，请检查！</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connection timed out or server not started!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动！</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remote port setting error, please re-enter</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程端口设置错误，请重新输入</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The remote IP setting is incorrect, please re-enter.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">远程 IP 设置不正确，请重新输入。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -11294,7 +12621,7 @@ Would you like to save the changes?</source>
         <location line="+10"/>
         <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAcquisition.cpp" line="+0"/>
         <source>Connection timed out or server not started, please reconnect!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动，请重新连接！</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -11302,7 +12629,7 @@ Would you like to save the changes?</source>
         <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAnalysis.cpp" line="-136"/>
         <location line="+13"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -11352,7 +12679,7 @@ Would you like to save the changes?</source>
     <message>
         <location line="+4"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAcquisition.cpp" line="-54"/>
@@ -11627,7 +12954,7 @@ Restore the file and retry (or reload the data).</source>
         <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuReports.cpp" line="+188"/>
         <location line="+22"/>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">注意</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuImport.cpp" line="-263"/>
@@ -11778,7 +13105,7 @@ Save a copy with cache to a new file?</source>
     <message>
         <location line="-15"/>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">保存文件</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -12105,7 +13432,7 @@ L1 overview: instant.</source>
     <message>
         <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvudrop.cpp" line="+65"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">复位</translation>
     </message>
 </context>
 <context>
@@ -12302,7 +13629,7 @@ L1 overview: instant.</source>
     <message>
         <location filename="../../work/wt-i18n/analysis/WaveCsvFileReader.cpp" line="+16"/>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">无法打开 %1.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -12794,7 +14121,7 @@ L1 overview: instant.</source>
     <message>
         <location line="+7"/>
         <source>MORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">MORVANE</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -13003,7 +14330,7 @@ Date: %1</source>
     <message>
         <location line="+48"/>
         <source>MORVANE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">MORVANE</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -13084,7 +14411,7 @@ Date: %1</source>
     <message>
         <location line="+0"/>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">启动</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -13177,7 +14504,7 @@ Date: %1</source>
     <message>
         <location filename="../../work/wt-i18n/app/WizardUiEquipment.cpp" line="+11"/>
         <source>Equip-Wizard Page</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">设备向导</translation>
     </message>
 </context>
 <context>
@@ -13186,6 +14513,16 @@ Date: %1</source>
         <location filename="../../work/wt-i18n/app/WizardUiTest.cpp" line="+11"/>
         <source>Test-Wizard Page</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWriter</name>
+    <message>
+        <location filename="../../work/wt-i18n/libs/xlsx/XlsxWriter.cpp" line="+164"/>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>无法写入文件 %1：
+%2。</translation>
     </message>
 </context>
 <context>
@@ -13219,7 +14556,7 @@ Date: %1</source>
         <location line="+3"/>
         <location line="+4"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -13230,12 +14567,12 @@ Date: %1</source>
         <location filename="../../work/wt-i18n/ui/test/fast/ZeviR512Acquisition.cpp" line="-16"/>
         <location filename="../../work/wt-i18n/ui/test/fast/ZeviR512Store.cpp" line="+42"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Connection timed out or server not started!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">连接超时或服务器未启动！</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -13255,7 +14592,7 @@ Date: %1</source>
     <message>
         <location line="+35"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/ui/test/fast/ZeviR512Export.cpp" line="+17"/>
@@ -13348,7 +14685,7 @@ Date: %1</source>
     <message>
         <location line="+9"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/ui/test/fast/ZeviR512Store.cpp" line="+0"/>
@@ -13412,7 +14749,7 @@ Date: %1</source>
         <location filename="../../work/wt-i18n/views/equipM.cpp" line="+43"/>
         <location line="+1"/>
         <source>Aggregation view</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">汇总视图</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -13428,7 +14765,7 @@ Date: %1</source>
         <location line="+41"/>
         <location line="+70"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location line="-25"/>
@@ -13442,7 +14779,7 @@ Date: %1</source>
         <location filename="../../work/wt-i18n/views/configuration/equipMsel.cpp" line="+78"/>
         <location line="+8"/>
         <source>Configuration view</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">组态视图</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -13533,7 +14870,7 @@ Date: %1</source>
         <location filename="../../work/wt-i18n/views/configuration/equipMselTemplates.cpp" line="+9"/>
         <location line="+20"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -13549,7 +14886,7 @@ Date: %1</source>
         <location filename="../../work/wt-i18n/views/configuration/equipMselPoll.cpp" line="+50"/>
         <location filename="../../work/wt-i18n/views/configuration/equipMselTable.cpp" line="+170"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/views/configuration/equipMselScripts.cpp" line="+40"/>
@@ -13570,7 +14907,7 @@ Date: %1</source>
         <location line="+10"/>
         <location filename="../../work/wt-i18n/views/configuration/equipMselTemplates.cpp" line="+18"/>
         <source>Script-parameters</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">脚本参数</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/views/configuration/equipMselTable.cpp" line="-143"/>
@@ -13653,7 +14990,7 @@ Date: %1</source>
     <message>
         <location line="+5"/>
         <source>Export out curve</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出曲线</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -13673,7 +15010,7 @@ Date: %1</source>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打印</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -13685,7 +15022,7 @@ Date: %1</source>
     <message>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导出</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -13731,7 +15068,7 @@ Date: %1</source>
         <location filename="../../work/wt-i18n/ui/test/fft/fftTestAnalysis.cpp" line="+51"/>
         <location line="+9"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -13772,17 +15109,17 @@ Date: %1</source>
         <location line="-58"/>
         <location line="+58"/>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">无法写入 %1：%2</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">时间</translation>
     </message>
     <message>
         <location line="+39"/>
         <source> Export succeeded!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> 导出成功！</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -13792,7 +15129,7 @@ Date: %1</source>
     <message>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -13807,7 +15144,7 @@ Date: %1</source>
     <message>
         <location line="+49"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
         <location filename="../../work/wt-i18n/ui/test/fft/fftTestReport.cpp" line="+30"/>
@@ -13817,7 +15154,7 @@ Date: %1</source>
     <message>
         <location line="+10"/>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">保存文件</translation>
     </message>
 </context>
 <context>
@@ -14452,7 +15789,7 @@ Date: %1</source>
     <message>
         <location line="+88"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -14823,7 +16160,7 @@ Date: %1</source>
     <message>
         <location line="+13"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">模式</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -14838,7 +16175,7 @@ Date: %1</source>
     <message>
         <location line="+26"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -14848,7 +16185,7 @@ Date: %1</source>
     <message>
         <location line="+13"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">复位</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -15244,7 +16581,7 @@ Date: %1</source>
     <message>
         <location line="+13"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">模式</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -15259,7 +16596,7 @@ Date: %1</source>
     <message>
         <location line="+26"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -15269,7 +16606,7 @@ Date: %1</source>
     <message>
         <location line="+13"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">复位</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -15716,7 +17053,7 @@ Date: %1</source>
     <message>
         <location line="+13"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -15726,7 +17063,7 @@ Date: %1</source>
     <message>
         <location line="+13"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">复位</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -15787,7 +17124,7 @@ Date: %1</source>
         <location line="+10"/>
         <location line="+95"/>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -15825,7 +17162,7 @@ Date: %1</source>
     <message>
         <location filename="../../work/wt-i18n/app/services/messgeWindow.cpp" line="+17"/>
         <source>Data processing... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">数据处理中……请稍候</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -15922,22 +17259,157 @@ Date: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+1"/>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open (VeVedu)</source>
+        <translation>打开 (VeVedu)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save (VeVedu)</source>
+        <translation>保存 (VeVedu)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open (Excel)</source>
+        <translation>打开 (Excel)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as (Excel)</source>
+        <translation>另存为 (Excel)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as PDF</source>
+        <translation>导出为 PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export as HTML</source>
+        <translation>导出为 HTML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Format</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text color</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Background color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Alignment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
+        <source>Align left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center horizontally</source>
+        <translation>水平居中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align top</source>
+        <translation>顶端对齐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Center vertically</source>
+        <translation>垂直居中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Align bottom</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+1"/>
+        <source>Merge cells</source>
+        <translation>合并单元格</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Split cells</source>
+        <translation>拆分单元格</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insert image file</source>
+        <translation>插入图片文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste image</source>
+        <translation>粘贴图片</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete selected image</source>
+        <translation>删除所选图片</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Insert {key}</source>
+        <translation>插入 {key}</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add conditional format</source>
+        <translation>添加条件格式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage conditional formats</source>
+        <translation>管理条件格式</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>Toolbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16009,7 +17481,372 @@ replaced with real data at runtime</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+53"/>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create a new document</source>
+        <translation>新建文档</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open an existing document</source>
+        <translation>打开已有文档</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save the document</source>
+        <translation>保存文档</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save the document under a new name</source>
+        <translation>以新名称保存文档</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Print the document</source>
+        <translation>打印文档</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export PDF...</source>
+        <translation>导出 PDF(&amp;E)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save as PDF</source>
+        <translation>保存为 PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exit the application</source>
+        <translation>退出程序</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo the last action</source>
+        <translation>撤销上一步操作</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo the last action</source>
+        <translation>重做上一步操作</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cut the selected text</source>
+        <translation>剪切所选文本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy the selected text</source>
+        <translation>复制所选文本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Paste from the clipboard</source>
+        <translation>从剪贴板粘贴</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select all text</source>
+        <translation>选择全部文本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find...</source>
+        <translation>查找(&amp;F)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Find text in the document</source>
+        <translation>在文档中查找文本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Replace...</source>
+        <translation>替换(&amp;R)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Replace text in the document</source>
+        <translation>替换文档中的文本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Bold</source>
+        <translation>加粗(&amp;B)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Make the text bold</source>
+        <translation>将文本加粗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Italic</source>
+        <translation>倾斜(&amp;I)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Make the text italic</source>
+        <translation>将文本设为倾斜</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Underline</source>
+        <translation>下划线(&amp;U)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Underline the text</source>
+        <translation>为文本加下划线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Font...</source>
+        <translation>字体(&amp;F)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change the font</source>
+        <translation>更改字体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text &amp;Color...</source>
+        <translation>文字颜色(&amp;C)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change the text color</source>
+        <translation>更改文字颜色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Background Color...</source>
+        <translation>背景颜色(&amp;B)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change the background color</source>
+        <translation>更改背景颜色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Align Left</source>
+        <translation>左对齐(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Align the text left</source>
+        <translation>文本左对齐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Center</source>
+        <translation>居中(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Center the text</source>
+        <translation>文本居中</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Align Right</source>
+        <translation>右对齐(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Align the text right</source>
+        <translation>文本右对齐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Justify</source>
+        <translation>两端对齐(&amp;J)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Justify the text</source>
+        <translation>文本两端对齐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Increase Indent</source>
+        <translation>增加缩进(&amp;I)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Increase the indent</source>
+        <translation>增加缩进量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Decrease Indent</source>
+        <translation>减少缩进(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Decrease the indent</source>
+        <translation>减少缩进量</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Insert Image...</source>
+        <translation>插入图片(&amp;I)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Insert image</source>
+        <translation>插入图片</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit Image...</source>
+        <translation>编辑图片(&amp;E)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit the selected image</source>
+        <translation>编辑所选图片</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Delete Image</source>
+        <translation>删除图片(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete the selected image</source>
+        <translation>删除所选图片</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reset Zoom</source>
+        <translation>重置缩放(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reset the zoom to 100%</source>
+        <translation>将缩放重置为 100%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show the application&apos;s About dialog</source>
+        <translation>显示程序的“关于”对话框</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insert table</source>
+        <translation>插入表格</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insert {key}</source>
+        <translation>插入 {key}</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Insert field</source>
+        <translation>插入字段</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open template</source>
+        <translation>打开模板</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save template</source>
+        <translation>保存模板</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16128,7 +17965,8 @@ Save changes?</source>
         <location line="-28"/>
         <source>Cannot write file %1:
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">无法写入文件 %1：
+%2。</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -16138,7 +17976,7 @@ Save changes?</source>
     <message>
         <location line="+51"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打印</translation>
     </message>
     <message>
         <location line="+141"/>
@@ -16234,7 +18072,7 @@ Save changes?</source>
     <message>
         <location line="+5"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -34,27 +34,27 @@ QString durationMinText(double x)
     if (x < 60) {
         const long long s = std::llround(x * 60.0);
         if (s < 60)
-            return trPanel("%1 s").arg(s);
-        return trPanel("%1 min").arg(QString::number(x, 'f', 2));
+            return QCoreApplication::translate("PanelIec", "%1 s").arg(s);
+        return QCoreApplication::translate("PanelIec", "%1 min").arg(QString::number(x, 'f', 2));
     }
-    return trPanel("%1 h").arg(QString::number(x / 60.0, 'f', 2));
+    return QCoreApplication::translate("PanelIec", "%1 h").arg(QString::number(x / 60.0, 'f', 2));
 }
 
 QString msDurationText(qint64 ms)
 {
     const qint64 s = (ms + 500) / 1000;
     if (ms < 59500)
-        return trPanel("%1 s").arg(s);
+        return QCoreApplication::translate("PanelIec", "%1 s").arg(s);
     if (ms > 3599499) {
         const qint64 h = (ms + 500) / 3600000;
         if (s == h * 3600)
-            return trPanel("%1 h").arg(h);
-        return trPanel("%1 h %2 min").arg(h).arg((s - h * 3600) / 60);
+            return QCoreApplication::translate("PanelIec", "%1 h").arg(h);
+        return QCoreApplication::translate("PanelIec", "%1 h %2 min").arg(h).arg((s - h * 3600) / 60);
     }
     const qint64 m = (ms + 500) / 60000;
     if (s == m * 60)
-        return trPanel("%1 min").arg(m);
-    return trPanel("%1 min %2 s").arg(m).arg(s - m * 60);
+        return QCoreApplication::translate("PanelIec", "%1 min").arg(m);
+    return QCoreApplication::translate("PanelIec", "%1 min %2 s").arg(m).arg(s - m * 60);
 }
 
 QString hex8Text(quint32 value)

@@ -34,7 +34,7 @@ struct MotorPageTraits
     bool hiddenResetButton = false;
 
     // The settings group's first label, its mode list and its duration limits.
-    const char* modeLabel = "Mode";
+    const char* modeLabel = QT_TRANSLATE_NOOP("MotorPage", "Mode");
     QStringList modes;
     QString startMode;
     double durationMinimum = 1;

@@ -99,9 +99,9 @@ MotorPageTraits RecWave::pageTraits()
     t.startMode = QStringLiteral("400");
     t.format.values = MotorTraceFormat::Values::ScaledInt16;
     t.nameRetrieval(QStringLiteral("Recwave"), QStringLiteral("RecWave"), QStringLiteral("Recwave"));
-    t.retrievalTexts.failed = QStringLiteral(",failed");
+    t.retrievalTexts.failed = QT_TRANSLATE_NOOP("MotorPage", ",failed");
     t.format.stopButton = true;
-    t.exportTitle = "Recwave";
+    t.exportTitle = QT_TRANSLATE_NOOP("MotorPage", "Recwave");
     t.logDrops = true;
     // 400 samples a second for 512 seconds, and as long at each doubled rate as the table holds.
     t.durationHalvesPerMode = true;

@@ -211,8 +211,8 @@ MotorPageTraits Startup::pageTraits()
     t.treeRoot = "Parameter";
     t.hiddenResetButton = true;
     t.nameRetrieval(QStringLiteral("Startup"), QStringLiteral("start-up"), QStringLiteral("start-up"));
-    t.retrievalTexts.done = QStringLiteral(",success!");
-    t.retrievalTexts.failed = QStringLiteral(",Failed!");
-    t.exportTitle = "Startup";
+    t.retrievalTexts.done = QT_TRANSLATE_NOOP("MotorPage", ",success!");
+    t.retrievalTexts.failed = QT_TRANSLATE_NOOP("MotorPage", ",Failed!");
+    t.exportTitle = QT_TRANSLATE_NOOP("MotorPage", "Startup");
     return t;
 }
