@@ -24,7 +24,7 @@ bool checkH5File(const QString& path, QString* error)
         error->clear();
     if (path.isEmpty()) {
         if (error)
-            *error = tr("No file selected.");
+            *error = QCoreApplication::translate("QObject", "No file selected.");
         return false;
     }
     const QFileInfo info(path);

@@ -11,53 +11,6 @@
     </message>
 </context>
 <context>
-    <name>CDockAreaTitleBar</name>
-    <message>
-        <location filename="../../work/wt-i18n/libs/docking/DockAreaTitleBar.cpp" line="+90"/>
-        <source>List All Tabs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+39"/>
-        <source>Pin To Side Bar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-38"/>
-        <source>Minimize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Close Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>Dock</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CDockWidgetTab</name>
-    <message>
-        <location filename="../../work/wt-i18n/libs/docking/DockWidgetTab.cpp" line="+42"/>
-        <source>Close Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+206"/>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Close Others</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ChannelTree</name>
     <message>
         <location filename="../../work/wt-i18n/ui/test/shared/ChannelTree.cpp" line="+26"/>
@@ -169,7 +122,17 @@
 <context>
     <name>CommandText</name>
     <message>
-        <location filename="../../work/wt-i18n/settings/engine/CommandText.cpp" line="+59"/>
+        <location filename="../../work/wt-i18n/settings/engine/CommandText.cpp" line="+36"/>
+        <source>The field &quot;%1&quot; holds %2: nothing was sent to the analyser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The field &quot;%1&quot; holds %2, outside %3 to %4: nothing was sent to the analyser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>the control character %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -484,7 +447,7 @@
 <context>
     <name>ConfigTemplateFile</name>
     <message>
-        <location filename="../../work/wt-i18n/views/configuration/ConfigTemplateFile.cpp" line="+30"/>
+        <location filename="../../work/wt-i18n/views/configuration/ConfigTemplateFile.cpp" line="+26"/>
         <source>%1 could not be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -893,7 +856,7 @@
 <context>
     <name>CsvFileReader</name>
     <message>
-        <location filename="../../work/wt-i18n/viewers/data/CsvFileReader.cpp" line="+57"/>
+        <location filename="../../work/wt-i18n/viewers/data/CsvFileReader.cpp" line="+52"/>
         <source>%1 cannot be opened: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -981,24 +944,6 @@
     <message>
         <location line="+5"/>
         <source>%1; %2 lines skipped</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CsvViewerLoad</name>
-    <message>
-        <location filename="../../work/wt-i18n/viewers/data/CsvViewerLoad.cpp" line="+115"/>
-        <source>Line %1: &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 row(s) of %2 have a time that cannot be read:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>and %1 more.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1130,7 +1075,7 @@ Files written so far:
 <context>
     <name>DipReportFiles</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/report/DipReportFiles.cpp" line="+25"/>
+        <location filename="../../work/wt-i18n/ui/test/shared/report/DipReportFiles.cpp" line="+20"/>
         <source>Save File</source>
         <translation type="unfinished">保存文件</translation>
     </message>
@@ -3995,69 +3940,6 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
         <source>Default</source>
         <translation type="unfinished">默认</translation>
     </message>
-</context>
-<context>
-    <name>LeftOut</name>
-    <message numerus="yes">
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetExcel.cpp" line="+108"/>
-        <source>The sheet %1 was not imported: only the current sheet &quot;%2&quot; was.</source>
-        <comment>The sheets %1 were not imported: only the current sheet &quot;%2&quot; was.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%1 row beyond row %2 was not imported (the sheet&apos;s cells reach row %3).</source>
-        <comment>%1 rows beyond row %2 were not imported (the sheet&apos;s cells reach row %3).</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%1 column beyond column %2 was not imported (the sheet&apos;s cells reach column %3).</source>
-        <comment>%1 columns beyond column %2 were not imported (the sheet&apos;s cells reach column %3).</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+5"/>
-        <source>%1 picture was not imported: it lies beyond the grid, or the sheet shows no more.</source>
-        <comment>%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>LinkPageFrame</name>
-    <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/link/LinkPageFrame.cpp" line="+80"/>
-        <location line="+53"/>
-        <source>Start</source>
-        <translation type="unfinished">开始</translation>
-    </message>
-    <message>
-        <location line="-40"/>
-        <location line="+60"/>
-        <source>Prompt</source>
-        <translation type="unfinished">提示</translation>
-    </message>
-    <message>
-        <location line="-60"/>
-        <source>Failed to read the instrument channel parameters!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+61"/>
-        <source>The capture lost data: %1 bytes that started no frame were skipped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LvrtDataExport</name>
     <message>
         <location filename="../../work/wt-i18n/ui/test/shared/session/LvrtDataExport.cpp" line="+32"/>
         <source>Cannot open HDF5 file:
@@ -4091,29 +3973,8 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
 %2 rows were written before it.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>LvrtEventSettingsDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/lvrt/LvrtEventSettingsDialog.cpp" line="+8"/>
-        <source>LVRT event settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Define one or more drop-event capture conditions. Each captured event is tagged with the matched condition, so different settings can be distinguished.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Drop to (V)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LvrtReportActions</name>
-    <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/LvrtReportActions.cpp" line="+78"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/LvrtReportActions.cpp" line="+73"/>
         <location line="+22"/>
         <source>Notice</source>
         <translation type="unfinished">注意</translation>
@@ -4138,6 +3999,49 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
         <location line="+11"/>
         <source>Error</source>
         <translation type="unfinished">错误</translation>
+    </message>
+</context>
+<context>
+    <name>LinkPageFrame</name>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/shared/link/LinkPageFrame.cpp" line="+80"/>
+        <location line="+53"/>
+        <source>Start</source>
+        <translation type="unfinished">开始</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+60"/>
+        <source>Prompt</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Failed to read the instrument channel parameters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The capture lost data: %1 bytes that started no frame were skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LvrtEventSettingsDialog</name>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/lvrt/LvrtEventSettingsDialog.cpp" line="+8"/>
+        <source>LVRT event settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Define one or more drop-event capture conditions. Each captured event is tagged with the matched condition, so different settings can be distinguished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drop to (V)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4770,54 +4674,6 @@ Do you want to replace it?</source>
     <message>
         <location line="+2"/>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MeasurementItemTree</name>
-    <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/MeasurementItemTree.cpp" line="+36"/>
-        <source>Data item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>T543F data (realtime)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>T543F fluctuation data (realtime)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Reference phase</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Static parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Resistive parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Transient parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Load-on parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Load-off parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7884,11 +7740,8 @@ Please stop %1 first.</source>
         <source>The report could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>PowerQualityReport</name>
     <message>
-        <location filename="../../work/wt-i18n/iec/flicker/PowerQualityReport.cpp" line="+34"/>
+        <location filename="../../work/wt-i18n/iec/flicker/PowerQualityReport.cpp" line="+30"/>
         <source>&lt;h1&gt;Power quality test report&lt;/h1&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8151,7 +8004,7 @@ Please stop %1 first.</source>
 <context>
     <name>PrintedPdf</name>
     <message>
-        <location filename="../../work/wt-i18n/libs/report/PrintedPdf.cpp" line="+52"/>
+        <location filename="../../work/wt-i18n/libs/report/PrintedPdf.cpp" line="+47"/>
         <source>the PDF file could not be drawn</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8583,7 +8436,12 @@ Please stop %1 first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/store/H5FileCheck.cpp" line="+32"/>
+        <location filename="../../work/wt-i18n/store/H5FileCheck.cpp" line="+27"/>
+        <source>No file selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>File does not exist:
 %1</source>
         <translation>文件不存在：
@@ -9085,7 +8943,7 @@ Please stop %1 first.</source>
 <context>
     <name>ReplacingFile</name>
     <message>
-        <location filename="../../work/wt-i18n/platform/ReplacingFile.cpp" line="+131"/>
+        <location filename="../../work/wt-i18n/platform/ReplacingFile.cpp" line="+126"/>
         <source>a folder has that name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9100,7 +8958,8 @@ Please stop %1 first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-161"/>
+        <location line="+180"/>
         <source>the device did not take the whole file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10141,191 +10000,38 @@ Save a copy with cache to a new file?</source>
     </message>
 </context>
 <context>
-    <name>SheetDocumentFile</name>
-    <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetDocumentFile.cpp" line="+167"/>
-        <source>It was not saved, so that it can be opened again.</source>
-        <translation type="unfinished"></translation>
+    <name>SheetExcel::LeftOut</name>
+    <message numerus="yes">
+        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetExcel.cpp" line="+108"/>
+        <source>The sheet %1 was not imported: only the current sheet &quot;%2&quot; was.</source>
+        <comment>The sheets %1 were not imported: only the current sheet &quot;%2&quot; was.</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-</context>
-<context>
-    <name>SheetFileCommands</name>
-    <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetFileCommands.cpp" line="+25"/>
-        <source>VeVedu - Spreadsheet</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 row beyond row %2 was not imported (the sheet&apos;s cells reach row %3).</source>
+        <comment>%1 rows beyond row %2 were not imported (the sheet&apos;s cells reach row %3).</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+7"/>
-        <source>The sheet has changed.
-Save changes?</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%1 column beyond column %2 was not imported (the sheet&apos;s cells reach column %3).</source>
+        <comment>%1 columns beyond column %2 were not imported (the sheet&apos;s cells reach column %3).</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <location line="+23"/>
-        <location line="+57"/>
-        <source>Open file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-56"/>
-        <location line="+14"/>
-        <source>VeVedu Files (*.vevedu);;All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <location line="+18"/>
-        <source>VeVedu - %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-10"/>
-        <source>Save file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+10"/>
-        <location line="+38"/>
-        <location line="+27"/>
-        <location line="+15"/>
-        <location line="+7"/>
-        <location line="+37"/>
-        <source>Error</source>
-        <translation type="unfinished">错误</translation>
-    </message>
-    <message>
-        <location line="-134"/>
-        <location line="+90"/>
-        <location line="+7"/>
-        <source>Cannot save the file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-87"/>
-        <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cannot open the file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 of the document&apos;s pictures was not loaded: the pictures of a sheet may take %2 million pixels together, %3 pictures at most.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 of the document&apos;s pictures were not loaded: the pictures of a sheet may take %2 million pixels together, %3 pictures at most.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+21"/>
-        <source>Open Excel file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>Cannot open the Excel file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Save as Excel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <location line="+59"/>
-        <source>Success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-59"/>
-        <source>The Excel file has been saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cannot save the Excel file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>Export as HTML</source>
-        <translation type="unfinished">导出为 HTML</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>HTML Files (*.html);;All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+43"/>
-        <source>Export as PDF</source>
-        <translation type="unfinished">导出为 PDF</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PDF Files (*.pdf);;All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>PDF file exported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Cannot export the PDF file</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SheetImages</name>
-    <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetImages.cpp" line="+159"/>
-        <source>Select image file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Image files (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Error</source>
-        <translation type="unfinished">错误</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cannot load the image file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Paste image</source>
-        <translation type="unfinished">粘贴图片</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>No image in the clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Delete image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Click to select the image to delete first</source>
-        <translation type="unfinished"></translation>
+        <source>%1 picture was not imported: it lies beyond the grid, or the sheet shows no more.</source>
+        <comment>%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more.</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10382,6 +10088,14 @@ Save changes?</source>
         <location line="+36"/>
         <source> Spectrum analysis (FFT)</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StagedFiles</name>
+    <message>
+        <location filename="../../work/wt-i18n/platform/StagedFiles.cpp" line="+24"/>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1：%2</translation>
     </message>
 </context>
 <context>
@@ -10629,7 +10343,7 @@ Please check the IP address and the port.</source>
 <context>
     <name>TestPanelStyle</name>
     <message>
-        <location filename="../../work/wt-i18n/toolkit/plot/TestPanelStyle.cpp" line="+121"/>
+        <location filename="../../work/wt-i18n/toolkit/plot/TestPanelStyle.cpp" line="+117"/>
         <source>scale</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10698,7 +10412,95 @@ Please check the IP address and the port.</source>
 <context>
     <name>TreeItemBlock</name>
     <message>
-        <location filename="../../work/wt-i18n/views/configuration/TreeItemBlock.cpp" line="+330"/>
+        <location filename="../../work/wt-i18n/views/configuration/TreeItemBlock.cpp" line="+47"/>
+        <location line="+13"/>
+        <source>columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>roles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+9"/>
+        <source>it ends inside an item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>an item claims %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a text of an item is broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>an item holds a check state of a kind this program does not write (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>an item holds the check state %1 (0, 1 or 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+90"/>
+        <source>an item holds a value of a kind this program does not write (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>an item holds the alignment %1, which is none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>an item holds a colour of a kind this program does not write (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>an item holds a brush of a kind this program does not write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>an item holds a font of %1 points, %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>an item holds a font this program does not write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>an item asks for %1 x %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>an item holds a value of a kind this program does not write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a parameter is placed in the cell %1, %2, outside the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>an item does not read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11538,6 +11340,21 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+64"/>
         <source>Drag with left button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/viewers/data/CsvViewerLoad.cpp" line="+108"/>
+        <source>Line %1: &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 row(s) of %2 have a time that cannot be read:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>and %1 more.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13354,7 +13171,7 @@ L1 overview: instant.</source>
 <context>
     <name>VodEvuCsvTable</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/session/VodEvuCsvTable.cpp" line="+34"/>
+        <location filename="../../work/wt-i18n/ui/test/vodevu/session/VodEvuCsvTable.cpp" line="+25"/>
         <source>cannot open the file: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13436,195 +13253,6 @@ L1 overview: instant.</source>
     </message>
 </context>
 <context>
-    <name>Walker</name>
-    <message>
-        <location filename="../../work/wt-i18n/views/configuration/TreeItemBlock.cpp" line="-278"/>
-        <location line="+13"/>
-        <source>columns</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
-        <source>roles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+9"/>
-        <source>it ends inside an item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>an item claims %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>a text of an item is broken</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>names</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>an item holds a check state of a kind this program does not write (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>an item holds the check state %1 (0, 1 or 2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <location line="+90"/>
-        <source>an item holds a value of a kind this program does not write (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-84"/>
-        <source>an item holds the alignment %1, which is none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>an item holds a colour of a kind this program does not write (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>an item holds a brush of a kind this program does not write</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>an item holds a font of %1 points, %2 pixels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>an item holds a font this program does not write</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>an item asks for %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>an item holds a value of a kind this program does not write</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>a parameter is placed in the cell %1, %2, outside the table</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WaveContextMenu</name>
-    <message>
-        <location filename="../../work/wt-i18n/analysis/WaveContextMenu.cpp" line="+29"/>
-        <source>Grouped layout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Y-axis mode within the group - %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Shared Y axis (one common axis)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Independent Y axes (own axis each, evenly spaced)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Add cursor (A)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Add horizontal cursor (H)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Clear all cursors (C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Delete this cursor (C%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Delete this horizontal cursor (H%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Auto range (all) (Shift+R)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Reset vertical offsets (O)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Export image... (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export image (white background)...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Copy image to clipboard (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export CSV... (Ctrl+E)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>FFT analysis (Spectrum)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Phasor diagram (P)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Reset time view (Home)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Normalize to extrema</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>WaveCsvFileReader</name>
     <message>
         <location filename="../../work/wt-i18n/analysis/WaveCsvFileReader.cpp" line="+16"/>
@@ -13639,181 +13267,6 @@ L1 overview: instant.</source>
     <message>
         <location line="+43"/>
         <source>The last two rows have the time stamps %1 s and %2 s: no sampling rate follows from them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WaveCursors</name>
-    <message>
-        <location filename="../../work/wt-i18n/analysis/WaveCursors.cpp" line="+164"/>
-        <source>Clipped to %1~%2s</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WaveFramePainter</name>
-    <message>
-        <location filename="../../work/wt-i18n/analysis/WaveFramePainter.cpp" line="+99"/>
-        <source>Double-click left button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+6"/>
-        <source>Add vertical cursor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <source>Double-click middle button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+6"/>
-        <source>Add horizontal cursor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <source>Right button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Context menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Drag with left button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Pan / move curves</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Wheel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Horizontal zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Double-click a left label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Fine-tune label position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>A key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>H key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Up/Down keys</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+1"/>
-        <source>Vertical zoom of the selected curve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Ctrl+wheel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Esc key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Leave label fine-tuning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>Channels:%1  Cursors:%2  Time:%3~%4s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>  Station:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>Press Esc to cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+55"/>
-        <source>Curve operation tips</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Auto-closes in 5 s · click anywhere to close now</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WaveKeyHandler</name>
-    <message>
-        <location filename="../../work/wt-i18n/analysis/WaveKeyHandler.cpp" line="+92"/>
-        <source>Right-click the plot: FFT analysis (Spectrum)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>No math operations in this viewer: right-click the plot for its analyses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Right-click the plot: Phasor diagram</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WaveMouseHandler</name>
-    <message>
-        <location filename="../../work/wt-i18n/analysis/WaveMouseHandler.cpp" line="+287"/>
-        <source>%1: grabbing a label (drag to fine-tune, click or press Esc to exit)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Select a curve first, then use Ctrl+wheel to zoom it vertically</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 vertical zoom x%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13993,6 +13446,264 @@ L1 overview: instant.</source>
     <message>
         <location line="+5"/>
         <source>COMTRADE exported: %1 channels, %2 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/analysis/WaveContextMenu.cpp" line="+20"/>
+        <source>Grouped layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Y-axis mode within the group - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared Y axis (one common axis)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Independent Y axes (own axis each, evenly spaced)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Add cursor (A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Add horizontal cursor (H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Clear all cursors (C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete this cursor (C%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete this horizontal cursor (H%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Auto range (all) (Shift+R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset vertical offsets (O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export image... (Ctrl+S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export image (white background)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy image to clipboard (Ctrl+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export CSV... (Ctrl+E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>FFT analysis (Spectrum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Phasor diagram (P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reset time view (Home)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Normalize to extrema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/analysis/WaveCursors.cpp" line="+159"/>
+        <source>Clipped to %1~%2s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/analysis/WaveFramePainter.cpp" line="+94"/>
+        <source>Double-click left button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <source>Add vertical cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Double-click middle button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+6"/>
+        <source>Add horizontal cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Right button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Context menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag with left button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pan / move curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Horizontal zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Double-click a left label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fine-tune label position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>H key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Up/Down keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>Vertical zoom of the selected curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ctrl+wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esc key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leave label fine-tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Channels:%1  Cursors:%2  Time:%3~%4s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>  Station:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Press Esc to cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Curve operation tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Auto-closes in 5 s · click anywhere to close now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/analysis/WaveKeyHandler.cpp" line="+87"/>
+        <source>Right-click the plot: FFT analysis (Spectrum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>No math operations in this viewer: right-click the plot for its analyses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Right-click the plot: Phasor diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/analysis/WaveMouseHandler.cpp" line="+278"/>
+        <source>%1: grabbing a label (drag to fine-tune, click or press Esc to exit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Select a curve first, then use Ctrl+wheel to zoom it vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 vertical zoom x%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14697,6 +14408,53 @@ Date: %1</source>
         <location line="+3"/>
         <location line="+20"/>
         <source>Loading data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ads::CDockAreaTitleBar</name>
+    <message>
+        <location filename="../../work/wt-i18n/libs/docking/DockAreaTitleBar.cpp" line="+90"/>
+        <source>List All Tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>Pin To Side Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ads::CDockWidgetTab</name>
+    <message>
+        <location filename="../../work/wt-i18n/libs/docking/DockWidgetTab.cpp" line="+42"/>
+        <source>Close Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+206"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close Others</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17294,17 +17052,144 @@ Date: %1</source>
         <translation>打印预览</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetFileCommands.cpp" line="+25"/>
+        <source>VeVedu - Spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The sheet has changed.
+Save changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+57"/>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+14"/>
+        <source>VeVedu Files (*.vevedu);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+18"/>
+        <source>VeVedu - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Save file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+10"/>
+        <location line="+38"/>
+        <location line="+27"/>
+        <location line="+15"/>
+        <location line="+7"/>
+        <location line="+37"/>
+        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetImages.cpp" line="+160"/>
+        <source>Error</source>
+        <translation type="unfinished">错误</translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <location line="+90"/>
+        <location line="+7"/>
+        <source>Cannot save the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>Invalid file format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot open the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 of the document&apos;s pictures was not loaded: the pictures of a sheet may take %2 million pixels together, %3 pictures at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of the document&apos;s pictures were not loaded: the pictures of a sheet may take %2 million pixels together, %3 pictures at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+21"/>
+        <source>Open Excel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Cannot open the Excel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save as Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+59"/>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>The Excel file has been saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot save the Excel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>HTML Files (*.html);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
         <source>Export as PDF</source>
         <translation>导出为 PDF</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>PDF Files (*.pdf);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>PDF file exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot export the PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
         <source>Export as HTML</source>
         <translation>导出为 HTML</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
@@ -17384,12 +17269,43 @@ Date: %1</source>
         <translation>插入图片文件</translation>
     </message>
     <message>
+        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetImages.cpp" line="-6"/>
+        <source>Select image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Image files (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot load the image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
         <source>Paste image</source>
         <translation>粘贴图片</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <source>No image in the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Delete image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Click to select the image to delete first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
         <source>Delete selected image</source>
         <translation>删除所选图片</translation>
     </message>
@@ -17456,6 +17372,66 @@ Date: %1</source>
     <message>
         <location line="+0"/>
         <source>Select a cell first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetDocumentFile.cpp" line="+26"/>
+        <source>The document takes %1 MB; a spreadsheet document may take %2 MB at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The document holds %1 conditional formats; a sheet may hold %2 at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>It was not saved, so that it can be opened again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/editors/spreadsheet/MeasurementItemTree.cpp" line="+36"/>
+        <source>Data item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>T543F data (realtime)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>T543F fluctuation data (realtime)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reference phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Static parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resistive parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Transient parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load-on parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Load-off parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
