@@ -124,12 +124,12 @@
     <message>
         <location filename="../../work/wt-i18n/settings/engine/CommandText.cpp" line="+36"/>
         <source>The field &quot;%1&quot; holds %2: nothing was sent to the analyser.</source>
-        <translation type="unfinished"></translation>
+        <translation>字段“%1”包含%2：未向功率分析仪发送任何内容。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The field &quot;%1&quot; holds %2, outside %3 to %4: nothing was sent to the analyser.</source>
-        <translation type="unfinished"></translation>
+        <translation>字段“%1”的值 %2 超出 %3 至 %4 的范围：未向功率分析仪发送任何内容。</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8438,7 +8438,7 @@ Please stop %1 first.</source>
     <message>
         <location filename="../../work/wt-i18n/store/H5FileCheck.cpp" line="+27"/>
         <source>No file selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择文件。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8921,7 +8921,7 @@ Please stop %1 first.</source>
 <context>
     <name>RecentFilesWidget</name>
     <message>
-        <location filename="../../work/wt-i18n/toolkit/widgets/RecentFilesWidget.cpp" line="+12"/>
+        <location filename="../../work/wt-i18n/toolkit/widgets/RecentFilesWidget.cpp" line="+13"/>
         <location line="+8"/>
         <source>Recent Files</source>
         <translation>最近的文件</translation>
@@ -9997,41 +9997,6 @@ Save a copy with cache to a new file?</source>
         <location line="+6"/>
         <source>Script result is not a number: %1</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SheetExcel::LeftOut</name>
-    <message numerus="yes">
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetExcel.cpp" line="+108"/>
-        <source>The sheet %1 was not imported: only the current sheet &quot;%2&quot; was.</source>
-        <comment>The sheets %1 were not imported: only the current sheet &quot;%2&quot; was.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+4"/>
-        <source>%1 row beyond row %2 was not imported (the sheet&apos;s cells reach row %3).</source>
-        <comment>%1 rows beyond row %2 were not imported (the sheet&apos;s cells reach row %3).</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+6"/>
-        <source>%1 column beyond column %2 was not imported (the sheet&apos;s cells reach column %3).</source>
-        <comment>%1 columns beyond column %2 were not imported (the sheet&apos;s cells reach column %3).</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+5"/>
-        <source>%1 picture was not imported: it lies beyond the grid, or the sheet shows no more.</source>
-        <comment>%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more.</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -17377,12 +17342,12 @@ Save changes?</source>
     <message>
         <location filename="../../work/wt-i18n/editors/spreadsheet/SheetDocumentFile.cpp" line="+26"/>
         <source>The document takes %1 MB; a spreadsheet document may take %2 MB at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文档大小为 %1 MB；电子表格文档最大为 %2 MB。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The document holds %1 conditional formats; a sheet may hold %2 at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文档含有 %1 个条件格式；一个工作表最多可含 %2 个。</translation>
     </message>
     <message>
         <location line="+131"/>
@@ -17433,6 +17398,46 @@ Save changes?</source>
         <location line="+4"/>
         <source>Load-off parameters</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetExcel.cpp" line="+108"/>
+        <source>The sheet %1 was not imported: only the current sheet &quot;%2&quot; was.</source>
+        <translation>工作表 %1 未导入：只导入了当前工作表“%2”。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sheets %1 were not imported: only the current sheet &quot;%2&quot; was.</source>
+        <translation>工作表 %1 未导入：只导入了当前工作表“%2”。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 row beyond row %2 was not imported (the sheet&apos;s cells reach row %3).</source>
+        <translation>第 %2 行之后的 %1 行未导入（该工作表的单元格延伸到第 %3 行）。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 rows beyond row %2 were not imported (the sheet&apos;s cells reach row %3).</source>
+        <translation>第 %2 行之后的 %1 行未导入（该工作表的单元格延伸到第 %3 行）。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 column beyond column %2 was not imported (the sheet&apos;s cells reach column %3).</source>
+        <translation>第 %2 列之后的 %1 列未导入（该工作表的单元格延伸到第 %3 列）。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 columns beyond column %2 were not imported (the sheet&apos;s cells reach column %3).</source>
+        <translation>第 %2 列之后的 %1 列未导入（该工作表的单元格延伸到第 %3 列）。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 picture was not imported: it lies beyond the grid, or the sheet shows no more.</source>
+        <translation>%1 张图片未导入：图片位于表格范围之外，或工作表已无法显示更多图片。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more.</source>
+        <translation>%1 张图片未导入：图片位于表格范围之外，或工作表已无法显示更多图片。</translation>
     </message>
 </context>
 <context>
