@@ -1035,7 +1035,7 @@ Files written so far:
 <context>
     <name>DipReport</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/report/DipReport.cpp" line="+66"/>
+        <location filename="../../work/wt-i18n/ui/test/shared/report/DipReport.cpp" line="+67"/>
         <source>Occurrence time</source>
         <translation>发生时间</translation>
     </message>
@@ -4733,12 +4733,12 @@ Do you want to replace it?</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Time (s)</source>
         <translation>时间 (s)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Drag and Drop or Double click</source>
         <translation>拖放或双击</translation>
     </message>
@@ -4876,7 +4876,12 @@ Do you want to replace it?</source>
         <translation>暂态测试</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorPageTraits.h" line="+37"/>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorPageTraits.h" line="+32"/>
+        <source>parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Mode</source>
         <translation>模式</translation>
     </message>
@@ -4937,7 +4942,14 @@ Do you want to replace it?</source>
         <translation>，失败！</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/RecWave.cpp" line="+102"/>
+        <location filename="../../work/wt-i18n/ui/test/motor/RecWave.cpp" line="+97"/>
+        <location filename="../../work/wt-i18n/ui/test/motor/Rlocked.cpp" line="+98"/>
+        <location filename="../../work/wt-i18n/ui/test/motor/datRecord.cpp" line="+97"/>
+        <source>Time(ms)</source>
+        <translation>时间(ms)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>,failed</source>
         <translation>，失败</translation>
     </message>
@@ -4947,7 +4959,7 @@ Do you want to replace it?</source>
         <translation>录波</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/Rlocked.cpp" line="+97"/>
+        <location filename="../../work/wt-i18n/ui/test/motor/Rlocked.cpp" line="-1"/>
         <source>Mode:</source>
         <translation>模式：</translation>
     </message>
@@ -4963,7 +4975,12 @@ Do you want to replace it?</source>
         <translation>堵转</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/Startup.cpp" line="+1"/>
+        <location filename="../../work/wt-i18n/ui/test/motor/Startup.cpp" line="-3"/>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>,Failed!</source>
         <translation>，失败！</translation>
     </message>
@@ -4973,7 +4990,7 @@ Do you want to replace it?</source>
         <translation>启动</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/datRecord.cpp" line="+100"/>
+        <location filename="../../work/wt-i18n/ui/test/motor/datRecord.cpp" line="+3"/>
         <source>Data logging</source>
         <translation>数据记录</translation>
     </message>
@@ -4981,6 +4998,11 @@ Do you want to replace it?</source>
         <location filename="../../work/wt-i18n/ui/test/motor/volStore.cpp" line="+100"/>
         <source>Voltage storage</source>
         <translation>电压存储</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/ui/test/motor/MotorChart.cpp" line="+49"/>
+        <source>Curve comparison</source>
+        <translation>曲线对比</translation>
     </message>
 </context>
 <context>
@@ -5120,6 +5142,8 @@ Do you want to replace it?</source>
         <location line="+328"/>
         <location line="+3"/>
         <location line="+2"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+71"/>
+        <location line="+98"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -5132,6 +5156,8 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="-315"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-97"/>
+        <location line="+98"/>
         <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="+113"/>
         <source>Stop</source>
         <translation>停止</translation>
@@ -5388,7 +5414,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+109"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-49"/>
         <location line="+10"/>
         <source>Harmonics</source>
         <translation>谐波</translation>
@@ -5400,8 +5426,8 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-69"/>
-        <location line="+66"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-86"/>
+        <location line="+83"/>
         <source>Waveform</source>
         <translation>波形</translation>
     </message>
@@ -5758,7 +5784,7 @@ Records of this acquisition span %1 – %2.</source>
         <location line="+28"/>
         <location line="+70"/>
         <location line="+6"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-62"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-79"/>
         <source>Voltage</source>
         <translation>电压</translation>
     </message>
@@ -6040,12 +6066,14 @@ Records of this acquisition span %1 – %2.</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+56"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+73"/>
+        <location line="+22"/>
         <source>Max</source>
         <translation>最大值</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+0"/>
         <source>Min</source>
         <translation>最小值</translation>
     </message>
@@ -6322,7 +6350,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+13"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-9"/>
         <source>Voltage waveform</source>
         <translation>电压波形</translation>
     </message>
@@ -6440,6 +6468,8 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-61"/>
+        <location line="+98"/>
         <source>Reset</source>
         <translation>复位</translation>
     </message>
@@ -6473,7 +6503,8 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-16"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-53"/>
+        <location line="+23"/>
         <source>Real-time</source>
         <translation>实时</translation>
     </message>
@@ -6603,7 +6634,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>报文 (HEX)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-65"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-106"/>
         <source>Normal data</source>
         <translation>常规数据</translation>
     </message>
@@ -6613,13 +6644,13 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>单元 1 电压波形(波形页显示单元 1–8)</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+134"/>
+        <location line="+7"/>
+        <location line="+177"/>
         <source>Trend</source>
         <translation>趋势</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-176"/>
         <source>Quantity = all 9 parameters of the left matrix; the unit dropdown selects the column. The time axis replays the matrix.</source>
         <translation>物理量 = 左侧矩阵的全部 9 个参数；单元下拉框选择列。时间轴回放矩阵。</translation>
     </message>
@@ -6639,12 +6670,222 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>每个单元 9 个物理量；无响应的列自动隐藏</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Unit 1</source>
+        <translation>单元 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unit 2</source>
+        <translation>单元 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unit 3</source>
+        <translation>单元 3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unit 4</source>
+        <translation>单元 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unit 5</source>
+        <translation>单元 5</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unit 6</source>
+        <translation>单元 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unit 7</source>
+        <translation>单元 7</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unit 8</source>
+        <translation>单元 8</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>U (V)</source>
+        <translation>U (V)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>I (A)</source>
+        <translation>I (A)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P (W)</source>
+        <translation>P (W)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Q (var)</source>
+        <translation>Q (var)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S (VA)</source>
+        <translation>S (VA)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>λ</source>
+        <translation>λ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>φ (°)</source>
+        <translation>φ (°)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>fU (Hz)</source>
+        <translation>fU (Hz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fI (Hz)</source>
+        <translation>fI (Hz)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>IEC harmonics</source>
         <translation>IEC 谐波</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+2"/>
+        <location line="+98"/>
+        <source>Test status</source>
+        <translation>测试状态</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <source>Run state of the IEC harmonics test inside the instrument</source>
+        <translation>仪器内部 IEC 谐波测试的运行状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>0:A  1:B  2:C(&gt;25W)  3:C(≤25W)  4:D</source>
+        <translation>0:A  1:B  2:C(&gt;25W)  3:C(≤25W)  4:D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+102"/>
+        <source>Mains frequency</source>
+        <translation>电网频率</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <location line="+102"/>
+        <source>Meter &quot;mains frequency&quot;: 0 = 50 Hz, 1 = 60 Hz</source>
+        <translation>仪表“电网频率”：0 = 50 Hz，1 = 60 Hz</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <source>IEC test duration</source>
+        <translation>IEC 测试时长</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+8"/>
+        <location line="+87"/>
+        <location line="+33"/>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <source>Meter &quot;IEC test duration&quot;: 0.1 – 1440.0 min</source>
+        <translation>仪表“IEC 测试时长”：0.1 – 1440.0 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IEC record count</source>
+        <translation>IEC 记录条数</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+3"/>
+        <location line="+103"/>
+        <location line="+17"/>
+        <source> records</source>
+        <translation> 条记录</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Meter &quot;IEC record count&quot;: 5 – 1000</source>
+        <translation>仪表“IEC 记录条数”：5 – 1000</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Collected</source>
+        <translation>已采集</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+120"/>
+        <source>Elapsed</source>
+        <translation>已用时间</translation>
+    </message>
+    <message>
+        <location line="-119"/>
+        <source>EF12, read from the instrument, truncated to 0.01 min</source>
+        <translation>EF12，从仪器读取，截断到 0.01 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Begin</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EF14 date YYYYMMDD + EF16 time HHMMSS, both decimal</source>
+        <translation>EF14 日期 YYYYMMDD + EF16 时间 HHMMSS，均为十进制</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Begin time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EF16 time HHMMSS (decimal)</source>
+        <translation>EF16 时间 HHMMSS（十进制）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>End</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EF18 date + EF1A time, same as &quot;Begin&quot;</source>
+        <translation>EF18 日期 + EF1A 时间，与“开始”相同</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>EF1A time HHMMSS (decimal)</source>
+        <translation>EF1A 时间 HHMMSS（十进制）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>A real-time power, 16 params × 4 groups</source>
         <translation>A 实时功率，16 个参数 × 4 组</translation>
     </message>
@@ -6730,11 +6971,12 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+3"/>
+        <location line="+22"/>
         <source>Average</source>
         <translation>平均值</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-18"/>
         <source>Note B · order 1–40</source>
         <translation>注 B · 1–40 次</translation>
     </message>
@@ -6765,17 +7007,17 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+60"/>
+        <location line="+85"/>
         <source>Records</source>
         <translation>记录</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-81"/>
         <source>Harmonics F/EF68H · voltage waveform G/EFA8H · current waveform H/EFB0H, record index 1–1000</source>
         <translation>谐波 F/EF68H · 电压波形 G/EFA8H · 电流波形 H/EFB0H，记录索引 1–1000</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Power quantities</source>
         <translation>功率量</translation>
     </message>
@@ -6785,12 +7027,186 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>注 A · 16 个参数 × 4 组</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>IEC flicker</source>
         <translation>IEC 闪变</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+4"/>
+        <source>0 start / 1 stop / 2 reset</source>
+        <translation>0 启动 / 1 停止 / 2 复位</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pst time setting</source>
+        <translation>Pst 时间设定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meter &quot;Pst time setting&quot;: 0.1–59.9</source>
+        <translation>仪表“Pst 时间设定”：0.1–59.9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mains voltage</source>
+        <translation>电网电压</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meter &quot;mains voltage&quot;: 0 = 230 V, 1 = 120 V</source>
+        <translation>仪表“电网电压”：0 = 230 V，1 = 120 V</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Un mode</source>
+        <translation>Un 模式</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Meter &quot;Un mode&quot;: auto / fixed</source>
+        <translation>仪表“Un 模式”：自动 / 固定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Un setting</source>
+        <translation>Un 设定</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> V</source>
+        <translation> V</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meter &quot;Un setting&quot;: 0.1–1500.0</source>
+        <translation>仪表“Un 设定”：0.1–1500.0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dmin</source>
+        <translation>dmin</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+5"/>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>0.01–99.99, default 0.20</source>
+        <translation>0.01–99.99，默认 0.20</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IEC flicker record count</source>
+        <translation>IEC 闪变记录条数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meter &quot;IEC flicker record count&quot;: 5–6000</source>
+        <translation>仪表“IEC 闪变记录条数”：5–6000</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>dc limit</source>
+        <translation>dc 限值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>default 3.30</source>
+        <translation>默认 3.30</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>dmax limit</source>
+        <translation>dmax 限值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>default 4.00</source>
+        <translation>默认 4.00</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tmax time</source>
+        <translation>Tmax 时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> mS</source>
+        <translation> mS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1.0–99999.0, default 500.0</source>
+        <translation>1.0–99999.0，默认 500.0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tmax threshold</source>
+        <translation>Tmax 阈值</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pst limit</source>
+        <translation>Pst 限值</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IEC 61000-3-3 limit 1.00 (dimensionless)</source>
+        <translation>IEC 61000-3-3 限值 1.00（无量纲）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Plt limit</source>
+        <translation>Plt 限值</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>IEC 61000-3-3 limit 0.65 (dimensionless)</source>
+        <translation>IEC 61000-3-3 限值 0.65（无量纲）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Plt count N</source>
+        <translation>Plt 计数 N</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1–99, default 12</source>
+        <translation>1–99，默认 12</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recorded</source>
+        <translation>已记录</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F120, max 6000</source>
+        <translation>F120，最大 6000</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F122, read from the instrument, truncated to 0.01 min</source>
+        <translation>F122，从仪器读取，截断到 0.01 min</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Record block, 20 records × 18 registers</source>
         <translation>记录块，20 条记录 × 18 个寄存器</translation>
     </message>
@@ -6805,12 +7221,12 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>记录页：全宽记录矩阵(10 列，数值 + 状态)，带单元选择 / 翻页</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Trend page: full-width trend chart; quantity = one of the 5 record-block values, X axis = record index, drawn from local data only</source>
         <translation>趋势页：全宽趋势图；物理量 = 记录块 5 个数值之一，X 轴 = 记录索引，仅使用本地数据绘制</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Flicker records</source>
         <translation>闪变记录</translation>
     </message>
@@ -6820,82 +7236,148 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>全部已记录条目；滚动浏览，上/下翻一次跳 20 条记录</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>dc [%]</source>
+        <translation>dc [%]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>dc status</source>
+        <translation>dc 状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dmax [%]</source>
+        <translation>dmax [%]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>dmax status</source>
+        <translation>dmax 状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tmax [mS]</source>
+        <translation>Tmax [mS]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tmax status</source>
+        <translation>Tmax 状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pst</source>
+        <translation>Pst</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pst status</source>
+        <translation>Pst 状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plt</source>
+        <translation>Plt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Plt status</source>
+        <translation>Plt 状态</translation>
+    </message>
+    <message>
+        <location line="-88"/>
         <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+92"/>
         <source>U%1rms (V)</source>
         <translation>U%1rms (V)</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>I%1rms (A)</source>
         <translation>I%1rms (A)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>P%1 (W)</source>
         <translation>P%1 (W)</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>I%1pk (A)</source>
         <translation>I%1pk (A)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>S%1 (VA)</source>
         <translation>S%1 (VA)</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>PF%1 (λ)</source>
         <translation>PF%1 (λ)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>Ufreq%1 (Hz)</source>
         <translation>Ufreq%1 (Hz)</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>Ifreq%1 (Hz)</source>
         <translation>Ifreq%1 (Hz)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>CfU%1</source>
         <translation>CfU%1</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>CfI%1</source>
         <translation>CfI%1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>Deg1 (°)</source>
         <translation>Deg1 (°)</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>Deg2 (°)</source>
         <translation>Deg2 (°)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>Deg3 (°)</source>
         <translation>Deg3 (°)</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>Deg4 (°)</source>
         <translation>Deg4 (°)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>Deg5 (°)</source>
         <translation>Deg5 (°)</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>Deg6 (°)</source>
         <translation>Deg6 (°)</translation>
     </message>
@@ -8318,7 +8800,7 @@ Please stop %1 first.</source>
         <translation>正在加载...</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/settings/ElementFormControls.cpp" line="+169"/>
+        <location filename="../../work/wt-i18n/settings/ElementFormControls.cpp" line="+174"/>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
@@ -8669,17 +9151,52 @@ Please stop %1 first.</source>
         <translation>数据位</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+8"/>
+        <source>8 bits</source>
+        <translation>8 位</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>7 bits</source>
+        <translation>7 位</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>校验位</source>
         <translation>校验位</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+8"/>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>odd</source>
+        <translation>奇校验</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>even</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>停止位</source>
         <translation>停止位</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+8"/>
+        <source>1 bit</source>
+        <translation>1 位</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>2 bits</source>
+        <translation>2 位</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>自动适应Y轴</source>
         <translation>自动适应Y轴</translation>
     </message>
@@ -9734,6 +10251,7 @@ Please tick the checkbox in the first column of the event list to choose which e
     </message>
     <message>
         <location line="+159"/>
+        <location filename="../../work/wt-i18n/ui/test/ridethrough/session/RideThroughConditionText.cpp" line="+92"/>
         <source>Condition %1</source>
         <translation>条件 %1</translation>
     </message>
@@ -15874,6 +16392,11 @@ Date: %1</source>
         <source>:</source>
         <translation>:</translation>
     </message>
+    <message>
+        <location filename="../../work/wt-i18n/settings/ElementFormControls.cpp" line="-72"/>
+        <source>equip</source>
+        <translation>设备</translation>
+    </message>
 </context>
 <context>
     <name>frmsetT537</name>
@@ -16304,6 +16827,11 @@ Date: %1</source>
         <location line="+26"/>
         <source>:</source>
         <translation>:</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-i18n/settings/ElementFormControls.cpp" line="+1"/>
+        <source>equip</source>
+        <translation>设备</translation>
     </message>
 </context>
 <context>

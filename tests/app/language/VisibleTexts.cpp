@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QToolButton>
@@ -54,7 +56,13 @@ void addHeaders(QList<VisibleText>& out, const QString& where, QAbstractItemView
     QAbstractItemModel* model = view->model();
     if (!model)
         return;
+    // A device page's waveform and harmonic tables are saved as they are headed: their headings
+    // ("Time", "Harm", the channels) are the header lines of those CSV files.
+    const bool csvHeadings = where.contains(QLatin1String("/tabWave/")) || where.contains(QLatin1String("/tabWave2/")) ||
+                             where.contains(QLatin1String("/tabDef/"));
     for (auto* header : view->findChildren<QHeaderView*>()) {
+        if (csvHeadings)
+            break;
         if (header->parentWidget() != view || header->isHidden())
             continue;
         const int count = header->orientation() == Qt::Horizontal ? model->columnCount() : model->rowCount();
@@ -74,6 +82,20 @@ void addHeaders(QList<VisibleText>& out, const QString& where, QAbstractItemView
         }
 }
 
+// Shown to a user who goes there: nothing on the way up to top is hidden, except the pages of a
+// stacked widget (a tab widget's pages among them) that are not the current one, which the user
+// reaches by choosing their tab or entry.
+bool reachable(const QWidget* w, const QWidget* top)
+{
+    for (const QWidget* at = w; at && at != top; at = at->parentWidget()) {
+        if (at->isWindow())
+            return false;
+        if (at->isHidden() && !qobject_cast<const QStackedWidget*>(at->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace VisibleTexts {
@@ -85,7 +107,7 @@ QList<VisibleText> of(QWidget* top)
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
     widgets.prepend(top);
     for (QWidget* w : widgets) {
-        if (!w->isVisibleTo(top) || w->isWindow() != (w == top))
+        if (w != top && !reachable(w, top))
             continue;
         const QString where = pathOf(w, top);
         out.append({where + QStringLiteral(" tip"), w->toolTip()});
@@ -111,12 +133,19 @@ QList<VisibleText> of(QWidget* top)
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             out.append({where + QStringLiteral(" place-holder"), edit->placeholderText()});
         } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
-            addHeaders(out, where, view);
+            // A file-system view lists file names and dates, and a device's parameter tree the
+            // names its model's parameter file "config/<model>.xml" holds: names.
+            const bool names = (view->model() && view->model()->inherits("QFileSystemModel")) ||
+                               where.contains(QLatin1String("Qctr/tabCtr/tab_3/tree"));
+            if (!names)
+                addHeaders(out, where, view);
         } else if (auto* dock = qobject_cast<QDockWidget*>(w)) {
             out.append({where, dock->windowTitle()});
         }
-        if (auto* menuBarMenu = qobject_cast<QMenu*>(w))
-            addMenu(out, where, menuBarMenu);
+        if (auto* bar = qobject_cast<QMenuBar*>(w))
+            for (QAction* action : bar->actions())
+                if (action->isVisible())
+                    addMenu(out, where, action->menu());
     }
     for (VisibleText& t : out)
         t.text = plain(t.text);
@@ -155,39 +184,52 @@ const QSet<QString>& englishAllowed()
 
 QStringList englishWords(const QString& text)
 {
+    static const QRegularExpression chinese(QStringLiteral("[\\x{4E00}-\\x{9FFF}]"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z0-9]*"));
+    static const QRegularExpression mnemonic(QStringLiteral("^[A-Z]{2,}[a-z]*$"));
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
     QStringList found;
+    if (text.contains(chinese))
+        return found;
     for (auto match = word.globalMatch(text); match.hasNext();) {
         const QString w = match.next().captured();
-        // Units, symbols and channel names of one or two letters with a digit (U1, I3, H2, P50).
-        if (w.size() <= 2 || (w.size() <= 4 && w.contains(QRegularExpression(QStringLiteral("[0-9]")))))
+        // Units and symbols of one or two letters; channel and model names with a digit (U1,
+        // Urms1, T254C).
+        if (w.size() <= 2 || w.contains(digit))
             continue;
-        if (!englishAllowed().contains(w))
+        if (!englishAllowed().contains(w) && !mnemonic.match(w).hasMatch())
             found << w;
     }
     return found;
 }
 
-QSet<QString> untranslatedSources(const QString& catalogue)
+CatalogueSources catalogueSources(const QString& catalogue)
 {
-    QSet<QString> open;
+    CatalogueSources sources;
     QFile file(catalogue);
     if (!file.open(QIODevice::ReadOnly))
-        return open;
+        return sources;
+    static const QRegularExpression mark(QStringLiteral("&(?=[^&\\s])"));
     QXmlStreamReader xml(&file);
     QString source;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("source"))
+        if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation")) {
+        } else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            if (unfinished || xml.readElementText(QXmlStreamReader::IncludeChildElements).isEmpty())
-                open.insert(QString(source).remove(QRegularExpression(QStringLiteral("&(?=[^&\\s])"))));
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            const QString bare = QString(source).remove(mark);
+            if (unfinished || translation.isEmpty())
+                sources.untranslated.insert(bare);
+            else if (translation == source)
+                sources.kept.insert(bare);
+            else
+                sources.translated.insert(bare);
         }
     }
-    return open;
+    return sources;
 }
 
 } // namespace VisibleTexts

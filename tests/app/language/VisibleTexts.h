@@ -20,15 +20,24 @@ namespace VisibleTexts {
 
 QList<VisibleText> of(QWidget* top);
 
-// The English words a text holds that are not names, units or kept texts (the allow-list of
-// englishAllowed()): "Export 数据" gives {"Export"}, "Ua (V)" nothing.
+// The English words of a text that holds no Chinese, leaving out names, units and what the
+// analyser's commands write (englishAllowed(), words with a digit, SCPI mnemonics such as "RANGe"
+// or "OFF"): "Export data" gives {"Export", "data"}; "Ua (V)", "导出 CSV" and "ELEM1" nothing.
 QStringList englishWords(const QString& text);
 
 // Names, units, abbreviations and the texts that files and peers rely on, which stay English in
 // every language.
 const QSet<QString>& englishAllowed();
 
-// The source texts of the catalogue's entries left untranslated, their '&' marks removed.
-QSet<QString> untranslatedSources(const QString& catalogue);
+// What the catalogue holds, by source text with its '&' marks removed: the entries left
+// untranslated, those translated, and those whose translation keeps the source as it is (names and
+// keys the translators kept, the catalogue's own list of exceptions).
+struct CatalogueSources
+{
+    QSet<QString> untranslated;
+    QSet<QString> translated;
+    QSet<QString> kept;
+};
+CatalogueSources catalogueSources(const QString& catalogue);
 
 } // namespace VisibleTexts

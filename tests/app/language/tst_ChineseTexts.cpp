@@ -2,8 +2,10 @@
 // window, a device of each analyser model with its settings form, every test page the wizard makes
 // (the IEC panel among them) and the power-quality page, the views, the three CSV viewers, both
 // editors and the message boxes of refused files. No text on them is English, except names, units
-// and what files and peers rely on (VisibleTexts::englishAllowed). A failure lists the texts still
-// waiting for their translation in the catalogue apart from those that bypass the translation.
+// and what files and peers rely on (VisibleTexts::englishAllowed, and the entries whose translation
+// the catalogue keeps as the source). A failure lists the texts still waiting for their translation
+// in the catalogue apart from those translated there but looked up under another context and those
+// that bypass the translation.
 #include "../shell/ShellFixture.h"
 #include "VisibleTexts.h"
 
@@ -35,13 +37,13 @@ QString closedPort()
     return QString::number(probe.serverPort());
 }
 
-// The catalogue entry a shown text comes from, when it is one left untranslated: the text itself,
-// or a source whose %1.. stand for what the text shows there.
-bool waitsForTranslation(const QString& text, const QSet<QString>& open)
+// Whether a shown text comes from one of these catalogue sources: the text itself, or a source
+// whose %1.. stand for what the text shows there.
+bool fromSource(const QString& text, const QSet<QString>& sources)
 {
-    if (open.contains(text))
+    if (sources.contains(text))
         return true;
-    for (const QString& source : open) {
+    for (const QString& source : sources) {
         if (!source.contains(QLatin1Char('%')))
             continue;
         QString pattern = QRegularExpression::escape(source);
@@ -148,9 +150,10 @@ private slots:
         for (const QString& box : answers.seen)
             shown << VisibleText{QStringLiteral("message box"), box};
 
-        const QSet<QString> open = VisibleTexts::untranslatedSources(
+        const VisibleTexts::CatalogueSources catalogue = VisibleTexts::catalogueSources(
             TestPaths::sourceDir() + QStringLiteral("/res/translations/Zantor_zh_CN.ts"));
         QStringList untranslated;
+        QStringList otherContext;
         QStringList bypassing;
         for (const VisibleText& t : shown) {
             QString text = t.text;
@@ -158,22 +161,33 @@ private slots:
                 text.replace(name, QStringLiteral(" "));
             if (VisibleTexts::englishWords(text).isEmpty())
                 continue;
-            const QString line = t.where + QStringLiteral(": ") + QString(t.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
             QString bare = t.text;
             bare.remove(QRegularExpression(QStringLiteral("&(?=[^&\\s])")));
-            (waitsForTranslation(bare, open) ? untranslated : bypassing) << line;
+            if (fromSource(bare, catalogue.kept))
+                continue;
+            const QString line = t.where + QStringLiteral(": ") + QString(t.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+            if (fromSource(bare, catalogue.untranslated))
+                untranslated << line;
+            else if (fromSource(bare, catalogue.translated))
+                otherContext << line;
+            else
+                bypassing << line;
         }
-        untranslated.removeDuplicates();
-        bypassing.removeDuplicates();
+        for (QStringList* list : {&untranslated, &otherContext, &bypassing})
+            list->removeDuplicates();
         qInfo("%lld texts read on %lld windows and pages", qlonglong(shown.size()), qlonglong(roots.size()));
         QVERIFY(shown.size() > 1000);
         for (const QString& line : untranslated)
             qInfo().noquote() << "untranslated in the catalogue:" << line;
+        for (const QString& line : otherContext)
+            qInfo().noquote() << "translated in the catalogue under another context:" << line;
         for (const QString& line : bypassing)
             qInfo().noquote() << "English, not through the catalogue:" << line;
-        QVERIFY2(untranslated.isEmpty() && bypassing.isEmpty(),
-                 qPrintable(QStringLiteral("%1 texts wait for their translation in the catalogue, %2 bypass it (listed above)")
+        QVERIFY2(untranslated.isEmpty() && otherContext.isEmpty() && bypassing.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts wait for their translation in the catalogue, %2 are looked up under "
+                                           "another context than the catalogue's, %3 bypass it (listed above)")
                                 .arg(untranslated.size())
+                                .arg(otherContext.size())
                                 .arg(bypassing.size())));
     }
 };

@@ -84,7 +84,7 @@ private slots:
     void chineseFromTheMenuAfterARestart()
     {
         const QStringList english = categoryTitles(window.get());
-        QVERIFY(english.contains(QStringLiteral("Operate")));
+        QVERIFY2(english.contains(QStringLiteral("Start")) && english.contains(QStringLiteral("Help")), qPrintable(english.join(", ")));
         QAction* chinese = languageAction(window.get(), QStringLiteral("Chinese"));
         QVERIFY(chinese);
         {

@@ -4,7 +4,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "ui/test/motor/MotorRetrievalView.h"
-#include "ui/test/shared/PageText.h"
+#include "ui/test/shared/session/PageText.h"
 #include "ui/test/motor/engine/MotorTraceTable.h"
 #include "ui/test/shared/panel/ChartPanel.h"
 #include "ui/test/shared/panel/TestPageCurveList.h"

@@ -3,7 +3,7 @@
 #include "app/services/OutputDirectory.h"
 #include "platform/ReplacedFile.h"
 #include "toolkit/plot/PlotPicture.h"
-#include "ui/test/shared/PageText.h"
+#include "ui/test/shared/session/PageText.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTraceTable.h"
 

@@ -5,7 +5,7 @@
 #include "toolkit/widgets/ButtonPrimary.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/motor/MotorCurves.h"
-#include "ui/test/shared/PageText.h"
+#include "ui/test/shared/session/PageText.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/shared/ChartViewTools.h"
 #include "ui/test/shared/PageToolBar.h"
@@ -87,8 +87,11 @@ int MotorPageFrame::channelHue(const std::function<int()>& draw)
 QStringList MotorPageFrame::tableHeaders() const
 {
     QStringList headers = m_traits.columnNames;
-    if (m_traits.timeHeader && !headers.isEmpty())
-        headers[0] = text(QT_TRANSLATE_NOOP("MotorPage", "Time (s)"));
+    if (headers.isEmpty())
+        return headers;
+    // The time column's heading is shown in the user's language; the channel names stay.
+    headers[0] = m_traits.timeHeader ? text(QT_TRANSLATE_NOOP("MotorPage", "Time (s)"))
+                                     : text(headers.first().toUtf8().constData());
     return headers;
 }
 

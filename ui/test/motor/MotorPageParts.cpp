@@ -8,7 +8,7 @@
 #include "ui/test/motor/MotorDataExport.h"
 #include "ui/test/motor/MotorPageFrame.h"
 #include "ui/test/motor/MotorRetrievalView.h"
-#include "ui/test/shared/PageText.h"
+#include "ui/test/shared/session/PageText.h"
 #include "ui/test/motor/engine/MotorRetrieval.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"

@@ -29,7 +29,7 @@ struct MotorPageTraits
     bool logDrops = false;
 
     // The channel tree's top item.
-    const char* treeRoot = "parameter";
+    const char* treeRoot = QT_TRANSLATE_NOOP("MotorPage", "parameter");
     // A "Reset" button under "Set mode" that resets without asking first; hidden.
     bool hiddenResetButton = false;
 

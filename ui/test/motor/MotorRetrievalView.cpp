@@ -2,7 +2,7 @@
 
 #include "app/services/messgeWindow.h"
 #include "ui/test/motor/MotorCurves.h"
-#include "ui/test/shared/PageText.h"
+#include "ui/test/shared/session/PageText.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 

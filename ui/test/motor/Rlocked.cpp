@@ -95,7 +95,7 @@ MotorPageTraits Rlocked::pageTraits()
 {
     MotorPageTraits t = MotorPageTraits::design("Rlocked", QStringLiteral("RLOCked"));
     t.modeLabel = QT_TRANSLATE_NOOP("MotorPage", "Mode:");
-    t.inMilliseconds(MotorPageTraits::channelsAfter(QStringLiteral("Time(ms)")), 5000);
+    t.inMilliseconds(MotorPageTraits::channelsAfter(QT_TRANSLATE_NOOP("MotorPage", "Time(ms)")), 5000);
     t.modes = QStringList{"1", "2", "3", "4", "5", "6", "7", "8"};
     t.durationMaximum = 100;
     t.durationValue = 12;

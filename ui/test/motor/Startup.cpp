@@ -208,7 +208,7 @@ MotorPageTraits Startup::pageTraits()
     MotorPageTraits t = Rlocked::pageTraits();
     t.context = "Startup";
     t.node = QStringLiteral("STARtup");
-    t.treeRoot = "Parameter";
+    t.treeRoot = QT_TRANSLATE_NOOP("MotorPage", "Parameter");
     t.hiddenResetButton = true;
     t.nameRetrieval(QStringLiteral("Startup"), QStringLiteral("start-up"), QStringLiteral("start-up"));
     t.retrievalTexts.done = QT_TRANSLATE_NOOP("MotorPage", ",success!");

@@ -94,7 +94,7 @@ void datRecord::selectColor(QTreeWidgetItem* item, int)
 MotorPageTraits datRecord::pageTraits()
 {
     MotorPageTraits t = MotorPageTraits::design("datRecord", QStringLiteral("DATRecord"));
-    t.inMilliseconds(MotorPageTraits::channelsAfter(QStringLiteral("Time(ms)")), 10000);
+    t.inMilliseconds(MotorPageTraits::channelsAfter(QT_TRANSLATE_NOOP("MotorPage", "Time(ms)")), 10000);
     t.durationMaximum = 99999;
     t.stretchAfterSetMode = true;
     t.exportTitle = QT_TRANSLATE_NOOP("MotorPage", "Data logging");

@@ -13,7 +13,7 @@
 #include "ui/test/ridethrough/session/LvrtRecordingReads.h"
 #include "ui/test/ridethrough/session/LvrtSequenceValues.h"
 #include "ui/test/ridethrough/session/NormalizeEventTimes.h"
-#include "ui/test/shared/PageText.h"
+#include "ui/test/shared/session/PageText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

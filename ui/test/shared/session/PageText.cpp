@@ -1,4 +1,4 @@
-#include "ui/test/shared/PageText.h"
+#include "ui/test/shared/session/PageText.h"
 
 #include <QCoreApplication>
 
