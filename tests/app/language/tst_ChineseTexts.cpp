@@ -12,6 +12,7 @@
 #include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
 #include "app/services/EquipmentPageRegistry.h"
+#include "editors/spreadsheet/spreadSheet.h"
 #include "libs/docking/DockWidget.h"
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/TestLanguage.h"
@@ -111,7 +112,8 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
         QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
         QVERIFY(window->wordPadWindow && window->spreadSheetWindow);
-        for (QWidget* viewer : std::initializer_list<QWidget*>{new UiInput, new UiInputLerp, new UiInputHarm}) {
+        auto* csvViewer = new UiInput;
+        for (QWidget* viewer : std::initializer_list<QWidget*>{csvViewer, new UiInputLerp, new UiInputHarm}) {
             viewer->setAttribute(Qt::WA_DeleteOnClose);
             viewer->show();
         }
@@ -126,6 +128,21 @@ private slots:
         refused.write("not a project");
         refused.close();
         QVERIFY(!window->loadProject(QDir::current().absoluteFilePath(QStringLiteral("refused.mv"))));
+        // So are a binary file given to the CSV viewer and a spreadsheet document that is none.
+        QFile binary(QStringLiteral("refused.csv"));
+        QVERIFY(binary.open(QIODevice::WriteOnly));
+        binary.write(QByteArray("Time,U1\n0,\0\x01\x02\n", 17));
+        binary.close();
+        QVERIFY(!csvViewer->loadCsvFile(QDir::current().absoluteFilePath(QStringLiteral("refused.csv")), true));
+        QFile sheet(QStringLiteral("refused.vevedu"));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("{ not a sheet");
+        sheet.close();
+        auto* spreadSheetWindow = qobject_cast<spreadSheet*>(window->spreadSheetWindow);
+        QVERIFY(spreadSheetWindow);
+        QVERIFY(!spreadSheetWindow->loadFromFile(QDir::current().absoluteFilePath(QStringLiteral("refused.vevedu"))));
+        QTRY_VERIFY_WITH_TIMEOUT(answers.seen.size() >= 3, 5000);
+        qInfo().noquote() << "message boxes:" << answers.seen.join(QStringLiteral(" / "));
 
         QList<VisibleText> shown;
         QList<QWidget*> roots;
