@@ -5142,8 +5142,8 @@ Do you want to replace it?</source>
         <location line="+328"/>
         <location line="+3"/>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+71"/>
-        <location line="+98"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+73"/>
+        <location line="+91"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -5156,8 +5156,8 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="-315"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-97"/>
-        <location line="+98"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-90"/>
+        <location line="+91"/>
         <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="+113"/>
         <source>Stop</source>
         <translation>停止</translation>
@@ -5414,7 +5414,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-49"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-42"/>
         <location line="+10"/>
         <source>Harmonics</source>
         <translation>谐波</translation>
@@ -5996,7 +5996,7 @@ Records of this acquisition span %1 – %2.</source>
     <message>
         <location line="+13"/>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+37"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+52"/>
         <location line="+10"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
@@ -6469,7 +6469,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+18"/>
         <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-61"/>
-        <location line="+98"/>
+        <location line="+91"/>
         <source>Reset</source>
         <translation>复位</translation>
     </message>
@@ -6503,7 +6503,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-53"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-46"/>
         <location line="+23"/>
         <source>Real-time</source>
         <translation>实时</translation>
@@ -6645,12 +6645,12 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+7"/>
-        <location line="+177"/>
+        <location line="+170"/>
         <source>Trend</source>
         <translation>趋势</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-169"/>
         <source>Quantity = all 9 parameters of the left matrix; the unit dropdown selects the column. The time axis replays the matrix.</source>
         <translation>物理量 = 左侧矩阵的全部 9 个参数；单元下拉框选择列。时间轴回放矩阵。</translation>
     </message>
@@ -6761,12 +6761,12 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+2"/>
-        <location line="+98"/>
+        <location line="+91"/>
         <source>Test status</source>
         <translation>测试状态</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-89"/>
         <source>Run state of the IEC harmonics test inside the instrument</source>
         <translation>仪器内部 IEC 谐波测试的运行状态</translation>
     </message>
@@ -6782,31 +6782,31 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+102"/>
+        <location line="+95"/>
         <source>Mains frequency</source>
         <translation>电网频率</translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+102"/>
+        <location line="-94"/>
+        <location line="+95"/>
         <source>Meter &quot;mains frequency&quot;: 0 = 50 Hz, 1 = 60 Hz</source>
         <translation>仪表“电网频率”：0 = 50 Hz，1 = 60 Hz</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-94"/>
         <source>IEC test duration</source>
         <translation>IEC 测试时长</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+8"/>
-        <location line="+87"/>
+        <location line="+80"/>
         <location line="+33"/>
         <source> min</source>
         <translation> min</translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-120"/>
         <source>Meter &quot;IEC test duration&quot;: 0.1 – 1440.0 min</source>
         <translation>仪表“IEC 测试时长”：0.1 – 1440.0 min</translation>
     </message>
@@ -6818,13 +6818,13 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+0"/>
         <location line="+3"/>
-        <location line="+103"/>
+        <location line="+96"/>
         <location line="+17"/>
         <source> records</source>
         <translation> 条记录</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-115"/>
         <source>Meter &quot;IEC record count&quot;: 5 – 1000</source>
         <translation>仪表“IEC 记录条数”：5 – 1000</translation>
     </message>
@@ -6835,12 +6835,12 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+2"/>
-        <location line="+120"/>
+        <location line="+113"/>
         <source>Elapsed</source>
         <translation>已用时间</translation>
     </message>
     <message>
-        <location line="-119"/>
+        <location line="-112"/>
         <source>EF12, read from the instrument, truncated to 0.01 min</source>
         <translation>EF12，从仪器读取，截断到 0.01 min</translation>
     </message>
@@ -7007,12 +7007,12 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+78"/>
         <source>Records</source>
         <translation>记录</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-74"/>
         <source>Harmonics F/EF68H · voltage waveform G/EFA8H · current waveform H/EFB0H, record index 1–1000</source>
         <translation>谐波 F/EF68H · 电压波形 G/EFA8H · 电流波形 H/EFB0H，记录索引 1–1000</translation>
     </message>
@@ -7027,7 +7027,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>注 A · 16 个参数 × 4 组</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+21"/>
         <source>IEC flicker</source>
         <translation>IEC 闪变</translation>
     </message>
@@ -7286,98 +7286,82 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>Plt 状态</translation>
     </message>
     <message>
-        <location line="-88"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+92"/>
+        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="-53"/>
         <source>U%1rms (V)</source>
         <translation>U%1rms (V)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>I%1rms (A)</source>
         <translation>I%1rms (A)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>P%1 (W)</source>
         <translation>P%1 (W)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>I%1pk (A)</source>
         <translation>I%1pk (A)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>S%1 (VA)</source>
         <translation>S%1 (VA)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>PF%1 (λ)</source>
         <translation>PF%1 (λ)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>Ufreq%1 (Hz)</source>
         <translation>Ufreq%1 (Hz)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>Ifreq%1 (Hz)</source>
         <translation>Ifreq%1 (Hz)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>CfU%1</source>
         <translation>CfU%1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>CfI%1</source>
         <translation>CfI%1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>Deg1 (°)</source>
         <translation>Deg1 (°)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>Deg2 (°)</source>
         <translation>Deg2 (°)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>Deg3 (°)</source>
         <translation>Deg3 (°)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>Deg4 (°)</source>
         <translation>Deg4 (°)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>Deg5 (°)</source>
         <translation>Deg5 (°)</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+0"/>
         <source>Deg6 (°)</source>
         <translation>Deg6 (°)</translation>
     </message>

@@ -14,8 +14,9 @@
 // The one way a test runs the program in a language: stores "Lang" as the language menu does
 // ("en" or "cn"), puts the released catalogues beside the current folder as the build puts them
 // beside the program, and installs the translators start-up installs for that value, in place of
-// those of an earlier call. Windows built afterwards show their texts in that language.
-// (Header only: the programs that link the application call it.)
+// those of an earlier call. Windows built afterwards show their texts in that language, so a check
+// of every window (the readability check among them) runs in Chinese after use("cn") and back in
+// English after use("en"). (Header only: the programs that link the application call it.)
 namespace TestLanguage {
 
 // Installs the translators start-up installs for the stored "Lang", as a new start of the

@@ -1,5 +1,7 @@
 #include "iec/panel/session/IecFunctionTable.h"
 
+#include "iec/panel/session/IecTexts.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -139,14 +141,7 @@ IecFunction harmonics()
     f.matrix.note = QT_TRANSLATE_NOOP("PanelIec", "Note A · 16 parameters × 4 groups");
     f.matrix.columns = {QT_TRANSLATE_NOOP("PanelIec", "Real-time"), QT_TRANSLATE_NOOP("PanelIec", "Average"),
                         QT_TRANSLATE_NOOP("PanelIec", "Min"), QT_TRANSLATE_NOOP("PanelIec", "Max")};
-    f.matrix.rows = {QT_TRANSLATE_NOOP("PanelIec", "U%1rms (V)"), QT_TRANSLATE_NOOP("PanelIec", "I%1rms (A)"),
-                     QT_TRANSLATE_NOOP("PanelIec", "P%1 (W)"), QT_TRANSLATE_NOOP("PanelIec", "I%1pk (A)"),
-                     QT_TRANSLATE_NOOP("PanelIec", "S%1 (VA)"), QT_TRANSLATE_NOOP("PanelIec", "PF%1 (λ)"),
-                     QT_TRANSLATE_NOOP("PanelIec", "Ufreq%1 (Hz)"), QT_TRANSLATE_NOOP("PanelIec", "Ifreq%1 (Hz)"),
-                     QT_TRANSLATE_NOOP("PanelIec", "CfU%1"), QT_TRANSLATE_NOOP("PanelIec", "CfI%1"),
-                     QT_TRANSLATE_NOOP("PanelIec", "Deg1 (°)"), QT_TRANSLATE_NOOP("PanelIec", "Deg2 (°)"),
-                     QT_TRANSLATE_NOOP("PanelIec", "Deg3 (°)"), QT_TRANSLATE_NOOP("PanelIec", "Deg4 (°)"),
-                     QT_TRANSLATE_NOOP("PanelIec", "Deg5 (°)"), QT_TRANSLATE_NOOP("PanelIec", "Deg6 (°)")};
+    f.matrix.rows = paramColumnSources();
     f.unitCount = 8;
     f.statusWord = 0xEF00;
     f.settingsStart = 0xEF00;

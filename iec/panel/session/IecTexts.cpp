@@ -6,6 +6,21 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <iterator>
+
+namespace {
+
+const char* const kParamColumns[16] = {
+    QT_TRANSLATE_NOOP("PanelIec", "U%1rms (V)"), QT_TRANSLATE_NOOP("PanelIec", "I%1rms (A)"),
+    QT_TRANSLATE_NOOP("PanelIec", "P%1 (W)"),    QT_TRANSLATE_NOOP("PanelIec", "I%1pk (A)"),
+    QT_TRANSLATE_NOOP("PanelIec", "S%1 (VA)"),   QT_TRANSLATE_NOOP("PanelIec", "PF%1 (λ)"),
+    QT_TRANSLATE_NOOP("PanelIec", "Ufreq%1 (Hz)"), QT_TRANSLATE_NOOP("PanelIec", "Ifreq%1 (Hz)"),
+    QT_TRANSLATE_NOOP("PanelIec", "CfU%1"),      QT_TRANSLATE_NOOP("PanelIec", "CfI%1"),
+    QT_TRANSLATE_NOOP("PanelIec", "Deg1 (°)"),   QT_TRANSLATE_NOOP("PanelIec", "Deg2 (°)"),
+    QT_TRANSLATE_NOOP("PanelIec", "Deg3 (°)"),   QT_TRANSLATE_NOOP("PanelIec", "Deg4 (°)"),
+    QT_TRANSLATE_NOOP("PanelIec", "Deg5 (°)"),   QT_TRANSLATE_NOOP("PanelIec", "Deg6 (°)")};
+
+} // namespace
 
 QString trPanel(const char* text)
 {
@@ -138,18 +153,14 @@ double flickSetFloat(const QByteArray& bytes, quint16 r)
     return double(regFloat(bytes, offset));
 }
 
+QList<const char*> paramColumnSources()
+{
+    return QList<const char*>(std::begin(kParamColumns), std::end(kParamColumns));
+}
+
 QString paramColumnName(int index, int unit)
 {
-    static const char* const names[16] = {
-        QT_TRANSLATE_NOOP("PanelIec", "U%1rms (V)"), QT_TRANSLATE_NOOP("PanelIec", "I%1rms (A)"),
-        QT_TRANSLATE_NOOP("PanelIec", "P%1 (W)"),    QT_TRANSLATE_NOOP("PanelIec", "I%1pk (A)"),
-        QT_TRANSLATE_NOOP("PanelIec", "S%1 (VA)"),   QT_TRANSLATE_NOOP("PanelIec", "PF%1 (λ)"),
-        QT_TRANSLATE_NOOP("PanelIec", "Ufreq%1 (Hz)"), QT_TRANSLATE_NOOP("PanelIec", "Ifreq%1 (Hz)"),
-        QT_TRANSLATE_NOOP("PanelIec", "CfU%1"),      QT_TRANSLATE_NOOP("PanelIec", "CfI%1"),
-        QT_TRANSLATE_NOOP("PanelIec", "Deg1 (°)"),   QT_TRANSLATE_NOOP("PanelIec", "Deg2 (°)"),
-        QT_TRANSLATE_NOOP("PanelIec", "Deg3 (°)"),   QT_TRANSLATE_NOOP("PanelIec", "Deg4 (°)"),
-        QT_TRANSLATE_NOOP("PanelIec", "Deg5 (°)"),   QT_TRANSLATE_NOOP("PanelIec", "Deg6 (°)")};
-    const QString text = trPanel(names[qBound(0, index, 15)]);
+    const QString text = trPanel(kParamColumns[qBound(0, index, 15)]);
     return text.contains(QStringLiteral("%1")) ? text.arg(unit) : text;
 }
 

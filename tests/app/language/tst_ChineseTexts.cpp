@@ -9,7 +9,6 @@
 #include "../shell/ShellFixture.h"
 #include "VisibleTexts.h"
 
-#include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
 #include "app/services/EquipmentPageRegistry.h"
 #include "editors/spreadsheet/spreadSheet.h"
@@ -18,25 +17,15 @@
 #include "tests/support/TestLanguage.h"
 #include "tests/support/TestPaths.h"
 #include "viewers/UiInput.h"
-#include "viewers/UiInputHarm.h"
-#include "viewers/UiInputLerp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-QString closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return QString::number(probe.serverPort());
-}
 
 // Whether a shown text comes from one of these catalogue sources: the text itself, or a source
 // whose %1.. stand for what the text shows there.
@@ -80,11 +69,7 @@ private slots:
 
     void cleanup()
     {
-        MessageBoxAnswerer answers(QMessageBox::Yes);
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != window.get() && top->isVisible())
-                top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ShellFixture::closeOtherWindows(window.get());
         window.reset();
         TestLanguage::use(QStringLiteral("en"));
         QDir::setCurrent(startDir);
@@ -92,36 +77,16 @@ private slots:
 
     void everyWindowShowsChinese()
     {
-        MessageBoxAnswerer answers(QMessageBox::Ok);
-        const QString port = closedPort();
-        // Names the user gave (device aliases) and the test names, which are names too.
-        QStringList names;
-        for (int model = 0; model < 5; ++model) {
-            names << QStringLiteral("Dev%1").arg(model);
-            window->addEquipment(model, names.last(), QStringLiteral("127.0.0.%1").arg(model + 1), port);
-        }
-        const QList<QPair<int, int>> tests = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4},
-                                              {1, 5}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {4, 0}};
-        for (const auto& [type, index] : tests) {
-            names << window->uniqueTestName(MainWindow::testBaseName(type, index));
-            window->addTest(type, names.last(), QStringLiteral("127.0.0.1"), port);
-        }
-        names << QStringLiteral("PowerQuality");
-        window->addTest(4, names.last(), QStringLiteral("127.0.0.1"), port);
-
-        QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
-        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+        // The names the user gave (device aliases) and the test names are names.
+        const QStringList names = ShellFixture::openEveryWindow(window.get());
         QVERIFY(window->wordPadWindow && window->spreadSheetWindow);
-        auto* csvViewer = new UiInput;
-        for (QWidget* viewer : std::initializer_list<QWidget*>{csvViewer, new UiInputLerp, new UiInputHarm}) {
-            viewer->setAttribute(Qt::WA_DeleteOnClose);
-            viewer->show();
-        }
-        CommandRegistry::instance().execute(QStringLiteral("equ_apply_view"), false);
-        CommandRegistry::instance().execute(QStringLiteral("equ_multi_view"), false);
-        CommandRegistry::instance().execute(QStringLiteral("equ_multi_view2"), false);
-        QTest::qWait(200);
+        UiInput* csvViewer = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qstrcmp(top->metaObject()->className(), "UiInput") == 0)
+                csvViewer = static_cast<UiInput*>(top);
+        QVERIFY(csvViewer);
 
+        MessageBoxAnswerer answers(QMessageBox::Ok);
         // A project file that is no project is refused with a message.
         QFile refused(QStringLiteral("refused.mv"));
         QVERIFY(refused.open(QIODevice::WriteOnly));

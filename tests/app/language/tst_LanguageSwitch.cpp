@@ -10,6 +10,7 @@
 #include "tests/support/TestLanguage.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QtTest>
 
@@ -98,6 +99,8 @@ private slots:
         QCOMPARE(categoryTitles(window.get()), english);
 
         restart();
+        // The Chinese texts have a font to be drawn with (Noto Sans CJK, through fontconfig).
+        QVERIFY(!QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty());
         const QStringList titles = categoryTitles(window.get());
         QCOMPARE(titles.size(), english.size());
         for (const QString& title : titles)
