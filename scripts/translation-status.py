@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 # translation-status.py FRESH.ts [KEPT.ts]: lists the entries of FRESH (the catalogue as lupdate
-# makes it from the sources) left untranslated, vanished or obsolete, and, given KEPT (the
-# catalogue in the tree), those lupdate would add to it or drop from it. Fails when it lists any.
+# makes it from the sources) left untranslated, vanished or obsolete, those whose translation lost
+# what the program fills in or the text relies on (a %1 or %n, a line break, an HTML tag, the
+# '&' of an accelerator), and, given KEPT (the catalogue in the tree), those lupdate would add to
+# it or drop from it. Fails when it lists any.
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -16,6 +19,11 @@ def entries(path):
     return found
 
 
+def marks(text):
+    return (sorted(set(re.findall(r"%L?[0-9]|%n", text))), text.count("\n"),
+            len(re.findall(r"<[a-zA-Z/][^>]*>", text)), bool(re.search(r"&[A-Za-z]", text)))
+
+
 def show(key):
     context, source, comment = key
     return "%s | %s%s" % (context, source.replace("\n", "\\n"), " (%s)" % comment if comment else "")
@@ -28,6 +36,10 @@ for key, translation in fresh.items():
     empty = translation is None or (not (translation.text or "").strip() and not translation.findall("numerusform"))
     if kind in ("unfinished", "vanished", "obsolete") or empty:
         problems.append("%s: %s" % (kind or "empty", show(key)))
+        continue
+    forms = [n.text or "" for n in translation.findall("numerusform")] or [translation.text or ""]
+    if any(marks(form) != marks(key[1]) for form in forms):
+        problems.append("placeholders, line breaks, tags or accelerator differ: %s" % show(key))
 if len(sys.argv) > 2:
     kept = entries(sys.argv[2])
     problems += ["not in the catalogue (run scripts/update-translations): " + show(k) for k in fresh if k not in kept]
