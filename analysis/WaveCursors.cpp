@@ -11,11 +11,6 @@ namespace WaveCursors {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WavePlotWidget", text);
-}
-
 int indexAt(double rate, double time, int count)
 {
     const double i = rate * time;
@@ -161,7 +156,7 @@ QString clipToCursors(WaveScene& scene, int a, int b)
         scene.viewStart = 0;
         scene.viewEnd = scene.channels.first().samples.size() / scene.channels.first().sampleRate;
     }
-    return tr("Clipped to %1~%2s").arg(t1, 0, 'f', 3).arg(t2, 0, 'f', 3);
+    return QCoreApplication::translate("WavePlotWidget", "Clipped to %1~%2s").arg(t1, 0, 'f', 3).arg(t2, 0, 'f', 3);
 }
 
 } // namespace WaveCursors

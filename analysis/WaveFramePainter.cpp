@@ -21,11 +21,6 @@ namespace WaveFramePainter {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WavePlotWidget", text);
-}
-
 struct Extreme
 {
     double value;
@@ -96,18 +91,18 @@ struct TipRow
 QList<TipRow> tipRows()
 {
     return {
-        {tr("Double-click left button"), tr("Add vertical cursor")},
-        {tr("Double-click middle button"), tr("Add horizontal cursor")},
-        {tr("Right button"), tr("Context menu")},
-        {tr("Drag with left button"), tr("Pan / move curves")},
-        {tr("Wheel"), tr("Horizontal zoom")},
-        {tr("Double-click a left label"), tr("Fine-tune label position")},
-        {tr("A key"), tr("Add vertical cursor")},
-        {tr("H key"), tr("Add horizontal cursor")},
-        {tr("Up/Down keys"), tr("Vertical zoom of the selected curve")},
-        {tr("Ctrl+wheel"), tr("Vertical zoom of the selected curve")},
-        {QStringLiteral("Ctrl+C"), tr("Copy image to clipboard")},
-        {tr("Esc key"), tr("Leave label fine-tuning")},
+        {QCoreApplication::translate("WavePlotWidget", "Double-click left button"), QCoreApplication::translate("WavePlotWidget", "Add vertical cursor")},
+        {QCoreApplication::translate("WavePlotWidget", "Double-click middle button"), QCoreApplication::translate("WavePlotWidget", "Add horizontal cursor")},
+        {QCoreApplication::translate("WavePlotWidget", "Right button"), QCoreApplication::translate("WavePlotWidget", "Context menu")},
+        {QCoreApplication::translate("WavePlotWidget", "Drag with left button"), QCoreApplication::translate("WavePlotWidget", "Pan / move curves")},
+        {QCoreApplication::translate("WavePlotWidget", "Wheel"), QCoreApplication::translate("WavePlotWidget", "Horizontal zoom")},
+        {QCoreApplication::translate("WavePlotWidget", "Double-click a left label"), QCoreApplication::translate("WavePlotWidget", "Fine-tune label position")},
+        {QCoreApplication::translate("WavePlotWidget", "A key"), QCoreApplication::translate("WavePlotWidget", "Add vertical cursor")},
+        {QCoreApplication::translate("WavePlotWidget", "H key"), QCoreApplication::translate("WavePlotWidget", "Add horizontal cursor")},
+        {QCoreApplication::translate("WavePlotWidget", "Up/Down keys"), QCoreApplication::translate("WavePlotWidget", "Vertical zoom of the selected curve")},
+        {QCoreApplication::translate("WavePlotWidget", "Ctrl+wheel"), QCoreApplication::translate("WavePlotWidget", "Vertical zoom of the selected curve")},
+        {QStringLiteral("Ctrl+C"), QCoreApplication::translate("WavePlotWidget", "Copy image to clipboard")},
+        {QCoreApplication::translate("WavePlotWidget", "Esc key"), QCoreApplication::translate("WavePlotWidget", "Leave label fine-tuning")},
     };
 }
 
@@ -170,13 +165,13 @@ void drawStatusLine(QPainter& p, const WaveScene& scene)
 {
     if (scene.channels.isEmpty())
         return;
-    QString text = tr("Channels:%1  Cursors:%2  Time:%3~%4s")
+    QString text = QCoreApplication::translate("WavePlotWidget", "Channels:%1  Cursors:%2  Time:%3~%4s")
                        .arg(scene.channels.size())
                        .arg(scene.verticalCursors.size())
                        .arg(scene.viewStart, 0, 'f', 3)
                        .arg(scene.viewEnd, 0, 'f', 3);
     if (!scene.comtradeHeader.stationName.isEmpty())
-        text += tr("  Station:%1").arg(scene.comtradeHeader.stationName);
+        text += QCoreApplication::translate("WavePlotWidget", "  Station:%1").arg(scene.comtradeHeader.stationName);
     p.setPen(QColor(150, 150, 150));
     p.setFont(QFont(scene.font.family(), 8));
     p.drawText(QPoint(4, 8), text);
@@ -214,7 +209,7 @@ void drawProgressOverlay(QPainter& p, const WaveScene& scene)
     p.setFont(QFont(scene.font.family(), 8));
     p.drawText(QRect(QPoint(x + 16, a + 16), QPoint(x + c - 17, a + 33)),
                Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("%1%  ·  %2").arg(int(g * 100)).arg(tr("Press Esc to cancel")));
+               QStringLiteral("%1%  ·  %2").arg(int(g * 100)).arg(QCoreApplication::translate("WavePlotWidget", "Press Esc to cancel")));
     p.restore();
     p.setFont(scene.font);
 }
@@ -269,7 +264,7 @@ void drawOperationTips(QPainter& p, const WaveScene& scene)
     p.setFont(title);
     p.setPen(QColor(120, 200, 255));
     p.drawText(QRect(QPoint(x + 16, y + 12), QPoint(x + panelWidth - 17, y + 37)),
-               Qt::AlignLeft | Qt::AlignVCenter, tr("Curve operation tips"));
+               Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("WavePlotWidget", "Curve operation tips"));
 
     for (int i = 0; i < rows.size(); ++i) {
         const int col = i < perColumn ? 0 : 1;
@@ -290,7 +285,7 @@ void drawOperationTips(QPainter& p, const WaveScene& scene)
     p.setPen(QColor(160, 160, 160));
     p.drawText(QRect(QPoint(x + 16, y + panelHeight - 22), QPoint(x + panelWidth - 17, y + panelHeight - 3)),
                Qt::AlignLeft | Qt::AlignVCenter,
-               tr("Auto-closes in 5 s · click anywhere to close now"));
+               QCoreApplication::translate("WavePlotWidget", "Auto-closes in 5 s · click anywhere to close now"));
     p.setFont(scene.font);
     p.restore();
 }

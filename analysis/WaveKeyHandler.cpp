@@ -12,11 +12,6 @@ namespace WaveKeyHandler {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WavePlotWidget", text);
-}
-
 void zoomAboutCentre(WaveScene& scene, double factor)
 {
     const double centre = (scene.viewStart + scene.viewEnd) / 2;
@@ -89,7 +84,7 @@ WaveInputResult handle(WaveScene& scene, int key, Qt::KeyboardModifiers modifier
         break;
     case Qt::Key_F:
         result.repaint = false;
-        result.setStatus(tr("Right-click the plot: FFT analysis (Spectrum)"));
+        result.setStatus(QCoreApplication::translate("WavePlotWidget", "Right-click the plot: FFT analysis (Spectrum)"));
         break;
     case Qt::Key_H:
         if (mouseInPlot) {
@@ -112,14 +107,14 @@ WaveInputResult handle(WaveScene& scene, int key, Qt::KeyboardModifiers modifier
         break;
     case Qt::Key_M:
         result.repaint = false;
-        result.setStatus(tr("No math operations in this viewer: right-click the plot for its analyses"));
+        result.setStatus(QCoreApplication::translate("WavePlotWidget", "No math operations in this viewer: right-click the plot for its analyses"));
         break;
     case Qt::Key_O:
         scene.resetOffsets();
         break;
     case Qt::Key_P:
         result.repaint = false;
-        result.setStatus(tr("Right-click the plot: Phasor diagram"));
+        result.setStatus(QCoreApplication::translate("WavePlotWidget", "Right-click the plot: Phasor diagram"));
         break;
     case Qt::Key_R:
         if (modifiers & Qt::ShiftModifier)

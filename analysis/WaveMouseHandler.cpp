@@ -11,15 +11,6 @@
 
 using namespace WaveHitTests;
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WavePlotWidget", text);
-}
-
-} // namespace
-
 WaveInputResult WaveMouseHandler::press(WaveScene& scene, const QPoint& p, Qt::MouseButton button)
 {
     WaveInputResult result;
@@ -284,7 +275,7 @@ WaveInputResult WaveMouseHandler::doubleClick(WaveScene& scene, const QPoint& p,
     result.selectChannel = c;
     scene.labelTuneChannel = c;
     result.cursorShape = Qt::OpenHandCursor;
-    result.setStatus(tr("%1: grabbing a label (drag to fine-tune, click or press Esc to exit)")
+    result.setStatus(QCoreApplication::translate("WavePlotWidget", "%1: grabbing a label (drag to fine-tune, click or press Esc to exit)")
                          .arg(scene.channels[c].name));
     result.repaint = true;
     return result;
@@ -302,12 +293,12 @@ WaveInputResult WaveMouseHandler::wheel(WaveScene& scene, const QPoint& p, int a
         const auto it = std::find_if(scene.channels.begin(), scene.channels.end(),
                                      [](const WaveChannel& ch) { return ch.selected; });
         if (it == scene.channels.end()) {
-            result.setStatus(tr("Select a curve first, then use Ctrl+wheel to zoom it vertically"));
+            result.setStatus(QCoreApplication::translate("WavePlotWidget", "Select a curve first, then use Ctrl+wheel to zoom it vertically"));
             return result;
         }
         it->zoom = std::clamp(it->zoom * (angleDelta > 0 ? 1.15 : 0.8695652173913044), 0.05, 100.0);
         result.repaint = true;
-        result.setStatus(tr("%1 vertical zoom x%2").arg(it->name).arg(it->zoom, 0, 'f', 2));
+        result.setStatus(QCoreApplication::translate("WavePlotWidget", "%1 vertical zoom x%2").arg(it->name).arg(it->zoom, 0, 'f', 2));
         return result;
     }
     const double f = std::clamp(double(p.x() - plot.left()) / plot.width(), 0.0, 1.0);

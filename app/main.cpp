@@ -2,6 +2,7 @@
 #include "app/AnimatedSplashScreen.h"
 #include "app/AppLogger.h"
 #include "app/DebugOutput.h"
+#include "app/Language.h"
 #include "app/MainWindow.h"
 #include "app/PhysicalScreens.h"
 #include "app/SafeApplication.h"
@@ -9,12 +10,10 @@
 #include "app/StyleSheet.h"
 #include "platform/CrashHandler.h"
 #include "platform/HeapTuning.h"
-#include "platform/Registry.h"
 #include "platform/ScreenScale.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QScopeGuard>
@@ -62,24 +61,6 @@ void logScreens(const QApplication& app)
     }
 }
 
-void installLanguage(QTranslator& appTranslator, QTranslator& qtTranslator)
-{
-    const QString stored = Registry::value(QStringLiteral("Lang"), QString()).toString();
-    qDebug() << stored;
-    const QString lang =
-        StartupSteps::chooseLanguage(stored, QLocale::system().language() == QLocale::English ||
-                                          QLocale::system().language() == QLocale::C);
-    if (lang == QLatin1String("en")) {
-        qDebug() << "English system";
-    } else if (lang == QLatin1String("cn")) {
-        qDebug() << "中文系统";
-        (void)appTranslator.load(QStringLiteral("./Zantor_zh_CN.qm"));
-        QCoreApplication::installTranslator(&appTranslator);
-        (void)qtTranslator.load(QStringLiteral("./qtbase_zh_CN.qm"));
-        QCoreApplication::installTranslator(&qtTranslator);
-    }
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -104,7 +85,7 @@ int main(int argc, char* argv[])
 
     QTranslator appTranslator;
     QTranslator qtTranslator;
-    installLanguage(appTranslator, qtTranslator);
+    Language::install(appTranslator, qtTranslator);
 
     splash.showMessage(QObject::tr("Loading..."), Qt::AlignLeft, Qt::black);
     QCoreApplication::processEvents();

@@ -15,11 +15,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReplacingFile", text);
-}
-
 // The reason of a failed write. A device that takes only part of a write (a full disk, a file
 // size limit) returns the shorter count, and the file then knows no reason of its own ("Unknown
 // error"): the system's error of the call says why, when it is one that a write gives.
@@ -30,7 +25,7 @@ QString reasonOf(const QSaveFile& file, int systemError)
         return reason;
     if (file.error() != QFileDevice::NoError)
         return file.errorString();
-    return tr("the device did not take the whole file");
+    return QCoreApplication::translate("ReplacingFile", "the device did not take the whole file");
 }
 
 // A write lock on the whole file, held through the open file description: it is the file's own
@@ -128,7 +123,7 @@ bool ReplacingFile::targetIsReplaceable(QString* error) const
     if (lstat(target.constData(), &existing) != 0)
         return true;
     if (!S_ISREG(existing.st_mode)) {
-        setError(error, S_ISDIR(existing.st_mode) ? tr("a folder has that name") : tr("it is not a plain file"));
+        setError(error, S_ISDIR(existing.st_mode) ? QCoreApplication::translate("ReplacingFile", "a folder has that name") : QCoreApplication::translate("ReplacingFile", "it is not a plain file"));
         return false;
     }
     // A file the user made read-only is not replaced behind their back.
@@ -191,7 +186,7 @@ bool ReplacingFile::reservePath(QString* error)
         }
         ::close(fd);
     }
-    setError(error, tr("the folder's temporary files are all in use"));
+    setError(error, QCoreApplication::translate("ReplacingFile", "the folder's temporary files are all in use"));
     return false;
 }
 
@@ -210,7 +205,7 @@ QString ReplacingFile::shortWriteReason() const
         if (ftruncate(m_temporaryFd, written.st_size) != 0)
             return qt_error_string(errno);
     }
-    return tr("the device did not take the whole file");
+    return QCoreApplication::translate("ReplacingFile", "the device did not take the whole file");
 }
 
 bool ReplacingFile::finish(QString* error)
@@ -230,12 +225,12 @@ bool ReplacingFile::finish(QString* error)
         return true;
     }
     if (m_temporaryFd < 0) {
-        setError(error, tr("nothing was written"));
+        setError(error, QCoreApplication::translate("ReplacingFile", "nothing was written"));
         return false;
     }
     struct stat written {};
     if (fstat(m_temporaryFd, &written) != 0 || written.st_size <= 0) {
-        setError(error, tr("nothing was written"));
+        setError(error, QCoreApplication::translate("ReplacingFile", "nothing was written"));
         return false;
     }
     if (fsync(m_temporaryFd) != 0) {

@@ -21,7 +21,7 @@ QString tr(const char* text)
 void setError(QString* error, const QString& target, const QString& reason)
 {
     if (error)
-        *error = tr("%1: %2").arg(QDir::toNativeSeparators(target), reason);
+        *error = QCoreApplication::translate("StagedFiles", "%1: %2").arg(QDir::toNativeSeparators(target), reason);
 }
 
 // Replaces `to` by `from` in one step.

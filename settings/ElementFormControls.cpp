@@ -97,6 +97,11 @@ void ElementFormControls::build(QWidget* form, QBoxLayout* layout, QWidget* desi
     integrate->setMinimumSize(300, 494);
     const char* context = form->metaObject()->className();
     const auto title = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    // The catalogue's entries of the first page's title, in each form's context (the other titles
+    // are the analyser's command words).
+    static const char* const firstTitle[] = {QT_TRANSLATE_NOOP("frmsetA", "equip"),
+                                             QT_TRANSLATE_NOOP("frmsetT537", "equip")};
+    (void)firstTitle;
     pageBox = FormPages::build(form, layout, designerToolBox,
                                {{equip, title("equip"), true},
                                 {find<QWidget>(QStringLiteral("groupBox_12")), title("RANGe"), true},

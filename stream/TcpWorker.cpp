@@ -3,6 +3,7 @@
 #include "stream/StreamFrame.h"
 #include "stream/StreamSetupReply.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QTcpSocket>
 
@@ -24,7 +25,7 @@ QByteArray TcpWorker::setupLine()
 
 QString TcpWorker::connectTimeoutText() const
 {
-    return QStringLiteral("Connection timeout");
+    return QCoreApplication::translate("TcpWorker", "Connection timeout");
 }
 
 QString TcpWorker::setupFailureText() const

@@ -33,9 +33,9 @@ namespace MeasurementItemTree {
 
 void fill(QTreeWidget* tree)
 {
-    tree->setHeaderLabels({tr("Data item")});
+    tree->setHeaderLabels({QCoreApplication::translate("spreadSheet", "Data item")});
 
-    QTreeWidgetItem* realtime = top(tree, tr("T543F data (realtime)"), QStringLiteral("T543F"));
+    QTreeWidgetItem* realtime = top(tree, QCoreApplication::translate("spreadSheet", "T543F data (realtime)"), QStringLiteral("T543F"));
     for (const char* text : {"Phase A voltage", "Phase B voltage", "Phase C voltage", "Σ voltage", "Phase A current",
                              "Phase B current", "Phase C current", "Σ current", "Phase A power", "Phase B power",
                              "Phase C power", "Σ power"})
@@ -43,13 +43,13 @@ void fill(QTreeWidget* tree)
     add(realtime, QStringLiteral("ΣPF"));
     add(realtime, QStringLiteral("ΣHz"));
 
-    QTreeWidgetItem* fluctuation = top(tree, tr("T543F fluctuation data (realtime)"), QStringLiteral("T543Q"));
-    add(fluctuation, tr("Reference phase"));
+    QTreeWidgetItem* fluctuation = top(tree, QCoreApplication::translate("spreadSheet", "T543F fluctuation data (realtime)"), QStringLiteral("T543Q"));
+    add(fluctuation, QCoreApplication::translate("spreadSheet", "Reference phase"));
     for (const char* text : {"Ubmax", "Ubmin", "Fbmax", "Fbmin"})
         add(fluctuation, QString::fromUtf8(text));
 
-    QTreeWidgetItem* statics = top(tree, tr("Static parameters"), QStringLiteral("T543j"));
-    QTreeWidgetItem* resistive = add(statics, tr("Resistive parameters"), QStringLiteral("T543r"));
+    QTreeWidgetItem* statics = top(tree, QCoreApplication::translate("spreadSheet", "Static parameters"), QStringLiteral("T543j"));
+    QTreeWidgetItem* resistive = add(statics, QCoreApplication::translate("spreadSheet", "Resistive parameters"), QStringLiteral("T543r"));
     static const char* const steps[] = {"0% load", "25% load", "50% load", "75% load", "100% load",
                                         "75% load", "50% load", "25% load", "0% load"};
     static const char* const quantities[] = {"Ua", "Ub", "Uc", "Ia", "Ib", "Ic", "P-R", "Pf", "Hz", "Ubmax", "Ubmin",
@@ -63,12 +63,12 @@ void fill(QTreeWidget* tree)
                 QStringLiteral("pp%1%2").arg(k).arg(q, 2, 10, QLatin1Char('0')));
     }
 
-    QTreeWidgetItem* transient = top(tree, tr("Transient parameters"), QStringLiteral("T543s"));
-    QTreeWidgetItem* loadOn = add(transient, tr("Load-on parameters"), QStringLiteral("T543tj"));
+    QTreeWidgetItem* transient = top(tree, QCoreApplication::translate("spreadSheet", "Transient parameters"), QStringLiteral("T543s"));
+    QTreeWidgetItem* loadOn = add(transient, QCoreApplication::translate("spreadSheet", "Load-on parameters"), QStringLiteral("T543tj"));
     for (const char* text : {"Min voltage", "Settling time U+", "Transient δu+%", "Min frequency", "Settling time F+",
                              "Transient δf+%", "Max current"})
         add(loadOn, tr(text));
-    QTreeWidgetItem* loadOff = add(transient, tr("Load-off parameters"), QStringLiteral("T543tx"));
+    QTreeWidgetItem* loadOff = add(transient, QCoreApplication::translate("spreadSheet", "Load-off parameters"), QStringLiteral("T543tx"));
     for (const char* text : {"Max voltage", "Settling time U-", "Transient δu-%", "Max frequency", "Settling time F-",
                              "Transient δf-%", "Min current"})
         add(loadOff, tr(text));

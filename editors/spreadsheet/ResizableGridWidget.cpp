@@ -17,7 +17,7 @@ void ResizableGridWidget::setupGrid()
     gridLayout->setSpacing(5);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c) {
-            auto* label = new QLabel(QStringLiteral("Row %1, Col %2").arg(r).arg(c), this);
+            auto* label = new QLabel(tr("Row %1, Col %2").arg(r).arg(c), this);
             label->setFrameStyle(QFrame::Box);
             label->setAlignment(Qt::AlignCenter);
             gridLayout->addWidget(label, r, c);

@@ -18,22 +18,17 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("spreadSheet", text);
-}
-
 // Why a document of that many bytes and that root cannot be opened; empty when it can.
 QString beyondBounds(qint64 bytes, const QJsonObject& root)
 {
     using namespace SheetDocumentFile;
     if (bytes > maxDocumentBytes)
-        return tr("The document takes %1 MB; a spreadsheet document may take %2 MB at most.")
+        return QCoreApplication::translate("spreadSheet", "The document takes %1 MB; a spreadsheet document may take %2 MB at most.")
             .arg(double(bytes) / (1024 * 1024), 0, 'f', 1)
             .arg(maxDocumentBytes / (1024 * 1024));
     const qsizetype rules = root.value(QStringLiteral("conditionalFormats")).toArray().size();
     if (rules > maxConditionalFormats)
-        return tr("The document holds %1 conditional formats; a sheet may hold %2 at most.")
+        return QCoreApplication::translate("spreadSheet", "The document holds %1 conditional formats; a sheet may hold %2 at most.")
             .arg(rules)
             .arg(maxConditionalFormats);
     return {};
@@ -164,7 +159,7 @@ bool write(const QJsonObject& document, const QString& fileName, QString* error)
     // A document the editor would refuse to open again is not written.
     const QString beyond = beyondBounds(bytes.size(), document);
     if (!beyond.isEmpty()) {
-        *error = beyond + QLatin1Char(' ') + tr("It was not saved, so that it can be opened again.");
+        *error = beyond + QLatin1Char(' ') + QCoreApplication::translate("spreadSheet", "It was not saved, so that it can be opened again.");
         return false;
     }
     // Written beside the old file and renamed over it: a failed save never leaves half a document.

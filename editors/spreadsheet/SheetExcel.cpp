@@ -100,28 +100,28 @@ namespace SheetExcel {
 QString LeftOut::text(int gridColumns) const
 {
     // One text for one thing and one for many: the count alone does not make "1 rows" right.
-    const auto tr = [](const char* one, const char* many, int count) {
+    const auto pick = [](const char* one, const char* many, int count) {
         return QCoreApplication::translate("spreadSheet", count == 1 ? one : many);
     };
     QStringList lines;
     if (!sheets.isEmpty())
-        lines << tr("The sheet %1 was not imported: only the current sheet \"%2\" was.",
-                    "The sheets %1 were not imported: only the current sheet \"%2\" was.", int(sheets.size()))
+        lines << pick(QT_TRANSLATE_NOOP("spreadSheet", "The sheet %1 was not imported: only the current sheet \"%2\" was."),
+                     QT_TRANSLATE_NOOP("spreadSheet", "The sheets %1 were not imported: only the current sheet \"%2\" was."), int(sheets.size()))
                      .arg(QLatin1Char('"') + sheets.join(QLatin1String("\", \"")) + QLatin1Char('"'), sheet);
     if (rows > 0)
-        lines << tr("%1 row beyond row %2 was not imported (the sheet's cells reach row %3).",
-                    "%1 rows beyond row %2 were not imported (the sheet's cells reach row %3).", rows)
+        lines << pick(QT_TRANSLATE_NOOP("spreadSheet", "%1 row beyond row %2 was not imported (the sheet's cells reach row %3)."),
+                     QT_TRANSLATE_NOOP("spreadSheet", "%1 rows beyond row %2 were not imported (the sheet's cells reach row %3)."), rows)
                      .arg(rows)
                      .arg(lastRow - rows)
                      .arg(lastRow);
     if (columns > 0)
-        lines << tr("%1 column beyond column %2 was not imported (the sheet's cells reach column %3).",
-                    "%1 columns beyond column %2 were not imported (the sheet's cells reach column %3).", columns)
+        lines << pick(QT_TRANSLATE_NOOP("spreadSheet", "%1 column beyond column %2 was not imported (the sheet's cells reach column %3)."),
+                     QT_TRANSLATE_NOOP("spreadSheet", "%1 columns beyond column %2 were not imported (the sheet's cells reach column %3)."), columns)
                      .arg(columns)
                      .arg(columnLetters(gridColumns), columnLetters(lastColumn));
     if (pictures > 0)
-        lines << tr("%1 picture was not imported: it lies beyond the grid, or the sheet shows no more.",
-                    "%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more.", pictures)
+        lines << pick(QT_TRANSLATE_NOOP("spreadSheet", "%1 picture was not imported: it lies beyond the grid, or the sheet shows no more."),
+                     QT_TRANSLATE_NOOP("spreadSheet", "%1 pictures were not imported: they lie beyond the grid, or the sheet shows no more."), pictures)
                      .arg(pictures);
     return lines.join(QLatin1Char('\n'));
 }

@@ -19,11 +19,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("spreadSheet", text);
-}
-
 }
 
 namespace SheetImages {
@@ -156,13 +151,13 @@ void addToSelectedCell(QTableWidget* table, const QImage& image)
 
 void insertFromFile(QWidget* window, QTableWidget* table)
 {
-    const QString fileName = QFileDialog::getOpenFileName(window, tr("Select image file"), QString(),
-        tr("Image files (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)"));
+    const QString fileName = QFileDialog::getOpenFileName(window, QCoreApplication::translate("spreadSheet", "Select image file"), QString(),
+        QCoreApplication::translate("spreadSheet", "Image files (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)"));
     if (fileName.isEmpty())
         return;
     const QImage image = EmbeddedImage::readFile(fileName);
     if (image.isNull()) {
-        QMessageBox::warning(window, tr("Error"), tr("Cannot load the image file"));
+        QMessageBox::warning(window, QCoreApplication::translate("spreadSheet", "Error"), QCoreApplication::translate("spreadSheet", "Cannot load the image file"));
         return;
     }
     addToSelectedCell(table, image);
@@ -173,7 +168,7 @@ void pasteFromClipboard(QWidget* window, QTableWidget* table)
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     if (!mime || !mime->hasImage()) {
         qDebug() << "Clipboard has no image";
-        QMessageBox::information(window, tr("Paste image"), tr("No image in the clipboard"));
+        QMessageBox::information(window, QCoreApplication::translate("spreadSheet", "Paste image"), QCoreApplication::translate("spreadSheet", "No image in the clipboard"));
         return;
     }
     const QImage image = qvariant_cast<QImage>(mime->imageData());
@@ -194,7 +189,7 @@ bool deleteFocused(QWidget* window, QTableWidget* table)
             break;
         }
     if (!focused) {
-        QMessageBox::information(window, tr("Delete image"), tr("Click to select the image to delete first"));
+        QMessageBox::information(window, QCoreApplication::translate("spreadSheet", "Delete image"), QCoreApplication::translate("spreadSheet", "Click to select the image to delete first"));
         return false;
     }
     int row = focused->row;

@@ -78,16 +78,16 @@ void SheetWindowSetup::buildMenus(spreadSheet& w)
         return a;
     };
     QMenu* file = w.menuBar()->addMenu(spreadSheet::tr("File"));
-    w.newAction = action("New", QStringLiteral(":/res/images/new.png"), "newAction");
-    w.openAction = action("Open (VeVedu)", QString(), "openAction");
-    w.saveAction = action("Save (VeVedu)", QString(), "saveAction");
-    QAction* openExcel = action("Open (Excel)", QString(), "openExcelAction");
-    QAction* saveExcel = action("Save as (Excel)", QString(), "saveExcelAction");
-    w.printAction = action("Print", QString(), "printAction");
-    w.printPreviewAction = action("Print preview", QString(), "printPreviewAction");
-    w.exportPdfAction = action("Export as PDF", QString(), "exportPdfAction");
-    QAction* exportHtml = action("Export as HTML", QString(), "exportHtmlAction");
-    QAction* exit = action("Exit", QString(), "exitAction");
+    w.newAction = action(QT_TRANSLATE_NOOP("spreadSheet", "New"), QStringLiteral(":/res/images/new.png"), "newAction");
+    w.openAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Open (VeVedu)"), QString(), "openAction");
+    w.saveAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Save (VeVedu)"), QString(), "saveAction");
+    QAction* openExcel = action(QT_TRANSLATE_NOOP("spreadSheet", "Open (Excel)"), QString(), "openExcelAction");
+    QAction* saveExcel = action(QT_TRANSLATE_NOOP("spreadSheet", "Save as (Excel)"), QString(), "saveExcelAction");
+    w.printAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Print"), QString(), "printAction");
+    w.printPreviewAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Print preview"), QString(), "printPreviewAction");
+    w.exportPdfAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Export as PDF"), QString(), "exportPdfAction");
+    QAction* exportHtml = action(QT_TRANSLATE_NOOP("spreadSheet", "Export as HTML"), QString(), "exportHtmlAction");
+    QAction* exit = action(QT_TRANSLATE_NOOP("spreadSheet", "Exit"), QString(), "exitAction");
     file->addAction(w.newAction);
     file->addSeparator();
     file->addActions({w.openAction, w.saveAction});
@@ -99,34 +99,34 @@ void SheetWindowSetup::buildMenus(spreadSheet& w)
     file->addAction(exit);
 
     QMenu* format = w.menuBar()->addMenu(spreadSheet::tr("Format"));
-    w.fontAction = action("Font", QStringLiteral(":/res/images/font.png"), "fontAction");
-    w.colorAction = action("Text color", QStringLiteral(":/res/images/color.png"), "colorAction");
+    w.fontAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Font"), QStringLiteral(":/res/images/font.png"), "fontAction");
+    w.colorAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Text color"), QStringLiteral(":/res/images/color.png"), "colorAction");
     w.backgroundColorAction =
-        action("Background color", QStringLiteral(":/res/images/backcolor.png"), "backgroundColorAction");
+        action(QT_TRANSLATE_NOOP("spreadSheet", "Background color"), QStringLiteral(":/res/images/backcolor.png"), "backgroundColorAction");
     format->addActions({w.fontAction, w.colorAction, w.backgroundColorAction});
     format->addSeparator();
     QMenu* alignment = format->addMenu(spreadSheet::tr("Alignment"));
-    w.alignLeftAction = action("Align left", QString(), "alignLeftAction");
-    w.alignCenterAction = action("Center horizontally", QString(), "alignCenterAction");
-    w.alignRightAction = action("Align right", QString(), "alignRightAction");
-    w.alignTopAction = action("Align top", QString(), "alignTopAction");
-    w.alignMiddleAction = action("Center vertically", QString(), "alignMiddleAction");
-    w.alignBottomAction = action("Align bottom", QString(), "alignBottomAction");
+    w.alignLeftAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Align left"), QString(), "alignLeftAction");
+    w.alignCenterAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Center horizontally"), QString(), "alignCenterAction");
+    w.alignRightAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Align right"), QString(), "alignRightAction");
+    w.alignTopAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Align top"), QString(), "alignTopAction");
+    w.alignMiddleAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Center vertically"), QString(), "alignMiddleAction");
+    w.alignBottomAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Align bottom"), QString(), "alignBottomAction");
     alignment->addActions({w.alignLeftAction, w.alignCenterAction, w.alignRightAction});
     alignment->addSeparator();
     alignment->addActions({w.alignTopAction, w.alignMiddleAction, w.alignBottomAction});
 
     QMenu* edit = w.menuBar()->addMenu(spreadSheet::tr("Edit"));
-    w.mergeCellsAction = action("Merge cells", QStringLiteral(":/res/images/merge_cell.png"), "mergeCellsAction");
-    w.splitCellsAction = action("Split cells", QStringLiteral(":/res/images/split_cell.png"), "splitCellsAction");
-    QAction* insertImage = action("Insert image file", QStringLiteral(":/res/images/insert.png"), "insertImageAction");
-    QAction* pasteImage = action("Paste image", QString(), "pasteImageAction");
-    QAction* deleteImage = action("Delete selected image", QString(), "deleteImageAction");
+    w.mergeCellsAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Merge cells"), QStringLiteral(":/res/images/merge_cell.png"), "mergeCellsAction");
+    w.splitCellsAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Split cells"), QStringLiteral(":/res/images/split_cell.png"), "splitCellsAction");
+    QAction* insertImage = action(QT_TRANSLATE_NOOP("spreadSheet", "Insert image file"), QStringLiteral(":/res/images/insert.png"), "insertImageAction");
+    QAction* pasteImage = action(QT_TRANSLATE_NOOP("spreadSheet", "Paste image"), QString(), "pasteImageAction");
+    QAction* deleteImage = action(QT_TRANSLATE_NOOP("spreadSheet", "Delete selected image"), QString(), "deleteImageAction");
     w.insertPlaceholderAction =
-        action("Insert {key}", QStringLiteral(":/res/images/insert_field.png"), "insertPlaceholderAction");
+        action(QT_TRANSLATE_NOOP("spreadSheet", "Insert {key}"), QStringLiteral(":/res/images/insert_field.png"), "insertPlaceholderAction");
     w.insertPlaceholderAction->setVisible(false);
-    QAction* addFormat = action("Add conditional format", QString(), "addConditionalFormatAction");
-    QAction* manageFormats = action("Manage conditional formats", QString(), "manageConditionalFormatsAction");
+    QAction* addFormat = action(QT_TRANSLATE_NOOP("spreadSheet", "Add conditional format"), QString(), "addConditionalFormatAction");
+    QAction* manageFormats = action(QT_TRANSLATE_NOOP("spreadSheet", "Manage conditional formats"), QString(), "manageConditionalFormatsAction");
     edit->addActions({w.mergeCellsAction, w.splitCellsAction, insertImage, pasteImage, deleteImage,
                       w.insertPlaceholderAction, addFormat, manageFormats});
 

@@ -7,10 +7,6 @@
 #include <QTextDocument>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PowerQuality", text);
-}
 }
 
 QTextDocument* PowerQualityReport::build(const QTableWidget* table)
@@ -31,8 +27,8 @@ QTextDocument* PowerQualityReport::build(const QTableWidget* table)
 
     auto body = [&](const IecReport::BreakLists& breaks, bool single) {
         const QList<int> at = breaks.value(0);
-        QString html = tr("<h1>Power quality test report</h1>");
-        html += QStringLiteral("<p class=\"sub\">%1</p>").arg(tr("%1 results received").arg(rows));
+        QString html = QCoreApplication::translate("PowerQuality", "<h1>Power quality test report</h1>");
+        html += QStringLiteral("<p class=\"sub\">%1</p>").arg(QCoreApplication::translate("PowerQuality", "%1 results received").arg(rows));
         for (int r = 0; r < rows; ++r) {
             if (r == 0)
                 html += start;
@@ -59,6 +55,6 @@ QTextDocument* PowerQualityReport::build(const QTableWidget* table)
         doc->setHtml(html);
         return doc;
     });
-    IecReport::setHead(doc, tr("Power quality test report"));
+    IecReport::setHead(doc, QCoreApplication::translate("PowerQuality", "Power quality test report"));
     return doc;
 }

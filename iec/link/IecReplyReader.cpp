@@ -89,7 +89,7 @@ qsizetype IecReplyReader::headFrame(QByteArrayView rest, bool final)
                 frameSeen(frame.toByteArray());
             crcRejected = true;
             answered = true;
-            error = text("CRC check failed, frame discarded");
+            error = text(QT_TRANSLATE_NOOP("IecModbus", "CRC check failed, frame discarded"));
         }
     }
     return -1;
@@ -144,9 +144,9 @@ IecReplyReader::Result IecReplyReader::check(QByteArrayView frame)
         frameSeen(frame.toByteArray());
     Result result = More;
     const quint8 function = quint8(frame.at(1));
-    auto mismatch = [this] { error = text("Reply does not match the request, frame discarded"); };
+    auto mismatch = [this] { error = text(QT_TRANSLATE_NOOP("IecModbus", "Reply does not match the request, frame discarded")); };
     auto otherFunction = [this](quint8 got) {
-        error = text("Got function 0x%1, expected 0x%2, frame discarded").arg(hex2(got), hex2(expectedFunction));
+        error = text(QT_TRANSLATE_NOOP("IecModbus", "Got function 0x%1, expected 0x%2, frame discarded")).arg(hex2(got), hex2(expectedFunction));
     };
     auto accept = [&](qsizetype from, qsizetype bytes) {
         answered = true;
@@ -155,7 +155,7 @@ IecReplyReader::Result IecReplyReader::check(QByteArrayView frame)
     };
     auto noRegisters = [&] {
         answered = true;
-        error = text("The meter's reply holds no registers");
+        error = text(QT_TRANSLATE_NOOP("IecModbus", "The meter's reply holds no registers"));
         result = Refused;
     };
     if (function & 0x80) {
@@ -165,7 +165,7 @@ IecReplyReader::Result IecReplyReader::check(QByteArrayView frame)
         } else {
             answered = true;
             exceptionCode = quint8(frame.at(2));
-            error = text("Meter exception, function 0x%1 code 0x%2").arg(hex2(function), hex2(exceptionCode));
+            error = text(QT_TRANSLATE_NOOP("IecModbus", "Meter exception, function 0x%1 code 0x%2")).arg(hex2(function), hex2(exceptionCode));
             result = Refused;
         }
     } else if (expectedFunction != 0 && function != expectedFunction) {
@@ -194,7 +194,7 @@ IecReplyReader::Result IecReplyReader::check(QByteArrayView frame)
                     held = frame.sliced(3, dataBytes).toByteArray();
             } else {
                 answered = true;
-                error = text("reply of %1 registers, %2 asked").arg(registers).arg(expectedCount);
+                error = text(QT_TRANSLATE_NOOP("IecModbus", "reply of %1 registers, %2 asked")).arg(registers).arg(expectedCount);
             }
         }
     } else if (length != 8 || (expectedFunction == function && frame.sliced(2, 4) != QByteArrayView(expectedEcho))) {

@@ -13,6 +13,7 @@
 #include "iec/panel/session/IecSession.h"
 #include "iec/panel/session/IecTexts.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -51,8 +52,8 @@ QLabel* hint(const QString& text)
 QDialogButtonBox* exportButtons(QDialog* dialog)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(trPanel("Export"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(trPanel("Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("PanelIec", "Export"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("PanelIec", "Cancel"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;

@@ -2,6 +2,7 @@
 
 #include "iec/store/IecDiskStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -237,7 +238,7 @@ void IecStoreWriter::run(IecStoreSession* s, const std::function<void(const QStr
 {
     QString err;
     if (!open(s, &err)) {
-        opened(err.isEmpty() ? QStringLiteral("Cannot open %1").arg(s->path) : err);
+        opened(err.isEmpty() ? QCoreApplication::translate("IecStoreWriter", "Cannot open %1").arg(s->path) : err);
         return;
     }
     writeMeta(s, "ver", QStringLiteral("1"));

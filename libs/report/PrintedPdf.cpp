@@ -9,11 +9,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PrintedPdf", text);
-}
-
 void setError(QString* error, const QString& reason)
 {
     if (error)
@@ -49,7 +44,7 @@ bool write(const QString& path, QPrinter::PrinterMode mode, const std::function<
         drawn = print(printer);
     }
     if (!drawn) {
-        setError(error, tr("the PDF file could not be drawn"));
+        setError(error, QCoreApplication::translate("PrintedPdf", "the PDF file could not be drawn"));
         return false;
     }
     if (!endsAsPdf(output.temporaryPath())) {
@@ -67,7 +62,7 @@ bool writeAndOpen(QWidget* parent, const QString& path, const std::function<void
         return true;
     }, &reason);
     if (!written) {
-        QMessageBox::warning(parent, tr("Prompt"), tr("The report could not be written to %1.").arg(path) + QLatin1Char('\n') + reason);
+        QMessageBox::warning(parent, QCoreApplication::translate("PrintedPdf", "Prompt"), QCoreApplication::translate("PrintedPdf", "The report could not be written to %1.").arg(path) + QLatin1Char('\n') + reason);
         return false;
     }
     DesktopFileOpener::open(path);

@@ -49,7 +49,7 @@ bool QtRPT::ready()
 {
     if (m_loaded)
         return true;
-    m_error = QStringLiteral("No report template is loaded");
+    m_error = tr("No report template is loaded");
     spdlog::warn("Report: {}", m_error.toStdString());
     return false;
 }
@@ -80,7 +80,7 @@ void QtRPT::printExec(bool maximum, bool direct, const QString& printerName)
 
     if (direct) {
         if (QPrinterInfo::availablePrinters().isEmpty()) {
-            m_error = QStringLiteral("No printer is available");
+            m_error = tr("No printer is available");
             spdlog::warn("Report: {}", m_error.toStdString());
             return;
         }
@@ -120,7 +120,7 @@ bool QtRPT::printPDF(const QString& fileName, bool open)
         return ReportPainter::paintDocument(document, &printer, &paintError);
     }, &reason);
     if (!written) {
-        m_error = QStringLiteral("Cannot write %1: %2").arg(fileName, paintError.isEmpty() ? reason : paintError);
+        m_error = tr("Cannot write %1: %2").arg(fileName, paintError.isEmpty() ? reason : paintError);
         spdlog::warn("Report: {}", m_error.toStdString());
         return false;
     }

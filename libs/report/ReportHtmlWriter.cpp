@@ -3,6 +3,7 @@
 #include "libs/report/ReportDocument.h"
 #include "platform/ReplacedFile.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 
 namespace {
@@ -142,7 +143,7 @@ bool ReportHtmlWriter::write(const ReportDocument& document, const QString& path
     QString reason;
     if (!ReplacedFile::writeBytes(path, toHtml(document).toUtf8(), &reason)) {
         if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(path, reason);
+            *error = QCoreApplication::translate("ReportHtmlWriter", "Cannot write %1: %2").arg(path, reason);
         return false;
     }
     return true;

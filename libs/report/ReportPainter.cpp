@@ -2,6 +2,7 @@
 
 #include "libs/report/ReportDocument.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -101,14 +102,14 @@ bool ReportPainter::paintDocument(const ReportDocument& document, QPagedPaintDev
 {
     if (document.pages.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The report has no page");
+            *error = QCoreApplication::translate("ReportPainter", "The report has no page");
         return false;
     }
     device->setPageLayout(pageLayoutFor(document.pages.first().size));
     QPainter painter;
     if (!painter.begin(device)) {
         if (error)
-            *error = QStringLiteral("Cannot start painting the report");
+            *error = QCoreApplication::translate("ReportPainter", "Cannot start painting the report");
         return false;
     }
     for (int n = 0; n < document.pages.size(); ++n) {
@@ -119,7 +120,7 @@ bool ReportPainter::paintDocument(const ReportDocument& document, QPagedPaintDev
                 device->setPageLayout(pageLayoutFor(document.pages[n].size));
             if (!device->newPage()) {
                 if (error)
-                    *error = QStringLiteral("Cannot start page %1 of the report").arg(n + 1);
+                    *error = QCoreApplication::translate("ReportPainter", "Cannot start page %1 of the report").arg(n + 1);
                 painter.end();
                 return false;
             }
@@ -130,7 +131,7 @@ bool ReportPainter::paintDocument(const ReportDocument& document, QPagedPaintDev
     }
     if (!painter.end()) {
         if (error)
-            *error = QStringLiteral("The report could not be finished");
+            *error = QCoreApplication::translate("ReportPainter", "The report could not be finished");
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "libs/report/ReportTemplateReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -19,7 +20,7 @@ std::optional<ReportTemplate> ReportTemplateReader::readFile(const QString& path
     m_error.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("Cannot open report template %1: %2").arg(path, file.errorString());
+        m_error = QCoreApplication::translate("ReportTemplateReader", "Cannot open report template %1: %2").arg(path, file.errorString());
         return std::nullopt;
     }
     QXmlStreamReader xml(&file);

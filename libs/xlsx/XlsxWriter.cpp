@@ -13,6 +13,7 @@
 #include "libs/xlsx/XlsxWriterLibrary.h"
 #include "libs/xlsx/XmlText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -160,7 +161,7 @@ QString XlsxWriter::cannotWrite(const QString& reason) const
     QString text = reason;
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
-    return QStringLiteral("Cannot write file %1:\n%2.").arg(m_target, text);
+    return QCoreApplication::translate("XlsxWriter", "Cannot write file %1:\n%2.").arg(m_target, text);
 }
 
 bool XlsxWriter::fail(const QString& why)

@@ -7,11 +7,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CommandText", text);
-}
-
 QString codePoint(char32_t point)
 {
     return QStringLiteral("U+%1").arg(uint(point), 4, 16, QLatin1Char('0')).toUpper();
@@ -38,12 +33,12 @@ bool isInvisible(QChar c)
 
 QString refused(const QString& field, const QString& what)
 {
-    return tr("The field \"%1\" holds %2: nothing was sent to the analyser.").arg(field, what);
+    return QCoreApplication::translate("CommandText", "The field \"%1\" holds %2: nothing was sent to the analyser.").arg(field, what);
 }
 
 QString outside(const QString& field, const QString& text, const QString& lowest, const QString& highest)
 {
-    return tr("The field \"%1\" holds %2, outside %3 to %4: nothing was sent to the analyser.")
+    return QCoreApplication::translate("CommandText", "The field \"%1\" holds %2, outside %3 to %4: nothing was sent to the analyser.")
         .arg(field, CommandText::shown(text.trimmed()), lowest, highest);
 }
 
@@ -56,12 +51,12 @@ QString CommandText::unsafeReason(const QString& text)
         if (c == u';')
             return QStringLiteral("\";\"");
         if (isControl(c))
-            return tr("the control character %1").arg(codePoint(c));
+            return QCoreApplication::translate("CommandText", "the control character %1").arg(codePoint(c));
         if (c > 0xff) {
             char32_t point = c;
             if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
                 point = QChar::surrogateToUcs4(c, text.at(i + 1).unicode());
-            return tr("%1, which the analyser's Latin-1 text cannot carry").arg(codePoint(point));
+            return QCoreApplication::translate("CommandText", "%1, which the analyser's Latin-1 text cannot carry").arg(codePoint(point));
         }
     }
     return QString();
@@ -111,7 +106,7 @@ QString CommandText::numberRefusal(const QString& field, const QString& text, do
     if (text.trimmed().isEmpty())
         return QString();
     if (!isNumber(text))
-        return refused(field, tr("\"%1\", which is no number").arg(shown(text)));
+        return refused(field, QCoreApplication::translate("CommandText", "\"%1\", which is no number").arg(shown(text)));
     const double value = text.trimmed().toDouble();
     if (value < lowest || value > highest)
         return outside(field, text, QString::number(lowest, 'g', 10), QString::number(highest, 'g', 10));
@@ -128,7 +123,7 @@ QString CommandText::wholeNumberRefusal(const QString& field, const QString& tex
     }
     static const QRegularExpression whole(QStringLiteral("\\A *[+-]?\\d{1,9} *\\z"));
     if (!whole.match(text).hasMatch())
-        return refused(field, tr("\"%1\", which is no whole number").arg(shown(text)));
+        return refused(field, QCoreApplication::translate("CommandText", "\"%1\", which is no whole number").arg(shown(text)));
     const int v = text.trimmed().toInt();
     if (v < lowest || v > highest)
         return outside(field, text, QString::number(lowest), QString::number(highest));

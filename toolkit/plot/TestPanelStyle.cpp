@@ -16,10 +16,6 @@
 namespace TestPanelStyle {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TestPanelStyle", text);
-}
 }
 
 QColor background()
@@ -118,17 +114,17 @@ void showGreyAxis(QCPAxis* axis)
 
 void addStripSwitches(QCustomPlot* strip, QCheckBox*& tick, QCheckBox*& track)
 {
-    tick = new QCheckBox(tr("scale"), strip);
+    tick = new QCheckBox(QCoreApplication::translate("TestPanelStyle", "scale"), strip);
     tick->setObjectName("chkTick");
     tick->setGeometry(70, 12, 51, 21);
     tick->setChecked(true);
     tick->hide();
-    track = new QCheckBox(tr("Cursor"), strip);
+    track = new QCheckBox(QCoreApplication::translate("TestPanelStyle", "Cursor"), strip);
     track->setObjectName("chkTrack");
     track->setGeometry(10, 12, 51, 21);
     track->setChecked(true);
     track->setStyleSheet("color:#00ff00;  font-size: 12px;  font-weight:bold;");
-    track->setToolTip(tr("Double-click on the graph with the mouse to fix the cursor as an X-axis label."));
+    track->setToolTip(QCoreApplication::translate("TestPanelStyle", "Double-click on the graph with the mouse to fix the cursor as an X-axis label."));
     track->setToolTipDuration(1000);
     track->hide();
 }
@@ -141,7 +137,7 @@ QPushButton* makeDeleteCurveButton(QWidget* parent)
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setMinimumSize(10, 10);
     button->setMaximumSize(18, 12);
-    button->setToolTip(tr("Delete curve"));
+    button->setToolTip(QCoreApplication::translate("TestPanelStyle", "Delete curve"));
     return button;
 }
 

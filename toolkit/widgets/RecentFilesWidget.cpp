@@ -3,13 +3,14 @@
 #include "toolkit/widgets/LabelH1.h"
 #include "toolkit/widgets/LabelH2.h"
 
+#include <QCoreApplication>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 RecentFilesWidget::RecentFilesWidget(QWidget* parent)
     : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Recent Files"));
+    setWindowTitle(QCoreApplication::translate("RecentFilesWidget", "Recent Files"));
     auto* layout = new QVBoxLayout(this);
     m_tree = new QTreeWidget(this);
     m_tree->setColumnCount(1);
@@ -17,7 +18,7 @@ RecentFilesWidget::RecentFilesWidget(QWidget* parent)
     m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(m_tree);
 
-    m_tree->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("Recent Files")}));
+    m_tree->addTopLevelItem(new QTreeWidgetItem(QStringList{QCoreApplication::translate("RecentFilesWidget", "Recent Files")}));
     addFileItem(QStringLiteral("Document1"), QStringLiteral("C:/Documents/Document1.txt"));
     addFileItem(QStringLiteral("Document2"), QStringLiteral("C:/Documents/Document2.txt"));
     addFileItem(QStringLiteral("Document3"), QStringLiteral("C:/Documents/Document3.txt"));

@@ -21,11 +21,6 @@ constexpr qsizetype kHeaderReadBytes = 2 << 20;
 // A block's line ends are found in shares of a multiple of this many bytes.
 constexpr qsizetype kScanUnit = 64 << 10;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CsvFileReader", text);
-}
-
 // Text has no control characters but the tab (a line end is taken off before).
 bool looksLikeText(const QByteArray& line)
 {
@@ -54,7 +49,7 @@ bool CsvFileReader::open()
             posix_fadvise(m_file.handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
         return true;
     }
-    m_error = tr("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+    m_error = QCoreApplication::translate("CsvFileReader", "%1 cannot be opened: %2").arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
     return false;
 }
 
@@ -69,7 +64,7 @@ bool CsvFileReader::fill()
     const qint64 got = m_file.read(m_buffer.data() + old, kHeaderReadBytes);
     m_buffer.resize(old + std::max<qint64>(got, 0));
     if (got < 0)
-        m_error = tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+        m_error = QCoreApplication::translate("CsvFileReader", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
     if (got <= 0) {
         m_eof = true;
         return false;
@@ -85,12 +80,12 @@ bool CsvFileReader::fill()
 
 void CsvFileReader::refuseBinary()
 {
-    m_error = tr("%1 is not a CSV table: it holds binary data.").arg(QDir::toNativeSeparators(m_file.fileName()));
+    m_error = QCoreApplication::translate("CsvFileReader", "%1 is not a CSV table: it holds binary data.").arg(QDir::toNativeSeparators(m_file.fileName()));
 }
 
 void CsvFileReader::refuseLongLine(qint64 line)
 {
-    m_error = tr("%1 is not opened: its line %2 is longer than %3 bytes, more than a line of a CSV table the viewers read.")
+    m_error = QCoreApplication::translate("CsvFileReader", "%1 is not opened: its line %2 is longer than %3 bytes, more than a line of a CSV table the viewers read.")
                   .arg(QDir::toNativeSeparators(m_file.fileName()))
                   .arg(line)
                   .arg(kMaxLineBytes);
@@ -157,7 +152,7 @@ bool CsvFileReader::readHeaderLine(QByteArray* header)
     }
     *header = line.toByteArray();
     if (!looksLikeText(*header)) {
-        m_error = tr("%1 is not a CSV table: its first line holds binary data.").arg(QDir::toNativeSeparators(m_file.fileName()));
+        m_error = QCoreApplication::translate("CsvFileReader", "%1 is not a CSV table: its first line holds binary data.").arg(QDir::toNativeSeparators(m_file.fileName()));
         return false;
     }
     return true;
@@ -173,7 +168,7 @@ QStringList CsvFileReader::readHeader(Qt::SplitBehavior empties)
     while (!names.isEmpty() && names.last().trimmed().isEmpty())
         names.removeLast();
     if (names.size() > kMaxColumns) {
-        m_error = tr("%1 is not opened: its header names %2 columns, more than the %3 columns the viewers read.")
+        m_error = QCoreApplication::translate("CsvFileReader", "%1 is not opened: its header names %2 columns, more than the %3 columns the viewers read.")
                       .arg(QDir::toNativeSeparators(m_file.fileName()))
                       .arg(names.size())
                       .arg(kMaxColumns);
@@ -235,7 +230,7 @@ qsizetype CsvFileReader::readAndScan(char* data, qsizetype carried, qsizetype wa
     if (!inShares && wanted > 0) {
         const qint64 got = m_file.read(data + carried, wanted);
         if (got < 0) {
-            m_error = tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+            m_error = QCoreApplication::translate("CsvFileReader", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
             return -1;
         }
         wanted = qsizetype(got);
@@ -271,7 +266,7 @@ qsizetype CsvFileReader::readAndScan(char* data, qsizetype carried, qsizetype wa
         if (!share.taken)
             continue;
         if (share.error != 0) {
-            m_error = tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(m_file.fileName()), qt_error_string(share.error));
+            m_error = QCoreApplication::translate("CsvFileReader", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(m_file.fileName()), qt_error_string(share.error));
             return -1;
         }
         read = share.end;

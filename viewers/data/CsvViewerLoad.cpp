@@ -11,13 +11,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("UiInput", text);
-}
-} // namespace
-
 CsvViewerLoad::CsvViewerLoad(const QString& path, DataStorage* store)
     : m_reader(path)
     , m_store(store)
@@ -112,10 +105,10 @@ QString CsvViewerLoad::badTimeReport(const QString& fileName) const
         return {};
     QStringList lines;
     for (int i = 0; i < badTimeLines.size(); ++i)
-        lines << tr("Line %1: \"%2\"").arg(badTimeLines[i]).arg(badTimeTexts[i]);
-    QString text = tr("%1 row(s) of %2 have a time that cannot be read:").arg(badTimeCount).arg(fileName) + QLatin1Char('\n')
+        lines << QCoreApplication::translate("UiInput", "Line %1: \"%2\"").arg(badTimeLines[i]).arg(badTimeTexts[i]);
+    QString text = QCoreApplication::translate("UiInput", "%1 row(s) of %2 have a time that cannot be read:").arg(badTimeCount).arg(fileName) + QLatin1Char('\n')
         + lines.join(QLatin1Char('\n'));
     if (badTimeCount > badTimeLines.size())
-        text += QLatin1Char('\n') + tr("and %1 more.").arg(badTimeCount - badTimeLines.size());
+        text += QLatin1Char('\n') + QCoreApplication::translate("UiInput", "and %1 more.").arg(badTimeCount - badTimeLines.size());
     return text;
 }

@@ -11,10 +11,6 @@
 #include <QTreeWidgetItemIterator>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ConfigTemplateFile", text);
-}
 }
 
 bool ConfigTemplateFile::save(const QString& path, qint32 fontSize, const QString& signature, QTreeWidget* tree,
@@ -27,7 +23,7 @@ bool ConfigTemplateFile::save(const QString& path, qint32 fontSize, const QStrin
     }
     QFile scratch(scratchPath);
     if (!scratch.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *error = tr("%1 could not be read: %2").arg(scratchPath, scratch.errorString());
+        *error = QCoreApplication::translate("ConfigTemplateFile", "%1 could not be read: %2").arg(scratchPath, scratch.errorString());
         return false;
     }
     const QString treeText = QString::fromUtf8(scratch.readAll());
@@ -36,7 +32,7 @@ bool ConfigTemplateFile::save(const QString& path, qint32 fontSize, const QStrin
     ReplacingFile file(path);
     QString reason;
     if (!file.open(&reason)) {
-        *error = tr("%1 could not be opened: %2").arg(path, reason);
+        *error = QCoreApplication::translate("ConfigTemplateFile", "%1 could not be opened: %2").arg(path, reason);
         return false;
     }
     QDataStream out(file.device());
@@ -44,7 +40,7 @@ bool ConfigTemplateFile::save(const QString& path, qint32 fontSize, const QStrin
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         (*it)->write(out);
     if (!file.commit(&reason)) {
-        *error = tr("%1 could not be written: %2").arg(path, reason);
+        *error = QCoreApplication::translate("ConfigTemplateFile", "%1 could not be written: %2").arg(path, reason);
         return false;
     }
     return true;
@@ -54,11 +50,11 @@ bool ConfigTemplateFile::open(const QString& path)
 {
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadOnly)) {
-        m_error = tr("%1 could not be opened: %2").arg(path, m_file.errorString());
+        m_error = QCoreApplication::translate("ConfigTemplateFile", "%1 could not be opened: %2").arg(path, m_file.errorString());
         return false;
     }
     if (m_file.size() > MaxFileBytes) {
-        m_error = tr("%1 is larger than %2 MB: it is no configuration template")
+        m_error = QCoreApplication::translate("ConfigTemplateFile", "%1 is larger than %2 MB: it is no configuration template")
                       .arg(path)
                       .arg(MaxFileBytes / (1024 * 1024));
         m_file.close();
@@ -72,25 +68,25 @@ bool ConfigTemplateFile::streamFailed(const QString& what)
 {
     if (m_in.status() == QDataStream::Ok)
         return false;
-    m_error = tr("%1 is no configuration template (%2 unreadable)").arg(m_file.fileName(), what);
+    m_error = QCoreApplication::translate("ConfigTemplateFile", "%1 is no configuration template (%2 unreadable)").arg(m_file.fileName(), what);
     return true;
 }
 
 bool ConfigTemplateFile::readHeader(qint32* fontSize, QString* signature)
 {
     m_in >> *fontSize >> *signature;
-    return !streamFailed(tr("its head"));
+    return !streamFailed(QCoreApplication::translate("ConfigTemplateFile", "its head"));
 }
 
 bool ConfigTemplateFile::readTree(QTreeWidget* tree, const QString& scratchPath)
 {
     QString treeText;
     m_in >> treeText;
-    if (streamFailed(tr("its tree")))
+    if (streamFailed(QCoreApplication::translate("ConfigTemplateFile", "its tree")))
         return false;
     QString reason;
     if (!ReplacedFile::writeText(scratchPath, treeText.toUtf8(), &reason)) {
-        m_error = tr("%1 could not be written: %2").arg(scratchPath, reason);
+        m_error = QCoreApplication::translate("ConfigTemplateFile", "%1 could not be written: %2").arg(scratchPath, reason);
         return false;
     }
     ParamTreeXml xml;
@@ -103,7 +99,7 @@ bool ConfigTemplateFile::readTree(QTreeWidget* tree, const QString& scratchPath)
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QString why;
         if (!TreeItemBlock::read(blocks, &at, *it, &why)) {
-            m_error = tr("%1 is no configuration template (the item \"%2\": %3)")
+            m_error = QCoreApplication::translate("ConfigTemplateFile", "%1 is no configuration template (the item \"%2\": %3)")
                           .arg(m_file.fileName(), (*it)->text(0), why);
             return false;
         }

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TreeItemBlock", text);
-}
-
 // The bytes a value takes in the stream's form, for values whose size does not depend on what
 // they hold.
 template<typename T>
@@ -49,11 +44,11 @@ public:
     bool item()
     {
         quint32 columns = 0;
-        if (!count(&columns, MaxColumnsOf(), 4, tr("columns")))
+        if (!count(&columns, MaxColumnsOf(), 4, QCoreApplication::translate("TreeItemBlock", "columns")))
             return false;
         for (quint32 c = 0; c < columns; ++c) {
             quint32 roles = 0;
-            if (!count(&roles, TreeItemBlock::MaxRoles, 8, tr("roles")))
+            if (!count(&roles, TreeItemBlock::MaxRoles, 8, QCoreApplication::translate("TreeItemBlock", "roles")))
                 return false;
             for (quint32 r = 0; r < roles; ++r) {
                 quint32 role = 0;
@@ -62,7 +57,7 @@ public:
             }
         }
         quint32 shown = 0;
-        if (!count(&shown, MaxColumnsOf(), 5, tr("columns")))
+        if (!count(&shown, MaxColumnsOf(), 5, QCoreApplication::translate("TreeItemBlock", "columns")))
             return false;
         for (quint32 c = 0; c < shown; ++c)
             if (!variant(Qt::DisplayRole))
@@ -83,7 +78,7 @@ private:
     bool skip(qint64 bytes)
     {
         if (bytes < 0 || bytes > left())
-            return fail(tr("it ends inside an item"));
+            return fail(QCoreApplication::translate("TreeItemBlock", "it ends inside an item"));
         m_at += bytes;
         return true;
     }
@@ -92,7 +87,7 @@ private:
     bool number(T* value)
     {
         if (left() < qint64(sizeof(T)))
-            return fail(tr("it ends inside an item"));
+            return fail(QCoreApplication::translate("TreeItemBlock", "it ends inside an item"));
         const auto* p = reinterpret_cast<const uchar*>(m_data.constData() + m_at);
         quint64 bits = 0;
         for (size_t i = 0; i < sizeof(T); ++i)
@@ -115,7 +110,7 @@ private:
         if (!word(n))
             return false;
         if (*n > most || qint64(*n) * smallest > left())
-            return fail(tr("an item claims %1 %2").arg(*n).arg(what));
+            return fail(QCoreApplication::translate("TreeItemBlock", "an item claims %1 %2").arg(*n).arg(what));
         return true;
     }
     // QString and QByteArray: a byte count (all ones for a null one), then the bytes.
@@ -127,13 +122,13 @@ private:
         if (n == 0xffffffffu)
             return true;
         if (utf16 && (n & 1))
-            return fail(tr("a text of an item is broken"));
+            return fail(QCoreApplication::translate("TreeItemBlock", "a text of an item is broken"));
         return skip(n);
     }
     bool stringList(quint32 most)
     {
         quint32 n = 0;
-        if (!count(&n, most, 4, tr("names")))
+        if (!count(&n, most, 4, QCoreApplication::translate("TreeItemBlock", "names")))
             return false;
         for (quint32 i = 0; i < n; ++i)
             if (!bytes(true))
@@ -150,7 +145,7 @@ private:
         if (!word(&type) || !byte(&null))
             return false;
         if (role == Qt::CheckStateRole && type != QMetaType::Int && type != QMetaType::UnknownType)
-            return fail(tr("an item holds a check state of a kind this program does not write (%1)").arg(type));
+            return fail(QCoreApplication::translate("TreeItemBlock", "an item holds a check state of a kind this program does not write (%1)").arg(type));
         switch (type) {
         case QMetaType::UnknownType:
             return true;
@@ -168,7 +163,7 @@ private:
             if (!signedWord(&value))
                 return false;
             if (role == Qt::CheckStateRole && (value < Qt::Unchecked || value > Qt::Checked))
-                return fail(tr("an item holds the check state %1 (0, 1 or 2)").arg(value));
+                return fail(QCoreApplication::translate("TreeItemBlock", "an item holds the check state %1 (0, 1 or 2)").arg(value));
             if (role == Qt::TextAlignmentRole)
                 return alignment(quint32(value));
             return true;
@@ -196,13 +191,13 @@ private:
         case QMetaType::User:
             return named();
         default:
-            return fail(tr("an item holds a value of a kind this program does not write (%1)").arg(type));
+            return fail(QCoreApplication::translate("TreeItemBlock", "an item holds a value of a kind this program does not write (%1)").arg(type));
         }
     }
     bool alignment(quint32 value)
     {
         if (value & ~quint32(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask))
-            return fail(tr("an item holds the alignment %1, which is none").arg(value));
+            return fail(QCoreApplication::translate("TreeItemBlock", "an item holds the alignment %1, which is none").arg(value));
         return true;
     }
     // A colour of the kind the view writes (its QColor::Spec: red, green and blue; or none), then alpha,
@@ -213,7 +208,7 @@ private:
         if (!byte(&spec))
             return false;
         if (spec != QColor::Invalid && spec != QColor::Rgb)
-            return fail(tr("an item holds a colour of a kind this program does not write (%1)").arg(spec));
+            return fail(QCoreApplication::translate("TreeItemBlock", "an item holds a colour of a kind this program does not write (%1)").arg(spec));
         return skip(10);
     }
     // A brush of a colour or a pattern, its colour and its transform; gradients and pictures are
@@ -224,7 +219,7 @@ private:
         if (!byte(&style))
             return false;
         if (style > Qt::DiagCrossPattern)
-            return fail(tr("an item holds a brush of a kind this program does not write"));
+            return fail(QCoreApplication::translate("TreeItemBlock", "an item holds a brush of a kind this program does not write"));
         static const qint64 transform = streamedSize(QBrush(Qt::black)) - 1 - streamedSize(QColor(Qt::black));
         return colour() && skip(transform);
     }
@@ -253,10 +248,10 @@ private:
         // Spacings are in 1/64 of a pixel or of a per cent.
         const auto spacing = [](qint32 v) { return v >= -1000 * 64 && v <= 1000 * 64; };
         if (!size(points) || !size(pixels))
-            return fail(tr("an item holds a font of %1 points, %2 pixels").arg(points).arg(pixels));
+            return fail(QCoreApplication::translate("TreeItemBlock", "an item holds a font of %1 points, %2 pixels").arg(points).arg(pixels));
         if (hint > QFont::Fantasy || weight < 1 || weight > 1000 || stretch > 4000 || hinting > QFont::PreferFullHinting
             || capitals > QFont::Capitalize || !spacing(letterSpacing) || !spacing(wordSpacing))
-            return fail(tr("an item holds a font this program does not write"));
+            return fail(QCoreApplication::translate("TreeItemBlock", "an item holds a font this program does not write"));
         return stringList(TreeItemBlock::MaxFontFamilies);
     }
     bool sizeHint()
@@ -267,7 +262,7 @@ private:
             return false;
         const auto fits = [](qint32 v) { return v >= -1 && v <= TreeItemBlock::MaxSizeHint; };
         if (!fits(width) || !fits(height))
-            return fail(tr("an item asks for %1 x %2 pixels").arg(width).arg(height));
+            return fail(QCoreApplication::translate("TreeItemBlock", "an item asks for %1 x %2 pixels").arg(width).arg(height));
         return true;
     }
     // The named types of the items: the parameter's record and the columns' alignments.
@@ -277,7 +272,7 @@ private:
         if (!word(&nameBytes))
             return false;
         if (nameBytes == 0 || nameBytes > 64 || left() < nameBytes)
-            return fail(tr("an item holds a value of a kind this program does not write"));
+            return fail(QCoreApplication::translate("TreeItemBlock", "an item holds a value of a kind this program does not write"));
         const QByteArray name = m_data.mid(m_at, nameBytes - 1);
         m_at += nameBytes;
         if (name == "UserDefineData")
@@ -286,7 +281,7 @@ private:
             quint32 value = 0;
             return word(&value) && alignment(value);
         }
-        return fail(tr("an item holds a value of a kind this program does not write (%1)")
+        return fail(QCoreApplication::translate("TreeItemBlock", "an item holds a value of a kind this program does not write (%1)")
                         .arg(QString::fromLatin1(name.left(40))));
     }
     // qint32 version, value, name, qint32 precision, row, column, script. A placed cell lies in
@@ -298,7 +293,7 @@ private:
         if (!skip(4) || !bytes(true) || !bytes(true) || !skip(4) || !signedWord(&row) || !signedWord(&column))
             return false;
         if (row < 0 || column < 0 || row > UserDefineData::MaxCellIndex || column > UserDefineData::MaxCellIndex)
-            return fail(tr("a parameter is placed in the cell %1, %2, outside the table").arg(row).arg(column));
+            return fail(QCoreApplication::translate("TreeItemBlock", "a parameter is placed in the cell %1, %2, outside the table").arg(row).arg(column));
         return bytes(true);
     }
 
@@ -327,7 +322,7 @@ bool TreeItemBlock::read(const QByteArray& data, qint64* at, QTreeWidgetItem* it
     QDataStream in(&block, QIODevice::ReadOnly);
     item->read(in);
     if (in.status() != QDataStream::Ok) {
-        *error = tr("an item does not read");
+        *error = QCoreApplication::translate("TreeItemBlock", "an item does not read");
         return false;
     }
     *at += length;

@@ -3,6 +3,7 @@
 #include "iec/link/ModbusRtu.h"
 #include "iec/panel/session/IecTexts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QIODevice>
 #include <QTextStream>
@@ -36,23 +37,23 @@ QString exportTime()
 
 QList<IecRecordColumn> recordColumns(int unit, int parts)
 {
-    QList<IecRecordColumn> out{{-1, trPanel("Index")}, {-2, trPanel("Time")}};
+    QList<IecRecordColumn> out{{-1, QCoreApplication::translate("PanelIec", "Index")}, {-2, QCoreApplication::translate("PanelIec", "Time")}};
     if (parts & 1)
         for (int k = 0; k < 16; ++k)
             out.append({k, paramColumnName(k, unit)});
     if (parts & 2) {
-        out.append({56, trPanel("U-THD (%)")});
-        out.append({57, trPanel("U-THC (V)")});
-        out.append({58, trPanel("U-POHC (V)")});
-        out.append({99, trPanel("I-THD (%)")});
-        out.append({100, trPanel("I-THC (A)")});
-        out.append({101, trPanel("I-POHC (A)")});
+        out.append({56, QCoreApplication::translate("PanelIec", "U-THD (%)")});
+        out.append({57, QCoreApplication::translate("PanelIec", "U-THC (V)")});
+        out.append({58, QCoreApplication::translate("PanelIec", "U-POHC (V)")});
+        out.append({99, QCoreApplication::translate("PanelIec", "I-THD (%)")});
+        out.append({100, QCoreApplication::translate("PanelIec", "I-THC (A)")});
+        out.append({101, QCoreApplication::translate("PanelIec", "I-POHC (A)")});
     }
     if (parts & 4) {
         for (int n = 1; n <= 40; ++n)
-            out.append({n + 15, trPanel("U order %1 (V)").arg(n)});
+            out.append({n + 15, QCoreApplication::translate("PanelIec", "U order %1 (V)").arg(n)});
         for (int n = 1; n <= 40; ++n)
-            out.append({n + 58, trPanel("I order %1 (A)").arg(n)});
+            out.append({n + 58, QCoreApplication::translate("PanelIec", "I order %1 (A)").arg(n)});
     }
     return out;
 }
@@ -95,7 +96,7 @@ QString recordedWaveLines(const QByteArray& voltage, const QByteArray& current)
 QString unitName(int u)
 {
     static const char* sums[4] = {"ΣA", "ΣB", "ΣC", "ΣD"};
-    return u < 8 ? trPanel("Unit %1").arg(u + 1) : QString::fromUtf8(sums[qBound(0, u - 8, 3)]);
+    return u < 8 ? QCoreApplication::translate("PanelIec", "Unit %1").arg(u + 1) : QString::fromUtf8(sums[qBound(0, u - 8, 3)]);
 }
 
 QString quantityName(int q)
@@ -121,17 +122,17 @@ bool writeWaves(QIODevice* file, const QList<int>& units, const QList<QList<doub
     QTextStream out(file);
     out.setEncoding(QStringConverter::Utf8);
     out << QChar(0xFEFF);
-    out << trPanel("Export time") << ',' << exportTime() << '\n';
-    out << trPanel("Unit") << ',' << trPanel("Voltage points") << ',' << trPanel("Current points") << '\n';
+    out << QCoreApplication::translate("PanelIec", "Export time") << ',' << exportTime() << '\n';
+    out << QCoreApplication::translate("PanelIec", "Unit") << ',' << QCoreApplication::translate("PanelIec", "Voltage points") << ',' << QCoreApplication::translate("PanelIec", "Current points") << '\n';
     int longest = 0;
     for (int i = 0; i < units.size(); ++i) {
         out << unitName(units.at(i) - 1) << ',' << volt.at(i).size() << ',' << curr.at(i).size() << '\n';
         longest = qMax(longest, int(qMax(volt.at(i).size(), curr.at(i).size())));
     }
-    out << '\n' << trPanel("Sample index");
+    out << '\n' << QCoreApplication::translate("PanelIec", "Sample index");
     for (int u : units)
-        out << ',' << unitName(u - 1) << ' ' << trPanel("Voltage (V)") << ',' << unitName(u - 1) << ' '
-            << trPanel("Current (A)");
+        out << ',' << unitName(u - 1) << ' ' << QCoreApplication::translate("PanelIec", "Voltage (V)") << ',' << unitName(u - 1) << ' '
+            << QCoreApplication::translate("PanelIec", "Current (A)");
     out << '\n';
     for (int i = 0; i < longest; ++i) {
         out << i;
@@ -153,13 +154,13 @@ QString trendHeader(const QStringList& quantities, qint64 points, int quantityCo
                     const QList<int>& columns)
 {
     QString h;
-    h += trPanel("Quantity") + QLatin1Char(',') + quantities.join(QLatin1Char(' ')) + QLatin1Char('\n');
-    h += trPanel("Export time") + QLatin1Char(',') + exportTime() + QLatin1Char('\n');
-    h += trPanel("Data points") + QLatin1Char(',') + QString::number(points) + QLatin1Char(',') + trPanel("Quantities")
-         + QLatin1Char(',') + QString::number(quantityCount) + QLatin1Char(',') + trPanel("Units") + QLatin1Char(',')
+    h += QCoreApplication::translate("PanelIec", "Quantity") + QLatin1Char(',') + quantities.join(QLatin1Char(' ')) + QLatin1Char('\n');
+    h += QCoreApplication::translate("PanelIec", "Export time") + QLatin1Char(',') + exportTime() + QLatin1Char('\n');
+    h += QCoreApplication::translate("PanelIec", "Data points") + QLatin1Char(',') + QString::number(points) + QLatin1Char(',') + QCoreApplication::translate("PanelIec", "Quantities")
+         + QLatin1Char(',') + QString::number(quantityCount) + QLatin1Char(',') + QCoreApplication::translate("PanelIec", "Units") + QLatin1Char(',')
          + QString::number(unitCount) + QLatin1Char('\n');
     h += QLatin1Char('\n');
-    h += trPanel("Time");
+    h += QCoreApplication::translate("PanelIec", "Time");
     for (int c : columns)
         h += QLatin1Char(',') + unitName(c % 12) + QLatin1Char(' ') + quantityName(c / 12);
     h += QLatin1Char('\n');
@@ -179,8 +180,8 @@ QString trendLine(qint64 ms, const QList<double>& values)
 
 void harmonicsIndices(QTextStream& out, const QByteArray& block, int b)
 {
-    out << '\n' << trPanel("Three indices") << '\n';
-    out << trPanel("Item") << ',' << trPanel("Value") << ',' << trPanel("Unit of measure") << '\n';
+    out << '\n' << QCoreApplication::translate("PanelIec", "Three indices") << '\n';
+    out << QCoreApplication::translate("PanelIec", "Item") << ',' << QCoreApplication::translate("PanelIec", "Value") << ',' << QCoreApplication::translate("PanelIec", "Unit of measure") << '\n';
     const struct
     {
         const char* name;
@@ -200,9 +201,9 @@ bool harmonicsPage(QTextStream& out, int kind, const QByteArray& block, int n, i
 {
     switch (kind) {
     case 1: {
-        out << trPanel("IEC harmonics · order 1–40 · %1").arg(subtitle) << '\n';
-        out << QStringList{trPanel("Order"), trPanel("Voltage magnitude (V)"), trPanel("Voltage content rate (%)"),
-                           trPanel("Current magnitude (A)"), trPanel("Current content rate (%)")}
+        out << QCoreApplication::translate("PanelIec", "IEC harmonics · order 1–40 · %1").arg(subtitle) << '\n';
+        out << QStringList{QCoreApplication::translate("PanelIec", "Order"), QCoreApplication::translate("PanelIec", "Voltage magnitude (V)"), QCoreApplication::translate("PanelIec", "Voltage content rate (%)"),
+                           QCoreApplication::translate("PanelIec", "Current magnitude (A)"), QCoreApplication::translate("PanelIec", "Current content rate (%)")}
                    .join(QLatin1Char(','))
             << '\n';
         const double u1 = floatAt(block, b);
@@ -218,8 +219,8 @@ bool harmonicsPage(QTextStream& out, int kind, const QByteArray& block, int n, i
         const double sV = floatAt(block, 0);
         const double sI = floatAt(block, 1);
         const int m = n > 5 ? (n - 4) / 2 : 0;
-        out << trPanel("IEC harmonics · real-time waveform · %1").arg(subtitle) << '\n';
-        out << trPanel("Sample index") << ',' << trPanel("Voltage (V)") << ',' << trPanel("Current (A)") << '\n';
+        out << QCoreApplication::translate("PanelIec", "IEC harmonics · real-time waveform · %1").arg(subtitle) << '\n';
+        out << QCoreApplication::translate("PanelIec", "Sample index") << ',' << QCoreApplication::translate("PanelIec", "Voltage (V)") << ',' << QCoreApplication::translate("PanelIec", "Current (A)") << '\n';
         for (int i = 0; i < m; ++i)
             out << i << ',' << fmtSig6(qint16(regU16(block, 8 + 2 * i)) * sV) << ','
                 << fmtSig6(qint16(regU16(block, 8 + 2 * m + 2 * i)) * sI) << '\n';
@@ -229,9 +230,9 @@ bool harmonicsPage(QTextStream& out, int kind, const QByteArray& block, int n, i
         const int vF = n < 1012 ? n / 2 : 505;
         const int last = qMin(vF - 1, 500);
         const int iF = qBound(0, n / 2 - 505, 505);
-        out << trPanel("IEC harmonics · 5 Hz spectrum · %1").arg(subtitle) << '\n';
-        out << trPanel("Frequency (Hz)") << ',' << trPanel("Voltage (V)") << ',' << trPanel("Current (A)") << '\n';
-        out << trPanel("Total") << ',' << (vF >= 1 ? fmtSig6(floatAt(block, 0)) : QString()) << ','
+        out << QCoreApplication::translate("PanelIec", "IEC harmonics · 5 Hz spectrum · %1").arg(subtitle) << '\n';
+        out << QCoreApplication::translate("PanelIec", "Frequency (Hz)") << ',' << QCoreApplication::translate("PanelIec", "Voltage (V)") << ',' << QCoreApplication::translate("PanelIec", "Current (A)") << '\n';
+        out << QCoreApplication::translate("PanelIec", "Total") << ',' << (vF >= 1 ? fmtSig6(floatAt(block, 0)) : QString()) << ','
             << (n >= 1012 ? fmtSig6(floatAt(block, 505)) : QString()) << '\n';
         for (int i = 1; i <= last; ++i)
             out << 5 * i << ',' << fmtSig6(floatAt(block, i)) << ','
@@ -240,10 +241,10 @@ bool harmonicsPage(QTextStream& out, int kind, const QByteArray& block, int n, i
     }
     case 6: {
         const int series = n < 918 ? n / 102 : 8;
-        out << trPanel("IEC harmonics · groups / subgroups · %1").arg(subtitle) << '\n';
+        out << QCoreApplication::translate("PanelIec", "IEC harmonics · groups / subgroups · %1").arg(subtitle) << '\n';
         out << groupTitles.join(QLatin1Char(',')) << '\n';
         for (int k = 0; k <= 50; ++k) {
-            out << (k == 0 ? trPanel("Sum") : trPanel("Order %1").arg(k));
+            out << (k == 0 ? QCoreApplication::translate("PanelIec", "Sum") : QCoreApplication::translate("PanelIec", "Order %1").arg(k));
             for (int j = 0; j < 8; ++j)
                 out << ',' << fmtSig6(j < series ? floatAt(block, 51 * j + k) : 0.0);
             out << '\n';

@@ -1,5 +1,7 @@
 #include "iec/panel/session/IecFunctionTable.h"
 
+#include "iec/panel/session/IecTexts.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -28,17 +30,12 @@ IecSetRow row(quint16 address, const char* name, int kind, QStringList options, 
     return r;
 }
 
-// Marks the texts for translation in the panel's context without translating them here.
-constexpr const char* N(const char* t)
-{
-    return t;
-}
-
 IecFunction normalData()
 {
     IecFunction f;
     f.name = QT_TRANSLATE_NOOP("PanelIec", "Normal data");
-    f.blocks = {{0x6810, 2048, QT_TRANSLATE_NOOP("PanelIec", "Unit 1 voltage waveform (units 1–8 on the waveform page)"),
+    f.blocks = {{0x6810, 2048, QT_TRANSLATE_NOOP("PanelIec",
+        "Unit 1 voltage waveform (units 1–8 on the waveform page)"),
                  0, 1}};
     QList<IecTabEntry> trend;
     for (const char* q : {"U (V)", "I (A)", "P (W)", "Q (var)", "S (VA)", "λ", "φ (°)", "fU (Hz)", "fI (Hz)"})
@@ -52,10 +49,18 @@ IecFunction normalData()
          QT_TRANSLATE_NOOP("PanelIec", "Manual: 6810H–700FH / 7010H–780FH, 2048 points each")},
     };
     f.matrix.title = QT_TRANSLATE_NOOP("PanelIec", "Real-time power");
-    f.matrix.note = QT_TRANSLATE_NOOP("PanelIec", "9 quantities per unit; columns without a response are hidden automatically");
-    f.matrix.columns = {"Unit 1", "Unit 2", "Unit 3", "Unit 4", "Unit 5", "Unit 6", "Unit 7", "Unit 8",
-                        "ΣA", "ΣB", "ΣC", "ΣD"};
-    f.matrix.rows = {"U (V)", "I (A)", "P (W)", "Q (var)", "S (VA)", "λ", "φ (°)", "fU (Hz)", "fI (Hz)"};
+    f.matrix.note = QT_TRANSLATE_NOOP("PanelIec",
+        "9 quantities per unit; columns without a response are hidden automatically");
+    f.matrix.columns = {QT_TRANSLATE_NOOP("PanelIec", "Unit 1"), QT_TRANSLATE_NOOP("PanelIec", "Unit 2"),
+                        QT_TRANSLATE_NOOP("PanelIec", "Unit 3"), QT_TRANSLATE_NOOP("PanelIec", "Unit 4"),
+                        QT_TRANSLATE_NOOP("PanelIec", "Unit 5"), QT_TRANSLATE_NOOP("PanelIec", "Unit 6"),
+                        QT_TRANSLATE_NOOP("PanelIec", "Unit 7"), QT_TRANSLATE_NOOP("PanelIec", "Unit 8"), "ΣA", "ΣB",
+                        "ΣC", "ΣD"};
+    f.matrix.rows = {QT_TRANSLATE_NOOP("PanelIec", "U (V)"), QT_TRANSLATE_NOOP("PanelIec", "I (A)"),
+                     QT_TRANSLATE_NOOP("PanelIec", "P (W)"), QT_TRANSLATE_NOOP("PanelIec", "Q (var)"),
+                     QT_TRANSLATE_NOOP("PanelIec", "S (VA)"), QT_TRANSLATE_NOOP("PanelIec", "λ"),
+                     QT_TRANSLATE_NOOP("PanelIec", "φ (°)"), QT_TRANSLATE_NOOP("PanelIec", "fU (Hz)"),
+                     QT_TRANSLATE_NOOP("PanelIec", "fI (Hz)")};
     f.unitCount = 12;
     return f;
 }
@@ -65,23 +70,32 @@ IecFunction harmonics()
     IecFunction f;
     f.name = QT_TRANSLATE_NOOP("PanelIec", "IEC harmonics");
     f.rows = {
-        row(0xEF00, N("Test status"), 0, choices({"Start", "Stop", "Reset"}), "",
-            N("Run state of the IEC harmonics test inside the instrument"), true, 0, 2),
-        row(0xEF02, N("Category"), 0, choices({"A", "B", "C >25W", "C ≤25W", "D"}), "",
-            N("0:A  1:B  2:C(>25W)  3:C(≤25W)  4:D"), true, 0, 4),
-        row(0xEF04, N("Mains frequency"), 0, choices({"50Hz", "60Hz"}), "",
-            N("Meter \"mains frequency\": 0 = 50 Hz, 1 = 60 Hz"), true, 0, 1),
-        row(0xEF06, N("IEC test duration"), 2, {}, N(" min"), N("Meter \"IEC test duration\": 0.1 – 1440.0 min"), true,
+        row(0xEF00, QT_TRANSLATE_NOOP("PanelIec", "Test status"), 0, choices({QT_TRANSLATE_NOOP("PanelIec", "Start"),
+            QT_TRANSLATE_NOOP("PanelIec", "Stop"), QT_TRANSLATE_NOOP("PanelIec", "Reset")}), "",
+            QT_TRANSLATE_NOOP("PanelIec", "Run state of the IEC harmonics test inside the instrument"), true, 0, 2),
+        row(0xEF02, QT_TRANSLATE_NOOP("PanelIec", "Category"), 0, choices({"A", "B", "C >25W", "C ≤25W", "D"}), "",
+            QT_TRANSLATE_NOOP("PanelIec", "0:A  1:B  2:C(>25W)  3:C(≤25W)  4:D"), true, 0, 4),
+        row(0xEF04, QT_TRANSLATE_NOOP("PanelIec", "Mains frequency"), 0, choices({"50Hz", "60Hz"}), "",
+            QT_TRANSLATE_NOOP("PanelIec", "Meter \"mains frequency\": 0 = 50 Hz, 1 = 60 Hz"), true, 0, 1),
+        row(0xEF06, QT_TRANSLATE_NOOP("PanelIec", "IEC test duration"), 2, {}, QT_TRANSLATE_NOOP("PanelIec", " min"),
+            QT_TRANSLATE_NOOP("PanelIec", "Meter \"IEC test duration\": 0.1 – 1440.0 min"), true,
             0.1, 1440.0),
-        row(0xEF08, N("IEC record count"), 1, {}, N(" records"), N("Meter \"IEC record count\": 5 – 1000"), true, 5,
+        row(0xEF08, QT_TRANSLATE_NOOP("PanelIec", "IEC record count"), 1, {}, QT_TRANSLATE_NOOP("PanelIec",
+            " records"), QT_TRANSLATE_NOOP("PanelIec", "Meter \"IEC record count\": 5 – 1000"), true, 5,
             1000),
-        row(0xEF10, N("Collected"), 1, {}, N(" records"), "EF10", false, 0, 0),
-        row(0xEF12, N("Elapsed"), 2, {}, N(" min"), N("EF12, read from the instrument, truncated to 0.01 min"), false, 0,
+        row(0xEF10, QT_TRANSLATE_NOOP("PanelIec", "Collected"), 1, {}, QT_TRANSLATE_NOOP("PanelIec", " records"),
+            "EF10", false, 0, 0),
+        row(0xEF12, QT_TRANSLATE_NOOP("PanelIec", "Elapsed"), 2, {}, QT_TRANSLATE_NOOP("PanelIec", " min"),
+            QT_TRANSLATE_NOOP("PanelIec", "EF12, read from the instrument, truncated to 0.01 min"), false, 0,
             0),
-        row(0xEF14, N("Begin"), 4, {}, "", N("EF14 date YYYYMMDD + EF16 time HHMMSS, both decimal"), false, 0, 0),
-        row(0xEF16, N("Begin time"), 3, {}, "", N("EF16 time HHMMSS (decimal)"), false, 0, 0),
-        row(0xEF18, N("End"), 4, {}, "", N("EF18 date + EF1A time, same as \"Begin\""), false, 0, 0),
-        row(0xEF1A, N("End time"), 3, {}, "", N("EF1A time HHMMSS (decimal)"), false, 0, 0),
+        row(0xEF14, QT_TRANSLATE_NOOP("PanelIec", "Begin"), 4, {}, "", QT_TRANSLATE_NOOP("PanelIec",
+            "EF14 date YYYYMMDD + EF16 time HHMMSS, both decimal"), false, 0, 0),
+        row(0xEF16, QT_TRANSLATE_NOOP("PanelIec", "Begin time"), 3, {}, "", QT_TRANSLATE_NOOP("PanelIec",
+            "EF16 time HHMMSS (decimal)"), false, 0, 0),
+        row(0xEF18, QT_TRANSLATE_NOOP("PanelIec", "End"), 4, {}, "", QT_TRANSLATE_NOOP("PanelIec",
+            "EF18 date + EF1A time, same as \"Begin\""), false, 0, 0),
+        row(0xEF1A, QT_TRANSLATE_NOOP("PanelIec", "End time"), 3, {}, "", QT_TRANSLATE_NOOP("PanelIec",
+            "EF1A time HHMMSS (decimal)"), false, 0, 0),
     };
     f.blocks = {
         {0xEF30, 128, QT_TRANSLATE_NOOP("PanelIec", "A real-time power, 16 params × 4 groups"), 0, 1},
@@ -119,15 +133,15 @@ IecFunction harmonics()
          {{QT_TRANSLATE_NOOP("PanelIec", "Harmonics"), 7, 1},
           {QT_TRANSLATE_NOOP("PanelIec", "Voltage waveform"), 8, 3},
           {QT_TRANSLATE_NOOP("PanelIec", "Current waveform"), 9, 3}},
-         QT_TRANSLATE_NOOP("PanelIec", "Harmonics F/EF68H · voltage waveform G/EFA8H · current waveform H/EFB0H, record "
+         QT_TRANSLATE_NOOP("PanelIec",
+             "Harmonics F/EF68H · voltage waveform G/EFA8H · current waveform H/EFB0H, record "
                                        "index 1–1000")},
     };
     f.matrix.title = QT_TRANSLATE_NOOP("PanelIec", "Power quantities");
     f.matrix.note = QT_TRANSLATE_NOOP("PanelIec", "Note A · 16 parameters × 4 groups");
-    f.matrix.columns = {"Real-time", "Average", "Min", "Max"};
-    f.matrix.rows = {"U%1rms (V)", "I%1rms (A)", "P%1 (W)", "I%1pk (A)", "S%1 (VA)", "PF%1 (λ)", "Ufreq%1 (Hz)",
-                     "Ifreq%1 (Hz)", "CfU%1", "CfI%1", "Deg1 (°)", "Deg2 (°)", "Deg3 (°)", "Deg4 (°)", "Deg5 (°)",
-                     "Deg6 (°)"};
+    f.matrix.columns = {QT_TRANSLATE_NOOP("PanelIec", "Real-time"), QT_TRANSLATE_NOOP("PanelIec", "Average"),
+                        QT_TRANSLATE_NOOP("PanelIec", "Min"), QT_TRANSLATE_NOOP("PanelIec", "Max")};
+    f.matrix.rows = paramColumnSources();
     f.unitCount = 8;
     f.statusWord = 0xEF00;
     f.settingsStart = 0xEF00;
@@ -147,27 +161,45 @@ IecFunction flicker()
     IecFunction f;
     f.name = QT_TRANSLATE_NOOP("PanelIec", "IEC flicker");
     f.rows = {
-        row(0xF100, N("Test status"), 0, choices({"Start", "Stop", "Reset"}), "", N("0 start / 1 stop / 2 reset"), true,
+        row(0xF100, QT_TRANSLATE_NOOP("PanelIec", "Test status"), 0, choices({QT_TRANSLATE_NOOP("PanelIec", "Start"),
+            QT_TRANSLATE_NOOP("PanelIec", "Stop"), QT_TRANSLATE_NOOP("PanelIec", "Reset")}), "",
+                QT_TRANSLATE_NOOP("PanelIec", "0 start / 1 stop / 2 reset"), true,
             0, 2),
-        row(0xF102, N("Pst time setting"), 2, {}, N(" min"), N("Meter \"Pst time setting\": 0.1–59.9"), true, 0.1, 59.9),
-        row(0xF104, N("Mains voltage"), 0, choices({"230V", "120V"}), "", N("Meter \"mains voltage\": 0 = 230 V, 1 = 120 V"),
+        row(0xF102, QT_TRANSLATE_NOOP("PanelIec", "Pst time setting"), 2, {}, QT_TRANSLATE_NOOP("PanelIec", " min"),
+            QT_TRANSLATE_NOOP("PanelIec", "Meter \"Pst time setting\": 0.1–59.9"), true, 0.1, 59.9),
+        row(0xF104, QT_TRANSLATE_NOOP("PanelIec", "Mains voltage"), 0, choices({"230V", "120V"}), "",
+            QT_TRANSLATE_NOOP("PanelIec", "Meter \"mains voltage\": 0 = 230 V, 1 = 120 V"),
             true, 0, 1),
-        row(0xF106, N("Mains frequency"), 0, choices({"50Hz", "60Hz"}), "",
-            N("Meter \"mains frequency\": 0 = 50 Hz, 1 = 60 Hz"), true, 0, 1),
-        row(0xF108, N("Un mode"), 0, choices({"Auto", "Fixed"}), "", N("Meter \"Un mode\": auto / fixed"), true, 0, 1),
-        row(0xF10A, N("Un setting"), 2, {}, N(" V"), N("Meter \"Un setting\": 0.1–1500.0"), true, 0.1, 1500.0),
-        row(0xF10C, N("dmin"), 2, {}, N(" %"), N("0.01–99.99, default 0.20"), true, 0.01, 99.99),
-        row(0xF10E, N("IEC flicker record count"), 1, {}, N(" records"), N("Meter \"IEC flicker record count\": 5–6000"),
+        row(0xF106, QT_TRANSLATE_NOOP("PanelIec", "Mains frequency"), 0, choices({"50Hz", "60Hz"}), "",
+            QT_TRANSLATE_NOOP("PanelIec", "Meter \"mains frequency\": 0 = 50 Hz, 1 = 60 Hz"), true, 0, 1),
+        row(0xF108, QT_TRANSLATE_NOOP("PanelIec", "Un mode"), 0, choices({QT_TRANSLATE_NOOP("PanelIec", "Auto"),
+            QT_TRANSLATE_NOOP("PanelIec", "Fixed")}), "", QT_TRANSLATE_NOOP("PanelIec",
+                "Meter \"Un mode\": auto / fixed"), true, 0, 1),
+        row(0xF10A, QT_TRANSLATE_NOOP("PanelIec", "Un setting"), 2, {}, QT_TRANSLATE_NOOP("PanelIec", " V"),
+            QT_TRANSLATE_NOOP("PanelIec", "Meter \"Un setting\": 0.1–1500.0"), true, 0.1, 1500.0),
+        row(0xF10C, QT_TRANSLATE_NOOP("PanelIec", "dmin"), 2, {}, QT_TRANSLATE_NOOP("PanelIec", " %"),
+            QT_TRANSLATE_NOOP("PanelIec", "0.01–99.99, default 0.20"), true, 0.01, 99.99),
+        row(0xF10E, QT_TRANSLATE_NOOP("PanelIec", "IEC flicker record count"), 1, {}, QT_TRANSLATE_NOOP("PanelIec",
+            " records"), QT_TRANSLATE_NOOP("PanelIec", "Meter \"IEC flicker record count\": 5–6000"),
             true, 5, 6000),
-        row(0xF110, N("dc limit"), 2, {}, N(" %"), N("default 3.30"), true, 0.01, 99.99),
-        row(0xF112, N("dmax limit"), 2, {}, N(" %"), N("default 4.00"), true, 0.01, 99.99),
-        row(0xF114, N("Tmax time"), 2, {}, N(" mS"), N("1.0–99999.0, default 500.0"), true, 1.0, 99999.0),
-        row(0xF116, N("Tmax threshold"), 2, {}, N(" %"), N("default 3.30"), true, 0.01, 99.99),
-        row(0xF118, N("Pst limit"), 2, {}, "", N("IEC 61000-3-3 limit 1.00 (dimensionless)"), true, 0.01, 99.99),
-        row(0xF11A, N("Plt limit"), 2, {}, "", N("IEC 61000-3-3 limit 0.65 (dimensionless)"), true, 0.01, 99.99),
-        row(0xF11C, N("Plt count N"), 1, {}, "", N("1–99, default 12"), true, 1, 99),
-        row(0xF120, N("Recorded"), 1, {}, N(" records"), N("F120, max 6000"), false, 0, 0),
-        row(0xF122, N("Elapsed"), 2, {}, N(" min"), N("F122, read from the instrument, truncated to 0.01 min"), false, 0,
+        row(0xF110, QT_TRANSLATE_NOOP("PanelIec", "dc limit"), 2, {}, QT_TRANSLATE_NOOP("PanelIec", " %"),
+            QT_TRANSLATE_NOOP("PanelIec", "default 3.30"), true, 0.01, 99.99),
+        row(0xF112, QT_TRANSLATE_NOOP("PanelIec", "dmax limit"), 2, {}, QT_TRANSLATE_NOOP("PanelIec", " %"),
+            QT_TRANSLATE_NOOP("PanelIec", "default 4.00"), true, 0.01, 99.99),
+        row(0xF114, QT_TRANSLATE_NOOP("PanelIec", "Tmax time"), 2, {}, QT_TRANSLATE_NOOP("PanelIec", " mS"),
+            QT_TRANSLATE_NOOP("PanelIec", "1.0–99999.0, default 500.0"), true, 1.0, 99999.0),
+        row(0xF116, QT_TRANSLATE_NOOP("PanelIec", "Tmax threshold"), 2, {}, QT_TRANSLATE_NOOP("PanelIec", " %"),
+            QT_TRANSLATE_NOOP("PanelIec", "default 3.30"), true, 0.01, 99.99),
+        row(0xF118, QT_TRANSLATE_NOOP("PanelIec", "Pst limit"), 2, {}, "", QT_TRANSLATE_NOOP("PanelIec",
+            "IEC 61000-3-3 limit 1.00 (dimensionless)"), true, 0.01, 99.99),
+        row(0xF11A, QT_TRANSLATE_NOOP("PanelIec", "Plt limit"), 2, {}, "", QT_TRANSLATE_NOOP("PanelIec",
+            "IEC 61000-3-3 limit 0.65 (dimensionless)"), true, 0.01, 99.99),
+        row(0xF11C, QT_TRANSLATE_NOOP("PanelIec", "Plt count N"), 1, {}, "", QT_TRANSLATE_NOOP("PanelIec",
+            "1–99, default 12"), true, 1, 99),
+        row(0xF120, QT_TRANSLATE_NOOP("PanelIec", "Recorded"), 1, {}, QT_TRANSLATE_NOOP("PanelIec", " records"),
+            QT_TRANSLATE_NOOP("PanelIec", "F120, max 6000"), false, 0, 0),
+        row(0xF122, QT_TRANSLATE_NOOP("PanelIec", "Elapsed"), 2, {}, QT_TRANSLATE_NOOP("PanelIec", " min"),
+            QT_TRANSLATE_NOOP("PanelIec", "F122, read from the instrument, truncated to 0.01 min"), false, 0,
             0),
     };
     f.blocks = {{0xF130, 360, QT_TRANSLATE_NOOP("PanelIec", "Record block, 20 records × 18 registers"), 0, 1}};
@@ -176,16 +208,21 @@ IecFunction flicker()
         trend.append({q, 0, 7});
     f.tabs = {
         {QT_TRANSLATE_NOOP("PanelIec", "Records"), {{QT_TRANSLATE_NOOP("PanelIec", "All records"), 0, 8}},
-         QT_TRANSLATE_NOOP("PanelIec", "Records page: full-width record matrix (10 columns, value + status) with unit / "
+         QT_TRANSLATE_NOOP("PanelIec",
+             "Records page: full-width record matrix (10 columns, value + status) with unit / "
                                        "paging")},
         {QT_TRANSLATE_NOOP("PanelIec", "Trend"), trend,
-         QT_TRANSLATE_NOOP("PanelIec", "Trend page: full-width trend chart; quantity = one of the 5 record-block values, "
+         QT_TRANSLATE_NOOP("PanelIec",
+             "Trend page: full-width trend chart; quantity = one of the 5 record-block values, "
                                        "X axis = record index, drawn from local data only")},
     };
     f.matrix.title = QT_TRANSLATE_NOOP("PanelIec", "Flicker records");
     f.matrix.note = QT_TRANSLATE_NOOP("PanelIec", "All recorded entries; scroll to browse, up/down jumps 20 records");
-    f.matrix.columns = {"dc [%]", "dc status", "dmax [%]", "dmax status", "Tmax [mS]", "Tmax status", "Pst", "Pst status",
-                        "Plt", "Plt status"};
+    f.matrix.columns = {QT_TRANSLATE_NOOP("PanelIec", "dc [%]"), QT_TRANSLATE_NOOP("PanelIec", "dc status"),
+                        QT_TRANSLATE_NOOP("PanelIec", "dmax [%]"), QT_TRANSLATE_NOOP("PanelIec", "dmax status"),
+                        QT_TRANSLATE_NOOP("PanelIec", "Tmax [mS]"), QT_TRANSLATE_NOOP("PanelIec", "Tmax status"),
+                        QT_TRANSLATE_NOOP("PanelIec", "Pst"), QT_TRANSLATE_NOOP("PanelIec", "Pst status"),
+                        QT_TRANSLATE_NOOP("PanelIec", "Plt"), QT_TRANSLATE_NOOP("PanelIec", "Plt status")};
     f.matrix.fixedRows = 20;
     f.unitCount = 8;
     f.statusWord = 0xF100;

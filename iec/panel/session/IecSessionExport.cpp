@@ -14,6 +14,7 @@
 #include "iec/store/IecDiskStore.h"
 #include "platform/ReplacingFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +23,7 @@
 namespace {
 QString fileError(const QString& reason, const QString& path)
 {
-    return trPanel("Cannot write file: %1").arg(path)
+    return QCoreApplication::translate("PanelIec", "Cannot write file: %1").arg(path)
            + (!reason.isEmpty() ? QStringLiteral(" (") + reason + QLatin1Char(')') : QString());
 }
 
@@ -77,7 +78,7 @@ bool IecSession::startExport(int from, int to, int what, const QString& path, bo
     auto* file = new ReplacingFile(path);
     QString reason;
     if (!file->open(&reason)) {
-        emit notice(trPanel("Error"), fileError(reason, path), true);
+        emit notice(QCoreApplication::translate("PanelIec", "Error"), fileError(reason, path), true);
         delete file;
         return false;
     }
@@ -101,33 +102,33 @@ bool IecSession::startExport(int from, int to, int what, const QString& path, bo
     const QString range = QStringLiteral("%1–%2").arg(first).arg(lastRecord);
     QString header = QString(QChar(0xFEFF));
     if (!wave) {
-        QStringList line{trPanel("IEC harmonic record export"), trPanel("Unit"), QString::number(exportUnit),
-                         trPanel("Start time"),
+        QStringList line{QCoreApplication::translate("PanelIec", "IEC harmonic record export"), QCoreApplication::translate("PanelIec", "Unit"), QString::number(exportUnit),
+                         QCoreApplication::translate("PanelIec", "Start time"),
                          t0.isValid() ? t0.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("—"),
-                         trPanel("Record interval"), trPanel("%1 ms (time column derived from the start time)").arg(200),
-                         trPanel("Range"), range, trPanel("Export time"), IecCsv::exportTime()};
+                         QCoreApplication::translate("PanelIec", "Record interval"), QCoreApplication::translate("PanelIec", "%1 ms (time column derived from the start time)").arg(200),
+                         QCoreApplication::translate("PanelIec", "Range"), range, QCoreApplication::translate("PanelIec", "Export time"), IecCsv::exportTime()};
         header += line.join(QLatin1Char(',')) + QLatin1Char('\n');
         QStringList names;
         for (const IecRecordColumn& c : std::as_const(exportCols))
             names << c.name;
         header += names.join(QLatin1Char(',')) + QLatin1Char('\n');
     } else {
-        header += trPanel("Export time") + QLatin1Char(',') + IecCsv::exportTime() + QLatin1Char('\n');
-        header += trPanel("Unit") + QLatin1Char(',') + QString::number(exportUnit) + QLatin1Char('\n');
-        header += trPanel("Range") + QLatin1Char(',') + range + QLatin1Char('\n');
-        header += trPanel("Points per record") + QLatin1Char(',') + QString::number(1024) + QLatin1Char('\n');
-        header += QLatin1Char('\n') + trPanel("Voltage (V)") + QLatin1Char(',') + trPanel("Current (A)") + QLatin1Char('\n');
+        header += QCoreApplication::translate("PanelIec", "Export time") + QLatin1Char(',') + IecCsv::exportTime() + QLatin1Char('\n');
+        header += QCoreApplication::translate("PanelIec", "Unit") + QLatin1Char(',') + QString::number(exportUnit) + QLatin1Char('\n');
+        header += QCoreApplication::translate("PanelIec", "Range") + QLatin1Char(',') + range + QLatin1Char('\n');
+        header += QCoreApplication::translate("PanelIec", "Points per record") + QLatin1Char(',') + QString::number(1024) + QLatin1Char('\n');
+        header += QLatin1Char('\n') + QCoreApplication::translate("PanelIec", "Voltage (V)") + QLatin1Char(',') + QCoreApplication::translate("PanelIec", "Current (A)") + QLatin1Char('\n');
     }
     exportWriteFailed = !writeText(file, header);
     if (lastRecord > first)
         emit exportStarted(0, first, lastRecord,
-                           wave ? trPanel("Exporting recorded waveform…") : trPanel("Exporting records…"),
-                           (wave ? trPanel("Export recorded waveform · Unit %1") : trPanel("Export harmonic records · Unit %1"))
+                           wave ? QCoreApplication::translate("PanelIec", "Exporting recorded waveform…") : QCoreApplication::translate("PanelIec", "Exporting records…"),
+                           (wave ? QCoreApplication::translate("PanelIec", "Export recorded waveform · Unit %1") : QCoreApplication::translate("PanelIec", "Export harmonic records · Unit %1"))
                                .arg(exportUnit));
     setTrace(false);
     readOnceBusy = false;
     emit exportStateChanged();
-    emit statusText(trPanel("Exporting · %1/%2").arg(first).arg(lastRecord));
+    emit statusText(QCoreApplication::translate("PanelIec", "Exporting · %1/%2").arg(first).arg(lastRecord));
     QTimer::singleShot(0, this, &IecSession::exportStep);
     return true;
 }
@@ -186,8 +187,8 @@ void IecSession::exportStep()
     emit exportProgress(exportCur);
     if (!exportBusy)
         return; // the progress dialog's cancel ended it
-    emit statusText(exportTo > exportFrom ? trPanel("Exporting · %1/%2").arg(exportCur).arg(exportTo)
-                                          : trPanel("Exporting"));
+    emit statusText(exportTo > exportFrom ? QCoreApplication::translate("PanelIec", "Exporting · %1/%2").arg(exportCur).arg(exportTo)
+                                          : QCoreApplication::translate("PanelIec", "Exporting"));
     ++exportCur;
     QTimer::singleShot(40, this, &IecSession::exportStep);
 }
@@ -218,8 +219,8 @@ bool IecSession::startWaveExport(const QList<int>& units, const QString& path)
     setTrace(false);
     readOnceBusy = false;
     if (units.size() > 1)
-        emit exportStarted(1, 0, int(units.size()), trPanel("Exporting waveform…"), trPanel("Export waveform"));
-    emit statusText(trPanel("Exporting · 0/%1").arg(units.size()));
+        emit exportStarted(1, 0, int(units.size()), QCoreApplication::translate("PanelIec", "Exporting waveform…"), QCoreApplication::translate("PanelIec", "Export waveform"));
+    emit statusText(QCoreApplication::translate("PanelIec", "Exporting · 0/%1").arg(units.size()));
     QTimer::singleShot(0, this, &IecSession::waveExportStep);
     return true;
 }
@@ -270,7 +271,7 @@ void IecSession::waveExportStep()
             emit exportProgress(waveExportIdx);
             if (!exportBusy)
                 return;
-            emit statusText(trPanel("Exporting · %1/%2").arg(waveExportIdx).arg(waveExportUnits.size()));
+            emit statusText(QCoreApplication::translate("PanelIec", "Exporting · %1/%2").arg(waveExportIdx).arg(waveExportUnits.size()));
             QTimer::singleShot(40, this, &IecSession::waveExportStep);
         }
         return;
@@ -333,70 +334,70 @@ void IecSession::endExport(bool done)
     const QString unit = QString::number(exportUnit);
     if (waveRead) {
         if (!done) {
-            emit statusText(trPanel("Export cancelled"));
+            emit statusText(QCoreApplication::translate("PanelIec", "Export cancelled"));
         } else if (!writeError.isEmpty()) {
-            emit statusText(trPanel("Export failed · %1").arg(writeError));
-            emit notice(trPanel("Export failed"), writeError, true);
+            emit statusText(QCoreApplication::translate("PanelIec", "Export failed · %1").arg(writeError));
+            emit notice(QCoreApplication::translate("PanelIec", "Export failed"), writeError, true);
         } else if (exportDone < 1) {
-            emit statusText(trPanel("Export failed · not a single unit waveform could be read"));
-            emit notice(trPanel("Export failed"),
-                        trPanel("No waveform was read back for any of the %1 selected units.\nPlease confirm that these "
+            emit statusText(QCoreApplication::translate("PanelIec", "Export failed · not a single unit waveform could be read"));
+            emit notice(QCoreApplication::translate("PanelIec", "Export failed"),
+                        QCoreApplication::translate("PanelIec", "No waveform was read back for any of the %1 selected units.\nPlease confirm that these "
                                 "units have voltage / current wired, or check the link.")
                             .arg(exportFail),
                         true);
         } else if (exportFail > 0) {
-            emit statusText(trPanel("Export complete · %1 units OK, %2 failed · %3").arg(exportDone).arg(exportFail).arg(path));
-            emit notice(trPanel("Export complete (with failures)"),
-                        trPanel("%1 units OK, %2 failed (both columns are left empty for failed units).\n\n%3")
+            emit statusText(QCoreApplication::translate("PanelIec", "Export complete · %1 units OK, %2 failed · %3").arg(exportDone).arg(exportFail).arg(path));
+            emit notice(QCoreApplication::translate("PanelIec", "Export complete (with failures)"),
+                        QCoreApplication::translate("PanelIec", "%1 units OK, %2 failed (both columns are left empty for failed units).\n\n%3")
                             .arg(exportDone)
                             .arg(exportFail)
                             .arg(path),
                         true);
         } else {
-            emit statusText(trPanel("Exported waveform · %1 units · %2").arg(exportDone).arg(path));
-            emit notice(trPanel("Export complete"),
-                        trPanel("Exported waveforms of %1 units.\n\n%2").arg(exportDone).arg(path), false);
+            emit statusText(QCoreApplication::translate("PanelIec", "Exported waveform · %1 units · %2").arg(exportDone).arg(path));
+            emit notice(QCoreApplication::translate("PanelIec", "Export complete"),
+                        QCoreApplication::translate("PanelIec", "Exported waveforms of %1 units.\n\n%2").arg(exportDone).arg(path), false);
         }
         Q_UNUSED(units);
         return;
     }
     if (!done) {
-        emit statusText(exportDone < 1 ? trPanel("Export cancelled")
-                                       : trPanel("Export cancelled · %1 records read, nothing written").arg(exportDone));
+        emit statusText(exportDone < 1 ? QCoreApplication::translate("PanelIec", "Export cancelled")
+                                       : QCoreApplication::translate("PanelIec", "Export cancelled · %1 records read, nothing written").arg(exportDone));
         return;
     }
     if (!commitError.isEmpty()) {
-        emit statusText(trPanel("Export failed · %1").arg(commitError));
-        emit notice(trPanel("Export failed"), commitError, true);
+        emit statusText(QCoreApplication::translate("PanelIec", "Export failed · %1").arg(commitError));
+        emit notice(QCoreApplication::translate("PanelIec", "Export failed"), commitError, true);
         return;
     }
     if (exportDone < 1) {
-        emit statusText(trPanel("Export failed · nothing could be read back"));
-        emit notice(trPanel("Export failed"),
+        emit statusText(QCoreApplication::translate("PanelIec", "Export failed · nothing could be read back"));
+        emit notice(QCoreApplication::translate("PanelIec", "Export failed"),
                     exportFrom == exportTo
-                        ? trPanel("Record %1 could not be read back — please confirm it still exists in the instrument.")
+                        ? QCoreApplication::translate("PanelIec", "Record %1 could not be read back — please confirm it still exists in the instrument.")
                               .arg(exportFrom)
-                        : trPanel("None of the %1 records could be read back.\nPlease confirm they still exist in the "
+                        : QCoreApplication::translate("PanelIec", "None of the %1 records could be read back.\nPlease confirm they still exist in the "
                                   "instrument or check the link.")
                               .arg(exportFail),
                     true);
     } else if (exportFail > 0) {
-        emit statusText(trPanel("Export complete · %1 OK, %2 failed · %3").arg(exportDone).arg(exportFail).arg(path));
-        emit notice(trPanel("Export complete (with failures)"),
-                    trPanel("%1 OK, %2 failed (failed items appear as — in the CSV).\n\n%3")
+        emit statusText(QCoreApplication::translate("PanelIec", "Export complete · %1 OK, %2 failed · %3").arg(exportDone).arg(exportFail).arg(path));
+        emit notice(QCoreApplication::translate("PanelIec", "Export complete (with failures)"),
+                    QCoreApplication::translate("PanelIec", "%1 OK, %2 failed (failed items appear as — in the CSV).\n\n%3")
                         .arg(exportDone)
                         .arg(exportFail)
                         .arg(path),
                     true);
     } else if (exportFrom == exportTo) {
-        emit statusText(trPanel("Exported record %1 · %2").arg(exportFrom).arg(path));
+        emit statusText(QCoreApplication::translate("PanelIec", "Exported record %1 · %2").arg(exportFrom).arg(path));
     } else {
-        emit statusText(trPanel("Export complete · %1 records · %2").arg(exportDone).arg(path));
-        emit notice(trPanel("Export complete"),
-                    trPanel("Exported %2 %3 of unit %1.\n\n%4")
+        emit statusText(QCoreApplication::translate("PanelIec", "Export complete · %1 records · %2").arg(exportDone).arg(path));
+        emit notice(QCoreApplication::translate("PanelIec", "Export complete"),
+                    QCoreApplication::translate("PanelIec", "Exported %2 %3 of unit %1.\n\n%4")
                         .arg(unit)
                         .arg(exportDone)
-                        .arg(recordedWaves ? trPanel("recorded waveforms") : trPanel("records"))
+                        .arg(recordedWaves ? QCoreApplication::translate("PanelIec", "recorded waveforms") : QCoreApplication::translate("PanelIec", "records"))
                         .arg(path),
                     false);
     }
@@ -412,7 +413,7 @@ bool IecSession::startTrendExport(const QString& path, const QList<int>& columns
     auto* file = new ReplacingFile(path);
     QString reason;
     if (!file->open(&reason)) {
-        emit notice(trPanel("Error"), fileError(reason, path), true);
+        emit notice(QCoreApplication::translate("PanelIec", "Error"), fileError(reason, path), true);
         delete file;
         return false;
     }
@@ -439,9 +440,9 @@ bool IecSession::startTrendExport(const QString& path, const QList<int>& columns
     const QString header =
         QString(QChar(0xFEFF)) + IecCsv::trendHeader(names, range.count, int(names.size()), int(units.size()), columns);
     csvWriteFailed = !writeText(file, header) || !file->finish(nullptr);
-    emit exportStarted(2, 0, int(qMin<qint64>(range.count, INT_MAX)), trPanel("Exporting trend…"), trPanel("Export trend"));
+    emit exportStarted(2, 0, int(qMin<qint64>(range.count, INT_MAX)), QCoreApplication::translate("PanelIec", "Exporting trend…"), QCoreApplication::translate("PanelIec", "Export trend"));
     emit exportStateChanged();
-    emit statusText(trPanel("Exporting · 0/%1").arg(range.count));
+    emit statusText(QCoreApplication::translate("PanelIec", "Exporting · 0/%1").arg(range.count));
     QTimer::singleShot(0, this, &IecSession::trendExportStep);
     return true;
 }
@@ -472,7 +473,7 @@ void IecSession::trendExportStep()
     emit exportProgress(int(qMin(csvRows, csvLimit)));
     if (!csvBusy)
         return;
-    emit statusText(trPanel("Exporting · %1/%2").arg(csvRows).arg(csvLimit));
+    emit statusText(QCoreApplication::translate("PanelIec", "Exporting · %1/%2").arg(csvRows).arg(csvLimit));
     if (n < 3000 || csvRows >= csvLimit || csvWriteFailed)
         endTrendExport(true);
     else
@@ -506,11 +507,11 @@ void IecSession::endTrendExport(bool done)
     emit trendExportEnded(done);
     emit exportStateChanged();
     if (!done) {
-        emit statusText(trPanel("Export cancelled"));
+        emit statusText(QCoreApplication::translate("PanelIec", "Export cancelled"));
     } else if (!failure.isEmpty()) {
-        emit statusText(trPanel("Export failed · %1").arg(failure));
-        emit notice(trPanel("Export trend"), failure, true);
+        emit statusText(QCoreApplication::translate("PanelIec", "Export failed · %1").arg(failure));
+        emit notice(QCoreApplication::translate("PanelIec", "Export trend"), failure, true);
     } else {
-        emit statusText(trPanel("Exported trend · %1 rows · %2").arg(rows).arg(QFileInfo(path).fileName()));
+        emit statusText(QCoreApplication::translate("PanelIec", "Exported trend · %1 rows · %2").arg(rows).arg(QFileInfo(path).fileName()));
     }
 }

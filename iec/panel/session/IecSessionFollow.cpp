@@ -9,6 +9,7 @@
 #include "iec/panel/session/IecFunctionTable.h"
 #include "iec/panel/session/IecTexts.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cmath>
@@ -86,10 +87,10 @@ void IecSession::pullIecSettings()
         if (linkUp && (int(m) != otherBusyShown || statusShown)) {
             otherBusyShown = m ? 1 : 0;
             if (m)
-                emit statusText(trPanel("%1 in progress · %2 cannot be started")
+                emit statusText(QCoreApplication::translate("PanelIec", "%1 in progress · %2 cannot be started")
                                     .arg(functionName(otherFunction()), functionName(funcKind)));
             else
-                emit statusText(trPanel("Connected"));
+                emit statusText(QCoreApplication::translate("PanelIec", "Connected"));
         }
     }
 }
@@ -154,7 +155,7 @@ void IecSession::syncInstrumentState(int st, double runMin, quint32 cnt)
         testFinished = false;
         instState = 0;
         if (!acquiring && function().isIec())
-            startIecTracking(trPanel("Instrument started (front panel) · following acquisition"));
+            startIecTracking(QCoreApplication::translate("PanelIec", "Instrument started (front panel) · following acquisition"));
         return;
     }
     if (st == instState)
@@ -164,14 +165,14 @@ void IecSession::syncInstrumentState(int st, double runMin, quint32 cnt)
         clearIecResults();
         testFinished = false;
         emit actionsChanged();
-        emit statusText(trPanel("Instrument reset · previous data cleared"));
+        emit statusText(QCoreApplication::translate("PanelIec", "Instrument reset · previous data cleared"));
     } else if (u == 1) {
         if (testIsFinished(runMin, cnt)) {
             testFinished = true;
             emit actionsChanged();
-            emit statusText(trPanel("Connected · the previous test has finished, please reset first"));
+            emit statusText(QCoreApplication::translate("PanelIec", "Connected · the previous test has finished, please reset first"));
         } else {
-            emit statusText(trPanel("Connected · instrument stopped"));
+            emit statusText(QCoreApplication::translate("PanelIec", "Connected · instrument stopped"));
         }
     }
 }
@@ -218,7 +219,7 @@ void IecSession::armIecFinalRead(bool autoEnd)
         return;
     finalReadArmed = true;
     pollTimer->stop();
-    emit statusText(trPanel("Instrument stopped, reading final values…"));
+    emit statusText(QCoreApplication::translate("PanelIec", "Instrument stopped, reading final values…"));
     QTimer::singleShot(300, this, [this, autoEnd] { pullIecFinal(autoEnd); });
 }
 
@@ -238,12 +239,12 @@ void IecSession::pullIecFinal(bool autoEnd)
             testFinished = true;
             instRunMin = -1.0;
             emit actionsChanged();
-            emit statusText(trPanel("Test finished · instrument stopped, please reset before starting again"));
+            emit statusText(QCoreApplication::translate("PanelIec", "Test finished · instrument stopped, please reset before starting again"));
             if (linkUp && function().isIec())
                 startIdlePollTimer();
         }
     } else {
-        emit statusText(trPanel("Connected · instrument stopped"));
+        emit statusText(QCoreApplication::translate("PanelIec", "Connected · instrument stopped"));
         if (linkUp && function().isIec() && !acquiring)
             startIdlePollTimer();
     }
@@ -259,8 +260,8 @@ bool IecSession::noteStatusRead(bool answered, const QString& error)
         return was;
     }
     const int known = funcKind == IecFunc::Flicker ? flickRecorded : harmCollected;
-    statusFailure = trPanel("Status read failed · %1 · last known count %2")
-                        .arg(error.isEmpty() ? trPanel("no response") : error)
+    statusFailure = QCoreApplication::translate("PanelIec", "Status read failed · %1 · last known count %2")
+                        .arg(error.isEmpty() ? QCoreApplication::translate("PanelIec", "no response") : error)
                         .arg(known);
     emit statusText(statusFailure);
     return false;
@@ -376,7 +377,7 @@ quint32 IecSession::readIecLive(bool setup, bool prefetched)
     }
     const int countRow = f.rowIndex(f.countReg);
     if (countRow >= 0)
-        emit rowText(countRow, trPanel("Order %1").arg(count));
+        emit rowText(countRow, QCoreApplication::translate("PanelIec", "Order %1").arg(count));
     progressFromStatus(elapsed, count);
     return status;
 }
@@ -395,18 +396,18 @@ void IecSession::progressFromStatus(double elapsed, quint32 count)
         if (setDurationMin > 0) {
             const double g = qMax(elapsed, 0.0);
             if (setDurationMin < 1.0)
-                text = trPanel("%1 / %2 s").arg(std::llround(60 * g)).arg(std::llround(60 * setDurationMin));
+                text = QCoreApplication::translate("PanelIec", "%1 / %2 s").arg(std::llround(60 * g)).arg(std::llround(60 * setDurationMin));
             else if (setDurationMin >= 60.0)
-                text = trPanel("%1 / %2 h").arg(QString::number(g / 60, 'f', 2), QString::number(setDurationMin / 60, 'f', 2));
+                text = QCoreApplication::translate("PanelIec", "%1 / %2 h").arg(QString::number(g / 60, 'f', 2), QString::number(setDurationMin / 60, 'f', 2));
             else
-                text = trPanel("%1 / %2 min")
+                text = QCoreApplication::translate("PanelIec", "%1 / %2 min")
                            .arg(QString::number(std::floor(100 * g + 0.000001) / 100, 'f', 2),
                                 QString::number(setDurationMin, 'f', 1));
         } else {
-            text = trPanel("— / — min");
+            text = QCoreApplication::translate("PanelIec", "— / — min");
         }
     } else {
-        text = setRecordCount != 0 ? trPanel("%1 / %2 records").arg(count).arg(setRecordCount) : trPanel("Order %1").arg(count);
+        text = setRecordCount != 0 ? QCoreApplication::translate("PanelIec", "%1 / %2 records").arg(count).arg(setRecordCount) : QCoreApplication::translate("PanelIec", "Order %1").arg(count);
     }
     emit progressChanged(bar, text);
 }

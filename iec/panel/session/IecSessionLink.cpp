@@ -8,6 +8,7 @@
 #include "iec/panel/session/IecTexts.h"
 #include "iec/store/IecDiskStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimer>
 
@@ -22,7 +23,7 @@ bool IecSession::connectMeter()
     if (abandoned)
         return false;
     if (!ok) {
-        emit notice(trPanel("Error"), trPanel("Connection failed: %1").arg(bus->lastError), true);
+        emit notice(QCoreApplication::translate("PanelIec", "Error"), QCoreApplication::translate("PanelIec", "Connection failed: %1").arg(bus->lastError), true);
         setLinkUp(false);
         return false;
     }
@@ -37,7 +38,7 @@ bool IecSession::connectMeter()
         const QByteArray probe = rd(0x1000, 2, 1500, true);
         if (abandoned || !linkUp)
             return linkUp;
-        emit statusText(probe.size() < 4 ? trPanel("Connected · %1").arg(bus->lastError) : trPanel("Connected"));
+        emit statusText(probe.size() < 4 ? QCoreApplication::translate("PanelIec", "Connected · %1").arg(bus->lastError) : QCoreApplication::translate("PanelIec", "Connected"));
     }
     return linkUp;
 }
@@ -61,7 +62,7 @@ void IecSession::setLinkUp(bool up)
     }
     emit linkChanged(up);
     emit actionsChanged();
-    emit statusText(up ? trPanel("Connected") : trPanel("Idle"));
+    emit statusText(up ? QCoreApplication::translate("PanelIec", "Connected") : QCoreApplication::translate("PanelIec", "Idle"));
 }
 
 void IecSession::disconnectMeter()
@@ -86,8 +87,8 @@ void IecSession::onLinkLost()
         return;
     const QString reason = bus->lostReason;
     disconnectMeter();
-    emit statusText(reason.isEmpty() ? trPanel("Disconnected · please reconnect")
-                                     : trPanel("Disconnected · %1 · please reconnect").arg(reason));
+    emit statusText(reason.isEmpty() ? QCoreApplication::translate("PanelIec", "Disconnected · please reconnect")
+                                     : QCoreApplication::translate("PanelIec", "Disconnected · %1 · please reconnect").arg(reason));
 }
 
 bool IecSession::checkLink()
@@ -106,10 +107,10 @@ bool IecSession::switchFunction(int idx)
     if (exportBusy)
         endExport(false);
     if (acquiring) {
-        emit notice(trPanel("Notice"),
-                    trPanel("All three functions share one communication link and cannot be switched during "
+        emit notice(QCoreApplication::translate("PanelIec", "Notice"),
+                    QCoreApplication::translate("PanelIec", "All three functions share one communication link and cannot be switched during "
                        "acquisition.\nPlease \"%1\" first.")
-                        .arg(funcKind == IecFunc::Normal ? trPanel("Stop acquisition") : trPanel("Stop")),
+                        .arg(funcKind == IecFunc::Normal ? QCoreApplication::translate("PanelIec", "Stop acquisition") : QCoreApplication::translate("PanelIec", "Stop")),
                     false);
         return false;
     }
@@ -152,7 +153,7 @@ void IecSession::afterFunctionSwitch()
         pollTimer->stop();
     }
     if (!linkUp)
-        emit statusText(trPanel("Idle"));
+        emit statusText(QCoreApplication::translate("PanelIec", "Idle"));
 }
 
 void IecSession::resetDataView()
@@ -174,14 +175,14 @@ void IecSession::resetDataView()
 void IecSession::start()
 {
     if (!linkUp) {
-        emit statusText(trPanel("Click \"Connect\" first"));
-        emit notice(trPanel("Notice"), trPanel("Connect the instrument before starting acquisition."), false);
+        emit statusText(QCoreApplication::translate("PanelIec", "Click \"Connect\" first"));
+        emit notice(QCoreApplication::translate("PanelIec", "Notice"), QCoreApplication::translate("PanelIec", "Connect the instrument before starting acquisition."), false);
         return;
     }
     const bool iec = function().isIec();
     if (iec && testFinished) {
-        emit notice(trPanel("Notice"),
-                    trPanel("The test has ended and the instrument no longer responds to start. Press \"Reset\" to clear "
+        emit notice(QCoreApplication::translate("PanelIec", "Notice"),
+                    QCoreApplication::translate("PanelIec", "The test has ended and the instrument no longer responds to start. Press \"Reset\" to clear "
                        "the data first."),
                     false);
         return;
@@ -195,9 +196,9 @@ void IecSession::start()
             otherBusyShown = 1;
             const QString o = functionName(otherFunction());
             const QString me = functionName(funcKind);
-            emit statusText(trPanel("%1 in progress · %2 cannot be started").arg(o, me));
-            emit notice(trPanel("Notice"),
-                        trPanel("%1 is in progress; %2 cannot be started at the same time.\nPlease stop %1 first.")
+            emit statusText(QCoreApplication::translate("PanelIec", "%1 in progress · %2 cannot be started").arg(o, me));
+            emit notice(QCoreApplication::translate("PanelIec", "Notice"),
+                        QCoreApplication::translate("PanelIec", "%1 is in progress; %2 cannot be started at the same time.\nPlease stop %1 first.")
                             .arg(o, me),
                         false);
             return;
@@ -222,8 +223,8 @@ void IecSession::start()
     noteFnStatus(funcKind, 0, instRunMin, instCount);
     testFinished = false;
     startIecTracking(echo.size() >= 4
-                         ? trPanel("Started")
-                         : trPanel("No response to the start control word (write frame format pending bench verification)"));
+                         ? QCoreApplication::translate("PanelIec", "Started")
+                         : QCoreApplication::translate("PanelIec", "No response to the start control word (write frame format pending bench verification)"));
 }
 
 void IecSession::stop()
@@ -248,8 +249,8 @@ void IecSession::stop()
     instState = 1;
     noteFnStatus(funcKind, 1, instRunMin, instCount);
     emit statusText(echo.size() >= 4
-                        ? trPanel("Stopped")
-                        : trPanel("No response to the stop control word (write frame format pending bench verification)"));
+                        ? QCoreApplication::translate("PanelIec", "Stopped")
+                        : QCoreApplication::translate("PanelIec", "No response to the stop control word (write frame format pending bench verification)"));
     testFinished = false;
     armIecFinalRead(false);
 }
@@ -257,11 +258,11 @@ void IecSession::stop()
 void IecSession::reset()
 {
     if (!linkUp) {
-        emit notice(trPanel("Notice"), trPanel("Connect the instrument first."), false);
+        emit notice(QCoreApplication::translate("PanelIec", "Notice"), QCoreApplication::translate("PanelIec", "Connect the instrument first."), false);
         return;
     }
     if (acquiring) {
-        emit notice(trPanel("Notice"), trPanel("Cannot reset during a test — stop it first."), false);
+        emit notice(QCoreApplication::translate("PanelIec", "Notice"), QCoreApplication::translate("PanelIec", "Cannot reset during a test — stop it first."), false);
         return;
     }
     if (!function().isIec())
@@ -278,8 +279,8 @@ void IecSession::reset()
     fnRunning[funcKind] = false;
     emit actionsChanged();
     emit statusText(echo.size() > 3
-                        ? trPanel("Reset done")
-                        : trPanel("No response to the reset control word (write frame format pending bench verification)"));
+                        ? QCoreApplication::translate("PanelIec", "Reset done")
+                        : QCoreApplication::translate("PanelIec", "No response to the reset control word (write frame format pending bench verification)"));
     pullIecSettings();
 }
 

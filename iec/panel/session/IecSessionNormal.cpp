@@ -11,6 +11,7 @@
 #include "iec/panel/session/IecTexts.h"
 #include "iec/store/IecDiskStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPointer>
 #include <QTimer>
@@ -28,7 +29,7 @@ qint64 nowMs()
 
 void IecSession::startNormal()
 {
-    emit statusText(trPanel("Acquiring…"));
+    emit statusText(QCoreApplication::translate("PanelIec", "Acquiring…"));
     unitState = QList<int>(12, 0);
     retryCursor = 0;
     waveSkip = QByteArray(8, 0);
@@ -53,7 +54,7 @@ void IecSession::stopNormal()
     roundStatus.clear();
     setWaveNote(QString());
     if (linkUp)
-        emit statusText(trPanel("Connected"));
+        emit statusText(QCoreApplication::translate("PanelIec", "Connected"));
     emit waveChanged();
 }
 
@@ -170,7 +171,7 @@ void IecSession::onNormReply(quint64 seq, const QList<int>& units, const QList<B
         }
         // A well-formed reply of fewer registers than the block holds names no missing value.
         noteUnitFailure(u, reply.data.isEmpty() ? reply.error
-                                                : trPanel("reply of %1 registers, 18 required").arg(reply.data.size() / 2));
+                                                : QCoreApplication::translate("PanelIec", "reply of %1 registers, 18 required").arg(reply.data.size() / 2));
         if (reply.exceptionCode == 2) {
             unitState[u] = 2;
             if (u == 0) {
@@ -179,7 +180,7 @@ void IecSession::onNormReply(quint64 seq, const QList<int>& units, const QList<B
                 pollTimer->stop();
                 emit actionsChanged();
                 syncRecording();
-                emit statusText(trPanel("Stopped · unit 1 invalid address"));
+                emit statusText(QCoreApplication::translate("PanelIec", "Stopped · unit 1 invalid address"));
                 return;
             }
         }
@@ -196,12 +197,12 @@ void IecSession::noteUnitFailure(int unit, const QString& reason)
 QString IecSession::normRoundStatus() const
 {
     if (unitFailures.isEmpty())
-        return trPanel("Acquiring");
+        return QCoreApplication::translate("PanelIec", "Acquiring");
     // Units that failed for the same reason are named together, in unit order.
     QStringList reasons;
     QList<QStringList> units;
     for (const auto& [unit, reason] : unitFailures) {
-        const QString why = reason.isEmpty() ? trPanel("no response") : reason;
+        const QString why = reason.isEmpty() ? QCoreApplication::translate("PanelIec", "no response") : reason;
         qsizetype at = reasons.indexOf(why);
         if (at < 0) {
             reasons << why;
@@ -212,8 +213,8 @@ QString IecSession::normRoundStatus() const
     }
     QStringList parts;
     for (qsizetype i = 0; i < reasons.size(); ++i)
-        parts << trPanel("%1: %2").arg(units.at(i).join(QStringLiteral(", ")), reasons.at(i));
-    return trPanel("Acquisition failed · %1").arg(parts.join(QStringLiteral("; ")));
+        parts << QCoreApplication::translate("PanelIec", "%1: %2").arg(units.at(i).join(QStringLiteral(", ")), reasons.at(i));
+    return QCoreApplication::translate("PanelIec", "Acquisition failed · %1").arg(parts.join(QStringLiteral("; ")));
 }
 
 void IecSession::finishNormRound()
@@ -227,7 +228,7 @@ void IecSession::finishNormRound()
     }
     roundOk = unitFailures.isEmpty() && unitsAnswered > 0;
     if (unitFailures.isEmpty() && unitsAnswered == 0)
-        roundStatus = trPanel("Acquisition failed · %1").arg(lastError.isEmpty() ? bus->lastError : lastError);
+        roundStatus = QCoreApplication::translate("PanelIec", "Acquisition failed · %1").arg(lastError.isEmpty() ? bus->lastError : lastError);
     else
         roundStatus = normRoundStatus();
     showNormStatus();
@@ -289,7 +290,7 @@ void IecSession::syncRecording()
             store->end();
         QString err;
         if (!store->begin(testId, samplePeriodMs, QString(), &err)) {
-            emit statusText(trPanel("Recording failed: %1").arg(err));
+            emit statusText(QCoreApplication::translate("PanelIec", "Recording failed: %1").arg(err));
             emit recordingFailed(err);
             return;
         }

@@ -8,6 +8,7 @@
 #include "iec/panel/session/IecFunctionTable.h"
 #include "iec/panel/session/IecTexts.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -47,17 +48,17 @@ QByteArray IecSession::parseRawFrame(const QString& text, QString* why)
     for (const QChar c : std::as_const(digits)) {
         if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
               || (c >= QLatin1Char('A') && c <= QLatin1Char('F')))) {
-            *why = trPanel("The command frame is not hexadecimal: \"%1\" is not a hex digit.").arg(c);
+            *why = QCoreApplication::translate("PanelIec", "The command frame is not hexadecimal: \"%1\" is not a hex digit.").arg(c);
             return {};
         }
     }
     if (digits.size() % 2 != 0) {
-        *why = trPanel("The command frame has an odd number of hex digits; each byte takes two.");
+        *why = QCoreApplication::translate("PanelIec", "The command frame has an odd number of hex digits; each byte takes two.");
         return {};
     }
     QByteArray frame = QByteArray::fromHex(digits.toLatin1());
     if (frame.size() < 4) {
-        *why = trPanel("Please enter a complete command frame.");
+        *why = QCoreApplication::translate("PanelIec", "Please enter a complete command frame.");
         return {};
     }
     // The program computes the CRC: a frame that already ends in its own CRC goes as typed,
@@ -75,27 +76,27 @@ QString IecSession::describeReply(const QByteArray& b)
     QString line;
     const quint8 fn = quint8(b.at(1));
     if (fn & 0x80) {
-        line = trPanel("Exception response: function code 0x%1, exception code 0x%2")
+        line = QCoreApplication::translate("PanelIec", "Exception response: function code 0x%1, exception code 0x%2")
                    .arg(hex2(fn), hex2(n > 2 ? quint8(b.at(2)) : 0));
     } else if (fn == 0x10) {
-        line = trPanel("Write response: echoed address %1 / count %2, frame length %3 (expected 8)")
+        line = QCoreApplication::translate("PanelIec", "Write response: echoed address %1 / count %2, frame length %3 (expected 8)")
                    .arg(regU16(b, 2))
                    .arg(regU16(b, 4))
                    .arg(n);
     } else if (quint8(b.at(2)) == 0xFF && n > 6) {
         const int count = regU16(b, 5);
-        line = trPanel("Non-standard response: block index %1, register count %2, data %3 bytes, frame length %4 (expected %5)")
+        line = QCoreApplication::translate("PanelIec", "Non-standard response: block index %1, register count %2, data %3 bytes, frame length %4 (expected %5)")
                    .arg(regU16(b, 3))
                    .arg(count)
                    .arg(n - 9)
                    .arg(n)
                    .arg(2 * count + 9);
         if (n > 10)
-            line += trPanel("  First value %1").arg(QString::number(double(regFloat(b, 7)), 'f', 4));
+            line += QCoreApplication::translate("PanelIec", "  First value %1").arg(QString::number(double(regFloat(b, 7)), 'f', 4));
     } else {
-        line = trPanel("Standard Modbus response: byte count %1, frame length %2").arg(quint8(b.at(2))).arg(n);
+        line = QCoreApplication::translate("PanelIec", "Standard Modbus response: byte count %1, frame length %2").arg(quint8(b.at(2))).arg(n);
     }
-    return line + (crcMatches(b) ? trPanel("  CRC OK") : trPanel("  CRC error"));
+    return line + (crcMatches(b) ? QCoreApplication::translate("PanelIec", "  CRC OK") : QCoreApplication::translate("PanelIec", "  CRC error"));
 }
 
 QByteArray IecSession::currentBlockFrame() const
@@ -110,13 +111,13 @@ QByteArray IecSession::currentBlockFrame() const
 bool IecSession::sendRaw(const QString& text, QString* result)
 {
     if (!linkUp) {
-        emit notice(trPanel("Notice"), trPanel("Connect the instrument first."), false);
+        emit notice(QCoreApplication::translate("PanelIec", "Notice"), QCoreApplication::translate("PanelIec", "Connect the instrument first."), false);
         return false;
     }
     QString why;
     const QByteArray frame = parseRawFrame(text, &why);
     if (frame.isEmpty()) {
-        emit notice(trPanel("Notice"), why, false);
+        emit notice(QCoreApplication::translate("PanelIec", "Notice"), why, false);
         return false;
     }
     if (abandoned || !bus)
@@ -131,7 +132,7 @@ bool IecSession::sendRaw(const QString& text, QString* result)
     if (abandoned)
         return false;
     if (reply.isEmpty()) {
-        *result = trPanel("No valid response: %1").arg(bus->lastError);
+        *result = QCoreApplication::translate("PanelIec", "No valid response: %1").arg(bus->lastError);
         return false;
     }
     return true;
@@ -140,7 +141,7 @@ bool IecSession::sendRaw(const QString& text, QString* result)
 void IecSession::snapshotFrame()
 {
     if (!linkUp) {
-        emit notice(trPanel("Notice"), trPanel("Connect the instrument first."), false);
+        emit notice(QCoreApplication::translate("PanelIec", "Notice"), QCoreApplication::translate("PanelIec", "Connect the instrument first."), false);
         return;
     }
     const TraceOn traced(bus);
@@ -158,17 +159,17 @@ void IecSession::snapshotFrame()
         if (abandoned)
             return;
         if (page.isEmpty()) {
-            emit statusText(trPanel("Diagnostics: page info at 0000H is unreadable — the instrument is not on Modbus "
+            emit statusText(QCoreApplication::translate("PanelIec", "Diagnostics: page info at 0000H is unreadable — the instrument is not on Modbus "
                                "(protocol?) or the address is not recognized"));
             return;
         }
         const quint32 g = page.size() >= 4 ? regU32(page, 0) : 0;
-        emit statusText(trPanel("Diagnostics: page info 0000H = 0x%1 (page %2%3) · 1000H %4")
+        emit statusText(QCoreApplication::translate("PanelIec", "Diagnostics: page info 0000H = 0x%1 (page %2%3) · 1000H %4")
                             .arg(QStringLiteral("%1").arg(g, 8, 16, QLatin1Char('0')).toUpper())
                             .arg(g & 0xFFFF)
-                            .arg((g & 0x80000000u) ? trPanel(" · locked") : QString())
-                            .arg(unit.size() >= 36 ? trPanel("Response OK") : trPanel("No response — %1").arg(bus->lastError)));
+                            .arg((g & 0x80000000u) ? QCoreApplication::translate("PanelIec", " · locked") : QString())
+                            .arg(unit.size() >= 36 ? QCoreApplication::translate("PanelIec", "Response OK") : QCoreApplication::translate("PanelIec", "No response — %1").arg(bus->lastError)));
         return;
     }
-    emit notice(trPanel("Notice"), trPanel("The current tab has no matching register block."), false);
+    emit notice(QCoreApplication::translate("PanelIec", "Notice"), QCoreApplication::translate("PanelIec", "The current tab has no matching register block."), false);
 }

@@ -8,6 +8,7 @@
 #include "iec/panel/session/IecFunctionTable.h"
 #include "iec/panel/session/IecTexts.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 
@@ -170,10 +171,10 @@ void IecSession::readOnce()
     } else {
         QString note;
         if (exception != 0)
-            note = trPanel("Instrument exception response 0x%1")
+            note = QCoreApplication::translate("PanelIec", "Instrument exception response 0x%1")
                        .arg(QStringLiteral("%1").arg(exception, 2, 16, QLatin1Char('0')).toUpper());
         else if (!data.isEmpty())
-            note = trPanel("Response frame is only %1 bytes, %2 required").arg(data.size()).arg(2 * n);
+            note = QCoreApplication::translate("PanelIec", "Response frame is only %1 bytes, %2 required").arg(data.size()).arg(2 * n);
         else
             note = error;
         emit viewFailed(note);

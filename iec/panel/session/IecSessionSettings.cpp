@@ -8,6 +8,7 @@
 #include "iec/panel/session/IecFunctionTable.h"
 #include "iec/panel/session/IecTexts.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstring>
 
@@ -62,18 +63,18 @@ bool IecSession::encodeSetting(const IecSetRow& row, double value, QList<quint16
 {
     const QString name = trPanel(row.name);
     if (!row.editable || row.kind > 2) {
-        *why = trPanel("\"%1\" is a status value and cannot be written").arg(name);
+        *why = QCoreApplication::translate("PanelIec", "\"%1\" is a status value and cannot be written").arg(name);
         return false;
     }
     if (!std::isfinite(value)) {
-        *why = trPanel("\"%1\" needs a number").arg(name);
+        *why = QCoreApplication::translate("PanelIec", "\"%1\" needs a number").arg(name);
         return false;
     }
     const double maximum = row.kind == 0 ? qMin(row.maximum, double(qMax(0, int(row.choices.size()) - 1))) : row.maximum;
     // The editors show at most two decimals; a value that rounds into the range is in it.
     const double slack = row.kind == 2 ? 0.005 : 0.0;
     if (value < row.minimum - slack || value > maximum + slack) {
-        *why = trPanel("%1 is outside the range %2 – %3 of \"%4\"")
+        *why = QCoreApplication::translate("PanelIec", "%1 is outside the range %2 – %3 of \"%4\"")
                    .arg(numberText(value), numberText(row.minimum), numberText(maximum), name);
         return false;
     }
@@ -83,7 +84,7 @@ bool IecSession::encodeSetting(const IecSetRow& row, double value, QList<quint16
         std::memcpy(&bits, &f, sizeof bits);
     } else {
         if (value != std::floor(value)) {
-            *why = trPanel("\"%1\" takes whole numbers only, not %2").arg(name, numberText(value));
+            *why = QCoreApplication::translate("PanelIec", "\"%1\" takes whole numbers only, not %2").arg(name, numberText(value));
             return false;
         }
         bits = quint32(value);
@@ -95,11 +96,11 @@ bool IecSession::encodeSetting(const IecSetRow& row, double value, QList<quint16
 bool IecSession::commitSetField(int i, double value, const QString& shownText)
 {
     if (!linkUp) {
-        emit statusText(trPanel("Connect the instrument before changing settings"));
+        emit statusText(QCoreApplication::translate("PanelIec", "Connect the instrument before changing settings"));
         return false;
     }
     if (acquiring) {
-        emit statusText(trPanel("A test is in progress — stop it before changing settings"));
+        emit statusText(QCoreApplication::translate("PanelIec", "A test is in progress — stop it before changing settings"));
         return false;
     }
     const IecFunction& f = function();
@@ -109,7 +110,7 @@ bool IecSession::commitSetField(int i, double value, const QString& shownText)
     QList<quint16> regs;
     QString why;
     if (!encodeSetting(row, value, &regs, &why)) {
-        emit statusText(trPanel("Not written: %1").arg(why));
+        emit statusText(QCoreApplication::translate("PanelIec", "Not written: %1").arg(why));
         return false;
     }
     if (row.address == f.durationReg)
@@ -120,10 +121,10 @@ bool IecSession::commitSetField(int i, double value, const QString& shownText)
     if (abandoned)
         return false;
     if (echo.size() > 3) {
-        emit statusText(trPanel("Set \"%1\" to %2").arg(trPanel(row.name), shownText));
+        emit statusText(QCoreApplication::translate("PanelIec", "Set \"%1\" to %2").arg(trPanel(row.name), shownText));
         return true;
     }
-    emit statusText(trPanel("Failed to set \"%1\": %2").arg(trPanel(row.name), bus->lastError));
+    emit statusText(QCoreApplication::translate("PanelIec", "Failed to set \"%1\": %2").arg(trPanel(row.name), bus->lastError));
     return false;
 }
 

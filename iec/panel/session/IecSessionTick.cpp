@@ -8,6 +8,7 @@
 #include "iec/panel/session/IecFunctionTable.h"
 #include "iec/panel/session/IecTexts.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -145,7 +146,7 @@ void IecSession::onTickReply(quint64 seq, int fn, int viewKind, int tick, bool s
                 testFinished = false;
                 instRunMin = -1.0;
                 emit actionsChanged();
-                emit statusText(trPanel("Instrument reset (front panel) · previous data cleared"));
+                emit statusText(QCoreApplication::translate("PanelIec", "Instrument reset (front panel) · previous data cleared"));
                 if (linkUp && function().isIec() && !acquiring)
                     startIdlePollTimer();
             }
@@ -154,5 +155,5 @@ void IecSession::onTickReply(quint64 seq, int fn, int viewKind, int tick, bool s
     }
     // A failed status read keeps its text until the status answers again.
     if (statusFailure.isEmpty())
-        emit statusText(trPanel("Connected · acquiring"));
+        emit statusText(QCoreApplication::translate("PanelIec", "Connected · acquiring"));
 }

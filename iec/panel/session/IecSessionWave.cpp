@@ -9,6 +9,7 @@
 #include "iec/panel/session/IecFunctionTable.h"
 #include "iec/panel/session/IecTexts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPointer>
 #include <QTimer>
@@ -76,7 +77,7 @@ void IecSession::onWaveReply(quint64 seq, const QList<BusReply>& replies)
         if (volt.exceptionCode == 2) {
             markNoWave(waveUnit);
         } else {
-            setWaveNote(trPanel("Waveform %1H no response: %2 bytes. %3")
+            setWaveNote(QCoreApplication::translate("PanelIec", "Waveform %1H no response: %2 bytes. %3")
                             .arg(QString::number(waveBase + 0x10, 16).toUpper())
                             .arg(volt.data.size())
                             .arg(volt.error));
@@ -86,7 +87,7 @@ void IecSession::onWaveReply(quint64 seq, const QList<BusReply>& replies)
     }
     const BusReply curr = replies.value(1);
     if (curr.data.size() < 4096) {
-        setWaveNote(trPanel("Waveform %1H no response: %2 bytes. %3")
+        setWaveNote(QCoreApplication::translate("PanelIec", "Waveform %1H no response: %2 bytes. %3")
                         .arg(QString::number(waveBase + 0x810, 16).toUpper())
                         .arg(curr.data.size())
                         .arg(curr.error));
@@ -101,7 +102,7 @@ void IecSession::onWaveReply(quint64 seq, const QList<BusReply>& replies)
     waveChangedData = v != waveVolt || c != waveCurr;
     waveVolt = v;
     waveCurr = c;
-    setWaveNote(v.isEmpty() && c.isEmpty() ? trPanel("Unit %1 waveform is all zeros (unit not wired?)").arg(waveUnit)
+    setWaveNote(v.isEmpty() && c.isEmpty() ? QCoreApplication::translate("PanelIec", "Unit %1 waveform is all zeros (unit not wired?)").arg(waveUnit)
                                            : QString());
     emit waveChanged();
     if (linkUp && acquiring) {
@@ -129,7 +130,7 @@ void IecSession::markNoWave(int unit)
         waveChangedData = true;
     }
     emit waveSkipped(unit);
-    setWaveNote(trPanel("Unit %1 waveform address (block %2H) returns 83 02 — this unit is skipped for the rest of "
+    setWaveNote(QCoreApplication::translate("PanelIec", "Unit %1 waveform address (block %2H) returns 83 02 — this unit is skipped for the rest of "
                         "the session")
                     .arg(unit)
                     .arg(QString::number(0x5800 + unit * 0x1010, 16).toUpper()));

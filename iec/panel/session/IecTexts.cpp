@@ -6,6 +6,21 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <iterator>
+
+namespace {
+
+const char* const kParamColumns[16] = {
+    QT_TRANSLATE_NOOP("PanelIec", "U%1rms (V)"), QT_TRANSLATE_NOOP("PanelIec", "I%1rms (A)"),
+    QT_TRANSLATE_NOOP("PanelIec", "P%1 (W)"),    QT_TRANSLATE_NOOP("PanelIec", "I%1pk (A)"),
+    QT_TRANSLATE_NOOP("PanelIec", "S%1 (VA)"),   QT_TRANSLATE_NOOP("PanelIec", "PF%1 (λ)"),
+    QT_TRANSLATE_NOOP("PanelIec", "Ufreq%1 (Hz)"), QT_TRANSLATE_NOOP("PanelIec", "Ifreq%1 (Hz)"),
+    QT_TRANSLATE_NOOP("PanelIec", "CfU%1"),      QT_TRANSLATE_NOOP("PanelIec", "CfI%1"),
+    QT_TRANSLATE_NOOP("PanelIec", "Deg1 (°)"),   QT_TRANSLATE_NOOP("PanelIec", "Deg2 (°)"),
+    QT_TRANSLATE_NOOP("PanelIec", "Deg3 (°)"),   QT_TRANSLATE_NOOP("PanelIec", "Deg4 (°)"),
+    QT_TRANSLATE_NOOP("PanelIec", "Deg5 (°)"),   QT_TRANSLATE_NOOP("PanelIec", "Deg6 (°)")};
+
+} // namespace
 
 QString trPanel(const char* text)
 {
@@ -34,27 +49,27 @@ QString durationMinText(double x)
     if (x < 60) {
         const long long s = std::llround(x * 60.0);
         if (s < 60)
-            return trPanel("%1 s").arg(s);
-        return trPanel("%1 min").arg(QString::number(x, 'f', 2));
+            return QCoreApplication::translate("PanelIec", "%1 s").arg(s);
+        return QCoreApplication::translate("PanelIec", "%1 min").arg(QString::number(x, 'f', 2));
     }
-    return trPanel("%1 h").arg(QString::number(x / 60.0, 'f', 2));
+    return QCoreApplication::translate("PanelIec", "%1 h").arg(QString::number(x / 60.0, 'f', 2));
 }
 
 QString msDurationText(qint64 ms)
 {
     const qint64 s = (ms + 500) / 1000;
     if (ms < 59500)
-        return trPanel("%1 s").arg(s);
+        return QCoreApplication::translate("PanelIec", "%1 s").arg(s);
     if (ms > 3599499) {
         const qint64 h = (ms + 500) / 3600000;
         if (s == h * 3600)
-            return trPanel("%1 h").arg(h);
-        return trPanel("%1 h %2 min").arg(h).arg((s - h * 3600) / 60);
+            return QCoreApplication::translate("PanelIec", "%1 h").arg(h);
+        return QCoreApplication::translate("PanelIec", "%1 h %2 min").arg(h).arg((s - h * 3600) / 60);
     }
     const qint64 m = (ms + 500) / 60000;
     if (s == m * 60)
-        return trPanel("%1 min").arg(m);
-    return trPanel("%1 min %2 s").arg(m).arg(s - m * 60);
+        return QCoreApplication::translate("PanelIec", "%1 min").arg(m);
+    return QCoreApplication::translate("PanelIec", "%1 min %2 s").arg(m).arg(s - m * 60);
 }
 
 QString hex8Text(quint32 value)
@@ -138,18 +153,14 @@ double flickSetFloat(const QByteArray& bytes, quint16 r)
     return double(regFloat(bytes, offset));
 }
 
+QList<const char*> paramColumnSources()
+{
+    return QList<const char*>(std::begin(kParamColumns), std::end(kParamColumns));
+}
+
 QString paramColumnName(int index, int unit)
 {
-    static const char* const names[16] = {
-        QT_TRANSLATE_NOOP("PanelIec", "U%1rms (V)"), QT_TRANSLATE_NOOP("PanelIec", "I%1rms (A)"),
-        QT_TRANSLATE_NOOP("PanelIec", "P%1 (W)"),    QT_TRANSLATE_NOOP("PanelIec", "I%1pk (A)"),
-        QT_TRANSLATE_NOOP("PanelIec", "S%1 (VA)"),   QT_TRANSLATE_NOOP("PanelIec", "PF%1 (λ)"),
-        QT_TRANSLATE_NOOP("PanelIec", "Ufreq%1 (Hz)"), QT_TRANSLATE_NOOP("PanelIec", "Ifreq%1 (Hz)"),
-        QT_TRANSLATE_NOOP("PanelIec", "CfU%1"),      QT_TRANSLATE_NOOP("PanelIec", "CfI%1"),
-        QT_TRANSLATE_NOOP("PanelIec", "Deg1 (°)"),   QT_TRANSLATE_NOOP("PanelIec", "Deg2 (°)"),
-        QT_TRANSLATE_NOOP("PanelIec", "Deg3 (°)"),   QT_TRANSLATE_NOOP("PanelIec", "Deg4 (°)"),
-        QT_TRANSLATE_NOOP("PanelIec", "Deg5 (°)"),   QT_TRANSLATE_NOOP("PanelIec", "Deg6 (°)")};
-    const QString text = trPanel(names[qBound(0, index, 15)]);
+    const QString text = trPanel(kParamColumns[qBound(0, index, 15)]);
     return text.contains(QStringLiteral("%1")) ? text.arg(unit) : text;
 }
 

@@ -31,6 +31,8 @@ QString flickChoiceText(const QByteArray& bytes, quint16 r, const QStringList& t
 double flickSetFloat(const QByteArray& bytes, quint16 r);
 // The 16 power-quantity names of the harmonics matrix; "%1" takes the unit number.
 QString paramColumnName(int index, int unit);
+// Their source texts in order, as the harmonics matrix labels its rows.
+QList<const char*> paramColumnSources();
 // Block read timeout: 3 ms per register + 400 ms, within 800..8000 ms.
 int readTimeoutFor(int registers);
 // The time of record and trend rows in the panel's CSV exports.

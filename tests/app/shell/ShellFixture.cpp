@@ -7,6 +7,9 @@
 #include "app/WizardPageTestParam.h"
 #include "app/WizardUiTest.h"
 #include "tests/support/TestPaths.h"
+#include "viewers/UiInput.h"
+#include "viewers/UiInputHarm.h"
+#include "viewers/UiInputLerp.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -15,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QtTest>
 
 namespace ShellFixture {
 
@@ -68,6 +73,56 @@ void newTestThroughWizard(const QString& button, int typeIndex, const QString& i
         wizard->button(QWizard::FinishButton)->click();
     });
     CommandRegistry::instance().execute(QStringLiteral("sta_operate_newtest"), false);
+}
+
+QString closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QString::number(probe.serverPort());
+}
+
+QStringList openEveryWindow(MainWindow* window)
+{
+    // A page that asks something on its way up (a device's acquisition panel) is answered.
+    MessageBoxAnswerer answers(QMessageBox::Ok);
+    const QString port = closedPort();
+    QStringList names;
+    for (int model = 0; model < 5; ++model) {
+        names << QStringLiteral("Dev%1").arg(model);
+        window->addEquipment(model, names.last(), QStringLiteral("127.0.0.%1").arg(model + 1), port);
+    }
+    const QList<QPair<int, int>> tests = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4},
+                                          {1, 5}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {4, 0}};
+    for (const auto& [type, index] : tests) {
+        names << window->uniqueTestName(MainWindow::testBaseName(type, index));
+        window->addTest(type, names.last(), QStringLiteral("127.0.0.1"), port);
+    }
+    names << QStringLiteral("PowerQuality");
+    window->addTest(4, names.last(), QStringLiteral("127.0.0.1"), port);
+
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+    for (QWidget* viewer : std::initializer_list<QWidget*>{new UiInput, new UiInputLerp, new UiInputHarm}) {
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+        viewer->show();
+    }
+    CommandRegistry::instance().execute(QStringLiteral("equ_apply_view"), false);
+    CommandRegistry::instance().execute(QStringLiteral("equ_multi_view"), false);
+    CommandRegistry::instance().execute(QStringLiteral("equ_multi_view2"), false);
+    QTest::qWait(200);
+    return names;
+}
+
+void closeOtherWindows(MainWindow* window)
+{
+    // The views ask before they close.
+    MessageBoxAnswerer answers(QMessageBox::Yes);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != window && top->isVisible())
+            top->close();
+    // The views made anew on every run go when closed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }

@@ -26,5 +26,15 @@ QPushButton* typeButton(WizardUiTest* wizard, const QString& title);
 // Runs the test wizard as a user does: the type button with this title, entry typeIndex of the
 // test types, the address given, Finish.
 void newTestThroughWizard(const QString& button, int typeIndex, const QString& ip);
+// A port on 127.0.0.1 that nothing listens on: no page finds an analyser there.
+QString closedPort();
+// Every window of the program as a user opens it, at a port nothing answers: a device of each
+// analyser model, every test the wizard makes and the power-quality page, both editors, the three
+// CSV viewers as the ribbon makes them (before a file is read into them), and the consolidation,
+// aggregation and configuration views. Returns the names the user gave (device aliases, test
+// names). The program's own pages must be linked (the whole program).
+QStringList openEveryWindow(MainWindow* window);
+// Closes every window but the main one, answering the views' questions, and lets them go.
+void closeOtherWindows(MainWindow* window);
 }
 

@@ -5,33 +5,15 @@
 // shows neither an icon nor a text.
 #include "ShellFixture.h"
 
-#include "app/CommandRegistry.h"
 #include "app/MainWindow.h"
 #include "libs/ribbon/SARibbonBar.h"
-#include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/ToolBarButtons.h"
-#include "viewers/UiInput.h"
-#include "viewers/UiInputHarm.h"
-#include "viewers/UiInputLerp.h"
 
 #include <QDir>
-#include <QTcpServer>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// A port on 127.0.0.1 that nothing listens on: no page finds an analyser there.
-QString closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return QString::number(probe.serverPort());
-}
-
-}
 
 class TestShellToolBars : public QObject
 {
@@ -52,42 +34,15 @@ private slots:
 
     void cleanup()
     {
-        // The views ask before they close.
-        MessageBoxAnswerer answers(QMessageBox::Yes);
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != window.get() && top->isVisible())
-                top->close();
-        // The views made anew on every run go when closed.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ShellFixture::closeOtherWindows(window.get());
         window.reset();
         QDir::setCurrent(startDir);
     }
 
     void everyButtonOfEveryWindowShowsAnIconOrItsText()
     {
-        // A page that asks something on its way up (a device's acquisition panel) is answered.
-        MessageBoxAnswerer answers(QMessageBox::Ok);
-        const QString port = closedPort();
-        for (int model = 0; model < 5; ++model)
-            window->addEquipment(model, QStringLiteral("Dev%1").arg(model), QStringLiteral("127.0.0.%1").arg(model + 1), port);
-        const QList<QPair<int, int>> tests = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4},
-                                              {1, 5}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {4, 0}};
-        for (const auto& [type, index] : tests)
-            window->addTest(type, window->uniqueTestName(MainWindow::testBaseName(type, index)), QStringLiteral("127.0.0.1"), port);
-        window->addTest(4, QStringLiteral("PowerQuality"), QStringLiteral("127.0.0.1"), port);
-
-        QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
-        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+        ShellFixture::openEveryWindow(window.get());
         QVERIFY(window->wordPadWindow && window->spreadSheetWindow);
-        // The CSV viewers as the ribbon makes them, before a file is read into them.
-        for (QWidget* viewer : std::initializer_list<QWidget*>{new UiInput, new UiInputLerp, new UiInputHarm}) {
-            viewer->setAttribute(Qt::WA_DeleteOnClose);
-            viewer->show();
-        }
-        CommandRegistry::instance().execute(QStringLiteral("equ_apply_view"), false);
-        CommandRegistry::instance().execute(QStringLiteral("equ_multi_view"), false);
-        CommandRegistry::instance().execute(QStringLiteral("equ_multi_view2"), false);
-        QTest::qWait(200);
 
         QStringList blank;
         int buttons = 0;

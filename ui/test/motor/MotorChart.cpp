@@ -7,6 +7,7 @@
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTraceTable.h"
 #include "ui/test/shared/panel/ComparisonArea.h"
+#include "ui/test/shared/session/PageText.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ QTableView* MotorChart::makeDataTable(ChartPanel& panel)
 
 QCustomPlot* MotorChart::makeComparisonPlot(ChartPanel& panel, const char* context)
 {
-    panel.tabpg->setTabText(1, QCoreApplication::translate(context, "Curve comparison"));
+    panel.tabpg->setTabText(1, pageText(context, "MotorPage", QT_TRANSLATE_NOOP("MotorPage", "Curve comparison")));
     panel.gridLayout->addWidget(panel.delALL, 1, 2);
     auto* compare = new QCustomPlot(panel.tab_2);
     QObject::connect(panel.delALL, &QPushButton::clicked, panel.delALL, [compare] { deleteAllCurves(compare); });

@@ -4,6 +4,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "ui/test/motor/MotorRetrievalView.h"
+#include "ui/test/shared/session/PageText.h"
 #include "ui/test/motor/engine/MotorTraceTable.h"
 #include "ui/test/shared/panel/ChartPanel.h"
 #include "ui/test/shared/panel/TestPageCurveList.h"
@@ -44,7 +45,7 @@ MotorCurves::MotorCurves(const Page& page)
 
 QString MotorCurves::text(const char* source) const
 {
-    return QCoreApplication::translate(m_page.context, source);
+    return pageText(m_page.context, "MotorPage", source);
 }
 
 QCPHighSelectRange* MotorCurves::band() const
@@ -102,7 +103,7 @@ void MotorCurves::selectColor(QTreeWidgetItem* item)
 {
     if (!item)
         return;
-    const QColor colour = QColorDialog::getColor(Qt::green, m_page.page, text("Please select the curve color"),
+    const QColor colour = QColorDialog::getColor(Qt::green, m_page.page, text(QT_TRANSLATE_NOOP("MotorPage", "Please select the curve color")),
                                                  QColorDialog::ShowAlphaChannel);
     if (colour.isValid())
         TestPageCurveList::applyColour(item, colour, m_page.panel);
@@ -244,7 +245,7 @@ void MotorCurves::writeEdges(double a, double b)
     QTableWidget* table = m_page.panel->ABdata;
     QCustomPlot* plot = m_page.panel->plotQh->plot();
     QCPHighSelectRange* range = band();
-    setCell(table, 0, 0, text("Time"));
+    setCell(table, 0, 0, text(QT_TRANSLATE_NOOP("MotorPage", "Time")));
     if (plot->graphCount() == 0)
         return;
 

@@ -3,6 +3,7 @@
 #include "app/services/OutputDirectory.h"
 #include "platform/ReplacedFile.h"
 #include "toolkit/plot/PlotPicture.h"
+#include "ui/test/shared/session/PageText.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTraceTable.h"
 
@@ -24,7 +25,7 @@ MotorDataExport::MotorDataExport(const char* context)
 
 QString MotorDataExport::text(const char* source) const
 {
-    return QCoreApplication::translate(m_context, source);
+    return pageText(m_context, "MotorPage", source);
 }
 
 QString MotorDataExport::stamp(const QDateTime& time)
@@ -55,10 +56,10 @@ QString MotorDataExport::exportCurveImage(QCustomPlot* plot) const
     const QString title = QCoreApplication::translate("QObject", "Export out curve");
     QString reason;
     if (!PlotPicture::savePng(plot, path, &reason)) {
-        QMessageBox::warning(nullptr, title, path + text(" Export failed!") + QLatin1Char('\n') + reason);
+        QMessageBox::warning(nullptr, title, path + text(QT_TRANSLATE_NOOP("MotorPage", " Export failed!")) + QLatin1Char('\n') + reason);
         return QString();
     }
-    QMessageBox::information(nullptr, title, path + text(" Export succeeded!"));
+    QMessageBox::information(nullptr, title, path + text(QT_TRANSLATE_NOOP("MotorPage", " Export succeeded!")));
     return path;
 }
 
@@ -71,7 +72,7 @@ QString MotorDataExport::exportData(const QCustomPlot* plot, double leftKey, dou
     const QString path =
         OutputDirectory::instance().filePath(stamp(QDateTime::currentDateTime()) + QStringLiteral(".csv"));
 
-    QString out = csvField(text("Time"));
+    QString out = csvField(text(QT_TRANSLATE_NOOP("MotorPage", "Time")));
     for (int g = 0; g < plot->graphCount(); ++g)
         out += QLatin1Char(',') + csvField(plot->graph(g)->name());
     out += QLatin1Char('\n');
@@ -100,23 +101,23 @@ QString MotorDataExport::exportData(const QCustomPlot* plot, double leftKey, dou
     const QString title = QCoreApplication::translate("QObject", "Export Csv");
     QString reason;
     if (!writeText(path, out, &reason)) {
-        QMessageBox::warning(nullptr, title, path + text(" Export failed!") + QLatin1Char('\n') + reason);
+        QMessageBox::warning(nullptr, title, path + text(QT_TRANSLATE_NOOP("MotorPage", " Export failed!")) + QLatin1Char('\n') + reason);
         return QString();
     }
-    QMessageBox::information(nullptr, title, path + text(" Export succeeded!"));
+    QMessageBox::information(nullptr, title, path + text(QT_TRANSLATE_NOOP("MotorPage", " Export succeeded!")));
     return path;
 }
 
 bool MotorDataExport::exportTable(QWidget* page, const MotorTableModel& table, const QString& title) const
 {
     const QString proposed = OutputDirectory::instance().filePath(title + stamp(QDateTime::currentDateTime()));
-    const QString path = QFileDialog::getSaveFileName(page, text("Save File"), proposed, text("file (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(page, text(QT_TRANSLATE_NOOP("MotorPage", "Save File")), proposed, text(QT_TRANSLATE_NOOP("MotorPage", "file (*.csv)")));
     if (path.isEmpty())
         return false;
     QString reason;
     const bool ok = saveTableCsv(table, path, &reason);
     QMessageBox::information(nullptr, QCoreApplication::translate("QObject", "Export"),
-                             ok ? text("Success!") : text("Failed!") + QLatin1Char('\n') + reason);
+                             ok ? text(QT_TRANSLATE_NOOP("MotorPage", "Success!")) : text(QT_TRANSLATE_NOOP("MotorPage", "Failed!")) + QLatin1Char('\n') + reason);
     return ok;
 }
 

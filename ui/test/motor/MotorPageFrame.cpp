@@ -5,6 +5,7 @@
 #include "toolkit/widgets/ButtonPrimary.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/motor/MotorCurves.h"
+#include "ui/test/shared/session/PageText.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 #include "ui/test/shared/ChartViewTools.h"
 #include "ui/test/shared/PageToolBar.h"
@@ -52,28 +53,28 @@ MotorPageFrame::~MotorPageFrame() = default;
 
 QString MotorPageFrame::text(const char* source) const
 {
-    return QCoreApplication::translate(m_traits.context, source);
+    return pageText(m_traits.context, "MotorPage", source);
 }
 
 void MotorPageFrame::warn(const char* source)
 {
-    QMessageBox::warning(m_page, text("Error"), text(source));
+    QMessageBox::warning(m_page, text(QT_TRANSLATE_NOOP("MotorPage", "Error")), text(source));
 }
 
 void MotorPageFrame::inform(const char* source)
 {
-    QMessageBox::information(m_page, text("Prompt"), text(source));
+    QMessageBox::information(m_page, text(QT_TRANSLATE_NOOP("MotorPage", "Prompt")), text(source));
 }
 
 void MotorPageFrame::ask(const char* source)
 {
-    QMessageBox::question(m_page, text("Prompt"), text(source), QMessageBox::Ok | QMessageBox::Cancel,
+    QMessageBox::question(m_page, text(QT_TRANSLATE_NOOP("MotorPage", "Prompt")), text(source), QMessageBox::Ok | QMessageBox::Cancel,
                           QMessageBox::NoButton);
 }
 
 bool MotorPageFrame::confirm(const char* source)
 {
-    return QMessageBox::question(m_page, text("Prompt"), text(source), QMessageBox::Ok | QMessageBox::Cancel,
+    return QMessageBox::question(m_page, text(QT_TRANSLATE_NOOP("MotorPage", "Prompt")), text(source), QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::NoButton) == QMessageBox::Ok;
 }
 
@@ -86,8 +87,11 @@ int MotorPageFrame::channelHue(const std::function<int()>& draw)
 QStringList MotorPageFrame::tableHeaders() const
 {
     QStringList headers = m_traits.columnNames;
-    if (m_traits.timeHeader && !headers.isEmpty())
-        headers[0] = text("Time (s)");
+    if (headers.isEmpty())
+        return headers;
+    // The time column's heading is shown in the user's language; the channel names stay.
+    headers[0] = m_traits.timeHeader ? text(QT_TRANSLATE_NOOP("MotorPage", "Time (s)"))
+                                     : text(headers.first().toUtf8().constData());
     return headers;
 }
 
@@ -99,12 +103,12 @@ void MotorPageFrame::build(QWidget* panel)
     paramTree = new DragTreeWidget;
     paramTree->setObjectName("paramTree");
     paramTree->setFixedSize(210, 430);
-    paramTree->setHeaderLabels({text("Drag and Drop or Double click")});
+    paramTree->setHeaderLabels({text(QT_TRANSLATE_NOOP("MotorPage", "Drag and Drop or Double click"))});
     paramTree->setDragDropMode(QAbstractItemView::NoDragDrop);
     fillChannelTree();
 
     QWidget* settingsGroup = buildSettingsGroup();
-    btnSetMode = new ButtonPrimary(text("Set mode"));
+    btnSetMode = new ButtonPrimary(text(QT_TRANSLATE_NOOP("MotorPage", "Set mode")));
     btnSetMode->setObjectName("btnSetMode");
     btnSetMode->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
     btnSetMode->setFixedSize(160, 120);
@@ -119,7 +123,7 @@ void MotorPageFrame::build(QWidget* panel)
     column->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
     column->addWidget(btnSetMode, 0, Qt::AlignCenter);
     if (m_traits.hiddenResetButton) {
-        btnReset = new ButtonInfo(text("Reset"));
+        btnReset = new ButtonInfo(text(QT_TRANSLATE_NOOP("MotorPage", "Reset")));
         btnReset->setObjectName("btnReset");
         btnReset->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
         btnReset->setFixedSize(160, 120);
@@ -192,7 +196,7 @@ QToolBar* MotorPageFrame::buildToolBar()
     connect(actStart, &QAction::triggered, this, [this] { startTest(); });
     connect(actStop, &QAction::triggered, this, [this] { stopTest(); });
     bar->addSeparator();
-    actReset = PageToolBar::addAction(bar, "./res/icon/widget/tab_device.png", text("Reset"), "Reset");
+    actReset = PageToolBar::addAction(bar, "./res/icon/widget/tab_device.png", text(QT_TRANSLATE_NOOP("MotorPage", "Reset")), "Reset");
     connect(actReset, &QAction::triggered, this, [this] { resetTest(); });
     bar->addSeparator();
 
@@ -201,7 +205,7 @@ QToolBar* MotorPageFrame::buildToolBar()
     blank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(blank);
     bar->addSeparator();
-    btnCallWave = new QPushButton(QIcon("./res/icon/widget/Start.png"), text("CallWave"), m_page);
+    btnCallWave = new QPushButton(QIcon("./res/icon/widget/Start.png"), text(QT_TRANSLATE_NOOP("MotorPage", "CallWave")), m_page);
     btnCallWave->setObjectName("CallWave");
     btnCallWave->setEnabled(false);
     bar->addWidget(btnCallWave);
@@ -210,11 +214,11 @@ QToolBar* MotorPageFrame::buildToolBar()
     const ChartViewTools tools = ChartViewTools::addTo(bar, true);
     zoomActions = tools.zoomActions();
     actExportData = tools.exportData;
-    actExportCurve = tools.addTool("./res/icon/widget/export_img.png", text("Export out curve"), "Export out curve");
+    actExportCurve = tools.addTool("./res/icon/widget/export_img.png", text(QT_TRANSLATE_NOOP("MotorPage", "Export out curve")), "Export out curve");
     bar->addSeparator();
-    actClearCurves = PageToolBar::addAction(bar, "./res/icon/widget/delete.png", text("Clear curve"), "Clear curve");
+    actClearCurves = PageToolBar::addAction(bar, "./res/icon/widget/delete.png", text(QT_TRANSLATE_NOOP("MotorPage", "Clear curve")), "Clear curve");
     bar->addSeparator();
-    actExportTable = PageToolBar::addAction(bar, "./res/icon/widget/export.png", text("Export"), "Export");
+    actExportTable = PageToolBar::addAction(bar, "./res/icon/widget/export.png", text(QT_TRANSLATE_NOOP("MotorPage", "Export")), "Export");
     bar->addSeparator();
     return bar;
 }
@@ -239,7 +243,7 @@ void MotorPageFrame::fillChannelTree()
 
 QWidget* MotorPageFrame::buildSettingsGroup()
 {
-    auto* group = new QGroupBox(text("equip"));
+    auto* group = new QGroupBox(text(QT_TRANSLATE_NOOP("MotorPage", "equip")));
     group->setObjectName("settingsGroup");
     group->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
     group->setFixedSize(210, 140);
@@ -249,8 +253,8 @@ QWidget* MotorPageFrame::buildSettingsGroup()
     cmbMode->insertItems(0, m_traits.modes);
     cmbMode->setCurrentText(m_traits.startMode);
     cmbMode->setGeometry(m_traits.modeGeometry);
-    (new QLabel(text("T/time"), group))->setGeometry(m_traits.timeLabelGeometry);
-    (new QLabel(text("Duration:"), group))->setGeometry(11, 65, 53, 15);
+    (new QLabel(text(QT_TRANSLATE_NOOP("MotorPage", "T/time")), group))->setGeometry(m_traits.timeLabelGeometry);
+    (new QLabel(text(QT_TRANSLATE_NOOP("MotorPage", "Duration:")), group))->setGeometry(11, 65, 53, 15);
     spnDuration = new QDoubleSpinBox(group);
     spnDuration->setObjectName("spnDuration");
     spnDuration->setMaximum(m_traits.durationMaximum);
@@ -269,7 +273,7 @@ QWidget* MotorPageFrame::buildSettingsGroup()
             spnDuration->setMaximum(double(int(m_traits.durationMaximum) >> i));
         });
     }
-    btnCallState = new QPushButton(text("Call State"), group);
+    btnCallState = new QPushButton(text(QT_TRANSLATE_NOOP("MotorPage", "Call State")), group);
     btnCallState->setObjectName("btnCallState");
     btnCallState->setGeometry(100, 100, 100, 23);
     connect(btnCallState, &QPushButton::clicked, this, [this] { queryState(); });
@@ -281,7 +285,7 @@ void MotorPageFrame::showControls()
     const bool linked = m_engine->isConnected();
     const bool running = m_engine->isRunning();
     actConnect->setIcon(QIcon(linked ? kConnectedIcon : kDisconnectedIcon));
-    actConnect->setText(linked ? text("Connected") : text("Connect"));
+    actConnect->setText(linked ? text(QT_TRANSLATE_NOOP("MotorPage", "Connected")) : text(QT_TRANSLATE_NOOP("MotorPage", "Connect")));
     actStart->setEnabled(linked && !m_retrieving);
     btnCallWave->setEnabled(linked && !running && !m_retrieving);
     actReset->setEnabled(linked && !running);
@@ -298,7 +302,7 @@ void MotorPageFrame::setRetrieving(bool on)
 
 void MotorPageFrame::showIdle()
 {
-    actStart->setText(text("Start"));
+    actStart->setText(text(QT_TRANSLATE_NOOP("MotorPage", "Start")));
     showControls();
 }
 
@@ -309,13 +313,13 @@ void MotorPageFrame::toggleConnection(bool checked)
         MotorReplies::State state;
         switch (m_engine->open(ipText, portText, &state)) {
         case Result::BadPort:
-            warn("Remote port setting error, please re-enter");
+            warn(QT_TRANSLATE_NOOP("MotorPage", "Remote port setting error, please re-enter"));
             return;
         case Result::BadAddress:
-            warn("The remote IP setting is incorrect, please re-enter.");
+            warn(QT_TRANSLATE_NOOP("MotorPage", "The remote IP setting is incorrect, please re-enter."));
             return;
         case Result::TimedOut:
-            warn("Connection timed out or server not started!");
+            warn(QT_TRANSLATE_NOOP("MotorPage", "Connection timed out or server not started!"));
             actConnect->setChecked(false);
             return;
         case Result::Busy:
@@ -347,7 +351,7 @@ void MotorPageFrame::linkLost()
 {
     actConnect->setChecked(false);
     showIdle();
-    warn("The server is disconnected, please check!");
+    warn(QT_TRANSLATE_NOOP("MotorPage", "The server is disconnected, please check!"));
 }
 
 void MotorPageFrame::startTest()
@@ -361,7 +365,7 @@ void MotorPageFrame::startTest()
     case Outcome::NotConnected:
         // A link that went while the start waited has been reported already.
         if (!lostWhileWaiting(wasConnected))
-            warn("Connection timed out or server not started, please reconnect!");
+            warn(QT_TRANSLATE_NOOP("MotorPage", "Connection timed out or server not started, please reconnect!"));
         return;
     case Outcome::Busy:
     case Outcome::Running:
@@ -371,7 +375,7 @@ void MotorPageFrame::startTest()
     case Outcome::BadReply:
     case Outcome::ZeroTime:
     case Outcome::WriteFailed:
-        warn("Startup failed, please check and try again!");
+        warn(QT_TRANSLATE_NOOP("MotorPage", "Startup failed, please check and try again!"));
         return;
     }
 }
@@ -400,7 +404,7 @@ void MotorPageFrame::resetTest()
 {
     // The page may be closed while the question is open.
     const QPointer<MotorPageFrame> self(this);
-    if (!confirm("Reset will clear the status and recorded data, are you sure?") || !self)
+    if (!confirm(QT_TRANSLATE_NOOP("MotorPage", "Reset will clear the status and recorded data, are you sure?")) || !self)
         return;
     resetDevice();
 }
@@ -408,13 +412,13 @@ void MotorPageFrame::resetTest()
 void MotorPageFrame::resetDevice()
 {
     const bool wasConnected = m_engine->isConnected();
-    sayCommandOutcome(m_engine->reset(), wasConnected, "Reset,OK!");
+    sayCommandOutcome(m_engine->reset(), wasConnected, QT_TRANSLATE_NOOP("MotorPage", "Reset,OK!"));
 }
 
 void MotorPageFrame::setMode()
 {
     const bool wasConnected = m_engine->isConnected();
-    sayCommandOutcome(m_engine->setMode(cmbMode->currentText(), spnDuration->value()), wasConnected, "Set ,OK!");
+    sayCommandOutcome(m_engine->setMode(cmbMode->currentText(), spnDuration->value()), wasConnected, QT_TRANSLATE_NOOP("MotorPage", "Set ,OK!"));
 }
 
 bool MotorPageFrame::lostWhileWaiting(bool wasConnected) const
@@ -430,7 +434,7 @@ void MotorPageFrame::sayCommandOutcome(MotorTestEngine::Outcome outcome, bool wa
     if (outcome == Outcome::Done)
         inform(done);
     else if (outcome != Outcome::Busy && !lostWhileWaiting(wasConnected))
-        ask("Please connect and try again!");
+        ask(QT_TRANSLATE_NOOP("MotorPage", "Please connect and try again!"));
 }
 
 void MotorPageFrame::queryState()
@@ -444,11 +448,11 @@ void MotorPageFrame::queryState()
         qDebug().noquote() << state.duration;
         cmbMode->setCurrentText(state.mode);
         spnDuration->setValue(state.duration);
-        inform("Call State,success!");
+        inform(QT_TRANSLATE_NOOP("MotorPage", "Call State,success!"));
         return;
     case Outcome::NoReply:
     case Outcome::BadReply:
-        inform("Call State,failed!");
+        inform(QT_TRANSLATE_NOOP("MotorPage", "Call State,failed!"));
         return;
     case Outcome::Busy:
     case Outcome::Running:
@@ -458,7 +462,7 @@ void MotorPageFrame::queryState()
     case Outcome::NotConnected:
     case Outcome::WriteFailed:
         if (!lostWhileWaiting(wasConnected))
-            ask("Please connect and try again!");
+            ask(QT_TRANSLATE_NOOP("MotorPage", "Please connect and try again!"));
         return;
     }
 }

@@ -8,6 +8,7 @@
 #include "ui/test/motor/MotorDataExport.h"
 #include "ui/test/motor/MotorPageFrame.h"
 #include "ui/test/motor/MotorRetrievalView.h"
+#include "ui/test/shared/session/PageText.h"
 #include "ui/test/motor/engine/MotorRetrieval.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
@@ -158,7 +159,7 @@ void MotorPageParts::exportData()
 void MotorPageParts::exportTable()
 {
     MotorDataExport(m_traits.context)
-        .exportTable(m_page, *m_model, QCoreApplication::translate(m_traits.context, m_traits.exportTitle));
+        .exportTable(m_page, *m_model, pageText(m_traits.context, "MotorPage", m_traits.exportTitle));
 }
 
 bool MotorPageParts::saveTableCsv(QTableView* table, const QString& path)

@@ -13,7 +13,7 @@ MotorPageTraits MotorPageTraits::design(const char* context, const QString& node
     t.durationMinimum = 1;
     t.durationMaximum = 9999;
     t.durationValue = 600;
-    t.exportTitle = "Transient test";
+    t.exportTitle = QT_TRANSLATE_NOOP("MotorPage", "Transient test");
     t.placeSettings(QRect(70, 30, 82, 23), QRect(160, 32, 53, 15), QRect(70, 60, 81, 24), QRect(160, 63, 53, 15));
     return t;
 }

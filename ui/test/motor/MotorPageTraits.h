@@ -29,12 +29,12 @@ struct MotorPageTraits
     bool logDrops = false;
 
     // The channel tree's top item.
-    const char* treeRoot = "parameter";
+    const char* treeRoot = QT_TRANSLATE_NOOP("MotorPage", "parameter");
     // A "Reset" button under "Set mode" that resets without asking first; hidden.
     bool hiddenResetButton = false;
 
     // The settings group's first label, its mode list and its duration limits.
-    const char* modeLabel = "Mode";
+    const char* modeLabel = QT_TRANSLATE_NOOP("MotorPage", "Mode");
     QStringList modes;
     QString startMode;
     double durationMinimum = 1;

@@ -2,6 +2,7 @@
 
 #include "app/services/messgeWindow.h"
 #include "ui/test/motor/MotorCurves.h"
+#include "ui/test/shared/session/PageText.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 
@@ -29,7 +30,7 @@ MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, Motor
     connect(retrieval, &MotorRetrieval::fetchStarted, this, &MotorRetrievalView::onFetchStarted);
     connect(retrieval, &MotorRetrieval::channelStarted, this, [this](const QString& name) {
         if (m_overlay)
-            m_overlay->label->setText(text(QStringLiteral("Call %1_data---").arg(m_texts.call)) + name);
+            m_overlay->label->setText(text(QT_TRANSLATE_NOOP("MotorPage", "Call %1_data---")).arg(m_texts.call) + name);
     });
     connect(retrieval, &MotorRetrieval::progressed, this, [this](int values) {
         if (m_overlay)
@@ -39,7 +40,7 @@ MotorRetrievalView::MotorRetrievalView(QWidget* page, const char* context, Motor
     // A stop that waits for the trace in progress says that the data is still being taken.
     connect(retrieval, &MotorRetrieval::stopNoticed, this, [this] {
         if (m_overlay)
-            m_overlay->label->setText(text(QStringLiteral("Data processing... please wait")));
+            m_overlay->label->setText(text(QT_TRANSLATE_NOOP("MotorPage", "Data processing... please wait")));
     });
     connect(retrieval, &MotorRetrieval::ended, this, &MotorRetrievalView::showEnd);
 }
@@ -59,14 +60,14 @@ void MotorRetrievalView::setTexts(const Texts& texts)
             *name = node;
 }
 
-QString MotorRetrievalView::text(const QString& source) const
+QString MotorRetrievalView::text(const char* source) const
 {
-    return QCoreApplication::translate(m_context, source.toUtf8().constData());
+    return pageText(m_context, "MotorPage", source);
 }
 
 void MotorRetrievalView::warn(const QString& message)
 {
-    QMessageBox::warning(m_page, text(QStringLiteral("Error")), message, QMessageBox::Ok, QMessageBox::NoButton);
+    QMessageBox::warning(m_page, text(QT_TRANSLATE_NOOP("MotorPage", "Error")), message, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 QList<MotorRetrieval::Channel> MotorRetrievalView::checkedChannels() const
@@ -100,25 +101,26 @@ bool MotorRetrievalView::revWave()
     case Outcome::NotConnected:
         // A link that went during the fetch has been reported by the page already.
         if (!wasConnected)
-            warn(text(QStringLiteral("Connection timed out or server not started, please reconnect!")));
+            warn(text(QT_TRANSLATE_NOOP("MotorPage", "Connection timed out or server not started, please reconnect!")));
         break;
     case Outcome::NoDuration:
-        warn(text(QStringLiteral("The measurement duration failed, possibly because the %1 test was not conducted. "
-                                 "Please retry!")
-                      .arg(m_texts.duration)));
+        warn(text(QT_TRANSLATE_NOOP("MotorPage", "The measurement duration failed, possibly because the %1 test was not conducted. "
+                                                 "Please retry!"))
+                 .arg(m_texts.duration));
         break;
     case Outcome::NoLength:
-        warn(text(QStringLiteral("Test call failed, possibly no %1 test has been conducted, please try again!").arg(m_texts.length)));
+        warn(text(QT_TRANSLATE_NOOP("MotorPage", "Test call failed, possibly no %1 test has been conducted, please try again!"))
+                 .arg(m_texts.length));
         break;
     case Outcome::TooLong:
-        warn(text(QStringLiteral("The analyser reports %1 values per trace, more than a test of %2 s can have "
+        warn(text(QT_TRANSLATE_NOOP("MotorPage", "The analyser reports %1 values per trace, more than a test of %2 s can have "
                                  "recorded (at most %3); nothing was fetched."))
                  .arg(retrieval->valueCount())
                  .arg(retrieval->duration())
                  .arg(retrieval->valueLimit()));
         break;
     case Outcome::BadScale:
-        warn(text(QStringLiteral("The trace of %1 came with the scale factor %2, which cannot scale its samples; "
+        warn(text(QT_TRANSLATE_NOOP("MotorPage", "The trace of %1 came with the scale factor %2, which cannot scale its samples; "
                                  "the retrieval was ended."))
                  .arg(retrieval->failedChannel())
                  .arg(double(retrieval->failedScale())));
@@ -139,13 +141,13 @@ void MotorRetrievalView::onFetchStarted(int n)
     delete m_overlay;
     m_overlay = new messgeWindow;
     m_overlay->show();
-    m_overlay->setWindowTitle(text(QStringLiteral("Call")));
+    m_overlay->setWindowTitle(text(QT_TRANSLATE_NOOP("MotorPage", "Call")));
     m_overlay->progressBar->setMinimum(0);
     m_overlay->progressBar->setMaximum(n + 5);
     m_overlay->progressBar->setTextVisible(true);
     m_overlay->progressBar->setValue(0);
     m_overlay->keepRunning = 1;
-    m_overlay->label->setText(text(QStringLiteral("Call %1_data...").arg(m_texts.call)));
+    m_overlay->label->setText(text(QT_TRANSLATE_NOOP("MotorPage", "Call %1_data...")).arg(m_texts.call));
     if (m_engine->retrieval()->format().stopButton) {
         m_overlay->stopButton->setVisible(true);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -162,7 +164,7 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
         return;
     switch (outcome) {
     case Outcome::Done: {
-        m_overlay->label->setText(text(QStringLiteral("Call %1_data").arg(m_texts.call) + m_texts.done));
+        m_overlay->label->setText(text(QT_TRANSLATE_NOOP("MotorPage", "Call %1_data")).arg(m_texts.call) + text(m_texts.done));
         // The page may go while the events run.
         const QPointer<QObject> self(this);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -177,7 +179,7 @@ void MotorRetrievalView::showEnd(MotorRetrieval::Outcome outcome)
         break;
     }
     case Outcome::TimedOut: {
-        m_overlay->label->setText(text(QStringLiteral("Call %1_data").arg(m_texts.call) + m_texts.failed));
+        m_overlay->label->setText(text(QT_TRANSLATE_NOOP("MotorPage", "Call %1_data")).arg(m_texts.call) + text(m_texts.failed));
         const QPointer<messgeWindow> overlay = m_overlay;
         QTimer::singleShot(500, m_overlay, [overlay] {
             if (overlay)

@@ -34,8 +34,8 @@ public:
         QString call;
         QString duration;
         QString length;
-        QString done = QStringLiteral(",OK!");
-        QString failed = QStringLiteral(",failed!");
+        const char* done = QT_TRANSLATE_NOOP("MotorPage", ",OK!");
+        const char* failed = QT_TRANSLATE_NOOP("MotorPage", ",failed!");
     };
 
     // context: the page's class name (its texts' translation context); model: the page's data
@@ -59,7 +59,7 @@ public:
     static void rebuildCurves(QCustomPlot* plot, const QStringList& graphColumns, const MotorTraceTable& table);
 
 private:
-    QString text(const QString& source) const;
+    QString text(const char* source) const;
     void warn(const QString& message);
     void onFetchStarted(int n);
     void showEnd(MotorRetrieval::Outcome outcome);

@@ -94,14 +94,16 @@ void RecWave::selectColor(QTreeWidgetItem* item, int)
 MotorPageTraits RecWave::pageTraits()
 {
     MotorPageTraits t = MotorPageTraits::design("RecWave", QStringLiteral("WAVRecord"));
-    t.inMilliseconds({"Time(ms)", "U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4", "U5", "I5", "U6", "I6"}, 204800);
+    t.inMilliseconds({QT_TRANSLATE_NOOP("MotorPage", "Time(ms)"), "U1", "I1", "U2", "I2", "U3", "I3", "U4", "I4", "U5", "I5",
+                      "U6", "I6"},
+                     204800);
     t.modes = QStringList{"400", "800", "1600", "3200", "6400", "12800", "25600", "51200", "102400", "204800"};
     t.startMode = QStringLiteral("400");
     t.format.values = MotorTraceFormat::Values::ScaledInt16;
     t.nameRetrieval(QStringLiteral("Recwave"), QStringLiteral("RecWave"), QStringLiteral("Recwave"));
-    t.retrievalTexts.failed = QStringLiteral(",failed");
+    t.retrievalTexts.failed = QT_TRANSLATE_NOOP("MotorPage", ",failed");
     t.format.stopButton = true;
-    t.exportTitle = "Recwave";
+    t.exportTitle = QT_TRANSLATE_NOOP("MotorPage", "Recwave");
     t.logDrops = true;
     // 400 samples a second for 512 seconds, and as long at each doubled rate as the table holds.
     t.durationHalvesPerMode = true;

@@ -94,14 +94,14 @@ void Rlocked::selectColor(QTreeWidgetItem* item, int)
 MotorPageTraits Rlocked::pageTraits()
 {
     MotorPageTraits t = MotorPageTraits::design("Rlocked", QStringLiteral("RLOCked"));
-    t.modeLabel = "Mode:";
-    t.inMilliseconds(MotorPageTraits::channelsAfter(QStringLiteral("Time(ms)")), 5000);
+    t.modeLabel = QT_TRANSLATE_NOOP("MotorPage", "Mode:");
+    t.inMilliseconds(MotorPageTraits::channelsAfter(QT_TRANSLATE_NOOP("MotorPage", "Time(ms)")), 5000);
     t.modes = QStringList{"1", "2", "3", "4", "5", "6", "7", "8"};
     t.durationMaximum = 100;
     t.durationValue = 12;
     t.nameRetrieval(QStringLiteral("Rlocked"), QStringLiteral("Rlocked"), QStringLiteral("Rlocked"));
-    t.retrievalTexts.done = QStringLiteral(",success!");
-    t.exportTitle = "Locked rotor";
+    t.retrievalTexts.done = QT_TRANSLATE_NOOP("MotorPage", ",success!");
+    t.exportTitle = QT_TRANSLATE_NOOP("MotorPage", "Locked rotor");
     t.placeSettings(QRect(70, 30, 72, 23), QRect(150, 32, 53, 15), QRect(70, 60, 71, 24), QRect(150, 63, 53, 15));
     return t;
 }

@@ -208,11 +208,11 @@ MotorPageTraits Startup::pageTraits()
     MotorPageTraits t = Rlocked::pageTraits();
     t.context = "Startup";
     t.node = QStringLiteral("STARtup");
-    t.treeRoot = "Parameter";
+    t.treeRoot = QT_TRANSLATE_NOOP("MotorPage", "Parameter");
     t.hiddenResetButton = true;
     t.nameRetrieval(QStringLiteral("Startup"), QStringLiteral("start-up"), QStringLiteral("start-up"));
-    t.retrievalTexts.done = QStringLiteral(",success!");
-    t.retrievalTexts.failed = QStringLiteral(",Failed!");
-    t.exportTitle = "Startup";
+    t.retrievalTexts.done = QT_TRANSLATE_NOOP("MotorPage", ",success!");
+    t.retrievalTexts.failed = QT_TRANSLATE_NOOP("MotorPage", ",Failed!");
+    t.exportTitle = QT_TRANSLATE_NOOP("MotorPage", "Startup");
     return t;
 }

@@ -94,10 +94,10 @@ void datRecord::selectColor(QTreeWidgetItem* item, int)
 MotorPageTraits datRecord::pageTraits()
 {
     MotorPageTraits t = MotorPageTraits::design("datRecord", QStringLiteral("DATRecord"));
-    t.inMilliseconds(MotorPageTraits::channelsAfter(QStringLiteral("Time(ms)")), 10000);
+    t.inMilliseconds(MotorPageTraits::channelsAfter(QT_TRANSLATE_NOOP("MotorPage", "Time(ms)")), 10000);
     t.durationMaximum = 99999;
     t.stretchAfterSetMode = true;
-    t.exportTitle = "Data logging";
+    t.exportTitle = QT_TRANSLATE_NOOP("MotorPage", "Data logging");
     t.placeSettings(QRect(70, 30, 92, 23), QRect(170, 32, 53, 15), QRect(70, 60, 91, 24), QRect(170, 63, 53, 15));
     return t;
 }

@@ -97,7 +97,7 @@ MotorPageTraits volStore::pageTraits()
     t.rowCount = 2000;
     t.durationMaximum = 999;
     t.nameRetrieval(QStringLiteral("VOLStore"), QStringLiteral("volStore"), QStringLiteral("volStore"));
-    t.exportTitle = "Voltage storage";
+    t.exportTitle = QT_TRANSLATE_NOOP("MotorPage", "Voltage storage");
     t.placeSettings(QRect(70, 30, 72, 23), QRect(150, 32, 53, 15), QRect(70, 60, 71, 24), QRect(150, 63, 53, 15));
     return t;
 }

@@ -20,11 +20,6 @@ namespace {
 
 const char* const kBuilderName = "lvrtReportBuilder";
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LVRT", text);
-}
-
 LvrtReportBuilder* builderOf(QWidget* page)
 {
     auto* builder = page->findChild<LvrtReportBuilder*>(QLatin1String(kBuilderName), Qt::FindDirectChildrenOnly);
@@ -75,7 +70,7 @@ void run(QWidget* page, RideThroughDrop* drop, LvrtReportOutput output, const Lv
 {
     const bool hasTestData = drop && drop->plotQh && drop->plotQh->plot() && drop->plotQh->plot()->graphCount() > 0;
     if (!hasTestData) {
-        QMessageBox::warning(page, tr("Notice"), tr("Please finish a test before generating a report"),
+        QMessageBox::warning(page, QCoreApplication::translate("LVRT", "Notice"), QCoreApplication::translate("LVRT", "Please finish a test before generating a report"),
                              QMessageBox::Ok);
         return;
     }
@@ -83,7 +78,7 @@ void run(QWidget* page, RideThroughDrop* drop, LvrtReportOutput output, const Lv
     QString path;
     if (output != LvrtReportOutput::PrintView) {
         const bool pdf = output == LvrtReportOutput::Pdf;
-        path = QFileDialog::getSaveFileName(page, tr("Save File"),
+        path = QFileDialog::getSaveFileName(page, QCoreApplication::translate("LVRT", "Save File"),
                                             OutputDirectory::instance().filePath(pdf ? QStringLiteral("report.pdf")
                                                                                      : QStringLiteral("report.html")),
                                             pdf ? QStringLiteral("*.pdf") : QStringLiteral("*.html"));
@@ -97,8 +92,8 @@ void run(QWidget* page, RideThroughDrop* drop, LvrtReportOutput output, const Lv
     auto* report = new QtRPT(page);
     if (!builder->buildQtRpt(report, source, source.templatePath)) {
         // Without its template there is no report: the user is told which file is missing.
-        QMessageBox::warning(page, tr("Notice"),
-                             tr("The report template cannot be loaded:\n%1").arg(QFileInfo(source.templatePath).absoluteFilePath()),
+        QMessageBox::warning(page, QCoreApplication::translate("LVRT", "Notice"),
+                             QCoreApplication::translate("LVRT", "The report template cannot be loaded:\n%1").arg(QFileInfo(source.templatePath).absoluteFilePath()),
                              QMessageBox::Ok);
         return;
     }
@@ -109,7 +104,7 @@ void run(QWidget* page, RideThroughDrop* drop, LvrtReportOutput output, const Lv
     case LvrtReportOutput::Html: written = report->printHTML(path, true); break;
     }
     if (!written)
-        QMessageBox::warning(page, tr("Error"), report->errorString(), QMessageBox::Ok);
+        QMessageBox::warning(page, QCoreApplication::translate("LVRT", "Error"), report->errorString(), QMessageBox::Ok);
 }
 
 } // namespace LvrtReportActions

@@ -13,6 +13,7 @@
 #include "ui/test/ridethrough/session/LvrtRecordingReads.h"
 #include "ui/test/ridethrough/session/LvrtSequenceValues.h"
 #include "ui/test/ridethrough/session/NormalizeEventTimes.h"
+#include "ui/test/shared/session/PageText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ const QString kDash = QString(QChar(0x2014));
 
 QString translated(const char* context, const char* text)
 {
-    return QCoreApplication::translate(context, text);
+    return pageText(context, "RideThroughPage", text);
 }
 
 void alignValueColumns(QTreeWidgetItem* item)
@@ -151,14 +152,14 @@ QString RideThroughEventList::eventTitle(const LvrtEvent& event, int number, con
     QString title;
     if (!event.conditionName.isEmpty())
         title += QLatin1Char('[') + RideThroughConditionText::displayName(event.conditionName, context) + QStringLiteral("] ");
-    title += translated(context, "Event %1").arg(number);
+    title += translated(context, QT_TRANSLATE_NOOP("RideThroughPage", "Event %1")).arg(number);
     if (!(event.t3 > 0.0)) {
         if (event.t2 > 0.0)
-            title += QStringLiteral("  ") + translated(context, "(no t3)");
+            title += QStringLiteral("  ") + translated(context, QT_TRANSLATE_NOOP("RideThroughPage", "(no t3)"));
         else if (event.t1 > 0.0)
-            title += QStringLiteral("  ") + translated(context, "(no t2/t3)");
+            title += QStringLiteral("  ") + translated(context, QT_TRANSLATE_NOOP("RideThroughPage", "(no t2/t3)"));
         else
-            title += QStringLiteral("  ") + translated(context, "(incomplete)");
+            title += QStringLiteral("  ") + translated(context, QT_TRANSLATE_NOOP("RideThroughPage", "(incomplete)"));
     }
     if (event.droppedMask != 0)
         title += QStringLiteral("  [") + droppedChannelsText(event.droppedMask, map) + QLatin1Char(']');
@@ -169,19 +170,19 @@ QString RideThroughEventList::sequenceComponentName(int kind, const char* contex
 {
     switch (kind) {
     case 0:
-        return translated(context, "Positive-sequence voltage U1 (RMS)");
+        return translated(context, QT_TRANSLATE_NOOP("RideThroughPage", "Positive-sequence voltage U1 (RMS)"));
     case 1:
-        return translated(context, "Negative-sequence voltage U2 (RMS)");
+        return translated(context, QT_TRANSLATE_NOOP("RideThroughPage", "Negative-sequence voltage U2 (RMS)"));
     case 2:
-        return translated(context, "Zero-sequence voltage U0 (RMS)");
+        return translated(context, QT_TRANSLATE_NOOP("RideThroughPage", "Zero-sequence voltage U0 (RMS)"));
     case 3:
-        return translated(context, "Negative-sequence ratio U2/U1");
+        return translated(context, QT_TRANSLATE_NOOP("RideThroughPage", "Negative-sequence ratio U2/U1"));
     case 4:
-        return translated(context, "Positive-sequence current I1 (RMS)");
+        return translated(context, QT_TRANSLATE_NOOP("RideThroughPage", "Positive-sequence current I1 (RMS)"));
     case 5:
-        return translated(context, "Negative-sequence current I2 (RMS)");
+        return translated(context, QT_TRANSLATE_NOOP("RideThroughPage", "Negative-sequence current I2 (RMS)"));
     default:
-        return translated(context, "Zero-sequence current I0 (RMS)");
+        return translated(context, QT_TRANSLATE_NOOP("RideThroughPage", "Zero-sequence current I0 (RMS)"));
     }
 }
 
@@ -194,13 +195,13 @@ QTreeWidgetItem* RideThroughEventList::addEventRow(int index, const QMap<int, QS
     item->setData(0, kIndexRole, index);
     item->setData(0, kKindRole, false);
     item->setText(1, eventTitle(event, index + 1, map, m_page.context));
-    const QString dropped = event.droppedMask ? droppedChannelsText(event.droppedMask, map) : text("none");
+    const QString dropped = event.droppedMask ? droppedChannelsText(event.droppedMask, map) : text(QT_TRANSLATE_NOOP("RideThroughPage", "none"));
     item->setToolTip(1, m_page.maskTip + QStringLiteral(": ") + dropped);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(0, Qt::Checked);
     m_page.tickedEvents->insert(index);
     alignValueColumns(item);
-    item->setToolTip(kDeleteColumn, text("Delete this event"));
+    item->setToolTip(kDeleteColumn, text(QT_TRANSLATE_NOOP("RideThroughPage", "Delete this event")));
     return item;
 }
 
@@ -266,13 +267,13 @@ void RideThroughEventList::buildEventItemChildren(QTreeWidgetItem* item, int ind
     qDeleteAll(item->takeChildren());
 
     auto* delta = new QTreeWidgetItem(item);
-    delta->setText(1, text("Δt"));
+    delta->setText(1, text(QT_TRANSLATE_NOOP("RideThroughPage", "Δt")));
     delta->setData(0, kIndexRole, -1);
     delta->setData(0, kKindRole, kDeltaKind);
     QFont bold = delta->font(1);
     bold.setWeight(QFont::Bold);
     delta->setFont(1, bold);
-    delta->setToolTip(1, text("Time difference relative to t0"));
+    delta->setToolTip(1, text(QT_TRANSLATE_NOOP("RideThroughPage", "Time difference relative to t0")));
     alignValueColumns(delta);
     for (int c = 2; c <= 5; ++c)
         delta->setFont(c, bold);
@@ -425,13 +426,13 @@ void RideThroughEventList::rebuildFilterCombo()
             seen << e.conditionIndex;
     const bool blocked = combo->blockSignals(true);
     combo->clear();
-    combo->addItem(text("All conditions"), -1);
+    combo->addItem(text(QT_TRANSLATE_NOOP("RideThroughPage", "All conditions")), -1);
     for (int c : seen) {
         QString name;
         if (m_page.conditionName)
             name = m_page.conditionName(c);
         if (name.isEmpty())
-            name = text("Condition %1").arg(c + 1);
+            name = text(QT_TRANSLATE_NOOP("RideThroughPage", "Condition %1")).arg(c + 1);
         combo->addItem(RideThroughConditionText::displayName(name, m_page.context), c);
     }
     int& filter = *m_page.filterCondition;

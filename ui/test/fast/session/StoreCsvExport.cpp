@@ -3,6 +3,7 @@
 #include "platform/ReplacingFile.h"
 #include "platform/StagedFiles.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QStringEncoder>
@@ -78,7 +79,7 @@ Result write(const Options& o)
     if (sqlite3_open_v2(QFile::encodeName(o.storePath).constData(), &db.db, SQLITE_OPEN_READONLY, nullptr)
             != SQLITE_OK
         || sqlite3_prepare_v2(db.db, sql.constData(), -1, &db.st, nullptr) != SQLITE_OK) {
-        result.error = QStringLiteral("Query error: %1").arg(QString::fromUtf8(sqlite3_errmsg(db.db)));
+        result.error = QCoreApplication::translate("StoreCsvExport", "Query error: %1").arg(QString::fromUtf8(sqlite3_errmsg(db.db)));
         qDebug() << result.error;
         return result;
     }
@@ -120,7 +121,7 @@ Result write(const Options& o)
         ++result.rows;
     }
     if (rc != SQLITE_DONE) {
-        result.error = QStringLiteral("Query error: %1").arg(QString::fromUtf8(sqlite3_errmsg(db.db)));
+        result.error = QCoreApplication::translate("StoreCsvExport", "Query error: %1").arg(QString::fromUtf8(sqlite3_errmsg(db.db)));
         qDebug() << result.error;
         result.files.clear();
         return result;

@@ -1,6 +1,7 @@
 #include "ui/test/ridethrough/session/RideThroughConditionText.h"
 
 #include "platform/Registry.h"
+#include "ui/test/shared/session/PageText.h"
 
 #include <QCoreApplication>
 
@@ -88,5 +89,5 @@ QString RideThroughConditionText::displayName(const QString& name, const char* c
     const int n = name.mid(prefix.size()).trimmed().toInt(&ok, 10);
     if (!ok)
         return name;
-    return QCoreApplication::translate(context, "Condition %1").arg(n);
+    return pageText(context, "RideThroughPage", QT_TRANSLATE_NOOP("RideThroughPage", "Condition %1")).arg(n);
 }

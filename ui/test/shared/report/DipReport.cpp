@@ -1,6 +1,7 @@
 #include "ui/test/shared/report/DipReport.h"
 
 #include "toolkit/plot/CurveValue.h"
+#include "ui/test/shared/session/PageText.h"
 
 #include <QCoreApplication>
 #include <QTreeWidget>
@@ -33,7 +34,7 @@ DipReport::DipReport(const char* context)
 
 QString DipReport::tr(const char* text) const
 {
-    return QCoreApplication::translate(m_context, text);
+    return pageText(m_context, "DipReport", text);
 }
 
 double DipReport::valueAt(const QCPGraphDataContainer& data, double key)

@@ -15,19 +15,14 @@
 namespace DipReportFiles {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DipReportFiles", text);
-}
-
 QString askName(QWidget* parent, const QString& name, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, tr("Save File"), OutputDirectory::instance().filePath(name), filter);
+    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("DipReportFiles", "Save File"), OutputDirectory::instance().filePath(name), filter);
 }
 
 void refuse(QWidget* parent, const QString& path, const QString& why)
 {
-    QMessageBox::warning(parent, tr("Error"), tr("The report could not be written to %1: %2").arg(path, why));
+    QMessageBox::warning(parent, QCoreApplication::translate("DipReportFiles", "Error"), QCoreApplication::translate("DipReportFiles", "The report could not be written to %1: %2").arg(path, why));
 }
 }
 

@@ -7,15 +7,6 @@
 #include <QFile>
 #include <QStringList>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("VodEvuCsvTable", text);
-}
-
-} // namespace
-
 void VodEvuCsvTable::clear()
 {
     keys.clear();
@@ -31,7 +22,7 @@ bool VodEvuCsvTable::read(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         clear();
-        error = tr("cannot open the file: %1").arg(file.errorString());
+        error = QCoreApplication::translate("VodEvuCsvTable", "cannot open the file: %1").arg(file.errorString());
         return false;
     }
     return read(file);
@@ -87,16 +78,16 @@ bool VodEvuCsvTable::read(QIODevice& device)
     if (!keys.isEmpty())
         return true;
     if (dataLines == 0 && longLines == 0) {
-        error = tr("no data rows");
+        error = QCoreApplication::translate("VodEvuCsvTable", "no data rows");
     } else {
         QStringList reasons;
         if (longLines > 0)
-            reasons << tr("line %1: longer than %2 bytes").arg(firstLongLine).arg(kMaxLineBytes);
+            reasons << QCoreApplication::translate("VodEvuCsvTable", "line %1: longer than %2 bytes").arg(firstLongLine).arg(kMaxLineBytes);
         if (shortLines > 0)
-            reasons << tr("line %1: expected 13 fields").arg(firstShortLine);
+            reasons << QCoreApplication::translate("VodEvuCsvTable", "line %1: expected 13 fields").arg(firstShortLine);
         if (badTimeLines > 0)
-            reasons << tr("line %1: time out of range").arg(firstBadTimeLine);
-        error = tr("no data rows (%1)").arg(reasons.join(QStringLiteral("; ")));
+            reasons << QCoreApplication::translate("VodEvuCsvTable", "line %1: time out of range").arg(firstBadTimeLine);
+        error = QCoreApplication::translate("VodEvuCsvTable", "no data rows (%1)").arg(reasons.join(QStringLiteral("; ")));
     }
     return false;
 }
@@ -105,18 +96,18 @@ QStringList VodEvuCsvTable::problems() const
 {
     QStringList out;
     if (shortLines > 0)
-        out << tr("%1 line(s) skipped, the first at line %2: expected 13 fields.").arg(shortLines).arg(firstShortLine);
+        out << QCoreApplication::translate("VodEvuCsvTable", "%1 line(s) skipped, the first at line %2: expected 13 fields.").arg(shortLines).arg(firstShortLine);
     if (badTimeLines > 0)
-        out << tr("%1 line(s) skipped, the first at line %2: time out of range (not a number, infinite or too large).")
+        out << QCoreApplication::translate("VodEvuCsvTable", "%1 line(s) skipped, the first at line %2: time out of range (not a number, infinite or too large).")
                    .arg(badTimeLines)
                    .arg(firstBadTimeLine);
     if (longLines > 0)
-        out << tr("%1 line(s) skipped, the first at line %2: longer than %3 bytes.")
+        out << QCoreApplication::translate("VodEvuCsvTable", "%1 line(s) skipped, the first at line %2: longer than %3 bytes.")
                    .arg(longLines)
                    .arg(firstLongLine)
                    .arg(kMaxLineBytes);
     if (backwardLines > 0)
-        out << tr("%1 line(s) skipped, the first at line %2: time before the line before.")
+        out << QCoreApplication::translate("VodEvuCsvTable", "%1 line(s) skipped, the first at line %2: time before the line before.")
                    .arg(backwardLines)
                    .arg(firstBackwardLine);
     return out;
