@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileSystemModel>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,10 +21,13 @@
 #include <QTableWidget>
 #include <QThread>
 #include <QTreeView>
+#include <QtConcurrent>
 
 namespace {
 constexpr qint64 kAskAbove = 1000010;
 constexpr qint64 kMaxRows = 10000000;
+// A curve of fewer rows is made in a few milliseconds, at once.
+constexpr int kCurveRowsMadeAside = 1 << 20;
 
 QColor randomColour()
 {
@@ -168,6 +173,29 @@ bool UiInput::loadCsvFile(const QString& path, bool newFile)
     if (!badTimes.isEmpty())
         QMessageBox::warning(nullptr, tr("Prompt"), badTimes);
     canvas->showLoadedRows(newFile);
+    return true;
+}
+
+bool UiInput::curveRows(int column, EnvelopeGraph::Rows* rows)
+{
+    // The column's numbers are taken here (on a few threads, a few tens of milliseconds for ten
+    // million rows), so the thread that makes the points holds nothing of the window's.
+    const QVector<double> values = canvas->storage->columnValues(column);
+    const EnvelopeGraph::Missing missing = missingRows();
+    if (values.size() < kCurveRowsMadeAside) {
+        *rows = EnvelopeGraph::makeRows(values, missing);
+        return true;
+    }
+    const BusyScope busy(this);
+    QFutureWatcher<EnvelopeGraph::Rows> made;
+    QEventLoop waiting;
+    connect(&made, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
+    made.setFuture(QtConcurrent::run([values, missing] { return EnvelopeGraph::makeRows(values, missing); }));
+    if (!made.isFinished())
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!busy.alive())
+        return false;
+    *rows = made.result();
     return true;
 }
 

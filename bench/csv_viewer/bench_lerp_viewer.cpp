@@ -2,9 +2,9 @@
 // resident memory of the process and its growth over the empty window, and the time to drag two
 // columns in as curves and draw the chart at full width. Each run is a fresh process of its own
 // (this program started again with --part), alternated; medians [min..max] and the ratios
-// interpolating / plain are printed with the machine's load, and the longest that one curve's
-// adding held the window (dragged in and drawn, the event loop waiting meanwhile). Prints its
-// figures; nothing is asserted.
+// interpolating / plain are printed with the machine's load, and the longest the window's events
+// waited while a curve was added and drawn (a timer of 1 ms notes each turn of the event loop).
+// Prints its figures; nothing is asserted.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_lerp_viewer [rows, default 1000000] [value columns, default 8]
 //       [runs, default 3] [file, default a temporary one]
@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -56,16 +57,26 @@ int viewerPart(const QString& kind, const QString& path)
         if ((*it)->type() == 2)
             tags << (*it)->text(0) + QStringLiteral("  ") + (*it)->whatsThis(0);
     QCustomPlot* chart = viewer->canvas->plotQh->plot();
-    double curvesS = 0;
-    double longestS = 0;
+    qint64 lastTurn = 0;
+    qint64 longestWait = 0;
+    QTimer turns;
+    turns.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const qint64 now = timer.nsecsElapsed();
+        longestWait = std::max(longestWait, now - lastTurn);
+        lastTurn = now;
+    });
+    timer.restart();
+    turns.start(1);
     for (int k = 0; k < 2; ++k) {
-        timer.restart();
+        lastTurn = timer.nsecsElapsed();
         viewer->addGraph(tags.value(k));
         chart->replot(QCustomPlot::rpImmediateRefresh);
-        const double s = timer.nsecsElapsed() / 1e9;
-        curvesS += s;
-        longestS = std::max(longestS, s);
+        longestWait = std::max(longestWait, timer.nsecsElapsed() - lastTurn);
     }
+    turns.stop();
+    const double curvesS = timer.nsecsElapsed() / 1e9;
+    const double longestS = longestWait / 1e9;
     std::printf("%.4f %.1f %.1f %.4f %.1f %d %.4f\n", loadS, loadPeak, loadPeak - before, curvesS, PeakMemory::peakMiB(),
                 viewer->canvas->storage->rowCount(), longestS);
     return 0;
@@ -137,7 +148,7 @@ int main(int argc, char** argv)
     line("peak memory after the load", plain.peak, lerp.peak, "MiB", 0);
     line("growth over the empty window", plain.growth, lerp.growth, "MiB", 0);
     line("two curves dragged in and drawn", plain.curves, lerp.curves, "s", 3);
-    line("longest one curve held the window", plain.longestCurve, lerp.longestCurve, "s", 3);
+    line("longest wait of the window's events", plain.longestCurve, lerp.longestCurve, "s", 3);
     line("peak memory with the curves", plain.peakWithCurves, lerp.peakWithCurves, "MiB", 0);
     std::printf("load average before %s, after %s\n", qPrintable(loadBefore), qPrintable(loadAverage()));
     if (made && args.size() <= 4)

@@ -61,6 +61,7 @@ private slots:
     void filesThatAreNoTableAreRefused_data();
     void filesThatAreNoTableAreRefused();
     void longTimeTextsAreShownCut();
+    void valuesPastTheNumberBudgetAreTheFilesOwn();
     void operationsNoToolCallsDoWhatTheySay();
 
 private:
@@ -549,6 +550,55 @@ void TstCsvViewer::longTimeTextsAreShownCut()
 }
 
 // The viewer's operations that no tool of its own calls, on a viewer opened by the command.
+void TstCsvViewer::valuesPastTheNumberBudgetAreTheFilesOwn()
+{
+    // A budget of 13 bytes a row stands for the gigabyte a file of ten million rows passes: U1 and
+    // U3 are kept in four bytes a number, U2 needs eight from its exponent on and is read from its
+    // text then, and U4 is past the budget from the start.
+    BoxAnswerer boxes;
+    boxes.questionAnswer = QMessageBox::Ok;
+    UiInput* viewer = openHandMade({});
+    QVERIFY(viewer);
+    const int rows = 400;
+    QByteArray bytes = "Time,U1,U2,U3,U4\n";
+    for (int r = 0; r < rows; ++r)
+        bytes += QByteArray::number(250 * r) + "," + QByteArray::number(325.0 * std::sin(r / 9.0), 'f', 4) + ","
+            + (r == 300 ? QByteArray("2.5e-3") : QByteArray::number(r % 17) + ".25") + "," + QByteArray::number(-r) + ","
+            + QByteArray::number(r / 7.0, 'f', 2) + "\n";
+    const QString path = writeFile(m_dir + "/budget.csv", bytes);
+    viewer->canvas->storage->setNumberBytes(13 * rows);
+    viewer->fileView->setRootIndex(viewer->fileModel->setRootPath(m_dir));
+    QModelIndex index;
+    QTRY_VERIFY((index = viewer->fileModel->index(path)).isValid());
+    viewer->treeViewDclick(index);
+    QCOMPARE(viewer->canvas->storage->rowCount(), rows);
+    const QStringList columns{"U1", "U2", "U3", "U4"};
+    for (const QString& column : columns)
+        QVERIFY(dropColumn(viewer, column));
+    QCustomPlot* chart = chartOf(viewer);
+    chart->replot();
+    QCOMPARE(chart->graphCount(), 4);
+    const QList<QStringList> lines = fileRows(path);
+    for (int k = 0; k < 4; ++k)
+        for (int r = 0; r < rows; ++r) {
+            const QString text = lines[r + 1][k + 1];
+            if (chart->graph(k)->data()->at(r)->value != text.toDouble())
+                QFAIL(qPrintable(QStringLiteral("%1 row %2: %3, not %4").arg(columns[k]).arg(r)
+                                     .arg(chart->graph(k)->data()->at(r)->value, 0, 'g', 17).arg(text)));
+        }
+    // The cursor on row 300 reads each curve's value there, and the table shows the row's texts.
+    chart->xAxis->setRange(290, 310);
+    chart->replot();
+    mouse(chart, QEvent::MouseMove, pointAt(viewer, 300.2));
+    UiInputDrop* canvas = viewer->canvas;
+    QCOMPARE(canvas->firstShownRow, 300);
+    QCOMPARE(canvas->liveTracers.size(), 4);
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(canvas->liveTracers[k]->text(), QStringLiteral("%1").arg(lines[301][k + 1].toDouble()));
+        QCOMPARE(canvas->tablegrid->item(0, k + 1)->text(), lines[301][k + 1]);
+    }
+}
+
 void TstCsvViewer::operationsNoToolCallsDoWhatTheySay()
 {
     BoxAnswerer boxes;

@@ -2,6 +2,7 @@
 
 #include "store/SeriesShares.h"
 #include "viewers/data/CsvLineBlock.h"
+#include "viewers/data/UnfilledList.h"
 
 #include <algorithm>
 #include <charconv>
@@ -339,7 +340,7 @@ QStringList DataStorage::row(int row) const
 
 QVector<double> DataStorage::scanColumnLocked(int column, int from, int to) const
 {
-    QVector<double> values(std::max(0, to - from));
+    QVector<double> values = unfilledList<double>(std::max(0, to - from));
     double* out = values.data();
     // Each share walks its rows chunk by chunk, skipping the fields before the column.
     SeriesShares::run(to - from, 1024, qint64(to - from) * (column + 1), [&](qsizetype a, qsizetype b) {

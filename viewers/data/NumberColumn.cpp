@@ -1,6 +1,7 @@
 #include "viewers/data/NumberColumn.h"
 
 #include "store/SeriesShares.h"
+#include "viewers/data/UnfilledList.h"
 
 #include <cmath>
 
@@ -11,6 +12,9 @@ constexpr int kMostDecimals = (1 << kDecimalBits) - 1;
 constexpr qint64 kMostDigits = (qint64(1) << (31 - kDecimalBits)) - 1;
 // Every power here is a double exactly, so digits / power is rounded once, as the text's reading.
 constexpr double kPowers[kMostDecimals + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+// A zero keeps no decimals ("0.000" is 0 / 1), so the code of zero with one stands for "-0" (a
+// negative value printed with too few decimals), which reads as a negative zero.
+constexpr qint32 kNegativeZero = 1;
 } // namespace
 
 bool NumberColumn::encode(const char* begin, const char* end, qint32* code, const char** stop)
@@ -50,9 +54,9 @@ bool NumberColumn::encode(const char* begin, const char* end, qint32* code, cons
         if (digits > kMostDigits || decimals > kMostDecimals)
             return false;
     }
-    if (!any || (negative && digits == 0))
+    if (!any)
         return false;
-    *code = qint32((negative ? -digits : digits) * (1 << kDecimalBits) + decimals);
+    *code = negative && digits == 0 ? kNegativeZero : qint32((negative ? -digits : digits) * (1 << kDecimalBits) + decimals);
     *stop = p;
     return true;
 }
@@ -63,8 +67,8 @@ bool NumberColumn::encodeNumber(double value, qint32* code)
         *code = kMissing;
         return true;
     }
-    if (value == 0.0 && !std::signbit(value)) {
-        *code = 0;
+    if (value == 0.0) {
+        *code = std::signbit(value) ? kNegativeZero : 0;
         return true;
     }
     return false;
@@ -74,6 +78,8 @@ double NumberColumn::decode(qint32 code)
 {
     if (code == kMissing)
         return std::numeric_limits<double>::quiet_NaN();
+    if (code == kNegativeZero)
+        return -0.0;
     // The shift keeps the sign (floor), the mask the decimals of a negative code too.
     return double(code >> kDecimalBits) / kPowers[code & kMostDecimals];
 }
@@ -133,7 +139,7 @@ QVector<double> NumberColumn::values(qsizetype from, qsizetype to) const
         return from == 0 && to == m_wide.size() ? m_wide : m_wide.mid(from, to - from);
     if (m_form != Form::Compact)
         return {};
-    QVector<double> out(to - from);
+    QVector<double> out = unfilledList<double>(to - from);
     double* values = out.data();
     const qint32* codes = m_codes.constData() + from;
     // A curve's column of ten million rows: its pages written on a few threads.

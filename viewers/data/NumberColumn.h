@@ -20,10 +20,9 @@ public:
     static constexpr qint32 kMissing = std::numeric_limits<qint32>::min();
 
     // Text [begin, ...) read as a plain decimal up to the first character that is not of it:
-    // true with its code and where it stopped, when it is one that four bytes hold (not "-0",
-    // which reads as a negative zero).
+    // true with its code and where it stopped, when it is one that four bytes hold.
     static bool encode(const char* begin, const char* end, qint32* code, const char** stop);
-    // The code of a number, when it is one that four bytes hold exactly (NaN, and 0, which a
+    // The code of a number, when it is one that four bytes hold exactly (NaN, and a zero, which a
     // field that is no number reads); false else.
     static bool encodeNumber(double value, qint32* code);
     static double decode(qint32 code);

@@ -347,7 +347,7 @@ void TstViewerData::compactNumbersReadAsTheirText_data()
     QTest::newRow("seven decimals") << QByteArray("0.1234567") << true;
     QTest::newRow("one digit too many") << QByteArray("268435456") << false;
     QTest::newRow("eight decimals") << QByteArray("0.12345678") << false;
-    QTest::newRow("negative zero") << QByteArray("-0.000") << false;
+    QTest::newRow("negative zero") << QByteArray("-0.000") << true;
     QTest::newRow("exponent") << QByteArray("1e3") << false;
     QTest::newRow("many digits") << QByteArray("12345.678901") << false;
     QTest::newRow("point alone") << QByteArray(".") << false;
