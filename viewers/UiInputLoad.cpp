@@ -5,6 +5,7 @@
 #include "viewers/UiInputDrop.h"
 #include "viewers/data/CsvViewerLoad.h"
 #include "viewers/data/DataStorage.h"
+#include "viewers/data/NumberColumn.h"
 
 #include "app/services/messgeWindow.h"
 
@@ -178,19 +179,19 @@ bool UiInput::loadCsvFile(const QString& path, bool newFile)
 
 bool UiInput::curveRows(int column, EnvelopeGraph::Rows* rows)
 {
-    // The column's numbers are taken here (on a few threads, a few tens of milliseconds for ten
-    // million rows), so the thread that makes the points holds nothing of the window's.
-    const QVector<double> values = canvas->storage->columnValues(column);
+    // The thread that makes the points reads the column's numbers shared with the store (or read
+    // from its text here, a column past the store's budget), nothing else of the window's.
+    const NumberColumn numbers = canvas->storage->columnNumbers(column);
     const EnvelopeGraph::Missing missing = missingRows();
-    if (values.size() < kCurveRowsMadeAside) {
-        *rows = EnvelopeGraph::makeRows(values, missing);
+    if (numbers.size() < kCurveRowsMadeAside) {
+        *rows = EnvelopeGraph::makeRows(numbers.values(0, numbers.size()), missing);
         return true;
     }
     const BusyScope busy(this);
     QFutureWatcher<EnvelopeGraph::Rows> made;
     QEventLoop waiting;
     connect(&made, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
-    made.setFuture(QtConcurrent::run([values, missing] { return EnvelopeGraph::makeRows(values, missing); }));
+    made.setFuture(QtConcurrent::run([numbers, missing] { return EnvelopeGraph::makeRows(numbers.values(0, numbers.size()), missing); }));
     if (!made.isFinished())
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
     if (!busy.alive())

@@ -1,9 +1,11 @@
 // The plain CSV viewer's reader (CsvViewerLoad into DataStorage) beside a bare program of the same
 // work (bench_csv_reader_bare: the file mapped, every number read with std::from_chars, and with
 // strtod): a table of 2 M rows, a time and 8 value columns (or as many as asked: 10 M rows of 16
-// pass the store's number budget as doubles), read and every value column handed out and held. Each run is a fresh process; the three are alternated, and the medians [min..max] of the
-// time and of the peak resident memory are printed with the ratios to the from_chars anchor and
-// the machine's load before and after. Prints its figures; nothing is asserted.
+// pass the store's number budget as doubles), read and every value column handed out and held.
+// Each run is a fresh process; the three are alternated, and the medians [min..max] of the time
+// and of the peak resident memory are printed with the ratios to the from_chars anchor (of the
+// medians, and pair by pair) and the machine's load before and after. Prints its figures; nothing
+// is asserted.
 //
 //   bench_csv_reader [rows, default 2000000] [value columns, default 8] [runs, default 5]
 //       [file, default a temporary one]
@@ -128,6 +130,15 @@ int main(int argc, char** argv)
                     time.text(6, 3).c_str(), memory.text(6, 0).c_str(), time.median / anchorTime.median,
                     memory.median / anchorMemory.median, qPrintable(way.checksum));
     }
+    // Each project run against the from_chars run beside it, so that a load that changes over the
+    // run weighs on both sides of a pair alike.
+    std::vector<double> timePairs, memoryPairs;
+    for (int r = 0; r < runs; ++r) {
+        timePairs.push_back(ways[0].seconds[size_t(r)] / ways[1].seconds[size_t(r)]);
+        memoryPairs.push_back(ways[0].mib[size_t(r)] / ways[1].mib[size_t(r)]);
+    }
+    std::printf("ratio per pair, project / from_chars: time %s, memory %s\n", Spread::of(timePairs).text(4, 2).c_str(),
+                Spread::of(memoryPairs).text(4, 2).c_str());
     std::printf("load average before %s, after %s\n", qPrintable(loadBefore), qPrintable(loadAverage()));
     if (made && args.size() <= 4)
         QFile::remove(path);

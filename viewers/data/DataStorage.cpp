@@ -20,6 +20,20 @@ const char* nextSeparator(const char* p, const char* end, char separator)
     const void* at = memchr(p, separator, size_t(end - p));
     return at ? static_cast<const char*>(at) : end;
 }
+
+// A field without the blanks around it and a leading "+"; false when it is empty (no number).
+bool trimField(const char*& begin, const char*& end)
+{
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r'))
+        --end;
+    if (begin == end)
+        return false;
+    if (*begin == '+')
+        ++begin;
+    return true;
+}
 } // namespace
 
 DataStorage::DataStorage(QObject* parent)
@@ -35,14 +49,8 @@ void DataStorage::setNumberBytes(qint64 bytes)
 
 double DataStorage::fieldNumber(const char* begin, const char* end)
 {
-    while (begin < end && (*begin == ' ' || *begin == '\t'))
-        ++begin;
-    while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r'))
-        --end;
-    if (begin == end)
+    if (!trimField(begin, end))
         return kMissing;
-    if (*begin == '+')
-        ++begin;
     double value = 0.0;
     const auto result = std::from_chars(begin, end, value);
     if (result.ec != std::errc() || result.ptr != end)
@@ -150,13 +158,23 @@ void DataStorage::readNumbers(char* p, char* end, char separator, const Targets&
                 q = const_cast<char*>(stop);
             } else {
                 q = const_cast<char*>(nextSeparator(field, end, separator));
-                const double value = fieldNumber(field, q);
-                if (!NumberColumn::encodeNumber(value, &code)) {
-                    code = NumberColumn::kMissing;
-                    odd.push_back({c, at, value});
+                const char* begin = field;
+                const char* last = q;
+                const bool trimmed = trimField(begin, last) && NumberColumn::encode(begin, last, &code, &stop) && stop == last;
+                if (!trimmed) {
+                    const double value = fieldNumber(field, q);
+                    if (!NumberColumn::encodeNumber(value, &code)) {
+                        code = NumberColumn::kMissing;
+                        odd.push_back({c, at, value});
+                    }
                 }
             }
             target.codes[at] = code;
+            continue;
+        }
+        if (!target.wide) {
+            // A column past the budget: its text alone is kept.
+            q = const_cast<char*>(nextSeparator(field, end, separator));
             continue;
         }
         double value = 0.0;
@@ -167,8 +185,7 @@ void DataStorage::readNumbers(char* p, char* end, char separator, const Targets&
             q = const_cast<char*>(nextSeparator(field, end, separator));
             value = fieldNumber(field, q);
         }
-        if (target.wide)
-            target.wide[at] = value;
+        target.wide[at] = value;
     }
     for (; c < columns; ++c) {
         if (out[c].codes)
@@ -360,18 +377,36 @@ QVector<double> DataStorage::scanColumnLocked(int column, int from, int to) cons
     return values;
 }
 
-QVector<double> DataStorage::columnValues(int column, int from, int to) const
+bool DataStorage::keptLocked(int column) const
 {
-    QMutexLocker lock(&m_mutex);
+    return column > 0 && size_t(column) < m_numbers.size() && m_numbers[size_t(column)].form() != NumberColumn::Form::None
+        && m_numbers[size_t(column)].size() == m_rows;
+}
+
+QVector<double> DataStorage::columnValuesLocked(int column, int from, int to) const
+{
     if (to < 0 || to > m_rows)
         to = m_rows;
     from = std::clamp(from, 0, to);
     if (column < 0)
         return QVector<double>(to - from, kMissing);
-    if (column > 0 && size_t(column) < m_numbers.size() && m_numbers[size_t(column)].form() != NumberColumn::Form::None
-        && m_numbers[size_t(column)].size() == m_rows)
+    if (keptLocked(column))
         return m_numbers[size_t(column)].values(from, to);
     return scanColumnLocked(column, from, to);
+}
+
+QVector<double> DataStorage::columnValues(int column, int from, int to) const
+{
+    QMutexLocker lock(&m_mutex);
+    return columnValuesLocked(column, from, to);
+}
+
+NumberColumn DataStorage::columnNumbers(int column) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (keptLocked(column))
+        return m_numbers[size_t(column)];
+    return NumberColumn::ofValues(columnValuesLocked(column, 0, m_rows));
 }
 
 void DataStorage::truncate(int rows)

@@ -55,6 +55,9 @@ public:
     // Column values of rows [from, to) (every row when to < 0) as numbers read in the C locale:
     // 0 for a field that is no number, NaN for an empty field or one the row does not have.
     QVector<double> columnValues(int column, int from = 0, int to = -1) const;
+    // The numbers of every row of a column as columnValues reads them, for another thread to read:
+    // a kept column shares the store's numbers, one read from the text is read here.
+    NumberColumn columnNumbers(int column) const;
     // The rows from `rows` on released (the viewer's close frees a large store in steps); the
     // column names stay.
     void truncate(int rows);
@@ -114,6 +117,8 @@ private:
     // widened (or no longer kept, past the budget).
     void placeOddLocked(qsizetype first, const std::vector<Odd>& odd);
     QVector<double> scanColumnLocked(int column, int from, int to) const;
+    QVector<double> columnValuesLocked(int column, int from, int to) const;
+    bool keptLocked(int column) const;
 
     mutable QMutex m_mutex;
     std::vector<Chunk> m_chunks;

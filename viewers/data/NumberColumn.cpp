@@ -84,6 +84,14 @@ double NumberColumn::decode(qint32 code)
     return double(code >> kDecimalBits) / kPowers[code & kMostDecimals];
 }
 
+NumberColumn NumberColumn::ofValues(const QVector<double>& values)
+{
+    NumberColumn column;
+    column.m_form = Form::Wide;
+    column.m_wide = values;
+    return column;
+}
+
 qsizetype NumberColumn::size() const
 {
     return m_form == Form::Compact ? m_codes.size() : m_form == Form::Wide ? m_wide.size() : 0;

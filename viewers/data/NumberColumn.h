@@ -27,6 +27,9 @@ public:
     static bool encodeNumber(double value, qint32* code);
     static double decode(qint32 code);
 
+    // A wide column of these numbers.
+    static NumberColumn ofValues(const QVector<double>& values);
+
     Form form() const { return m_form; }
     qsizetype size() const;
     qint64 bytesPerRow() const { return m_form == Form::Compact ? 4 : m_form == Form::Wide ? 8 : 0; }
@@ -43,7 +46,8 @@ public:
     // The wide form's numbers as they stand, shared.
     const QVector<double>& wideValues() const { return m_wide; }
 
-    // Numbers [from, to) as doubles.
+    // Numbers [from, to) as doubles. A copy of a column shares its numbers (until either grows),
+    // so another thread may read them from one while the store goes on.
     QVector<double> values(qsizetype from, qsizetype to) const;
 
 private:
