@@ -29,6 +29,7 @@
 #include <QRandomGenerator>
 #include <QProcess>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -62,6 +63,7 @@ private slots:
     void filesThatAreNoTableAreRefused();
     void longTimeTextsAreShownCut();
     void valuesPastTheNumberBudgetAreTheFilesOwn();
+    void aLongCurveIsMadeWhileTheWindowRunsItsEvents();
     void operationsNoToolCallsDoWhatTheySay();
 
 private:
@@ -597,6 +599,51 @@ void TstCsvViewer::valuesPastTheNumberBudgetAreTheFilesOwn()
         QCOMPARE(canvas->liveTracers[k]->text(), QStringLiteral("%1").arg(lines[301][k + 1].toDouble()));
         QCOMPARE(canvas->tablegrid->item(0, k + 1)->text(), lines[301][k + 1]);
     }
+}
+
+void TstCsvViewer::aLongCurveIsMadeWhileTheWindowRunsItsEvents()
+{
+    // A column of more than a million rows: its points are made on another thread while the
+    // window's events run; a close that comes in meanwhile is carried out once the curve is in.
+    BoxAnswerer boxes;
+    boxes.questionAnswer = QMessageBox::Ok;
+    UiInput* viewer = openHandMade({});
+    QVERIFY(viewer);
+    const int rows = 1100000;
+    QByteArray bytes = "Time,U1\n";
+    bytes.reserve(rows * 16);
+    for (int r = 0; r < rows; ++r)
+        bytes += QByteArray::number(r) + "," + QByteArray::number((r % 2000) / 8.0 - 100, 'f', 3) + "\n";
+    const QString path = writeFile(m_dir + "/long.csv", bytes);
+    viewer->fileView->setRootIndex(viewer->fileModel->setRootPath(m_dir));
+    QModelIndex index;
+    QTRY_VERIFY((index = viewer->fileModel->index(path)).isValid());
+    viewer->treeViewDclick(index);
+    QCOMPARE(viewer->canvas->storage->rowCount(), rows);
+
+    QPointer<UiInput> alive(viewer);
+    int turns = 0;
+    QTimer turn;
+    connect(&turn, &QTimer::timeout, viewer, [&turns, viewer] {
+        if (++turns == 1)
+            QCoreApplication::postEvent(viewer->windowHandle(), new QCloseEvent);
+    });
+    turn.start(0);
+    QVERIFY(dropColumn(viewer, "U1"));
+    turn.stop();
+    QVERIFY(turns > 0);
+    QVERIFY(alive);
+    QCPGraph* graph = chartOf(viewer)->graph(0);
+    QCOMPARE(graph->dataCount(), rows);
+    for (int r = 0; r < rows; r += 997)
+        QCOMPARE(graph->data()->at(r)->value, QByteArray::number((r % 2000) / 8.0 - 100, 'f', 3).toDouble());
+    QCOMPARE(graph->data()->at(rows - 1)->value, QByteArray::number(((rows - 1) % 2000) / 8.0 - 100, 'f', 3).toDouble());
+    bool found = false;
+    const QCPRange values = graph->getValueRange(found);
+    QVERIFY(found);
+    QCOMPARE(values.lower, -100.0);
+    QCOMPARE(values.upper, 1999 / 8.0 - 100);
+    QTRY_VERIFY(!alive || !alive->isVisible());
 }
 
 void TstCsvViewer::operationsNoToolCallsDoWhatTheySay()
