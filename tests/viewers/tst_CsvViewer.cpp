@@ -569,10 +569,7 @@ void TstCsvViewer::valuesPastTheNumberBudgetAreTheFilesOwn()
             + QByteArray::number(r / 7.0, 'f', 2) + "\n";
     const QString path = writeFile(m_dir + "/budget.csv", bytes);
     viewer->canvas->storage->setNumberBytes(13 * rows);
-    viewer->fileView->setRootIndex(viewer->fileModel->setRootPath(m_dir));
-    QModelIndex index;
-    QTRY_VERIFY((index = viewer->fileModel->index(path)).isValid());
-    viewer->treeViewDclick(index);
+    openFromFileList(viewer, path);
     QCOMPARE(viewer->canvas->storage->rowCount(), rows);
     const QStringList columns{"U1", "U2", "U3", "U4"};
     for (const QString& column : columns)
@@ -615,10 +612,7 @@ void TstCsvViewer::aLongCurveIsMadeWhileTheWindowRunsItsEvents()
     for (int r = 0; r < rows; ++r)
         bytes += QByteArray::number(r) + "," + QByteArray::number((r % 2000) / 8.0 - 100, 'f', 3) + "\n";
     const QString path = writeFile(m_dir + "/long.csv", bytes);
-    viewer->fileView->setRootIndex(viewer->fileModel->setRootPath(m_dir));
-    QModelIndex index;
-    QTRY_VERIFY((index = viewer->fileModel->index(path)).isValid());
-    viewer->treeViewDclick(index);
+    openFromFileList(viewer, path);
     QCOMPARE(viewer->canvas->storage->rowCount(), rows);
 
     QPointer<UiInput> alive(viewer);
