@@ -55,12 +55,15 @@ EnvelopeGraph::Rows EnvelopeGraph::makeRows(const QVector<double>& values, Missi
     return rows;
 }
 
-void EnvelopeGraph::setRows(const Rows& rows)
+void EnvelopeGraph::setRows(Rows rows)
 {
-    // The container shares the points, so the envelope reads them where it was built on them.
+    // The container takes the points without a copy, so the envelope reads them where it was
+    // built on them; held nowhere else, they never move by a copy on write.
     data()->set(rows.points, true);
     m_envelope = rows.envelope;
-    if (data()->isEmpty() || &data()->constBegin()->value != &rows.points.constData()->value)
+    const bool same = !data()->isEmpty() && m_envelope.readsFrom(&data()->constBegin()->value);
+    rows.points = QVector<QCPGraphData>();
+    if (!same)
         rebuildEnvelope();
 }
 
@@ -72,7 +75,8 @@ void EnvelopeGraph::setRowValues(const QVector<double>& values, Missing missing)
 QCPRange EnvelopeGraph::getValueRange(bool& foundRange, QCP::SignDomain inSignDomain, const QCPRange& inKeyRange) const
 {
     const qint64 count = m_envelope.count();
-    if (inSignDomain != QCP::sdBoth || inKeyRange != QCPRange() || count != mDataContainer->size() || count == 0)
+    if (inSignDomain != QCP::sdBoth || inKeyRange != QCPRange() || count != mDataContainer->size() || count == 0
+        || !m_envelope.readsFrom(&mDataContainer->constBegin()->value))
         return QCPGraph::getValueRange(foundRange, inSignDomain, inKeyRange);
     QCPRange range;
     m_envelope.span(0, count, count, range.lower, range.upper);
@@ -100,7 +104,8 @@ void EnvelopeGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
 {
     QCPAxis* key = mKeyAxis.data();
     const qint64 count = end - begin;
-    if (!lineData || !key || m_envelope.count() != mDataContainer->size() || count < 2) {
+    if (!lineData || !key || m_envelope.count() != mDataContainer->size() || count < 2
+        || !m_envelope.readsFrom(&mDataContainer->constBegin()->value)) {
         QCPGraph::getOptimizedLineData(lineData, begin, end);
         return;
     }

@@ -23,8 +23,8 @@ public:
         RowEnvelope envelope;
     };
     static Rows makeRows(const QVector<double>& values, Missing missing = Missing::AsZero);
-    // Rows made by makeRows as the graph's data, at once.
-    void setRows(const Rows& rows);
+    // Rows made by makeRows as the graph's data, at once (the graph their points' one holder).
+    void setRows(Rows rows);
     // The points (i, values[i]) as the graph's data, and the envelope over them.
     void setRowValues(const QVector<double>& values, Missing missing = Missing::AsZero);
     // The points of further rows added after the last one.

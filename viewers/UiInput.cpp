@@ -278,7 +278,7 @@ void UiInput::addGraph(QString text)
     const int row = chart->rowCount();
     chart->insertRow(row, false);
     QCPAxisRect* rect = plot->axisRect(row);
-    QCPGraph* graph = makeCurve(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atRight), rows);
+    QCPGraph* graph = makeCurve(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atRight), std::move(rows));
     rect->axis(QCPAxis::atRight)->setNumberFormat(QStringLiteral("f"));
     rect->axis(QCPAxis::atRight)->setNumberPrecision(3);
     plottedColumns << parts.value(2);
@@ -339,10 +339,10 @@ void UiInput::addGraph(QString text)
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-QCPGraph* UiInput::makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, const EnvelopeGraph::Rows& rows)
+QCPGraph* UiInput::makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, EnvelopeGraph::Rows rows)
 {
     auto* graph = new EnvelopeGraph(keyAxis, valueAxis);
-    graph->setRows(rows);
+    graph->setRows(std::move(rows));
     return graph;
 }
 

@@ -157,7 +157,7 @@ protected:
     // The two time tickers (bottom, top) stepping by whole rows, on the comparison plot and the strip.
     void installTickers(const QSharedPointer<MyTicker>& bottom, const QSharedPointer<MyTicker>& top);
     // The curve of a table column, its points as made by curveRows, on a chart row's axes.
-    virtual QCPGraph* makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, const EnvelopeGraph::Rows& rows);
+    virtual QCPGraph* makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, EnvelopeGraph::Rows rows);
     // How a curve draws a row without its column's field.
     virtual EnvelopeGraph::Missing missingRows() const;
     // The print preview's title.
