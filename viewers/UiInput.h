@@ -195,8 +195,8 @@ private:
     int edgeRow(double key) const;
     bool m_coupled = false;
     // While the window runs events in the middle of its work (a load, the file list's open and
-    // append, a long curve's points), a close asked for is held back: a load stops at its next pause, and the window
-    // closes when the outermost work is done.
+    // append, a long curve's points), a close asked for is held back: a load stops at its next
+    // pause, and the window closes when the outermost work is done.
     class BusyScope;
     void endBusy();
     int m_busy = 0;

@@ -191,7 +191,8 @@ bool UiInput::curveRows(int column, EnvelopeGraph::Rows* rows)
     QFutureWatcher<EnvelopeGraph::Rows> made;
     QEventLoop waiting;
     connect(&made, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
-    made.setFuture(QtConcurrent::run([numbers, missing] { return EnvelopeGraph::makeRows(numbers.values(0, numbers.size()), missing); }));
+    made.setFuture(QtConcurrent::run(
+        [numbers, missing] { return EnvelopeGraph::makeRows(numbers.values(0, numbers.size()), missing); }));
     if (!made.isFinished())
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
     if (!busy.alive())
