@@ -1,6 +1,10 @@
 #include "viewers/EnvelopeGraph.h"
 
+#include "store/SeriesShares.h"
+#include "viewers/data/UnfilledList.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -10,15 +14,29 @@ constexpr double kPointsPerPixel = 4.0;
 QVector<QCPGraphData> rowPoints(int firstRow, const QVector<double>& values, EnvelopeGraph::Missing missing)
 {
     const qsizetype n = values.size();
-    QVector<QCPGraphData> points(n);
+    const double* in = values.constData();
+    // The points of a column of ten million rows are written (and their pages touched) on a few
+    // threads; a column with rows to skip is packed on one.
+    QVector<QCPGraphData> points = unfilledList<QCPGraphData>(n);
     QCPGraphData* out = points.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        const double value = values[i];
-        if (std::isnan(value) && missing == EnvelopeGraph::Missing::Skipped)
-            continue;
-        *out++ = QCPGraphData(double(firstRow + i), std::isnan(value) ? 0.0 : value);
-    }
-    points.resize(out - points.constData());
+    std::atomic<bool> skipped{false};
+    SeriesShares::run(n, 4096, n, [&](qsizetype a, qsizetype b) {
+        bool nan = false;
+        for (qsizetype i = a; i < b; ++i) {
+            const double value = in[i];
+            nan = nan || std::isnan(value);
+            out[i] = QCPGraphData(double(firstRow + i), std::isnan(value) ? 0.0 : value);
+        }
+        if (nan)
+            skipped = true;
+    });
+    if (!skipped || missing != EnvelopeGraph::Missing::Skipped)
+        return points;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        if (!std::isnan(in[i]))
+            out[kept++] = out[i];
+    points.resize(kept);
     return points;
 }
 } // namespace
@@ -28,10 +46,42 @@ EnvelopeGraph::EnvelopeGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
 {
 }
 
+EnvelopeGraph::Rows EnvelopeGraph::makeRows(const QVector<double>& values, Missing missing)
+{
+    Rows rows;
+    rows.points = rowPoints(0, values, missing);
+    const QCPGraphData* points = rows.points.constData();
+    rows.envelope.build(points ? &points->value : nullptr, rows.points.size(), sizeof(QCPGraphData));
+    return rows;
+}
+
+void EnvelopeGraph::setRows(Rows rows)
+{
+    // The container takes the points without a copy, so the envelope reads them where it was
+    // built on them; held nowhere else, they never move by a copy on write.
+    data()->set(rows.points, true);
+    m_envelope = rows.envelope;
+    const bool same = !data()->isEmpty() && m_envelope.readsFrom(&data()->constBegin()->value);
+    rows.points = QVector<QCPGraphData>();
+    if (!same)
+        rebuildEnvelope();
+}
+
 void EnvelopeGraph::setRowValues(const QVector<double>& values, Missing missing)
 {
-    data()->set(rowPoints(0, values, missing), true);
-    rebuildEnvelope();
+    setRows(makeRows(values, missing));
+}
+
+QCPRange EnvelopeGraph::getValueRange(bool& foundRange, QCP::SignDomain inSignDomain, const QCPRange& inKeyRange) const
+{
+    const qint64 count = m_envelope.count();
+    if (inSignDomain != QCP::sdBoth || inKeyRange != QCPRange() || count != mDataContainer->size() || count == 0
+        || !m_envelope.readsFrom(&mDataContainer->constBegin()->value))
+        return QCPGraph::getValueRange(foundRange, inSignDomain, inKeyRange);
+    QCPRange range;
+    m_envelope.span(0, count, count, range.lower, range.upper);
+    foundRange = range.lower <= range.upper;
+    return range;
 }
 
 void EnvelopeGraph::appendRowValues(int firstRow, const QVector<double>& values, Missing missing)
@@ -54,7 +104,8 @@ void EnvelopeGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
 {
     QCPAxis* key = mKeyAxis.data();
     const qint64 count = end - begin;
-    if (!lineData || !key || m_envelope.count() != mDataContainer->size() || count < 2) {
+    if (!lineData || !key || m_envelope.count() != mDataContainer->size() || count < 2
+        || !m_envelope.readsFrom(&mDataContainer->constBegin()->value)) {
         QCPGraph::getOptimizedLineData(lineData, begin, end);
         return;
     }

@@ -270,12 +270,15 @@ void UiInput::addGraph(QString text)
     if (!ok)
         column = 0;
     const QColor colour = QColor::fromRgb(QRgb(parts.value(3).toUInt(nullptr, 16) & 0xffffff));
+    EnvelopeGraph::Rows rows;
+    if (!curveRows(column, &rows))
+        return;
     QCPHighChart* chart = canvas->plotQh;
     QCustomPlot* plot = chart->plot();
     const int row = chart->rowCount();
     chart->insertRow(row, false);
     QCPAxisRect* rect = plot->axisRect(row);
-    QCPGraph* graph = makeCurve(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atRight), column);
+    QCPGraph* graph = makeCurve(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atRight), std::move(rows));
     rect->axis(QCPAxis::atRight)->setNumberFormat(QStringLiteral("f"));
     rect->axis(QCPAxis::atRight)->setNumberPrecision(3);
     plottedColumns << parts.value(2);
@@ -336,10 +339,10 @@ void UiInput::addGraph(QString text)
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-QCPGraph* UiInput::makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, int column)
+QCPGraph* UiInput::makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, EnvelopeGraph::Rows rows)
 {
     auto* graph = new EnvelopeGraph(keyAxis, valueAxis);
-    graph->setRowValues(canvas->storage->columnValues(column), missingRows());
+    graph->setRows(std::move(rows));
     return graph;
 }
 

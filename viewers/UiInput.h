@@ -156,8 +156,8 @@ protected:
     virtual void placeBandLabels(bool leftFound, bool rightFound, bool fromBand);
     // The two time tickers (bottom, top) stepping by whole rows, on the comparison plot and the strip.
     void installTickers(const QSharedPointer<MyTicker>& bottom, const QSharedPointer<MyTicker>& top);
-    // The curve of a table column, its points filled, on a chart row's axes.
-    virtual QCPGraph* makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, int column);
+    // The curve of a table column, its points as made by curveRows, on a chart row's axes.
+    virtual QCPGraph* makeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis, EnvelopeGraph::Rows rows);
     // How a curve draws a row without its column's field.
     virtual EnvelopeGraph::Missing missingRows() const;
     // The print preview's title.
@@ -186,14 +186,17 @@ private:
     void recordZoomStep();
     void openFromList(const QString& path);
     void appendFiles(const QStringList& paths);
+    // A column's curve points: those of a long column made on another thread while the window
+    // runs its events (but the user's input); false when the window went meanwhile.
+    bool curveRows(int column, EnvelopeGraph::Rows* rows);
     void fillTimeRow(double leftKey, double rightKey, bool widthRule);
     void fillCurveRows(double leftKey, double rightKey);
     QString rowTime(int row) const;
     int edgeRow(double key) const;
     bool m_coupled = false;
     // While the window runs events in the middle of its work (a load, the file list's open and
-    // append), a close asked for is held back: a load stops at its next pause, and the window
-    // closes when the outermost work is done.
+    // append, a long curve's points), a close asked for is held back: a load stops at its next
+    // pause, and the window closes when the outermost work is done.
     class BusyScope;
     void endBusy();
     int m_busy = 0;

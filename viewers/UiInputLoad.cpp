@@ -5,12 +5,15 @@
 #include "viewers/UiInputDrop.h"
 #include "viewers/data/CsvViewerLoad.h"
 #include "viewers/data/DataStorage.h"
+#include "viewers/data/NumberColumn.h"
 
 #include "app/services/messgeWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileSystemModel>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,10 +22,13 @@
 #include <QTableWidget>
 #include <QThread>
 #include <QTreeView>
+#include <QtConcurrent>
 
 namespace {
 constexpr qint64 kAskAbove = 1000010;
 constexpr qint64 kMaxRows = 10000000;
+// A curve of fewer rows is made in a few milliseconds, at once.
+constexpr int kCurveRowsMadeAside = 1 << 20;
 
 QColor randomColour()
 {
@@ -168,6 +174,30 @@ bool UiInput::loadCsvFile(const QString& path, bool newFile)
     if (!badTimes.isEmpty())
         QMessageBox::warning(nullptr, tr("Prompt"), badTimes);
     canvas->showLoadedRows(newFile);
+    return true;
+}
+
+bool UiInput::curveRows(int column, EnvelopeGraph::Rows* rows)
+{
+    // The thread that makes the points reads the column's numbers shared with the store (or read
+    // from its text here, a column past the store's budget), nothing else of the window's.
+    const NumberColumn numbers = canvas->storage->columnNumbers(column);
+    const EnvelopeGraph::Missing missing = missingRows();
+    if (numbers.size() < kCurveRowsMadeAside) {
+        *rows = EnvelopeGraph::makeRows(numbers.values(0, numbers.size()), missing);
+        return true;
+    }
+    const BusyScope busy(this);
+    QFutureWatcher<EnvelopeGraph::Rows> made;
+    QEventLoop waiting;
+    connect(&made, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
+    made.setFuture(QtConcurrent::run(
+        [numbers, missing] { return EnvelopeGraph::makeRows(numbers.values(0, numbers.size()), missing); }));
+    if (!made.isFinished())
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!busy.alive())
+        return false;
+    *rows = made.result();
     return true;
 }
 

@@ -2,8 +2,9 @@
 // resident memory of the process and its growth over the empty window, and the time to drag two
 // columns in as curves and draw the chart at full width. Each run is a fresh process of its own
 // (this program started again with --part), alternated; medians [min..max] and the ratios
-// interpolating / plain are printed with the machine's load. Prints its figures; nothing is
-// asserted.
+// interpolating / plain are printed with the machine's load, and the longest the window's events
+// waited while a curve was added and drawn (a timer of 1 ms notes each turn of the event loop).
+// Prints its figures; nothing is asserted.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_lerp_viewer [rows, default 1000000] [value columns, default 8]
 //       [runs, default 3] [file, default a temporary one]
@@ -25,8 +26,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -53,20 +56,35 @@ int viewerPart(const QString& kind, const QString& path)
     for (QTreeWidgetItemIterator it(viewer->dataSourceTree); *it; ++it)
         if ((*it)->type() == 2)
             tags << (*it)->text(0) + QStringLiteral("  ") + (*it)->whatsThis(0);
-    timer.restart();
-    viewer->addGraph(tags.value(0));
-    viewer->addGraph(tags.value(1));
     QCustomPlot* chart = viewer->canvas->plotQh->plot();
-    chart->replot(QCustomPlot::rpImmediateRefresh);
+    qint64 lastTurn = 0;
+    qint64 longestWait = 0;
+    QTimer turns;
+    turns.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const qint64 now = timer.nsecsElapsed();
+        longestWait = std::max(longestWait, now - lastTurn);
+        lastTurn = now;
+    });
+    timer.restart();
+    turns.start(1);
+    for (int k = 0; k < 2; ++k) {
+        lastTurn = timer.nsecsElapsed();
+        viewer->addGraph(tags.value(k));
+        chart->replot(QCustomPlot::rpImmediateRefresh);
+        longestWait = std::max(longestWait, timer.nsecsElapsed() - lastTurn);
+    }
+    turns.stop();
     const double curvesS = timer.nsecsElapsed() / 1e9;
-    std::printf("%.4f %.1f %.1f %.4f %.1f %d\n", loadS, loadPeak, loadPeak - before, curvesS, PeakMemory::peakMiB(),
-                viewer->canvas->storage->rowCount());
+    const double longestS = longestWait / 1e9;
+    std::printf("%.4f %.1f %.1f %.4f %.1f %d %.4f\n", loadS, loadPeak, loadPeak - before, curvesS, PeakMemory::peakMiB(),
+                viewer->canvas->storage->rowCount(), longestS);
     return 0;
 }
 
 struct Figures
 {
-    std::vector<double> load, peak, growth, curves, peakWithCurves;
+    std::vector<double> load, peak, growth, curves, peakWithCurves, longestCurve;
     int rows = 0;
 };
 
@@ -78,7 +96,7 @@ bool runOnce(const QString& kind, const QString& path, Figures* figures)
     if (!child.waitForFinished(600000) || child.exitCode() != 0)
         return false;
     const QStringList f = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
-    if (f.size() < 6)
+    if (f.size() < 7)
         return false;
     figures->load.push_back(f[0].toDouble());
     figures->peak.push_back(f[1].toDouble());
@@ -86,6 +104,7 @@ bool runOnce(const QString& kind, const QString& path, Figures* figures)
     figures->curves.push_back(f[3].toDouble());
     figures->peakWithCurves.push_back(f[4].toDouble());
     figures->rows = f[5].toInt();
+    figures->longestCurve.push_back(f[6].toDouble());
     return true;
 }
 } // namespace
@@ -129,6 +148,7 @@ int main(int argc, char** argv)
     line("peak memory after the load", plain.peak, lerp.peak, "MiB", 0);
     line("growth over the empty window", plain.growth, lerp.growth, "MiB", 0);
     line("two curves dragged in and drawn", plain.curves, lerp.curves, "s", 3);
+    line("longest wait of the window's events", plain.longestCurve, lerp.longestCurve, "s", 3);
     line("peak memory with the curves", plain.peakWithCurves, lerp.peakWithCurves, "MiB", 0);
     std::printf("load average before %s, after %s\n", qPrintable(loadBefore), qPrintable(loadAverage()));
     if (made && args.size() <= 4)

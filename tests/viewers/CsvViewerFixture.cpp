@@ -217,12 +217,29 @@ void closeFromTitleBarSoon(QWidget* window)
     });
 }
 
+namespace {
+// path's index in the viewer's file list, once the list has read its folder.
+void fileListIndex(UiInput* viewer, const QString& path, QModelIndex* index)
+{
+    viewer->fileView->setRootIndex(viewer->fileModel->setRootPath(QFileInfo(path).absolutePath()));
+    QTRY_VERIFY((*index = viewer->fileModel->index(path)).isValid());
+}
+} // namespace
+
+void openFromFileList(UiInput* viewer, const QString& path)
+{
+    QModelIndex index;
+    fileListIndex(viewer, path, &index);
+    if (index.isValid())
+        viewer->treeViewDclick(index);
+}
+
 void openFromListWhileClosing(UiInput* viewer, const QString& path)
 {
     QPointer<UiInput> alive(viewer);
-    viewer->fileView->setRootIndex(viewer->fileModel->setRootPath(QFileInfo(path).absolutePath()));
     QModelIndex index;
-    QTRY_VERIFY((index = viewer->fileModel->index(path)).isValid());
+    fileListIndex(viewer, path, &index);
+    QVERIFY(index.isValid());
     // The close comes in once the busy overlay stands, that is while the rows load.
     QElapsedTimer clock;
     auto* timer = new QTimer(viewer);

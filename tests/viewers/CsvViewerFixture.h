@@ -49,6 +49,9 @@ void mouse(QWidget* widget, int type, const QPoint& at, int button = 0, int butt
 QString largeFile(const QString& path, int rows);
 // The window's title bar close, as the window system sends it, at the next turn of the event loop.
 void closeFromTitleBarSoon(QWidget* window);
+// path opened from the viewer's file list by a double click (its question answered by boxes the
+// caller keeps).
+void openFromFileList(UiInput* viewer, const QString& path);
 // path opened from the viewer's file list (a double click, its question answered by boxes the
 // caller keeps), with a close of the window coming in while the rows load; returns once the
 // window is gone (a viewer deleted on close).

@@ -29,6 +29,7 @@
 #include <QRandomGenerator>
 #include <QProcess>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -61,6 +62,8 @@ private slots:
     void filesThatAreNoTableAreRefused_data();
     void filesThatAreNoTableAreRefused();
     void longTimeTextsAreShownCut();
+    void valuesPastTheNumberBudgetAreTheFilesOwn();
+    void aLongCurveIsMadeWhileTheWindowRunsItsEvents();
     void operationsNoToolCallsDoWhatTheySay();
 
 private:
@@ -549,6 +552,94 @@ void TstCsvViewer::longTimeTextsAreShownCut()
 }
 
 // The viewer's operations that no tool of its own calls, on a viewer opened by the command.
+void TstCsvViewer::valuesPastTheNumberBudgetAreTheFilesOwn()
+{
+    // A budget of 13 bytes a row stands for the gigabyte a file of ten million rows passes: U1 and
+    // U3 are kept in four bytes a number, U2 needs eight from its exponent on and is read from its
+    // text then, and U4 is past the budget from the start.
+    BoxAnswerer boxes;
+    boxes.questionAnswer = QMessageBox::Ok;
+    UiInput* viewer = openHandMade({});
+    QVERIFY(viewer);
+    const int rows = 400;
+    QByteArray bytes = "Time,U1,U2,U3,U4\n";
+    for (int r = 0; r < rows; ++r)
+        bytes += QByteArray::number(250 * r) + "," + QByteArray::number(325.0 * std::sin(r / 9.0), 'f', 4) + ","
+            + (r == 300 ? QByteArray("2.5e-3") : QByteArray::number(r % 17) + ".25") + "," + QByteArray::number(-r) + ","
+            + QByteArray::number(r / 7.0, 'f', 2) + "\n";
+    const QString path = writeFile(m_dir + "/budget.csv", bytes);
+    viewer->canvas->storage->setNumberBytes(13 * rows);
+    openFromFileList(viewer, path);
+    QCOMPARE(viewer->canvas->storage->rowCount(), rows);
+    const QStringList columns{"U1", "U2", "U3", "U4"};
+    for (const QString& column : columns)
+        QVERIFY(dropColumn(viewer, column));
+    QCustomPlot* chart = chartOf(viewer);
+    chart->replot();
+    QCOMPARE(chart->graphCount(), 4);
+    const QList<QStringList> lines = fileRows(path);
+    for (int k = 0; k < 4; ++k)
+        for (int r = 0; r < rows; ++r) {
+            const QString text = lines[r + 1][k + 1];
+            if (chart->graph(k)->data()->at(r)->value != text.toDouble())
+                QFAIL(qPrintable(QStringLiteral("%1 row %2: %3, not %4").arg(columns[k]).arg(r)
+                                     .arg(chart->graph(k)->data()->at(r)->value, 0, 'g', 17).arg(text)));
+        }
+    // The cursor on row 300 reads each curve's value there, and the table shows the row's texts.
+    chart->xAxis->setRange(290, 310);
+    chart->replot();
+    mouse(chart, QEvent::MouseMove, pointAt(viewer, 300.2));
+    UiInputDrop* canvas = viewer->canvas;
+    QCOMPARE(canvas->firstShownRow, 300);
+    QCOMPARE(canvas->liveTracers.size(), 4);
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(canvas->liveTracers[k]->text(), QStringLiteral("%1").arg(lines[301][k + 1].toDouble()));
+        QCOMPARE(canvas->tablegrid->item(0, k + 1)->text(), lines[301][k + 1]);
+    }
+}
+
+void TstCsvViewer::aLongCurveIsMadeWhileTheWindowRunsItsEvents()
+{
+    // A column of more than a million rows: its points are made on another thread while the
+    // window's events run; a close that comes in meanwhile is carried out once the curve is in.
+    BoxAnswerer boxes;
+    boxes.questionAnswer = QMessageBox::Ok;
+    UiInput* viewer = openHandMade({});
+    QVERIFY(viewer);
+    const int rows = 1100000;
+    QByteArray bytes = "Time,U1\n";
+    bytes.reserve(rows * 16);
+    for (int r = 0; r < rows; ++r)
+        bytes += QByteArray::number(r) + "," + QByteArray::number((r % 2000) / 8.0 - 100, 'f', 3) + "\n";
+    const QString path = writeFile(m_dir + "/long.csv", bytes);
+    openFromFileList(viewer, path);
+    QCOMPARE(viewer->canvas->storage->rowCount(), rows);
+
+    QPointer<UiInput> alive(viewer);
+    int turns = 0;
+    QTimer turn;
+    connect(&turn, &QTimer::timeout, viewer, [&turns, viewer] {
+        if (++turns == 1)
+            QCoreApplication::postEvent(viewer->windowHandle(), new QCloseEvent);
+    });
+    turn.start(0);
+    QVERIFY(dropColumn(viewer, "U1"));
+    turn.stop();
+    QVERIFY(turns > 0);
+    QVERIFY(alive);
+    QCPGraph* graph = chartOf(viewer)->graph(0);
+    QCOMPARE(graph->dataCount(), rows);
+    for (int r = 0; r < rows; r += 997)
+        QCOMPARE(graph->data()->at(r)->value, QByteArray::number((r % 2000) / 8.0 - 100, 'f', 3).toDouble());
+    QCOMPARE(graph->data()->at(rows - 1)->value, QByteArray::number(((rows - 1) % 2000) / 8.0 - 100, 'f', 3).toDouble());
+    bool found = false;
+    const QCPRange values = graph->getValueRange(found);
+    QVERIFY(found);
+    QCOMPARE(values.lower, -100.0);
+    QCOMPARE(values.upper, 1999 / 8.0 - 100);
+    QTRY_VERIFY(!alive || !alive->isVisible());
+}
+
 void TstCsvViewer::operationsNoToolCallsDoWhatTheySay()
 {
     BoxAnswerer boxes;

@@ -2,6 +2,7 @@
 
 #include "store/SeriesShares.h"
 #include "viewers/data/CsvLineBlock.h"
+#include "viewers/data/UnfilledList.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,6 +20,20 @@ const char* nextSeparator(const char* p, const char* end, char separator)
     const void* at = memchr(p, separator, size_t(end - p));
     return at ? static_cast<const char*>(at) : end;
 }
+
+// A field without the blanks around it and a leading "+"; false when it is empty (no number).
+bool trimField(const char*& begin, const char*& end)
+{
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r'))
+        --end;
+    if (begin == end)
+        return false;
+    if (*begin == '+')
+        ++begin;
+    return true;
+}
 } // namespace
 
 DataStorage::DataStorage(QObject* parent)
@@ -26,16 +41,16 @@ DataStorage::DataStorage(QObject* parent)
 {
 }
 
+void DataStorage::setNumberBytes(qint64 bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_numberBytes = bytes;
+}
+
 double DataStorage::fieldNumber(const char* begin, const char* end)
 {
-    while (begin < end && (*begin == ' ' || *begin == '\t'))
-        ++begin;
-    while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r'))
-        --end;
-    if (begin == end)
+    if (!trimField(begin, end))
         return kMissing;
-    if (*begin == '+')
-        ++begin;
     double value = 0.0;
     const auto result = std::from_chars(begin, end, value);
     if (result.ec != std::errc() || result.ptr != end)
@@ -70,29 +85,61 @@ char* DataStorage::rowSpaceLocked(qsizetype size)
     return chunk.bytes.get() + at;
 }
 
-bool DataStorage::numbersFitLocked(qint64 rows) const
+qint64 DataStorage::numberBytesLocked(qint64 rows) const
 {
-    return rows * std::max<qint64>(0, m_columnNames.size() - 1) * qint64(sizeof(double)) <= kNumberBytes;
+    qint64 perRow = 0;
+    for (const NumberColumn& column : m_numbers)
+        perRow += column.bytesPerRow();
+    return rows * perRow;
 }
 
-void DataStorage::growNumbersLocked(qsizetype rows, QVarLengthArray<double*, 64>& out)
+void DataStorage::fitNumbersLocked(qint64 rows)
 {
-    // Past the budget the numbers are read from the text when a column is asked for.
-    if (!numbersFitLocked(m_rows + qint64(rows)))
-        m_numbers.clear();
-    out.resize(m_numbers.size());
-    QVector<double>* columns = m_numbers.data();
+    for (size_t c = m_numbers.size(); c-- > 1 && numberBytesLocked(rows) > m_numberBytes;)
+        m_numbers[c].setForm(NumberColumn::Form::None);
+}
+
+void DataStorage::growNumbersLocked(qsizetype rows, Targets& out)
+{
+    // Past the budget the last columns are read from the text when they are asked for.
+    fitNumbersLocked(m_rows + qint64(rows));
+    out.clear();
+    out.resize(qsizetype(m_numbers.size()));
+    NumberColumn* columns = m_numbers.data();
     // The new part of a column is touched (zeroed) here first, which takes the kernel a fault per
     // page: the columns on a few threads.
-    SeriesShares::run(m_numbers.size(), 1, rows * m_numbers.size(), [columns, rows](qsizetype from, qsizetype to) {
-        for (qsizetype c = std::max<qsizetype>(from, 1); c < to; ++c)
-            columns[c].resize(columns[c].size() + rows);
-    });
-    for (int c = 1; c < m_numbers.size(); ++c)
-        out[c] = columns[c].data() + columns[c].size() - rows;
+    SeriesShares::run(qsizetype(m_numbers.size()), 1, rows * qsizetype(m_numbers.size()),
+                      [columns, rows](qsizetype from, qsizetype to) {
+                          for (qsizetype c = std::max<qsizetype>(from, 1); c < to; ++c)
+                              columns[c].grow(rows);
+                      });
+    for (size_t c = 1; c < m_numbers.size(); ++c) {
+        NumberColumn& column = columns[c];
+        const qsizetype at = column.size() - rows;
+        if (column.form() == NumberColumn::Form::Compact)
+            out[qsizetype(c)].codes = column.codes() + at;
+        else if (column.form() == NumberColumn::Form::Wide)
+            out[qsizetype(c)].wide = column.wide() + at;
+    }
 }
 
-void DataStorage::readNumbers(char* p, char* end, char separator, double* const* out, qsizetype at) const
+void DataStorage::placeOddLocked(qsizetype first, const std::vector<Odd>& odd)
+{
+    for (const Odd& number : odd) {
+        NumberColumn& column = m_numbers[size_t(number.column)];
+        if (column.form() == NumberColumn::Form::Compact) {
+            // Twice the room for this column: past the budget it is read from the text instead.
+            column.widen();
+            if (numberBytesLocked(column.size()) > m_numberBytes)
+                column.setForm(NumberColumn::Form::None);
+        }
+        if (column.form() == NumberColumn::Form::Wide)
+            column.wide()[first + number.at] = number.value;
+    }
+}
+
+void DataStorage::readNumbers(char* p, char* end, char separator, const Targets& out, qsizetype at,
+                              std::vector<Odd>& odd) const
 {
     const int columns = int(m_numbers.size());
     // Field 0 is the time; a row that ends early has no value in the columns after its end.
@@ -101,9 +148,36 @@ void DataStorage::readNumbers(char* p, char* end, char separator, double* const*
     for (; c < columns && q < end; ++c) {
         *q = kSeparator;
         const char* field = q + 1;
+        const NumberTarget& target = out[c];
+        if (target.codes) {
+            // Most fields are plain decimals: read in one go up to the separator that ends them,
+            // looked for and trimmed only when that fails.
+            qint32 code = 0;
+            const char* stop = nullptr;
+            if (NumberColumn::encode(field, end, &code, &stop) && (stop == end || *stop == separator)) {
+                q = const_cast<char*>(stop);
+            } else {
+                q = const_cast<char*>(nextSeparator(field, end, separator));
+                const char* begin = field;
+                const char* last = q;
+                const bool trimmed = trimField(begin, last) && NumberColumn::encode(begin, last, &code, &stop) && stop == last;
+                if (!trimmed) {
+                    const double value = fieldNumber(field, q);
+                    if (!NumberColumn::encodeNumber(value, &code)) {
+                        code = NumberColumn::kMissing;
+                        odd.push_back({c, at, value});
+                    }
+                }
+            }
+            target.codes[at] = code;
+            continue;
+        }
+        if (!target.wide) {
+            // A column past the budget: its text alone is kept.
+            q = const_cast<char*>(nextSeparator(field, end, separator));
+            continue;
+        }
         double value = 0.0;
-        // Most fields are plain numbers: read in one go up to the separator that ends them (no
-        // number holds one), looked for and trimmed only when that fails.
         const auto read = std::from_chars(field, end, value);
         if (read.ec == std::errc() && (read.ptr == end || *read.ptr == separator)) {
             q = const_cast<char*>(read.ptr);
@@ -111,10 +185,14 @@ void DataStorage::readNumbers(char* p, char* end, char separator, double* const*
             q = const_cast<char*>(nextSeparator(field, end, separator));
             value = fieldNumber(field, q);
         }
-        out[c][at] = value;
+        target.wide[at] = value;
     }
-    for (; c < columns; ++c)
-        out[c][at] = kMissing;
+    for (; c < columns; ++c) {
+        if (out[c].codes)
+            out[c].codes[at] = NumberColumn::kMissing;
+        else if (out[c].wide)
+            out[c].wide[at] = kMissing;
+    }
     if (q < end && separator != kSeparator)
         std::replace(q, end, separator, kSeparator);
 }
@@ -127,14 +205,17 @@ void DataStorage::appendRows(const QList<QStringList>& rows)
     for (const QStringList& fields : rows)
         packed.append(fields.join(QChar(kSeparator)).toUtf8());
     QMutexLocker lock(&m_mutex);
-    QVarLengthArray<double*, 64> out;
+    Targets out;
     growNumbersLocked(packed.size(), out);
+    const qsizetype first = m_rows;
+    std::vector<Odd> odd;
     for (qsizetype i = 0; i < packed.size(); ++i) {
         const QByteArray& row = packed[i];
         char* to = rowSpaceLocked(row.size());
         memcpy(to, row.constData(), size_t(row.size()));
-        readNumbers(to, to + row.size(), kSeparator, out.data(), i);
+        readNumbers(to, to + row.size(), kSeparator, out, i, odd);
     }
+    placeOddLocked(first, odd);
 }
 
 void DataStorage::appendCsvBlock(const CsvLineBlock& block, qsizetype from, qsizetype to, const LineShare& alongside)
@@ -143,7 +224,7 @@ void DataStorage::appendCsvBlock(const CsvLineBlock& block, qsizetype from, qsiz
         return;
     const qsizetype count = to - from;
     QMutexLocker lock(&m_mutex);
-    QVarLengthArray<double*, 64> out;
+    Targets out;
     growNumbersLocked(count, out);
     // The rows go on in the last chunk when it holds the lines of this block just before them.
     if (m_chunks.empty() || m_chunks.back().bytes != block.bytes() || m_chunks.back().used != block.lineStart(from)) {
@@ -160,27 +241,32 @@ void DataStorage::appendCsvBlock(const CsvLineBlock& block, qsizetype from, qsiz
     chunk.used = block.lineStart(to);
     chunk.capacity = chunk.used;
     char* const data = block.data();
+    QMutex oddLock;
+    std::vector<Odd> odd;
     SeriesShares::run(count, 1, block.lineStart(to) - block.lineStart(from), [&](qsizetype a, qsizetype b) {
         // The lines as read: reading their numbers puts kSeparator in place of each ",".
         if (alongside)
             alongside(from + a, from + b);
+        std::vector<Odd> found;
         for (qsizetype i = a; i < b; ++i) {
             char* begin = data + block.lineStart(from + i);
-            readNumbers(begin, begin + block.line(from + i).size(), ',', out.data(), i);
+            readNumbers(begin, begin + block.line(from + i).size(), ',', out, i, found);
         }
+        if (found.empty())
+            return;
+        const QMutexLocker oddLocker(&oddLock);
+        odd.insert(odd.end(), found.begin(), found.end());
     });
+    placeOddLocked(m_rows, odd);
     m_rows += int(count);
 }
 
 void DataStorage::reserveRows(qint64 rows)
 {
     QMutexLocker lock(&m_mutex);
-    if (!numbersFitLocked(rows)) {
-        m_numbers.clear();
-        return;
-    }
+    fitNumbersLocked(rows);
     const qsizetype wanted = qsizetype(std::min<qint64>(rows, std::numeric_limits<int>::max()));
-    for (int c = 1; c < m_numbers.size(); ++c)
+    for (size_t c = 1; c < m_numbers.size(); ++c)
         m_numbers[c].reserve(wanted);
 }
 
@@ -206,11 +292,27 @@ void DataStorage::setColumnNames(const QStringList& names)
 {
     QMutexLocker lock(&m_mutex);
     m_columnNames = names;
-    const int columns = numbersFitLocked(m_rows) ? int(names.size()) : 0;
-    QVector<QVector<double>> numbers(columns);
-    for (int c = 1; c < columns; ++c)
-        numbers[c] = c < m_numbers.size() && m_numbers[c].size() == m_rows ? m_numbers[c] : scanColumnLocked(c, 0, m_rows);
+    // Columns of rows stored before are read from their text at once, as doubles while they fit.
+    std::vector<NumberColumn> numbers(size_t(names.size()));
+    std::vector<bool> toRead(numbers.size());
+    for (size_t c = 1; c < numbers.size(); ++c) {
+        if (c < m_numbers.size() && m_numbers[c].size() == m_rows) {
+            numbers[c] = std::move(m_numbers[c]);
+        } else if (m_rows > 0) {
+            numbers[c].setForm(NumberColumn::Form::Wide);
+            toRead[c] = true;
+        }
+    }
     m_numbers = std::move(numbers);
+    for (size_t c = 1; c < m_numbers.size(); ++c)
+        if (toRead[c])
+            m_numbers[c].grow(m_rows);
+    fitNumbersLocked(m_rows);
+    for (size_t c = 1; c < m_numbers.size(); ++c)
+        if (toRead[c] && m_numbers[c].form() == NumberColumn::Form::Wide) {
+            const QVector<double> read = scanColumnLocked(int(c), 0, m_rows);
+            std::copy(read.cbegin(), read.cend(), m_numbers[c].wide());
+        }
 }
 
 QByteArrayView DataStorage::rowBytesLocked(int row) const
@@ -255,34 +357,56 @@ QStringList DataStorage::row(int row) const
 
 QVector<double> DataStorage::scanColumnLocked(int column, int from, int to) const
 {
-    QVector<double> values;
-    values.reserve(std::max(0, to - from));
-    for (int r = from; r < to; ++r) {
-        const QByteArrayView bytes = rowBytesLocked(r);
-        const char* p = bytes.begin();
-        const char* end = bytes.end();
-        bool found = true;
-        for (int c = 0; c < column && found; ++c) {
-            p = nextSeparator(p, end, kSeparator);
-            found = p != end;
-            ++p;
+    QVector<double> values = unfilledList<double>(std::max(0, to - from));
+    double* out = values.data();
+    // Each share walks its rows chunk by chunk, skipping the fields before the column.
+    SeriesShares::run(to - from, 1024, qint64(to - from) * (column + 1), [&](qsizetype a, qsizetype b) {
+        for (qsizetype i = a; i < b; ++i) {
+            const QByteArrayView bytes = rowBytesLocked(from + int(i));
+            const char* p = bytes.begin();
+            const char* end = bytes.end();
+            bool found = true;
+            for (int c = 0; c < column && found; ++c) {
+                p = nextSeparator(p, end, kSeparator);
+                found = p != end;
+                ++p;
+            }
+            out[i] = found ? fieldNumber(p, nextSeparator(p, end, kSeparator)) : kMissing;
         }
-        values.append(found ? fieldNumber(p, nextSeparator(p, end, kSeparator)) : kMissing);
-    }
+    });
     return values;
 }
 
-QVector<double> DataStorage::columnValues(int column, int from, int to) const
+bool DataStorage::keptLocked(int column) const
 {
-    QMutexLocker lock(&m_mutex);
+    return column > 0 && size_t(column) < m_numbers.size() && m_numbers[size_t(column)].form() != NumberColumn::Form::None
+        && m_numbers[size_t(column)].size() == m_rows;
+}
+
+QVector<double> DataStorage::columnValuesLocked(int column, int from, int to) const
+{
     if (to < 0 || to > m_rows)
         to = m_rows;
     from = std::clamp(from, 0, to);
     if (column < 0)
         return QVector<double>(to - from, kMissing);
-    if (column > 0 && column < m_numbers.size() && m_numbers[column].size() == m_rows)
-        return from == 0 && to == m_rows ? m_numbers[column] : m_numbers[column].mid(from, to - from);
+    if (keptLocked(column))
+        return m_numbers[size_t(column)].values(from, to);
     return scanColumnLocked(column, from, to);
+}
+
+QVector<double> DataStorage::columnValues(int column, int from, int to) const
+{
+    QMutexLocker lock(&m_mutex);
+    return columnValuesLocked(column, from, to);
+}
+
+NumberColumn DataStorage::columnNumbers(int column) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (keptLocked(column))
+        return m_numbers[size_t(column)];
+    return NumberColumn::ofValues(columnValuesLocked(column, 0, m_rows));
 }
 
 void DataStorage::truncate(int rows)
@@ -299,11 +423,7 @@ void DataStorage::truncate(int rows)
             chunk.offsets.resize(keep);
         }
     }
-    for (QVector<double>& numbers : m_numbers) {
-        if (rows == 0)
-            numbers = QVector<double>();
-        else if (numbers.size() > rows)
-            numbers.resize(rows);
-    }
+    for (NumberColumn& numbers : m_numbers)
+        numbers.truncate(rows);
     m_rows = rows;
 }

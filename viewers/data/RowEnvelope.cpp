@@ -1,5 +1,7 @@
 #include "viewers/data/RowEnvelope.h"
 
+#include "store/SeriesShares.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -21,18 +23,23 @@ void RowEnvelope::build(const double* values, qint64 count, qsizetype strideByte
         level.lows.resize(blocks);
         level.highs.resize(blocks);
         if (m_levels.isEmpty()) {
-            for (qint64 b = 0; b < blocks; ++b) {
-                double lo = std::numeric_limits<double>::infinity();
-                double hi = -lo;
-                const qint64 end = std::min(m_count, (b + 1) * block);
-                for (qint64 r = b * block; r < end; ++r) {
-                    const double v = value(r);
-                    lo = std::min(lo, v);
-                    hi = std::max(hi, v);
+            // The finest level reads every row: a curve of ten million rows on a few threads.
+            double* lows = level.lows.data();
+            double* highs = level.highs.data();
+            SeriesShares::run(blocks, 1024, m_count, [&](qsizetype from, qsizetype to) {
+                for (qint64 b = from; b < to; ++b) {
+                    double lo = std::numeric_limits<double>::infinity();
+                    double hi = -lo;
+                    const qint64 end = std::min(m_count, (b + 1) * block);
+                    for (qint64 r = b * block; r < end; ++r) {
+                        const double v = value(r);
+                        lo = std::min(lo, v);
+                        hi = std::max(hi, v);
+                    }
+                    lows[b] = lo;
+                    highs[b] = hi;
                 }
-                level.lows[b] = lo;
-                level.highs[b] = hi;
-            }
+            });
         } else {
             const Level& finer = m_levels.last();
             const qint64 finerBlocks = finer.lows.size();

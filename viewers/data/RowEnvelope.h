@@ -14,6 +14,8 @@ class RowEnvelope
 public:
     void build(const double* values, qint64 count, qsizetype strideBytes);
     qint64 count() const { return m_count; }
+    // Whether the envelope reads its values at values (their owner has not moved them).
+    bool readsFrom(const double* values) const { return m_values == reinterpret_cast<const char*>(values); }
     double value(qint64 row) const;
     // Smallest and largest value of rows [from, to), read from blocks no longer than maxBlock rows;
     // the range is widened to whole blocks, by less than one block at each end.

@@ -6,6 +6,7 @@
 #include "viewers/data/DataStorage.h"
 #include "viewers/data/HarmonicCsvFile.h"
 #include "viewers/data/HarmonicSources.h"
+#include "viewers/data/NumberColumn.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -32,6 +33,10 @@ private slots:
     void readerKeepsEmptyFieldsInTheirColumns();
     void readerReportsRowsWithoutATime();
     void blocksKeepEveryLineInOrder();
+    void compactNumbersReadAsTheirText_data();
+    void compactNumbersReadAsTheirText();
+    void numbersPastTheBudgetReadAsTheirText_data();
+    void numbersPastTheBudgetReadAsTheirText();
     void refusesWhatIsNoTable_data();
     void refusesWhatIsNoTable();
     void timeForms_data();
@@ -108,7 +113,7 @@ void TstViewerData::storeKeepsFieldsAndColumns()
     // A load whose numbers would pass the budget reads them from the text when asked.
     DataStorage wide;
     wide.setColumnNames({"Time", "U1", "I1"});
-    wide.reserveRows(DataStorage::kNumberBytes / 8);
+    wide.reserveRows(DataStorage::kNumberBytes / 2);
     wide.appendRows({{"t0", "1.5", "2"}, {"t1", "", "x"}, {"t2", "-3"}});
     const QVector<double> u1 = wide.columnValues(1);
     QCOMPARE(u1.size(), 3);
@@ -325,6 +330,115 @@ void TstViewerData::blocksKeepEveryLineInOrder()
     QVERIFY(stop.readHeader());
     QVERIFY(!stop.readRows(rows, rows, 7000, [&pauses] { return ++pauses < 3; }));
     QCOMPARE(stopped.rowCount(), 21000);
+}
+
+void TstViewerData::compactNumbersReadAsTheirText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("zero") << QByteArray("0") << true;
+    QTest::newRow("integer") << QByteArray("-17") << true;
+    QTest::newRow("four decimals") << QByteArray("230.1234") << true;
+    QTest::newRow("trailing zeros") << QByteArray("1.5000000000") << true;
+    QTest::newRow("leading zeros") << QByteArray("007.50") << true;
+    QTest::newRow("no integer part") << QByteArray("-.5") << true;
+    QTest::newRow("no decimals after the point") << QByteArray("1.") << true;
+    QTest::newRow("largest digits") << QByteArray("-26.8435455") << true;
+    QTest::newRow("seven decimals") << QByteArray("0.1234567") << true;
+    QTest::newRow("one digit too many") << QByteArray("268435456") << false;
+    QTest::newRow("eight decimals") << QByteArray("0.12345678") << false;
+    QTest::newRow("negative zero") << QByteArray("-0.000") << true;
+    QTest::newRow("exponent") << QByteArray("1e3") << false;
+    QTest::newRow("many digits") << QByteArray("12345.678901") << false;
+    QTest::newRow("point alone") << QByteArray(".") << false;
+    QTest::newRow("sign alone") << QByteArray("-") << false;
+}
+
+void TstViewerData::compactNumbersReadAsTheirText()
+{
+    // A number kept in four bytes is the double its text reads, to the last bit.
+    QFETCH(QByteArray, text);
+    QFETCH(bool, compact);
+    qint32 code = 0;
+    const char* stop = nullptr;
+    const bool encoded = NumberColumn::encode(text.begin(), text.end(), &code, &stop) && stop == text.end();
+    QCOMPARE(encoded, compact);
+    if (encoded)
+        QVERIFY2(sameNumber(NumberColumn::decode(code), fieldValue(text)), text.constData());
+
+    // Decimals of every length and size: whatever four bytes hold reads as its text does.
+    QRandomGenerator random(quint32(qHash(text)));
+    int kept = 0;
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray number = QByteArray::number(random.bounded(1000000000)).rightJustified(random.bounded(1, 10), '0');
+        const int decimals = random.bounded(9);
+        if (decimals > 0 && decimals < number.size())
+            number.insert(number.size() - decimals, '.');
+        if (random.bounded(2))
+            number.prepend('-');
+        if (!NumberColumn::encode(number.begin(), number.end(), &code, &stop) || stop != number.end())
+            continue;
+        ++kept;
+        if (!sameNumber(NumberColumn::decode(code), fieldValue(number)))
+            QFAIL(number.constData());
+    }
+    QVERIFY(kept > 5000);
+}
+
+void TstViewerData::numbersPastTheBudgetReadAsTheirText_data()
+{
+    // Rows of four bytes a number in three columns; U2 needs eight from its exponent on.
+    QTest::addColumn<qint64>("bytesPerRow");
+    QTest::addColumn<bool>("sizeKnown");
+    QTest::newRow("every column kept") << (qint64(1) << 30) << true;
+    QTest::newRow("the widened column past the budget") << qint64(13) << true;
+    QTest::newRow("the widened column past the budget, growing") << qint64(13) << false;
+    QTest::newRow("the first column alone") << qint64(5) << true;
+    QTest::newRow("the first column alone, growing") << qint64(5) << false;
+    QTest::newRow("no column") << qint64(0) << true;
+}
+
+void TstViewerData::numbersPastTheBudgetReadAsTheirText()
+{
+    QFETCH(qint64, bytesPerRow);
+    QFETCH(bool, sizeKnown);
+    // More than a block of rows: U1 decimals, U2 decimals with an exponent in a later block,
+    // U3 integers; an empty field, a row that ends early and a field that is no number.
+    const int rows = 150000;
+    QByteArray bytes = "Time,U1,U2,U3\n";
+    for (int r = 0; r < rows; ++r) {
+        bytes += QByteArray::number(r) + "," + QByteArray::number(325.0 * std::sin(r / 40.0), 'f', 3) + ",";
+        if (r == 140000)
+            bytes += "1.5e3";
+        else if (r != 7)
+            bytes += QByteArray::number(r % 977) + "." + QByteArray::number(r % 10);
+        if (r != 9)
+            bytes += "," + (r == 11 ? QByteArray("x") : QByteArray::number(-r));
+        bytes += "\n";
+    }
+    const QString path = write("budget.csv", bytes);
+    DataStorage store;
+    store.setNumberBytes(bytesPerRow >= (1 << 30) ? bytesPerRow : bytesPerRow * rows);
+    CsvViewerLoad load(path, &store);
+    QVERIFY(load.readHeader());
+    store.setColumnNames(load.header());
+    QVERIFY(load.readRows(rows, sizeKnown ? rows : 0, 20000, [] { return true; }));
+    QCOMPARE(store.rowCount(), rows);
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (int c = 1; c < 4; ++c) {
+        const QVector<double> values = store.columnValues(c);
+        QCOMPARE(values.size(), rows);
+        const QVector<double> tail = store.columnValues(c, rows - 3, rows);
+        QVERIFY(std::memcmp(tail.constData(), values.constData() + rows - 3, 3 * sizeof(double)) == 0);
+        for (int r = 0; r < rows; ++r) {
+            const QList<QByteArray> fields = lines[r + 1].split(',');
+            const double wanted = c < fields.size() ? fieldValue(fields[c]) : std::nan("");
+            if (!sameNumber(values[r], wanted))
+                QFAIL(qPrintable(QStringLiteral("row %1 column %2: %3, not %4").arg(r).arg(c).arg(values[r]).arg(wanted)));
+        }
+        QCOMPARE(store.cell(140000, c), QString::fromUtf8(lines[140001].split(',').value(c)));
+    }
+    QFile::remove(path);
 }
 
 void TstViewerData::refusesWhatIsNoTable_data()
