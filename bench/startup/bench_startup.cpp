@@ -9,7 +9,8 @@
 // a window drawn by nobody yet shows the root beneath it, and Qt puts the whole first frame on the
 // screen at once, so the first moment none of them is magenta is the first frame.
 //
-// Usage: bench_startup [--picture file.ppm] [runs] [program] [bare program]   (under a display, without a window manager:
+// Usage: bench_startup [--picture file.ppm] [runs] [program] [bare program]
+//        (under a display without a window manager:
 //        xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" build/bench/bin/bench_startup)
 #include "bench/common/LoadAverage.h"
 #include "bench/common/Spread.h"
