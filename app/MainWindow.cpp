@@ -455,7 +455,11 @@ void MainWindow::initDockManager()
     if (margins.size() == 4)
         mainLayout->setContentsMargins(margins[0], margins[1], margins[2], margins[3]);
 
+    // Each dock manager gets its sheet as it is made: put on once its docks are in, the sheet
+    // would style all of them again (the central manager's twice, inside the outer one).
+    const QString dockSheet = loadStyleSheet(QString::fromLatin1(dockStyleSheetPath));
     dockManager = new ads::CDockManager(mainWnd);
+    dockManager->setStyleSheet(dockSheet);
     dockManager->setDockWidgetToolBarStyle(Qt::ToolButtonIconOnly);
     mainLayout->addWidget(dockManager);
     slidingStack->addWidget(mainWnd);
@@ -467,6 +471,7 @@ void MainWindow::initDockManager()
     cenLayout->setContentsMargins(0, 0, 0, 0);
     centralDockManager = new ads::CDockManager(cenWnd);
     centralDockManager->setObjectName(QStringLiteral("centralDockManager"));
+    centralDockManager->setStyleSheet(dockSheet);
     cenLayout->addWidget(centralDockManager);
     auto* centralDock = new ads::CDockWidget(QStringLiteral("central"));
     centralDock->setWidget(cenWnd, ads::CDockWidget::ForceNoScrollArea);
@@ -489,9 +494,6 @@ void MainWindow::initDockManager()
     buildLeftPanel();
     buildRightPanel();
 
-    const QString dockSheet = loadStyleSheet(QString::fromLatin1(dockStyleSheetPath));
-    dockManager->setStyleSheet(dockSheet);
-    centralDockManager->setStyleSheet(dockSheet);
 }
 
 void MainWindow::buildLeftPanel()

@@ -90,8 +90,10 @@ int main(int argc, char* argv[])
     splash.showMessage(QObject::tr("Loading..."), Qt::AlignLeft, Qt::black);
     QCoreApplication::processEvents();
 
-    MainWindow window;
+    // The application's sheet goes on before the window is built: put on a built window it would
+    // style every widget of it a second time (the window looks the same either way).
     app.setStyleSheet(loadStyleSheet(QStringLiteral("./theme/darkstyle.qss")));
+    MainWindow window;
 
     waitWithEvents(2000);
 

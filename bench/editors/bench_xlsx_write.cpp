@@ -6,7 +6,7 @@
 // runs alternated; medians with their range, and the ratios. A process's peak counts what it
 // held before it began to write (for ours the Qt libraries, for the bare program almost nothing):
 // that is printed beside it. The workbook model's path (cells written into a Document, then
-// saved) is measured once more for comparison.
+// saved) runs in the same alternation, its ratio taken per pair against the default mode.
 #include "bench/common/ChildRun.h"
 #include "bench/common/PeakMemory.h"
 #include "bench/common/Spread.h"
@@ -124,16 +124,22 @@ int main(int argc, char** argv)
     const QString file = QDir::temp().absoluteFilePath(QStringLiteral("zantor-bench-write.xlsx"));
     const QString bareFile = file + QStringLiteral(".anchor.xlsx");
     const QString sameModeFile = file + QStringLiteral(".anchor-constant.xlsx");
-    Runs ours, sameMode, defaultMode;
+    const QString documentFile = file + QStringLiteral(".document.xlsx");
+    Runs ours, sameMode, defaultMode, document;
+    std::vector<double> documentRatios;
     for (int run = 0; run < 5; ++run) {
         const Run runs[] = {measure(self, {QStringLiteral("--stream"), file}),
-                            measure(anchor, {sameModeFile, QStringLiteral("constant_memory")}), measure(anchor, {bareFile})};
+                            measure(anchor, {sameModeFile, QStringLiteral("constant_memory")}), measure(anchor, {bareFile}),
+                            measure(self, {QStringLiteral("--document"), documentFile})};
         for (const Run& r : runs)
             if (r.seconds <= 0)
                 return 1;
         ours.add(runs[0]);
         sameMode.add(runs[1]);
         defaultMode.add(runs[2]);
+        document.add(runs[3]);
+        // The Document's save beside the default-mode run just before it.
+        documentRatios.push_back(runs[3].seconds / runs[2].seconds);
     }
     std::printf("xlsx write, %d rows x 10 columns (median [min..max] of 5, alternated):\n", rows);
     print("workbook layer, rows as produced:", ours, file);
@@ -141,9 +147,12 @@ int main(int argc, char** argv)
     print("libxlsxwriter alone, layer's mode:", sameMode, sameModeFile);
     printRatio("libxlsxwriter alone in its default mode", ours, defaultMode);
     printRatio("libxlsxwriter alone in the layer's mode", ours, sameMode);
-    const Run model = measure(self, {QStringLiteral("--document"), file});
-    std::printf("  for comparison, cells kept in a Document and saved: %.3f s, peak %.1f MiB\n", model.seconds, model.mib);
+    print("cells kept in a Document, saved:", document, documentFile);
+    const Spread ratios = Spread::of(documentRatios);
+    std::printf("  Document saved against libxlsxwriter alone in its default mode, per pair: %s (goal <= 1.1, %s)\n",
+                ratios.text(5, 2).c_str(), ratios.median <= 1.1 ? "met" : "missed");
     QFile::remove(file);
+    QFile::remove(documentFile);
     QFile::remove(bareFile);
     QFile::remove(sameModeFile);
     return 0;

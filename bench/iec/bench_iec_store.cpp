@@ -50,9 +50,10 @@ struct Figure
 };
 
 // The project: rows handed to the store as the panel hands them, 200 at a time; before the bench
-// hands the next 200 it waits until the writer has taken the last ones (its first row of them
-// counted), so that each batch the writer writes is exactly 200 rows while this thread builds the
-// next. The wait sleeps most of the previous one first, so that its polling costs next to nothing.
+// hands the next 200 it waits until the writer has taken the last ones off its queue, so that each
+// batch the writer writes is exactly 200 rows while this thread builds the next. (Waiting for the
+// batch's commit instead would keep the two threads from ever working at once.) The wait sleeps
+// most of the previous one first, so that its polling costs next to nothing.
 Figure storeRun(const QString& dir)
 {
     QDir(dir).removeRecursively();
@@ -71,9 +72,9 @@ Figure storeRun(const QString& dir)
         if (i > 0) {
             QElapsedTimer wait;
             wait.start();
-            if (store.rows() <= i - Batch)
+            if (store.queuedRows() > 0)
                 std::this_thread::sleep_for(std::chrono::microseconds(lastWaitUs * 8 / 10));
-            while (store.rows() <= i - Batch)
+            while (store.queuedRows() > 0)
                 std::this_thread::sleep_for(std::chrono::microseconds(50));
             lastWaitUs = wait.nsecsElapsed() / 1000;
         }

@@ -314,6 +314,14 @@ qint64 IecDiskStore::rows() const
     return session ? session->rows.load() : 0;
 }
 
+int IecDiskStore::queuedRows() const
+{
+    if (!session)
+        return 0;
+    std::lock_guard<std::mutex> lock(session->mutex);
+    return int(session->queue.size());
+}
+
 qint64 IecDiskStore::firstMs() const
 {
     return session ? session->firstMs.load() : 0;

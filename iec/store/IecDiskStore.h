@@ -48,6 +48,8 @@ public:
     bool isOpen() const;
     int periodMs() const;
     qint64 rows() const;
+    // Rows handed over by append that the writer has not taken yet.
+    int queuedRows() const;
     qint64 firstMs() const;
     qint64 fileBytes() const;
     int lostRows() const;
