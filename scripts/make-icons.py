@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's small run-time icons (res/...png): a coloured rounded tile with a short
-label in a 5x7 pixel font. Run from the repository root; existing files are left alone."""
+label in a 5x7 pixel font, for what no icon theme has. The standard actions take their icons from
+the Papirus-Dark theme (theme/theme-icons.txt). Run from the repository root; existing files are
+left alone."""
 import os, struct, zlib
 
 FONT = {
@@ -104,22 +106,10 @@ ICONS = [
     ('res/icon/widget/arrow_down.png', 16, GREY, 'v'), ('res/icon/ribbon/test/Recalculate.png', 32, GREEN, 'CAL'),
     ('res/icon/status/success.png', 16, GREEN, ' '), ('res/icon/status/warn.png', 16, ORANGE, ' '),
     ('res/none.png', 16, GREY, ' '), ('res/probe.png', 16, TEAL, ' '),
-    # the word pad's and the spreadsheet's actions (compiled in under ":/res/images/"; the word
-    # pad's File tool bar shows its icons at 48 px, the other bars at 32 px)
-    ('res/images/new.png', 48, BLUE, 'NEW'), ('res/images/open.png', 48, GREEN, 'OPN'),
-    ('res/images/save.png', 48, BLUE, 'SAV'), ('res/images/html.png', 48, BLUE, 'SA'),
-    ('res/images/print.png', 48, GREY, 'PRT'), ('res/images/Pdf.png', 48, RED, 'PDF'),
-    ('res/images/exit.png', 32, RED, 'X'),
-    ('res/images/edit_undo.png', 32, GREY, 'UND'), ('res/images/edit_redo.png', 32, GREY, 'RED'),
-    ('res/images/cut.png', 32, ORANGE, 'CUT'), ('res/images/copy.png', 32, TEAL, 'CPY'),
-    ('res/images/paste.png', 32, TEAL, 'PST'),
-    ('res/images/bold.png', 32, GREY, 'B'), ('res/images/italic.png', 32, GREY, 'I'),
-    ('res/images/underline.png', 32, GREY, 'U'), ('res/images/font.png', 32, PURPLE, 'FNT'),
-    ('res/images/color.png', 32, RED, 'A'), ('res/images/backcolor.png', 32, ORANGE, 'BG'),
-    ('res/images/insert.png', 32, GREEN, 'IMG'), ('res/images/insert_table.png', 32, GREEN, 'TBL'),
+    # the editors' own actions (compiled in under ":/res/images/"); their standard actions (new, open,
+    # save, print, undo, cut, bold, align, ...) take Papirus-Dark's icons (theme/theme-icons.txt)
     ('res/images/insert_field.png', 32, PURPLE, '{}'),
     ('res/images/openTemplate.png', 32, GREEN, 'OT'), ('res/images/saveTemplate.png', 32, BLUE, 'ST'),
-    ('res/images/merge_cell.png', 32, TEAL, 'MRG'), ('res/images/split_cell.png', 32, TEAL, 'SPL'),
 ]
 
 if __name__ == '__main__':

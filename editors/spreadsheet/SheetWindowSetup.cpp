@@ -1,11 +1,13 @@
 #include "editors/spreadsheet/SheetWindowSetup.h"
 
+#include "editors/shared/LightThemeIcon.h"
 #include "editors/spreadsheet/Cell.h"
 #include "editors/spreadsheet/spreadSheet.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -72,22 +74,29 @@ void SheetWindowSetup::buildGrid(spreadSheet& w)
 
 void SheetWindowSetup::buildMenus(spreadSheet& w)
 {
+    // icon: a file (":/res/images/...", the sheet's own pictures) or, for the standard actions, the
+    // freedesktop name of an icon of the light variant of the program's icon theme.
     const auto action = [&w](const char* text, const QString& icon, const char* name) {
-        auto* a = new QAction(icon.isEmpty() ? QIcon() : QIcon(icon), spreadSheet::tr(text), &w);
+        QIcon shown;
+        if (icon.startsWith(QLatin1Char(':')))
+            shown = QIcon(icon);
+        else if (!icon.isEmpty())
+            shown = LightThemeIcon::named(icon);
+        auto* a = new QAction(shown, spreadSheet::tr(text), &w);
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
     QMenu* file = w.menuBar()->addMenu(spreadSheet::tr("File"));
-    w.newAction = action("New", QStringLiteral(":/res/images/new.png"), "newAction");
-    w.openAction = action("Open (VeVedu)", QString(), "openAction");
-    w.saveAction = action("Save (VeVedu)", QString(), "saveAction");
+    w.newAction = action("New", QStringLiteral("document-new"), "newAction");
+    w.openAction = action("Open (VeVedu)", QStringLiteral("document-open"), "openAction");
+    w.saveAction = action("Save (VeVedu)", QStringLiteral("document-save"), "saveAction");
     QAction* openExcel = action("Open (Excel)", QString(), "openExcelAction");
-    QAction* saveExcel = action("Save as (Excel)", QString(), "saveExcelAction");
-    w.printAction = action("Print", QString(), "printAction");
-    w.printPreviewAction = action("Print preview", QString(), "printPreviewAction");
-    w.exportPdfAction = action("Export as PDF", QString(), "exportPdfAction");
-    QAction* exportHtml = action("Export as HTML", QString(), "exportHtmlAction");
-    QAction* exit = action("Exit", QString(), "exitAction");
+    QAction* saveExcel = action("Save as (Excel)", QStringLiteral("document-save-as"), "saveExcelAction");
+    w.printAction = action("Print", QStringLiteral("document-print"), "printAction");
+    w.printPreviewAction = action("Print preview", QStringLiteral("document-print-preview"), "printPreviewAction");
+    w.exportPdfAction = action("Export as PDF", QStringLiteral("document-export"), "exportPdfAction");
+    QAction* exportHtml = action("Export as HTML", QStringLiteral("document-export"), "exportHtmlAction");
+    QAction* exit = action("Exit", QStringLiteral("application-exit"), "exitAction");
     file->addAction(w.newAction);
     file->addSeparator();
     file->addActions({w.openAction, w.saveAction});
@@ -99,29 +108,29 @@ void SheetWindowSetup::buildMenus(spreadSheet& w)
     file->addAction(exit);
 
     QMenu* format = w.menuBar()->addMenu(spreadSheet::tr("Format"));
-    w.fontAction = action("Font", QStringLiteral(":/res/images/font.png"), "fontAction");
-    w.colorAction = action("Text color", QStringLiteral(":/res/images/color.png"), "colorAction");
+    w.fontAction = action("Font", QStringLiteral("dialog-text-and-font"), "fontAction");
+    w.colorAction = action("Text color", QStringLiteral("format-text-color"), "colorAction");
     w.backgroundColorAction =
-        action("Background color", QStringLiteral(":/res/images/backcolor.png"), "backgroundColorAction");
+        action("Background color", QStringLiteral("format-fill-color"), "backgroundColorAction");
     format->addActions({w.fontAction, w.colorAction, w.backgroundColorAction});
     format->addSeparator();
     QMenu* alignment = format->addMenu(spreadSheet::tr("Alignment"));
-    w.alignLeftAction = action("Align left", QString(), "alignLeftAction");
-    w.alignCenterAction = action("Center horizontally", QString(), "alignCenterAction");
-    w.alignRightAction = action("Align right", QString(), "alignRightAction");
-    w.alignTopAction = action("Align top", QString(), "alignTopAction");
-    w.alignMiddleAction = action("Center vertically", QString(), "alignMiddleAction");
-    w.alignBottomAction = action("Align bottom", QString(), "alignBottomAction");
+    w.alignLeftAction = action("Align left", QStringLiteral("format-justify-left"), "alignLeftAction");
+    w.alignCenterAction = action("Center horizontally", QStringLiteral("format-justify-center"), "alignCenterAction");
+    w.alignRightAction = action("Align right", QStringLiteral("format-justify-right"), "alignRightAction");
+    w.alignTopAction = action("Align top", QStringLiteral("format-align-vertical-top"), "alignTopAction");
+    w.alignMiddleAction = action("Center vertically", QStringLiteral("format-align-vertical-center"), "alignMiddleAction");
+    w.alignBottomAction = action("Align bottom", QStringLiteral("format-align-vertical-bottom"), "alignBottomAction");
     alignment->addActions({w.alignLeftAction, w.alignCenterAction, w.alignRightAction});
     alignment->addSeparator();
     alignment->addActions({w.alignTopAction, w.alignMiddleAction, w.alignBottomAction});
 
     QMenu* edit = w.menuBar()->addMenu(spreadSheet::tr("Edit"));
-    w.mergeCellsAction = action("Merge cells", QStringLiteral(":/res/images/merge_cell.png"), "mergeCellsAction");
-    w.splitCellsAction = action("Split cells", QStringLiteral(":/res/images/split_cell.png"), "splitCellsAction");
-    QAction* insertImage = action("Insert image file", QStringLiteral(":/res/images/insert.png"), "insertImageAction");
+    w.mergeCellsAction = action("Merge cells", QStringLiteral("edit-table-cell-merge"), "mergeCellsAction");
+    w.splitCellsAction = action("Split cells", QStringLiteral("edit-table-cell-split"), "splitCellsAction");
+    QAction* insertImage = action("Insert image file", QStringLiteral("insert-image"), "insertImageAction");
     QAction* pasteImage = action("Paste image", QString(), "pasteImageAction");
-    QAction* deleteImage = action("Delete selected image", QString(), "deleteImageAction");
+    QAction* deleteImage = action("Delete selected image", QStringLiteral("edit-delete"), "deleteImageAction");
     w.insertPlaceholderAction =
         action("Insert {key}", QStringLiteral(":/res/images/insert_field.png"), "insertPlaceholderAction");
     w.insertPlaceholderAction->setVisible(false);

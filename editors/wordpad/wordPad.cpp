@@ -1,6 +1,7 @@
 #include "editors/wordpad/wordPad.h"
 
 #include "editors/shared/EmbeddedImage.h"
+#include "editors/shared/LightThemeIcon.h"
 #include "editors/shared/ReplacedFile.h"
 #include "editors/wordpad/HtmlNesting.h"
 #include "editors/wordpad/ImageDialog.h"
@@ -111,28 +112,31 @@ void wordPad::createActions()
         const char* tip;
         bool statusTip;
     };
+    // The standard actions take their icons by their freedesktop names from the light variant of
+    // the program's icon theme; the editor's own ones (field, templates) are drawn under
+    // ":/res/images/".
     const QString res = QStringLiteral(":/res/images/");
     const Spec specs[] = {
-        {&newAct, "newAct", "&New", res + "new.png", false, QKeySequence::New, "Create a new document", false},
-        {&openAct, "openAct", "&Open...", res + "open.png", false, QKeySequence::Open, "Open an existing document", false},
-        {&saveAct, "saveAct", "&Save", res + "save.png", false, QKeySequence::Save, "Save the document", false},
-        {&saveAsAct, "saveAsAct", "Save &As...", res + "html.png", false, QKeySequence::SaveAs, "Save the document under a new name", false},
-        {&printAct, "printAct", "&Print...", res + "print.png", false, QKeySequence::Print, "Print the document", false},
-        {&exportPdfAct, "exportPdfAct", "&Export PDF...", res + "Pdf.png", false, QKeySequence(), "Save as PDF", false},
-        {&exitAct, "exitAct", "E&xit", res + "exit.png", false, QKeySequence::Quit, "Exit the application", true},
-        {&undoAct, "undoAct", "&Undo", res + "edit_undo.png", false, QKeySequence::Undo, "Undo the last action", false},
-        {&redoAct, "redoAct", "&Redo", res + "edit_redo.png", false, QKeySequence::Redo, "Redo the last action", false},
-        {&cutAct, "cutAct", "Cu&t", res + "cut.png", false, QKeySequence::Cut, "Cut the selected text", false},
-        {&copyAct, "copyAct", "&Copy", res + "copy.png", false, QKeySequence::Copy, "Copy the selected text", false},
-        {&pasteAct, "pasteAct", "&Paste", res + "paste.png", false, QKeySequence::Paste, "Paste from the clipboard", false},
+        {&newAct, "newAct", "&New", QStringLiteral("document-new"), true, QKeySequence::New, "Create a new document", false},
+        {&openAct, "openAct", "&Open...", QStringLiteral("document-open"), true, QKeySequence::Open, "Open an existing document", false},
+        {&saveAct, "saveAct", "&Save", QStringLiteral("document-save"), true, QKeySequence::Save, "Save the document", false},
+        {&saveAsAct, "saveAsAct", "Save &As...", QStringLiteral("document-save-as"), true, QKeySequence::SaveAs, "Save the document under a new name", false},
+        {&printAct, "printAct", "&Print...", QStringLiteral("document-print"), true, QKeySequence::Print, "Print the document", false},
+        {&exportPdfAct, "exportPdfAct", "&Export PDF...", QStringLiteral("document-export"), true, QKeySequence(), "Save as PDF", false},
+        {&exitAct, "exitAct", "E&xit", QStringLiteral("application-exit"), true, QKeySequence::Quit, "Exit the application", true},
+        {&undoAct, "undoAct", "&Undo", QStringLiteral("edit-undo"), true, QKeySequence::Undo, "Undo the last action", false},
+        {&redoAct, "redoAct", "&Redo", QStringLiteral("edit-redo"), true, QKeySequence::Redo, "Redo the last action", false},
+        {&cutAct, "cutAct", "Cu&t", QStringLiteral("edit-cut"), true, QKeySequence::Cut, "Cut the selected text", false},
+        {&copyAct, "copyAct", "&Copy", QStringLiteral("edit-copy"), true, QKeySequence::Copy, "Copy the selected text", false},
+        {&pasteAct, "pasteAct", "&Paste", QStringLiteral("edit-paste"), true, QKeySequence::Paste, "Paste from the clipboard", false},
         {&selectAllAct, "selectAllAct", "Select &All", QString(), false, QKeySequence::SelectAll, "Select all text", true},
         {&findAct, "findAct", "&Find...", QStringLiteral("edit-find"), true, QKeySequence::Find, "Find text in the document", true},
         {&replaceAct, "replaceAct", "&Replace...", QString(), false, QKeySequence::Replace, "Replace text in the document", true},
-        {&boldAct, "boldAct", "&Bold", res + "bold.png", false, QKeySequence::Bold, "Make the text bold", false},
-        {&italicAct, "italicAct", "&Italic", res + "italic.png", false, QKeySequence::Italic, "Make the text italic", false},
-        {&underlineAct, "underlineAct", "&Underline", res + "underline.png", false, QKeySequence::Underline, "Underline the text", false},
-        {&fontAct, "fontAct", "&Font...", res + "font.png", false, QKeySequence(), "Change the font", false},
-        {&textColorAct, "textColorAct", "Text &Color...", res + "color.png", false, QKeySequence(), "Change the text color", false},
+        {&boldAct, "boldAct", "&Bold", QStringLiteral("format-text-bold"), true, QKeySequence::Bold, "Make the text bold", false},
+        {&italicAct, "italicAct", "&Italic", QStringLiteral("format-text-italic"), true, QKeySequence::Italic, "Make the text italic", false},
+        {&underlineAct, "underlineAct", "&Underline", QStringLiteral("format-text-underline"), true, QKeySequence::Underline, "Underline the text", false},
+        {&fontAct, "fontAct", "&Font...", QStringLiteral("dialog-text-and-font"), true, QKeySequence(), "Change the font", false},
+        {&textColorAct, "textColorAct", "Text &Color...", QStringLiteral("format-text-color"), true, QKeySequence(), "Change the text color", false},
         {&backgroundColorAct, "backgroundColorAct", "&Background Color...", QString(), false, QKeySequence(), "Change the background color", false},
         {&alignLeftAct, "alignLeftAct", "&Align Left", QStringLiteral("format-justify-left"), true, QKeySequence(), "Align the text left", true},
         {&alignCenterAct, "alignCenterAct", "&Center", QStringLiteral("format-justify-center"), true, QKeySequence(), "Center the text", true},
@@ -141,14 +145,14 @@ void wordPad::createActions()
         {&increaseIndentAct, "increaseIndentAct", "&Increase Indent", QString(), false, QKeySequence(QStringLiteral("Ctrl+]")), "Increase the indent", true},
         {&decreaseIndentAct, "decreaseIndentAct", "&Decrease Indent", QString(), false, QKeySequence(QStringLiteral("Ctrl+[")), "Decrease the indent", true},
         // Ctrl+I is the italic key of the desktops: the picture is inserted with Ctrl+Shift+I.
-        {&insertImageAct, "insertImageAct", "&Insert Image...", res + "insert.png", false, QKeySequence(QStringLiteral("Ctrl+Shift+I")), "Insert image", false},
+        {&insertImageAct, "insertImageAct", "&Insert Image...", QStringLiteral("insert-image"), true, QKeySequence(QStringLiteral("Ctrl+Shift+I")), "Insert image", false},
         {&editImageAct, "editImageAct", "&Edit Image...", QStringLiteral("image-edit"), true, QKeySequence(), "Edit the selected image", true},
         {&deleteImageAct, "deleteImageAct", "&Delete Image", QStringLiteral("edit-delete"), true, QKeySequence(), "Delete the selected image", true},
         {&zoomInAct, "zoomInAct", "Zoom &In", QStringLiteral("zoom-in"), true, QKeySequence::ZoomIn, "Zoom in", true},
         {&zoomOutAct, "zoomOutAct", "Zoom &Out", QStringLiteral("zoom-out"), true, QKeySequence::ZoomOut, "Zoom out", true},
-        {&zoomResetAct, "zoomResetAct", "&Reset Zoom", QString(), false, QKeySequence(QStringLiteral("Ctrl+0")), "Reset the zoom to 100%", true},
+        {&zoomResetAct, "zoomResetAct", "&Reset Zoom", QStringLiteral("zoom-original"), true, QKeySequence(QStringLiteral("Ctrl+0")), "Reset the zoom to 100%", true},
         {&aboutAct, "aboutAct", "&About", QString(), false, QKeySequence(), "Show the application's About dialog", false},
-        {&insertTableAct, "insertTableAct", "Insert table", res + "insert_table.png", false, QKeySequence(), "Insert table", false},
+        {&insertTableAct, "insertTableAct", "Insert table", QStringLiteral("insert-table"), true, QKeySequence(), "Insert table", false},
         {&insertPlaceholderAct, "insertPlaceholderAct", "Insert {key}", res + "insert_field.png", false, QKeySequence(), "Insert field", false},
         {&openTemplateAct, "openTemplateAct", "Open template", res + "openTemplate.png", false, QKeySequence(), "Open template", false},
         {&saveTemplateAct, "saveTemplateAct", "Save template", res + "saveTemplate.png", false, QKeySequence(), "Save template", false},
@@ -157,7 +161,7 @@ void wordPad::createActions()
         auto* a = new QAction(tr(s.text), this);
         a->setObjectName(QString::fromLatin1(s.name));
         if (!s.icon.isEmpty())
-            a->setIcon(s.themeIcon ? QIcon::fromTheme(s.icon) : QIcon(s.icon));
+            a->setIcon(s.themeIcon ? LightThemeIcon::named(s.icon) : QIcon(s.icon));
         if (!s.shortcut.isEmpty())
             a->setShortcut(s.shortcut);
         if (s.statusTip)
