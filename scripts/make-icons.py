@@ -80,21 +80,21 @@ ICONS = [
     ('res/icon/project/option_normal.png', 32, GREY, 'OPT'), ('res/widget/icon/add.png', 32, GREEN, '+'),
     # page tool bars and panels
     ('res/icon/widget/All-Y-axes.png', 32, GREY, 'Y'), ('res/icon/widget/All-connect.png', 32, GREEN, 'C'),
-    ('res/icon/widget/All-disconnect.png', 32, RED, 'C'), ('res/icon/widget/Stop.png', 32, RED, 'S'),
+    ('res/icon/widget/All-disconnect.png', 32, RED, 'C'),
     ('res/icon/widget/connect.png', 32, GREEN, 'ON'), ('res/icon/widget/deconnect.png', 32, RED, 'OFF'),
     ('res/icon/widget/curve1.png', 32, BLUE, '1'), ('res/icon/widget/curve2.png', 32, BLUE, '2'),
     ('res/icon/widget/curve3.png', 32, BLUE, '3'), ('res/icon/widget/curve4.png', 32, BLUE, '4'),
     ('res/icon/widget/delete.png', 32, RED, 'DEL'), ('res/icon/widget/down-arrow.png', 16, GREY, 'v'),
     ('res/icon/widget/arrowdown2.png', 16, GREY, 'v'),
     ('res/icon/widget/left-arrow.png', 16, GREY, '<'), ('res/icon/widget/event.png', 32, ORANGE, 'EV'),
-    ('res/icon/widget/export.png', 32, TEAL, 'EX'), ('res/icon/widget/export_img.png', 32, TEAL, 'IMG'),
+    ('res/icon/widget/export_img.png', 32, TEAL, 'IMG'),
     ('res/icon/widget/goto.png', 32, GREY, '>'), ('res/icon/widget/import.png', 32, TEAL, 'IM'),
-    ('res/icon/widget/saveas.png', 32, BLUE, 'SA'), ('res/icon/widget/scale.png', 32, GREY, 'SC'),
+    ('res/icon/widget/scale.png', 32, GREY, 'SC'),
     ('res/icon/widget/tab_device.png', 32, BLUE, 'D'), ('res/icon/widget/tab_test.png', 32, ORANGE, 'T'),
     ('res/icon/widget/All-X-axes.png', 32, GREY, 'X'), ('res/icon/widget/0.png', 32, GREY, '|<'),
     ('res/icon/widget/1.png', 32, GREY, '<'), ('res/icon/widget/2.png', 32, GREY, '>'),
-    # (no "Start.png" beside "start.png", nor "stop.png" beside "Stop.png": one folder cannot hold
-    # both on a desktop whose file names ignore case)
+    # (no "Start.png" beside "start.png": one folder cannot hold both on a desktop whose file names
+    # ignore case)
     ('res/icon/widget/3.png', 32, GREY, '>|'),
     ('res/icon/widget/start.png', 32, GREEN, 'GO'), ('res/icon/widget/play.png', 32, GREEN, '>'),
     ('res/icon/widget/f-select.png', 32, TEAL, 'SEL'),

@@ -223,6 +223,38 @@ private slots:
         sheet->close();
     }
 
+    // The test pages' shared tool-bar parts: "Connect", "Start", "Stop", "Export", "Clear curve".
+    void testPagesStandardActionsDrawTheThemesIcons()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const QString port = QString::number(probe.serverPort());
+        probe.close();
+        const QList<QPair<int, int>> tests = {{0, 0}, {1, 1}, {2, 0}};
+        for (const auto& [type, index] : tests)
+            window->addTest(type, window->uniqueTestName(MainWindow::testBaseName(type, index)), QStringLiteral("127.0.0.1"), port);
+        const QHash<QString, QString> standard = {{QStringLiteral("Connect"), QStringLiteral("network-connect")},
+                                                  {QStringLiteral("Start"), QStringLiteral("media-playback-start")},
+                                                  {QStringLiteral("Stop"), QStringLiteral("media-playback-stop")},
+                                                  {QStringLiteral("Export"), QStringLiteral("document-export")},
+                                                  {QStringLiteral("Clear curve"), QStringLiteral("edit-delete")}};
+        QHash<QString, int> seen;
+        for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions()) {
+                const QString name = standard.value(action->text());
+                if (name.isEmpty())
+                    continue;
+                QCOMPARE(action->icon().name(), name);
+                QVERIFY2(drawsSomething(action->icon(), 20), qPrintable(action->text()));
+                ++seen[action->text()];
+            }
+        }
+        // The LVRT page, the Startup page and the fault recorder each have their own.
+        for (const QString& text : standard.keys())
+            QVERIFY2(seen.value(text) >= (text == QLatin1String("Clear curve") ? 1 : 2), qPrintable(text));
+        QCOMPARE(blankOrUntipped(window.get()), QStringList());
+    }
+
     void deviceCardsButtonsShowTheirActions()
     {
         QTcpServer probe;
