@@ -75,9 +75,7 @@ ICONS = [
     ('res/icon/welcome/Frame-0.png', 64, BLUE, 'EQ'), ('res/icon/welcome/Frame-1.png', 64, TEAL, 'CSV'),
     ('res/icon/welcome/Frame-2.png', 64, ORANGE, 'TST'), ('res/icon/welcome/Frame-3.png', 64, GREEN, 'OPN'),
     ('res/icon/Open.png', 32, GREEN, 'O'), ('res/icon/option_normal.png', 32, GREY, 'OPT'),
-    ('res/icon/project/open_normal.png', 32, GREEN, 'O'), ('res/icon/project/save_normal.png', 32, BLUE, 'S'),
-    ('res/icon/project/saveto_normal.png', 32, BLUE, 'SA'), ('res/icon/project/close_nromal.png', 32, RED, 'X'),
-    ('res/icon/project/option_normal.png', 32, GREY, 'OPT'), ('res/widget/icon/add.png', 32, GREEN, '+'),
+    ('res/widget/icon/add.png', 32, GREEN, '+'),
     # page tool bars and panels
     ('res/icon/widget/All-Y-axes.png', 32, GREY, 'Y'), ('res/icon/widget/All-connect.png', 32, GREEN, 'C'),
     ('res/icon/widget/All-disconnect.png', 32, RED, 'C'),

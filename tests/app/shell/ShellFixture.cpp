@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
 
 namespace ShellFixture {
 
@@ -72,6 +73,13 @@ void newTestThroughWizard(const QString& button, int typeIndex, const QString& i
         wizard->button(QWizard::FinishButton)->click();
     });
     CommandRegistry::instance().execute(QStringLiteral("sta_operate_newtest"), false);
+}
+
+QString closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QString::number(probe.serverPort());
 }
 
 }

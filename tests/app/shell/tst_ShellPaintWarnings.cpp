@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QMutex>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -36,13 +35,6 @@ QStringList takeCaught()
 {
     QMutexLocker lock(&caughtLock);
     return std::exchange(caught, QStringList());
-}
-
-QString closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return QString::number(probe.serverPort());
 }
 
 }
@@ -71,7 +63,7 @@ private slots:
     void buildingTestPagesAndOpeningAProjectPaintNothingEmpty()
     {
         MessageBoxAnswerer answers(QMessageBox::Ok);
-        const QString port = closedPort();
+        const QString port = ShellFixture::closedPort();
         const QString archive = QDir::current().absoluteFilePath(QStringLiteral("pages.mv"));
         {
             std::unique_ptr<MainWindow> window(ShellFixture::makeWindow());

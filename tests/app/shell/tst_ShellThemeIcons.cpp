@@ -1,8 +1,9 @@
 // The standard actions as a user meets them in the program's window with its own style sheet: the
-// ribbon's, both editors' tool bars (opened by Ctrl+W and Ctrl+E) and the device cards' two buttons
-// show the icon of their freedesktop name from the icon theme the build staged beside the program
-// (Papirus-Dark; the editors' light windows its light variant Papirus), and every button there has
-// an icon or a text, and a tool tip. Pictures are left in the test's folder, "shots/".
+// ribbon's, the project page's entries, the test pages' tool bars, both editors' tool bars (opened
+// by Ctrl+W and Ctrl+E) and the device cards' two buttons show the icon of their freedesktop name
+// from the icon theme the build staged beside the program (Papirus-Dark; the editors' light
+// windows its light variant Papirus), and every button there has an icon or a text, and a tool
+// tip. Pictures are left in the test's folder, "shots/".
 #include "ShellFixture.h"
 
 #include "app/IconTheme.h"
@@ -10,14 +11,16 @@
 #include "app/PanelEquipment.h"
 #include "app/StyleSheet.h"
 #include "app/UiEquipmentListItemBar.h"
+#include "app/UiProject.h"
 #include "editors/spreadsheet/spreadSheet.h"
 #include "editors/wordpad/wordPad.h"
 #include "libs/ribbon/SARibbonBar.h"
 #include "tests/support/ToolBarButtons.h"
+#include "toolkit/widgets/QNavigationWidget.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -186,6 +189,36 @@ private slots:
         saveShot(bar, QStringLiteral("ribbon"));
     }
 
+    // The project page the "Project" button opens: Open, Save, Save as, Close, Option.
+    void projectPageEntriesDrawTheThemesIcons()
+    {
+        QTest::mouseClick(window->ribbonBar()->applicationButton(), Qt::LeftButton);
+        auto* project = window->findChild<UiProject*>();
+        QVERIFY(project);
+        QListWidget* list = project->findChild<QNavigationWidget*>()->listWidget();
+        QTRY_VERIFY(list->isVisible());
+        const QHash<QString, QString> entries = {{QStringLiteral("Open"), QStringLiteral("document-open")},
+                                                 {QStringLiteral("Save"), QStringLiteral("document-save")},
+                                                 {QStringLiteral("Save as"), QStringLiteral("document-save-as")},
+                                                 {QStringLiteral("Close"), QStringLiteral("document-close")},
+                                                 {QStringLiteral("Option"), QStringLiteral("configure")}};
+        int checked = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem* item = list->item(row);
+            const QString name = entries.value(item->text());
+            if (name.isEmpty())
+                continue;
+            QCOMPARE(item->icon().name(), name);
+            QVERIFY2(drawsSomething(item->icon(), list->iconSize().isEmpty() ? 16 : list->iconSize().width()),
+                     qPrintable(item->text()));
+            ++checked;
+        }
+        QCOMPARE(checked, int(entries.size()));
+        saveShot(project, QStringLiteral("project-page"));
+        // Back to the window's pages, as "Return" does.
+        window->showDockingPage();
+    }
+
     void editorsStandardActionsDrawTheLightThemesIcons()
     {
         QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
@@ -226,10 +259,7 @@ private slots:
     // The test pages' shared tool-bar parts: "Connect", "Start", "Stop", "Export", "Clear curve".
     void testPagesStandardActionsDrawTheThemesIcons()
     {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        const QString port = QString::number(probe.serverPort());
-        probe.close();
+        const QString port = ShellFixture::closedPort();
         const QList<QPair<int, int>> tests = {{0, 0}, {1, 1}, {2, 0}};
         for (const auto& [type, index] : tests)
             window->addTest(type, window->uniqueTestName(MainWindow::testBaseName(type, index)), QStringLiteral("127.0.0.1"), port);
@@ -257,10 +287,7 @@ private slots:
 
     void deviceCardsButtonsShowTheirActions()
     {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        const QString closedPort = QString::number(probe.serverPort());
-        probe.close();
+        const QString closedPort = ShellFixture::closedPort();
         for (int model = 0; model < 2; ++model)
             window->addEquipment(model, QStringLiteral("Dev%1").arg(model), QStringLiteral("127.0.0.%1").arg(model + 1),
                                  closedPort);

@@ -15,23 +15,10 @@
 #include "viewers/UiInputLerp.h"
 
 #include <QDir>
-#include <QTcpServer>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// A port on 127.0.0.1 that nothing listens on: no page finds an analyser there.
-QString closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return QString::number(probe.serverPort());
-}
-
-}
 
 class TestShellToolBars : public QObject
 {
@@ -67,7 +54,7 @@ private slots:
     {
         // A page that asks something on its way up (a device's acquisition panel) is answered.
         MessageBoxAnswerer answers(QMessageBox::Ok);
-        const QString port = closedPort();
+        const QString port = ShellFixture::closedPort();
         for (int model = 0; model < 5; ++model)
             window->addEquipment(model, QStringLiteral("Dev%1").arg(model), QStringLiteral("127.0.0.%1").arg(model + 1), port);
         const QList<QPair<int, int>> tests = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4},
