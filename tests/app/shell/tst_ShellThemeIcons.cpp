@@ -17,6 +17,7 @@
 #include "libs/ribbon/SARibbonBar.h"
 #include "tests/support/ToolBarButtons.h"
 #include "toolkit/widgets/QNavigationWidget.h"
+#include "toolkit/widgets/SlidingStackedWidget.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -196,7 +197,8 @@ private slots:
         auto* project = window->findChild<UiProject*>();
         QVERIFY(project);
         QListWidget* list = project->findChild<QNavigationWidget*>()->listWidget();
-        QTRY_VERIFY(list->isVisible());
+        QTRY_COMPARE(window->slidingStack->currentWidget(), static_cast<QWidget*>(project));
+        QTRY_VERIFY(list->isVisible() && list->visibleRegion().boundingRect() == list->rect());
         const QHash<QString, QString> entries = {{QStringLiteral("Open"), QStringLiteral("document-open")},
                                                  {QStringLiteral("Save"), QStringLiteral("document-save")},
                                                  {QStringLiteral("Save as"), QStringLiteral("document-save-as")},
@@ -214,7 +216,7 @@ private slots:
             ++checked;
         }
         QCOMPARE(checked, int(entries.size()));
-        saveShot(project, QStringLiteral("project-page"));
+        saveShot(window.get(), QStringLiteral("project-page"));
         // Back to the window's pages, as "Return" does.
         window->showDockingPage();
     }
