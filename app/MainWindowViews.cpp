@@ -307,22 +307,11 @@ void MainWindow::openCsvHarm()
         delete viewer;
         return;
     }
-    const QDateTime start = QDateTime::currentDateTime();
-    busyOverlay = new messgeWindow;
-    busyOverlay->show();
-    busyOverlay->progressBar->setRange(0, 50);
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    busyFlag.fetchAndStoreOrdered(1);
-    QFuture<void> animator = startBusyAnimator(busyFlag, busyOverlay, 50);
-    viewer->loadHarmonicCsv(path);
-    qDebug() << start << QDateTime::currentDateTime();
-    busyFlag.fetchAndStoreOrdered(0);
-    if (busyOverlay)
-        busyOverlay->label->setText(tr("Open Csv file,OK!"));
-    QThread::msleep(500);
-    animator.waitForFinished();
-    if (busyOverlay)
-        busyOverlay->close();
+    // A file the viewer refused (it said why) opens no window.
+    if (!loadBehindOverlay(*this, [&] { return viewer->loadHarmonicCsv(path); }, 50)) {
+        delete viewer;
+        return;
+    }
     viewer->setWindowTitle(QStringLiteral("Csv:") + path);
     viewer->showMaximized();
 }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QIcon>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -81,6 +82,11 @@ void RibbonBuilder::addPannels(SARibbonCategory* category, const QJsonArray& pan
         for (const QJsonValue& actionValue : pannelObject.value(QStringLiteral("actions")).toArray()) {
             const QJsonObject object = actionValue.toObject();
             QAction* action = createAction(translatedTitle(object), object.value(QStringLiteral("icon")).toString());
+            // A standard action (connect, start, stop, help) names its icon in the program's icon
+            // theme; the picture file stays for a theme that lacks it.
+            const QString themeIcon = object.value(QStringLiteral("themeIcon")).toString();
+            if (!themeIcon.isEmpty() && QIcon::hasThemeIcon(themeIcon))
+                action->setIcon(QIcon::fromTheme(themeIcon));
             action->setCheckable(object.value(QStringLiteral("checkable")).toBool(false));
             action->setVisible(object.value(QStringLiteral("visible")).toBool(true));
             action->setEnabled(!object.value(QStringLiteral("disable")).toBool(false));

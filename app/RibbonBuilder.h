@@ -12,7 +12,9 @@ class SARibbonCategory;
 
 // Builds ribbon categories, panels and buttons from the ribbon definition file (object "ribbon"
 // with "categorys" and "context_category"). Every title goes through the translation catalogue
-// in the context "MainWindow". A member of the wrong JSON type reads as its default.
+// in the context "MainWindow". A member of the wrong JSON type reads as its default. An action's
+// "themeIcon", a freedesktop icon name, takes the place of its "icon" file where the application's
+// icon theme holds that icon.
 class RibbonBuilder
 {
 public:

@@ -91,7 +91,7 @@ StandInEquipmentPage::StandInEquipmentPage(const QString& id, const QString& mod
     layout->addWidget(commWidget);
 
     auto* bar = new QHBoxLayout;
-    connectAct = new QAction(QIcon(QStringLiteral("./res/icon/widget/All-disconnect.png")), tr("Connect"), this);
+    connectAct = new QAction(QIcon::fromTheme(QStringLiteral("network-connect")), tr("Connect"), this);
     connectAct->setCheckable(true);
     connectButton = new QToolButton(this);
     connectButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -239,8 +239,8 @@ void StandInEquipmentPage::showConnectionState()
                           : QStringLiteral("./res/icon/widget/All-disconnect.png"));
     connectAct->setText(connected ? tr("Connected") : tr("Connect"));
     connectAct->setChecked(connected);
-    connectAct->setIcon(QIcon(connected ? QStringLiteral("./res/icon/widget/All-connect.png")
-                                        : QStringLiteral("./res/icon/widget/All-disconnect.png")));
+    connectAct->setIcon(QIcon::fromTheme(connected ? QStringLiteral("network-disconnect")
+                                        : QStringLiteral("network-connect")));
 }
 
 void StandInEquipmentPage::onAllStart(const QString& id, bool start)

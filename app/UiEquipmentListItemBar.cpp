@@ -3,7 +3,19 @@
 #include "app/MainWindow.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPushButton>
+
+namespace {
+
+// What a click on the connect button does: connect while the device is not connected (the
+// button checked), disconnect while it is.
+QIcon connectIcon(bool connected)
+{
+    return QIcon::fromTheme(connected ? QStringLiteral("network-disconnect") : QStringLiteral("network-connect"));
+}
+
+}
 
 UiEquipmentListItemBar::UiEquipmentListItemBar(const QString& id, QWidget* parent)
     : QWidget(parent)
@@ -16,9 +28,11 @@ UiEquipmentListItemBar::UiEquipmentListItemBar(const QString& id, QWidget* paren
     connectBtn->setCheckable(true);
     connectBtn->setChecked(true);
     connectBtn->setToolTip(tr("Connect"));
+    connectBtn->setIcon(connectIcon(false));
     deleteBtn = new QPushButton(this);
     deleteBtn->setObjectName(QStringLiteral("Delete"));
     deleteBtn->setToolTip(tr("Delete"));
+    deleteBtn->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
     layout->addWidget(connectBtn);
     layout->addWidget(deleteBtn);
     layout->addStretch(1);
@@ -37,6 +51,7 @@ void UiEquipmentListItemBar::onConnectStatus(const QString& id, bool connected)
         return;
     connectBtn->setChecked(!connected);
     connectBtn->setToolTip(connected ? tr("Connected") : tr("Connect"));
+    connectBtn->setIcon(connectIcon(connected));
     if (theMainWindow)
         theMainWindow->openEquipmentPage(id, id, QString());
 }

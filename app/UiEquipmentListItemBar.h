@@ -5,7 +5,8 @@
 class QPushButton;
 
 // The two buttons above a device card: Connect (checked while the device is not connected) and
-// Delete. It mirrors every connection outcome the main window reports for its device.
+// Delete, each with its icon of the program's icon theme and a tool tip. It mirrors every
+// connection outcome the main window reports for its device.
 class UiEquipmentListItemBar : public QWidget
 {
     Q_OBJECT

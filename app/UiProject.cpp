@@ -23,11 +23,11 @@ UiProject::UiProject(QWidget* parent)
     new UiPjNew(this); // built, placed nowhere
     auto add = [this](QWidget* page, const QString& text, const QString& icon) { nav->addTab(page, text, text, icon); };
     add(new UiPjInfo, tr("Information"), QString());
-    add(new UiPjOpen, tr("Open"), QStringLiteral("./res/icon/project/open_normal.png"));
-    add(new QLabel, tr("Save"), QStringLiteral("./res/icon/project/save_normal.png"));
-    add(new QLabel, tr("Save as"), QStringLiteral("./res/icon/project/saveto_normal.png"));
-    add(new QLabel, tr("Close"), QStringLiteral("./res/icon/project/close_nromal.png"));
-    add(new UiPjOption, tr("Option"), QStringLiteral("./res/icon/project/option_normal.png"));
+    add(new UiPjOpen, tr("Open"), QStringLiteral("document-open"));
+    add(new QLabel, tr("Save"), QStringLiteral("document-save"));
+    add(new QLabel, tr("Save as"), QStringLiteral("document-save-as"));
+    add(new QLabel, tr("Close"), QStringLiteral("document-close"));
+    add(new UiPjOption, tr("Option"), QStringLiteral("configure"));
     nav->setCurrentIndex(0);
 
     connect(nav, &QNavigationWidget::currentIndexChanged, this, [this](int index) {

@@ -40,7 +40,7 @@ UiTestWave::UiTestWave(QWidget* parent)
     for (const char* icon : {"./res/icon/widget/curve1.png", "./res/icon/widget/curve2.png",
                              "./res/icon/widget/curve3.png", "./res/icon/widget/curve4.png"})
         bar->addAction(QIcon(QString::fromLatin1(icon)), QString());
-    connect(bar->addAction(QIcon(QStringLiteral("./res/icon/widget/export.png")), QString()), &QAction::triggered,
+    connect(bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), QString()), &QAction::triggered,
             this, &UiTestWave::runExportDialog);
     bar->addSeparator();
     bar->addAction(QIcon(QStringLiteral("./res/icon/widget/scale.png")), QString());

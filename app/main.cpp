@@ -3,6 +3,7 @@
 #include "app/AppLogger.h"
 #include "app/DebugOutput.h"
 #include "app/Language.h"
+#include "app/IconTheme.h"
 #include "app/MainWindow.h"
 #include "app/PhysicalScreens.h"
 #include "app/SafeApplication.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[])
     // Gone after the main window and its views, before the application object.
     const auto releaseGl = qScopeGuard([] { SharedGlContext::release(); });
     chooseWorkingDirectory();
+    IconTheme::install(QDir::currentPath());
     logScreens(app);
 
     std::printf("Open Source Edition\n");

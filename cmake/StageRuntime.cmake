@@ -1,5 +1,6 @@
 # cmake -DSOURCE_DIR=<tree> -DRUNTIME_DIR=<folder of the program> -DSTATE_DIR=<folder in the build>
-#       -DDARK_SHEET=<qdarkstyle's darkstyle.qss> -DLIGHT_SHEET=<qdarkstyle's lightstyle.qss> -P StageRuntime.cmake
+#       -DDARK_SHEET=<qdarkstyle's darkstyle.qss> -DLIGHT_SHEET=<qdarkstyle's lightstyle.qss>
+#       -DICON_THEMES_DIR=<the folder of the installed icon themes> -P StageRuntime.cmake
 #
 # Stages the run-time folders config/, res/, rpt/ and theme/ of SOURCE_DIR beside the program. The
 # program writes into them as it runs ("config/app.ini" keeps the recent projects, each model's
@@ -22,17 +23,24 @@
 # theme/darkstyle-own.qss, and theme/office.qss (the editors' sheet) its light sheet followed by
 # theme/office-own.qss; they are made in STATE_DIR and staged from there by the same rule. The
 # theme folder's build files and own sheets are not staged.
+#
+# The icon themes are made too: every icon named in theme/theme-icons.txt is taken from the
+# Papirus-Dark and Papirus themes under ICON_THEMES_DIR at the sizes the program draws them from (a
+# symbolic link read through to its file) into theme/icons/<theme>, each with an index.theme that
+# lists only those folders. A name an installed theme does not hold stops the build: the program
+# would show a blank button.
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var IN ITEMS SOURCE_DIR RUNTIME_DIR STATE_DIR DARK_SHEET LIGHT_SHEET)
+foreach(var IN ITEMS SOURCE_DIR RUNTIME_DIR STATE_DIR DARK_SHEET LIGHT_SHEET ICON_THEMES_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "StageRuntime.cmake: ${var} is not set")
   endif()
 endforeach()
 
 set(folders config res rpt theme)
-set(not_staged theme/CMakeLists.txt theme/ThemeResources.cpp theme/darkstyle-own.qss theme/office-own.qss)
+set(not_staged theme/CMakeLists.txt theme/ThemeResources.cpp theme/darkstyle-own.qss theme/office-own.qss
+               theme/theme-icons.txt)
 
 # Writes text to path through a temporary file, and only when it differs from what path holds.
 function(write_whole path text)
@@ -60,6 +68,67 @@ foreach(pair IN ITEMS "darkstyle.qss|${DARK_SHEET}|${SOURCE_DIR}/theme/darkstyle
   endforeach()
   write_whole(${STATE_DIR}/made/theme/${name} "${text}")
   list(APPEND made theme/${name})
+endforeach()
+
+# The icon themes' files: Papirus-Dark, the program's theme, and its light variant Papirus for the
+# editors' light windows, each icon taken from the first context folder (actions, apps, ...) that
+# holds it at that size. Papirus draws its action icons at 16, 22 and 24 pixels; Qt renders the SVG
+# of the nearest size at the size a button asks for.
+set(icon_sizes 16 22 24)
+file(STRINGS ${SOURCE_DIR}/theme/theme-icons.txt icon_lines)
+foreach(variant IN ITEMS Papirus-Dark Papirus)
+  set(icon_root theme/icons/${variant})
+  set(icon_dirs "")
+  # The context folders of each size, in name order (a theme folder holds thousands of icons: each
+  # icon is looked for by its path, never by a search).
+  foreach(size IN LISTS icon_sizes)
+    file(GLOB contexts_${size} LIST_DIRECTORIES true RELATIVE "${ICON_THEMES_DIR}/${variant}/${size}x${size}"
+         "${ICON_THEMES_DIR}/${variant}/${size}x${size}/*")
+    list(SORT contexts_${size})
+  endforeach()
+  foreach(line IN LISTS icon_lines)
+    string(STRIP "${line}" icon)
+    if(icon STREQUAL "" OR icon MATCHES "^#")
+      continue()
+    endif()
+    set(found FALSE)
+    foreach(size IN LISTS icon_sizes)
+      set(candidate "")
+      foreach(context IN LISTS contexts_${size})
+        if(EXISTS "${ICON_THEMES_DIR}/${variant}/${size}x${size}/${context}/${icon}.svg")
+          set(candidate "${ICON_THEMES_DIR}/${variant}/${size}x${size}/${context}/${icon}.svg")
+          set(candidate_context ${context})
+          break()
+        endif()
+      endforeach()
+      if(candidate STREQUAL "")
+        continue()
+      endif()
+      file(REAL_PATH "${candidate}" real)
+      set(dir ${size}x${size}/${candidate_context})
+      list(APPEND icon_dirs ${dir})
+      file(READ "${real}" svg)
+      file(MAKE_DIRECTORY ${STATE_DIR}/made/${icon_root}/${dir})
+      write_whole(${STATE_DIR}/made/${icon_root}/${dir}/${icon}.svg "${svg}")
+      list(APPEND made ${icon_root}/${dir}/${icon}.svg)
+      set(found TRUE)
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "The icon theme ${ICON_THEMES_DIR}/${variant} has no icon \"${icon}\" "
+                          "(theme/theme-icons.txt); install papirus-icon-theme (scripts/deps)")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES icon_dirs)
+  list(SORT icon_dirs)
+  list(JOIN icon_dirs "," directories)
+  set(index "[Icon Theme]\nName=${variant}\nComment=The icons Zantor takes from the ${variant} theme\n")
+  string(APPEND index "Directories=${directories}\n")
+  foreach(dir IN LISTS icon_dirs)
+    string(REGEX MATCH "^[0-9]+" size "${dir}")
+    string(APPEND index "\n[${dir}]\nSize=${size}\nType=Fixed\n")
+  endforeach()
+  write_whole(${STATE_DIR}/made/${icon_root}/index.theme "${index}")
+  list(APPEND made ${icon_root}/index.theme)
 endforeach()
 
 # Every staged file: its path relative to the run-time folder, and where its source is. Per-file

@@ -52,7 +52,7 @@ UiData::UiData(const QString& id, QWidget* parent)
 
     bar->addWidget(new QLabel(tr("Data view")));
     bar->addSeparator();
-    actClear = bar->addAction(widgetIcon("delete.png"), tr("Clear data"));
+    actClear = bar->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Clear data"));
     bar->addSeparator();
     auto* blank = new QWidget;
     blank->setObjectName(QStringLiteral("Blank"));
@@ -71,7 +71,7 @@ UiData::UiData(const QString& id, QWidget* parent)
     btnRecord->setCheckable(true);
     bar->addWidget(btnRecord);
     bar->addSeparator();
-    actExport = bar->addAction(widgetIcon("export.png"), tr("Export"));
+    actExport = bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export"));
     actRechart = bar->addAction(widgetIcon("All-X-axes.png"), tr("Rechart"));
     bar->addSeparator();
     QAction* hide = bar->addAction(widgetIcon("hide.png"), QString());

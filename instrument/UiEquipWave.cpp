@@ -27,11 +27,6 @@
 
 namespace {
 const char* const kTimingKey = "EquipWaveTimingSec";
-
-QIcon widgetIcon(const char* file)
-{
-    return QIcon(QStringLiteral("./res/icon/widget/") + QLatin1String(file));
-}
 }
 
 UiEquipWave::UiEquipWave(QWidget* parent)
@@ -85,7 +80,7 @@ void UiEquipWave::buildToolbar(QToolBar* bar)
     bar->addWidget(new QLabel(tr("Waveform")));
     bar->addSeparator();
 
-    actConnect = bar->addAction(widgetIcon("All-disconnect.png"), tr("Connect"));
+    actConnect = bar->addAction(QIcon::fromTheme(QStringLiteral("network-connect")), tr("Connect"));
     actConnect->setToolTip(tr("Connect"));
     actConnect->setCheckable(true);
     connect(actConnect, &QAction::triggered, this, [this] { emit cmdConnect(actConnect->isChecked()); });
@@ -123,12 +118,12 @@ void UiEquipWave::buildToolbar(QToolBar* bar)
     timingBtn->setMenu(timingMenu);
     bar->addWidget(timingBtn);
 
-    actStart = bar->addAction(widgetIcon("Start.png"), tr("Start"));
+    actStart = bar->addAction(QIcon::fromTheme(QStringLiteral("media-playback-start")), tr("Start"));
     actStart->setCheckable(true);
     actStart->setEnabled(false);
     bar->addSeparator();
-    actStop = bar->addAction(widgetIcon("Stop.png"), tr("Stop"));
-    QAction* clear = bar->addAction(widgetIcon("delete.png"), tr("Clear curve"));
+    actStop = bar->addAction(QIcon::fromTheme(QStringLiteral("media-playback-stop")), tr("Stop"));
+    QAction* clear = bar->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Clear curve"));
     bar->addSeparator();
 
     auto* blank = new QWidget;
@@ -136,7 +131,7 @@ void UiEquipWave::buildToolbar(QToolBar* bar)
     blank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     blank->setMaximumSize(50, 20);
     bar->addWidget(blank);
-    btnFast = new QPushButton(widgetIcon("Start.png"), tr("Fast collection"));
+    btnFast = new QPushButton(QIcon::fromTheme(QStringLiteral("media-playback-start")), tr("Fast collection"));
     btnFast->setCheckable(true);
     btnFast->setFixedWidth(0);
     btnFast->setEnabled(false);

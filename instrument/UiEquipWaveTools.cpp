@@ -75,7 +75,7 @@ void UiEquipWave::buildViewTools(QToolBar* bar)
     QAction* zoom = bar->addAction(widgetIcon("scale.png"), QString());
     zoom->setToolTip(tr("Zoom window"));
     connect(zoom, &QAction::triggered, this, &UiEquipWave::plotSelection);
-    actExportData = bar->addAction(widgetIcon("export.png"), QString());
+    actExportData = bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), QString());
     actExportData->setToolTip(tr("Export out data"));
     actExportData->setVisible(false);
     connect(actExportData, &QAction::triggered, this, &UiEquipWave::plotToCsv);

@@ -333,7 +333,7 @@ void UiEquipment::onConnectRequest(const QString& id, bool& ok)
     }
     const char* icon = ok ? "All-connect.png" : "All-disconnect.png";
     setDockIcon(icon);
-    m_wave->actConnect->setIcon(QIcon(QStringLiteral("./res/icon/widget/") + QLatin1String(icon)));
+    m_wave->actConnect->setIcon(QIcon::fromTheme(ok ? QStringLiteral("network-disconnect") : QStringLiteral("network-connect")));
     m_wave->actConnect->setText(ok ? tr("Connected") : tr("Connect"));
     m_wave->actConnect->setChecked(ok);
 }

@@ -106,8 +106,8 @@ bool UiEquipment::commConnect(bool b)
         EquipmentShell::instance().connectEquipment(m_id);
     else
         EquipmentShell::instance().disconnectEquipment(m_id);
-    m_wave->actConnect->setIcon(QIcon(m_connected ? QStringLiteral("./res/icon/widget/All-connect.png")
-                                                  : QStringLiteral("./res/icon/widget/All-disconnect.png")));
+    m_wave->actConnect->setIcon(QIcon::fromTheme(m_connected ? QStringLiteral("network-disconnect")
+                                                  : QStringLiteral("network-connect")));
     m_wave->actConnect->setChecked(m_connected);
     return b;
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's small run-time icons (res/...png): a coloured rounded tile with a short
-label in a 5x7 pixel font. Run from the repository root; existing files are left alone."""
+label in a 5x7 pixel font, for what no icon theme has. The standard actions take their icons from
+the Papirus-Dark theme (theme/theme-icons.txt). Run from the repository root; existing files are
+left alone."""
 import os, struct, zlib
 
 FONT = {
@@ -73,26 +75,24 @@ ICONS = [
     ('res/icon/welcome/Frame-0.png', 64, BLUE, 'EQ'), ('res/icon/welcome/Frame-1.png', 64, TEAL, 'CSV'),
     ('res/icon/welcome/Frame-2.png', 64, ORANGE, 'TST'), ('res/icon/welcome/Frame-3.png', 64, GREEN, 'OPN'),
     ('res/icon/Open.png', 32, GREEN, 'O'), ('res/icon/option_normal.png', 32, GREY, 'OPT'),
-    ('res/icon/project/open_normal.png', 32, GREEN, 'O'), ('res/icon/project/save_normal.png', 32, BLUE, 'S'),
-    ('res/icon/project/saveto_normal.png', 32, BLUE, 'SA'), ('res/icon/project/close_nromal.png', 32, RED, 'X'),
-    ('res/icon/project/option_normal.png', 32, GREY, 'OPT'), ('res/widget/icon/add.png', 32, GREEN, '+'),
+    ('res/widget/icon/add.png', 32, GREEN, '+'),
     # page tool bars and panels
     ('res/icon/widget/All-Y-axes.png', 32, GREY, 'Y'), ('res/icon/widget/All-connect.png', 32, GREEN, 'C'),
-    ('res/icon/widget/All-disconnect.png', 32, RED, 'C'), ('res/icon/widget/Stop.png', 32, RED, 'S'),
+    ('res/icon/widget/All-disconnect.png', 32, RED, 'C'),
     ('res/icon/widget/connect.png', 32, GREEN, 'ON'), ('res/icon/widget/deconnect.png', 32, RED, 'OFF'),
     ('res/icon/widget/curve1.png', 32, BLUE, '1'), ('res/icon/widget/curve2.png', 32, BLUE, '2'),
     ('res/icon/widget/curve3.png', 32, BLUE, '3'), ('res/icon/widget/curve4.png', 32, BLUE, '4'),
     ('res/icon/widget/delete.png', 32, RED, 'DEL'), ('res/icon/widget/down-arrow.png', 16, GREY, 'v'),
     ('res/icon/widget/arrowdown2.png', 16, GREY, 'v'),
     ('res/icon/widget/left-arrow.png', 16, GREY, '<'), ('res/icon/widget/event.png', 32, ORANGE, 'EV'),
-    ('res/icon/widget/export.png', 32, TEAL, 'EX'), ('res/icon/widget/export_img.png', 32, TEAL, 'IMG'),
+    ('res/icon/widget/export_img.png', 32, TEAL, 'IMG'),
     ('res/icon/widget/goto.png', 32, GREY, '>'), ('res/icon/widget/import.png', 32, TEAL, 'IM'),
-    ('res/icon/widget/saveas.png', 32, BLUE, 'SA'), ('res/icon/widget/scale.png', 32, GREY, 'SC'),
+    ('res/icon/widget/scale.png', 32, GREY, 'SC'),
     ('res/icon/widget/tab_device.png', 32, BLUE, 'D'), ('res/icon/widget/tab_test.png', 32, ORANGE, 'T'),
     ('res/icon/widget/All-X-axes.png', 32, GREY, 'X'), ('res/icon/widget/0.png', 32, GREY, '|<'),
     ('res/icon/widget/1.png', 32, GREY, '<'), ('res/icon/widget/2.png', 32, GREY, '>'),
-    # (no "Start.png" beside "start.png", nor "stop.png" beside "Stop.png": one folder cannot hold
-    # both on a desktop whose file names ignore case)
+    # (no "Start.png" beside "start.png": one folder cannot hold both on a desktop whose file names
+    # ignore case)
     ('res/icon/widget/3.png', 32, GREY, '>|'),
     ('res/icon/widget/start.png', 32, GREEN, 'GO'), ('res/icon/widget/play.png', 32, GREEN, '>'),
     ('res/icon/widget/f-select.png', 32, TEAL, 'SEL'),
@@ -104,22 +104,10 @@ ICONS = [
     ('res/icon/widget/arrow_down.png', 16, GREY, 'v'), ('res/icon/ribbon/test/Recalculate.png', 32, GREEN, 'CAL'),
     ('res/icon/status/success.png', 16, GREEN, ' '), ('res/icon/status/warn.png', 16, ORANGE, ' '),
     ('res/none.png', 16, GREY, ' '), ('res/probe.png', 16, TEAL, ' '),
-    # the word pad's and the spreadsheet's actions (compiled in under ":/res/images/"; the word
-    # pad's File tool bar shows its icons at 48 px, the other bars at 32 px)
-    ('res/images/new.png', 48, BLUE, 'NEW'), ('res/images/open.png', 48, GREEN, 'OPN'),
-    ('res/images/save.png', 48, BLUE, 'SAV'), ('res/images/html.png', 48, BLUE, 'SA'),
-    ('res/images/print.png', 48, GREY, 'PRT'), ('res/images/Pdf.png', 48, RED, 'PDF'),
-    ('res/images/exit.png', 32, RED, 'X'),
-    ('res/images/edit_undo.png', 32, GREY, 'UND'), ('res/images/edit_redo.png', 32, GREY, 'RED'),
-    ('res/images/cut.png', 32, ORANGE, 'CUT'), ('res/images/copy.png', 32, TEAL, 'CPY'),
-    ('res/images/paste.png', 32, TEAL, 'PST'),
-    ('res/images/bold.png', 32, GREY, 'B'), ('res/images/italic.png', 32, GREY, 'I'),
-    ('res/images/underline.png', 32, GREY, 'U'), ('res/images/font.png', 32, PURPLE, 'FNT'),
-    ('res/images/color.png', 32, RED, 'A'), ('res/images/backcolor.png', 32, ORANGE, 'BG'),
-    ('res/images/insert.png', 32, GREEN, 'IMG'), ('res/images/insert_table.png', 32, GREEN, 'TBL'),
+    # the editors' own actions (compiled in under ":/res/images/"); their standard actions (new, open,
+    # save, print, undo, cut, bold, align, ...) take Papirus-Dark's icons (theme/theme-icons.txt)
     ('res/images/insert_field.png', 32, PURPLE, '{}'),
     ('res/images/openTemplate.png', 32, GREEN, 'OT'), ('res/images/saveTemplate.png', 32, BLUE, 'ST'),
-    ('res/images/merge_cell.png', 32, TEAL, 'MRG'), ('res/images/split_cell.png', 32, TEAL, 'SPL'),
 ]
 
 if __name__ == '__main__':

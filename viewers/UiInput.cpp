@@ -133,8 +133,8 @@ void UiInput::buildToolBar()
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bannerLabel = new QLabel(tr("Waveform"), toolBar);
     toolBar->addWidget(bannerLabel);
-    toolBar->addAction(icon("delete.png"), tr("Clear curve"), this, &UiInput::clearMarksAndCurves);
-    toolBar->addAction(icon("export.png"), tr("Export"), this, &UiInput::exportTable);
+    toolBar->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Clear curve"), this, &UiInput::clearMarksAndCurves);
+    toolBar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export"), this, &UiInput::exportTable);
     toolBar->addSeparator();
     toolBar->addAction(icon("curve1.png"), QString(), this, &UiInput::narrowKeyRange)->setToolTip(tr("X-zoom in"));
     toolBar->addAction(icon("curve2.png"), QString(), this, &UiInput::widenKeyRange)->setToolTip(tr("X-zoom out"));
@@ -153,11 +153,11 @@ void UiInput::buildToolBar()
         reSizer(QString());
     });
     zoomWindowAction->setToolTip(tr("Zoom window"));
-    exportDataAction = toolBar->addAction(icon("export.png"), QString(), this, &UiInput::exportRangeData);
+    exportDataAction = toolBar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), QString(), this, &UiInput::exportRangeData);
     exportDataAction->setToolTip(tr("Export out data"));
     exportDataAction->setVisible(false);
 
-    exportCurveButton = new QPushButton(icon("export.png"), tr("Export out curve"), toolBar);
+    exportCurveButton = new QPushButton(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export out curve"), toolBar);
     exportCurveButton->setToolTip(tr("Export out curve"));
     exportCurveButton->setStyleSheet(kMenuStyle);
     auto* more = new QMenu(tr("More"), exportCurveButton);
@@ -176,7 +176,7 @@ void UiInput::buildToolBar()
     exportCurveButton->setMenu(more);
     exportCurveAction = toolBar->addWidget(exportCurveButton);
 
-    reportButton = new QPushButton(icon("export.png"), tr("report"), toolBar);
+    reportButton = new QPushButton(QIcon::fromTheme(QStringLiteral("document-export")), tr("report"), toolBar);
     reportButton->setStyleSheet(kMenuStyle);
     auto* reportMenu = new QMenu(tr("More"), reportButton);
     pdfAction = reportMenu->addAction(tr("PDF"), this, &UiInput::exportReportPdf);

@@ -63,9 +63,9 @@ void UiInputHarm::buildToolBar(QToolBar* bar)
 {
     bar->addWidget(new QLabel(tr("Waveform"), bar));
     bar->addSeparator();
-    bar->addAction(icon("delete.png"), tr("Clear curve"), this, &UiInputHarm::clearCurves);
+    bar->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Clear curve"), this, &UiInputHarm::clearCurves);
     bar->addSeparator();
-    bar->addAction(icon("export.png"), tr("Export"), this, &UiInputHarm::exportCsv);
+    bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export"), this, &UiInputHarm::exportCsv);
     bar->addSeparator();
     bar->addAction(icon("curve1.png"), QString(), this, &UiInputHarm::narrowKeyRange)->setToolTip(tr("X-zoom in"));
     bar->addAction(icon("curve2.png"), QString(), this, &UiInputHarm::widenKeyRange)->setToolTip(tr("X-zoom out"));

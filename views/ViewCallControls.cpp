@@ -13,7 +13,7 @@
 #include <QTreeWidget>
 
 namespace {
-const char* const kDisconnectedIcon = "./res/icon/widget/All-disconnect.png";
+const char* const kDisconnectedIcon = "network-connect";
 }
 
 ViewCallControls::ViewCallControls(QWidget* view, QToolBar* bar, QTreeWidget* tree, ViewPoller* poller,
@@ -25,7 +25,7 @@ ViewCallControls::ViewCallControls(QWidget* view, QToolBar* bar, QTreeWidget* tr
 {
     bar->addWidget(new QLabel(tr("Data"), bar));
     bar->addSeparator();
-    connectAction = bar->addAction(QIcon(QString::fromLatin1(kDisconnectedIcon)), tr("Connect"));
+    connectAction = bar->addAction(QIcon::fromTheme(QString::fromLatin1(kDisconnectedIcon)), tr("Connect"));
     connectAction->setCheckable(true);
     bar->addSeparator();
     bar->addWidget(new QLabel(tr("Timing:"), bar));
@@ -62,7 +62,7 @@ bool ViewCallControls::toggleConnection(bool connected)
         }
     }
     connected = !connected;
-    connectAction->setIcon(QIcon(connected ? QStringLiteral("./res/icon/widget/All-connect.png")
+    connectAction->setIcon(QIcon::fromTheme(connected ? QStringLiteral("network-disconnect")
                                            : QString::fromLatin1(kDisconnectedIcon)));
     connectAction->setText(connected ? tr("Connected") : tr("Connect"));
     connectAction->setChecked(connected);
@@ -73,7 +73,7 @@ bool ViewCallControls::toggleConnection(bool connected)
 void ViewCallControls::showDisconnected()
 {
     callAction->setEnabled(false);
-    connectAction->setIcon(QIcon(QString::fromLatin1(kDisconnectedIcon)));
+    connectAction->setIcon(QIcon::fromTheme(QString::fromLatin1(kDisconnectedIcon)));
     connectAction->setText(tr("Connect"));
     connectAction->setChecked(false);
 }

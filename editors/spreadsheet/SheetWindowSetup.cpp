@@ -1,11 +1,13 @@
 #include "editors/spreadsheet/SheetWindowSetup.h"
 
+#include "editors/shared/LightThemeIcon.h"
 #include "editors/spreadsheet/Cell.h"
 #include "editors/spreadsheet/spreadSheet.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -72,22 +74,29 @@ void SheetWindowSetup::buildGrid(spreadSheet& w)
 
 void SheetWindowSetup::buildMenus(spreadSheet& w)
 {
+    // icon: a file (":/res/images/...", the sheet's own pictures) or, for the standard actions, the
+    // freedesktop name of an icon of the light variant of the program's icon theme.
     const auto action = [&w](const char* text, const QString& icon, const char* name) {
-        auto* a = new QAction(icon.isEmpty() ? QIcon() : QIcon(icon), spreadSheet::tr(text), &w);
+        QIcon shown;
+        if (icon.startsWith(QLatin1Char(':')))
+            shown = QIcon(icon);
+        else if (!icon.isEmpty())
+            shown = LightThemeIcon::named(icon);
+        auto* a = new QAction(shown, spreadSheet::tr(text), &w);
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
     QMenu* file = w.menuBar()->addMenu(spreadSheet::tr("File"));
-    w.newAction = action(QT_TRANSLATE_NOOP("spreadSheet", "New"), QStringLiteral(":/res/images/new.png"), "newAction");
-    w.openAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Open (VeVedu)"), QString(), "openAction");
-    w.saveAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Save (VeVedu)"), QString(), "saveAction");
+    w.newAction = action(QT_TRANSLATE_NOOP("spreadSheet", "New"), QStringLiteral("document-new"), "newAction");
+    w.openAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Open (VeVedu)"), QStringLiteral("document-open"), "openAction");
+    w.saveAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Save (VeVedu)"), QStringLiteral("document-save"), "saveAction");
     QAction* openExcel = action(QT_TRANSLATE_NOOP("spreadSheet", "Open (Excel)"), QString(), "openExcelAction");
-    QAction* saveExcel = action(QT_TRANSLATE_NOOP("spreadSheet", "Save as (Excel)"), QString(), "saveExcelAction");
-    w.printAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Print"), QString(), "printAction");
-    w.printPreviewAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Print preview"), QString(), "printPreviewAction");
-    w.exportPdfAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Export as PDF"), QString(), "exportPdfAction");
-    QAction* exportHtml = action(QT_TRANSLATE_NOOP("spreadSheet", "Export as HTML"), QString(), "exportHtmlAction");
-    QAction* exit = action(QT_TRANSLATE_NOOP("spreadSheet", "Exit"), QString(), "exitAction");
+    QAction* saveExcel = action(QT_TRANSLATE_NOOP("spreadSheet", "Save as (Excel)"), QStringLiteral("document-save-as"), "saveExcelAction");
+    w.printAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Print"), QStringLiteral("document-print"), "printAction");
+    w.printPreviewAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Print preview"), QStringLiteral("document-print-preview"), "printPreviewAction");
+    w.exportPdfAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Export as PDF"), QStringLiteral("document-export"), "exportPdfAction");
+    QAction* exportHtml = action(QT_TRANSLATE_NOOP("spreadSheet", "Export as HTML"), QStringLiteral("document-export"), "exportHtmlAction");
+    QAction* exit = action(QT_TRANSLATE_NOOP("spreadSheet", "Exit"), QStringLiteral("application-exit"), "exitAction");
     file->addAction(w.newAction);
     file->addSeparator();
     file->addActions({w.openAction, w.saveAction});
@@ -99,29 +108,29 @@ void SheetWindowSetup::buildMenus(spreadSheet& w)
     file->addAction(exit);
 
     QMenu* format = w.menuBar()->addMenu(spreadSheet::tr("Format"));
-    w.fontAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Font"), QStringLiteral(":/res/images/font.png"), "fontAction");
-    w.colorAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Text color"), QStringLiteral(":/res/images/color.png"), "colorAction");
+    w.fontAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Font"), QStringLiteral("dialog-text-and-font"), "fontAction");
+    w.colorAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Text color"), QStringLiteral("format-text-color"), "colorAction");
     w.backgroundColorAction =
-        action(QT_TRANSLATE_NOOP("spreadSheet", "Background color"), QStringLiteral(":/res/images/backcolor.png"), "backgroundColorAction");
+        action(QT_TRANSLATE_NOOP("spreadSheet", "Background color"), QStringLiteral("format-fill-color"), "backgroundColorAction");
     format->addActions({w.fontAction, w.colorAction, w.backgroundColorAction});
     format->addSeparator();
     QMenu* alignment = format->addMenu(spreadSheet::tr("Alignment"));
-    w.alignLeftAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Align left"), QString(), "alignLeftAction");
-    w.alignCenterAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Center horizontally"), QString(), "alignCenterAction");
-    w.alignRightAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Align right"), QString(), "alignRightAction");
-    w.alignTopAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Align top"), QString(), "alignTopAction");
-    w.alignMiddleAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Center vertically"), QString(), "alignMiddleAction");
-    w.alignBottomAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Align bottom"), QString(), "alignBottomAction");
+    w.alignLeftAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Align left"), QStringLiteral("format-justify-left"), "alignLeftAction");
+    w.alignCenterAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Center horizontally"), QStringLiteral("format-justify-center"), "alignCenterAction");
+    w.alignRightAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Align right"), QStringLiteral("format-justify-right"), "alignRightAction");
+    w.alignTopAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Align top"), QStringLiteral("format-align-vertical-top"), "alignTopAction");
+    w.alignMiddleAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Center vertically"), QStringLiteral("format-align-vertical-center"), "alignMiddleAction");
+    w.alignBottomAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Align bottom"), QStringLiteral("format-align-vertical-bottom"), "alignBottomAction");
     alignment->addActions({w.alignLeftAction, w.alignCenterAction, w.alignRightAction});
     alignment->addSeparator();
     alignment->addActions({w.alignTopAction, w.alignMiddleAction, w.alignBottomAction});
 
     QMenu* edit = w.menuBar()->addMenu(spreadSheet::tr("Edit"));
-    w.mergeCellsAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Merge cells"), QStringLiteral(":/res/images/merge_cell.png"), "mergeCellsAction");
-    w.splitCellsAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Split cells"), QStringLiteral(":/res/images/split_cell.png"), "splitCellsAction");
-    QAction* insertImage = action(QT_TRANSLATE_NOOP("spreadSheet", "Insert image file"), QStringLiteral(":/res/images/insert.png"), "insertImageAction");
+    w.mergeCellsAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Merge cells"), QStringLiteral("edit-table-cell-merge"), "mergeCellsAction");
+    w.splitCellsAction = action(QT_TRANSLATE_NOOP("spreadSheet", "Split cells"), QStringLiteral("edit-table-cell-split"), "splitCellsAction");
+    QAction* insertImage = action(QT_TRANSLATE_NOOP("spreadSheet", "Insert image file"), QStringLiteral("insert-image"), "insertImageAction");
     QAction* pasteImage = action(QT_TRANSLATE_NOOP("spreadSheet", "Paste image"), QString(), "pasteImageAction");
-    QAction* deleteImage = action(QT_TRANSLATE_NOOP("spreadSheet", "Delete selected image"), QString(), "deleteImageAction");
+    QAction* deleteImage = action(QT_TRANSLATE_NOOP("spreadSheet", "Delete selected image"), QStringLiteral("edit-delete"), "deleteImageAction");
     w.insertPlaceholderAction =
         action(QT_TRANSLATE_NOOP("spreadSheet", "Insert {key}"), QStringLiteral(":/res/images/insert_field.png"), "insertPlaceholderAction");
     w.insertPlaceholderAction->setVisible(false);

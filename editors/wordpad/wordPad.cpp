@@ -1,6 +1,7 @@
 #include "editors/wordpad/wordPad.h"
 
 #include "editors/shared/EmbeddedImage.h"
+#include "editors/shared/LightThemeIcon.h"
 #include "editors/shared/ReplacedFile.h"
 #include "editors/wordpad/HtmlNesting.h"
 #include "editors/wordpad/ImageDialog.h"
@@ -111,28 +112,31 @@ void wordPad::createActions()
         const char* tip;
         bool statusTip;
     };
+    // The standard actions take their icons by their freedesktop names from the light variant of
+    // the program's icon theme; the editor's own ones (field, templates) are drawn under
+    // ":/res/images/".
     const QString res = QStringLiteral(":/res/images/");
     const Spec specs[] = {
-        {&newAct, "newAct", QT_TR_NOOP("&New"), res + "new.png", false, QKeySequence::New, QT_TR_NOOP("Create a new document"), false},
-        {&openAct, "openAct", QT_TR_NOOP("&Open..."), res + "open.png", false, QKeySequence::Open, QT_TR_NOOP("Open an existing document"), false},
-        {&saveAct, "saveAct", QT_TR_NOOP("&Save"), res + "save.png", false, QKeySequence::Save, QT_TR_NOOP("Save the document"), false},
-        {&saveAsAct, "saveAsAct", QT_TR_NOOP("Save &As..."), res + "html.png", false, QKeySequence::SaveAs, QT_TR_NOOP("Save the document under a new name"), false},
-        {&printAct, "printAct", QT_TR_NOOP("&Print..."), res + "print.png", false, QKeySequence::Print, QT_TR_NOOP("Print the document"), false},
-        {&exportPdfAct, "exportPdfAct", QT_TR_NOOP("&Export PDF..."), res + "Pdf.png", false, QKeySequence(), QT_TR_NOOP("Save as PDF"), false},
-        {&exitAct, "exitAct", QT_TR_NOOP("E&xit"), res + "exit.png", false, QKeySequence::Quit, QT_TR_NOOP("Exit the application"), true},
-        {&undoAct, "undoAct", QT_TR_NOOP("&Undo"), res + "edit_undo.png", false, QKeySequence::Undo, QT_TR_NOOP("Undo the last action"), false},
-        {&redoAct, "redoAct", QT_TR_NOOP("&Redo"), res + "edit_redo.png", false, QKeySequence::Redo, QT_TR_NOOP("Redo the last action"), false},
-        {&cutAct, "cutAct", QT_TR_NOOP("Cu&t"), res + "cut.png", false, QKeySequence::Cut, QT_TR_NOOP("Cut the selected text"), false},
-        {&copyAct, "copyAct", QT_TR_NOOP("&Copy"), res + "copy.png", false, QKeySequence::Copy, QT_TR_NOOP("Copy the selected text"), false},
-        {&pasteAct, "pasteAct", QT_TR_NOOP("&Paste"), res + "paste.png", false, QKeySequence::Paste, QT_TR_NOOP("Paste from the clipboard"), false},
+        {&newAct, "newAct", QT_TR_NOOP("&New"), QStringLiteral("document-new"), true, QKeySequence::New, QT_TR_NOOP("Create a new document"), false},
+        {&openAct, "openAct", QT_TR_NOOP("&Open..."), QStringLiteral("document-open"), true, QKeySequence::Open, QT_TR_NOOP("Open an existing document"), false},
+        {&saveAct, "saveAct", QT_TR_NOOP("&Save"), QStringLiteral("document-save"), true, QKeySequence::Save, QT_TR_NOOP("Save the document"), false},
+        {&saveAsAct, "saveAsAct", QT_TR_NOOP("Save &As..."), QStringLiteral("document-save-as"), true, QKeySequence::SaveAs, QT_TR_NOOP("Save the document under a new name"), false},
+        {&printAct, "printAct", QT_TR_NOOP("&Print..."), QStringLiteral("document-print"), true, QKeySequence::Print, QT_TR_NOOP("Print the document"), false},
+        {&exportPdfAct, "exportPdfAct", QT_TR_NOOP("&Export PDF..."), QStringLiteral("document-export"), true, QKeySequence(), QT_TR_NOOP("Save as PDF"), false},
+        {&exitAct, "exitAct", QT_TR_NOOP("E&xit"), QStringLiteral("application-exit"), true, QKeySequence::Quit, QT_TR_NOOP("Exit the application"), true},
+        {&undoAct, "undoAct", QT_TR_NOOP("&Undo"), QStringLiteral("edit-undo"), true, QKeySequence::Undo, QT_TR_NOOP("Undo the last action"), false},
+        {&redoAct, "redoAct", QT_TR_NOOP("&Redo"), QStringLiteral("edit-redo"), true, QKeySequence::Redo, QT_TR_NOOP("Redo the last action"), false},
+        {&cutAct, "cutAct", QT_TR_NOOP("Cu&t"), QStringLiteral("edit-cut"), true, QKeySequence::Cut, QT_TR_NOOP("Cut the selected text"), false},
+        {&copyAct, "copyAct", QT_TR_NOOP("&Copy"), QStringLiteral("edit-copy"), true, QKeySequence::Copy, QT_TR_NOOP("Copy the selected text"), false},
+        {&pasteAct, "pasteAct", QT_TR_NOOP("&Paste"), QStringLiteral("edit-paste"), true, QKeySequence::Paste, QT_TR_NOOP("Paste from the clipboard"), false},
         {&selectAllAct, "selectAllAct", QT_TR_NOOP("Select &All"), QString(), false, QKeySequence::SelectAll, QT_TR_NOOP("Select all text"), true},
         {&findAct, "findAct", QT_TR_NOOP("&Find..."), QStringLiteral("edit-find"), true, QKeySequence::Find, QT_TR_NOOP("Find text in the document"), true},
         {&replaceAct, "replaceAct", QT_TR_NOOP("&Replace..."), QString(), false, QKeySequence::Replace, QT_TR_NOOP("Replace text in the document"), true},
-        {&boldAct, "boldAct", QT_TR_NOOP("&Bold"), res + "bold.png", false, QKeySequence::Bold, QT_TR_NOOP("Make the text bold"), false},
-        {&italicAct, "italicAct", QT_TR_NOOP("&Italic"), res + "italic.png", false, QKeySequence::Italic, QT_TR_NOOP("Make the text italic"), false},
-        {&underlineAct, "underlineAct", QT_TR_NOOP("&Underline"), res + "underline.png", false, QKeySequence::Underline, QT_TR_NOOP("Underline the text"), false},
-        {&fontAct, "fontAct", QT_TR_NOOP("&Font..."), res + "font.png", false, QKeySequence(), QT_TR_NOOP("Change the font"), false},
-        {&textColorAct, "textColorAct", QT_TR_NOOP("Text &Color..."), res + "color.png", false, QKeySequence(), QT_TR_NOOP("Change the text color"), false},
+        {&boldAct, "boldAct", QT_TR_NOOP("&Bold"), QStringLiteral("format-text-bold"), true, QKeySequence::Bold, QT_TR_NOOP("Make the text bold"), false},
+        {&italicAct, "italicAct", QT_TR_NOOP("&Italic"), QStringLiteral("format-text-italic"), true, QKeySequence::Italic, QT_TR_NOOP("Make the text italic"), false},
+        {&underlineAct, "underlineAct", QT_TR_NOOP("&Underline"), QStringLiteral("format-text-underline"), true, QKeySequence::Underline, QT_TR_NOOP("Underline the text"), false},
+        {&fontAct, "fontAct", QT_TR_NOOP("&Font..."), QStringLiteral("dialog-text-and-font"), true, QKeySequence(), QT_TR_NOOP("Change the font"), false},
+        {&textColorAct, "textColorAct", QT_TR_NOOP("Text &Color..."), QStringLiteral("format-text-color"), true, QKeySequence(), QT_TR_NOOP("Change the text color"), false},
         {&backgroundColorAct, "backgroundColorAct", QT_TR_NOOP("&Background Color..."), QString(), false, QKeySequence(), QT_TR_NOOP("Change the background color"), false},
         {&alignLeftAct, "alignLeftAct", QT_TR_NOOP("&Align Left"), QStringLiteral("format-justify-left"), true, QKeySequence(), QT_TR_NOOP("Align the text left"), true},
         {&alignCenterAct, "alignCenterAct", QT_TR_NOOP("&Center"), QStringLiteral("format-justify-center"), true, QKeySequence(), QT_TR_NOOP("Center the text"), true},
@@ -141,14 +145,14 @@ void wordPad::createActions()
         {&increaseIndentAct, "increaseIndentAct", QT_TR_NOOP("&Increase Indent"), QString(), false, QKeySequence(QStringLiteral("Ctrl+]")), QT_TR_NOOP("Increase the indent"), true},
         {&decreaseIndentAct, "decreaseIndentAct", QT_TR_NOOP("&Decrease Indent"), QString(), false, QKeySequence(QStringLiteral("Ctrl+[")), QT_TR_NOOP("Decrease the indent"), true},
         // Ctrl+I is the italic key of the desktops: the picture is inserted with Ctrl+Shift+I.
-        {&insertImageAct, "insertImageAct", QT_TR_NOOP("&Insert Image..."), res + "insert.png", false, QKeySequence(QStringLiteral("Ctrl+Shift+I")), QT_TR_NOOP("Insert image"), false},
+        {&insertImageAct, "insertImageAct", QT_TR_NOOP("&Insert Image..."), QStringLiteral("insert-image"), true, QKeySequence(QStringLiteral("Ctrl+Shift+I")), QT_TR_NOOP("Insert image"), false},
         {&editImageAct, "editImageAct", QT_TR_NOOP("&Edit Image..."), QStringLiteral("image-edit"), true, QKeySequence(), QT_TR_NOOP("Edit the selected image"), true},
         {&deleteImageAct, "deleteImageAct", QT_TR_NOOP("&Delete Image"), QStringLiteral("edit-delete"), true, QKeySequence(), QT_TR_NOOP("Delete the selected image"), true},
         {&zoomInAct, "zoomInAct", QT_TR_NOOP("Zoom &In"), QStringLiteral("zoom-in"), true, QKeySequence::ZoomIn, QT_TR_NOOP("Zoom in"), true},
         {&zoomOutAct, "zoomOutAct", QT_TR_NOOP("Zoom &Out"), QStringLiteral("zoom-out"), true, QKeySequence::ZoomOut, QT_TR_NOOP("Zoom out"), true},
-        {&zoomResetAct, "zoomResetAct", QT_TR_NOOP("&Reset Zoom"), QString(), false, QKeySequence(QStringLiteral("Ctrl+0")), QT_TR_NOOP("Reset the zoom to 100%"), true},
+        {&zoomResetAct, "zoomResetAct", QT_TR_NOOP("&Reset Zoom"), QStringLiteral("zoom-original"), true, QKeySequence(QStringLiteral("Ctrl+0")), QT_TR_NOOP("Reset the zoom to 100%"), true},
         {&aboutAct, "aboutAct", QT_TR_NOOP("&About"), QString(), false, QKeySequence(), QT_TR_NOOP("Show the application's About dialog"), false},
-        {&insertTableAct, "insertTableAct", QT_TR_NOOP("Insert table"), res + "insert_table.png", false, QKeySequence(), QT_TR_NOOP("Insert table"), false},
+        {&insertTableAct, "insertTableAct", QT_TR_NOOP("Insert table"), QStringLiteral("insert-table"), true, QKeySequence(), QT_TR_NOOP("Insert table"), false},
         {&insertPlaceholderAct, "insertPlaceholderAct", QT_TR_NOOP("Insert {key}"), res + "insert_field.png", false, QKeySequence(), QT_TR_NOOP("Insert field"), false},
         {&openTemplateAct, "openTemplateAct", QT_TR_NOOP("Open template"), res + "openTemplate.png", false, QKeySequence(), QT_TR_NOOP("Open template"), false},
         {&saveTemplateAct, "saveTemplateAct", QT_TR_NOOP("Save template"), res + "saveTemplate.png", false, QKeySequence(), QT_TR_NOOP("Save template"), false},
@@ -157,7 +161,7 @@ void wordPad::createActions()
         auto* a = new QAction(tr(s.text), this);
         a->setObjectName(QString::fromLatin1(s.name));
         if (!s.icon.isEmpty())
-            a->setIcon(s.themeIcon ? QIcon::fromTheme(s.icon) : QIcon(s.icon));
+            a->setIcon(s.themeIcon ? LightThemeIcon::named(s.icon) : QIcon(s.icon));
         if (!s.shortcut.isEmpty())
             a->setShortcut(s.shortcut);
         if (s.statusTip)

@@ -74,7 +74,7 @@ void PowerQuality::buildToolBar()
     connect(ipEdit, &QLineEdit::textChanged, this, [this](const QString& t) { ip = t; });
     connect(portEdit, &QLineEdit::textChanged, this, [this](const QString& t) { port = t; });
 
-    connectAction = bar->addAction(QIcon(QStringLiteral("./res/icon/widget/All-disconnect.png")), tr("Connect"));
+    connectAction = bar->addAction(QIcon::fromTheme(QStringLiteral("network-connect")), tr("Connect"));
     connectAction->setObjectName(QStringLiteral("connectAction"));
     connectAction->setCheckable(true);
     connect(connectAction, &QAction::triggered, this, &PowerQuality::onConnectTriggered);
@@ -86,7 +86,7 @@ void PowerQuality::buildToolBar()
     bar->addWidget(blank);
     bar->addSeparator();
 
-    auto* report = new QPushButton(QIcon(QStringLiteral("./res/icon/widget/export.png")), tr("report"), bar);
+    auto* report = new QPushButton(QIcon::fromTheme(QStringLiteral("document-export")), tr("report"), bar);
     report->setObjectName(QStringLiteral("reportButton"));
     auto* menu = new QMenu(tr("More"), report);
     QAction* pdf = menu->addAction(tr("PDF"));
@@ -101,15 +101,15 @@ void PowerQuality::buildToolBar()
     bar->addWidget(report);
 
     bar->addSeparator();
-    bar->addAction(QIcon(QStringLiteral("./res/icon/widget/export.png")), tr("Export"));
+    bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export"));
     bar->addSeparator();
     bar->adjustSize();
 }
 
 void PowerQuality::showLinkState(bool linked)
 {
-    connectAction->setIcon(QIcon(linked ? QStringLiteral("./res/icon/widget/All-connect.png")
-                                        : QStringLiteral("./res/icon/widget/All-disconnect.png")));
+    connectAction->setIcon(QIcon::fromTheme(linked ? QStringLiteral("network-disconnect")
+                                        : QStringLiteral("network-connect")));
     connectAction->setText(linked ? tr("Connected") : tr("Connect"));
 }
 

@@ -636,8 +636,8 @@ void PanelIec::onLinkChanged(bool up)
 {
     actConnect->setChecked(up);
     actConnect->setText(up ? tr("Disconnect") : tr("Connect"));
-    actConnect->setIcon(QIcon(up ? QStringLiteral("./res/icon/widget/All-connect.png")
-                                 : QStringLiteral("./res/icon/widget/All-disconnect.png")));
+    actConnect->setIcon(QIcon::fromTheme(up ? QStringLiteral("network-disconnect")
+                                 : QStringLiteral("network-connect")));
     if (!up)
         syncUnitItems();
 }

@@ -97,7 +97,7 @@ void PanelIec::buildToolBar()
     portEdit = addressEdit(tr(" Port:"), hostPort, "portEdit", 70, QStringLiteral("65535"), &IecSession::hostPort,
                            &PanelIec::hostPort);
 
-    actConnect = toolBar->addAction(QIcon(QStringLiteral("./res/icon/widget/All-disconnect.png")), tr("Connect"));
+    actConnect = toolBar->addAction(QIcon::fromTheme(QStringLiteral("network-connect")), tr("Connect"));
     actConnect->setObjectName(QStringLiteral("actConnect"));
     actConnect->setCheckable(true);
     connect(actConnect, &QAction::triggered, this, &PanelIec::commConnectToggled);
@@ -115,7 +115,7 @@ void PanelIec::buildToolBar()
     toolBar->addWidget(funcCombo);
 
     toolBar->addSeparator();
-    actStart = toolBar->addAction(QIcon(QStringLiteral("./res/icon/widget/goto.png")), tr("Start acquisition"));
+    actStart = toolBar->addAction(QIcon::fromTheme(QStringLiteral("media-playback-start")), tr("Start acquisition"));
     actStart->setObjectName(QStringLiteral("actStart"));
     connect(actStart, &QAction::triggered, this, [this] { readToggled(true); });
     actStop = toolBar->addAction(tr("Stop acquisition"));

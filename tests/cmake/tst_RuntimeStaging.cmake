@@ -1,5 +1,5 @@
 # cmake -DTOP=<source tree> -DWORK=<scratch folder> -DGENERATOR=<generator> -DDARK_SHEET=<sheet>
-#       -DLIGHT_SHEET=<sheet> -P tst_RuntimeStaging.cmake
+#       -DLIGHT_SHEET=<sheet> -DICON_THEMES_DIR=<the folder of the installed icon themes> -P tst_RuntimeStaging.cmake
 #
 # Builds the staging target of a scratch project (written below) over a copy of the tree's
 # run-time folders, again and again, as scripts/run builds before every start. Between the builds
@@ -114,7 +114,7 @@ file(WRITE ${WORK}/project/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
 project(RuntimeStagingCheck NONE)
 include(${TOP}/cmake/RuntimeStaging.cmake)
 zantor_runtime_staging(zt_runtime SOURCE_DIR ${src} RUNTIME_DIR \${CMAKE_BINARY_DIR}/bin
-  DARK_SHEET ${DARK_SHEET} LIGHT_SHEET ${LIGHT_SHEET})
+  DARK_SHEET ${DARK_SHEET} LIGHT_SHEET ${LIGHT_SHEET} ICON_THEMES_DIR ${ICON_THEMES_DIR})
 ")
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/project -B ${build} -G ${GENERATOR}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE text)
@@ -126,7 +126,8 @@ endif()
 # theme folder's build files and own sheets are not.
 build_staging(out)
 file(GLOB_RECURSE sources RELATIVE ${src} ${src}/*)
-set(not_staged theme/CMakeLists.txt theme/ThemeResources.cpp theme/darkstyle-own.qss theme/office-own.qss)
+set(not_staged theme/CMakeLists.txt theme/ThemeResources.cpp theme/darkstyle-own.qss theme/office-own.qss
+               theme/theme-icons.txt)
 foreach(rel IN LISTS sources)
   if(rel IN_LIST not_staged)
     if(EXISTS ${bin}/${rel})
@@ -147,6 +148,42 @@ foreach(pair IN ITEMS "darkstyle.qss|${DARK_SHEET}|darkstyle-own.qss" "office.qs
   if(NOT staged STREQUAL "${a}${b}")
     fail("theme/${sheet} is not qdarkstyle's sheet followed by theme/${ours}")
   endif()
+endforeach()
+
+# The icon themes: every named icon at each size the installed theme draws it, as a file of its own
+# with the content of the file a symbolic link of the theme leads to (format-text-color is one),
+# and an index.theme whose folders are the ones staged.
+file(STRINGS ${src}/theme/theme-icons.txt names REGEX "^[a-z]")
+list(LENGTH names name_count)
+if(name_count LESS 40)
+  fail("theme/theme-icons.txt names ${name_count} icons")
+endif()
+foreach(variant IN ITEMS Papirus-Dark Papirus)
+  set(icons ${bin}/theme/icons/${variant})
+  expect_holds(${icons}/index.theme "Name=${variant}\n")
+  foreach(name IN LISTS names)
+    set(sizes_found 0)
+    foreach(size IN ITEMS 16 22 24)
+      file(GLOB theirs "${ICON_THEMES_DIR}/${variant}/${size}x${size}/*/${name}.svg")
+      if(NOT theirs)
+        continue()
+      endif()
+      list(SORT theirs)
+      list(GET theirs 0 first)
+      file(RELATIVE_PATH rel ${ICON_THEMES_DIR}/${variant} ${first})
+      if(IS_SYMLINK ${icons}/${rel} OR NOT EXISTS ${icons}/${rel})
+        fail("${variant}/${rel} is not staged as a file of its own")
+      endif()
+      file(REAL_PATH ${first} real)
+      expect_same_file(${real} ${icons}/${rel})
+      get_filename_component(dir ${rel} DIRECTORY)
+      expect_holds(${icons}/index.theme "[${dir}]\nSize=${size}\n")
+      math(EXPR sizes_found "${sizes_found} + 1")
+    endforeach()
+    if(sizes_found EQUAL 0)
+      fail("the installed ${variant} has no ${name}, yet the build passed")
+    endif()
+  endforeach()
 endforeach()
 
 # The program saves a project (its recent list in app.ini) and ticks channel U2 of the T537C1's

@@ -51,6 +51,7 @@ private slots:
     void orderAxisLabels();
     void axisRectsTakeDropsAndMoves();
     void doubleClickRecoloursTheSource();
+    void refusedFileOpensNoWindow();
 
 private:
     UiInputHarm* open(const QString& path);
@@ -497,6 +498,24 @@ void TstHarmonicViewer::doubleClickRecoloursTheSource()
     chooseIn(top, QColor(Qt::red));
     QCOMPARE(top->foreground(0).color(), QColor(Qt::red));
     QCOMPARE(top->whatsThis(0), QString());
+}
+
+// A file the viewer refuses is named in a message and opens no window, empty or otherwise; the next
+// good file opens as before.
+void TstHarmonicViewer::refusedFileOpensNoWindow()
+{
+    BoxAnswerer boxes;
+    const QString refused = writeFile(m_dir + "/order-too-high.csv", "Time,Order,Ua(1),Ua(1001)\n2024-03-01 10:00:00:000,1,1,2\n");
+    QCOMPARE(open(refused), nullptr);
+    QCOMPARE(boxes.count(QStringLiteral("Prompt")), 1);
+    QVERIFY(boxes.lastText(QStringLiteral("Prompt")).contains(QStringLiteral("harmonic order 1001")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<UiInputHarm*>(widget), "a harmonic viewer was left for a refused file");
+
+    UiInputHarm* viewer = open(writeFile(m_dir + "/good.csv", shuffledOrders()));
+    QVERIFY(viewer);
+    QCOMPARE(viewer->plotPanel->tablegrid->rowCount(), 4);
 }
 
 QTEST_MAIN(TstHarmonicViewer)

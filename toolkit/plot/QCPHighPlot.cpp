@@ -132,6 +132,16 @@ void QCPHighPlot::paintEvent(QPaintEvent* event)
     }
 }
 
+// A chart without rows gives its plot no height. QCustomPlot would take the empty area as its
+// viewport and draw every layer into paint buffers of no pixels, which Qt refuses with a warning
+// each; such a plot keeps its last viewport and is laid out and drawn again once it has an area.
+void QCPHighPlot::resizeEvent(QResizeEvent* event)
+{
+    if (event->size().isEmpty())
+        return;
+    QCustomPlot::resizeEvent(event);
+}
+
 void QCPHighPlot::renderBatches()
 {
     releaseBatches();

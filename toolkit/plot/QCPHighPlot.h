@@ -33,6 +33,7 @@ protected:
     void draw(QCPPainter* painter) override;
     void updateLayout() override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Batch

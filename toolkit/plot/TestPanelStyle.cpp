@@ -133,7 +133,7 @@ QPushButton* makeDeleteCurveButton(QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName("delALL");
-    button->setIcon(QIcon("./res/icon/widget/delete.png"));
+    button->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setMinimumSize(10, 10);
     button->setMaximumSize(18, 12);

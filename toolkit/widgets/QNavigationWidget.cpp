@@ -1,5 +1,7 @@
 #include "toolkit/widgets/QNavigationWidget.h"
 
+#include "toolkit/widgets/ActionIcon.h"
+
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -23,7 +25,7 @@ void QNavigationWidget::addTab(QWidget* page, const QString& text, const QString
                                const QString& iconPath)
 {
     stack->addWidget(page);
-    auto* item = new QListWidgetItem(QIcon(iconPath), text);
+    auto* item = new QListWidgetItem(ActionIcon::named(iconPath), text);
     if (!toolTip.isEmpty())
         item->setData(Qt::ToolTipRole, toolTip);
     list->addItem(item);
@@ -33,7 +35,7 @@ int QNavigationWidget::insertTab(int index, QWidget* page, const QString& text, 
                                  const QString& iconPath)
 {
     stack->insertWidget(index, page);
-    auto* item = new QListWidgetItem(QIcon(iconPath), text);
+    auto* item = new QListWidgetItem(ActionIcon::named(iconPath), text);
     if (!toolTip.isEmpty())
         item->setData(Qt::ToolTipRole, toolTip);
     list->insertItem(index, item);

@@ -14,6 +14,7 @@ class QNavigationWidget : public QWidget
 public:
     explicit QNavigationWidget(QWidget* parent = nullptr);
 
+    // iconPath: the row's icon file, or a theme icon's name (ActionIcon).
     void addTab(QWidget* page, const QString& text, const QString& toolTip = QString(),
                 const QString& iconPath = QString());
     int insertTab(int index, QWidget* page, const QString& text, const QString& toolTip = QString(),

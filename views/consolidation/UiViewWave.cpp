@@ -60,7 +60,7 @@ UiViewWave::UiViewWave(QWidget* parent)
 
     bar->addWidget(new QLabel(tr("Waveform"), bar));
     bar->addSeparator();
-    connect(bar->addAction(widgetIcon("delete.png"), tr("Clear curve")), &QAction::triggered, this,
+    connect(bar->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Clear curve")), &QAction::triggered, this,
             &UiViewWave::clearCurves);
     bar->addSeparator();
     const struct {
@@ -80,7 +80,7 @@ UiViewWave::UiViewWave(QWidget* parent)
     bar->addSeparator();
     connect(bar->addAction(widgetIcon("scale.png"), tr("Zoom window")), &QAction::triggered, this,
             &UiViewWave::toggleZoomWindow);
-    exportDataAction = bar->addAction(widgetIcon("export.png"), tr("Export out data"));
+    exportDataAction = bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export out data"));
     exportDataAction->setVisible(false);
     connect(exportDataAction, &QAction::triggered, this, &UiViewWave::exportDataCsv);
     bar->addSeparator();

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/CommandRegistry.h"
 #include "app/DeviceSearch.h"
+#include "app/IconTheme.h"
 #include "app/WizardPageTest.h"
 #include "app/WizardPageTestParam.h"
 #include "app/WizardUiTest.h"
@@ -40,7 +41,10 @@ void enterRuntimeFolder(const QString& name)
     for (const char* sheet : {"darkstyle.qss", "dock.qss", "ribbon.qss", "office.qss"})
         QFile::copy(runtime + "/theme/" + sheet, dir + "/theme/" + sheet);
     QFile::link(runtime + "/res", dir + "/res");
+    QFile::link(runtime + "/theme/icons", dir + "/theme/icons");
     QDir::setCurrent(dir);
+    // As the program does once it is in its folder.
+    IconTheme::install(dir);
     // Searches of the wizards stay on loopback, from any free port.
     DeviceSearch::endpoints() = DeviceSearch::Endpoints{QHostAddress(QHostAddress::LocalHost), 0, 9};
 }

@@ -16,8 +16,9 @@ class MainWindow;
 class QPushButton;
 class WizardUiTest;
 
-// The program's run-time files (ribbon, sheets, resources) in a fresh folder of the running test
-// function, made the current directory; the window is built there.
+// The program's run-time files (ribbon, sheets, resources, icon theme) in a fresh folder of the
+// running test function, made the current directory with the icon theme installed; the window is
+// built there.
 namespace ShellFixture {
 void enterRuntimeFolder(const QString& name);
 MainWindow* makeWindow();

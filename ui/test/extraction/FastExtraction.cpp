@@ -135,10 +135,10 @@ void FastExtraction::buildToolBar(QVBoxLayout* pageLayout)
     exportDataAction = tools.exportData;
     exportCurveAction = tools.addTool("./res/icon/widget/export_img.png", tr("Export out curve"), "Export out curve");
     bar->addSeparator();
-    exportAction = PageToolBar::addAction(bar, "./res/icon/widget/export.png", tr("Export"), "Export");
+    exportAction = PageToolBar::addAction(bar, QStringLiteral("document-export"), tr("Export"), "Export");
     analysisAction = PageToolBar::addAction(bar, "./res/icon/widget/import.png", tr("Analysis"), "Analysis");
     analysisAction->setToolTip(tr("Analysis"));
-    importAction = PageToolBar::addAction(bar, "./res/icon/widget/import.png", tr("Import"), "Import");
+    importAction = PageToolBar::addAction(bar, QStringLiteral("document-import"), tr("Import"), "Import");
     importAction->setVisible(false);
     PageToolBar::style(bar);
 }
@@ -146,7 +146,7 @@ void FastExtraction::buildToolBar(QVBoxLayout* pageLayout)
 void FastExtraction::buildReportButton()
 {
     // Made with its menu, hidden and in no layout: the report is reached through the menu's actions.
-    reportButton = PageToolBar::makeMenuButton("./res/icon/widget/export.png", tr("report"));
+    reportButton = PageToolBar::makeMenuButton(QStringLiteral("document-export"), tr("report"));
     reportButton->setParent(this);
     reportButton->setObjectName("report");
     auto* menu = new QMenu(tr("More"), reportButton);

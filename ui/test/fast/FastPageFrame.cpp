@@ -153,7 +153,7 @@ void FastPageFrame::buildViewTools(QToolBar* bar)
         if (m_view->plot()->graphCount() >= 1)
             m_view->toggleZoomWindow();
     });
-    exportDataAction = PageToolBar::addAction(view, "./res/icon/widget/export.png", QString(), "Export out data");
+    exportDataAction = PageToolBar::addAction(view, QStringLiteral("document-export"), QString(), "Export out data");
     exportDataAction->setToolTip(tr("Export out data"));
     exportDataAction->setVisible(false);
     view->addSeparator();
@@ -175,7 +175,7 @@ void FastPageFrame::buildDataMenu(QToolBar* bar)
     saveDataAction = data.saveAs;
     saveDataAction->setObjectName("Save data as");
     menu->addSeparator();
-    exportCsvAction = menu->addAction(QIcon("./res/icon/widget/export.png"), tr("Export CSV"));
+    exportCsvAction = menu->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export CSV"));
     exportCsvAction->setObjectName("Export CSV");
     exportCsvAction->setVisible(false);
     connect(dataButton, &QPushButton::clicked, this,
@@ -197,7 +197,7 @@ QWidget* FastPageFrame::buildRightColumn()
 void FastPageFrame::showLink(bool up)
 {
     connectAction->setText(up ? tr("Connected") : tr("Connect"));
-    connectAction->setIcon(QIcon(up ? "./res/icon/widget/All-connect.png" : "./res/icon/widget/All-disconnect.png"));
+    connectAction->setIcon(QIcon::fromTheme(up ? QStringLiteral("network-disconnect") : QStringLiteral("network-connect")));
     connectAction->setChecked(up);
     startAction->setEnabled(up);
     if (up)

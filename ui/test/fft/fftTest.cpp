@@ -101,7 +101,7 @@ void fftTest::buildToolBar(QVBoxLayout* pageLayout)
     exportDataAction = tools.exportData;
     exportCurveAction = tools.addTool("./res/icon/widget/export_img.png", tr("Export out curve"), "Export out curve");
 
-    reportButton = PageToolBar::makeMenuButton("./res/icon/widget/export.png", tr("report"));
+    reportButton = PageToolBar::makeMenuButton(QStringLiteral("document-export"), tr("report"));
     reportButton->setObjectName("report");
     auto* menu = new QMenu(tr("More"), reportButton);
     pdfAction = menu->addAction(tr("PDF"));
@@ -110,8 +110,8 @@ void fftTest::buildToolBar(QVBoxLayout* pageLayout)
     printAction->setObjectName("Print");
     reportButton->setMenu(menu);
     bar->addWidget(reportButton);
-    importAction = PageToolBar::addAction(bar, "./res/icon/widget/import.png", tr("Import"), "Import");
-    exportAction = PageToolBar::addAction(bar, "./res/icon/widget/export.png", tr("Export"), "Export");
+    importAction = PageToolBar::addAction(bar, QStringLiteral("document-import"), tr("Import"), "Import");
+    exportAction = PageToolBar::addAction(bar, QStringLiteral("document-export"), tr("Export"), "Export");
 }
 
 void fftTest::buildCurveTree()

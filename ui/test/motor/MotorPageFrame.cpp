@@ -31,8 +31,9 @@
 #include <cstdlib>
 
 namespace {
-const char* const kConnectedIcon = "./res/icon/widget/All-connect.png";
-const char* const kDisconnectedIcon = "./res/icon/widget/All-disconnect.png";
+// "Connect" shows the icon of what a click does (the icon theme's names), its text the link's state.
+const char* const kConnectedIcon = "network-disconnect";
+const char* const kDisconnectedIcon = "network-connect";
 }
 
 MotorPageFrame::MotorPageFrame(QWidget* page, const MotorPageTraits& traits, const QString& testId,
@@ -216,9 +217,9 @@ QToolBar* MotorPageFrame::buildToolBar()
     actExportData = tools.exportData;
     actExportCurve = tools.addTool("./res/icon/widget/export_img.png", text(QT_TRANSLATE_NOOP("MotorPage", "Export out curve")), "Export out curve");
     bar->addSeparator();
-    actClearCurves = PageToolBar::addAction(bar, "./res/icon/widget/delete.png", text(QT_TRANSLATE_NOOP("MotorPage", "Clear curve")), "Clear curve");
+    actClearCurves = PageToolBar::addAction(bar, QStringLiteral("edit-delete"), text(QT_TRANSLATE_NOOP("MotorPage", "Clear curve")), "Clear curve");
     bar->addSeparator();
-    actExportTable = PageToolBar::addAction(bar, "./res/icon/widget/export.png", text(QT_TRANSLATE_NOOP("MotorPage", "Export")), "Export");
+    actExportTable = PageToolBar::addAction(bar, QStringLiteral("document-export"), text(QT_TRANSLATE_NOOP("MotorPage", "Export")), "Export");
     bar->addSeparator();
     return bar;
 }
@@ -284,7 +285,7 @@ void MotorPageFrame::showControls()
 {
     const bool linked = m_engine->isConnected();
     const bool running = m_engine->isRunning();
-    actConnect->setIcon(QIcon(linked ? kConnectedIcon : kDisconnectedIcon));
+    actConnect->setIcon(QIcon::fromTheme(QString::fromLatin1(linked ? kConnectedIcon : kDisconnectedIcon)));
     actConnect->setText(linked ? text(QT_TRANSLATE_NOOP("MotorPage", "Connected")) : text(QT_TRANSLATE_NOOP("MotorPage", "Connect")));
     actStart->setEnabled(linked && !m_retrieving);
     btnCallWave->setEnabled(linked && !running && !m_retrieving);

@@ -4,6 +4,7 @@
 
 #include <QAbstractSocket>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 class ChartPanel;
@@ -58,7 +59,7 @@ public:
         QAction*& actReset;
         bool& zoomWindowOn;
         QCPHighSelectRange*& selectBand;
-        messgeWindow*& busyWindow;
+        QPointer<messgeWindow>& busyWindow;
     };
     // The members of page, a page class that lets its parts reach them.
     template <class Page> static Members membersOf(Page& page)

@@ -3,6 +3,7 @@
 #include "ui/test/motor/MotorPageTraits.h"
 
 #include <QAbstractSocket>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -72,7 +73,8 @@ private:
     QAction* actReset = nullptr;
     bool zoomWindowOn = false;
     QCPHighSelectRange* selectBand = nullptr;
-    messgeWindow* busyWindow = nullptr;
+    // The overlay of the latest retrieval, null once the next retrieval has replaced it.
+    QPointer<messgeWindow> busyWindow;
 
     MotorPageParts* m_parts = nullptr;
 };

@@ -182,6 +182,11 @@ void Startup::toggleCursorWindow()
     curves()->zoomWindowAction();
 }
 
+void Startup::clearCurves()
+{
+    curves()->clearCurves();
+}
+
 void Startup::exportCurvePng()
 {
     exportCurveImage();

@@ -72,6 +72,8 @@ public:
     void widenValueAxes();
     void fitValueAxes();
     void toggleCursorWindow();
+    // "Clear curve": every curve removed from the chart.
+    void clearCurves();
     void exportCurvePng();
     void exportWindowCsv();
     bool writeTableCsv(QTableView* table, const QString& path);
@@ -104,7 +106,8 @@ private:
     QAction* actReset = nullptr;
     bool zoomWindowOn = false;
     QCPHighSelectRange* selectBand = nullptr;
-    messgeWindow* busyWindow = nullptr;
+    // The overlay of the latest retrieval, null once the next retrieval has replaced it.
+    QPointer<messgeWindow> busyWindow;
 
     MotorPageParts* m_parts = nullptr;
 
@@ -119,6 +122,8 @@ public:
     // The chart's curves' table columns, and whether the cursor window is open.
     QStringList& curveColumns = graphColumns;
     bool& cursorOn = zoomWindowOn;
+    // The overlay of the latest retrieval (busyWindow), null once the next one has replaced it.
+    const QPointer<messgeWindow>& retrievalOverlay = busyWindow;
     // The link (null without one), whether it is up, the last complete reply line's fields, the
     // receive buffer, the values per trace of a running retrieval (0: text replies), the seconds
     // the countdown has left (a retrieval's measured duration is its retrieval's), the countdown's

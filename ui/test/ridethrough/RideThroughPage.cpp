@@ -139,7 +139,7 @@ void RideThroughPage::buildToolBar()
     for (int i = 0; i < 3; ++i)
         m_toolBar->addSeparator();
 
-    m_reportButton = PageToolBar::makeMenuButton("./res/icon/widget/export.png", tr("report"));
+    m_reportButton = PageToolBar::makeMenuButton(QStringLiteral("document-export"), tr("report"));
     m_reportMenu = new QMenu(tr("More"), this);
     QAction* printView = m_reportMenu->addAction(tr("PrintView"));
     m_reportMenu->addSeparator();
@@ -149,7 +149,7 @@ void RideThroughPage::buildToolBar()
     m_toolBar->addWidget(m_reportButton);
     m_toolBar->addSeparator();
     m_toolBar->addSeparator();
-    QAction* exportAction = m_toolBar->addAction(QIcon("./res/icon/widget/export.png"), tr("Export"));
+    QAction* exportAction = m_toolBar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export"));
     m_toolBar->addSeparator();
     const PageToolBar::DataMenu data = PageToolBar::makeDataMenu(this);
     m_dataButton = data.button;

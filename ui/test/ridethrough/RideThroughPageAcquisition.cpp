@@ -55,8 +55,8 @@ bool RideThroughPage::connectDevice(bool connect)
 
 void RideThroughPage::showLinkState(bool connected)
 {
-    m_connectAction->setIcon(QIcon(connected ? "./res/icon/widget/All-connect.png"
-                                             : "./res/icon/widget/All-disconnect.png"));
+    m_connectAction->setIcon(QIcon::fromTheme(connected ? QStringLiteral("network-disconnect")
+                                             : QStringLiteral("network-connect")));
     m_connectAction->setText(connected ? tr("Connected") : tr("Connect"));
     m_connectAction->setChecked(connected);
     m_startAction->setEnabled(connected);

@@ -1,5 +1,7 @@
 #include "ui/test/shared/ChartViewTools.h"
 
+#include "toolkit/widgets/ActionIcon.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
@@ -27,7 +29,7 @@ ChartViewTools ChartViewTools::addTo(QToolBar* toolBar, bool named, bool withXyF
     if (withXyFit)
         tools.xyFit = tools.addTool("./res/icon/widget/All-X-axes.png", tip(QT_TRANSLATE_NOOP("ChartViewTools", "XY-adaptive")), "XY-adaptive");
     tools.window = tools.addTool("./res/icon/widget/scale.png", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Zoom window")), "Zoom window");
-    tools.exportData = tools.addTool("./res/icon/widget/export.png", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Export out data")), "Export out data");
+    tools.exportData = tools.addTool("document-export", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Export out data")), "Export out data");
     tools.exportData->setVisible(false);
     toolBar->addWidget(tools.bar);
     return tools;
@@ -35,7 +37,7 @@ ChartViewTools ChartViewTools::addTo(QToolBar* toolBar, bool named, bool withXyF
 
 QAction* ChartViewTools::addTool(const char* icon, const QString& tip, const char* name) const
 {
-    QAction* action = bar->addAction(QIcon(QString::fromLatin1(icon)), QString());
+    QAction* action = bar->addAction(ActionIcon::named(QString::fromLatin1(icon)), QString());
     action->setToolTip(tip);
     if (named && name)
         action->setObjectName(QString::fromLatin1(name));

@@ -1,5 +1,7 @@
 #include "ui/test/shared/PageToolBar.h"
 
+#include "toolkit/widgets/ActionIcon.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
@@ -19,7 +21,7 @@ void PageToolBar::style(QToolBar* bar)
 
 QAction* PageToolBar::addAction(QToolBar* bar, const QString& icon, const QString& text, const QString& name)
 {
-    QAction* action = bar->addAction(QIcon(icon), text);
+    QAction* action = bar->addAction(ActionIcon::named(icon), text);
     if (!name.isEmpty())
         action->setObjectName(name);
     return action;
@@ -48,7 +50,7 @@ PageToolBar::Address PageToolBar::addAddress(QToolBar* bar, const QString& ip, c
 
 QAction* PageToolBar::addConnect(QToolBar* bar, bool named)
 {
-    QAction* action = addAction(bar, "./res/icon/widget/All-disconnect.png", tr("Connect"),
+    QAction* action = addAction(bar, QStringLiteral("network-connect"), tr("Connect"),
                                 named ? QStringLiteral("Connect") : QString());
     action->setCheckable(true);
     return action;
@@ -70,19 +72,19 @@ QSpinBox* PageToolBar::addTiming(QToolBar* bar, const QString& label, int maximu
 PageToolBar::Run PageToolBar::addRun(QToolBar* bar, bool separated, bool named)
 {
     Run run;
-    run.start = addAction(bar, "./res/icon/widget/goto.png", tr("Start"), named ? QStringLiteral("Start") : QString());
+    run.start = addAction(bar, QStringLiteral("media-playback-start"), tr("Start"), named ? QStringLiteral("Start") : QString());
     run.start->setCheckable(true);
     run.start->setEnabled(false);
     if (separated)
         bar->addSeparator();
-    run.stop = addAction(bar, "./res/icon/widget/Stop.png", tr("Stop"), named ? QStringLiteral("Stop") : QString());
+    run.stop = addAction(bar, QStringLiteral("media-playback-stop"), tr("Stop"), named ? QStringLiteral("Stop") : QString());
     run.stop->setEnabled(false);
     return run;
 }
 
 QPushButton* PageToolBar::makeMenuButton(const QString& icon, const QString& text)
 {
-    auto* button = new QPushButton(QIcon(icon), text);
+    auto* button = new QPushButton(ActionIcon::named(icon), text);
     button->setStyleSheet("QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: "
                           "padding;right: 6;} ");
     return button;
@@ -91,9 +93,9 @@ QPushButton* PageToolBar::makeMenuButton(const QString& icon, const QString& tex
 PageToolBar::DataMenu PageToolBar::makeDataMenu(QWidget* page)
 {
     DataMenu data;
-    data.button = makeMenuButton("./res/icon/widget/export.png", tr("Data management"));
+    data.button = makeMenuButton(QStringLiteral("document-export"), tr("Data management"));
     data.menu = new QMenu(tr("More"), page);
-    data.load = data.menu->addAction(QIcon("./res/icon/widget/import.png"), tr("Load data"));
-    data.saveAs = data.menu->addAction(QIcon("./res/icon/widget/saveas.png"), tr("Save data as"));
+    data.load = data.menu->addAction(QIcon::fromTheme(QStringLiteral("document-import")), tr("Load data"));
+    data.saveAs = data.menu->addAction(QIcon::fromTheme(QStringLiteral("document-save-as")), tr("Save data as"));
     return data;
 }

@@ -21,7 +21,8 @@ class PageToolBar
 public:
     // Text beside the icons, icons of 20 pixels, no border, the overflow button as an arrow.
     static void style(QToolBar* bar);
-    // An action with icon and text, named when a name is given.
+    // An action with icon (a file, or a theme icon's name: ActionIcon) and text, named when a name
+    // is given.
     static QAction* addAction(QToolBar* bar, const QString& icon, const QString& text, const QString& name = {});
 
     struct Address
@@ -44,7 +45,7 @@ public:
     // "Start" (checkable, off until connected) and "Stop" (off), a separator between them when asked.
     static Run addRun(QToolBar* bar, bool separated, bool named);
 
-    // A button with icon and text for a menu, its indicator at the right.
+    // A button with icon (as for addAction) and text for a menu, its indicator at the right.
     static QPushButton* makeMenuButton(const QString& icon, const QString& text);
 
     struct DataMenu

@@ -226,7 +226,7 @@ void VodEvu::buildToolBar(QToolBar* bar)
     for (int i = 0; i < 3; ++i)
         bar->addSeparator();
 
-    reportButton = PageToolBar::makeMenuButton("./res/icon/widget/export.png", tr("report"));
+    reportButton = PageToolBar::makeMenuButton(QStringLiteral("document-export"), tr("report"));
     reportButton->setObjectName("reportButton");
     auto* reportMenu = new QMenu(tr("More"), this);
     reportMenu->setObjectName("reportMenu");
@@ -244,7 +244,7 @@ void VodEvu::buildToolBar(QToolBar* bar)
     bar->addWidget(reportButton);
     bar->addSeparator();
     bar->addSeparator();
-    exportAction = bar->addAction(QIcon("./res/icon/widget/export.png"), tr("Export"));
+    exportAction = bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export"));
     bar->addSeparator();
     const PageToolBar::DataMenu data = PageToolBar::makeDataMenu(this);
     dataButton = data.button;
@@ -599,7 +599,7 @@ bool VodEvu::connectDevice(bool connect)
     }
     connecting = false;
     connectAction->setText(tr("Connect"));
-    connectAction->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
+    connectAction->setIcon(QIcon::fromTheme(QStringLiteral("network-connect")));
     connectAction->setChecked(false);
     startAction->setEnabled(false);
     return false;
@@ -608,7 +608,7 @@ bool VodEvu::connectDevice(bool connect)
 void VodEvu::onWorkerConnected()
 {
     connecting = false;
-    connectAction->setIcon(QIcon("./res/icon/widget/All-connect.png"));
+    connectAction->setIcon(QIcon::fromTheme(QStringLiteral("network-disconnect")));
     connectAction->setText(tr("Connected"));
     connectAction->setChecked(true);
     startAction->setEnabled(true);
@@ -627,7 +627,7 @@ void VodEvu::onWorkerDisconnected()
     liveTimer.stop();
     liveRefresh = false;
     startAction->setText(tr("Start"));
-    connectAction->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
+    connectAction->setIcon(QIcon::fromTheme(QStringLiteral("network-connect")));
     connectAction->setText(tr("Connect"));
     connectAction->setChecked(false);
     startAction->setEnabled(false);

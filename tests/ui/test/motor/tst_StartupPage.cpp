@@ -5,6 +5,7 @@
 #include "tests/ui/test/shared/PageTestSupport.h"
 
 #include "toolkit/plot/QCPHighChart.h"
+#include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/motor/Startup.h"
 #include "ui/test/motor/engine/MotorRetrieval.h"
@@ -20,6 +21,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTcpSocket>
@@ -427,6 +429,54 @@ private slots:
 
     // Closing the overlay while a trace comes ends the retrieval after that trace: it is kept,
     // no further one is asked for, and no time column is written.
+    // "Clear curve" and the page's clearCurves empty the chart alike. The page's busyWindow is the
+    // overlay of the latest retrieval: the next retrieval replaces (deletes) it, and busyWindow
+    // (read as retrievalOverlay) never points at the one gone, neither during the retrieval nor
+    // after it.
+    void clearCurvesAndTheLatestOverlay()
+    {
+        fake->length = 20;
+        fake->elapsed = 2;
+        makePage();
+        connectPage();
+        QTest::mouseClick(callWave(), Qt::LeftButton);
+        const QPointer<messgeWindow> first = page->retrievalOverlay;
+        QVERIFY(first);
+        QCOMPARE(first.data(), overlay());
+
+        QCPHighPlot* chart = page->panel()->plotQh->plot();
+        const auto fill = [&] {
+            page->addGraph(QStringLiteral("U,1  1 #ff0000"));
+            page->addGraph(QStringLiteral("I,A  4 #00ff00"));
+            QCOMPARE(chart->graphCount(), 2);
+        };
+        fill();
+        page->clearCurves();
+        QCOMPARE(chart->graphCount(), 0);
+        QCOMPARE(page->curveColumns, QStringList());
+        fill();
+        click(QStringLiteral("Clear curve"));
+        QCOMPARE(chart->graphCount(), 0);
+
+        bool seenDuring = false;
+        bool liveDuring = true;
+        connect(fake.get(), &FakeMotorAnalyser::lineReceived, this, [&](const QString& line) {
+            if (!line.contains(QLatin1String(":TRACe U,1;")))
+                return;
+            seenDuring = true;
+            // The first overlay is gone by now: busyWindow is null or the live one.
+            liveDuring = !first && (!page->retrievalOverlay || page->retrievalOverlay.data() == overlay());
+        });
+        QTest::mouseClick(callWave(), Qt::LeftButton);
+        QVERIFY(seenDuring);
+        QVERIFY(liveDuring);
+        QVERIFY(!first);
+        QVERIFY(page->retrievalOverlay);
+        QCOMPARE(page->retrievalOverlay.data(), overlay());
+        QCOMPARE(cell(19, 1), QString::number(FakeMotorAnalyser::traceValue(QStringLiteral("U,1"), 19), 'f', 3));
+        QCOMPARE(seen(), QStringList());
+    }
+
     void closingTheOverlayEndsAfterTheTrace()
     {
         fake->length = 20;

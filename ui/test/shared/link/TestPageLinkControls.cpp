@@ -30,7 +30,7 @@ void TestPageLinkControls::connectDevice(bool on, const QString& ip, const QStri
             return;
         m_timer->stop();
         m_link->close();
-        m_connect->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
+        m_connect->setIcon(QIcon::fromTheme(QStringLiteral("network-connect")));
         m_connect->setText(tr("Connect"));
         m_start->setEnabled(false);
         return;
@@ -49,7 +49,7 @@ void TestPageLinkControls::connectDevice(bool on, const QString& ip, const QStri
         m_connect->setChecked(false);
         return;
     case TestPageLink::OpenResult::Connected:
-        m_connect->setIcon(QIcon("./res/icon/widget/All-connect.png"));
+        m_connect->setIcon(QIcon::fromTheme(QStringLiteral("network-disconnect")));
         m_connect->setText(tr("Connected"));
         m_start->setEnabled(true);
         m_stop->setEnabled(false);
@@ -59,7 +59,7 @@ void TestPageLinkControls::connectDevice(bool on, const QString& ip, const QStri
 
 void TestPageLinkControls::peerClosed()
 {
-    m_connect->setIcon(QIcon("./res/icon/widget/All-disconnect.png"));
+    m_connect->setIcon(QIcon::fromTheme(QStringLiteral("network-connect")));
     m_connect->setText(tr("Connect"));
     QMessageBox::warning(m_page, tr("Error"), tr("The server is disconnected, please check!"));
 }
