@@ -2,7 +2,9 @@
 
 #include "app/services/OutputDirectory.h"
 #include "platform/ReplacedFile.h"
+#include "platform/ReplacingFile.h"
 #include "toolkit/plot/PlotPicture.h"
+#include "ui/test/motor/MotorCurvePoints.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTraceTable.h"
 
@@ -12,6 +14,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringEncoder>
+#include <QTextStream>
 #include <qcustomplot.h>
 
 #include <algorithm>
@@ -76,22 +79,23 @@ QString MotorDataExport::exportData(const QCustomPlot* plot, double leftKey, dou
         out += QLatin1Char(',') + csvField(plot->graph(g)->name());
     out += QLatin1Char('\n');
     if (plot->graphCount() > 0) {
-        const QSharedPointer<QCPGraphDataContainer> first = plot->graph(0)->data();
-        const auto end = first->findEnd(upper, true);
-        for (auto p = first->findBegin(lower, true); p != end && p != first->constEnd(); ++p) {
+        const MotorCurvePoints first(plot->graph(0));
+        const int end = first.findEnd(upper, true);
+        for (int p = first.findBegin(lower, true); p < end && p < first.count(); ++p) {
             // Keys are table rows; the row's own time text stands for it.
-            const int row = int(std::floor(p->key));
+            const double key = first.key(p);
+            const int row = int(std::floor(key));
             out += csvField(table.text(row, 0));
             for (int g = 0; g < plot->graphCount(); ++g) {
                 out += QLatin1Char(',');
                 if (g == 0) {
-                    out += QString::number(p->value, 'g', 6);
+                    out += QString::number(first.value(p), 'g', 6);
                     continue;
                 }
-                const QSharedPointer<QCPGraphDataContainer> data = plot->graph(g)->data();
-                const auto at = data->findBegin(p->key, false);
-                if (at != data->constEnd() && at->key == p->key)
-                    out += QString::number(at->value, 'g', 6);
+                const MotorCurvePoints curve(plot->graph(g));
+                const int at = curve.findBegin(key, false);
+                if (at < curve.count() && curve.key(at) == key)
+                    out += QString::number(curve.value(at), 'g', 6);
             }
             out += QLatin1Char('\n');
         }
@@ -124,17 +128,27 @@ bool MotorDataExport::saveTableCsv(const MotorTableModel& table, const QString& 
 {
     const MotorTraceTable& cells = *table.table();
     const QStringList headers = table.headerLabels();
-    QString out;
+    ReplacingFile file(path);
+    if (!file.open(reason))
+        return false;
+    // Written a line at a time: what the export holds does not grow with the table.
+    QTextStream stream(file.device());
+    stream.setEncoding(QStringConverter::System);
+    QString line;
     for (int c = 0; c < cells.columnCount(); ++c)
         if (c < headers.size())
-            out += csvField(headers.at(c)) + QLatin1Char(',');
-    out += QLatin1Char('\n');
-    for (int r = 0; r < cells.rowCount(); ++r) {
-        for (int c = 0; c < cells.columnCount(); ++c) {
-            out += csvField(cells.text(r, c));
-            out += QLatin1Char(',');
+            line += csvField(headers.at(c)) + QLatin1Char(',');
+    stream << line << '\n';
+    const int columns = cells.columnCount();
+    for (int r = 0; r < cells.rowCount() && stream.status() == QTextStream::Ok; ++r) {
+        line.clear();
+        for (int c = 0; c < columns; ++c) {
+            line += csvField(cells.text(r, c));
+            line += QLatin1Char(',');
         }
-        out += QLatin1Char('\n');
+        line += QLatin1Char('\n');
+        stream << line;
     }
-    return writeText(path, out, reason);
+    stream.flush();
+    return file.commit(reason);
 }
