@@ -7,9 +7,14 @@ PictureBudget::PictureBudget(qint64 pixelBound)
 {
 }
 
+bool PictureBudget::fits(qint64 pixels) const
+{
+    return m_pictures < maxPictures && pixels >= 0 && pixels <= m_bound - m_pixels;
+}
+
 bool PictureBudget::take(qint64 pixels)
 {
-    if (m_pictures >= maxPictures || pixels < 0 || pixels > m_bound - m_pixels) {
+    if (!fits(pixels)) {
         ++m_leftOut;
         return false;
     }

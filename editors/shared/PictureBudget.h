@@ -17,6 +17,8 @@ public:
     explicit PictureBudget(qint64 pixelBound = maxPixels);
 
     qint64 pixelBound() const { return m_bound; }
+    // Whether a picture of so many pixels would be taken now.
+    bool fits(qint64 pixels) const;
     // Takes the pixels when they fit; counts the picture as left out when they do not.
     bool take(qint64 pixels);
     // Pixels taken before, given back (a picture the document no longer shows).

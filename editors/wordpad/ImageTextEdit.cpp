@@ -46,7 +46,13 @@ QVariant ImageTextEdit::loadResource(int type, const QUrl& name)
     // URL) gets a transparent pixel: a null picture would make the text engine load the name as a
     // file itself.
     const QString uri = name.toString();
-    QImage image = EmbeddedImage::fromDataUri(uri);
+    // A picture that says it would pass the bound is not decoded at all.
+    const qint64 declared = EmbeddedImage::declaredPixels(uri);
+    QImage image;
+    if (declared > 0 && !m_heldPixels.contains(uri) && !m_pictures.fits(declared))
+        m_pictures.leaveOut();
+    else
+        image = EmbeddedImage::fromDataUri(uri);
     if (!image.isNull() && !holdPicture(uri, qint64(image.width()) * image.height()))
         image = QImage();
     if (image.isNull()) {
