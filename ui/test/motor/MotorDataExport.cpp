@@ -1,7 +1,6 @@
 #include "ui/test/motor/MotorDataExport.h"
 
 #include "app/services/OutputDirectory.h"
-#include "platform/ReplacedFile.h"
 #include "platform/ReplacingFile.h"
 #include "toolkit/plot/PlotPicture.h"
 #include "ui/test/motor/MotorCurvePoints.h"
@@ -13,7 +12,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStringEncoder>
 #include <QTextStream>
 #include <qcustomplot.h>
 
@@ -45,10 +43,18 @@ QString MotorDataExport::csvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-bool MotorDataExport::writeText(const QString& path, const QString& text, QString* reason)
+bool MotorDataExport::writeLines(const QString& path, const std::function<void(QTextStream&)>& lines,
+                                 QString* reason)
 {
-    QStringEncoder encode(QStringConverter::System);
-    return ReplacedFile::writeBytes(path, encode(text), reason);
+    ReplacingFile file(path);
+    if (!file.open(reason))
+        return false;
+    // Written a line at a time: what an export holds does not grow with its file.
+    QTextStream stream(file.device());
+    stream.setEncoding(QStringConverter::System);
+    lines(stream);
+    stream.flush();
+    return file.commit(reason);
 }
 
 QString MotorDataExport::exportCurveImage(QCustomPlot* plot) const
@@ -74,36 +80,41 @@ QString MotorDataExport::exportData(const QCustomPlot* plot, double leftKey, dou
     const QString path =
         OutputDirectory::instance().filePath(stamp(QDateTime::currentDateTime()) + QStringLiteral(".csv"));
 
-    QString out = csvField(text("Time"));
-    for (int g = 0; g < plot->graphCount(); ++g)
-        out += QLatin1Char(',') + csvField(plot->graph(g)->name());
-    out += QLatin1Char('\n');
-    if (plot->graphCount() > 0) {
+    const auto lines = [&](QTextStream& stream) {
+        QString line = csvField(text("Time"));
+        for (int g = 0; g < plot->graphCount(); ++g)
+            line += QLatin1Char(',') + csvField(plot->graph(g)->name());
+        stream << line << '\n';
+        if (plot->graphCount() == 0)
+            return;
         const MotorCurvePoints first(plot->graph(0));
         const int end = first.findEnd(upper, true);
         for (int p = first.findBegin(lower, true); p < end && p < first.count(); ++p) {
+            if (stream.status() != QTextStream::Ok)
+                return;
             // Keys are table rows; the row's own time text stands for it.
             const double key = first.key(p);
             const int row = int(std::floor(key));
-            out += csvField(table.text(row, 0));
+            line = csvField(table.text(row, 0));
             for (int g = 0; g < plot->graphCount(); ++g) {
-                out += QLatin1Char(',');
+                line += QLatin1Char(',');
                 if (g == 0) {
-                    out += QString::number(first.value(p), 'g', 6);
+                    line += QString::number(first.value(p), 'g', 6);
                     continue;
                 }
                 const MotorCurvePoints curve(plot->graph(g));
                 const int at = curve.findBegin(key, false);
                 if (at < curve.count() && curve.key(at) == key)
-                    out += QString::number(curve.value(at), 'g', 6);
+                    line += QString::number(curve.value(at), 'g', 6);
             }
-            out += QLatin1Char('\n');
+            line += QLatin1Char('\n');
+            stream << line;
         }
-    }
+    };
 
     const QString title = QCoreApplication::translate("QObject", "Export Csv");
     QString reason;
-    if (!writeText(path, out, &reason)) {
+    if (!writeLines(path, lines, &reason)) {
         QMessageBox::warning(nullptr, title, path + text(" Export failed!") + QLatin1Char('\n') + reason);
         return QString();
     }
@@ -128,27 +139,24 @@ bool MotorDataExport::saveTableCsv(const MotorTableModel& table, const QString& 
 {
     const MotorTraceTable& cells = *table.table();
     const QStringList headers = table.headerLabels();
-    ReplacingFile file(path);
-    if (!file.open(reason))
-        return false;
-    // Written a line at a time: what the export holds does not grow with the table.
-    QTextStream stream(file.device());
-    stream.setEncoding(QStringConverter::System);
-    QString line;
-    for (int c = 0; c < cells.columnCount(); ++c)
-        if (c < headers.size())
-            line += csvField(headers.at(c)) + QLatin1Char(',');
-    stream << line << '\n';
-    const int columns = cells.columnCount();
-    for (int r = 0; r < cells.rowCount() && stream.status() == QTextStream::Ok; ++r) {
-        line.clear();
-        for (int c = 0; c < columns; ++c) {
-            line += csvField(cells.text(r, c));
-            line += QLatin1Char(',');
-        }
-        line += QLatin1Char('\n');
-        stream << line;
-    }
-    stream.flush();
-    return file.commit(reason);
+    return writeLines(
+        path,
+        [&](QTextStream& stream) {
+            QString line;
+            for (int c = 0; c < cells.columnCount(); ++c)
+                if (c < headers.size())
+                    line += csvField(headers.at(c)) + QLatin1Char(',');
+            stream << line << '\n';
+            const int columns = cells.columnCount();
+            for (int r = 0; r < cells.rowCount() && stream.status() == QTextStream::Ok; ++r) {
+                line.clear();
+                for (int c = 0; c < columns; ++c) {
+                    line += csvField(cells.text(r, c));
+                    line += QLatin1Char(',');
+                }
+                line += QLatin1Char('\n');
+                stream << line;
+            }
+        },
+        reason);
 }
