@@ -160,7 +160,7 @@ int main(int argc, char** argv)
             pm.push_back(p.peakMiB);
             bt.push_back(b.ms);
             bm.push_back(b.peakMiB);
-            std::printf("%d rows, round %d: page %.0f ms, peak +%.1f MiB, file %.1f MiB | bare %.0f ms, peak +%.1f MiB, "
+            std::printf("%d rows, round %d: page %.0f ms, peak +%.2f MiB, file %.1f MiB | bare %.0f ms, peak +%.2f MiB, "
                         "file %.1f MiB\n",
                         rows, r + 1, p.ms, p.peakMiB, p.fileMiB, b.ms, b.peakMiB, b.fileMiB);
             std::fflush(stdout);
@@ -169,11 +169,11 @@ int main(int argc, char** argv)
         pagePeaks.push_back(m.median);
         std::printf("%d rows (file %.1f MiB): page %s ms, peak +%s MiB | bare %s ms, peak +%s MiB | ratio time %.2f, "
                     "peak memory %.2f\n",
-                    rows, fileMiB, t.text(6, 0).c_str(), m.text(5, 1).c_str(), tb.text(6, 0).c_str(),
-                    mb.text(5, 1).c_str(), t.median / tb.median, m.median / std::max(0.1, mb.median));
+                    rows, fileMiB, t.text(6, 0).c_str(), m.text(5, 2).c_str(), tb.text(6, 0).c_str(),
+                    mb.text(5, 2).c_str(), t.median / tb.median, m.median / std::max(0.01, mb.median));
     }
     std::printf("page peak at twice the file / at the file: %.2f (goal: the same, independent of the size)\n",
-                pagePeaks[1] / std::max(0.1, pagePeaks[0]));
+                pagePeaks[1] / std::max(0.01, pagePeaks[0]));
     std::printf("load after %s\n", qPrintable(loadAverage()));
     return allOk ? 0 : 1;
 }
