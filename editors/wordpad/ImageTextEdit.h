@@ -43,6 +43,8 @@ public:
     bool holdPicture(const QString& name, qint64 pixels);
     // The picture under name is no longer shown: its pixels are free again.
     void releasePicture(const QString& name);
+    // The pixels kept for the picture under name; 0 for none.
+    qint64 pixelsHeldFor(const QString& name) const { return m_heldPixels.value(name, 0); }
     qint64 pictureBound() const { return m_pictures.pixelBound(); }
 
 public slots:

@@ -913,8 +913,12 @@ void wordPad::editImage()
         return;
     const QString newName = QStringLiteral("image_%1").arg(imageCounter);
     const QImage shown = dialog.resultImage();
-    // The old picture's pixels are free once it goes, after the new one is in.
+    // The new picture takes the old one's place within the bound; refused, the old one stays.
+    const qint64 oldPixels = textEdit->pixelsHeldFor(name);
+    textEdit->releasePicture(name);
     if (!textEdit->holdPicture(newName, heldPixels(source, shown))) {
+        if (oldPixels > 0)
+            textEdit->holdPicture(name, oldPixels);
         QMessageBox::warning(this, tr("Edit Image"), tr("The picture was not resized: %1").arg(pictureBoundText()));
         return;
     }
@@ -925,6 +929,9 @@ void wordPad::editImage()
     imageNames.insert(newName);
     textEdit->document()->addResource(QTextDocument::ImageResource, QUrl(newName), shown);
     removeImageResource(name);
+    // Another image of the document may still show the old picture.
+    if (oldPixels > 0 && WordPadImages::namesInDocument(textEdit->document()).contains(name))
+        textEdit->holdPicture(name, oldPixels);
     QTextImageFormat updated;
     updated.setName(newName);
     updated.setWidth(dialog.imageWidth());

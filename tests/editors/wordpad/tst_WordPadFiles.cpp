@@ -29,6 +29,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextTable>
 #include <QToolBar>
@@ -277,6 +278,28 @@ private slots:
         insert();
         QCOMPARE(messages.seen, QStringList());
         QCOMPARE(pad.firstImage().width(), 100.0);
+
+        // Resized, the picture takes its old pixels' place: within the bound, it is resized.
+        QTextCursor after(document);
+        after.setPosition(pad.imagePosition() + 1);
+        pad.window.textEdit->setTextCursor(after);
+        whenModal<ImageDialog>([](ImageDialog* dialog) {
+            dialog->findChild<QSpinBox*>("widthSpin")->setValue(120);
+            dialog->accept();
+        });
+        pad.trigger("editImageAct");
+        QCOMPARE(messages.seen, QStringList());
+        QCOMPARE(pad.firstImage().width(), 120.0);
+        // Past it, it keeps its size, and that is said.
+        after.setPosition(pad.imagePosition() + 1);
+        pad.window.textEdit->setTextCursor(after);
+        whenModal<ImageDialog>([](ImageDialog* dialog) {
+            dialog->findChild<QSpinBox*>("widthSpin")->setValue(140);
+            dialog->accept();
+        });
+        pad.trigger("editImageAct");
+        QTRY_COMPARE(messages.seen, QStringList{"Edit Image|The picture was not resized: " + bound});
+        QCOMPARE(pad.firstImage().width(), 120.0);
     }
 
     void savesToAFullDevice_data()
