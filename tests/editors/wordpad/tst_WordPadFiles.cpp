@@ -279,25 +279,23 @@ private slots:
         QCOMPARE(messages.seen, QStringList());
         QCOMPARE(pad.firstImage().width(), 100.0);
 
+        // "Edit Image" on the picture, its width set in the dialog.
+        const auto resize = [&pad, document](int width) {
+            QTextCursor after(document);
+            after.setPosition(pad.imagePosition() + 1);
+            pad.window.textEdit->setTextCursor(after);
+            whenModal<ImageDialog>([width](ImageDialog* dialog) {
+                dialog->findChild<QSpinBox*>("widthSpin")->setValue(width);
+                dialog->accept();
+            });
+            pad.trigger("editImageAct");
+        };
         // Resized, the picture takes its old pixels' place: within the bound, it is resized.
-        QTextCursor after(document);
-        after.setPosition(pad.imagePosition() + 1);
-        pad.window.textEdit->setTextCursor(after);
-        whenModal<ImageDialog>([](ImageDialog* dialog) {
-            dialog->findChild<QSpinBox*>("widthSpin")->setValue(120);
-            dialog->accept();
-        });
-        pad.trigger("editImageAct");
+        resize(120);
         QCOMPARE(messages.seen, QStringList());
         QCOMPARE(pad.firstImage().width(), 120.0);
         // Past it, it keeps its size, and that is said.
-        after.setPosition(pad.imagePosition() + 1);
-        pad.window.textEdit->setTextCursor(after);
-        whenModal<ImageDialog>([](ImageDialog* dialog) {
-            dialog->findChild<QSpinBox*>("widthSpin")->setValue(140);
-            dialog->accept();
-        });
-        pad.trigger("editImageAct");
+        resize(140);
         QTRY_COMPARE(messages.seen, QStringList{"Edit Image|The picture was not resized: " + bound});
         QCOMPARE(pad.firstImage().width(), 120.0);
     }
