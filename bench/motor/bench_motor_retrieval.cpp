@@ -12,7 +12,8 @@
 // its 5 ms timer; for the page also how far its progress bar went on each channel and how many
 // values it showed, and what stays resident once the retrieval is over. Then the ratios (page /
 // bare) of the time and the peak memory, and the goals: peak memory within 2x of the numbers held,
-// no freeze over 100 ms, the progress bar moving on every channel.
+// no freeze over 100 ms (50 ms with every channel drawn as a curve), the progress bar moving on
+// every channel.
 //
 //   bench_motor_retrieval [values per trace, 204800] [rounds, 3] [curves shown: 0 or 1, 0]
 #include "bench/common/LoadAverage.h"
@@ -346,8 +347,8 @@ int main(int argc, char** argv)
     std::printf("bare: time %s ms, peak memory +%s MiB, longest GUI stall %s ms\n", bt.text(6, 0).c_str(),
                 bm.text(5, 1).c_str(), bs.text(5, 1).c_str());
     std::printf("ratio page/bare: time %.2f, peak memory %.2f; page peak / numbers held %.2f (goal <= 2), "
-                "longest stall %.1f ms (goal <= 100), progress %s\n",
-                t.median / bt.median, m.median / bm.median, m.median / heldMiB, s.max,
+                "longest stall %.1f ms (goal <= %d), progress %s\n",
+                t.median / bt.median, m.median / bm.median, m.median / heldMiB, s.max, curves ? 50 : 100,
                 progressMoved ? "moved to n on every channel" : "did not reach n on every channel");
     std::printf("load after %s\n", qPrintable(loadAverage()));
     return allOk ? 0 : 1;

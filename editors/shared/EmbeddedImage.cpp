@@ -68,14 +68,37 @@ bool isDataUri(const QString& name)
     return name.startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
 }
 
-QImage fromDataUri(const QString& uri)
+namespace {
+
+// The Base64 text of a picture's data URI; empty for every other text.
+QByteArray dataUriBase64(const QString& uri)
 {
     if (!uri.startsWith(QLatin1String("data:image/"), Qt::CaseInsensitive))
         return {};
     const qsizetype comma = uri.indexOf(QLatin1Char(','));
     if (comma < 0 || !uri.left(comma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
         return {};
-    return fromBase64(QStringView(uri).mid(comma + 1).toLatin1());
+    return QStringView(uri).mid(comma + 1).toLatin1();
+}
+
+}
+
+QImage fromDataUri(const QString& uri)
+{
+    const QByteArray base64 = dataUriBase64(uri);
+    return base64.isEmpty() ? QImage() : fromBase64(base64);
+}
+
+qint64 declaredPixels(const QString& uri)
+{
+    const QByteArray base64 = dataUriBase64(uri);
+    if (base64.isEmpty() || base64.size() > maxEncodedBytes / 3 * 4 + 4)
+        return -1;
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromBase64(base64));
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    return size.isValid() ? qint64(size.width()) * size.height() : -1;
 }
 
 }

@@ -28,6 +28,9 @@ QImage fromBytes(const QByteArray& bytes, const char* format = nullptr, qint64 p
 QImage fromBase64(const QByteArray& base64, const char* format = nullptr);
 // The picture of a "data:image/...;base64," URI; a null image for every other text.
 QImage fromDataUri(const QString& uri);
+// The pixels the picture of a "data:image/...;base64," URI says it has, read from its header
+// without decoding it; -1 when it says none.
+qint64 declaredPixels(const QString& uri);
 // True for a "data:" URI (the only kind of image name the editors resolve by itself).
 bool isDataUri(const QString& name);
 // The picture file the user chose to insert; a null image when it is unreadable or too large.

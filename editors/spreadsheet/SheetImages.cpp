@@ -49,17 +49,6 @@ ResizableImageLabel* placeLabel(QTableWidget* table, const QPixmap& picture, int
     return label;
 }
 
-bool PictureBudget::take(qint64 pixels)
-{
-    if (m_pictures >= maxPictures || pixels > maxPixels - m_pixels) {
-        ++m_leftOut;
-        return false;
-    }
-    ++m_pictures;
-    m_pixels += pixels;
-    return true;
-}
-
 namespace {
 
 // Base64 text of a PNG file whose header names its size, whether or not the rest decodes.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/shared/PictureBudget.h"
+
 #include <QVariantMap>
 
 class QImage;
@@ -21,28 +23,10 @@ QVariantMap newRecord(const QImage& image);
 // to (row, column) and placed at that cell's corner; shown. Labels of one picture share its pixmap.
 ResizableImageLabel* placeLabel(QTableWidget* table, const QPixmap& picture, int row, int column);
 
-// What one sheet shows of pictures that come from a file: so many labels, each side at most
-// maxSide pixels, and their pixels together at most maxPixels (a label keeps its pixmap, and
-// copies of it once painted: a label of the recorded 20000 x 20000 pixels would need 1.6 GB for
-// each of them).
-class PictureBudget
-{
-public:
-    static constexpr int maxPictures = 2600;
-    static constexpr int maxSide = 8192;
-    static constexpr qint64 maxPixels = 32LL * 1024 * 1024;
-
-    // Takes the pixels when they fit; counts the picture as left out when they do not.
-    bool take(qint64 pixels);
-    // A picture left out whatever its pixels (one too large to decode).
-    void leaveOut() { ++m_leftOut; }
-    int leftOut() const { return m_leftOut; }
-
-private:
-    int m_pictures = 0;
-    qint64 m_pixels = 0;
-    int m_leftOut = 0;
-};
+// What one sheet shows of pictures that come from a file (a label keeps its pixmap, and copies of
+// it once painted: a label of the recorded 20000 x 20000 pixels would need 1.6 GB for each of
+// them): the editors' picture budget.
+using PictureBudget = ::PictureBudget;
 
 // The picture of a record placed over its cell: at the cell's corner plus the offsets (or the
 // legacy absolute "x" and "y"), at its recorded size (the picture's own where that is below 1),

@@ -1,6 +1,7 @@
 #include "editors/wordpad/ImageTextEdit.h"
 
 #include "editors/shared/EmbeddedImage.h"
+#include "editors/wordpad/WordPadImages.h"
 #include "editors/wordpad/HtmlNesting.h"
 #include "editors/wordpad/TemplateMarkup.h"
 
@@ -44,12 +45,53 @@ QVariant ImageTextEdit::loadResource(int type, const QUrl& name)
     // An embedded picture decodes from its own text. Any other name (a file, a network path, a
     // URL) gets a transparent pixel: a null picture would make the text engine load the name as a
     // file itself.
-    QImage image = EmbeddedImage::fromDataUri(name.toString());
+    const QString uri = name.toString();
+    // A picture that says it would pass the bound is not decoded at all.
+    const qint64 declared = EmbeddedImage::declaredPixels(uri);
+    QImage image;
+    if (declared > 0 && !m_heldPixels.contains(uri) && !m_pictures.fits(declared))
+        m_pictures.leaveOut();
+    else
+        image = EmbeddedImage::fromDataUri(uri);
+    if (!image.isNull() && !holdPicture(uri, qint64(image.width()) * image.height()))
+        image = QImage();
     if (image.isNull()) {
         image = QImage(1, 1, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
     }
     return QVariant(image);
+}
+
+void ImageTextEdit::startPictures(qint64 pixelBound)
+{
+    m_pictures = PictureBudget(pixelBound);
+    m_heldPixels.clear();
+}
+
+int ImageTextEdit::loadPictures()
+{
+    for (const QString& name : WordPadImages::namesInDocument(document()))
+        document()->resource(QTextDocument::ImageResource, QUrl(name));
+    return m_pictures.leftOut();
+}
+
+bool ImageTextEdit::holdPicture(const QString& name, qint64 pixels)
+{
+    if (m_heldPixels.contains(name))
+        return true;
+    if (!m_pictures.take(pixels))
+        return false;
+    m_heldPixels.insert(name, pixels);
+    return true;
+}
+
+void ImageTextEdit::releasePicture(const QString& name)
+{
+    const auto held = m_heldPixels.constFind(name);
+    if (held == m_heldPixels.constEnd())
+        return;
+    m_pictures.release(held.value());
+    m_heldPixels.erase(held);
 }
 
 QString ImageTextEdit::insertRefusal(const QMimeData* source, const QTextCursor& at) const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "editors/shared/PictureBudget.h"
 #include "editors/wordpad/ImageSelection.h"
+
+#include <QHash>
 
 #include <QTextEdit>
 
@@ -28,6 +31,22 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+    // The decoded pictures of the document, bounded as the editors bound them (PictureBudget): a
+    // picture named in the document that would pass the bound shows as an empty pixel. Counted
+    // afresh for a new document, with pixelBound pixels at most.
+    void startPictures(qint64 pixelBound = PictureBudget::maxPixels);
+    // Every picture the document names decoded now; how many of them were left out since
+    // startPictures.
+    int loadPictures();
+    // The pixels of the picture under name kept within the bound; false, and nothing kept, when
+    // they would pass it. A name kept already is kept once.
+    bool holdPicture(const QString& name, qint64 pixels);
+    // The picture under name is no longer shown: its pixels are free again.
+    void releasePicture(const QString& name);
+    // The pixels kept for the picture under name; 0 for none.
+    qint64 pixelsHeldFor(const QString& name) const { return m_heldPixels.value(name, 0); }
+    qint64 pictureBound() const { return m_pictures.pixelBound(); }
+
 public slots:
     void onDocumentChanged();
 
@@ -48,4 +67,6 @@ private:
     QPoint dragStart;
     ImageSelection selectedImage;
     bool resizing = false;
+    PictureBudget m_pictures;
+    QHash<QString, qint64> m_heldPixels;
 };

@@ -2,6 +2,7 @@
 
 #include "editors/shared/EmbeddedImage.h"
 #include "editors/shared/LightThemeIcon.h"
+#include "editors/shared/PictureBudget.h"
 #include "editors/shared/ReplacedFile.h"
 #include "editors/wordpad/HtmlNesting.h"
 #include "editors/wordpad/ImageDialog.h"
@@ -311,6 +312,7 @@ void wordPad::newDocument()
     if (!maybeSave())
         return;
     cleanupUnusedImages();
+    startDocumentPictures();
     textEdit->clear();
     textEdit->clearImageSelection();
     currentFile.clear();
@@ -361,11 +363,13 @@ void wordPad::loadFile(const QString& fileName)
     QString html;
     if (!readHtml(fileName, &html))
         return;
+    startDocumentPictures();
     textEdit->setHtml(html);
     textEdit->clearImageSelection();
     cleanupUnusedImages();
     chartCounter = TemplateMarkup::chartCounterFrom(textEdit->toPlainText());
     documentLoaded(fileName);
+    reportPicturesLeftOut();
 }
 
 void wordPad::openTemplate()
@@ -376,8 +380,10 @@ void wordPad::openTemplate()
     QString html;
     if (!readHtml(fileName, &html))
         return;
+    startDocumentPictures();
     textEdit->setHtml(html);
     documentLoaded(fileName);
+    reportPicturesLeftOut();
 }
 
 bool wordPad::saveDocument()
@@ -835,6 +841,18 @@ void wordPad::clearImageSelection()
     setCursor(Qt::IBeamCursor);
 }
 
+namespace {
+
+// What a picture of the document keeps decoded: the picture as chosen (kept for editing it again)
+// and, unless it is that very picture, the one the document shows.
+qint64 heldPixels(const QImage& source, const QImage& shown)
+{
+    const qint64 own = qint64(source.width()) * source.height();
+    return shown.cacheKey() == source.cacheKey() ? own : own + qint64(shown.width()) * shown.height();
+}
+
+}
+
 void wordPad::insertImage()
 {
     const QString fileName = QFileDialog::getOpenFileName(this, tr("Insert Image"), QString(),
@@ -849,10 +867,17 @@ void wordPad::insertImage()
     ImageDialog dialog(image, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString name = QStringLiteral("image_%1").arg(imageCounter++);
+    const QString name = QStringLiteral("image_%1").arg(imageCounter);
+    // The picture as chosen stays beside the one the document shows (for editing it again).
+    const QImage shown = dialog.resultImage();
+    if (!textEdit->holdPicture(name, heldPixels(image, shown))) {
+        QMessageBox::warning(this, tr("Insert Image"), tr("The picture was not inserted: %1").arg(pictureBoundText()));
+        return;
+    }
+    ++imageCounter;
     imageMap.insert(name, image);
     imageNames.insert(name);
-    textEdit->document()->addResource(QTextDocument::ImageResource, QUrl(name), dialog.resultImage());
+    textEdit->document()->addResource(QTextDocument::ImageResource, QUrl(name), shown);
     QTextImageFormat format;
     format.setName(name);
     format.setWidth(dialog.imageWidth());
@@ -890,13 +915,27 @@ void wordPad::editImage()
     ImageDialog dialog(source, format, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const QString newName = QStringLiteral("image_%1").arg(imageCounter);
+    const QImage shown = dialog.resultImage();
+    // The new picture takes the old one's place within the bound; refused, the old one stays.
+    const qint64 oldPixels = textEdit->pixelsHeldFor(name);
+    textEdit->releasePicture(name);
+    if (!textEdit->holdPicture(newName, heldPixels(source, shown))) {
+        if (oldPixels > 0)
+            textEdit->holdPicture(name, oldPixels);
+        QMessageBox::warning(this, tr("Edit Image"), tr("The picture was not resized: %1").arg(pictureBoundText()));
+        return;
+    }
+    ++imageCounter;
     const int at = image.selectionStart();
     image.removeSelectedText();
-    const QString newName = QStringLiteral("image_%1").arg(imageCounter++);
     imageMap.insert(newName, source);
     imageNames.insert(newName);
-    textEdit->document()->addResource(QTextDocument::ImageResource, QUrl(newName), dialog.resultImage());
+    textEdit->document()->addResource(QTextDocument::ImageResource, QUrl(newName), shown);
     removeImageResource(name);
+    // Another image of the document may still show the old picture.
+    if (oldPixels > 0 && WordPadImages::namesInDocument(textEdit->document()).contains(name))
+        textEdit->holdPicture(name, oldPixels);
     QTextImageFormat updated;
     updated.setName(newName);
     updated.setWidth(dialog.imageWidth());
@@ -936,11 +975,41 @@ void wordPad::deleteImage()
 void wordPad::removeImageResource(const QString& name)
 {
     WordPadImages::removeImageResource(textEdit->document(), imageMap, name);
+    if (!WordPadImages::namesInDocument(textEdit->document()).contains(name))
+        textEdit->releasePicture(name);
 }
 
 void wordPad::cleanupUnusedImages()
 {
+    const QSet<QString> before = imageNames;
     WordPadImages::cleanupUnusedImages(textEdit->document(), imageMap, imageNames);
+    for (const QString& name : before)
+        if (!imageNames.contains(name))
+            textEdit->releasePicture(name);
+}
+
+QString wordPad::pictureBoundText() const
+{
+    return tr("the pictures of a document may take %1 million pixels together, %2 pictures at most.")
+        .arg(QString::number(double(textEdit->pictureBound()) / (1024.0 * 1024.0), 'g', 3))
+        .arg(PictureBudget::maxPictures);
+}
+
+void wordPad::startDocumentPictures()
+{
+    textEdit->startPictures(pictureBound);
+}
+
+void wordPad::reportPicturesLeftOut()
+{
+    const int leftOut = textEdit->loadPictures();
+    if (leftOut <= 0)
+        return;
+    QMessageBox::information(this, tr("Open Document"),
+                             (leftOut == 1 ? tr("%1 of the document's pictures was not loaded: %2")
+                                           : tr("%1 of the document's pictures were not loaded: %2"))
+                                 .arg(leftOut)
+                                 .arg(pictureBoundText()));
 }
 
 // --- events ------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/shared/PictureBudget.h"
+
 #include <QImage>
 #include <QMainWindow>
 #include <QMap>
@@ -42,6 +44,11 @@ public:
     void selectImageAt(const QPoint& pos);
     void removeImageResource(const QString& name);
     void cleanupUnusedImages();
+    // The bound on the document's decoded pictures, in the words of its messages; the count
+    // started afresh for a document; after a load, the message naming the pictures left out.
+    QString pictureBoundText() const;
+    void startDocumentPictures();
+    void reportPicturesLeftOut();
     static QString tableHtml(int rows, int cols);
 
     ImageTextEdit* textEdit = nullptr;
@@ -65,6 +72,8 @@ public:
     bool isModified = false;
     double zoomFactor = 1.0;
     int imageCounter = 1;
+    // The pixels the pictures of a document may take together once decoded.
+    qint64 pictureBound = PictureBudget::maxPixels;
     QString hoveredImageName;
     bool imageHovered = false;
     QMap<QString, QImage> imageMap;

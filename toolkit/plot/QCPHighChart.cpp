@@ -128,7 +128,9 @@ QCPGraph* QCPHighChart::addGraph(int row)
     QCPAxisRect* rect = m_plot->axisRect(row);
     if (!rect)
         return nullptr;
-    QCPGraph* graph = new QCPHighGraph(rect->axis(keyAxisType()), rect->axis(valueAxisType()));
+    QCPAxis* key = rect->axis(keyAxisType());
+    QCPAxis* value = rect->axis(valueAxisType());
+    QCPGraph* graph = m_graphMaker ? m_graphMaker(key, value) : new QCPHighGraph(key, value);
     graph->setName(QString("%1_%2").arg(row).arg(graphCount(row)));
     forgetLegendItems(graph);
     return graph;

@@ -3,6 +3,9 @@
 #include <QFrame>
 #include <qcustomplot.h>
 
+#include <functional>
+
+class QCPHighGraph;
 class QCPHighPlot;
 class QCPHighTitle;
 class QCPHighSelectRange;
@@ -27,6 +30,9 @@ public:
 
     void styleAxis(QCPAxis* axis);
     QCPGraph* addGraph(int row);
+    // What addGraph makes for a row's axes: a QCPHighGraph unless a page says otherwise.
+    using GraphMaker = std::function<QCPHighGraph*(QCPAxis* key, QCPAxis* value)>;
+    void setGraphMaker(GraphMaker maker) { m_graphMaker = std::move(maker); }
     void insertRow(int row, bool withGraph);
     void appendRow(bool withGraph);
     void removeRow(int row);
@@ -51,4 +57,5 @@ private:
     QCPHighPlot* m_plot = nullptr;
     QCPHighTitle* m_title = nullptr;
     QCPMarginGroup* m_marginGroup = nullptr;
+    GraphMaker m_graphMaker;
 };

@@ -4,7 +4,9 @@
 // documents nested too deeply for the rich-text engine in any spelling it reads, opened, opened
 // as templates, pasted or dropped. Each save that fails
 // says so, leaves the document modified and the existing file with its old content.
+#include "editors/shared/EmbeddedImage.h"
 #include "editors/wordpad/HtmlNesting.h"
+#include "editors/wordpad/ImageDialog.h"
 #include "editors/wordpad/ImageTextEdit.h"
 #include "editors/wordpad/TableSizeDialog.h"
 #include "editors/wordpad/wordPad.h"
@@ -12,12 +14,14 @@
 #include "tests/support/FileContents.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/NextFileDialog.h"
+#include "tests/support/WhenModal.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -25,6 +29,8 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QTextBlock>
 #include <QTextTable>
 #include <QToolBar>
 #include <QtTest>
@@ -214,6 +220,86 @@ private slots:
 
     // Save As and Ctrl+S over an existing file, and the PDF export over an existing PDF, on a
     // device that takes no more than 4 KB of a file.
+    // The decoded pictures of a document are bounded as the spreadsheet bounds a sheet's: a
+    // document opened with more is shown without those past the bound, and says how many; a
+    // picture inserted past it is not inserted, and that is said too. A new document starts afresh.
+    void picturesPastTheDocumentsBoundAreLeftOutAndSaid()
+    {
+        const auto uri = [](QColor colour) {
+            QImage image(100, 100, QImage::Format_RGB32);
+            image.fill(colour);
+            return EmbeddedImage::toPngDataUri(image);
+        };
+        QString html = QStringLiteral("<html><body>");
+        for (const QColor colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
+            html += QStringLiteral("<p><img src=\"%1\"></p>").arg(uri(colour));
+        FileContents::write(path("pictures.html"), (html + QStringLiteral("</body></html>")).toUtf8());
+        QImage file(100, 100, QImage::Format_RGB32);
+        file.fill(Qt::yellow);
+        QVERIFY(file.save(path("picture.png")));
+
+        Pad pad;
+        Messages messages;
+        pad.window.pictureBound = 25000;
+        const QString bound = QStringLiteral("the pictures of a document may take 0.0238 million pixels together, "
+                                             "2600 pictures at most.");
+        answerNextFileDialog(path("pictures.html"));
+        pad.click(pad.window.openAct);
+        QTRY_COMPARE(messages.seen, QStringList{"Open Document|1 of the document's pictures was not loaded: " + bound});
+        QCOMPARE(pad.window.currentFile, path("pictures.html"));
+        QTextDocument* document = pad.window.textEdit->document();
+        QList<QSize> sizes;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    sizes << document->resource(QTextDocument::ImageResource,
+                                                QUrl(it.fragment().charFormat().toImageFormat().name()))
+                                 .value<QImage>()
+                                 .size();
+        QCOMPARE(sizes, (QList<QSize>{QSize(100, 100), QSize(100, 100), QSize(1, 1)}));
+
+        const auto insert = [&pad] {
+            answerNextFileDialog(path("picture.png"));
+            whenModal<ImageDialog>([](ImageDialog* dialog) {
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            pad.trigger("insertImageAct");
+        };
+        messages.seen.clear();
+        const QString before = document->toHtml();
+        insert();
+        QTRY_COMPARE(messages.seen, QStringList{"Insert Image|The picture was not inserted: " + bound});
+        QCOMPARE(document->toHtml(), before);
+
+        // A new document holds none of them: the picture goes in.
+        pad.window.isModified = false;
+        pad.trigger("newAct");
+        messages.seen.clear();
+        insert();
+        QCOMPARE(messages.seen, QStringList());
+        QCOMPARE(pad.firstImage().width(), 100.0);
+
+        // "Edit Image" on the picture, its width set in the dialog.
+        const auto resize = [&pad, document](int width) {
+            QTextCursor after(document);
+            after.setPosition(pad.imagePosition() + 1);
+            pad.window.textEdit->setTextCursor(after);
+            whenModal<ImageDialog>([width](ImageDialog* dialog) {
+                dialog->findChild<QSpinBox*>("widthSpin")->setValue(width);
+                dialog->accept();
+            });
+            pad.trigger("editImageAct");
+        };
+        // Resized, the picture takes its old pixels' place: within the bound, it is resized.
+        resize(120);
+        QCOMPARE(messages.seen, QStringList());
+        QCOMPARE(pad.firstImage().width(), 120.0);
+        // Past it, it keeps its size, and that is said.
+        resize(140);
+        QTRY_COMPARE(messages.seen, QStringList{"Edit Image|The picture was not resized: " + bound});
+        QCOMPARE(pad.firstImage().width(), 120.0);
+    }
+
     void savesToAFullDevice_data()
     {
         QTest::addColumn<QString>("how");

@@ -4,6 +4,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/TestPanelStyle.h"
 #include "ui/test/shared/panel/ChartPanel.h"
+#include "ui/test/motor/MotorCurvePoints.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTraceTable.h"
 #include "ui/test/shared/panel/ComparisonArea.h"
@@ -153,7 +154,9 @@ void MotorChart::addToComparison(ChartPanel& panel, QCustomPlot* compare, bool r
     ComparisonArea::Options options;
     options.axisUpFront = true;
     options.keepSelection = true;
-    ComparisonArea::addSelected(panel.plotQh->plot(), compare, rightAxis, options);
+    QCustomPlot* chart = panel.plotQh->plot();
+    ComparisonArea::addSelected(chart, compare, rightAxis, options,
+                                [chart](int graph) { return MotorCurvePoints::shared(chart->graph(graph)); });
     panel.tabpg->setCurrentIndex(1);
 }
 

@@ -3,6 +3,8 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
+#include "ui/test/motor/MotorCurveGraph.h"
+#include "ui/test/motor/MotorCurvePoints.h"
 #include "ui/test/motor/MotorRetrievalView.h"
 #include "ui/test/shared/session/PageText.h"
 #include "ui/test/motor/engine/MotorTraceTable.h"
@@ -41,6 +43,8 @@ MotorCurves::MotorCurves(const Page& page)
     : QObject(page.page)
     , m_page(page)
 {
+    // Curves drawn from the table's own samples.
+    m_page.panel->plotQh->setGraphMaker([](QCPAxis* key, QCPAxis* value) { return new MotorCurveGraph(key, value); });
 }
 
 QString MotorCurves::text(const char* source) const
@@ -55,6 +59,10 @@ QCPHighSelectRange* MotorCurves::band() const
 
 void MotorCurves::fillCurve(QCPGraph* graph, const MotorTraceTable& table, int column)
 {
+    if (auto* curve = qobject_cast<MotorCurveGraph*>(graph); curve && column >= 1) {
+        curve->setSamples(table.trace(column));
+        return;
+    }
     QVector<double> keys;
     QVector<double> values;
     table.points(column, keys, values);
@@ -234,10 +242,10 @@ void MotorCurves::followInComparison(double a, double b)
 
 int MotorCurves::sampleAt(const QCPGraph* graph, double key)
 {
-    const auto data = graph->data();
-    if (data->isEmpty())
+    const MotorCurvePoints points(graph);
+    if (points.count() == 0)
         return -1;
-    return int(data->findBegin(key, true) - data->constBegin());
+    return points.findBegin(key, true);
 }
 
 void MotorCurves::writeEdges(double a, double b)
@@ -260,7 +268,7 @@ void MotorCurves::writeEdges(double a, double b)
         const int sample = sampleAt(first, edge.key);
         if (sample < 0)
             continue;
-        const int row = int(std::lround(first->data()->at(sample)->key));
+        const int row = int(std::lround(MotorCurvePoints(first).key(sample)));
         const QString time = m_page.table->text(row, 0);
         if (time.isNull())
             continue;
@@ -278,8 +286,9 @@ void MotorCurves::writeEdges(double a, double b)
                 setCell(table, k + 1, column, QString());
             continue;
         }
-        const double vA = curve->data()->at(at)->value;
-        const double vB = curve->data()->at(to)->value;
+        const MotorCurvePoints points(curve);
+        const double vA = points.value(at);
+        const double vB = points.value(to);
         setCell(table, k + 1, 1, number(vA));
         setCell(table, k + 1, 2, number(vB));
         setCell(table, k + 1, 3, number(vB - vA));

@@ -57,7 +57,8 @@ public:
     // The time axis over every curve's points (after a retrieval, whose traces may be longer or
     // shorter than what the curves showed); nothing while no curve has a point.
     void fitTimeToCurves();
-    // graph's points from table's column: one per row that has a cell there.
+    // graph's points from table's column: one per row that has a cell there (a MotorCurveGraph
+    // shares the column's stored trace).
     static void fillCurve(QCPGraph* graph, const MotorTraceTable& table, int column);
 
     void zoomInX();

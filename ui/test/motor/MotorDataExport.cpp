@@ -1,9 +1,10 @@
 #include "ui/test/motor/MotorDataExport.h"
 
 #include "app/services/OutputDirectory.h"
-#include "platform/ReplacedFile.h"
+#include "platform/ReplacingFile.h"
 #include "toolkit/plot/PlotPicture.h"
 #include "ui/test/shared/session/PageText.h"
+#include "ui/test/motor/MotorCurvePoints.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTraceTable.h"
 
@@ -12,7 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStringEncoder>
+#include <QTextStream>
 #include <qcustomplot.h>
 
 #include <algorithm>
@@ -43,10 +44,18 @@ QString MotorDataExport::csvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-bool MotorDataExport::writeText(const QString& path, const QString& text, QString* reason)
+bool MotorDataExport::writeLines(const QString& path, const std::function<void(QTextStream&)>& lines,
+                                 QString* reason)
 {
-    QStringEncoder encode(QStringConverter::System);
-    return ReplacedFile::writeBytes(path, encode(text), reason);
+    ReplacingFile file(path);
+    if (!file.open(reason))
+        return false;
+    // Written a line at a time: what an export holds does not grow with its file.
+    QTextStream stream(file.device());
+    stream.setEncoding(QStringConverter::System);
+    lines(stream);
+    stream.flush();
+    return file.commit(reason);
 }
 
 QString MotorDataExport::exportCurveImage(QCustomPlot* plot) const
@@ -72,35 +81,41 @@ QString MotorDataExport::exportData(const QCustomPlot* plot, double leftKey, dou
     const QString path =
         OutputDirectory::instance().filePath(stamp(QDateTime::currentDateTime()) + QStringLiteral(".csv"));
 
-    QString out = csvField(text(QT_TRANSLATE_NOOP("MotorPage", "Time")));
-    for (int g = 0; g < plot->graphCount(); ++g)
-        out += QLatin1Char(',') + csvField(plot->graph(g)->name());
-    out += QLatin1Char('\n');
-    if (plot->graphCount() > 0) {
-        const QSharedPointer<QCPGraphDataContainer> first = plot->graph(0)->data();
-        const auto end = first->findEnd(upper, true);
-        for (auto p = first->findBegin(lower, true); p != end && p != first->constEnd(); ++p) {
+    const auto lines = [&](QTextStream& stream) {
+        QString line = csvField(text(QT_TRANSLATE_NOOP("MotorPage", "Time")));
+        for (int g = 0; g < plot->graphCount(); ++g)
+            line += QLatin1Char(',') + csvField(plot->graph(g)->name());
+        stream << line << '\n';
+        if (plot->graphCount() == 0)
+            return;
+        const MotorCurvePoints first(plot->graph(0));
+        const int end = first.findEnd(upper, true);
+        for (int p = first.findBegin(lower, true); p < end && p < first.count(); ++p) {
+            if (stream.status() != QTextStream::Ok)
+                return;
             // Keys are table rows; the row's own time text stands for it.
-            const int row = int(std::floor(p->key));
-            out += csvField(table.text(row, 0));
+            const double key = first.key(p);
+            const int row = int(std::floor(key));
+            line = csvField(table.text(row, 0));
             for (int g = 0; g < plot->graphCount(); ++g) {
-                out += QLatin1Char(',');
+                line += QLatin1Char(',');
                 if (g == 0) {
-                    out += QString::number(p->value, 'g', 6);
+                    line += QString::number(first.value(p), 'g', 6);
                     continue;
                 }
-                const QSharedPointer<QCPGraphDataContainer> data = plot->graph(g)->data();
-                const auto at = data->findBegin(p->key, false);
-                if (at != data->constEnd() && at->key == p->key)
-                    out += QString::number(at->value, 'g', 6);
+                const MotorCurvePoints curve(plot->graph(g));
+                const int at = curve.findBegin(key, false);
+                if (at < curve.count() && curve.key(at) == key)
+                    line += QString::number(curve.value(at), 'g', 6);
             }
-            out += QLatin1Char('\n');
+            line += QLatin1Char('\n');
+            stream << line;
         }
-    }
+    };
 
     const QString title = QCoreApplication::translate("QObject", "Export Csv");
     QString reason;
-    if (!writeText(path, out, &reason)) {
+    if (!writeLines(path, lines, &reason)) {
         QMessageBox::warning(nullptr, title, path + text(QT_TRANSLATE_NOOP("MotorPage", " Export failed!")) + QLatin1Char('\n') + reason);
         return QString();
     }
@@ -125,17 +140,24 @@ bool MotorDataExport::saveTableCsv(const MotorTableModel& table, const QString& 
 {
     const MotorTraceTable& cells = *table.table();
     const QStringList headers = table.headerLabels();
-    QString out;
-    for (int c = 0; c < cells.columnCount(); ++c)
-        if (c < headers.size())
-            out += csvField(headers.at(c)) + QLatin1Char(',');
-    out += QLatin1Char('\n');
-    for (int r = 0; r < cells.rowCount(); ++r) {
-        for (int c = 0; c < cells.columnCount(); ++c) {
-            out += csvField(cells.text(r, c));
-            out += QLatin1Char(',');
-        }
-        out += QLatin1Char('\n');
-    }
-    return writeText(path, out, reason);
+    return writeLines(
+        path,
+        [&](QTextStream& stream) {
+            QString line;
+            for (int c = 0; c < cells.columnCount(); ++c)
+                if (c < headers.size())
+                    line += csvField(headers.at(c)) + QLatin1Char(',');
+            stream << line << '\n';
+            const int columns = cells.columnCount();
+            for (int r = 0; r < cells.rowCount() && stream.status() == QTextStream::Ok; ++r) {
+                line.clear();
+                for (int c = 0; c < columns; ++c) {
+                    line += csvField(cells.text(r, c));
+                    line += QLatin1Char(',');
+                }
+                line += QLatin1Char('\n');
+                stream << line;
+            }
+        },
+        reason);
 }

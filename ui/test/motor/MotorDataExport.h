@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <functional>
+
 class MotorTableModel;
 class MotorTraceTable;
 class QCustomPlot;
 class QDateTime;
+class QTextStream;
 class QWidget;
 
 // The three exports of a motor test page, written once for every motor page: the chart as a
@@ -40,7 +43,9 @@ public:
 
 private:
     QString text(const char* source) const;
-    static bool writeText(const QString& path, const QString& text, QString* reason);
+    // The file written through the platform's writer, the lines given to a stream over it as they
+    // are made; false with the system's reason when it could not be (an earlier file then stays).
+    static bool writeLines(const QString& path, const std::function<void(QTextStream&)>& lines, QString* reason);
 
     const char* m_context;
 };

@@ -13,6 +13,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/widgets/DataSourceMime.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/motor/MotorCurvePoints.h"
 #include "ui/test/motor/MotorPageRegistration.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
 
@@ -400,11 +401,11 @@ private slots:
         QCOMPARE(cell(n, 1), QString());
 
         // The curve shows the table's column, a point per row.
-        QCPGraph* curve = chart->graph(0);
-        QCOMPARE(curve->dataCount(), n);
+        const MotorCurvePoints curve(chart->graph(0));
+        QCOMPARE(curve.count(), n);
         for (int i = 0; i < n; i += 13) {
-            QCOMPARE(curve->data()->at(i)->key, double(i));
-            QCOMPARE(curve->data()->at(i)->value, traceText(names.first(), i, scaled).toDouble());
+            QCOMPARE(curve.key(i), double(i));
+            QCOMPARE(curve.value(i), traceText(names.first(), i, scaled).toDouble());
         }
 
         // "Export" proposes the page's title followed by the time stamp in the output directory.

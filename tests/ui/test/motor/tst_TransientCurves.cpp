@@ -11,6 +11,7 @@
 #include "toolkit/widgets/DataSourceMime.h"
 #include "toolkit/widgets/DragTreeWidget.h"
 #include "ui/test/motor/MotorChart.h"
+#include "ui/test/motor/MotorCurvePoints.h"
 #include "ui/test/motor/engine/MotorRetrieval.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
@@ -33,6 +34,7 @@
 #include <qcustomplot.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -186,10 +188,11 @@ private:
     }
     void checkCurveShowsColumnRows(const QCPGraph* graph, int column, int rows) const
     {
-        QCOMPARE(graph->dataCount(), rows);
+        const MotorCurvePoints points(graph);
+        QCOMPARE(points.count(), rows);
         for (int i = 0; i < rows; ++i) {
-            QCOMPARE(graph->data()->at(i)->key, double(i));
-            QCOMPARE(graph->data()->at(i)->value, cell(table(), i, column));
+            QCOMPARE(points.key(i), double(i));
+            QCOMPARE(points.value(i), cell(table(), i, column));
         }
     }
     // The range table against the data table at the band's edges.
@@ -197,7 +200,7 @@ private:
     {
         QTableWidget* ab = panel()->ABdata;
         const QCPHighSelectRange* band = panel()->plotQh->selectRange();
-        const int rows = chart()->graph(0)->dataCount();
+        const int rows = MotorCurvePoints(chart()->graph(0)).count();
         const int a = sampleRowAt(band->leftKey, rows);
         const int b = sampleRowAt(band->rightKey, rows);
         QVERIFY(ab->isVisible());
@@ -265,17 +268,18 @@ private slots:
         MessageBoxCatcher boxes;
         makePage(QString::number(fake.port()));
         drop("U,1");
-        QCOMPARE(chart()->graph(0)->dataCount(), 0);
+        QCOMPARE(MotorCurvePoints(chart()->graph(0)).count(), 0);
 
         click("Connect");
         QCOMPARE(action("Connect")->text(), QStringLiteral("Connected"));
         QTest::mouseClick(page->findChild<QPushButton*>("CallWave"), Qt::LeftButton);
         QCOMPARE(boxes.texts, QStringList());
         const QCPGraph* curve = chart()->graph(0);
-        QCOMPARE(curve->dataCount(), 500);
+        const MotorCurvePoints points(curve);
+        QCOMPARE(points.count(), 500);
         for (int i = 0; i < 500; ++i) {
             QCOMPARE(MotorPageClicks::cell(table(), i, 1), QString::number(FakeMotorAnalyser::traceValue("U,1", i), 'f', 3));
-            QCOMPARE(curve->data()->at(i)->value, cell(table(), i, 1));
+            QCOMPARE(points.value(i), cell(table(), i, 1));
         }
         // Y-adaptive ended the retrieval: the row's value range is the curve's; the time axis,
         // and the strip with it, spans the retrieved trace.
@@ -296,8 +300,8 @@ private slots:
             fake.length = n;
             QTest::mouseClick(page->findChild<QPushButton*>("CallWave"), Qt::LeftButton);
             QCOMPARE(boxes.texts, QStringList());
-            QCOMPARE(chart()->graph(0)->dataCount(), n);
-            QCOMPARE(chart()->graph(1)->dataCount(), n);
+            QCOMPARE(MotorCurvePoints(chart()->graph(0)).count(), n);
+            QCOMPARE(MotorCurvePoints(chart()->graph(1)).count(), n);
             for (int row = 0; row < 2; ++row)
                 QCOMPARE(chart()->axisRect(row)->axis(QCPAxis::atBottom)->range(), QCPRange(0, n - 1));
             QCOMPARE(panel()->widget_axis->xAxis->range(), QCPRange(0, n - 1));
@@ -512,6 +516,71 @@ private slots:
         QTest::newRow("left edge before the first sample") << -300.0 << 100.0;
         QTest::newRow("right edge past the last sample") << 120.0 << 400.0;
         QTest::newRow("few samples") << 10.0 << 14.0;
+    }
+
+    // A trace far longer than the chart is wide is drawn from the table's samples: the drawn points
+    // are so many as the chart's width asks for, each a sample at its own row, and every pixel
+    // column shows the smallest and the largest sample that falls on it. Zoomed in, the samples
+    // themselves; the band's read-out gives the table's values all along.
+    void aLongTraceIsDrawnFromItsSamples()
+    {
+        constexpr int rows = 200000;
+        makePage();
+        // A table as long as a wave record's.
+        MotorTraceTable& data = page->engine()->retrieval()->table();
+        data.setShape(data.columnCount(), rows);
+        fillTable(*page, rows);
+        drop("U,1");
+        drop("I,4");
+        chart()->replot();
+        QCPGraph* curve = chart()->graph(0);
+        QCPAxis* key = curve->keyAxis();
+        QCOMPARE(key->range(), QCPRange(0, rows - 1));
+        const auto sample = [](int row) { return MotorTraceTable::shownValue(sampleValue(row, 1)); };
+
+        const QCPGraphDataContainer& drawn = *curve->data();
+        QVERIFY2(drawn.size() < rows / 10, qPrintable(QString::number(drawn.size())));
+        for (auto point = drawn.constBegin(); point != drawn.constEnd(); ++point) {
+            QCOMPARE(point->key, std::round(point->key));
+            QCOMPARE(point->value, sample(int(point->key)));
+        }
+        // Each pixel column: the samples' extremes among the drawn points of that column, widened
+        // by a column at each side (a slice may straddle a column's edge).
+        const int left = int(key->coordToPixel(0));
+        const int right = int(key->coordToPixel(rows - 1));
+        for (int x = left + 1; x < right - 1; x += 7) {
+            const int from = int(std::ceil(key->pixelToCoord(x)));
+            const int to = int(std::ceil(key->pixelToCoord(x + 1)));
+            const int width = to - from;
+            double low = sample(from);
+            double high = low;
+            for (int r = from; r < to; ++r) {
+                low = std::min(low, sample(r));
+                high = std::max(high, sample(r));
+            }
+            double drawnLow = std::numeric_limits<double>::infinity();
+            double drawnHigh = -drawnLow;
+            for (auto p = drawn.findBegin(from - width, false); p != drawn.constEnd() && p->key < to + width; ++p) {
+                drawnLow = std::min(drawnLow, p->value);
+                drawnHigh = std::max(drawnHigh, p->value);
+            }
+            QVERIFY2(drawnLow <= low && drawnHigh >= high, qPrintable(QStringLiteral("pixel %1").arg(x)));
+        }
+
+        panel()->widget_axis->xAxis->setRange(120000, 120040);
+        chart()->replot();
+        QCOMPARE(curve->data()->size(), 43);
+        for (int i = 0; i < 43; ++i) {
+            QCOMPARE(curve->data()->at(i)->key, double(119999 + i));
+            QCOMPARE(curve->data()->at(i)->value, sample(119999 + i));
+        }
+        click("Zoom window");
+        checkReadout({"U,1", "I,4"}, {1, 8});
+        panel()->widget_axis->xAxis->setRange(0, rows - 1);
+        chart()->replot();
+        click("Zoom window");
+        click("Zoom window");
+        checkReadout({"U,1", "I,4"}, {1, 8});
     }
 
     void theBandReadsTheTableAtItsEdges()

@@ -1,5 +1,6 @@
 #include "tests/support/DebianPython.h"
 #include "tests/support/FakeMotorAnalyser.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/NextFileDialog.h"
 #include "tests/ui/test/motor/MotorPageClicks.h"
 #include "tests/ui/test/shared/MessageBoxCatcher.h"
@@ -11,6 +12,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "ui/test/motor/MotorDataExport.h"
 #include "ui/test/motor/MotorRetrievalView.h"
 #include "ui/test/motor/engine/MotorRetrieval.h"
 #include "ui/test/motor/engine/MotorTableModel.h"
@@ -514,6 +516,34 @@ private slots:
         }
         QCOMPARE(MotorPageClicks::strings(csv.at(50)).at(0), QString::number(49 * (12.0 / 50), 'f', 3));
         QCOMPARE(MotorPageClicks::strings(csv.at(51)).at(0), QString());
+    }
+
+    // A device that fills up part way through the table: the export fails with the system's
+    // reason, the file it was to replace keeps what it held, and nothing else is left in its folder.
+    void aTableExportToAFullDeviceKeepsTheOldFile()
+    {
+        fake->length = 50;
+        makePage();
+        connectPage();
+        callWave();
+        const QString path = output->filePath(QStringLiteral("table.csv"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old table\n");
+        old.close();
+        const auto* model = qobject_cast<const MotorTableModel*>(table()->model());
+        QVERIFY(model);
+        QString reason;
+        bool written = true;
+        {
+            FileSizeLimit limit(16 * 1024);
+            written = MotorDataExport::saveTableCsv(*model, path, &reason);
+        }
+        QVERIFY(!written);
+        QCOMPARE(reason, QStringLiteral("File too large"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old table\n"));
+        QCOMPARE(QDir(output->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.csv"});
     }
 
     // A file that cannot be written is reported as failed; a cancelled dialog writes nothing.
