@@ -4,7 +4,7 @@
 <context>
     <name>BandTables</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/panel/BandTables.cpp" line="+129"/>
+        <location filename="../../work/main/ui/test/shared/panel/BandTables.cpp" line="+129"/>
         <location line="+31"/>
         <source>Time(ms)</source>
         <translation>时间(ms)</translation>
@@ -13,7 +13,7 @@
 <context>
     <name>ChannelTree</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/ChannelTree.cpp" line="+26"/>
+        <location filename="../../work/main/ui/test/shared/ChannelTree.cpp" line="+26"/>
         <source>parameter</source>
         <translation>参数</translation>
     </message>
@@ -36,7 +36,7 @@
 <context>
     <name>ChartPanel</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/panel/ChartPanel.cpp" line="+86"/>
+        <location filename="../../work/main/ui/test/shared/panel/ChartPanel.cpp" line="+86"/>
         <source>Data</source>
         <translation>数据</translation>
     </message>
@@ -79,7 +79,7 @@
 <context>
     <name>ChartViewTools</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/ChartViewTools.cpp" line="+22"/>
+        <location filename="../../work/main/ui/test/shared/ChartViewTools.cpp" line="+24"/>
         <source>X-zoom in</source>
         <translation>X轴放大</translation>
     </message>
@@ -122,7 +122,7 @@
 <context>
     <name>CommandText</name>
     <message>
-        <location filename="../../work/wt-i18n/settings/engine/CommandText.cpp" line="+36"/>
+        <location filename="../../work/main/settings/engine/CommandText.cpp" line="+36"/>
         <source>The field &quot;%1&quot; holds %2: nothing was sent to the analyser.</source>
         <translation>字段“%1”包含%2：未向功率分析仪发送任何内容。</translation>
     </message>
@@ -155,7 +155,7 @@
 <context>
     <name>ComtradeCffWriter</name>
     <message>
-        <location filename="../../work/wt-i18n/store/ComtradeCffWriter.cpp" line="+52"/>
+        <location filename="../../work/main/store/ComtradeCffWriter.cpp" line="+52"/>
         <source>Channel count is 0</source>
         <translation>通道数为 0</translation>
     </message>
@@ -188,7 +188,7 @@
 <context>
     <name>ComtradeFileReader</name>
     <message>
-        <location filename="../../work/wt-i18n/analysis/ComtradeFileReader.cpp" line="+101"/>
+        <location filename="../../work/main/analysis/ComtradeFileReader.cpp" line="+101"/>
         <location line="+183"/>
         <location line="+39"/>
         <source>Cannot open %1.</source>
@@ -264,7 +264,7 @@
 <context>
     <name>ConditionalFormatDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/ConditionalFormatDialog.cpp" line="+17"/>
+        <location filename="../../work/main/editors/spreadsheet/ConditionalFormatDialog.cpp" line="+17"/>
         <source>Edit conditional format</source>
         <translation>编辑条件格式</translation>
     </message>
@@ -339,7 +339,7 @@
 <context>
     <name>ConditionalFormatManager</name>
     <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/ConditionalFormatManager.cpp" line="+18"/>
+        <location filename="../../work/main/editors/spreadsheet/ConditionalFormatManager.cpp" line="+18"/>
         <source>Manage conditional formats</source>
         <translation>管理条件格式</translation>
     </message>
@@ -447,7 +447,7 @@
 <context>
     <name>ConfigTemplateFile</name>
     <message>
-        <location filename="../../work/wt-i18n/views/configuration/ConfigTemplateFile.cpp" line="+26"/>
+        <location filename="../../work/main/views/configuration/ConfigTemplateFile.cpp" line="+26"/>
         <source>%1 could not be read: %2</source>
         <translation>无法读取 %1：%2</translation>
     </message>
@@ -492,7 +492,7 @@
 <context>
     <name>Configure</name>
     <message>
-        <location filename="../../work/wt-i18n/settings/Configure.ui" line="+20"/>
+        <location filename="../../work/main/settings/Configure.ui" line="+20"/>
         <source>Configure</source>
         <translation>配置</translation>
     </message>
@@ -712,7 +712,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/settings/Configure.cpp" line="+73"/>
+        <location filename="../../work/main/settings/Configure.cpp" line="+73"/>
         <location line="+15"/>
         <source>Prompt</source>
         <translation>提示</translation>
@@ -731,7 +731,7 @@
 <context>
     <name>ConsolidationCsv</name>
     <message>
-        <location filename="../../work/wt-i18n/views/consolidation/ConsolidationCsv.cpp" line="+34"/>
+        <location filename="../../work/main/views/consolidation/ConsolidationCsv.cpp" line="+34"/>
         <source>%1 could not be opened: %2</source>
         <translation>无法打开 %1：%2</translation>
     </message>
@@ -749,7 +749,7 @@
 <context>
     <name>CountCode</name>
     <message>
-        <location filename="../../work/wt-i18n/toolkit/widgets/CountCode.cpp" line="+87"/>
+        <location filename="../../work/main/toolkit/widgets/CountCode.cpp" line="+87"/>
         <source>Open file</source>
         <translation>打开文件</translation>
     </message>
@@ -856,7 +856,7 @@
 <context>
     <name>CsvFileReader</name>
     <message>
-        <location filename="../../work/wt-i18n/viewers/data/CsvFileReader.cpp" line="+52"/>
+        <location filename="../../work/main/viewers/data/CsvFileReader.cpp" line="+52"/>
         <source>%1 cannot be opened: %2</source>
         <translation>无法打开 %1：%2</translation>
     </message>
@@ -891,7 +891,7 @@
 <context>
     <name>CsvImportLog</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/session/CsvImportLog.cpp" line="+42"/>
+        <location filename="../../work/main/ui/test/shared/session/CsvImportLog.cpp" line="+42"/>
         <location line="+26"/>
         <source>not a text table</source>
         <translation>不是文本表格</translation>
@@ -950,7 +950,7 @@
 <context>
     <name>DataExportFlow</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/DataExportFlow.cpp" line="+13"/>
+        <location filename="../../work/main/ui/test/shared/DataExportFlow.cpp" line="+13"/>
         <source>Export CSV</source>
         <translation>导出 CSV</translation>
     </message>
@@ -979,7 +979,7 @@ Files written so far:
 <context>
     <name>DeviceTable</name>
     <message>
-        <location filename="../../work/wt-i18n/app/DeviceTable.cpp" line="+9"/>
+        <location filename="../../work/main/app/DeviceTable.cpp" line="+9"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -997,7 +997,7 @@ Files written so far:
 <context>
     <name>DialogPara</name>
     <message>
-        <location filename="../../work/wt-i18n/views/paramtree/DialogPara.ui" line="+14"/>
+        <location filename="../../work/main/views/paramtree/DialogPara.ui" line="+14"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
@@ -1022,7 +1022,7 @@ Files written so far:
         <translation>颜色</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/views/paramtree/DialogPara.cpp" line="+26"/>
+        <location filename="../../work/main/views/paramtree/DialogPara.cpp" line="+26"/>
         <source>Starts with a non-digit, up to 12 characters</source>
         <translation>以非数字开头，最多 12 个字符</translation>
     </message>
@@ -1035,7 +1035,7 @@ Files written so far:
 <context>
     <name>DipReport</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/report/DipReport.cpp" line="+67"/>
+        <location filename="../../work/main/ui/test/shared/report/DipReport.cpp" line="+67"/>
         <source>Occurrence time</source>
         <translation>发生时间</translation>
     </message>
@@ -1078,7 +1078,7 @@ Files written so far:
 <context>
     <name>DipReportFiles</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/report/DipReportFiles.cpp" line="+20"/>
+        <location filename="../../work/main/ui/test/shared/report/DipReportFiles.cpp" line="+20"/>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
@@ -1096,7 +1096,7 @@ Files written so far:
 <context>
     <name>DlgExport</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/DlgExport.cpp" line="+33"/>
+        <location filename="../../work/main/ui/test/shared/DlgExport.cpp" line="+33"/>
         <source>Off    (12800/s)</source>
         <translation>关闭    (12800/s)</translation>
     </message>
@@ -1184,7 +1184,7 @@ Files written so far:
 <context>
     <name>DlgSet</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/DlgSet.cpp" line="+16"/>
+        <location filename="../../work/main/ui/test/shared/DlgSet.cpp" line="+16"/>
         <source>Off    (12800/s)</source>
         <translation>关闭    (12800/s)</translation>
     </message>
@@ -1257,7 +1257,7 @@ Files written so far:
 <context>
     <name>DocFile</name>
     <message>
-        <location filename="../../work/wt-i18n/app/DocFile.cpp" line="+211"/>
+        <location filename="../../work/main/app/DocFile.cpp" line="+211"/>
         <source>file save failed</source>
         <translation>文件保存失败</translation>
     </message>
@@ -1275,7 +1275,7 @@ Files written so far:
 <context>
     <name>DragModeDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/toolkit/widgets/DragModeDialog.cpp" line="+15"/>
+        <location filename="../../work/main/toolkit/widgets/DragModeDialog.cpp" line="+15"/>
         <source>Drag settings</source>
         <translation>拖动设置</translation>
     </message>
@@ -1318,7 +1318,7 @@ Files written so far:
 <context>
     <name>ElementFormEngine</name>
     <message>
-        <location filename="../../work/wt-i18n/settings/engine/ElementFormEngine.cpp" line="+184"/>
+        <location filename="../../work/main/settings/engine/ElementFormEngine.cpp" line="+184"/>
         <source>VT</source>
         <translation>VT 变比</translation>
     </message>
@@ -1366,7 +1366,7 @@ Files written so far:
 <context>
     <name>ElementIntegration</name>
     <message>
-        <location filename="../../work/wt-i18n/settings/engine/ElementIntegration.cpp" line="+307"/>
+        <location filename="../../work/main/settings/engine/ElementIntegration.cpp" line="+307"/>
         <source>Reset</source>
         <translation>复位</translation>
     </message>
@@ -1394,7 +1394,7 @@ Files written so far:
 <context>
     <name>EventCsvWriter</name>
     <message>
-        <location filename="../../work/wt-i18n/store/EventCsvWriter.cpp" line="+72"/>
+        <location filename="../../work/main/store/EventCsvWriter.cpp" line="+72"/>
         <source>Cannot create %1: %2</source>
         <translation>无法创建 %1：%2</translation>
     </message>
@@ -1422,7 +1422,7 @@ Files written so far:
 <context>
     <name>EventExportDialogs</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/EventExportDialogs.cpp" line="+34"/>
+        <location filename="../../work/main/ui/test/shared/EventExportDialogs.cpp" line="+34"/>
         <source>
 ...(%1 more omitted)</source>
         <translation>
@@ -1547,7 +1547,7 @@ Read it back with h5py / pandas / HDFView:
 <context>
     <name>EventExportFlow</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/EventExportFlow.cpp" line="+30"/>
+        <location filename="../../work/main/ui/test/shared/EventExportFlow.cpp" line="+30"/>
         <source>
 
 %1 incomplete events (type INVALID: a mark was never reached, so the unit did not ride through as required): %2.
@@ -1743,7 +1743,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>EventWindowExport</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/session/EventWindowExport.cpp" line="+179"/>
+        <location filename="../../work/main/ui/test/shared/session/EventWindowExport.cpp" line="+179"/>
         <source>#%1 failed to write CSV: %2</source>
         <translation>#%1 写入 CSV 失败：%2</translation>
     </message>
@@ -1751,7 +1751,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>ExportType</name>
     <message>
-        <location filename="../../work/wt-i18n/app/ExportType.ui" line="+6"/>
+        <location filename="../../work/main/app/ExportType.ui" line="+6"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
@@ -1829,7 +1829,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>ExtractionCurveList</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/extraction/ExtractionCurveList.cpp" line="+49"/>
+        <location filename="../../work/main/ui/test/extraction/ExtractionCurveList.cpp" line="+49"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
@@ -1843,7 +1843,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>FastChartView</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/FastChartView.cpp" line="+260"/>
+        <location filename="../../work/main/ui/test/fast/FastChartView.cpp" line="+260"/>
         <source>Please select the curve color</source>
         <translation>请选择曲线颜色</translation>
     </message>
@@ -1851,7 +1851,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>FastExtraction</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/extraction/FastExtraction.cpp" line="+72"/>
+        <location filename="../../work/main/ui/test/extraction/FastExtraction.cpp" line="+72"/>
         <source>Type(Base)</source>
         <translation>类型(瞬时值)</translation>
     </message>
@@ -1945,7 +1945,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/ui/test/extraction/FastExtractionTree.cpp" line="+63"/>
+        <location filename="../../work/main/ui/test/extraction/FastExtractionTree.cpp" line="+63"/>
         <source>parameter</source>
         <translation>参数</translation>
     </message>
@@ -1967,13 +1967,13 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
     <message>
         <location line="+1"/>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/ui/test/extraction/FastExtractionFiles.cpp" line="+156"/>
+        <location filename="../../work/main/ui/test/extraction/FastExtractionFiles.cpp" line="+156"/>
         <source>Analysis</source>
         <translation>分析</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/ui/test/extraction/FastExtractionFiles.cpp" line="+45"/>
+        <location filename="../../work/main/ui/test/extraction/FastExtractionFiles.cpp" line="+45"/>
         <location line="+10"/>
         <source>Import</source>
         <translation>导入</translation>
@@ -2044,7 +2044,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
         <translation>参数设置</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/extraction/FastExtractionAnalysis.cpp" line="+37"/>
+        <location filename="../../work/main/ui/test/extraction/FastExtractionAnalysis.cpp" line="+37"/>
         <location line="+13"/>
         <location line="+5"/>
         <location line="+4"/>
@@ -2101,7 +2101,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
         <translation>曲线 %1 中没有数据点：只有在采集期间勾选的曲线才有数据。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/extraction/FastExtractionFiles.cpp" line="-147"/>
+        <location filename="../../work/main/ui/test/extraction/FastExtractionFiles.cpp" line="-147"/>
         <source>Ecport csv</source>
         <translation>导出 csv</translation>
     </message>
@@ -2165,12 +2165,12 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
         <translation>%1：%2</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/extraction/FastExtractionReport.cpp" line="+19"/>
+        <location filename="../../work/main/ui/test/extraction/FastExtractionReport.cpp" line="+19"/>
         <source>FastExtraction Report</source>
         <translation>快速抽取报告</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/extraction/FastExtractionTree.cpp" line="+2"/>
+        <location filename="../../work/main/ui/test/extraction/FastExtractionTree.cpp" line="+2"/>
         <location line="+26"/>
         <source>Base</source>
         <translation>瞬时值</translation>
@@ -2194,7 +2194,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>FastExtractiondrop</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/extraction/FastExtractiondrop.cpp" line="+95"/>
+        <location filename="../../work/main/ui/test/extraction/FastExtractiondrop.cpp" line="+95"/>
         <source>Y-Reset</source>
         <translation>Y轴复位</translation>
     </message>
@@ -2207,7 +2207,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>FastPageFrame</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/FastPageFrame.cpp" line="+41"/>
+        <location filename="../../work/main/ui/test/fast/FastPageFrame.cpp" line="+41"/>
         <source>Double-click to select color</source>
         <translation>双击选择颜色</translation>
     </message>
@@ -2423,7 +2423,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>FastPanel</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/FastPanel.cpp" line="+79"/>
+        <location filename="../../work/main/ui/test/fast/FastPanel.cpp" line="+79"/>
         <source>Y-Reset</source>
         <translation>Y轴复位</translation>
     </message>
@@ -2441,7 +2441,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>FastSampling</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/FastSampling.cpp" line="+134"/>
+        <location filename="../../work/main/ui/test/fast/FastSampling.cpp" line="+134"/>
         <source>parameter</source>
         <translation>参数</translation>
     </message>
@@ -2456,9 +2456,9 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
         <translation>有效值</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/FastSamplingAcquisition.cpp" line="+47"/>
+        <location filename="../../work/main/ui/test/fast/FastSamplingAcquisition.cpp" line="+47"/>
         <location line="+10"/>
-        <location filename="../../work/wt-i18n/ui/test/fast/FastSamplingStore.cpp" line="+40"/>
+        <location filename="../../work/main/ui/test/fast/FastSamplingStore.cpp" line="+40"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -2498,17 +2498,17 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
         <translation>开始</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/FastSamplingCurves.cpp" line="+127"/>
+        <location filename="../../work/main/ui/test/fast/FastSamplingCurves.cpp" line="+127"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/FastSamplingReport.cpp" line="+19"/>
+        <location filename="../../work/main/ui/test/fast/FastSamplingReport.cpp" line="+19"/>
         <source>FastSampling Report</source>
         <translation>快速采样报告</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/FastSamplingStore.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/fast/FastSamplingStore.cpp" line="+0"/>
         <source>The sample file cannot be opened: %1
 %2</source>
         <translation>无法打开采样文件：%1
@@ -2544,7 +2544,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>FastSamplingSession</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/session/FastSamplingSession.cpp" line="+249"/>
+        <location filename="../../work/main/ui/test/fast/session/FastSamplingSession.cpp" line="+249"/>
         <source>%1 (%2 rows lost)</source>
         <translation>%1(丢失 %2 行)</translation>
     </message>
@@ -2557,7 +2557,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>FrmIntegrateT537Detail</name>
     <message>
-        <location filename="../../work/wt-i18n/settings/FrmIntegrateT537Detail.ui" line="+14"/>
+        <location filename="../../work/main/settings/FrmIntegrateT537Detail.ui" line="+14"/>
         <source>Integrate Detail</source>
         <translation>积分详情</translation>
     </message>
@@ -2700,7 +2700,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
         <translation>定时器 0:0:0 = 连续积分；实时时间仅在 RNORmal / RCONtinuous 模式下有效</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/settings/FrmIntegrateT537Detail.cpp" line="+208"/>
+        <location filename="../../work/main/settings/FrmIntegrateT537Detail.cpp" line="+208"/>
         <source>Timer of element %1 (hours)</source>
         <translation>单元 %1 的定时器(小时)</translation>
     </message>
@@ -2723,7 +2723,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>FrmIntegrateZ512Detail</name>
     <message>
-        <location filename="../../work/wt-i18n/settings/FrmIntegrateZ512Detail.ui" line="+14"/>
+        <location filename="../../work/main/settings/FrmIntegrateZ512Detail.ui" line="+14"/>
         <source>Detail Settings</source>
         <translation>详细设置</translation>
     </message>
@@ -2796,7 +2796,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
         <translation>0:0:0 表示连续积分，需手动停止</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/settings/FrmIntegrateZ512Detail.cpp" line="+15"/>
+        <location filename="../../work/main/settings/FrmIntegrateZ512Detail.cpp" line="+15"/>
         <source>Unify timer for all elements only; Independent mode is controlled on the main page</source>
         <translation>此处仅统一设置所有单元的定时器；独立模式在主页面控制</translation>
     </message>
@@ -2804,7 +2804,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
 <context>
     <name>HVRT</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPerUnitProfile.cpp" line="+36"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPerUnitProfile.cpp" line="+36"/>
         <source>Show voltage axes in per-unit (U/Eu). In p.u. mode, a 1.1 p.u. reference line and the GB/T standard voltage profile of the selected event are overlaid. Only affects voltage channels in the compare plot.</source>
         <translation>以标幺值(U/Eu)显示电压坐标轴。在标幺值模式下，将叠加 1.1 p.u. 参考线及所选事件的 GB/T 标准电压曲线。仅影响对比图中的电压通道。</translation>
     </message>
@@ -2819,7 +2819,7 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
         <translation>高电压穿越曲线</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/hvrt/HVRT.cpp" line="+18"/>
+        <location filename="../../work/main/ui/test/ridethrough/hvrt/HVRT.cpp" line="+18"/>
         <source>voltage rise to(V)</source>
         <translation>电压升高至(V)</translation>
     </message>
@@ -2894,7 +2894,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
         <translation>未检测到高电压穿越事件。请点击“计算”或提高升高阈值(Edy)。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/hvrt/session/HvrtScanParameters.cpp" line="+13"/>
+        <location filename="../../work/main/ui/test/ridethrough/hvrt/session/HvrtScanParameters.cpp" line="+13"/>
         <source>Please confirm that the injection current is a valid number.</source>
         <translation>请确认注入电流为有效数字。</translation>
     </message>
@@ -2927,7 +2927,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>HarmonicBarWidget</name>
     <message>
-        <location filename="../../work/wt-i18n/analysis/HarmonicBarWidget.cpp" line="+26"/>
+        <location filename="../../work/main/analysis/HarmonicBarWidget.cpp" line="+26"/>
         <source>No data</source>
         <translation>无数据</translation>
     </message>
@@ -2940,7 +2940,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>HarmonicDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/analysis/HarmonicDialog.cpp" line="+50"/>
+        <location filename="../../work/main/analysis/HarmonicDialog.cpp" line="+50"/>
         <source>Enhanced harmonic analysis - bars / THD trend / interharmonics</source>
         <translation>增强谐波分析 - 柱状图 / THD 趋势 / 间谐波</translation>
     </message>
@@ -3037,7 +3037,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>Hdf5EventWriter</name>
     <message>
-        <location filename="../../work/wt-i18n/store/Hdf5EventWriter.cpp" line="+103"/>
+        <location filename="../../work/main/store/Hdf5EventWriter.cpp" line="+103"/>
         <source>HDF5: cannot create file %1</source>
         <translation>HDF5：无法创建文件 %1</translation>
     </message>
@@ -3096,7 +3096,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../../work/wt-i18n/app/HelpWindow.ui" line="+6"/>
+        <location filename="../../work/main/app/HelpWindow.ui" line="+6"/>
         <source> Lesser General Public License</source>
         <translation> Lesser General Public License</translation>
     </message>
@@ -3109,7 +3109,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>HtmlNesting</name>
     <message>
-        <location filename="../../work/wt-i18n/editors/wordpad/HtmlNesting.cpp" line="+524"/>
+        <location filename="../../work/main/editors/wordpad/HtmlNesting.cpp" line="+524"/>
         <source>its elements are nested more than %1 deep</source>
         <translation>其元素嵌套深度超过 %1 层</translation>
     </message>
@@ -3122,7 +3122,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>HvrtEventSettingsDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/hvrt/HvrtEventSettingsDialog.cpp" line="+10"/>
+        <location filename="../../work/main/ui/test/ridethrough/hvrt/HvrtEventSettingsDialog.cpp" line="+10"/>
         <source>HVRT event settings</source>
         <translation>高电压穿越事件设置</translation>
     </message>
@@ -3140,7 +3140,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>IecBus</name>
     <message>
-        <location filename="../../work/wt-i18n/iec/link/IecBus.cpp" line="+160"/>
+        <location filename="../../work/main/iec/link/IecBus.cpp" line="+160"/>
         <source>Communication busy</source>
         <translation>通信忙</translation>
     </message>
@@ -3153,7 +3153,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>IecDiskStore</name>
     <message>
-        <location filename="../../work/wt-i18n/iec/store/IecDiskStore.cpp" line="+167"/>
+        <location filename="../../work/main/iec/store/IecDiskStore.cpp" line="+167"/>
         <source>Cannot create data directory: %1</source>
         <translation>无法创建数据目录：%1</translation>
     </message>
@@ -3171,7 +3171,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>IecModbus</name>
     <message>
-        <location filename="../../work/wt-i18n/iec/link/IecModbus.cpp" line="+129"/>
+        <location filename="../../work/main/iec/link/IecModbus.cpp" line="+129"/>
         <source>Invalid IP or port</source>
         <translation>IP 或端口无效</translation>
     </message>
@@ -3203,7 +3203,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
         <translation>响应超时</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/link/IecReplyReader.cpp" line="+92"/>
+        <location filename="../../work/main/iec/link/IecReplyReader.cpp" line="+92"/>
         <source>CRC check failed, frame discarded</source>
         <translation>CRC 校验失败，该帧已丢弃</translation>
     </message>
@@ -3236,7 +3236,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>IecReport</name>
     <message>
-        <location filename="../../work/wt-i18n/iec/report/IecFlickerReport.cpp" line="+124"/>
+        <location filename="../../work/main/iec/report/IecFlickerReport.cpp" line="+124"/>
         <source>The meter holds no records.</source>
         <translation>仪表中没有记录。</translation>
     </message>
@@ -3298,14 +3298,14 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     <message>
         <location line="+3"/>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/report/IecHarmonicsReport.cpp" line="+96"/>
+        <location filename="../../work/main/iec/report/IecHarmonicsReport.cpp" line="+96"/>
         <location line="+1"/>
         <source>Test overview</source>
         <translation>测试概况</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/iec/report/IecHarmonicsReport.cpp" line="+2"/>
+        <location filename="../../work/main/iec/report/IecHarmonicsReport.cpp" line="+2"/>
         <source>Mains frequency</source>
         <translation>电网频率</translation>
     </message>
@@ -3341,7 +3341,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/report/IecHarmonicsReport.cpp" line="+1"/>
+        <location filename="../../work/main/iec/report/IecHarmonicsReport.cpp" line="+1"/>
         <source>Duration</source>
         <translation>持续时间</translation>
     </message>
@@ -3363,7 +3363,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/report/IecHarmonicsReport.cpp" line="-65"/>
+        <location filename="../../work/main/iec/report/IecHarmonicsReport.cpp" line="-65"/>
         <source>Unit</source>
         <translation>单位</translation>
     </message>
@@ -3450,7 +3450,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
         <translation>IEC 闪变测试报告</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/report/IecHarmonicsReport.cpp" line="+0"/>
+        <location filename="../../work/main/iec/report/IecHarmonicsReport.cpp" line="+0"/>
         <source>Live</source>
         <translation>实时值</translation>
     </message>
@@ -3466,7 +3466,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../work/wt-i18n/iec/report/IecReportCharts.cpp" line="+206"/>
+        <location filename="../../work/main/iec/report/IecReportCharts.cpp" line="+206"/>
         <source>Harmonic order</source>
         <translation>谐波次数</translation>
     </message>
@@ -3649,7 +3649,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
         <translation>IEC 谐波测试报告</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/report/IecReportBlocks.cpp" line="+82"/>
+        <location filename="../../work/main/iec/report/IecReportBlocks.cpp" line="+82"/>
         <source>&lt;p class=&quot;cap&quot;&gt;Table %1&amp;nbsp;&amp;nbsp;%2&lt;/p&gt;</source>
         <translation>&lt;p class=&quot;cap&quot;&gt;表 %1&amp;nbsp;&amp;nbsp;%2&lt;/p&gt;</translation>
     </message>
@@ -3664,7 +3664,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
         <translation>生成时间： </translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/report/IecReportCharts.cpp" line="-103"/>
+        <location filename="../../work/main/iec/report/IecReportCharts.cpp" line="-103"/>
         <source>(no waveform data returned by the meter)</source>
         <translation>(仪表未返回波形数据)</translation>
     </message>
@@ -3684,7 +3684,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
         <translation>平均值 / %1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/report/IecReportOutput.cpp" line="+90"/>
+        <location filename="../../work/main/iec/report/IecReportOutput.cpp" line="+90"/>
         <source>Page %1 of %2</source>
         <translation>第 %1 页，共 %2 页</translation>
     </message>
@@ -3722,7 +3722,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>IecStoreWriter</name>
     <message>
-        <location filename="../../work/wt-i18n/iec/store/IecStoreWriter.cpp" line="+241"/>
+        <location filename="../../work/main/iec/store/IecStoreWriter.cpp" line="+241"/>
         <source>Cannot open %1</source>
         <translation>无法打开 %1</translation>
     </message>
@@ -3730,7 +3730,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>ImageDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/editors/wordpad/ImageDialog.cpp" line="+40"/>
+        <location filename="../../work/main/editors/wordpad/ImageDialog.cpp" line="+40"/>
         <source>Edit image</source>
         <translation>编辑图片</translation>
     </message>
@@ -3824,7 +3824,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>ImageTextEdit</name>
     <message>
-        <location filename="../../work/wt-i18n/editors/wordpad/ImageTextEdit.cpp" line="+82"/>
+        <location filename="../../work/main/editors/wordpad/ImageTextEdit.cpp" line="+124"/>
         <location line="+19"/>
         <source>Qt Word-like Editor</source>
         <translation>Qt 类 Word 编辑器</translation>
@@ -3847,7 +3847,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>InterharmonicWidget</name>
     <message>
-        <location filename="../../work/wt-i18n/analysis/InterharmonicWidget.cpp" line="+26"/>
+        <location filename="../../work/main/analysis/InterharmonicWidget.cpp" line="+26"/>
         <source>No interharmonic component detected</source>
         <translation>未检测到间谐波分量</translation>
     </message>
@@ -3865,7 +3865,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>ItemSetupCommand</name>
     <message>
-        <location filename="../../work/wt-i18n/views/paramtree/ItemSetupCommand.cpp" line="+23"/>
+        <location filename="../../work/main/views/paramtree/ItemSetupCommand.cpp" line="+23"/>
         <source>a leading &quot;%1&quot;, which starts a command of its own</source>
         <translation>开头的“%1”，它会单独构成一条命令</translation>
     </message>
@@ -3878,7 +3878,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
 <context>
     <name>LVRT</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPerUnitProfile.cpp" line="-12"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPerUnitProfile.cpp" line="-12"/>
         <source>Show voltage axes in per-unit (U/Eu). In p.u. mode, a 0.9 p.u. reference line and the GB/T standard voltage profile of the selected event are overlaid. Only affects voltage channels in the compare plot.</source>
         <translation>以标幺值(U/Eu)显示电压坐标轴。在标幺值模式下，将叠加 0.9 p.u. 参考线及所选事件的 GB/T 标准电压曲线。仅影响对比图中的电压通道。</translation>
     </message>
@@ -3893,7 +3893,7 @@ Click &quot;Scan events&quot; first to detect rise (swell) events.</source>
         <translation>国标曲线</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/lvrt/LVRT.cpp" line="+20"/>
+        <location filename="../../work/main/ui/test/ridethrough/lvrt/LVRT.cpp" line="+20"/>
         <source>voltage drop to(V)</source>
         <translation>电压跌落至(V)</translation>
     </message>
@@ -3951,7 +3951,7 @@ Click &quot;Scan events&quot; first to detect LVRT drop events.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/lvrt/LvrtEventList.cpp" line="+19"/>
+        <location filename="../../work/main/ui/test/ridethrough/lvrt/LvrtEventList.cpp" line="+19"/>
         <source>Dropped voltage channels</source>
         <translation>电压跌落的通道</translation>
     </message>
@@ -3963,12 +3963,12 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
 请先点击“扫描事件”检测跌落事件。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/lvrt/LvrtEventList.cpp" line="+2"/>
+        <location filename="../../work/main/ui/test/ridethrough/lvrt/LvrtEventList.cpp" line="+2"/>
         <source>No LVRT event detected. Click &apos;Calculate&apos; or lower the drop threshold (Edy).</source>
         <translation>未检测到低电压穿越事件。请点击“计算”或降低跌落阈值(Edy)。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/lvrt/session/LvrtScanParameters.cpp" line="+13"/>
+        <location filename="../../work/main/ui/test/ridethrough/lvrt/session/LvrtScanParameters.cpp" line="+13"/>
         <source>Please confirm that the injection current is a valid number.</source>
         <translation>请确认注入电流为有效数字。</translation>
     </message>
@@ -3998,7 +3998,7 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
         <translation>默认</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/session/LvrtDataExport.cpp" line="+32"/>
+        <location filename="../../work/main/ui/test/shared/session/LvrtDataExport.cpp" line="+32"/>
         <source>Cannot open HDF5 file:
 </source>
         <translation>无法打开 HDF5 文件：
@@ -4034,7 +4034,7 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
 此前已写入 %2 行。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/LvrtReportActions.cpp" line="+73"/>
+        <location filename="../../work/main/ui/test/ridethrough/LvrtReportActions.cpp" line="+73"/>
         <location line="+22"/>
         <source>Notice</source>
         <translation>注意</translation>
@@ -4065,7 +4065,7 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
 <context>
     <name>LinkPageFrame</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/link/LinkPageFrame.cpp" line="+80"/>
+        <location filename="../../work/main/ui/test/shared/link/LinkPageFrame.cpp" line="+80"/>
         <location line="+53"/>
         <source>Start</source>
         <translation>开始</translation>
@@ -4090,7 +4090,7 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
 <context>
     <name>LvrtEventSettingsDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/lvrt/LvrtEventSettingsDialog.cpp" line="+8"/>
+        <location filename="../../work/main/ui/test/ridethrough/lvrt/LvrtEventSettingsDialog.cpp" line="+8"/>
         <source>LVRT event settings</source>
         <translation>低电压穿越事件设置</translation>
     </message>
@@ -4108,7 +4108,7 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
 <context>
     <name>LvrtStoreWorker</name>
     <message>
-        <location filename="../../work/wt-i18n/store/LvrtStoreWorker.cpp" line="+161"/>
+        <location filename="../../work/main/store/LvrtStoreWorker.cpp" line="+161"/>
         <source>Cannot create the recording file:
 %1</source>
         <translation>无法创建记录文件：
@@ -4129,7 +4129,7 @@ Click &quot;Scan events&quot; first to detect drop events.</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/store/LvrtStoreWorkerImport.cpp" line="+29"/>
+        <location filename="../../work/main/store/LvrtStoreWorkerImport.cpp" line="+29"/>
         <source>The file is corrupted or is not a valid H5 file</source>
         <translation>文件已损坏或不是有效的 H5 文件</translation>
     </message>
@@ -4183,14 +4183,14 @@ RMS data: %3 points</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../work/wt-i18n/app/MainWindow.ui" line="+14"/>
+        <location filename="../../work/main/app/MainWindow.ui" line="+14"/>
         <source>MainWindow</source>
         <translation>主窗口</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/app/MainWindow.cpp" line="+116"/>
+        <location filename="../../work/main/app/MainWindow.cpp" line="+116"/>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/app/MainWindowProject.cpp" line="+71"/>
+        <location filename="../../work/main/app/MainWindowProject.cpp" line="+71"/>
         <location line="+4"/>
         <location line="+47"/>
         <source>MORVANE</source>
@@ -4255,20 +4255,20 @@ RMS data: %3 points</source>
         <translation>所选目录不可用：</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Equipments List</source>
         <translation>设备列表</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../work/wt-i18n/app/MainWindowEquipment.cpp" line="+90"/>
+        <location filename="../../work/main/app/MainWindowEquipment.cpp" line="+90"/>
         <location line="+4"/>
         <source>equip</source>
         <translation>设备</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/app/MainWindowTests.cpp" line="+100"/>
+        <location filename="../../work/main/app/MainWindowTests.cpp" line="+100"/>
         <location line="+3"/>
         <source>Test</source>
         <translation>测试</translation>
@@ -4280,7 +4280,7 @@ RMS data: %3 points</source>
     </message>
     <message>
         <location line="+36"/>
-        <location filename="../../work/wt-i18n/app/MainWindowEquipment.cpp" line="-8"/>
+        <location filename="../../work/main/app/MainWindowEquipment.cpp" line="-8"/>
         <location line="+11"/>
         <source>Data view</source>
         <translation>数据视图</translation>
@@ -4306,7 +4306,7 @@ RMS data: %3 points</source>
         <translation>确定要关闭测试程序吗？</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/app/MainWindowEquipment.cpp" line="-64"/>
+        <location filename="../../work/main/app/MainWindowEquipment.cpp" line="-64"/>
         <source>Equip-Wizard Page</source>
         <translation>设备向导</translation>
     </message>
@@ -4316,7 +4316,7 @@ RMS data: %3 points</source>
         <translation>完成</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/app/MainWindowProject.cpp" line="-71"/>
+        <location filename="../../work/main/app/MainWindowProject.cpp" line="-71"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -4342,7 +4342,7 @@ RMS data: %3 points</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/app/ProjectSaveDialog.cpp" line="+18"/>
+        <location filename="../../work/main/app/ProjectSaveDialog.cpp" line="+18"/>
         <source>project file(*.mv)</source>
         <translation>项目文件(*.mv)</translation>
     </message>
@@ -4357,7 +4357,7 @@ RMS data: %3 points</source>
         <translation>文件加载失败</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/app/MainWindowViews.cpp" line="+193"/>
+        <location filename="../../work/main/app/MainWindowViews.cpp" line="+193"/>
         <location line="+32"/>
         <source>Value</source>
         <translation>数值</translation>
@@ -4369,18 +4369,17 @@ RMS data: %3 points</source>
     </message>
     <message>
         <location line="+31"/>
-        <location line="+58"/>
         <source>Open Csv file,OK!</source>
         <translation>打开 CSV 文件成功！</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="+15"/>
         <location line="+27"/>
         <source>Open csv file</source>
         <translation>打开 CSV 文件</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/app/ProjectSaveDialog.cpp" line="+12"/>
+        <location filename="../../work/main/app/ProjectSaveDialog.cpp" line="+12"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 已存在。
@@ -4604,12 +4603,12 @@ Do you want to replace it?</source>
 <context>
     <name>MatWriter</name>
     <message>
-        <location filename="../../work/wt-i18n/store/MatPlotScript.cpp" line="+110"/>
+        <location filename="../../work/main/store/MatPlotScript.cpp" line="+110"/>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/store/MatWriter.cpp" line="+111"/>
+        <location filename="../../work/main/store/MatWriter.cpp" line="+111"/>
         <source>HDF5: failed to write data (possibly out of disk space; this file needs about %1 MB)</source>
         <translation>HDF5：写入 data 失败(可能磁盘空间不足；此文件约需 %1 MB)</translation>
     </message>
@@ -4677,25 +4676,25 @@ Do you want to replace it?</source>
 <context>
     <name>MotorPage</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorCurves.cpp" line="+106"/>
+        <location filename="../../work/main/ui/test/motor/MotorCurves.cpp" line="+114"/>
         <source>Please select the curve color</source>
         <translation>请选择曲线颜色</translation>
     </message>
     <message>
         <location line="+142"/>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorDataExport.cpp" line="+75"/>
+        <location filename="../../work/main/ui/test/motor/MotorDataExport.cpp" line="+85"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorDataExport.cpp" line="-16"/>
-        <location line="+45"/>
+        <location filename="../../work/main/ui/test/motor/MotorDataExport.cpp" line="-17"/>
+        <location line="+51"/>
         <source> Export failed!</source>
         <translation> 导出失败！</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+45"/>
+        <location line="-48"/>
+        <location line="+51"/>
         <source> Export succeeded!</source>
         <translation> 导出成功！</translation>
     </message>
@@ -4720,8 +4719,8 @@ Do you want to replace it?</source>
         <translation>失败！</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorPageFrame.cpp" line="+61"/>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorRetrievalView.cpp" line="+70"/>
+        <location filename="../../work/main/ui/test/motor/MotorPageFrame.cpp" line="+62"/>
+        <location filename="../../work/main/ui/test/motor/MotorRetrievalView.cpp" line="+70"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -4830,7 +4829,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorRetrievalView.cpp" line="+34"/>
+        <location filename="../../work/main/ui/test/motor/MotorRetrievalView.cpp" line="+34"/>
         <source>Connection timed out or server not started, please reconnect!</source>
         <translation>连接超时或服务器未启动，请重新连接！</translation>
     </message>
@@ -4871,12 +4870,12 @@ Do you want to replace it?</source>
         <translation>调取状态失败！</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorPageTraits.cpp" line="+16"/>
+        <location filename="../../work/main/ui/test/motor/MotorPageTraits.cpp" line="+16"/>
         <source>Transient test</source>
         <translation>暂态测试</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorPageTraits.h" line="+32"/>
+        <location filename="../../work/main/ui/test/motor/MotorPageTraits.h" line="+32"/>
         <source>parameter</source>
         <translation>参数</translation>
     </message>
@@ -4886,7 +4885,7 @@ Do you want to replace it?</source>
         <translation>模式</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorRetrievalView.cpp" line="-71"/>
+        <location filename="../../work/main/ui/test/motor/MotorRetrievalView.cpp" line="-71"/>
         <source>Call %1_data---</source>
         <translation>调取 %1_数据---</translation>
     </message>
@@ -4932,7 +4931,7 @@ Do you want to replace it?</source>
         <translation>调取 %1_数据</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorRetrievalView.h" line="+37"/>
+        <location filename="../../work/main/ui/test/motor/MotorRetrievalView.h" line="+37"/>
         <source>,OK!</source>
         <translation>，成功！</translation>
     </message>
@@ -4942,9 +4941,9 @@ Do you want to replace it?</source>
         <translation>，失败！</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/RecWave.cpp" line="+97"/>
-        <location filename="../../work/wt-i18n/ui/test/motor/Rlocked.cpp" line="+98"/>
-        <location filename="../../work/wt-i18n/ui/test/motor/datRecord.cpp" line="+97"/>
+        <location filename="../../work/main/ui/test/motor/RecWave.cpp" line="+97"/>
+        <location filename="../../work/main/ui/test/motor/Rlocked.cpp" line="+98"/>
+        <location filename="../../work/main/ui/test/motor/datRecord.cpp" line="+97"/>
         <source>Time(ms)</source>
         <translation>时间(ms)</translation>
     </message>
@@ -4959,13 +4958,13 @@ Do you want to replace it?</source>
         <translation>录波</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/Rlocked.cpp" line="-1"/>
+        <location filename="../../work/main/ui/test/motor/Rlocked.cpp" line="-1"/>
         <source>Mode:</source>
         <translation>模式：</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../work/wt-i18n/ui/test/motor/Startup.cpp" line="+214"/>
+        <location filename="../../work/main/ui/test/motor/Startup.cpp" line="+219"/>
         <source>,success!</source>
         <translation>，成功！</translation>
     </message>
@@ -4975,7 +4974,7 @@ Do you want to replace it?</source>
         <translation>堵转</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/Startup.cpp" line="-3"/>
+        <location filename="../../work/main/ui/test/motor/Startup.cpp" line="-3"/>
         <source>Parameter</source>
         <translation>参数</translation>
     </message>
@@ -4990,17 +4989,17 @@ Do you want to replace it?</source>
         <translation>启动</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/datRecord.cpp" line="+3"/>
+        <location filename="../../work/main/ui/test/motor/datRecord.cpp" line="+3"/>
         <source>Data logging</source>
         <translation>数据记录</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/volStore.cpp" line="+100"/>
+        <location filename="../../work/main/ui/test/motor/volStore.cpp" line="+100"/>
         <source>Voltage storage</source>
         <translation>电压存储</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorChart.cpp" line="+49"/>
+        <location filename="../../work/main/ui/test/motor/MotorChart.cpp" line="+50"/>
         <source>Curve comparison</source>
         <translation>曲线对比</translation>
     </message>
@@ -5008,7 +5007,7 @@ Do you want to replace it?</source>
 <context>
     <name>PageToolBar</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/PageToolBar.cpp" line="+32"/>
+        <location filename="../../work/main/ui/test/shared/PageToolBar.cpp" line="+34"/>
         <source> IP_addr:</source>
         <translation> IP地址：</translation>
     </message>
@@ -5056,7 +5055,7 @@ Do you want to replace it?</source>
 <context>
     <name>PanelEquipment</name>
     <message>
-        <location filename="../../work/wt-i18n/app/PanelEquipment.cpp" line="+15"/>
+        <location filename="../../work/main/app/PanelEquipment.cpp" line="+15"/>
         <source>New Equip</source>
         <translation>新建设备</translation>
     </message>
@@ -5064,8 +5063,8 @@ Do you want to replace it?</source>
 <context>
     <name>PanelIec</name>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecCharts.cpp" line="+204"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="+296"/>
+        <location filename="../../work/main/iec/panel/PanelIecCharts.cpp" line="+204"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="+296"/>
         <source>%1 Hz</source>
         <translation>%1 Hz</translation>
     </message>
@@ -5076,59 +5075,59 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecLayout.cpp" line="+124"/>
+        <location filename="../../work/main/iec/panel/PanelIecLayout.cpp" line="+124"/>
         <location line="+31"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="+51"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+447"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+205"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="+51"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+447"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="+205"/>
         <source>Order</source>
         <translation>次数</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-38"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+42"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="-38"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="+42"/>
         <source>Sum</source>
         <translation>总和</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-29"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="-29"/>
         <location line="+29"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionFollow.cpp" line="+380"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="+0"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionFollow.cpp" line="+380"/>
         <location line="+30"/>
         <source>Order %1</source>
         <translation>%1 次</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="-207"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="-207"/>
         <source>Index</source>
         <translation>索引</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecExport.cpp" line="+140"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="+62"/>
+        <location filename="../../work/main/iec/panel/PanelIecExport.cpp" line="+140"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="+62"/>
         <source>Record %1</source>
         <translation>记录 %1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecControl.cpp" line="+105"/>
+        <location filename="../../work/main/iec/panel/PanelIecControl.cpp" line="+105"/>
         <source>Not recording · %1</source>
         <translation>未记录 · %1</translation>
     </message>
     <message>
         <location line="+190"/>
         <location line="+521"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionFollow.cpp" line="-3"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionFollow.cpp" line="-3"/>
         <source>— / — min</source>
         <translation>— / — min</translation>
     </message>
     <message>
         <location line="-497"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+59"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="+59"/>
         <source>Unit %1</source>
         <translation>单元 %1</translation>
     </message>
@@ -5142,7 +5141,7 @@ Do you want to replace it?</source>
         <location line="+328"/>
         <location line="+3"/>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+73"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="+73"/>
         <location line="+91"/>
         <source>Start</source>
         <translation>开始</translation>
@@ -5150,63 +5149,63 @@ Do you want to replace it?</source>
     <message>
         <location line="-333"/>
         <location line="+316"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="-329"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-329"/>
         <source>Start acquisition</source>
         <translation>开始采集</translation>
     </message>
     <message>
         <location line="-315"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-90"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="-90"/>
         <location line="+91"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="+113"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionLink.cpp" line="+113"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+3"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="+0"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+3"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionLink.cpp" line="+0"/>
         <source>Stop acquisition</source>
         <translation>停止采集</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+29"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="-48"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+29"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionLink.cpp" line="-48"/>
         <location line="+91"/>
         <source>Idle</source>
         <translation>空闲</translation>
     </message>
     <message>
         <location line="+57"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+184"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+184"/>
         <source>Collected 00:00:00</source>
         <translation>已采集 00:00:00</translation>
     </message>
     <message>
         <location line="+125"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecExport.cpp" line="+151"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+58"/>
+        <location filename="../../work/main/iec/panel/PanelIecExport.cpp" line="+151"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="+58"/>
         <source>Quantity</source>
         <translation>物理量</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="-146"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-146"/>
         <source>Data source</source>
         <translation>数据源</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecLayout.cpp" line="-31"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="+48"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+9"/>
+        <location filename="../../work/main/iec/panel/PanelIecLayout.cpp" line="-31"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="+48"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+9"/>
         <source>Record index</source>
         <translation>记录索引</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="-1"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-1"/>
         <source>Block index</source>
         <translation>数据块索引</translation>
     </message>
@@ -5217,7 +5216,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="-96"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-96"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
@@ -5238,7 +5237,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecLayout.cpp" line="-7"/>
+        <location filename="../../work/main/iec/panel/PanelIecLayout.cpp" line="-7"/>
         <location line="+30"/>
         <source>Not connected</source>
         <translation>未连接</translation>
@@ -5281,22 +5280,22 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="-3"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionTick.cpp" line="+158"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionTick.cpp" line="+158"/>
         <source>Connected · acquiring</source>
         <translation>已连接 · 采集中</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionFollow.cpp" line="-314"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="-115"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionFollow.cpp" line="-314"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionLink.cpp" line="-115"/>
         <location line="+24"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionNormal.cpp" line="+57"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionNormal.cpp" line="+57"/>
         <source>Connected</source>
         <translation>已连接</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecExport.cpp" line="-232"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="+26"/>
+        <location filename="../../work/main/iec/panel/PanelIecExport.cpp" line="-232"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionExport.cpp" line="+26"/>
         <source>Cannot write file: %1</source>
         <translation>无法写入文件：%1</translation>
     </message>
@@ -5312,7 +5311,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+29"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+29"/>
         <source>Export CSV</source>
         <translation>导出 CSV</translation>
     </message>
@@ -5329,7 +5328,7 @@ Do you want to replace it?</source>
         <location line="+19"/>
         <location line="+15"/>
         <location line="+21"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="+417"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionExport.cpp" line="+417"/>
         <location line="+70"/>
         <source>Export trend</source>
         <translation>导出趋势</translation>
@@ -5338,7 +5337,7 @@ Do you want to replace it?</source>
         <location line="-270"/>
         <location line="+2"/>
         <location line="+316"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-291"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionExport.cpp" line="-291"/>
         <source>Export waveform</source>
         <translation>导出波形</translation>
     </message>
@@ -5362,18 +5361,18 @@ Do you want to replace it?</source>
         <location line="+83"/>
         <location line="+7"/>
         <location line="+212"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecExportDialogs.cpp" line="+87"/>
+        <location filename="../../work/main/iec/panel/PanelIecExportDialogs.cpp" line="+87"/>
         <location line="+3"/>
         <location line="+10"/>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecSettings.cpp" line="+87"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="+45"/>
+        <location filename="../../work/main/iec/panel/PanelIecSettings.cpp" line="+87"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionLink.cpp" line="+45"/>
         <location line="+69"/>
         <location line="+5"/>
         <location line="+16"/>
         <location line="+61"/>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionRaw.cpp" line="+114"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionRaw.cpp" line="+114"/>
         <location line="+6"/>
         <location line="+24"/>
         <location line="+30"/>
@@ -5390,9 +5389,9 @@ Do you want to replace it?</source>
         <location line="+135"/>
         <location line="+101"/>
         <location line="+74"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-141"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionExport.cpp" line="-141"/>
         <location line="+335"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="-239"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionLink.cpp" line="-239"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -5414,7 +5413,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-42"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="-42"/>
         <location line="+10"/>
         <source>Harmonics</source>
         <translation>谐波</translation>
@@ -5426,7 +5425,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-86"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="-86"/>
         <location line="+83"/>
         <source>Waveform</source>
         <translation>波形</translation>
@@ -5448,7 +5447,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-3"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="-3"/>
         <source>Groups</source>
         <translation>群</translation>
     </message>
@@ -5471,7 +5470,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="-56"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecExportDialogs.cpp" line="+46"/>
+        <location filename="../../work/main/iec/panel/PanelIecExportDialogs.cpp" line="+46"/>
         <source>Contents</source>
         <translation>内容</translation>
     </message>
@@ -5487,14 +5486,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecExportDialogs.cpp" line="-95"/>
+        <location filename="../../work/main/iec/panel/PanelIecExportDialogs.cpp" line="-95"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+224"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecExportDialogs.cpp" line="+1"/>
+        <location filename="../../work/main/iec/panel/PanelIecExportDialogs.cpp" line="+1"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -5556,8 +5555,8 @@ Records of this acquisition span %1 – %2.</source>
         <translation>已导出波形 · 单元 %1 · 电压 %2 点 / 电流 %3 点</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecExportDialogs.cpp" line="+34"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecReport.cpp" line="+87"/>
+        <location filename="../../work/main/iec/panel/PanelIecExportDialogs.cpp" line="+34"/>
+        <location filename="../../work/main/iec/panel/PanelIecReport.cpp" line="+87"/>
         <source>Please &quot;Connect&quot; the instrument first.</source>
         <translation>请先“连接”仪器。</translation>
     </message>
@@ -5573,13 +5572,13 @@ Records of this acquisition span %1 – %2.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-290"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionExport.cpp" line="-290"/>
         <source>Export harmonic records · Unit %1</source>
         <translation>导出谐波记录 · 单元 %1</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-17"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionExport.cpp" line="-17"/>
         <location line="+9"/>
         <source>Range</source>
         <translation>范围</translation>
@@ -5766,11 +5765,11 @@ Records of this acquisition span %1 – %2.</source>
         <translation>范围无效：结束时间必须晚于开始时间</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecLayout.cpp" line="-98"/>
+        <location filename="../../work/main/iec/panel/PanelIecLayout.cpp" line="-98"/>
         <location line="+50"/>
         <location line="+25"/>
         <location line="+31"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-164"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="-164"/>
         <location line="+18"/>
         <source>Harmonic order</source>
         <translation>谐波次数</translation>
@@ -5778,73 +5777,73 @@ Records of this acquisition span %1 – %2.</source>
     <message>
         <location line="-105"/>
         <location line="+43"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-154"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="-154"/>
         <location line="+14"/>
         <location line="+23"/>
         <location line="+28"/>
         <location line="+70"/>
         <location line="+6"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-79"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="-79"/>
         <source>Voltage</source>
         <translation>电压</translation>
     </message>
     <message>
         <location line="-43"/>
         <location line="+44"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-137"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="-137"/>
         <location line="+11"/>
         <location line="+23"/>
         <location line="+27"/>
         <location line="+70"/>
         <location line="+6"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+0"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="+0"/>
         <source>Current</source>
         <translation>电流</translation>
     </message>
     <message>
         <location line="-43"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+280"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+280"/>
         <source>Harmonic groups</source>
         <translation>谐波群</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+0"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+0"/>
         <source>Harmonic subgroups</source>
         <translation>谐波子群</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+1"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+1"/>
         <source>Interharmonic groups</source>
         <translation>间谐波群</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+0"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+0"/>
         <source>Interharmonic subgroups</source>
         <translation>间谐波子群</translation>
     </message>
     <message>
         <location line="+41"/>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="+30"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="+30"/>
         <source>Frequency</source>
         <translation>频率</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-28"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="-28"/>
         <location line="+11"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="-17"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-17"/>
         <source>Harmonic magnitude</source>
         <translation>谐波幅值</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-11"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="-11"/>
         <location line="+11"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+0"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+0"/>
         <source>Harmonic content rate</source>
         <translation>谐波含有率</translation>
     </message>
@@ -5852,15 +5851,15 @@ Records of this acquisition span %1 – %2.</source>
         <location line="+14"/>
         <location line="+7"/>
         <location line="+5"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecNormal.cpp" line="+101"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-152"/>
+        <location filename="../../work/main/iec/panel/PanelIecNormal.cpp" line="+101"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="-152"/>
         <location line="+18"/>
         <location line="+21"/>
         <location line="+26"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="-23"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="-23"/>
         <location line="+89"/>
         <location line="+11"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="+2"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionExport.cpp" line="+2"/>
         <source>Voltage (V)</source>
         <translation>电压 (V)</translation>
     </message>
@@ -5868,21 +5867,21 @@ Records of this acquisition span %1 – %2.</source>
         <location line="-12"/>
         <location line="+36"/>
         <location line="+7"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecNormal.cpp" line="+2"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-61"/>
+        <location filename="../../work/main/iec/panel/PanelIecNormal.cpp" line="+2"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="-61"/>
         <location line="+15"/>
         <location line="+21"/>
         <location line="+25"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="-99"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="-99"/>
         <location line="+88"/>
         <location line="+11"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="+0"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionExport.cpp" line="+0"/>
         <source>Current (A)</source>
         <translation>电流 (A)</translation>
     </message>
     <message>
         <location line="-41"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecNormal.cpp" line="-1"/>
+        <location filename="../../work/main/iec/panel/PanelIecNormal.cpp" line="-1"/>
         <source>Instantaneous voltage (V)</source>
         <translation>瞬时电压 (V)</translation>
     </message>
@@ -5901,9 +5900,9 @@ Records of this acquisition span %1 – %2.</source>
     <message>
         <location line="-24"/>
         <location line="+32"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-66"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="-66"/>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+0"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="+0"/>
         <source>Frequency (Hz)</source>
         <translation>频率 (Hz)</translation>
     </message>
@@ -5924,7 +5923,7 @@ Records of this acquisition span %1 – %2.</source>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecNormal.cpp" line="+2"/>
+        <location filename="../../work/main/iec/panel/PanelIecNormal.cpp" line="+2"/>
         <source>Instantaneous current (A)</source>
         <translation>瞬时电流 (A)</translation>
     </message>
@@ -5934,7 +5933,7 @@ Records of this acquisition span %1 – %2.</source>
         <translation>电流 I [A]</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecNormal.cpp" line="-37"/>
+        <location filename="../../work/main/iec/panel/PanelIecNormal.cpp" line="-37"/>
         <source>Unit %1 voltage (V) waveform · stopped</source>
         <translation>单元 %1 电压 (V) 波形 · 已停止</translation>
     </message>
@@ -5996,34 +5995,34 @@ Records of this acquisition span %1 – %2.</source>
     <message>
         <location line="+13"/>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+52"/>
+        <location filename="../../work/main/iec/panel/session/IecTexts.cpp" line="+52"/>
         <location line="+10"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+10"/>
+        <location filename="../../work/main/iec/panel/session/IecTexts.cpp" line="+10"/>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="-19"/>
+        <location filename="../../work/main/iec/panel/session/IecTexts.cpp" line="-19"/>
         <location line="+18"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="-16"/>
+        <location filename="../../work/main/iec/panel/session/IecTexts.cpp" line="-16"/>
         <location line="+11"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="+1"/>
+        <location filename="../../work/main/iec/panel/session/IecTexts.cpp" line="+1"/>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
@@ -6044,7 +6043,7 @@ Records of this acquisition span %1 – %2.</source>
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="-194"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="-194"/>
         <location line="+123"/>
         <source>Time</source>
         <translation>时间</translation>
@@ -6066,14 +6065,14 @@ Records of this acquisition span %1 – %2.</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+73"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="+73"/>
         <location line="+22"/>
         <source>Max</source>
         <translation>最大值</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+0"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="+0"/>
         <source>Min</source>
         <translation>最小值</translation>
     </message>
@@ -6108,7 +6107,7 @@ Records of this acquisition span %1 – %2.</source>
         <translation> · 丢失 %1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecReport.cpp" line="+8"/>
+        <location filename="../../work/main/iec/panel/PanelIecReport.cpp" line="+8"/>
         <source>Collecting report data…</source>
         <translation>正在收集报告数据…</translation>
     </message>
@@ -6176,7 +6175,7 @@ Instrument returned: %2</source>
         <location line="+13"/>
         <location line="+56"/>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="-258"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-258"/>
         <source>Report</source>
         <translation>报告</translation>
     </message>
@@ -6217,7 +6216,7 @@ Instrument returned: %2</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="+217"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionExport.cpp" line="+217"/>
         <location line="+28"/>
         <location line="+145"/>
         <source>Export cancelled</source>
@@ -6246,7 +6245,7 @@ Instrument returned: %2</source>
         <translation>报告导出失败</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecSettings.cpp" line="+0"/>
+        <location filename="../../work/main/iec/panel/PanelIecSettings.cpp" line="+0"/>
         <source>Normal data has no instrument settings.</source>
         <translation>常规数据没有仪器设置。</translation>
     </message>
@@ -6313,13 +6312,13 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
 使用工具栏按钮开始/停止/复位。测试运行期间参数锁定。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecTrace.cpp" line="+22"/>
+        <location filename="../../work/main/iec/panel/PanelIecTrace.cpp" line="+22"/>
         <source> …</source>
         <translation> …</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="+405"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+405"/>
         <source>Send</source>
         <translation>发送</translation>
     </message>
@@ -6329,7 +6328,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>接收</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecViews.cpp" line="-2"/>
+        <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="-2"/>
         <source>Voltage spectrum · total %1 V</source>
         <translation>电压频谱 · 总值 %1 V</translation>
     </message>
@@ -6350,13 +6349,13 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-9"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="-9"/>
         <source>Voltage waveform</source>
         <translation>电压波形</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="+1"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="+1"/>
         <source>Current waveform</source>
         <translation>电流波形</translation>
     </message>
@@ -6422,7 +6421,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="+72"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="+72"/>
         <source>Total</source>
         <translation>总计</translation>
     </message>
@@ -6447,7 +6446,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>闪变趋势 · 单元 %1 · %2 · 无记录</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/PanelIecWidgets.cpp" line="-495"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-495"/>
         <source>Note: select the RJ45 Ethernet port as the meter interface and Modbus-RTU as the protocol.</source>
         <translation>注意：请将仪表接口选择为 RJ45 以太网口，协议选择为 Modbus-RTU。</translation>
     </message>
@@ -6468,7 +6467,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-61"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="-61"/>
         <location line="+91"/>
         <source>Reset</source>
         <translation>复位</translation>
@@ -6485,8 +6484,8 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+39"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="-109"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-405"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="-109"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionExport.cpp" line="-405"/>
         <location line="+12"/>
         <source>Unit</source>
         <translation>单元</translation>
@@ -6503,7 +6502,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-46"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="-46"/>
         <location line="+23"/>
         <source>Real-time</source>
         <translation>实时</translation>
@@ -6634,7 +6633,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>报文 (HEX)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecFunctionTable.cpp" line="-106"/>
+        <location filename="../../work/main/iec/panel/session/IecFunctionTable.cpp" line="-106"/>
         <source>Normal data</source>
         <translation>常规数据</translation>
     </message>
@@ -7286,7 +7285,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>Plt 状态</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecTexts.cpp" line="-53"/>
+        <location filename="../../work/main/iec/panel/session/IecTexts.cpp" line="-53"/>
         <source>U%1rms (V)</source>
         <translation>U%1rms (V)</translation>
     </message>
@@ -7366,7 +7365,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>Deg6 (°)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecCsv.cpp" line="-81"/>
+        <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="-81"/>
         <source>U-THD (%)</source>
         <translation>电压总谐波畸变率 U-THD (%)</translation>
     </message>
@@ -7408,7 +7407,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     <message>
         <location line="+69"/>
         <location line="+33"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-8"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionExport.cpp" line="-8"/>
         <location line="+7"/>
         <source>Export time</source>
         <translation>导出时间</translation>
@@ -7505,7 +7504,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>IEC 谐波 · 谐波群 / 谐波子群 · %1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionExport.cpp" line="-11"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionExport.cpp" line="-11"/>
         <source>IEC harmonic record export</source>
         <translation>IEC 谐波记录导出</translation>
     </message>
@@ -7711,8 +7710,8 @@ Please confirm they still exist in the instrument or check the link.</source>
         <translation>已导出趋势 · %1 行 · %2</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionFollow.cpp" line="-3"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="+173"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionFollow.cpp" line="-3"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionLink.cpp" line="+173"/>
         <source>%1 in progress · %2 cannot be started</source>
         <translation>%1 进行中 · 无法启动%2</translation>
     </message>
@@ -7754,7 +7753,7 @@ Please confirm they still exist in the instrument or check the link.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionNormal.cpp" line="+148"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionNormal.cpp" line="+148"/>
         <source>no response</source>
         <translation>无应答</translation>
     </message>
@@ -7779,7 +7778,7 @@ Please confirm they still exist in the instrument or check the link.</source>
         <translation>%1 / %2 条记录</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionLink.cpp" line="-173"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionLink.cpp" line="-173"/>
         <source>Connection failed: %1</source>
         <translation>连接失败：%1</translation>
     </message>
@@ -7849,7 +7848,7 @@ Please stop %1 first.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionRaw.cpp" line="-60"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionRaw.cpp" line="-60"/>
         <location line="+30"/>
         <source>Connect the instrument first.</source>
         <translation>请先连接仪器。</translation>
@@ -7870,7 +7869,7 @@ Please stop %1 first.</source>
         <translation>复位控制字无应答（写帧格式待台架验证）</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionNormal.cpp" line="-173"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionNormal.cpp" line="-173"/>
         <source>Acquiring…</source>
         <translation>正在采集……</translation>
     </message>
@@ -7906,7 +7905,7 @@ Please stop %1 first.</source>
         <translation>记录失败：%1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionRaw.cpp" line="-93"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionRaw.cpp" line="-93"/>
         <source>The command frame is not hexadecimal: &quot;%1&quot; is not a hex digit.</source>
         <translation>命令帧不是十六进制：“%1”不是十六进制数字。</translation>
     </message>
@@ -7991,7 +7990,7 @@ Please stop %1 first.</source>
         <translation>当前选项卡没有对应的寄存器块。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionRead.cpp" line="+174"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionRead.cpp" line="+174"/>
         <source>Instrument exception response 0x%1</source>
         <translation>仪器异常应答 0x%1</translation>
     </message>
@@ -8001,7 +8000,7 @@ Please stop %1 first.</source>
         <translation>应答帧只有 %1 字节，需要 %2 字节</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionSettings.cpp" line="+66"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionSettings.cpp" line="+66"/>
         <source>&quot;%1&quot; is a status value and cannot be written</source>
         <translation>“%1”是状态值，不能写入</translation>
     </message>
@@ -8046,12 +8045,12 @@ Please stop %1 first.</source>
         <translation>设置“%1”失败：%2</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionTick.cpp" line="-9"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionTick.cpp" line="-9"/>
         <source>Instrument reset (front panel) · previous data cleared</source>
         <translation>仪器已复位（前面板）· 先前数据已清除</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/panel/session/IecSessionWave.cpp" line="+80"/>
+        <location filename="../../work/main/iec/panel/session/IecSessionWave.cpp" line="+80"/>
         <location line="+10"/>
         <source>Waveform %1H no response: %2 bytes. %3</source>
         <translation>波形 %1H 无应答：%2 字节。%3</translation>
@@ -8070,7 +8069,7 @@ Please stop %1 first.</source>
 <context>
     <name>PanelTest</name>
     <message>
-        <location filename="../../work/wt-i18n/app/PanelTest.cpp" line="+17"/>
+        <location filename="../../work/main/app/PanelTest.cpp" line="+17"/>
         <source>New Test</source>
         <translation>新建试验</translation>
     </message>
@@ -8093,7 +8092,7 @@ Please stop %1 first.</source>
 <context>
     <name>ParameterGroup</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/ParameterGroup.cpp" line="+21"/>
+        <location filename="../../work/main/ui/test/shared/ParameterGroup.cpp" line="+21"/>
         <source>Reactive current injection(A)</source>
         <translation>无功电流注入(A)</translation>
     </message>
@@ -8101,7 +8100,7 @@ Please stop %1 first.</source>
 <context>
     <name>PhasorDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/analysis/PhasorDialog.cpp" line="+10"/>
+        <location filename="../../work/main/analysis/PhasorDialog.cpp" line="+10"/>
         <source>Phasor diagram</source>
         <translation>相量图</translation>
     </message>
@@ -8109,7 +8108,7 @@ Please stop %1 first.</source>
 <context>
     <name>PhasorWidget</name>
     <message>
-        <location filename="../../work/wt-i18n/analysis/PhasorWidget.cpp" line="+68"/>
+        <location filename="../../work/main/analysis/PhasorWidget.cpp" line="+68"/>
         <source>Phasor diagram</source>
         <translation>相量图</translation>
     </message>
@@ -8117,7 +8116,7 @@ Please stop %1 first.</source>
 <context>
     <name>PlotPicture</name>
     <message>
-        <location filename="../../work/wt-i18n/toolkit/plot/PlotPicture.cpp" line="+35"/>
+        <location filename="../../work/main/toolkit/plot/PlotPicture.cpp" line="+35"/>
         <source>the picture could not be drawn</source>
         <translation>无法绘制该图片</translation>
     </message>
@@ -8125,7 +8124,7 @@ Please stop %1 first.</source>
 <context>
     <name>PowerQuality</name>
     <message>
-        <location filename="../../work/wt-i18n/iec/flicker/PowerQuality.cpp" line="+63"/>
+        <location filename="../../work/main/iec/flicker/PowerQuality.cpp" line="+63"/>
         <source> IP_addr:</source>
         <translation> IP地址：</translation>
     </message>
@@ -8215,7 +8214,7 @@ Please stop %1 first.</source>
         <translation>无法将报告写入 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/flicker/PowerQualityReport.cpp" line="+30"/>
+        <location filename="../../work/main/iec/flicker/PowerQualityReport.cpp" line="+30"/>
         <source>&lt;h1&gt;Power quality test report&lt;/h1&gt;</source>
         <translation>&lt;h1&gt;电能质量测试报告&lt;/h1&gt;</translation>
     </message>
@@ -8233,7 +8232,7 @@ Please stop %1 first.</source>
 <context>
     <name>PowerTest</name>
     <message>
-        <location filename="../../work/wt-i18n/iec/flicker/PowerTest.ui" line="+6"/>
+        <location filename="../../work/main/iec/flicker/PowerTest.ui" line="+6"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
@@ -8436,12 +8435,12 @@ Please stop %1 first.</source>
         <translation>PIT_STATE</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/flicker/FlickerForm.cpp" line="+35"/>
+        <location filename="../../work/main/iec/flicker/FlickerForm.cpp" line="+35"/>
         <source>Enter the interval as a number of minutes; it was not sent.</source>
         <translation>请以分钟数输入间隔时间；未发送。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/iec/flicker/PowerTest.cpp" line="+75"/>
+        <location filename="../../work/main/iec/flicker/PowerTest.cpp" line="+75"/>
         <source>powertest</source>
         <translation>powertest</translation>
     </message>
@@ -8474,7 +8473,7 @@ Please stop %1 first.</source>
 <context>
     <name>PqEventExport</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/session/PqEventExport.cpp" line="+133"/>
+        <location filename="../../work/main/ui/test/vodevu/session/PqEventExport.cpp" line="+133"/>
         <source>#%1 window is empty</source>
         <translation>#%1 窗口为空</translation>
     </message>
@@ -8492,7 +8491,7 @@ Please stop %1 first.</source>
 <context>
     <name>PrintedPdf</name>
     <message>
-        <location filename="../../work/wt-i18n/libs/report/PrintedPdf.cpp" line="+47"/>
+        <location filename="../../work/main/libs/report/PrintedPdf.cpp" line="+47"/>
         <source>the PDF file could not be drawn</source>
         <translation>无法绘制该 PDF 文件</translation>
     </message>
@@ -8510,7 +8509,7 @@ Please stop %1 first.</source>
 <context>
     <name>PropChannel</name>
     <message>
-        <location filename="../../work/wt-i18n/views/sidepanels/PropChannel.cpp" line="+18"/>
+        <location filename="../../work/main/views/sidepanels/PropChannel.cpp" line="+18"/>
         <source>Delete all</source>
         <translation>全部删除</translation>
     </message>
@@ -8533,7 +8532,7 @@ Please stop %1 first.</source>
 <context>
     <name>PropData</name>
     <message>
-        <location filename="../../work/wt-i18n/views/sidepanels/PropData.cpp" line="+19"/>
+        <location filename="../../work/main/views/sidepanels/PropData.cpp" line="+19"/>
         <source>Data-source</source>
         <translation>数据源</translation>
     </message>
@@ -8541,7 +8540,7 @@ Please stop %1 first.</source>
 <context>
     <name>PropEquipment</name>
     <message>
-        <location filename="../../work/wt-i18n/views/sidepanels/PropEquipment.cpp" line="+25"/>
+        <location filename="../../work/main/views/sidepanels/PropEquipment.cpp" line="+25"/>
         <source>Device settings</source>
         <translation>设备设置</translation>
     </message>
@@ -8569,7 +8568,7 @@ Please stop %1 first.</source>
 <context>
     <name>QAdvancedSetting</name>
     <message>
-        <location filename="../../work/wt-i18n/views/sidepanels/QAdvancedSetting.cpp" line="+9"/>
+        <location filename="../../work/main/views/sidepanels/QAdvancedSetting.cpp" line="+9"/>
         <source>General harmonics</source>
         <translation>常规谐波</translation>
     </message>
@@ -8592,7 +8591,7 @@ Please stop %1 first.</source>
 <context>
     <name>QCommonSetting</name>
     <message>
-        <location filename="../../work/wt-i18n/views/sidepanels/QCommonSetting.cpp" line="+17"/>
+        <location filename="../../work/main/views/sidepanels/QCommonSetting.cpp" line="+17"/>
         <source>Configuration unit</source>
         <translation>配置单元</translation>
     </message>
@@ -8627,7 +8626,7 @@ Please stop %1 first.</source>
 <context>
     <name>QEquipmentSetting</name>
     <message>
-        <location filename="../../work/wt-i18n/views/sidepanels/QEquipmentSetting.cpp" line="+13"/>
+        <location filename="../../work/main/views/sidepanels/QEquipmentSetting.cpp" line="+13"/>
         <source>Quick settings</source>
         <translation>快速设置</translation>
     </message>
@@ -8655,7 +8654,7 @@ Please stop %1 first.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../work/wt-i18n/app/HelpWindow.cpp" line="+21"/>
+        <location filename="../../work/main/app/HelpWindow.cpp" line="+21"/>
         <source>(the full text is in /usr/share/common-licenses/%1 on Debian systems)</source>
         <translation>(在 Debian 系统中，完整文本位于 /usr/share/common-licenses/%1)</translation>
     </message>
@@ -8711,7 +8710,7 @@ Please stop %1 first.</source>
         <translation>MIT 许可证(样式表)，CC-BY 4.0(图片)。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/app/MainWindowViews.cpp" line="-250"/>
+        <location filename="../../work/main/app/MainWindowViews.cpp" line="-250"/>
         <source>Data-source</source>
         <translation>数据源</translation>
     </message>
@@ -8721,7 +8720,7 @@ Please stop %1 first.</source>
         <translation>数值</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/app/ProjectArchive.cpp" line="+77"/>
+        <location filename="../../work/main/app/ProjectArchive.cpp" line="+77"/>
         <source>The folder %1 does not exist.</source>
         <translation>文件夹 %1 不存在。</translation>
     </message>
@@ -8779,22 +8778,22 @@ Please stop %1 first.</source>
         <translation>%1 已损坏：%2 包含的内容多于其声明的大小。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/app/main.cpp" line="+90"/>
+        <location filename="../../work/main/app/main.cpp" line="+92"/>
         <source>Loading...</source>
         <translation>正在加载...</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/settings/ElementFormControls.cpp" line="+174"/>
+        <location filename="../../work/main/settings/ElementFormControls.cpp" line="+174"/>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/ExportRun.cpp" line="+14"/>
+        <location filename="../../work/main/ui/test/fast/ExportRun.cpp" line="+14"/>
         <source>Data processing...</source>
         <translation>数据处理中...</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/Z512ChannelTree.cpp" line="+50"/>
+        <location filename="../../work/main/ui/test/fast/Z512ChannelTree.cpp" line="+50"/>
         <source>Raw value</source>
         <translation>原始值</translation>
     </message>
@@ -8814,7 +8813,7 @@ Please stop %1 first.</source>
         <translation>通道 %1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/ZeviR512Export.cpp" line="+35"/>
+        <location filename="../../work/main/ui/test/fast/ZeviR512Export.cpp" line="+35"/>
         <source>Save Path:</source>
         <translation>保存路径：</translation>
     </message>
@@ -8824,12 +8823,12 @@ Please stop %1 first.</source>
         <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/motor/MotorDataExport.cpp" line="-64"/>
+        <location filename="../../work/main/ui/test/motor/MotorDataExport.cpp" line="-70"/>
         <source>Export out curve</source>
         <translation>导出曲线</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+51"/>
         <source>Export Csv</source>
         <translation>导出 CSV</translation>
     </message>
@@ -8839,12 +8838,12 @@ Please stop %1 first.</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageSaveAs.cpp" line="+57"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageSaveAs.cpp" line="+57"/>
         <source>No partial copy was left behind.</source>
         <translation>未留下不完整的副本。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/session/EventWindowExport.cpp" line="-105"/>
+        <location filename="../../work/main/ui/test/shared/session/EventWindowExport.cpp" line="-105"/>
         <source>Window is empty (samples %1~%2)</source>
         <translation>窗口为空(采样点 %1~%2)</translation>
     </message>
@@ -8859,7 +8858,7 @@ Please stop %1 first.</source>
         <translation>有效值数据读取失败(采样点 %1~%2，共 %3 点；需要 %4 个浮点数，读取到 %5 个)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/views/ViewRecording.cpp" line="+20"/>
+        <location filename="../../work/main/views/ViewRecording.cpp" line="+20"/>
         <source>Cannot open %1: %2</source>
         <translation>无法打开 %1：%2</translation>
     </message>
@@ -8874,7 +8873,7 @@ Please stop %1 first.</source>
         <translation>写入 %1 失败：%2</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/views/paramtree/ParamTreeXml.cpp" line="+111"/>
+        <location filename="../../work/main/views/paramtree/ParamTreeXml.cpp" line="+111"/>
         <source>No parameter file given</source>
         <translation>未指定参数文件</translation>
     </message>
@@ -8924,7 +8923,7 @@ Please stop %1 first.</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/store/H5FileCheck.cpp" line="+27"/>
+        <location filename="../../work/main/store/H5FileCheck.cpp" line="+27"/>
         <source>No file selected.</source>
         <translation>未选择文件。</translation>
     </message>
@@ -8967,7 +8966,7 @@ Please stop %1 first.</source>
 <context>
     <name>QRangeSetting</name>
     <message>
-        <location filename="../../work/wt-i18n/views/sidepanels/QRangeSetting.cpp" line="+23"/>
+        <location filename="../../work/main/views/sidepanels/QRangeSetting.cpp" line="+23"/>
         <source>Configuration unit</source>
         <translation>配置单元</translation>
     </message>
@@ -9020,7 +9019,7 @@ Please stop %1 first.</source>
 <context>
     <name>QWiringSetting</name>
     <message>
-        <location filename="../../work/wt-i18n/views/sidepanels/QWiringSetting.cpp" line="+20"/>
+        <location filename="../../work/main/views/sidepanels/QWiringSetting.cpp" line="+20"/>
         <source>Unit</source>
         <translation>单元</translation>
     </message>
@@ -9038,7 +9037,7 @@ Please stop %1 first.</source>
 <context>
     <name>Qctr</name>
     <message>
-        <location filename="../../work/wt-i18n/views/acquisition/Qctr.ui" line="+14"/>
+        <location filename="../../work/main/views/acquisition/Qctr.ui" line="+14"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
@@ -9089,13 +9088,13 @@ Please stop %1 first.</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../work/wt-i18n/views/acquisition/Qctr.cpp" line="+80"/>
+        <location filename="../../work/main/views/acquisition/Qctr.cpp" line="+80"/>
         <source>Parameter</source>
         <translation>参数</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../work/wt-i18n/views/acquisition/Qctr.cpp" line="+0"/>
+        <location filename="../../work/main/views/acquisition/Qctr.cpp" line="+0"/>
         <source>Color</source>
         <translation>颜色</translation>
     </message>
@@ -9190,7 +9189,7 @@ Please stop %1 first.</source>
         <translation>曲线图片导出</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/views/acquisition/Qctr.cpp" line="-44"/>
+        <location filename="../../work/main/views/acquisition/Qctr.cpp" line="-44"/>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
@@ -9265,7 +9264,7 @@ Please stop %1 first.</source>
 <context>
     <name>Qdata</name>
     <message>
-        <location filename="../../work/wt-i18n/instrument/Qdata.cpp" line="+114"/>
+        <location filename="../../work/main/instrument/Qdata.cpp" line="+114"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
@@ -9367,7 +9366,7 @@ Please stop %1 first.</source>
         <translation>持续时间(ms)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/instrument/QdataViewers.cpp" line="+69"/>
+        <location filename="../../work/main/instrument/QdataViewers.cpp" line="+69"/>
         <source>Harmonic data:</source>
         <translation>谐波数据：</translation>
     </message>
@@ -9395,7 +9394,7 @@ Please stop %1 first.</source>
 <context>
     <name>QtRPT</name>
     <message>
-        <location filename="../../work/wt-i18n/libs/report/QtRPT.cpp" line="+52"/>
+        <location filename="../../work/main/libs/report/QtRPT.cpp" line="+52"/>
         <source>No report template is loaded</source>
         <translation>未加载报表模板</translation>
     </message>
@@ -9418,7 +9417,7 @@ Please stop %1 first.</source>
 <context>
     <name>QtTreePropertyBrowser</name>
     <message>
-        <location filename="../../work/wt-i18n/libs/propertybrowser/QtTreePropertyBrowser.cpp" line="+23"/>
+        <location filename="../../work/main/libs/propertybrowser/QtTreePropertyBrowser.cpp" line="+23"/>
         <source>Property</source>
         <translation>属性</translation>
     </message>
@@ -9431,7 +9430,7 @@ Please stop %1 first.</source>
 <context>
     <name>RangeLoaderBase</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/store/RangeLoaderBase.cpp" line="+22"/>
+        <location filename="../../work/main/ui/test/fast/store/RangeLoaderBase.cpp" line="+22"/>
         <source>%1 samples, decimation %2</source>
         <translation>%1 个采样点，抽样倍数 %2</translation>
     </message>
@@ -9444,7 +9443,7 @@ Please stop %1 first.</source>
 <context>
     <name>RecentFilesWidget</name>
     <message>
-        <location filename="../../work/wt-i18n/toolkit/widgets/RecentFilesWidget.cpp" line="+13"/>
+        <location filename="../../work/main/toolkit/widgets/RecentFilesWidget.cpp" line="+13"/>
         <location line="+8"/>
         <source>Recent Files</source>
         <translation>最近的文件</translation>
@@ -9453,7 +9452,7 @@ Please stop %1 first.</source>
 <context>
     <name>ReplacedFile</name>
     <message>
-        <location filename="../../work/wt-i18n/editors/shared/ReplacedFile.cpp" line="+22"/>
+        <location filename="../../work/main/editors/shared/ReplacedFile.cpp" line="+22"/>
         <source>the PDF file could not be drawn</source>
         <translation>无法绘制该 PDF 文件</translation>
     </message>
@@ -9466,7 +9465,7 @@ Please stop %1 first.</source>
 <context>
     <name>ReplacingFile</name>
     <message>
-        <location filename="../../work/wt-i18n/platform/ReplacingFile.cpp" line="+126"/>
+        <location filename="../../work/main/platform/ReplacingFile.cpp" line="+126"/>
         <source>a folder has that name</source>
         <translation>已有同名文件夹</translation>
     </message>
@@ -9496,7 +9495,7 @@ Please stop %1 first.</source>
 <context>
     <name>ReportHtmlWriter</name>
     <message>
-        <location filename="../../work/wt-i18n/libs/report/ReportHtmlWriter.cpp" line="+146"/>
+        <location filename="../../work/main/libs/report/ReportHtmlWriter.cpp" line="+146"/>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
@@ -9504,7 +9503,7 @@ Please stop %1 first.</source>
 <context>
     <name>ReportPainter</name>
     <message>
-        <location filename="../../work/wt-i18n/libs/report/ReportPainter.cpp" line="+105"/>
+        <location filename="../../work/main/libs/report/ReportPainter.cpp" line="+105"/>
         <source>The report has no page</source>
         <translation>报表没有页面</translation>
     </message>
@@ -9527,7 +9526,7 @@ Please stop %1 first.</source>
 <context>
     <name>ReportTemplateReader</name>
     <message>
-        <location filename="../../work/wt-i18n/libs/report/ReportTemplateReader.cpp" line="+23"/>
+        <location filename="../../work/main/libs/report/ReportTemplateReader.cpp" line="+23"/>
         <source>Cannot open report template %1: %2</source>
         <translation>无法打开报表模板 %1：%2</translation>
     </message>
@@ -9535,7 +9534,7 @@ Please stop %1 first.</source>
 <context>
     <name>ResizableGridWidget</name>
     <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/ResizableGridWidget.cpp" line="+20"/>
+        <location filename="../../work/main/editors/spreadsheet/ResizableGridWidget.cpp" line="+20"/>
         <source>Row %1, Col %2</source>
         <translation>第 %1 行，第 %2 列</translation>
     </message>
@@ -9543,7 +9542,7 @@ Please stop %1 first.</source>
 <context>
     <name>RideThroughDrop</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughDrop.cpp" line="+74"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughDrop.cpp" line="+74"/>
         <source>p.u.</source>
         <translation>p.u.</translation>
     </message>
@@ -9551,7 +9550,7 @@ Please stop %1 first.</source>
 <context>
     <name>RideThroughEventExport</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/session/RideThroughEventExport.cpp" line="+157"/>
+        <location filename="../../work/main/ui/test/ridethrough/session/RideThroughEventExport.cpp" line="+157"/>
         <source>#%1 window is empty</source>
         <translation>#%1 窗口为空</translation>
     </message>
@@ -9579,7 +9578,7 @@ Please stop %1 first.</source>
 <context>
     <name>RideThroughEventSettingsDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughEventSettingsDialog.cpp" line="+52"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughEventSettingsDialog.cpp" line="+52"/>
         <source>On</source>
         <translation>启用</translation>
     </message>
@@ -9643,7 +9642,7 @@ Please stop %1 first.</source>
 <context>
     <name>RideThroughPage</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPage.cpp" line="+72"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPage.cpp" line="+72"/>
         <source>Type(Base)</source>
         <translation>类型(瞬时值)</translation>
     </message>
@@ -9654,7 +9653,7 @@ Please stop %1 first.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageView.cpp" line="+264"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageView.cpp" line="+264"/>
         <location line="+10"/>
         <source>Time(ms)</source>
         <translation>时间(ms)</translation>
@@ -9676,7 +9675,7 @@ Please stop %1 first.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageDataExport.cpp" line="+91"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageDataExport.cpp" line="+91"/>
         <source>Export out curve</source>
         <translation>导出曲线</translation>
     </message>
@@ -9753,13 +9752,13 @@ Event Summary and Export will then operate on the filtered set.</source>
 “事件汇总”和“导出”将只针对筛选后的事件。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughEventList.cpp" line="+429"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPage.cpp" line="+3"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughEventList.cpp" line="+429"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPage.cpp" line="+3"/>
         <source>All conditions</source>
         <translation>全部条件</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPage.cpp" line="+4"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPage.cpp" line="+4"/>
         <source>Select all</source>
         <translation>全选</translation>
     </message>
@@ -9780,7 +9779,7 @@ Event Summary and Export will then operate on the filtered set.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+624"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+624"/>
         <location line="+5"/>
         <source>Event Summary</source>
         <translation>事件汇总</translation>
@@ -9826,7 +9825,7 @@ Each event gets its own page with the waveform covering its t0-t3 window.</sourc
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageExport.cpp" line="+61"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageExport.cpp" line="+61"/>
         <source>Export events</source>
         <translation>导出事件</translation>
     </message>
@@ -9861,7 +9860,7 @@ Each event gets its own page with the waveform covering its t0-t3 window.</sourc
         <translation>事件</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageAcquisition.cpp" line="+48"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageAcquisition.cpp" line="+48"/>
         <location line="+116"/>
         <location line="+49"/>
         <source>Start</source>
@@ -9933,7 +9932,7 @@ The test was stopped and its recording closed:
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageRecalculate.cpp" line="+47"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageRecalculate.cpp" line="+47"/>
         <location line="+4"/>
         <location line="+53"/>
         <source>Prompt</source>
@@ -9974,8 +9973,8 @@ Stop that recording first.</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageChart.cpp" line="+455"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageCsvLoad.cpp" line="+51"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageChart.cpp" line="+455"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageCsvLoad.cpp" line="+51"/>
         <source>Data processing...</source>
         <translation>数据处理中...</translation>
     </message>
@@ -9985,14 +9984,14 @@ Stop that recording first.</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageCsvLoad.cpp" line="-13"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageImport.cpp" line="+98"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageCsvLoad.cpp" line="-13"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageImport.cpp" line="+98"/>
         <source>Cannot load</source>
         <translation>无法加载</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageImport.cpp" line="+1"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageImport.cpp" line="+1"/>
         <source>Data acquisition is in progress. Please stop the running acquisition before loading a file.</source>
         <translation>正在采集数据。请先停止当前采集，再加载文件。</translation>
     </message>
@@ -10027,7 +10026,7 @@ Stop that recording first.</source>
         <translation>已跳过 %1 行时间不是数字或超出范围的行，第一处在第 %2 行。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageDataExport.cpp" line="-41"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageDataExport.cpp" line="-41"/>
         <source>Export Csv</source>
         <translation>导出 CSV</translation>
     </message>
@@ -10059,7 +10058,7 @@ Stop that recording first.</source>
 %1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageExport.cpp" line="-35"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageExport.cpp" line="-35"/>
         <source>DAT data format; applies to both .cfg/.dat and .cff.</source>
         <translation>DAT 数据格式；同时适用于 .cfg/.dat 和 .cff。</translation>
     </message>
@@ -10157,7 +10156,7 @@ Please tick the checkbox in the first column of the event list to choose which e
 请勾选事件列表第一列的复选框，选择要导出的事件。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughEventList.cpp" line="-274"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughEventList.cpp" line="-274"/>
         <source>Event %1</source>
         <translation>事件 %1</translation>
     </message>
@@ -10178,43 +10177,43 @@ Please tick the checkbox in the first column of the event list to choose which e
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="-518"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="-518"/>
         <source>Positive-sequence voltage U1 (RMS)</source>
         <translation>正序电压 U1 (有效值)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+1"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+1"/>
         <source>Negative-sequence voltage U2 (RMS)</source>
         <translation>负序电压 U2 (有效值)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+1"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+1"/>
         <source>Zero-sequence voltage U0 (RMS)</source>
         <translation>零序电压 U0 (有效值)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+2"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+2"/>
         <source>Negative-sequence ratio U2/U1</source>
         <translation>负序不平衡度 U2/U1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+5"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+5"/>
         <source>Positive-sequence current I1 (RMS)</source>
         <translation>正序电流 I1 (有效值)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+1"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+1"/>
         <source>Negative-sequence current I2 (RMS)</source>
         <translation>负序电流 I2 (有效值)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+1"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+1"/>
         <source>Zero-sequence current I0 (RMS)</source>
         <translation>零序电流 I0 (有效值)</translation>
     </message>
@@ -10235,12 +10234,12 @@ Please tick the checkbox in the first column of the event list to choose which e
     </message>
     <message>
         <location line="+159"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/session/RideThroughConditionText.cpp" line="+92"/>
+        <location filename="../../work/main/ui/test/ridethrough/session/RideThroughConditionText.cpp" line="+92"/>
         <source>Condition %1</source>
         <translation>条件 %1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+178"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+178"/>
         <source> (incomplete: a mark was never reached)</source>
         <translation> (不完整：某个标记点始终未出现)</translation>
     </message>
@@ -10250,14 +10249,14 @@ Please tick the checkbox in the first column of the event list to choose which e
         <translation>捕获条件</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughEventList.cpp" line="-237"/>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughEventList.cpp" line="-237"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="+0"/>
         <location line="+23"/>
         <source>none</source>
         <translation>无</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="-21"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageHtmlReport.cpp" line="-21"/>
         <source>Rated voltage</source>
         <translation>额定电压</translation>
     </message>
@@ -10406,7 +10405,7 @@ Please tick the checkbox in the first column of the event list to choose which e
         <translation>打印</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageImport.cpp" line="-23"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageImport.cpp" line="-23"/>
         <source>Import data file</source>
         <translation>导入数据文件</translation>
     </message>
@@ -10498,7 +10497,7 @@ Save a copy with cache to a new file?</source>
         <translation>复制原文件到以下位置失败：%1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/ridethrough/RideThroughPageSaveAs.cpp" line="+14"/>
+        <location filename="../../work/main/ui/test/ridethrough/RideThroughPageSaveAs.cpp" line="+14"/>
         <location line="+9"/>
         <location line="+18"/>
         <location line="+25"/>
@@ -10535,7 +10534,7 @@ Save a copy with cache to a new file?</source>
 <context>
     <name>ScriptRunner</name>
     <message>
-        <location filename="../../work/wt-i18n/views/configuration/ScriptRunner.cpp" line="+118"/>
+        <location filename="../../work/main/views/configuration/ScriptRunner.cpp" line="+118"/>
         <source>Script error: the script limits are missing: %1</source>
         <translation>脚本错误：缺少脚本限制：%1</translation>
     </message>
@@ -10564,7 +10563,7 @@ Save a copy with cache to a new file?</source>
 <context>
     <name>SpectrumDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/analysis/SpectrumDialog.cpp" line="+30"/>
+        <location filename="../../work/main/analysis/SpectrumDialog.cpp" line="+30"/>
         <source>FFT spectrum analysis</source>
         <translation>FFT 频谱分析</translation>
     </message>
@@ -10607,7 +10606,7 @@ Save a copy with cache to a new file?</source>
 <context>
     <name>SpectrumWidget</name>
     <message>
-        <location filename="../../work/wt-i18n/analysis/SpectrumWidget.cpp" line="+168"/>
+        <location filename="../../work/main/analysis/SpectrumWidget.cpp" line="+168"/>
         <source>No spectrum data</source>
         <translation>无频谱数据</translation>
     </message>
@@ -10620,7 +10619,7 @@ Save a copy with cache to a new file?</source>
 <context>
     <name>StagedFiles</name>
     <message>
-        <location filename="../../work/wt-i18n/platform/StagedFiles.cpp" line="+24"/>
+        <location filename="../../work/main/platform/StagedFiles.cpp" line="+24"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
@@ -10628,7 +10627,7 @@ Save a copy with cache to a new file?</source>
 <context>
     <name>StandInEquipmentPage</name>
     <message>
-        <location filename="../../work/wt-i18n/app/StandInEquipmentPage.cpp" line="+66"/>
+        <location filename="../../work/main/app/StandInEquipmentPage.cpp" line="+66"/>
         <source>Device %1</source>
         <translation>设备 %1</translation>
     </message>
@@ -10717,7 +10716,7 @@ Save a copy with cache to a new file?</source>
 <context>
     <name>StoreBrowser</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/session/StoreBrowser.cpp" line="+130"/>
+        <location filename="../../work/main/ui/test/fast/session/StoreBrowser.cpp" line="+130"/>
         <source>indexing</source>
         <translation>正在建立索引</translation>
     </message>
@@ -10730,7 +10729,7 @@ Save a copy with cache to a new file?</source>
 <context>
     <name>StoreCsvExport</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/session/StoreCsvExport.cpp" line="+82"/>
+        <location filename="../../work/main/ui/test/fast/session/StoreCsvExport.cpp" line="+82"/>
         <location line="+42"/>
         <source>Query error: %1</source>
         <translation>查询错误：%1</translation>
@@ -10739,7 +10738,7 @@ Save a copy with cache to a new file?</source>
 <context>
     <name>StreamTcpWorker</name>
     <message>
-        <location filename="../../work/wt-i18n/stream/StreamTcpWorker.cpp" line="+35"/>
+        <location filename="../../work/main/stream/StreamTcpWorker.cpp" line="+35"/>
         <location line="+7"/>
         <source>Connection timed out or is in use, please check!</source>
         <translation>连接超时或连接被占用，请检查！</translation>
@@ -10755,7 +10754,7 @@ Please check the IP address and the port.</source>
 <context>
     <name>TableSizeDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/editors/wordpad/TableSizeDialog.cpp" line="+10"/>
+        <location filename="../../work/main/editors/wordpad/TableSizeDialog.cpp" line="+10"/>
         <source>Insert table</source>
         <translation>插入表格</translation>
     </message>
@@ -10773,7 +10772,7 @@ Please check the IP address and the port.</source>
 <context>
     <name>TcpWorker</name>
     <message>
-        <location filename="../../work/wt-i18n/stream/TcpWorker.cpp" line="+28"/>
+        <location filename="../../work/main/stream/TcpWorker.cpp" line="+28"/>
         <source>Connection timeout</source>
         <translation>连接超时</translation>
     </message>
@@ -10786,7 +10785,7 @@ Please check the IP address and the port.</source>
 <context>
     <name>TestPageCurveList</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/panel/TestPageCurveList.cpp" line="+251"/>
+        <location filename="../../work/main/ui/test/shared/panel/TestPageCurveList.cpp" line="+251"/>
         <source>Please select the curve color</source>
         <translation>请选择曲线颜色</translation>
     </message>
@@ -10794,7 +10793,7 @@ Please check the IP address and the port.</source>
 <context>
     <name>TestPageDrop</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/panel/TestPageDrop.cpp" line="+161"/>
+        <location filename="../../work/main/ui/test/shared/panel/TestPageDrop.cpp" line="+161"/>
         <location line="+3"/>
         <source>Export out curve</source>
         <translation>导出曲线</translation>
@@ -10813,7 +10812,7 @@ Please check the IP address and the port.</source>
 <context>
     <name>TestPageLinkControls</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/shared/link/TestPageLinkControls.cpp" line="+34"/>
+        <location filename="../../work/main/ui/test/shared/link/TestPageLinkControls.cpp" line="+34"/>
         <location line="+29"/>
         <source>Connect</source>
         <translation>连接</translation>
@@ -10871,7 +10870,7 @@ Please check the IP address and the port.</source>
 <context>
     <name>TestPanelStyle</name>
     <message>
-        <location filename="../../work/wt-i18n/toolkit/plot/TestPanelStyle.cpp" line="+117"/>
+        <location filename="../../work/main/toolkit/plot/TestPanelStyle.cpp" line="+117"/>
         <source>scale</source>
         <translation>刻度</translation>
     </message>
@@ -10894,7 +10893,7 @@ Please check the IP address and the port.</source>
 <context>
     <name>ThdTrendWidget</name>
     <message>
-        <location filename="../../work/wt-i18n/analysis/ThdTrendWidget.cpp" line="+29"/>
+        <location filename="../../work/main/analysis/ThdTrendWidget.cpp" line="+29"/>
         <source>Peak THD = %1% @ %2 s</source>
         <translation>THD 峰值 = %1% @ %2 s</translation>
     </message>
@@ -10917,7 +10916,7 @@ Please check the IP address and the port.</source>
 <context>
     <name>ThemeEditor</name>
     <message>
-        <location filename="../../work/wt-i18n/app/devtools/ThemeEditor.cpp" line="+21"/>
+        <location filename="../../work/main/app/devtools/ThemeEditor.cpp" line="+21"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -10940,7 +10939,7 @@ Please check the IP address and the port.</source>
 <context>
     <name>TreeItemBlock</name>
     <message>
-        <location filename="../../work/wt-i18n/views/configuration/TreeItemBlock.cpp" line="+47"/>
+        <location filename="../../work/main/views/configuration/TreeItemBlock.cpp" line="+47"/>
         <location line="+13"/>
         <source>columns</source>
         <translation>列</translation>
@@ -11036,7 +11035,7 @@ Please check the IP address and the port.</source>
 <context>
     <name>UiData</name>
     <message>
-        <location filename="../../work/wt-i18n/instrument/UiData.cpp" line="+53"/>
+        <location filename="../../work/main/instrument/UiData.cpp" line="+53"/>
         <location line="+79"/>
         <source>Data view</source>
         <translation>数据视图</translation>
@@ -11143,7 +11142,7 @@ Please check the IP address and the port.</source>
 <context>
     <name>UiEquipWave</name>
     <message>
-        <location filename="../../work/wt-i18n/instrument/UiEquipWave.cpp" line="+85"/>
+        <location filename="../../work/main/instrument/UiEquipWave.cpp" line="+80"/>
         <source>Waveform</source>
         <translation>波形</translation>
     </message>
@@ -11210,7 +11209,7 @@ Please check the IP address and the port.</source>
         <translation>已到设定时长，采集已自动停止。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/instrument/UiEquipWaveTools.cpp" line="+63"/>
+        <location filename="../../work/main/instrument/UiEquipWaveTools.cpp" line="+63"/>
         <source>X-zoom in</source>
         <translation>X 轴放大</translation>
     </message>
@@ -11286,13 +11285,13 @@ Please check the IP address and the port.</source>
 <context>
     <name>UiEquipment</name>
     <message>
-        <location filename="../../work/wt-i18n/instrument/UiEquipment.cpp" line="+73"/>
+        <location filename="../../work/main/instrument/UiEquipment.cpp" line="+73"/>
         <source>Communication</source>
         <translation>通信</translation>
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../../work/wt-i18n/instrument/UiEquipmentReadback.cpp" line="+61"/>
+        <location filename="../../work/main/instrument/UiEquipmentReadback.cpp" line="+61"/>
         <source>Notice</source>
         <translation>通知</translation>
     </message>
@@ -11323,7 +11322,7 @@ Please check the IP address and the port.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/instrument/UiEquipmentChart.cpp" line="+171"/>
+        <location filename="../../work/main/instrument/UiEquipmentChart.cpp" line="+171"/>
         <source>Fast collection</source>
         <translation>快速采集</translation>
     </message>
@@ -11338,7 +11337,7 @@ Please check the IP address and the port.</source>
         <translation>连接</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/instrument/UiEquipmentChart.cpp" line="-61"/>
+        <location filename="../../work/main/instrument/UiEquipmentChart.cpp" line="-61"/>
         <location line="+178"/>
         <source>Time</source>
         <translation>时间</translation>
@@ -11377,8 +11376,8 @@ Please check the IP address and the port.</source>
         <location line="+54"/>
         <location line="+9"/>
         <location line="+25"/>
-        <location filename="../../work/wt-i18n/instrument/UiEquipmentLink.cpp" line="+163"/>
-        <location filename="../../work/wt-i18n/instrument/UiEquipmentRecall.cpp" line="+32"/>
+        <location filename="../../work/main/instrument/UiEquipmentLink.cpp" line="+163"/>
+        <location filename="../../work/main/instrument/UiEquipmentRecall.cpp" line="+32"/>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
@@ -11398,11 +11397,11 @@ Please check the IP address and the port.</source>
         <translation>重绘完成</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/instrument/UiEquipmentLink.cpp" line="-92"/>
+        <location filename="../../work/main/instrument/UiEquipmentLink.cpp" line="-92"/>
         <location line="+6"/>
         <location line="+13"/>
         <location line="+28"/>
-        <location filename="../../work/wt-i18n/instrument/UiEquipmentPoll.cpp" line="+39"/>
+        <location filename="../../work/main/instrument/UiEquipmentPoll.cpp" line="+39"/>
         <location line="+18"/>
         <source>Error</source>
         <translation>错误</translation>
@@ -11429,9 +11428,9 @@ Please check the IP address and the port.</source>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../../work/wt-i18n/instrument/UiEquipmentPoll.cpp" line="+16"/>
+        <location filename="../../work/main/instrument/UiEquipmentPoll.cpp" line="+16"/>
         <location line="+126"/>
-        <location filename="../../work/wt-i18n/instrument/UiEquipmentReadback.cpp" line="-12"/>
+        <location filename="../../work/main/instrument/UiEquipmentReadback.cpp" line="-12"/>
         <source>Send:</source>
         <translation>发送：</translation>
     </message>
@@ -11441,7 +11440,7 @@ Please check the IP address and the port.</source>
         <translation>通知：已断开连接</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/instrument/UiEquipmentPoll.cpp" line="-159"/>
+        <location filename="../../work/main/instrument/UiEquipmentPoll.cpp" line="-159"/>
         <source>Connection timed out or server not started, please reconnect!</source>
         <translation>连接超时或服务器未启动，请重新连接！</translation>
     </message>
@@ -11461,7 +11460,7 @@ Please check the IP address and the port.</source>
         <translation>采样率 &gt; 50：表格停止更新，请查看曲线</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/instrument/UiEquipmentReadback.cpp" line="+8"/>
+        <location filename="../../work/main/instrument/UiEquipmentReadback.cpp" line="+8"/>
         <source>Unknown model</source>
         <translation>未知型号</translation>
     </message>
@@ -11473,7 +11472,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 已停止读取设备参数。请从“%2”页面重新连接。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/instrument/UiEquipmentRecall.cpp" line="+0"/>
+        <location filename="../../work/main/instrument/UiEquipmentRecall.cpp" line="+0"/>
         <source>Please connect and try again!</source>
         <translation>请连接后重试！</translation>
     </message>
@@ -11518,7 +11517,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiEquipmentList</name>
     <message>
-        <location filename="../../work/wt-i18n/app/UiEquipmentList.cpp" line="+60"/>
+        <location filename="../../work/main/app/UiEquipmentList.cpp" line="+60"/>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
@@ -11531,18 +11530,18 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiEquipmentListItemBar</name>
     <message>
-        <location filename="../../work/wt-i18n/app/UiEquipmentListItemBar.cpp" line="+18"/>
-        <location line="+21"/>
+        <location filename="../../work/main/app/UiEquipmentListItemBar.cpp" line="+30"/>
+        <location line="+23"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-19"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Connected</source>
         <translation>已连接</translation>
     </message>
@@ -11550,12 +11549,12 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiInput</name>
     <message>
-        <location filename="../../work/wt-i18n/viewers/ReleaseInBlocks.cpp" line="+16"/>
+        <location filename="../../work/main/viewers/ReleaseInBlocks.cpp" line="+16"/>
         <source>Releasing data (%1 rows)...</source>
         <translation>正在释放数据（%1 行）...</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInput.cpp" line="+109"/>
+        <location filename="../../work/main/viewers/UiInput.cpp" line="+109"/>
         <source>Y-Reset</source>
         <translation>Y 轴复位</translation>
     </message>
@@ -11618,13 +11617,13 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location line="+3"/>
         <location line="+1"/>
         <location line="+3"/>
-        <location line="+331"/>
+        <location line="+334"/>
         <location line="+3"/>
         <source>Export out curve</source>
         <translation>导出曲线</translation>
     </message>
     <message>
-        <location line="-335"/>
+        <location line="-338"/>
         <location line="+18"/>
         <source>More</source>
         <translation>更多</translation>
@@ -11646,12 +11645,12 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     </message>
     <message>
         <location line="+1"/>
-        <location line="+290"/>
+        <location line="+293"/>
         <source>Please select the curve color</source>
         <translation>请选择曲线颜色</translation>
     </message>
     <message>
-        <location line="-282"/>
+        <location line="-285"/>
         <source>report</source>
         <translation>报告</translation>
     </message>
@@ -11662,7 +11661,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/viewers/UiInputReport.cpp" line="+252"/>
+        <location filename="../../work/main/viewers/UiInputReport.cpp" line="+252"/>
         <source>Print</source>
         <translation>打印</translation>
     </message>
@@ -11678,13 +11677,13 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     </message>
     <message>
         <location line="+3"/>
-        <location line="+365"/>
+        <location line="+368"/>
         <source>Full Screen</source>
         <translation>全屏</translation>
     </message>
     <message>
-        <location line="-361"/>
-        <location filename="../../work/wt-i18n/viewers/UiInputZoom.cpp" line="+232"/>
+        <location line="-364"/>
+        <location filename="../../work/main/viewers/UiInputZoom.cpp" line="+232"/>
         <source>Select and zoom in with left button</source>
         <translation>按住左键框选放大</translation>
     </message>
@@ -11696,19 +11695,19 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+3"/>
         <location line="+2"/>
-        <location line="+365"/>
+        <location line="+368"/>
         <location line="+1"/>
         <source>Enter annotation mode</source>
         <translation>进入标注模式</translation>
     </message>
     <message>
-        <location line="-362"/>
-        <location line="+364"/>
+        <location line="-365"/>
+        <location line="+367"/>
         <source>double-clicking on the left title will delete the selected curve.</source>
         <translation>双击左侧标题将删除所选曲线。</translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-353"/>
         <source>Drag and drop or double-click</source>
         <translation>拖放或双击</translation>
     </message>
@@ -11718,14 +11717,14 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>本地文件（多选）</translation>
     </message>
     <message>
-        <location line="+266"/>
-        <location filename="../../work/wt-i18n/viewers/UiInputExport.cpp" line="+73"/>
+        <location line="+269"/>
+        <location filename="../../work/main/viewers/UiInputExport.cpp" line="+73"/>
         <source>%1 could not be written.</source>
         <translation>%1 无法写入。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../work/wt-i18n/viewers/UiInputExport.cpp" line="+0"/>
+        <location filename="../../work/main/viewers/UiInputExport.cpp" line="+0"/>
         <source> Export succeeded!</source>
         <translation> 导出成功！</translation>
     </message>
@@ -11746,15 +11745,15 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>退出此模式将清除所有标注项。双击底部标题将删除所选标注项。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputExport.cpp" line="-41"/>
+        <location filename="../../work/main/viewers/UiInputExport.cpp" line="-41"/>
         <source>Wave</source>
         <translation>Wave</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location filename="../../work/wt-i18n/viewers/UiInputReport.cpp" line="-143"/>
+        <location filename="../../work/main/viewers/UiInputReport.cpp" line="-143"/>
         <location line="+22"/>
-        <location filename="../../work/wt-i18n/viewers/UiInputZoom.cpp" line="-99"/>
+        <location filename="../../work/main/viewers/UiInputZoom.cpp" line="-99"/>
         <location line="+31"/>
         <source>Time</source>
         <translation>时间</translation>
@@ -11765,7 +11764,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>导出 CSV</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputLoad.cpp" line="+83"/>
+        <location filename="../../work/main/viewers/UiInputLoad.cpp" line="+89"/>
         <location line="+13"/>
         <source>Data-source</source>
         <translation>数据源</translation>
@@ -11781,14 +11780,14 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location line="+24"/>
         <location line="+4"/>
         <location line="+5"/>
-        <location line="+7"/>
-        <location filename="../../work/wt-i18n/viewers/UiInputReport.cpp" line="+132"/>
+        <location line="+31"/>
+        <location filename="../../work/main/viewers/UiInputReport.cpp" line="+132"/>
         <location line="+18"/>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-64"/>
         <source>Over a million data records, continue?</source>
         <translation>数据记录超过一百万条，是否继续？</translation>
     </message>
@@ -11798,7 +11797,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>数据超过 1000 万行，仅读取前 1000 万行。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+35"/>
         <source>Open new file will clear the current table, curve, are you sure?</source>
         <translation>打开新文件将清除当前的表格和曲线，确定吗？</translation>
     </message>
@@ -11829,7 +11828,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>追加</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputReport.cpp" line="-153"/>
+        <location filename="../../work/main/viewers/UiInputReport.cpp" line="-153"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -11862,7 +11861,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>%1 页</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputZoom.cpp" line="-2"/>
+        <location filename="../../work/main/viewers/UiInputZoom.cpp" line="-2"/>
         <source>Type</source>
         <translation>类型</translation>
     </message>
@@ -11872,7 +11871,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>按住左键拖动</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/viewers/data/CsvViewerLoad.cpp" line="+108"/>
+        <location filename="../../work/main/viewers/data/CsvViewerLoad.cpp" line="+108"/>
         <source>Line %1: &quot;%2&quot;</source>
         <translation>第 %1 行：“%2”</translation>
     </message>
@@ -11890,7 +11889,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiInputDrop</name>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputDrop.cpp" line="+93"/>
+        <location filename="../../work/main/viewers/UiInputDrop.cpp" line="+93"/>
         <source>Cls</source>
         <translation>清除</translation>
     </message>
@@ -11923,7 +11922,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiInputDropHarm</name>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputDropHarm.cpp" line="+83"/>
+        <location filename="../../work/main/viewers/UiInputDropHarm.cpp" line="+83"/>
         <source>Data</source>
         <translation>数据</translation>
     </message>
@@ -11931,7 +11930,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiInputHarm</name>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputHarm.cpp" line="+32"/>
+        <location filename="../../work/main/viewers/UiInputHarm.cpp" line="+32"/>
         <source>Drag and drop or double-click</source>
         <translation>拖放或双击</translation>
     </message>
@@ -11977,7 +11976,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../work/wt-i18n/viewers/UiInputHarmExport.cpp" line="+26"/>
+        <location filename="../../work/main/viewers/UiInputHarmExport.cpp" line="+26"/>
         <source>Export out curve</source>
         <translation>导出曲线</translation>
     </message>
@@ -12042,7 +12041,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>请选择曲线颜色</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputHarmAxes.cpp" line="+98"/>
+        <location filename="../../work/main/viewers/UiInputHarmAxes.cpp" line="+98"/>
         <source>Move into the UP Axis</source>
         <translation>移到上坐标轴</translation>
     </message>
@@ -12052,8 +12051,8 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>移到下坐标轴</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputHarmBars.cpp" line="+19"/>
-        <location filename="../../work/wt-i18n/viewers/UiInputHarmLoad.cpp" line="+35"/>
+        <location filename="../../work/main/viewers/UiInputHarmBars.cpp" line="+19"/>
+        <location filename="../../work/main/viewers/UiInputHarmLoad.cpp" line="+35"/>
         <location line="+7"/>
         <location line="+52"/>
         <location line="+5"/>
@@ -12066,7 +12065,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>柱状图最多显示 6 条曲线。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputHarmExport.cpp" line="-10"/>
+        <location filename="../../work/main/viewers/UiInputHarmExport.cpp" line="-10"/>
         <source>harmonic</source>
         <translation>谐波</translation>
     </message>
@@ -12081,7 +12080,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>%1 无法写入。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputHarmLoad.cpp" line="-56"/>
+        <location filename="../../work/main/viewers/UiInputHarmLoad.cpp" line="-56"/>
         <source>%1 is not opened: its column &quot;%2&quot; names the harmonic order %3, above the %4 orders the viewer shows.</source>
         <translation>%1 未打开：其列“%2”对应的谐波次数为 %3，超出了查看器可显示的 %4 次。</translation>
     </message>
@@ -12114,7 +12113,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiInputLerp</name>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputLerp.cpp" line="+40"/>
+        <location filename="../../work/main/viewers/UiInputLerp.cpp" line="+40"/>
         <source>Main plot curves (including cursors) use linear interpolation</source>
         <translation>主图曲线（含光标）使用线性插值</translation>
     </message>
@@ -12127,7 +12126,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiInputLerpDrop</name>
     <message>
-        <location filename="../../work/wt-i18n/viewers/UiInputLerpDrop.cpp" line="+22"/>
+        <location filename="../../work/main/viewers/UiInputLerpDrop.cpp" line="+22"/>
         <source>Sampled data</source>
         <translation>采样数据</translation>
     </message>
@@ -12140,7 +12139,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiPjInfo</name>
     <message>
-        <location filename="../../work/wt-i18n/app/UiPjInfo.cpp" line="+23"/>
+        <location filename="../../work/main/app/UiPjInfo.cpp" line="+23"/>
         <source>Infomation</source>
         <translation>信息</translation>
     </message>
@@ -12183,7 +12182,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiPjNew</name>
     <message>
-        <location filename="../../work/wt-i18n/app/UiPjNew.cpp" line="+14"/>
+        <location filename="../../work/main/app/UiPjNew.cpp" line="+14"/>
         <source>Open</source>
         <translation>打开</translation>
     </message>
@@ -12191,7 +12190,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiPjNewGrid</name>
     <message>
-        <location filename="../../work/wt-i18n/app/UiPjNewGrid.cpp" line="+25"/>
+        <location filename="../../work/main/app/UiPjNewGrid.cpp" line="+25"/>
         <source>Equipment</source>
         <translation>设备</translation>
     </message>
@@ -12245,7 +12244,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiPjOpen</name>
     <message>
-        <location filename="../../work/wt-i18n/app/UiPjOpen.cpp" line="+17"/>
+        <location filename="../../work/main/app/UiPjOpen.cpp" line="+17"/>
         <source>Open</source>
         <translation>打开</translation>
     </message>
@@ -12258,7 +12257,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiPjOption</name>
     <message>
-        <location filename="../../work/wt-i18n/app/UiPjOption.cpp" line="+20"/>
+        <location filename="../../work/main/app/UiPjOption.cpp" line="+20"/>
         <source>Information</source>
         <translation>信息</translation>
     </message>
@@ -12326,7 +12325,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
 <context>
     <name>UiProject</name>
     <message>
-        <location filename="../../work/wt-i18n/app/UiProject.cpp" line="+25"/>
+        <location filename="../../work/main/app/UiProject.cpp" line="+25"/>
         <source>Information</source>
         <translation>信息</translation>
     </message>
@@ -12371,7 +12370,7 @@ Would you like to save the changes?</source>
 <context>
     <name>UiRecentFiles</name>
     <message>
-        <location filename="../../work/wt-i18n/app/UiRecentFiles.cpp" line="+18"/>
+        <location filename="../../work/main/app/UiRecentFiles.cpp" line="+18"/>
         <location line="+37"/>
         <source>Recently opened project</source>
         <translation>最近打开的工程</translation>
@@ -12390,7 +12389,7 @@ Would you like to save the changes?</source>
 <context>
     <name>UiTest</name>
     <message>
-        <location filename="../../work/wt-i18n/app/UiTest.cpp" line="+86"/>
+        <location filename="../../work/main/app/UiTest.cpp" line="+86"/>
         <source>%1 page</source>
         <translation>%1 页面</translation>
     </message>
@@ -12403,7 +12402,7 @@ Would you like to save the changes?</source>
 <context>
     <name>UiTestWave</name>
     <message>
-        <location filename="../../work/wt-i18n/app/UiTestWave.cpp" line="+29"/>
+        <location filename="../../work/main/app/UiTestWave.cpp" line="+29"/>
         <source>Waveform</source>
         <translation>波形</translation>
     </message>
@@ -12436,7 +12435,7 @@ Would you like to save the changes?</source>
 <context>
     <name>UiViewWave</name>
     <message>
-        <location filename="../../work/wt-i18n/views/consolidation/UiViewWave.cpp" line="+58"/>
+        <location filename="../../work/main/views/consolidation/UiViewWave.cpp" line="+58"/>
         <source>Consolidation View</source>
         <translation>汇总视图</translation>
     </message>
@@ -12523,7 +12522,7 @@ Would you like to save the changes?</source>
 <context>
     <name>ViewCallControls</name>
     <message>
-        <location filename="../../work/wt-i18n/views/ViewCallControls.cpp" line="+26"/>
+        <location filename="../../work/main/views/ViewCallControls.cpp" line="+26"/>
         <source>Data</source>
         <translation>数据</translation>
     </message>
@@ -12585,7 +12584,7 @@ Would you like to save the changes?</source>
 <context>
     <name>ViewRecordButton</name>
     <message>
-        <location filename="../../work/wt-i18n/views/ViewRecordButton.cpp" line="+22"/>
+        <location filename="../../work/main/views/ViewRecordButton.cpp" line="+22"/>
         <location line="+29"/>
         <source>Record</source>
         <translation>记录</translation>
@@ -12599,7 +12598,7 @@ Would you like to save the changes?</source>
 <context>
     <name>VodEvu</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvu.cpp" line="+93"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvu.cpp" line="+93"/>
         <source>Clear marks</source>
         <translation>清除标记</translation>
     </message>
@@ -12615,50 +12614,50 @@ Would you like to save the changes?</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuChart.cpp" line="+522"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuChart.cpp" line="+522"/>
         <location line="+44"/>
         <source>Time(ms)</source>
         <translation>时间 (ms)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAnalysis.cpp" line="+195"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuChart.cpp" line="-355"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAnalysis.cpp" line="+195"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuChart.cpp" line="-355"/>
         <source>Type(RMS)</source>
         <translation>类型（有效值）</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAnalysis.cpp" line="+0"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuChart.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAnalysis.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuChart.cpp" line="+0"/>
         <source>t0</source>
         <translation>t0</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAnalysis.cpp" line="+0"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuChart.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAnalysis.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuChart.cpp" line="+0"/>
         <source>t1</source>
         <translation>t1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAnalysis.cpp" line="+0"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuChart.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAnalysis.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuChart.cpp" line="+0"/>
         <source>t2</source>
         <translation>t2</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAnalysis.cpp" line="+0"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuChart.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAnalysis.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuChart.cpp" line="+0"/>
         <source>F(Hz)</source>
         <translation>F (Hz)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAnalysis.cpp" line="+3"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuChart.cpp" line="+2"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAnalysis.cpp" line="+3"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuChart.cpp" line="+2"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
@@ -12742,7 +12741,7 @@ Would you like to save the changes?</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuEventExport.cpp" line="+67"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuEventExport.cpp" line="+67"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
@@ -12799,7 +12798,7 @@ Would you like to save the changes?</source>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuEvents.cpp" line="+137"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuEvents.cpp" line="+137"/>
         <location line="+3"/>
         <location line="+3"/>
         <source>Scan events</source>
@@ -12907,7 +12906,7 @@ Would you like to save the changes?</source>
         <location line="+44"/>
         <location line="+54"/>
         <location line="+36"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAcquisition.cpp" line="+52"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAcquisition.cpp" line="+52"/>
         <location line="+59"/>
         <location line="+14"/>
         <source>Start</source>
@@ -12939,7 +12938,7 @@ Would you like to save the changes?</source>
         <location line="+6"/>
         <location line="+3"/>
         <location line="+3"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAcquisition.cpp" line="-76"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAcquisition.cpp" line="-76"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -12970,14 +12969,14 @@ Would you like to save the changes?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAcquisition.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAcquisition.cpp" line="+0"/>
         <source>Connection timed out or server not started, please reconnect!</source>
         <translation>连接超时或服务器未启动，请重新连接！</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAcquisition.cpp" line="+107"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAnalysis.cpp" line="-136"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAcquisition.cpp" line="+107"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAnalysis.cpp" line="-136"/>
         <location line="+13"/>
         <source>Prompt</source>
         <translation>提示</translation>
@@ -13037,7 +13036,7 @@ Would you like to save the changes?</source>
         <translation> 导出成功！</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAcquisition.cpp" line="-54"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAcquisition.cpp" line="-54"/>
         <source>Remaining time until the acquisition stops automatically</source>
         <translation>距采集自动停止的剩余时间</translation>
     </message>
@@ -13053,13 +13052,13 @@ Would you like to save the changes?</source>
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuImport.cpp" line="+310"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuImport.cpp" line="+310"/>
         <location line="+8"/>
         <source>Data processing...</source>
         <translation>数据处理中...</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuAnalysis.cpp" line="-13"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuAnalysis.cpp" line="-13"/>
         <source>Please do the VodEvu-test and try again</source>
         <translation>请先进行 VodEvu 测试后重试</translation>
     </message>
@@ -13089,7 +13088,7 @@ Would you like to save the changes?</source>
         <translation>请确认参考频率为有效数字。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuCapture.cpp" line="+21"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuCapture.cpp" line="+21"/>
         <source>Range capture</source>
         <translation>范围截取</translation>
     </message>
@@ -13116,7 +13115,7 @@ Would you like to save the changes?</source>
 （详细数据需要 HDF5 文件——请导入 H5 文件，或在启用存储的情况下录制。）</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuDataExport.cpp" line="+26"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuDataExport.cpp" line="+26"/>
         <source>The chart shows a CSV table, not a recording. Record, or load an HDF5 recording, to export from it.</source>
         <translation>图表显示的是 CSV 表格，而不是录制数据。请录制或加载 HDF5 录制文件后再从中导出。</translation>
     </message>
@@ -13137,7 +13136,7 @@ Would you like to save the changes?</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuEventExport.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuEventExport.cpp" line="+0"/>
         <source>Acquisition is in progress.
 Please stop the test before exporting data.</source>
         <translation>正在采集。
@@ -13185,7 +13184,7 @@ Do you want to continue the export?</source>
 是否继续导出？</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuEventExport.cpp" line="-41"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuEventExport.cpp" line="-41"/>
         <source>DAT data format; applies to both .cfg/.dat and .cff.
 · BINARY : PQDiffractor and most domestic waveform analysis tools (default)
 · FLOAT32: Detego, ComtradeScope, ComtradeHandler, etc.
@@ -13264,7 +13263,7 @@ Output folder:
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuEvents.cpp" line="-6"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuEvents.cpp" line="-6"/>
         <location line="+27"/>
         <source>Please finish a test or load data first</source>
         <translation>请先完成测试或加载数据</translation>
@@ -13333,7 +13332,7 @@ Restore the file and retry (or reload the data).</source>
         <translation>导出 HDF5</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuEvents.cpp" line="-95"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuEvents.cpp" line="-95"/>
         <source>Showing %1 of %2 events</source>
         <translation>显示 %2 个事件中的 %1 个</translation>
     </message>
@@ -13344,13 +13343,13 @@ Restore the file and retry (or reload the data).</source>
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuReports.cpp" line="+188"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuReports.cpp" line="+188"/>
         <location line="+22"/>
         <source>Notice</source>
         <translation>通知</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuImport.cpp" line="-263"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuImport.cpp" line="-263"/>
         <source>Import data file</source>
         <translation>导入数据文件</translation>
     </message>
@@ -13492,7 +13491,7 @@ Save a copy with cache to a new file?</source>
         <translation>%1 未加载：%2</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuReports.cpp" line="-22"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuReports.cpp" line="-22"/>
         <location line="+22"/>
         <source>Please finish a test before generating a report</source>
         <translation>请先完成测试再生成报告</translation>
@@ -13551,7 +13550,7 @@ Save a copy with cache to a new file?</source>
 <context>
     <name>VodEvuCaptureDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuCaptureDialog.cpp" line="+32"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuCaptureDialog.cpp" line="+32"/>
         <source>Capture - select channels</source>
         <translation>截取 - 选择通道</translation>
     </message>
@@ -13651,7 +13650,7 @@ L1 概览：即时。</translation>
 <context>
     <name>VodEvuCaptureOptionsDialog</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuCaptureOptionsDialog.cpp" line="+38"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuCaptureOptionsDialog.cpp" line="+38"/>
         <source>Event capture options</source>
         <translation>事件捕获选项</translation>
     </message>
@@ -13719,7 +13718,7 @@ L1 概览：即时。</translation>
 <context>
     <name>VodEvuCaptureWindow</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvuCaptureWindow.cpp" line="+27"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvuCaptureWindow.cpp" line="+27"/>
         <source>L1 envelope 1280/100Hz (detail down-sampled)</source>
         <translation>L1 包络 1280/100Hz（细节已降采样）</translation>
     </message>
@@ -13752,7 +13751,7 @@ L1 概览：即时。</translation>
 <context>
     <name>VodEvuCsvTable</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/session/VodEvuCsvTable.cpp" line="+25"/>
+        <location filename="../../work/main/ui/test/vodevu/session/VodEvuCsvTable.cpp" line="+25"/>
         <source>cannot open the file: %1</source>
         <translation>无法打开文件：%1</translation>
     </message>
@@ -13805,7 +13804,7 @@ L1 概览：即时。</translation>
 <context>
     <name>VodEvuTcpWorker</name>
     <message>
-        <location filename="../../work/wt-i18n/stream/VodEvuTcpWorker.cpp" line="+129"/>
+        <location filename="../../work/main/stream/VodEvuTcpWorker.cpp" line="+129"/>
         <source> (%1 similar alerts suppressed)</source>
         <translation> （已抑制 %1 条类似告警）</translation>
     </message>
@@ -13828,7 +13827,7 @@ L1 概览：即时。</translation>
 <context>
     <name>VodEvudrop</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/VodEvudrop.cpp" line="+65"/>
+        <location filename="../../work/main/ui/test/vodevu/VodEvudrop.cpp" line="+65"/>
         <source>Reset</source>
         <translation>复位</translation>
     </message>
@@ -13836,7 +13835,7 @@ L1 概览：即时。</translation>
 <context>
     <name>WaveCsvFileReader</name>
     <message>
-        <location filename="../../work/wt-i18n/analysis/WaveCsvFileReader.cpp" line="+16"/>
+        <location filename="../../work/main/analysis/WaveCsvFileReader.cpp" line="+16"/>
         <source>Cannot open %1.</source>
         <translation>无法打开 %1。</translation>
     </message>
@@ -13854,7 +13853,7 @@ L1 概览：即时。</translation>
 <context>
     <name>WavePlotWidget</name>
     <message>
-        <location filename="../../work/wt-i18n/analysis/WaveLabelPainter.cpp" line="+25"/>
+        <location filename="../../work/main/analysis/WaveLabelPainter.cpp" line="+25"/>
         <source>Normalized /%1%2</source>
         <translation>归一化 /%1%2</translation>
     </message>
@@ -13866,7 +13865,7 @@ L1 概览：即时。</translation>
 %1%2</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/analysis/WaveOverviewPainter.cpp" line="+34"/>
+        <location filename="../../work/main/analysis/WaveOverviewPainter.cpp" line="+34"/>
         <source>Overview: no data</source>
         <translation>概览：无数据</translation>
     </message>
@@ -13876,7 +13875,7 @@ L1 概览：即时。</translation>
         <translation>概览：%1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/analysis/WavePlotWidget.cpp" line="+363"/>
+        <location filename="../../work/main/analysis/WavePlotWidget.cpp" line="+363"/>
         <source>Copied the %1 image to the clipboard</source>
         <translation>已将%1图片复制到剪贴板</translation>
     </message>
@@ -14034,7 +14033,7 @@ L1 概览：即时。</translation>
         <translation>COMTRADE 已导出：%1 个通道，%2 个采样点</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/analysis/WaveContextMenu.cpp" line="+20"/>
+        <location filename="../../work/main/analysis/WaveContextMenu.cpp" line="+20"/>
         <source>Grouped layout</source>
         <translation>分组布局</translation>
     </message>
@@ -14129,12 +14128,12 @@ L1 概览：即时。</translation>
         <translation>按极值归一化</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/analysis/WaveCursors.cpp" line="+159"/>
+        <location filename="../../work/main/analysis/WaveCursors.cpp" line="+159"/>
         <source>Clipped to %1~%2s</source>
         <translation>已限制在 %1~%2s</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/analysis/WaveFramePainter.cpp" line="+94"/>
+        <location filename="../../work/main/analysis/WaveFramePainter.cpp" line="+94"/>
         <source>Double-click left button</source>
         <translation>双击左键</translation>
     </message>
@@ -14262,7 +14261,7 @@ L1 概览：即时。</translation>
         <translation>5 秒后自动关闭 · 单击任意位置立即关闭</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/analysis/WaveKeyHandler.cpp" line="+87"/>
+        <location filename="../../work/main/analysis/WaveKeyHandler.cpp" line="+87"/>
         <source>Right-click the plot: FFT analysis (Spectrum)</source>
         <translation>右键单击图形：FFT 分析（频谱）</translation>
     </message>
@@ -14277,7 +14276,7 @@ L1 概览：即时。</translation>
         <translation>右键单击图形：相量图</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/analysis/WaveMouseHandler.cpp" line="+278"/>
+        <location filename="../../work/main/analysis/WaveMouseHandler.cpp" line="+278"/>
         <source>%1: grabbing a label (drag to fine-tune, click or press Esc to exit)</source>
         <translation>%1：正在抓取标签（拖动以微调，单击或按 Esc 退出）</translation>
     </message>
@@ -14295,7 +14294,7 @@ L1 概览：即时。</translation>
 <context>
     <name>WidgetGallery</name>
     <message>
-        <location filename="../../work/wt-i18n/app/devtools/WidgetGallery.cpp" line="+88"/>
+        <location filename="../../work/main/app/devtools/WidgetGallery.cpp" line="+88"/>
         <source>Widget Gallery Qt %1</source>
         <translation>控件库 Qt %1</translation>
     </message>
@@ -14564,7 +14563,7 @@ Date: %1</source>
 <context>
     <name>WizardPageEquipment</name>
     <message>
-        <location filename="../../work/wt-i18n/app/WizardPageEquipment.cpp" line="+22"/>
+        <location filename="../../work/main/app/WizardPageEquipment.cpp" line="+22"/>
         <source>Select type</source>
         <translation>选择类型</translation>
     </message>
@@ -14577,7 +14576,7 @@ Date: %1</source>
 <context>
     <name>WizardPageEquipmentConnect</name>
     <message>
-        <location filename="../../work/wt-i18n/app/WizardPageEquipmentConnect.cpp" line="+23"/>
+        <location filename="../../work/main/app/WizardPageEquipmentConnect.cpp" line="+23"/>
         <source>Connect devices</source>
         <translation>连接设备</translation>
     </message>
@@ -14650,7 +14649,7 @@ Date: %1</source>
 <context>
     <name>WizardPageTest</name>
     <message>
-        <location filename="../../work/wt-i18n/app/WizardPageTest.cpp" line="+18"/>
+        <location filename="../../work/main/app/WizardPageTest.cpp" line="+18"/>
         <source>Select Type</source>
         <translation>选择类型</translation>
     </message>
@@ -14693,7 +14692,7 @@ Date: %1</source>
 <context>
     <name>WizardPageTestParam</name>
     <message>
-        <location filename="../../work/wt-i18n/app/WizardPageTestParam.cpp" line="+21"/>
+        <location filename="../../work/main/app/WizardPageTestParam.cpp" line="+21"/>
         <source>LVRT</source>
         <translation>LVRT</translation>
     </message>
@@ -14801,7 +14800,7 @@ Date: %1</source>
 <context>
     <name>WizardUiEquipment</name>
     <message>
-        <location filename="../../work/wt-i18n/app/WizardUiEquipment.cpp" line="+11"/>
+        <location filename="../../work/main/app/WizardUiEquipment.cpp" line="+11"/>
         <source>Equip-Wizard Page</source>
         <translation>设备向导页</translation>
     </message>
@@ -14809,7 +14808,7 @@ Date: %1</source>
 <context>
     <name>WizardUiTest</name>
     <message>
-        <location filename="../../work/wt-i18n/app/WizardUiTest.cpp" line="+11"/>
+        <location filename="../../work/main/app/WizardUiTest.cpp" line="+11"/>
         <source>Test-Wizard Page</source>
         <translation>测试向导页</translation>
     </message>
@@ -14817,7 +14816,7 @@ Date: %1</source>
 <context>
     <name>XlsxWriter</name>
     <message>
-        <location filename="../../work/wt-i18n/libs/xlsx/XlsxWriter.cpp" line="+164"/>
+        <location filename="../../work/main/libs/xlsx/XlsxWriter.cpp" line="+164"/>
         <source>Cannot write file %1:
 %2.</source>
         <translation>无法写入文件 %1：
@@ -14827,7 +14826,7 @@ Date: %1</source>
 <context>
     <name>Z512Session</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/session/Z512Session.cpp" line="+258"/>
+        <location filename="../../work/main/ui/test/fast/session/Z512Session.cpp" line="+258"/>
         <source>%1 (%2 rows lost)</source>
         <translation>%1（丢失 %2 行）</translation>
     </message>
@@ -14840,7 +14839,7 @@ Date: %1</source>
 <context>
     <name>ZeviR512</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/ZeviR512.cpp" line="+92"/>
+        <location filename="../../work/main/ui/test/fast/ZeviR512.cpp" line="+92"/>
         <source>No channel settings saved yet: default channels</source>
         <translation>尚未保存通道设置：使用默认通道</translation>
     </message>
@@ -14851,7 +14850,7 @@ Date: %1</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../work/wt-i18n/ui/test/fast/ZeviR512Acquisition.cpp" line="+55"/>
+        <location filename="../../work/main/ui/test/fast/ZeviR512Acquisition.cpp" line="+55"/>
         <location line="+3"/>
         <location line="+4"/>
         <source>Prompt</source>
@@ -14863,8 +14862,8 @@ Date: %1</source>
         <translation>无法读取通道设置文件 %1；将使用默认通道。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/ZeviR512Acquisition.cpp" line="-16"/>
-        <location filename="../../work/wt-i18n/ui/test/fast/ZeviR512Store.cpp" line="+42"/>
+        <location filename="../../work/main/ui/test/fast/ZeviR512Acquisition.cpp" line="-16"/>
+        <location filename="../../work/main/ui/test/fast/ZeviR512Store.cpp" line="+42"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -14894,7 +14893,7 @@ Date: %1</source>
         <translation>开始</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/ZeviR512Export.cpp" line="+17"/>
+        <location filename="../../work/main/ui/test/fast/ZeviR512Export.cpp" line="+17"/>
         <location line="+49"/>
         <location line="+5"/>
         <location line="+4"/>
@@ -14987,7 +14986,7 @@ Date: %1</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fast/ZeviR512Store.cpp" line="+0"/>
+        <location filename="../../work/main/ui/test/fast/ZeviR512Store.cpp" line="+0"/>
         <source>The sample file cannot be opened: %1
 %2</source>
         <translation>无法打开采样文件：%1
@@ -15003,7 +15002,7 @@ Date: %1</source>
 <context>
     <name>ads::CDockAreaTitleBar</name>
     <message>
-        <location filename="../../work/wt-i18n/libs/docking/DockAreaTitleBar.cpp" line="+90"/>
+        <location filename="../../work/main/libs/docking/DockAreaTitleBar.cpp" line="+90"/>
         <source>List All Tabs</source>
         <translation>列出所有标签页</translation>
     </message>
@@ -15032,7 +15031,7 @@ Date: %1</source>
 <context>
     <name>ads::CDockWidgetTab</name>
     <message>
-        <location filename="../../work/wt-i18n/libs/docking/DockWidgetTab.cpp" line="+42"/>
+        <location filename="../../work/main/libs/docking/DockWidgetTab.cpp" line="+42"/>
         <source>Close Tab</source>
         <translation>关闭标签页</translation>
     </message>
@@ -15050,7 +15049,7 @@ Date: %1</source>
 <context>
     <name>defParaTree</name>
     <message>
-        <location filename="../../work/wt-i18n/views/acquisition/defParaTree.cpp" line="+34"/>
+        <location filename="../../work/main/views/acquisition/defParaTree.cpp" line="+34"/>
         <source>Drag the selected parameter to main interface</source>
         <translation>将所选参数拖到主界面</translation>
     </message>
@@ -15093,7 +15092,7 @@ Date: %1</source>
 <context>
     <name>equipM</name>
     <message>
-        <location filename="../../work/wt-i18n/views/equipM.cpp" line="+43"/>
+        <location filename="../../work/main/views/equipM.cpp" line="+43"/>
         <location line="+1"/>
         <source>Aggregation view</source>
         <translation>汇聚视图</translation>
@@ -15123,7 +15122,7 @@ Date: %1</source>
 <context>
     <name>equipMsel</name>
     <message>
-        <location filename="../../work/wt-i18n/views/configuration/equipMsel.cpp" line="+78"/>
+        <location filename="../../work/main/views/configuration/equipMsel.cpp" line="+78"/>
         <location line="+8"/>
         <source>Configuration view</source>
         <translation>配置视图</translation>
@@ -15167,13 +15166,13 @@ Date: %1</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/views/configuration/equipMselTemplates.cpp" line="+39"/>
+        <location filename="../../work/main/views/configuration/equipMselTemplates.cpp" line="+39"/>
         <source>Open Template</source>
         <translation>打开模板</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/wt-i18n/views/configuration/equipMselTemplates.cpp" line="-17"/>
+        <location filename="../../work/main/views/configuration/equipMselTemplates.cpp" line="-17"/>
         <source>Save Template</source>
         <translation>保存模板</translation>
     </message>
@@ -15214,7 +15213,7 @@ Date: %1</source>
     </message>
     <message>
         <location line="+38"/>
-        <location filename="../../work/wt-i18n/views/configuration/equipMselTemplates.cpp" line="+9"/>
+        <location filename="../../work/main/views/configuration/equipMselTemplates.cpp" line="+9"/>
         <location line="+20"/>
         <source>Prompt</source>
         <translation>提示</translation>
@@ -15230,13 +15229,13 @@ Date: %1</source>
         <translation>记录</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/views/configuration/equipMselPoll.cpp" line="+50"/>
-        <location filename="../../work/wt-i18n/views/configuration/equipMselTable.cpp" line="+170"/>
+        <location filename="../../work/main/views/configuration/equipMselPoll.cpp" line="+50"/>
+        <location filename="../../work/main/views/configuration/equipMselTable.cpp" line="+170"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/views/configuration/equipMselScripts.cpp" line="+40"/>
+        <location filename="../../work/main/views/configuration/equipMselScripts.cpp" line="+40"/>
         <source>Add script parameters</source>
         <translation>添加脚本参数</translation>
     </message>
@@ -15252,12 +15251,12 @@ Date: %1</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../work/wt-i18n/views/configuration/equipMselTemplates.cpp" line="+18"/>
+        <location filename="../../work/main/views/configuration/equipMselTemplates.cpp" line="+18"/>
         <source>Script-parameters</source>
         <translation>脚本参数</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/views/configuration/equipMselTable.cpp" line="-143"/>
+        <location filename="../../work/main/views/configuration/equipMselTable.cpp" line="-143"/>
         <source>Name:</source>
         <translation>名称：</translation>
     </message>
@@ -15282,7 +15281,7 @@ Date: %1</source>
         <translation>连接已增强，请重新连接！</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/views/configuration/equipMselTemplates.cpp" line="-37"/>
+        <location filename="../../work/main/views/configuration/equipMselTemplates.cpp" line="-37"/>
         <source>Saved successfully! Note: The device must be consistent with the current one when loading!</source>
         <translation>保存成功！注意：加载时设备必须与当前设备一致！</translation>
     </message>
@@ -15295,7 +15294,7 @@ Date: %1</source>
 <context>
     <name>fftTest</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fft/fftTest.cpp" line="+53"/>
+        <location filename="../../work/main/ui/test/fft/fftTest.cpp" line="+53"/>
         <source>Type(Base)</source>
         <translation>类型（基波）</translation>
     </message>
@@ -15361,7 +15360,7 @@ Date: %1</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../work/wt-i18n/ui/test/fft/fftTestFiles.cpp" line="+158"/>
+        <location filename="../../work/main/ui/test/fft/fftTestFiles.cpp" line="+158"/>
         <location line="+49"/>
         <source>Import</source>
         <translation>导入</translation>
@@ -15412,7 +15411,7 @@ Date: %1</source>
         <translation>在选定范围内重新计算</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fft/fftTestAnalysis.cpp" line="+51"/>
+        <location filename="../../work/main/ui/test/fft/fftTestAnalysis.cpp" line="+51"/>
         <location line="+9"/>
         <source>Prompt</source>
         <translation>提示</translation>
@@ -15429,7 +15428,7 @@ Date: %1</source>
     </message>
     <message>
         <location line="+32"/>
-        <location filename="../../work/wt-i18n/ui/test/fft/fftTestFiles.cpp" line="-128"/>
+        <location filename="../../work/main/ui/test/fft/fftTestFiles.cpp" line="-128"/>
         <location line="+83"/>
         <location line="+51"/>
         <source>Data processing...</source>
@@ -15446,7 +15445,7 @@ Date: %1</source>
         <translation>频率 (Hz)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fft/fftTestFiles.cpp" line="-137"/>
+        <location filename="../../work/main/ui/test/fft/fftTestFiles.cpp" line="-137"/>
         <location line="+56"/>
         <location line="+2"/>
         <source>Export Csv</source>
@@ -15494,7 +15493,7 @@ Date: %1</source>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/fft/fftTestReport.cpp" line="+30"/>
+        <location filename="../../work/main/ui/test/fft/fftTestReport.cpp" line="+30"/>
         <source>fftTest Report</source>
         <translation>fftTest 报告</translation>
     </message>
@@ -15507,7 +15506,7 @@ Date: %1</source>
 <context>
     <name>frmInputBox</name>
     <message>
-        <location filename="../../work/wt-i18n/toolkit/widgets/frmInputBox.ui" line="+14"/>
+        <location filename="../../work/main/toolkit/widgets/frmInputBox.ui" line="+14"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
@@ -15540,7 +15539,7 @@ Date: %1</source>
 <context>
     <name>frmset</name>
     <message>
-        <location filename="../../work/wt-i18n/settings/frmset.ui" line="+14"/>
+        <location filename="../../work/main/settings/frmset.ui" line="+14"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
@@ -15794,13 +15793,13 @@ Date: %1</source>
     </message>
     <message>
         <location line="+114"/>
-        <location filename="../../work/wt-i18n/settings/frmset.cpp" line="+191"/>
+        <location filename="../../work/main/settings/frmset.cpp" line="+191"/>
         <source>SFACtor</source>
         <translation>比例系数</translation>
     </message>
     <message>
         <location line="+111"/>
-        <location filename="../../work/wt-i18n/settings/frmset.cpp" line="+1"/>
+        <location filename="../../work/main/settings/frmset.cpp" line="+1"/>
         <source>EXT</source>
         <translation>外部传感器变比</translation>
     </message>
@@ -15900,7 +15899,7 @@ Date: %1</source>
         <translation>间隔</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/settings/frmset.cpp" line="-120"/>
+        <location filename="../../work/main/settings/frmset.cpp" line="-120"/>
         <source>RANGe</source>
         <translation>量程</translation>
     </message>
@@ -15973,7 +15972,7 @@ Date: %1</source>
 <context>
     <name>frmsetA</name>
     <message>
-        <location filename="../../work/wt-i18n/settings/frmsetA.ui" line="+14"/>
+        <location filename="../../work/main/settings/frmsetA.ui" line="+14"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
@@ -16377,7 +16376,7 @@ Date: %1</source>
         <translation>:</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/settings/ElementFormControls.cpp" line="-72"/>
+        <location filename="../../work/main/settings/ElementFormControls.cpp" line="-72"/>
         <source>equip</source>
         <translation>设备</translation>
     </message>
@@ -16385,7 +16384,7 @@ Date: %1</source>
 <context>
     <name>frmsetT537</name>
     <message>
-        <location filename="../../work/wt-i18n/settings/frmsetT537.ui" line="+14"/>
+        <location filename="../../work/main/settings/frmsetT537.ui" line="+14"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
@@ -16813,7 +16812,7 @@ Date: %1</source>
         <translation>:</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/settings/ElementFormControls.cpp" line="+1"/>
+        <location filename="../../work/main/settings/ElementFormControls.cpp" line="+1"/>
         <source>equip</source>
         <translation>设备</translation>
     </message>
@@ -16821,13 +16820,13 @@ Date: %1</source>
 <context>
     <name>frmsetZ512</name>
     <message>
-        <location filename="../../work/wt-i18n/settings/frmsetZ512.ui" line="+14"/>
+        <location filename="../../work/main/settings/frmsetZ512.ui" line="+14"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
     <message>
         <location line="+40"/>
-        <location filename="../../work/wt-i18n/settings/frmsetZ512.cpp" line="+46"/>
+        <location filename="../../work/main/settings/frmsetZ512.cpp" line="+46"/>
         <source>RANGe</source>
         <translation>量程</translation>
     </message>
@@ -16930,7 +16929,7 @@ Date: %1</source>
     </message>
     <message>
         <location line="+17"/>
-        <location filename="../../work/wt-i18n/settings/frmsetZ512.cpp" line="+2"/>
+        <location filename="../../work/main/settings/frmsetZ512.cpp" line="+2"/>
         <source>Input Settings</source>
         <translation>输入设置</translation>
     </message>
@@ -16984,7 +16983,7 @@ Date: %1</source>
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../../work/wt-i18n/settings/frmsetZ512.cpp" line="-1"/>
+        <location filename="../../work/main/settings/frmsetZ512.cpp" line="-1"/>
         <source>SCALing</source>
         <translation>变比</translation>
     </message>
@@ -17013,19 +17012,19 @@ Date: %1</source>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../work/wt-i18n/settings/frmsetZ512Input.cpp" line="+95"/>
+        <location filename="../../work/main/settings/frmsetZ512Input.cpp" line="+95"/>
         <source>SFACtor</source>
         <translation>比例系数</translation>
     </message>
     <message>
         <location line="+29"/>
-        <location filename="../../work/wt-i18n/settings/frmsetZ512Input.cpp" line="+1"/>
+        <location filename="../../work/main/settings/frmsetZ512Input.cpp" line="+1"/>
         <source>EXT</source>
         <translation>外部传感器变比</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../work/wt-i18n/settings/frmsetZ512.cpp" line="+3"/>
+        <location filename="../../work/main/settings/frmsetZ512.cpp" line="+3"/>
         <source>Measure Settings</source>
         <translation>测量设置</translation>
     </message>
@@ -17077,7 +17076,7 @@ Date: %1</source>
     <message>
         <location line="+11"/>
         <location line="+18"/>
-        <location filename="../../work/wt-i18n/settings/frmsetZ512.cpp" line="-1"/>
+        <location filename="../../work/main/settings/frmsetZ512.cpp" line="-1"/>
         <source>Sampling/Display</source>
         <translation>采样/显示</translation>
     </message>
@@ -17119,7 +17118,7 @@ Date: %1</source>
     <message>
         <location line="+16"/>
         <location line="+30"/>
-        <location filename="../../work/wt-i18n/settings/frmsetZ512.cpp" line="+2"/>
+        <location filename="../../work/main/settings/frmsetZ512.cpp" line="+2"/>
         <source>Integration</source>
         <translation>积分</translation>
     </message>
@@ -17194,7 +17193,7 @@ Date: %1</source>
         <translation>计时器: 0:0:0</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/settings/frmsetZ512.cpp" line="+38"/>
+        <location filename="../../work/main/settings/frmsetZ512.cpp" line="+38"/>
         <source>LINEAR</source>
         <translation>线性</translation>
     </message>
@@ -17204,7 +17203,7 @@ Date: %1</source>
         <translation>指数</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/settings/frmsetZ512Input.cpp" line="-3"/>
+        <location filename="../../work/main/settings/frmsetZ512Input.cpp" line="-3"/>
         <source>VT</source>
         <translation>VT</translation>
     </message>
@@ -17225,7 +17224,7 @@ Date: %1</source>
         <translation>剩余通道不足，无法设置此接线方式</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/settings/frmsetZ512Measure.cpp" line="+131"/>
+        <location filename="../../work/main/settings/frmsetZ512Measure.cpp" line="+131"/>
         <source>Detail Settings</source>
         <translation>详细设置</translation>
     </message>
@@ -17253,7 +17252,7 @@ Date: %1</source>
 <context>
     <name>messgeWindow</name>
     <message>
-        <location filename="../../work/wt-i18n/app/services/messgeWindow.cpp" line="+17"/>
+        <location filename="../../work/main/app/services/messgeWindow.cpp" line="+17"/>
         <source>Data processing... please wait</source>
         <translation>数据处理中...请稍候</translation>
     </message>
@@ -17271,7 +17270,7 @@ Date: %1</source>
 <context>
     <name>plot</name>
     <message>
-        <location filename="../../work/wt-i18n/toolkit/plot/plot.ui" line="+7"/>
+        <location filename="../../work/main/toolkit/plot/plot.ui" line="+7"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
@@ -17304,7 +17303,7 @@ Date: %1</source>
 <context>
     <name>pqevent</name>
     <message>
-        <location filename="../../work/wt-i18n/ui/test/vodevu/session/PqEventNames.cpp" line="+10"/>
+        <location filename="../../work/main/ui/test/vodevu/session/PqEventNames.cpp" line="+10"/>
         <source>Voltage sag</source>
         <translation>电压暂降</translation>
     </message>
@@ -17337,7 +17336,7 @@ Date: %1</source>
 <context>
     <name>spreadSheet</name>
     <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetWindowSetup.cpp" line="+36"/>
+        <location filename="../../work/main/editors/spreadsheet/SheetWindowSetup.cpp" line="+38"/>
         <source>Enter a formula or value</source>
         <translation>输入公式或数值</translation>
     </message>
@@ -17347,7 +17346,7 @@ Date: %1</source>
         <translation>就绪</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -17387,7 +17386,7 @@ Date: %1</source>
         <translation>打印预览</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetFileCommands.cpp" line="+25"/>
+        <location filename="../../work/main/editors/spreadsheet/SheetFileCommands.cpp" line="+25"/>
         <source>VeVedu - Spreadsheet</source>
         <translation>VeVedu - 电子表格</translation>
     </message>
@@ -17429,7 +17428,7 @@ Save changes?</source>
         <location line="+15"/>
         <location line="+7"/>
         <location line="+37"/>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetImages.cpp" line="+160"/>
+        <location filename="../../work/main/editors/spreadsheet/SheetImages.cpp" line="+149"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -17499,7 +17498,7 @@ Save changes?</source>
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
+        <location filename="../../work/main/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
         <source>Export as PDF</source>
         <translation>导出为 PDF</translation>
     </message>
@@ -17520,12 +17519,12 @@ Save changes?</source>
     </message>
     <message>
         <location line="-54"/>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
+        <location filename="../../work/main/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
         <source>Export as HTML</source>
         <translation>导出为 HTML</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
+        <location filename="../../work/main/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
@@ -17605,7 +17604,7 @@ Save changes?</source>
         <translation>插入图片文件</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetImages.cpp" line="-6"/>
+        <location filename="../../work/main/editors/spreadsheet/SheetImages.cpp" line="-6"/>
         <source>Select image file</source>
         <translation>选择图片文件</translation>
     </message>
@@ -17621,7 +17620,7 @@ Save changes?</source>
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
+        <location filename="../../work/main/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
         <source>Paste image</source>
         <translation>粘贴图片</translation>
     </message>
@@ -17641,7 +17640,7 @@ Save changes?</source>
         <translation>请先单击选中要删除的图片</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
+        <location filename="../../work/main/editors/spreadsheet/SheetWindowSetup.cpp" line="+1"/>
         <source>Delete selected image</source>
         <translation>删除所选图片</translation>
     </message>
@@ -17666,7 +17665,7 @@ Save changes?</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/spreadSheet.cpp" line="+116"/>
+        <location filename="../../work/main/editors/spreadsheet/spreadSheet.cpp" line="+116"/>
         <source>Select font</source>
         <translation>选择字体</translation>
     </message>
@@ -17711,7 +17710,7 @@ Save changes?</source>
         <translation>请先选择单元格</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetDocumentFile.cpp" line="+26"/>
+        <location filename="../../work/main/editors/spreadsheet/SheetDocumentFile.cpp" line="+26"/>
         <source>The document takes %1 MB; a spreadsheet document may take %2 MB at most.</source>
         <translation>该文档大小为 %1 MB；电子表格文档最大为 %2 MB。</translation>
     </message>
@@ -17726,7 +17725,7 @@ Save changes?</source>
         <translation>未保存该文件，以便能够再次打开。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/MeasurementItemTree.cpp" line="+36"/>
+        <location filename="../../work/main/editors/spreadsheet/MeasurementItemTree.cpp" line="+36"/>
         <source>Data item</source>
         <translation>数据项</translation>
     </message>
@@ -17771,7 +17770,7 @@ Save changes?</source>
         <translation>突减负载参数</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/editors/spreadsheet/SheetExcel.cpp" line="+108"/>
+        <location filename="../../work/main/editors/spreadsheet/SheetExcel.cpp" line="+108"/>
         <source>The sheet %1 was not imported: only the current sheet &quot;%2&quot; was.</source>
         <translation>工作表 %1 未导入：只导入了当前工作表“%2”。</translation>
     </message>
@@ -17814,7 +17813,7 @@ Save changes?</source>
 <context>
     <name>uiWelcome</name>
     <message>
-        <location filename="../../work/wt-i18n/app/uiWelcome.cpp" line="+15"/>
+        <location filename="../../work/main/app/uiWelcome.cpp" line="+15"/>
         <source>Welcome , you can perform the following operations:</source>
         <translation>欢迎，您可以执行以下操作：</translation>
     </message>
@@ -17822,19 +17821,19 @@ Save changes?</source>
 <context>
     <name>wordPad</name>
     <message>
-        <location filename="../../work/wt-i18n/editors/wordpad/TemplateMarkup.cpp" line="+47"/>
+        <location filename="../../work/main/editors/wordpad/TemplateMarkup.cpp" line="+47"/>
         <source>Chart placeholder
 replaced with real data at runtime</source>
         <translation>图表占位符
 运行时替换为实际数据</translation>
     </message>
     <message>
-        <location filename="../../work/wt-i18n/editors/wordpad/wordPad.cpp" line="+63"/>
+        <location filename="../../work/main/editors/wordpad/wordPad.cpp" line="+65"/>
         <source>Word-like Editor[*]</source>
         <translation>类 Word 编辑器[*]</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+56"/>
         <source>&amp;New</source>
         <translation>新建(&amp;N)</translation>
     </message>
@@ -18261,22 +18260,22 @@ replaced with real data at runtime</source>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <location line="+7"/>
-        <location line="+62"/>
+        <location line="+66"/>
         <location line="+262"/>
         <source>Qt Word-like Editor</source>
         <translation>Qt 类 Word 编辑器</translation>
     </message>
     <message>
-        <location line="-372"/>
+        <location line="-377"/>
         <source>The document has changed.
 Save changes?</source>
         <translation>文档已更改。
 是否保存更改？</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Qt Word-like Editor[*]</source>
         <translation>Qt 类 Word 编辑器[*]</translation>
     </message>
@@ -18287,12 +18286,13 @@ Save changes?</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+48"/>
+        <location line="+631"/>
         <source>Open Document</source>
         <translation>打开文档</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-669"/>
         <location line="+7"/>
         <source>Cannot read file %1:
 %2.</source>
@@ -18301,17 +18301,17 @@ Save changes?</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>%1[*] - Qt Word-like Editor</source>
         <translation>%1[*] - Qt 类 Word 编辑器</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-71"/>
         <source>File loaded</source>
         <translation>文件已加载</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <location line="+37"/>
         <source>Save Document</source>
         <translation>保存文档</translation>
@@ -18415,12 +18415,13 @@ Save changes?</source>
         <translation>已选中图片 - 双击进行编辑</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+27"/>
+        <location line="+16"/>
         <source>Insert Image</source>
         <translation>插入图片</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-15"/>
         <source>Image Files (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All Files (*)</source>
         <translation>图片文件 (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;所有文件 (*)</translation>
     </message>
@@ -18435,12 +18436,27 @@ Save changes?</source>
         <translation>无法加载图片。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
+        <source>The picture was not inserted: %1</source>
+        <translation>图片未插入：%1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Image inserted</source>
         <translation>图片已插入</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+35"/>
+        <source>Edit Image</source>
+        <translation>编辑图片</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The picture was not resized: %1</source>
+        <translation>图片大小未更改：%1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Image updated</source>
         <translation>图片已更新</translation>
     </message>
@@ -18448,6 +18464,21 @@ Save changes?</source>
         <location line="+18"/>
         <source>Image deleted</source>
         <translation>图片已删除</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the pictures of a document may take %1 million pixels together, %2 pictures at most.</source>
+        <translation>一个文档中的图片合计最多 %1 百万像素，最多 %2 张图片。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 of the document&apos;s pictures was not loaded: %2</source>
+        <translation>文档中有 %1 张图片未加载：%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of the document&apos;s pictures were not loaded: %2</source>
+        <translation>文档中有 %1 张图片未加载：%2</translation>
     </message>
 </context>
 </TS>
