@@ -128,7 +128,9 @@ void MainWindow::initWindow()
     SARibbonBar* bar = ribbonBar();
     bar->setRibbonStyle(SARibbonBar::RibbonStyles(18)); // compact, three rows
     bar->setEnableWordWrap(false);
-    bar->setFont(QFont(QStringLiteral("Microsoft YaHei"), 10));
+    QFont ribbonFont = QApplication::font();
+    ribbonFont.setPointSize(10);
+    bar->setFont(ribbonFont);
 
     QAbstractButton* appButton = bar->applicationButton();
     appButton->setVisible(true);

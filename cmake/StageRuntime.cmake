@@ -22,6 +22,8 @@
 # theme/darkstyle-own.qss, and theme/office.qss (the editors' sheet) its light sheet followed by
 # theme/office-own.qss; they are made in STATE_DIR and staged from there by the same rule. The
 # theme folder's build files and own sheets are not staged.
+#
+# FONT, when given, is the program's font file: it is staged as res/fonts/<its name> by the same rule.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -81,6 +83,13 @@ foreach(rel IN LISTS made)
   string(MD5 key "${rel}")
   set(source_${key} ${STATE_DIR}/made/${rel})
 endforeach()
+if(FONT)
+  get_filename_component(font_name "${FONT}" NAME)
+  set(rel res/fonts/${font_name})
+  list(APPEND staged ${rel})
+  string(MD5 key "${rel}")
+  set(source_${key} ${FONT})
+endif()
 list(SORT staged)
 
 # The record of the last build: "<sha256>  <relative path>" a line.

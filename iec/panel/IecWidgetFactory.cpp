@@ -1,5 +1,7 @@
 #include "iec/panel/IecWidgetFactory.h"
 
+#include "toolkit/widgets/ComboPopupFit.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -102,6 +104,8 @@ void fitColumnsToWidth(QTableWidget* table)
 
 void fitComboToEntries(QComboBox* combo)
 {
-    if (combo)
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    if (!combo)
+        return;
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboPopupFit::keepFitted(combo);
 }

@@ -555,9 +555,9 @@ QWidget* PanelIec::buildTracePanel()
     traceTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     traceTable->verticalHeader()->hide();
     traceTable->verticalHeader()->setDefaultSectionSize(22);
-    traceTable->setColumnWidth(0, 80);
-    traceTable->setColumnWidth(1, 60);
-    traceTable->setColumnWidth(2, 60);
+    // The short columns as wide as their headers and values need, in the style sheet's header padding.
+    for (int column = 0; column < 3; ++column)
+        traceTable->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     traceTable->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(traceTable, 1);
     rawReplyLabel = new QLabel(QStringLiteral("—"));

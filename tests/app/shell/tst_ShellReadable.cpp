@@ -1,0 +1,125 @@
+// Every window of the program as a user first meets it, in the program's own look (its font and
+// style sheet) inside the main window with its docks where they start: the welcome page and the
+// ribbon, every test page with its tool bar, a device of each analyser model with its communication
+// settings and its settings form, both editors and the CSV viewers, each at 1920 × 1080 and at the
+// smallest size it allows. Every text is whole and every button can be told apart.
+#include "ShellFixture.h"
+
+#include "app/MainWindow.h"
+#include "tests/support/MessageBoxAnswerer.h"
+#include "tests/support/readable/ReadableWindow.h"
+#include "viewers/UiInput.h"
+#include "viewers/UiInputHarm.h"
+#include "viewers/UiInputLerp.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A port on 127.0.0.1 that nothing listens on: no page finds an analyser there.
+QString closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QString::number(probe.serverPort());
+}
+
+}
+
+class TestShellReadable : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> window;
+    QString startDir;
+    QList<ReadableWindow::Finding> findings;
+
+    void report()
+    {
+        const QStringList lines = ReadableWindow::describe(findings);
+        for (const QString& line : lines)
+            qInfo().noquote() << line;
+        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 findings").arg(findings.size())));
+    }
+
+private slots:
+    void init()
+    {
+        startDir = QDir::currentPath();
+        ShellFixture::enterRuntimeFolder(QString::fromLatin1(QTest::currentTestFunction()));
+        ReadableWindow::useProgramLook();
+        window.reset(ShellFixture::makeWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        findings.clear();
+    }
+
+    void cleanup()
+    {
+        MessageBoxAnswerer answers(QMessageBox::Yes);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != window.get() && top->isVisible())
+                top->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window.reset();
+        QDir::setCurrent(startDir);
+    }
+
+    void testPagesAreReadable()
+    {
+        MessageBoxAnswerer answers(QMessageBox::Ok);
+        const QString port = closedPort();
+        findings += ReadableWindow::checkAtBothSizes(window.get(), QStringLiteral("welcome"));
+        const QList<QPair<int, int>> tests = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4},
+                                              {1, 5}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {4, 0}};
+        for (const auto& [type, index] : tests) {
+            const QString name = MainWindow::testBaseName(type, index);
+            window->addTest(type, window->uniqueTestName(name), QStringLiteral("192.0.2.2"), QStringLiteral("30000"));
+            findings += ReadableWindow::checkAtBothSizes(window.get(), name);
+        }
+        report();
+    }
+
+    void devicesAreReadable()
+    {
+        MessageBoxAnswerer answers(QMessageBox::Ok);
+        const QString port = closedPort();
+        for (int model = 0; model < 5; ++model) {
+            window->addEquipment(model, QStringLiteral("Dev%1").arg(model), QStringLiteral("192.0.2.2"), port);
+            QTabWidget* tabs = nullptr;
+            for (QTabWidget* t : window->findChildren<QTabWidget*>())
+                if (t->tabPosition() == QTabWidget::West && t->isVisible())
+                    tabs = t;
+            QVERIFY(tabs);
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                findings += ReadableWindow::checkAtBothSizes(window.get(), QStringLiteral("device%1-tab%2").arg(model).arg(i));
+            }
+        }
+        report();
+    }
+
+    void editorsAndViewersAreReadable()
+    {
+        QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
+        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(window->wordPadWindow && window->spreadSheetWindow);
+        findings += ReadableWindow::checkAtBothSizes(window->wordPadWindow, QStringLiteral("wordpad"));
+        findings += ReadableWindow::checkAtBothSizes(window->spreadSheetWindow, QStringLiteral("spreadsheet"));
+        for (QWidget* viewer : std::initializer_list<QWidget*>{new UiInput, new UiInputLerp, new UiInputHarm}) {
+            viewer->setAttribute(Qt::WA_DeleteOnClose);
+            viewer->show();
+            QVERIFY(QTest::qWaitForWindowExposed(viewer));
+            findings += ReadableWindow::checkAtBothSizes(viewer, QString::fromLatin1(viewer->metaObject()->className()));
+        }
+        report();
+    }
+};
+
+QTEST_MAIN(TestShellReadable)
+#include "tst_ShellReadable.moc"
