@@ -4,7 +4,7 @@
 #include "app/DebugOutput.h"
 #include "app/MainWindow.h"
 #include "app/PhysicalScreens.h"
-#include "app/ProgramFont.h"
+#include "app/ProgramLook.h"
 #include "app/SafeApplication.h"
 #include "app/StartupSteps.h"
 #include "app/StyleSheet.h"
@@ -95,7 +95,7 @@ int main(int argc, char* argv[])
     // Gone after the main window and its views, before the application object.
     const auto releaseGl = qScopeGuard([] { SharedGlContext::release(); });
     chooseWorkingDirectory();
-    installProgramFont();
+    installProgramLook();
     logScreens(app);
 
     std::printf("Open Source Edition\n");

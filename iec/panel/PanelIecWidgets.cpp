@@ -3,6 +3,7 @@
 // console) on the right.
 
 #include "iec/panel/PanelIec.h"
+#include "toolkit/widgets/LabelBoxHeaderView.h"
 
 #include "iec/panel/IecWidgetFactory.h"
 #include "iec/panel/session/IecFunctionTable.h"
@@ -252,6 +253,8 @@ void PanelIec::buildTabRow()
 
 void PanelIec::setupTable(QTableWidget* table)
 {
+    LabelBoxHeaderView::install(table);
+    LabelBoxHeaderView::install(table, Qt::Vertical);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
     table->setTextElideMode(Qt::ElideNone);
@@ -444,6 +447,7 @@ QWidget* PanelIec::buildHarmonicPage()
     currTable = new QTableWidget(0, 3);
     currTable->setObjectName(QStringLiteral("currTable"));
     for (QTableWidget* t : {voltTable, currTable}) {
+        LabelBoxHeaderView::install(t);
         t->setHorizontalHeaderLabels({tr("Order"), tr("Magnitude"), tr("Content rate")});
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -550,6 +554,7 @@ QWidget* PanelIec::buildTracePanel()
     layout->addLayout(row);
     traceTable = new QTableWidget(0, 4);
     traceTable->setObjectName(QStringLiteral("traceTable"));
+    LabelBoxHeaderView::install(traceTable);
     traceTable->setHorizontalHeaderLabels({tr("Time (s)"), tr("Direction"), tr("Bytes"), tr("Message (HEX)")});
     traceTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     traceTable->setSelectionBehavior(QAbstractItemView::SelectRows);

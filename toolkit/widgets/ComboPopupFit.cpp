@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -16,6 +17,35 @@ ComboPopupFit::ComboPopupFit(QComboBox* combo) : QObject(combo), combo(combo)
     connect(model, &QAbstractItemModel::modelReset, this, &ComboPopupFit::fit);
     connect(model, &QAbstractItemModel::dataChanged, this, &ComboPopupFit::fit);
     fit();
+}
+
+namespace {
+
+// Watches the application for combo boxes being polished (once each, before they are first shown).
+class EveryComboBox : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType())
+            if (auto* combo = qobject_cast<QComboBox*>(watched))
+                ComboPopupFit::keepFitted(combo);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}
+
+void ComboPopupFit::fitEveryComboBox()
+{
+    static EveryComboBox* watcher = nullptr;
+    if (watcher || !QCoreApplication::instance())
+        return;
+    watcher = new EveryComboBox(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);
 }
 
 void ComboPopupFit::keepFitted(QComboBox* combo)

@@ -13,6 +13,8 @@ class ComboPopupFit : public QObject
     Q_OBJECT
 public:
     static void keepFitted(QComboBox* combo);
+    // Every combo box of the application kept fitted from the moment it is first polished.
+    static void fitEveryComboBox();
     // The width the pop-up's view needs for every entry, frame and scroll bar included.
     static int popupWidth(const QComboBox* combo);
 

@@ -1,6 +1,6 @@
 #include "ReadableWindow.h"
 
-#include "app/ProgramFont.h"
+#include "app/ProgramLook.h"
 #include "app/StyleSheet.h"
 
 #include <QAbstractItemView>
@@ -278,6 +278,8 @@ private:
         if (!model)
             return;
         const Qt::Orientation o = header->orientation();
+        if (qEnvironmentVariableIsSet("READABLE_DEBUG"))
+            header->grab().save(QStringLiteral("/tmp/rd/hdr-%1.png").arg(header->parentWidget()->objectName()));
         const int span = o == Qt::Horizontal ? header->viewport()->width() : header->viewport()->height();
         for (int visual = 0; visual < header->count(); ++visual) {
             const int logical = header->logicalIndex(visual);
@@ -301,8 +303,22 @@ private:
             if (header->isSortIndicatorShown() && header->sortIndicatorSection() == logical)
                 opt.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                                        : QStyleOptionHeader::SortUp;
-            const QSize needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header);
+            QSize needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header);
+            // Under a style sheet the section's padding and border are taken off its rectangle once
+            // for the section and again for its label: the label's text has the section less twice
+            // the box. The box is what an empty label adds beyond the header's margins.
+            if (header->style()->inherits("QStyleSheetStyle")) {
+                QStyleOptionHeader empty = opt;
+                empty.text = QStringLiteral("");
+                empty.icon = QIcon();
+                empty.sortIndicator = QStyleOptionHeader::None;
+                const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, &empty, header);
+                const int box = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &empty, QSize(), header).width() - 2 * margin;
+                needed.rwidth() += qMax(0, box);
+            }
             const int available = o == Qt::Horizontal ? header->sectionSize(logical) : header->width();
+            if (qEnvironmentVariableIsSet("READABLE_DEBUG"))
+                qInfo("header %s %s needed %d of %d pos %d span %d", qPrintable(header->parentWidget()->objectName()), qPrintable(text), needed.width(), available, pos, span);
             cut(header, text, o == Qt::Horizontal ? needed.width() : needed.width(), available,
                 QStringLiteral("section %1").arg(logical));
         }
@@ -423,7 +439,7 @@ QString screenshotDir()
 
 void useProgramLook()
 {
-    installProgramFont();
+    installProgramLook();
     qApp->setStyleSheet(loadStyleSheet(QStringLiteral("./theme/darkstyle.qss")));
 }
 

@@ -24,7 +24,7 @@ struct Finding
     int available = 0; // px it has
 };
 
-// The look the program starts with: its font (installProgramFont) and its style sheet
+// The look the program starts with: installProgramLook (its font, its combo boxes' pop-ups) and its style sheet
 // "./theme/darkstyle.qss", as main() sets them; the current folder holds the run-time files.
 void useProgramLook();
 

@@ -178,7 +178,7 @@ QToolBar* MotorPageFrame::buildToolBar()
     const PageToolBar::Address address = PageToolBar::addAddress(bar, ipText, portText, true, true);
     ipEdit = address.ip;
     portEdit = address.port;
-    ipEdit->setMaximumWidth(120);
+    ipEdit->setMaximumWidth(qMax(120, ipEdit->minimumWidth()));
     connect(ipEdit, &QLineEdit::textChanged, this, [this](const QString& t) { ipText = t; });
     connect(portEdit, &QLineEdit::textChanged, this, [this](const QString& t) { portText = t; });
 

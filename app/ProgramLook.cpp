@@ -1,4 +1,6 @@
-#include "app/ProgramFont.h"
+#include "app/ProgramLook.h"
+
+#include "toolkit/widgets/ComboPopupFit.h"
 
 #include <QApplication>
 #include <QFont>
@@ -31,4 +33,10 @@ QString installProgramFont()
     QApplication::setFont(font);
     installed = chosen;
     return installed;
+}
+
+void installProgramLook()
+{
+    installProgramFont();
+    ComboPopupFit::fitEveryComboBox();
 }
