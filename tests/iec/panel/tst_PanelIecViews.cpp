@@ -329,7 +329,6 @@ private slots:
                                 .arg(panel->mainTable->horizontalHeaderItem(last)->text())
                                 .arg(header->sectionViewportPosition(last)).arg(header->sectionSize(last))
                                 .arg(panel->mainTable->viewport()->width()).arg(panel->mainTable->width())));
-        window->close();
     }
 
     void waveformsOfUnitsOneToEight()

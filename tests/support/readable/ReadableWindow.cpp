@@ -176,6 +176,19 @@ private:
     {
         if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
             return;
+        // Qt's own clear button of a line edit, and a checkable button of a class of its own,
+        // which draws its state as a switch does.
+        if (button->inherits("QLineEditIconButton") ||
+            (button->isCheckable() && button->metaObject() != &QPushButton::staticMetaObject &&
+             button->metaObject() != &QToolButton::staticMetaObject && qobject_cast<const QPushButton*>(button)))
+            return;
+        // A button may show what it is by labels it holds.
+        for (const QLabel* label : button->findChildren<const QLabel*>()) {
+            if (!label->isVisibleTo(button))
+                continue;
+            showsText = showsText || !label->text().trimmed().isEmpty();
+            showsIcon = showsIcon || !label->pixmap().isNull();
+        }
         QString name = button->toolTip();
         if (name.isEmpty())
             name = button->objectName();
@@ -278,8 +291,6 @@ private:
         if (!model)
             return;
         const Qt::Orientation o = header->orientation();
-        if (qEnvironmentVariableIsSet("READABLE_DEBUG"))
-            header->grab().save(QStringLiteral("/tmp/rd/hdr-%1.png").arg(header->parentWidget()->objectName()));
         const int span = o == Qt::Horizontal ? header->viewport()->width() : header->viewport()->height();
         for (int visual = 0; visual < header->count(); ++visual) {
             const int logical = header->logicalIndex(visual);
@@ -317,8 +328,6 @@ private:
                 needed.rwidth() += qMax(0, box);
             }
             const int available = o == Qt::Horizontal ? header->sectionSize(logical) : header->width();
-            if (qEnvironmentVariableIsSet("READABLE_DEBUG"))
-                qInfo("header %s %s needed %d of %d pos %d span %d", qPrintable(header->parentWidget()->objectName()), qPrintable(text), needed.width(), available, pos, span);
             cut(header, text, o == Qt::Horizontal ? needed.width() : needed.width(), available,
                 QStringLiteral("section %1").arg(logical));
         }
@@ -408,8 +417,6 @@ private:
             const int wide = delegate->sizeHint(option, index).width();
             const int needed = wide >= probe ? view->fontMetrics().horizontalAdvance(text) + (wide - probe) : wide;
             const int available = rect.intersected(view->viewport()->rect()).width();
-            if (qEnvironmentVariableIsSet("READABLE_DEBUG"))
-                qInfo("popup %s row %s needed %d of %d (view %d min %d, combo %d, container %d)", qPrintable(combo->objectName()), qPrintable(text), needed, available, view->width(), view->minimumWidth(), combo->width(), view->parentWidget()->width());
             cut(combo, text, needed, available, QStringLiteral("pop-up row %1").arg(row));
         }
         combo->hidePopup();

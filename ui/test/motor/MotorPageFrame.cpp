@@ -250,7 +250,9 @@ QWidget* MotorPageFrame::buildSettingsGroup()
     cmbMode->setCurrentText(m_traits.startMode);
     cmbMode->setGeometry(m_traits.modeGeometry);
     (new QLabel(text("T/time"), group))->setGeometry(m_traits.timeLabelGeometry);
-    (new QLabel(text("Duration:"), group))->setGeometry(11, 65, 53, 15);
+    auto* durationLabel = new QLabel(text("Duration:"), group);
+    // As wide as its text needs under the style sheet's padding; the box starts at 70.
+    durationLabel->setGeometry(11, 65, qMax(53, durationLabel->sizeHint().width()), 15);
     spnDuration = new QDoubleSpinBox(group);
     spnDuration->setObjectName("spnDuration");
     spnDuration->setMaximum(m_traits.durationMaximum);
