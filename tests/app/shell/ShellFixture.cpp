@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
 
 namespace ShellFixture {
 
@@ -55,6 +56,22 @@ QPushButton* typeButton(WizardUiTest* wizard, const QString& title)
             if (label->text() == title)
                 return button;
     return nullptr;
+}
+
+QString closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QString::number(probe.serverPort());
+}
+
+void closeWindowsBut(const QWidget* window)
+{
+    MessageBoxAnswerer answers(QMessageBox::Yes);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != window && top->isVisible())
+            top->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void newTestThroughWizard(const QString& button, int typeIndex, const QString& ip)

@@ -27,18 +27,6 @@
 
 #include <memory>
 
-namespace {
-
-// A port on 127.0.0.1 that nothing listens on: no page finds an analyser there.
-QString closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return QString::number(probe.serverPort());
-}
-
-}
-
 // The findings this change leaves, each named once, to be struck from here when mended.
 // The device cards' Connect and Delete buttons are given their icons with the theme icons.
 const QStringList awaitingThemeIcons = {QStringLiteral("panelEquipment / QPushButton#Connect"),
@@ -96,11 +84,7 @@ private slots:
 
     void cleanup()
     {
-        MessageBoxAnswerer answers(QMessageBox::Yes);
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != window.get() && top->isVisible())
-                top->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ShellFixture::closeWindowsBut(window.get());
         window.reset();
         QDir::setCurrent(startDir);
     }
@@ -108,13 +92,13 @@ private slots:
     void testPagesAreReadable()
     {
         MessageBoxAnswerer answers(QMessageBox::Ok);
-        const QString port = closedPort();
+        const QString port = ShellFixture::closedPort();
         findings += ReadableWindow::checkAtBothSizes(window.get(), QStringLiteral("welcome"));
         const QList<QPair<int, int>> tests = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4},
                                               {1, 5}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {4, 0}};
         for (const auto& [type, index] : tests) {
             const QString name = MainWindow::testBaseName(type, index);
-            window->addTest(type, window->uniqueTestName(name), QStringLiteral("192.0.2.2"), QStringLiteral("30000"));
+            window->addTest(type, window->uniqueTestName(name), QStringLiteral("192.0.2.2"), port);
             findings += ReadableWindow::checkAtBothSizes(window.get(), name);
         }
         report();
@@ -123,7 +107,7 @@ private slots:
     void devicesAreReadable()
     {
         MessageBoxAnswerer answers(QMessageBox::Ok);
-        const QString port = closedPort();
+        const QString port = ShellFixture::closedPort();
         for (int model = 0; model < 5; ++model) {
             window->addEquipment(model, QStringLiteral("Dev%1").arg(model), QStringLiteral("192.0.2.2"), port);
             QTabWidget* tabs = nullptr;

@@ -21,18 +21,6 @@
 
 #include <memory>
 
-namespace {
-
-// A port on 127.0.0.1 that nothing listens on: no page finds an analyser there.
-QString closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return QString::number(probe.serverPort());
-}
-
-}
-
 class TestShellToolBars : public QObject
 {
     Q_OBJECT
@@ -52,13 +40,7 @@ private slots:
 
     void cleanup()
     {
-        // The views ask before they close.
-        MessageBoxAnswerer answers(QMessageBox::Yes);
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != window.get() && top->isVisible())
-                top->close();
-        // The views made anew on every run go when closed.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ShellFixture::closeWindowsBut(window.get());
         window.reset();
         QDir::setCurrent(startDir);
     }
@@ -67,7 +49,7 @@ private slots:
     {
         // A page that asks something on its way up (a device's acquisition panel) is answered.
         MessageBoxAnswerer answers(QMessageBox::Ok);
-        const QString port = closedPort();
+        const QString port = ShellFixture::closedPort();
         for (int model = 0; model < 5; ++model)
             window->addEquipment(model, QStringLiteral("Dev%1").arg(model), QStringLiteral("127.0.0.%1").arg(model + 1), port);
         const QList<QPair<int, int>> tests = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4},

@@ -2,6 +2,7 @@
 
 #include "app/ProgramLook.h"
 #include "app/StyleSheet.h"
+#include "tests/support/ToolBarButtons.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -86,19 +87,6 @@ struct StyleOptionOf : W
     }
 };
 
-bool iconDrawsSomething(const QIcon& icon, QSize size)
-{
-    if (icon.isNull())
-        return false;
-    if (size.isEmpty())
-        size = QSize(16, 16);
-    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                return true;
-    return false;
-}
 
 class Pass
 {
@@ -209,7 +197,7 @@ private:
         Qt::ToolButtonStyle style = opt.toolButtonStyle;
         const QString text = withoutMnemonics(opt.text);
         const bool arrow = button->arrowType() != Qt::NoArrow;
-        const bool showsIcon = style != Qt::ToolButtonTextOnly && (arrow || iconDrawsSomething(opt.icon, opt.iconSize));
+        const bool showsIcon = style != Qt::ToolButtonTextOnly && (arrow || ToolBarButtons::iconDrawsSomething(opt.icon, opt.iconSize));
         const bool showsText = style != Qt::ToolButtonIconOnly && !text.trimmed().isEmpty();
         recognisable(button, showsIcon, showsText);
         if (!showsText)
@@ -237,7 +225,7 @@ private:
         if (button->inherits("QTableCornerButton"))
             return;
         const QString text = withoutMnemonics(button->text());
-        const bool showsIcon = iconDrawsSomething(button->icon(), button->iconSize());
+        const bool showsIcon = ToolBarButtons::iconDrawsSomething(button->icon(), button->iconSize());
         const bool showsText = !text.trimmed().isEmpty();
         recognisable(button, showsIcon, showsText);
         if (!showsText)
