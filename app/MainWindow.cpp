@@ -39,6 +39,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScrollArea>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QCloseEvent>
@@ -128,7 +129,9 @@ void MainWindow::initWindow()
     SARibbonBar* bar = ribbonBar();
     bar->setRibbonStyle(SARibbonBar::RibbonStyles(18)); // compact, three rows
     bar->setEnableWordWrap(false);
-    bar->setFont(QFont(QStringLiteral("Microsoft YaHei"), 10));
+    QFont ribbonFont = QApplication::font();
+    ribbonFont.setPointSize(10);
+    bar->setFont(ribbonFont);
 
     QAbstractButton* appButton = bar->applicationButton();
     appButton->setVisible(true);
@@ -552,6 +555,29 @@ void MainWindow::buildRightPanel()
         parametersDock->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
 }
 
+namespace {
+
+// A device's settings in the "Parameters" panel scroll inside it: a form wider or taller than
+// the panel keeps every text whole. The area is made once per form and goes with it.
+QWidget* scrolledParameters(QWidget* settings)
+{
+    const QString name = QStringLiteral("parametersScrollArea");
+    QWidget* viewport = settings->parentWidget();
+    if (auto* area = qobject_cast<QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
+        area && area->objectName() == name && area->widget() == settings)
+        return area;
+    auto* area = new QScrollArea;
+    area->setObjectName(name);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(settings);
+    settings->show();
+    QObject::connect(settings, &QObject::destroyed, area, &QObject::deleteLater);
+    return area;
+}
+
+} // namespace
+
 void MainWindow::PageChanged(ads::CDockWidget* old, ads::CDockWidget* now)
 {
     qDebug().noquote() << QStringLiteral(" CDockManager::focusedDockWidgetChanged old: ")
@@ -569,10 +595,11 @@ void MainWindow::PageChanged(ads::CDockWidget* old, ads::CDockWidget* now)
         if (parameterTabs) {
             parameterTabs->clear();
             if (QWidget* comm = type.communicationSettings(content))
-                parameterTabs->addTab(comm, tr("Communication"));
+                parameterTabs->addTab(scrolledParameters(comm), tr("Communication"));
             if (QWidget* form = type.settingsForm(content)) {
-                parameterTabs->addTab(form, tr("Set  parameters"));
-                parameterTabs->setCurrentWidget(form);
+                QWidget* page = scrolledParameters(form);
+                parameterTabs->addTab(page, tr("Set  parameters"));
+                parameterTabs->setCurrentWidget(page);
             }
         }
         if (parametersDock)

@@ -46,7 +46,6 @@ WizardPageEquipmentConnect::WizardPageEquipmentConnect(QWidget* parent)
     localIpLabel->setEnabled(false);
     EquipmentIP->setClearButtonEnabled(true);
     EquipmentIP->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(ipPattern)), this));
-    EquipmentIP->setInputMask(QStringLiteral("000.000.000.000 ;"));
     auto* hint = new QLabel(tr("Devices on the same network segment as this machine are listed below and can be connected."),
                             this);
     hint->setEnabled(false);

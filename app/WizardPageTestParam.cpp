@@ -52,7 +52,6 @@ WizardPageTestParam::WizardPageTestParam(QWidget* parent)
     ipEdit = new QLineEdit(QStringLiteral("127.0.0.1"), devicePage);
     ipEdit->setClearButtonEnabled(true);
     ipEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(ipPattern)), ipEdit));
-    ipEdit->setInputMask(QStringLiteral("000.000.000.000 ;"));
     portEdit = new QLineEdit(QStringLiteral("30000"), devicePage);
     deviceGrid->addWidget(new QLabel(tr("Device"), devicePage), 0, 0);
     deviceGrid->addWidget(deviceCombo, 0, 1);

@@ -6,6 +6,7 @@
 #include "app/IconTheme.h"
 #include "app/MainWindow.h"
 #include "app/PhysicalScreens.h"
+#include "app/ProgramLook.h"
 #include "app/SafeApplication.h"
 #include "app/StartupSteps.h"
 #include "app/StyleSheet.h"
@@ -77,6 +78,7 @@ int main(int argc, char* argv[])
     const auto releaseGl = qScopeGuard([] { SharedGlContext::release(); });
     chooseWorkingDirectory();
     IconTheme::install(QDir::currentPath());
+    installProgramLook();
     logScreens(app);
 
     std::printf("Open Source Edition\n");

@@ -29,6 +29,7 @@
 # symbolic link read through to its file) into theme/icons/<theme>, each with an index.theme that
 # lists only those folders. A name an installed theme does not hold stops the build: the program
 # would show a blank button.
+# FONT, when given, is the program's font file: it is staged as res/fonts/<its name> by the same rule.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -150,6 +151,13 @@ foreach(rel IN LISTS made)
   string(MD5 key "${rel}")
   set(source_${key} ${STATE_DIR}/made/${rel})
 endforeach()
+if(FONT)
+  get_filename_component(font_name "${FONT}" NAME)
+  set(rel res/fonts/${font_name})
+  list(APPEND staged ${rel})
+  string(MD5 key "${rel}")
+  set(source_${key} ${FONT})
+endif()
 list(SORT staged)
 
 # The record of the last build: "<sha256>  <relative path>" a line.

@@ -205,6 +205,8 @@ void UiInput::buildToolBar()
                                      "border-radius: 5px;background-color:#663399;color:#ffffff");
     annotationButton->setText(tr("Enter annotation mode"));
     annotationButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Wide enough for its icon and its longer text.
+    annotationButton->setFixedWidth(qMax(130, annotationButton->sizeHint().width()));
     annotationButton->setCheckable(true);
     connect(annotationButton, &QToolButton::clicked, this, &UiInput::setAnnotation);
     hintLabel = new QLabel(tr("double-clicking on the left title will delete the selected curve."), toolBar);

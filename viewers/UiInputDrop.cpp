@@ -120,7 +120,8 @@ void UiInputDrop::buildWidgets()
     for (QWidget* owner : {static_cast<QWidget*>(layoutWidget1), static_cast<QWidget*>(plotM)}) {
         auto* copy = new QLabel(QStringLiteral("Ctrl+C"), owner);
         copy->setStyleSheet("font-size:9px");
-        copy->setGeometry(2, 2, 30, 10);
+        copy->move(2, 2);
+        copy->adjustSize();
     }
     stackPanes();
     splitter->setSizes({30000, 20000});

@@ -1,5 +1,8 @@
 #include "iec/panel/IecWidgetFactory.h"
 
+#include "toolkit/widgets/ComboPopupFit.h"
+#include "toolkit/widgets/LabelBoxHeaderView.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -46,6 +49,7 @@ void styleTableHeader(QTableWidget* table, const QStringList& labels)
 {
     if (!table)
         return;
+    LabelBoxHeaderView::install(table);
     table->clear();
     table->setColumnCount(int(labels.size()));
     table->setHorizontalHeaderLabels(labels);
@@ -71,6 +75,15 @@ QLabel* grayLabel(const QString& text)
     return label;
 }
 
+namespace {
+// What a column wants: its header's label and the rows in view.
+int wantedWidth(QTableWidget* table, int column)
+{
+    return qMax(table->horizontalHeader()->sectionSizeHint(column),
+                static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column));
+}
+}
+
 void fitColumnsToWidth(QTableWidget* table)
 {
     if (!table)
@@ -83,7 +96,7 @@ void fitColumnsToWidth(QTableWidget* table)
     for (int i = 0; i < n; ++i) {
         if (table->isColumnHidden(i))
             continue;
-        want[i] = qMax(header->sectionSizeHint(i), static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(i));
+        want[i] = wantedWidth(table, i);
         total += want.at(i);
         ++shown;
     }
@@ -102,6 +115,8 @@ void fitColumnsToWidth(QTableWidget* table)
 
 void fitComboToEntries(QComboBox* combo)
 {
-    if (combo)
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    if (!combo)
+        return;
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboPopupFit::keepFitted(combo);
 }

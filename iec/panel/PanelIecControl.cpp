@@ -450,7 +450,7 @@ QWidget* PanelIec::makeSetWidget(const IecSetRow& row, int index, bool editable)
         auto* combo = new QComboBox;
         for (const QString& c : row.choices)
             combo->addItem(trPanel(c.toUtf8().constData()));
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+        fitComboToEntries(combo);
         connect(combo, &QComboBox::activated, this, [this, index] { commitSetField(index); });
         editor = combo;
     }

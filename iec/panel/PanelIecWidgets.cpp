@@ -3,6 +3,7 @@
 // console) on the right.
 
 #include "iec/panel/PanelIec.h"
+#include "toolkit/widgets/LabelBoxHeaderView.h"
 
 #include "iec/panel/IecWidgetFactory.h"
 #include "iec/panel/session/IecFunctionTable.h"
@@ -252,6 +253,8 @@ void PanelIec::buildTabRow()
 
 void PanelIec::setupTable(QTableWidget* table)
 {
+    LabelBoxHeaderView::install(table);
+    LabelBoxHeaderView::install(table, Qt::Vertical);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
     table->setTextElideMode(Qt::ElideNone);
@@ -444,6 +447,7 @@ QWidget* PanelIec::buildHarmonicPage()
     currTable = new QTableWidget(0, 3);
     currTable->setObjectName(QStringLiteral("currTable"));
     for (QTableWidget* t : {voltTable, currTable}) {
+        LabelBoxHeaderView::install(t);
         t->setHorizontalHeaderLabels({tr("Order"), tr("Magnitude"), tr("Content rate")});
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -550,14 +554,15 @@ QWidget* PanelIec::buildTracePanel()
     layout->addLayout(row);
     traceTable = new QTableWidget(0, 4);
     traceTable->setObjectName(QStringLiteral("traceTable"));
+    LabelBoxHeaderView::install(traceTable);
     traceTable->setHorizontalHeaderLabels({tr("Time (s)"), tr("Direction"), tr("Bytes"), tr("Message (HEX)")});
     traceTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     traceTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     traceTable->verticalHeader()->hide();
     traceTable->verticalHeader()->setDefaultSectionSize(22);
-    traceTable->setColumnWidth(0, 80);
-    traceTable->setColumnWidth(1, 60);
-    traceTable->setColumnWidth(2, 60);
+    // The short columns as wide as their headers and values need, in the style sheet's header padding.
+    for (int column = 0; column < 3; ++column)
+        traceTable->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     traceTable->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(traceTable, 1);
     rawReplyLabel = new QLabel(QStringLiteral("—"));

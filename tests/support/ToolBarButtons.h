@@ -15,18 +15,24 @@
 // icon size, and its text, when the button's style shows text.
 namespace ToolBarButtons {
 
-inline bool iconDrawsSomething(const QToolButton* button)
+// Whether the icon draws anything at that size (16 × 16 when none is given).
+inline bool iconDrawsSomething(const QIcon& icon, QSize size)
 {
-    const QIcon icon = button->icon();
     if (icon.isNull())
         return false;
-    const QSize size = button->iconSize().isEmpty() ? QSize(16, 16) : button->iconSize();
+    if (size.isEmpty())
+        size = QSize(16, 16);
     const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) > 0)
                 return true;
     return false;
+}
+
+inline bool iconDrawsSomething(const QToolButton* button)
+{
+    return iconDrawsSomething(button->icon(), button->iconSize());
 }
 
 inline Qt::ToolButtonStyle shownStyle(const QToolButton* button)

@@ -124,6 +124,8 @@ void addStripSwitches(QCustomPlot* strip, QCheckBox*& tick, QCheckBox*& track)
     track->setGeometry(10, 12, 51, 21);
     track->setChecked(true);
     track->setStyleSheet("color:#00ff00;  font-size: 12px;  font-weight:bold;");
+    // As wide as its bold text needs.
+    track->resize(qMax(51, track->sizeHint().width()), 21);
     track->setToolTip(QCoreApplication::translate("TestPanelStyle", "Double-click on the graph with the mouse to fix the cursor as an X-axis label."));
     track->setToolTipDuration(1000);
     track->hide();

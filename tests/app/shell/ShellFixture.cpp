@@ -66,6 +66,13 @@ QPushButton* typeButton(WizardUiTest* wizard, const QString& title)
     return nullptr;
 }
 
+QString closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QString::number(probe.serverPort());
+}
+
 void newTestThroughWizard(const QString& button, int typeIndex, const QString& ip)
 {
     whenModal<WizardUiTest>([=](WizardUiTest* wizard) {
@@ -118,7 +125,7 @@ QStringList openEveryWindow(MainWindow* window)
     return names;
 }
 
-void closeOtherWindows(MainWindow* window)
+void closeOtherWindows(const QWidget* window)
 {
     // The views ask before they close.
     MessageBoxAnswerer answers(QMessageBox::Yes);

@@ -36,6 +36,6 @@ QString closedPort();
 // names). The program's own pages must be linked (the whole program).
 QStringList openEveryWindow(MainWindow* window);
 // Closes every window but the main one, answering the views' questions, and lets them go.
-void closeOtherWindows(MainWindow* window);
+void closeOtherWindows(const QWidget* window);
 }
 

@@ -183,7 +183,7 @@ QToolBar* MotorPageFrame::buildToolBar()
     const PageToolBar::Address address = PageToolBar::addAddress(bar, ipText, portText, true, true);
     ipEdit = address.ip;
     portEdit = address.port;
-    ipEdit->setMaximumWidth(120);
+    ipEdit->setMaximumWidth(qMax(120, ipEdit->minimumWidth()));
     connect(ipEdit, &QLineEdit::textChanged, this, [this](const QString& t) { ipText = t; });
     connect(portEdit, &QLineEdit::textChanged, this, [this](const QString& t) { portText = t; });
 
@@ -255,7 +255,9 @@ QWidget* MotorPageFrame::buildSettingsGroup()
     cmbMode->setCurrentText(m_traits.startMode);
     cmbMode->setGeometry(m_traits.modeGeometry);
     (new QLabel(text(QT_TRANSLATE_NOOP("MotorPage", "T/time")), group))->setGeometry(m_traits.timeLabelGeometry);
-    (new QLabel(text(QT_TRANSLATE_NOOP("MotorPage", "Duration:")), group))->setGeometry(11, 65, 53, 15);
+    auto* durationLabel = new QLabel(text(QT_TRANSLATE_NOOP("MotorPage", "Duration:")), group);
+    // As wide as its text needs under the style sheet's padding; the box starts at 70.
+    durationLabel->setGeometry(11, 65, qMax(53, durationLabel->sizeHint().width()), 15);
     spnDuration = new QDoubleSpinBox(group);
     spnDuration->setObjectName("spnDuration");
     spnDuration->setMaximum(m_traits.durationMaximum);

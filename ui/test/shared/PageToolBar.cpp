@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolBar>
 
 void PageToolBar::style(QToolBar* bar)
@@ -27,6 +29,27 @@ QAction* PageToolBar::addAction(QToolBar* bar, const QString& icon, const QStrin
     return action;
 }
 
+namespace {
+
+// An address field never narrower than the longest value it takes, by its font and style (frame,
+// padding), so that a tool bar short of room squeezes other things first.
+void fitToLongest(QLineEdit* edit, const QString& longest, int height)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit);
+    const QMargins margins = edit->textMargins();
+    // The edit keeps two pixels free on either side of its text.
+    const QSize text(edit->fontMetrics().horizontalAdvance(longest) + 4 + margins.left() + margins.right(),
+                     edit->fontMetrics().height());
+    const int width = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, edit).width();
+    edit->setMinimumWidth(width);
+    edit->setMaximumSize(qMax(width, edit->maximumWidth()), height);
+}
+
+}
+
 PageToolBar::Address PageToolBar::addAddress(QToolBar* bar, const QString& ip, const QString& port, bool separated,
                                              bool named)
 {
@@ -34,12 +57,14 @@ PageToolBar::Address PageToolBar::addAddress(QToolBar* bar, const QString& ip, c
     bar->addWidget(new QLabel(tr(" IP_addr:")));
     address.ip = new QLineEdit(ip);
     address.ip->setMaximumSize(115, 30);
+    fitToLongest(address.ip, QStringLiteral("255.255.255.255"), 30);
     bar->addWidget(address.ip);
     if (separated)
         bar->addSeparator();
     bar->addWidget(new QLabel(tr(" Port:")));
     address.port = new QLineEdit(port);
     address.port->setMaximumSize(60, 30);
+    fitToLongest(address.port, QStringLiteral("65535"), 30);
     bar->addWidget(address.port);
     if (named) {
         address.ip->setObjectName("ipEdit");
