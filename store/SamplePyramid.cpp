@@ -166,12 +166,14 @@ void SamplePyramid::appendRow(const float* row)
         }
     } else {
         // A NaN is not skipped here: it makes that column's mean NaN.
+        double* const sums = m_rawSums.data();
         for (int c = 0; c < m_width; ++c)
-            m_rawSums[c] += row[c];
+            sums[c] += row[c];
         if (++m_rawSumRows >= m_l1Factor) {
+            float* const point = m_pointScratch.data();
             for (int c = 0; c < m_width; ++c) {
-                m_pointScratch[c] = static_cast<float>(m_rawSums[c] / m_rawSumRows);
-                m_rawSums[c] = 0.0;
+                point[c] = static_cast<float>(sums[c] / m_rawSumRows);
+                sums[c] = 0.0;
             }
             m_rawSumRows = 0;
             appendL1Point(m_pointScratch.constData(), nullptr);

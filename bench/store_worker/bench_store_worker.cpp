@@ -6,6 +6,7 @@
 // Prints its figures; nothing is asserted.
 //
 // Usage: bench_store_worker [simulated seconds, default 3600] [folder, default a temporary one]
+#include "bench/common/PeakMemory.h"
 #include "platform/HeapTuning.h"
 #include "stream/PowerResult.h"
 #include "store/LvrtStoreWorker.h"
@@ -242,6 +243,7 @@ int runAnchor(qint64 seconds, const QString& dir)
     std::printf("bare HDF5, same layout and filters (%lld s): %.1f x real time (%.1f MB file)\n", seconds, bare,
                 QFileInfo(anchorPath).size() / 1048576.0);
     std::printf("RATE %.4f\n", bare);
+    std::printf("PEAK %.1f\n", PeakMemory::peakMiB());
     QFile::remove(anchorPath);
     return 0;
 }
@@ -285,6 +287,7 @@ int runStore(qint64 seconds, const QString& dir, bool tuned, bool withImport)
                 tuned ? "" : " without heap tuning", storeRate, storeSeconds, seconds,
                 QFileInfo(storePath).size() / 1048576.0, stopSeconds);
     std::printf("RATE %.4f\n", storeRate);
+    std::printf("PEAK %.1f\n", PeakMemory::peakMiB());
     if (!withImport) {
         QFile::remove(storePath);
         return 0;
@@ -318,8 +321,9 @@ int runStore(qint64 seconds, const QString& dir, bool tuned, bool withImport)
     return 0;
 }
 
-// Runs one part in a fresh process, passes its lines through and returns its rate (0 on failure).
-double runPart(const QString& part, qint64 seconds, const QString& dir)
+// Runs one part in a fresh process, passes its lines through and returns its rate (0 on failure)
+// and its peak resident memory in MiB (in *peak) while it recorded.
+double runPart(const QString& part, qint64 seconds, const QString& dir, double* peak)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -333,6 +337,8 @@ double runPart(const QString& part, qint64 seconds, const QString& dir)
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         if (line.startsWith("RATE "))
             rate = line.mid(5).toDouble();
+        else if (line.startsWith("PEAK "))
+            *peak = line.mid(5).toDouble();
         else if (!line.isEmpty())
             std::printf("%s\n", line.constData());
     }
@@ -366,12 +372,15 @@ int main(int argc, char** argv)
     std::printf("Store worker benchmark: %lld s of 6-channel recording at 12800 samples/s\n", seconds);
     std::fflush(stdout);
 
-    const double bare = runPart(QStringLiteral("anchor"), std::min<qint64>(seconds, 600), dir);
-    const double store = runPart(QStringLiteral("store"), seconds, dir);
-    const double untuned = runPart(QStringLiteral("store-untuned"), seconds, dir);
+    double barePeak = 0, storePeak = 0, untunedPeak = 0;
+    const double bare = runPart(QStringLiteral("anchor"), std::min<qint64>(seconds, 600), dir, &barePeak);
+    const double store = runPart(QStringLiteral("store"), seconds, dir, &storePeak);
+    const double untuned = runPart(QStringLiteral("store-untuned"), seconds, dir, &untunedPeak);
     if (bare > 0 && store > 0)
-        std::printf("store against bare HDF5: %.2f of the bare rate\n", store / bare);
+        std::printf("store against bare HDF5: %.2f of the bare rate; peak memory %.1f MiB against %.1f MiB (%.2f)\n",
+                    store / bare, storePeak, barePeak, barePeak > 0 ? storePeak / barePeak : 0.0);
     if (store > 0 && untuned > 0)
-        std::printf("heap tuning: the tuned store takes %.2f of the untuned time\n", untuned / store);
+        std::printf("heap tuning: the tuned store takes %.2f of the untuned time (peak %.1f MiB untuned)\n",
+                    untuned / store, untunedPeak);
     return 0;
 }
