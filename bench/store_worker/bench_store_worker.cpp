@@ -22,6 +22,7 @@
 
 #include <hdf5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -214,6 +215,7 @@ double anchorRate(const std::vector<PowerResult>& blocks, const QString& path, q
         freq[size_t(b * 3)] = freq[size_t(b * 3 + 1)] = freq[size_t(b * 3 + 2)] = 50.0f;
     }
     std::vector<qint64> stamps(kBatch);
+    std::printf("BASE %.1f\n", PeakMemory::residentMiB());
     const qint64 totalBatches = seconds * kBlocksPerSecond / 10;
     QElapsedTimer clock;
     clock.start();
@@ -256,6 +258,7 @@ int runStore(qint64 seconds, const QString& dir, bool tuned, bool withImport)
         tuneHeapTrimming();
     const std::vector<PowerResult> blocks = makeBlocks();
     const QString storePath = dir + (tuned ? "/LVRT.h5" : "/LVRT-untuned.h5");
+    std::printf("BASE %.1f\n", PeakMemory::residentMiB());
     const qint64 totalBlocks = seconds * kBlocksPerSecond;
     const qint64 segmentBlocks = 300LL * kBlocksPerSecond;  // report every simulated 5 minutes
     std::vector<double> segmentUs;
@@ -323,7 +326,8 @@ int runStore(qint64 seconds, const QString& dir, bool tuned, bool withImport)
 
 // Runs one part in a fresh process, passes its lines through and returns its rate (0 on failure)
 // and its peak resident memory in MiB (in *peak) while it recorded.
-double runPart(const QString& part, qint64 seconds, const QString& dir, double* peak)
+// The resident memory before it recorded (its data made ready) goes to *base.
+double runPart(const QString& part, qint64 seconds, const QString& dir, double* peak, double* base)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -337,6 +341,8 @@ double runPart(const QString& part, qint64 seconds, const QString& dir, double* 
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         if (line.startsWith("RATE "))
             rate = line.mid(5).toDouble();
+        else if (line.startsWith("BASE "))
+            *base = line.mid(5).toDouble();
         else if (line.startsWith("PEAK "))
             *peak = line.mid(5).toDouble();
         else if (!line.isEmpty())
@@ -361,6 +367,8 @@ int main(int argc, char** argv)
             return runAnchor(seconds, dir);
         if (part == QLatin1String("store"))
             return runStore(seconds, dir, true, true);
+        if (part == QLatin1String("store-rate"))
+            return runStore(seconds, dir, true, false);
         if (part == QLatin1String("store-untuned"))
             return runStore(seconds, dir, false, false);
         return 2;
@@ -372,15 +380,46 @@ int main(int argc, char** argv)
     std::printf("Store worker benchmark: %lld s of 6-channel recording at 12800 samples/s\n", seconds);
     std::fflush(stdout);
 
-    double barePeak = 0, storePeak = 0, untunedPeak = 0;
-    const double bare = runPart(QStringLiteral("anchor"), std::min<qint64>(seconds, 600), dir, &barePeak);
-    const double store = runPart(QStringLiteral("store"), seconds, dir, &storePeak);
-    const double untuned = runPart(QStringLiteral("store-untuned"), seconds, dir, &untunedPeak);
-    if (bare > 0 && store > 0)
-        std::printf("store against bare HDF5: %.2f of the bare rate; peak memory %.1f MiB against %.1f MiB (%.2f)\n",
-                    store / bare, storePeak, barePeak, barePeak > 0 ? storePeak / barePeak : 0.0);
-    if (store > 0 && untuned > 0)
-        std::printf("heap tuning: the tuned store takes %.2f of the untuned time (peak %.1f MiB untuned)\n",
-                    untuned / store, untunedPeak);
+    // Pairs alternated, so that a change of the machine's load falls on both; the ratios per pair.
+    constexpr int kPairs = 3;
+    const qint64 anchorSeconds = std::min<qint64>(seconds, 600);
+    std::vector<double> rates, bareRates, ratios, peaks, barePeaks, bases, bareBases;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        double barePeak = 0, storePeak = 0, bareBase = 0, storeBase = 0;
+        const double bare = runPart(QStringLiteral("anchor"), anchorSeconds, dir, &barePeak, &bareBase);
+        const double store = runPart(pair + 1 == kPairs ? QStringLiteral("store") : QStringLiteral("store-rate"), seconds, dir,
+                                     &storePeak, &storeBase);
+        if (bare <= 0 || store <= 0)
+            continue;
+        rates.push_back(store);
+        bareRates.push_back(bare);
+        ratios.push_back(store / bare);
+        peaks.push_back(storePeak);
+        barePeaks.push_back(barePeak);
+        bases.push_back(storeBase);
+        bareBases.push_back(bareBase);
+    }
+    double untunedPeak = 0, untunedBase = 0;
+    const double untuned = runPart(QStringLiteral("store-untuned"), seconds, dir, &untunedPeak, &untunedBase);
+    if (!ratios.empty()) {
+        const auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        const double store = median(rates);
+        const double storePeak = median(peaks);
+        const double barePeak = median(barePeaks);
+        std::printf("store %.1f x real time, bare %.1f x (medians of %zu pairs); store against bare HDF5: %.2f of the"
+                    " bare rate [%.2f..%.2f] pair by pair\n",
+                    store, median(bareRates), ratios.size(), median(ratios),
+                    *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+        std::printf("peak memory %.1f MiB against %.1f MiB (%.2f); before recording (the blocks made ready) %.1f MiB"
+                    " store, %.1f MiB bare, so the recording took %.1f MiB against %.1f MiB\n",
+                    storePeak, barePeak, storePeak / barePeak, median(bases), median(bareBases),
+                    storePeak - median(bases), barePeak - median(bareBases));
+        if (untuned > 0)
+            std::printf("heap tuning: the tuned store takes %.2f of the untuned time (peak %.1f MiB untuned)\n",
+                        untuned / store, untunedPeak);
+    }
     return 0;
 }
