@@ -115,9 +115,11 @@ void SamplePyramid::appendL1Point(const float* values, const qint64* positions)
     if (m_l1Resident) {
         if (m_l1Count >= m_l1Capacity)
             growL1(std::max<qint64>(2 * m_l1Capacity, m_l1Count + 1));
-        // The points in use, in steps of 4096 or of what is used, within the reserved capacity.
+        // The points in use, in steps of 4096, within the reserved capacity: a step only fills
+        // its own points (the memory is reserved), so a larger one would just hold memory that no
+        // point uses yet.
         if (m_l1Values.size() < (m_l1Count + 1) * pointSize) {
-            const qint64 points = std::min(m_l1Capacity, std::max<qint64>(2 * m_l1Count, m_l1Count + 4096));
+            const qint64 points = std::min(m_l1Capacity, m_l1Count + 4096);
             m_l1Values.resize(points * pointSize);
             if (m_isRms)
                 m_l1Positions.resize(points * l1PositionSize());
@@ -166,12 +168,14 @@ void SamplePyramid::appendRow(const float* row)
         }
     } else {
         // A NaN is not skipped here: it makes that column's mean NaN.
+        double* const sums = m_rawSums.data();
         for (int c = 0; c < m_width; ++c)
-            m_rawSums[c] += row[c];
+            sums[c] += row[c];
         if (++m_rawSumRows >= m_l1Factor) {
+            float* const point = m_pointScratch.data();
             for (int c = 0; c < m_width; ++c) {
-                m_pointScratch[c] = static_cast<float>(m_rawSums[c] / m_rawSumRows);
-                m_rawSums[c] = 0.0;
+                point[c] = static_cast<float>(sums[c] / m_rawSumRows);
+                sums[c] = 0.0;
             }
             m_rawSumRows = 0;
             appendL1Point(m_pointScratch.constData(), nullptr);

@@ -2,10 +2,12 @@
 // program writing the same sample layout with the same filters; the per-block cost over a long
 // recording; the time to import that recording with its pyramid cache and without it; and the
 // store once more without the program's heap tuning. Each measurement runs in a fresh process of
-// its own (this program started again with --part), so that no run inherits another's heap.
-// Prints its figures; nothing is asserted.
+// its own (this program started again with --part), so that no run inherits another's heap; the
+// bare program and the store alternate in three pairs, and each prints its rate and its peak
+// resident memory (and what it held before recording). Prints its figures; nothing is asserted.
 //
 // Usage: bench_store_worker [simulated seconds, default 3600] [folder, default a temporary one]
+#include "bench/common/PeakMemory.h"
 #include "platform/HeapTuning.h"
 #include "stream/PowerResult.h"
 #include "store/LvrtStoreWorker.h"
@@ -21,6 +23,7 @@
 
 #include <hdf5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -213,6 +216,7 @@ double anchorRate(const std::vector<PowerResult>& blocks, const QString& path, q
         freq[size_t(b * 3)] = freq[size_t(b * 3 + 1)] = freq[size_t(b * 3 + 2)] = 50.0f;
     }
     std::vector<qint64> stamps(kBatch);
+    std::printf("BASE %.1f\n", PeakMemory::residentMiB());
     const qint64 totalBatches = seconds * kBlocksPerSecond / 10;
     QElapsedTimer clock;
     clock.start();
@@ -242,6 +246,7 @@ int runAnchor(qint64 seconds, const QString& dir)
     std::printf("bare HDF5, same layout and filters (%lld s): %.1f x real time (%.1f MB file)\n", seconds, bare,
                 QFileInfo(anchorPath).size() / 1048576.0);
     std::printf("RATE %.4f\n", bare);
+    std::printf("PEAK %.1f\n", PeakMemory::peakMiB());
     QFile::remove(anchorPath);
     return 0;
 }
@@ -254,6 +259,7 @@ int runStore(qint64 seconds, const QString& dir, bool tuned, bool withImport)
         tuneHeapTrimming();
     const std::vector<PowerResult> blocks = makeBlocks();
     const QString storePath = dir + (tuned ? "/LVRT.h5" : "/LVRT-untuned.h5");
+    std::printf("BASE %.1f\n", PeakMemory::residentMiB());
     const qint64 totalBlocks = seconds * kBlocksPerSecond;
     const qint64 segmentBlocks = 300LL * kBlocksPerSecond;  // report every simulated 5 minutes
     std::vector<double> segmentUs;
@@ -285,6 +291,7 @@ int runStore(qint64 seconds, const QString& dir, bool tuned, bool withImport)
                 tuned ? "" : " without heap tuning", storeRate, storeSeconds, seconds,
                 QFileInfo(storePath).size() / 1048576.0, stopSeconds);
     std::printf("RATE %.4f\n", storeRate);
+    std::printf("PEAK %.1f\n", PeakMemory::peakMiB());
     if (!withImport) {
         QFile::remove(storePath);
         return 0;
@@ -318,8 +325,10 @@ int runStore(qint64 seconds, const QString& dir, bool tuned, bool withImport)
     return 0;
 }
 
-// Runs one part in a fresh process, passes its lines through and returns its rate (0 on failure).
-double runPart(const QString& part, qint64 seconds, const QString& dir)
+// Runs one part in a fresh process, passes its lines through and returns its rate (0 on failure)
+// and its peak resident memory in MiB (in *peak) while it recorded.
+// The resident memory before it recorded (its data made ready) goes to *base.
+double runPart(const QString& part, qint64 seconds, const QString& dir, double* peak, double* base)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -333,6 +342,10 @@ double runPart(const QString& part, qint64 seconds, const QString& dir)
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         if (line.startsWith("RATE "))
             rate = line.mid(5).toDouble();
+        else if (line.startsWith("BASE "))
+            *base = line.mid(5).toDouble();
+        else if (line.startsWith("PEAK "))
+            *peak = line.mid(5).toDouble();
         else if (!line.isEmpty())
             std::printf("%s\n", line.constData());
     }
@@ -355,6 +368,8 @@ int main(int argc, char** argv)
             return runAnchor(seconds, dir);
         if (part == QLatin1String("store"))
             return runStore(seconds, dir, true, true);
+        if (part == QLatin1String("store-rate"))
+            return runStore(seconds, dir, true, false);
         if (part == QLatin1String("store-untuned"))
             return runStore(seconds, dir, false, false);
         return 2;
@@ -366,12 +381,46 @@ int main(int argc, char** argv)
     std::printf("Store worker benchmark: %lld s of 6-channel recording at 12800 samples/s\n", seconds);
     std::fflush(stdout);
 
-    const double bare = runPart(QStringLiteral("anchor"), std::min<qint64>(seconds, 600), dir);
-    const double store = runPart(QStringLiteral("store"), seconds, dir);
-    const double untuned = runPart(QStringLiteral("store-untuned"), seconds, dir);
-    if (bare > 0 && store > 0)
-        std::printf("store against bare HDF5: %.2f of the bare rate\n", store / bare);
-    if (store > 0 && untuned > 0)
-        std::printf("heap tuning: the tuned store takes %.2f of the untuned time\n", untuned / store);
+    // Pairs alternated, so that a change of the machine's load falls on both; the ratios per pair.
+    constexpr int kPairs = 3;
+    const qint64 anchorSeconds = std::min<qint64>(seconds, 600);
+    std::vector<double> rates, bareRates, ratios, peaks, barePeaks, bases, bareBases;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        double barePeak = 0, storePeak = 0, bareBase = 0, storeBase = 0;
+        const double bare = runPart(QStringLiteral("anchor"), anchorSeconds, dir, &barePeak, &bareBase);
+        const double store = runPart(pair + 1 == kPairs ? QStringLiteral("store") : QStringLiteral("store-rate"), seconds, dir,
+                                     &storePeak, &storeBase);
+        if (bare <= 0 || store <= 0)
+            continue;
+        rates.push_back(store);
+        bareRates.push_back(bare);
+        ratios.push_back(store / bare);
+        peaks.push_back(storePeak);
+        barePeaks.push_back(barePeak);
+        bases.push_back(storeBase);
+        bareBases.push_back(bareBase);
+    }
+    double untunedPeak = 0, untunedBase = 0;
+    const double untuned = runPart(QStringLiteral("store-untuned"), seconds, dir, &untunedPeak, &untunedBase);
+    if (!ratios.empty()) {
+        const auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        const double store = median(rates);
+        const double storePeak = median(peaks);
+        const double barePeak = median(barePeaks);
+        std::printf("store %.1f x real time, bare %.1f x (medians of %zu pairs); store against bare HDF5: %.2f of the"
+                    " bare rate [%.2f..%.2f] pair by pair\n",
+                    store, median(bareRates), ratios.size(), median(ratios),
+                    *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+        std::printf("peak memory %.1f MiB against %.1f MiB (%.2f); before recording (the blocks made ready) %.1f MiB"
+                    " store, %.1f MiB bare, so the recording took %.1f MiB against %.1f MiB\n",
+                    storePeak, barePeak, storePeak / barePeak, median(bases), median(bareBases),
+                    storePeak - median(bases), barePeak - median(bareBases));
+        if (untuned > 0)
+            std::printf("heap tuning: the tuned store takes %.2f of the untuned time (peak %.1f MiB untuned)\n",
+                        untuned / store, untunedPeak);
+    }
     return 0;
 }
