@@ -15677,7 +15677,7 @@ Date: %1</source>
     <message>
         <location line="+42"/>
         <source>WIRing</source>
-        <translation>接线方式</translation>
+        <translation>接线</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -15697,7 +15697,7 @@ Date: %1</source>
     <message>
         <location line="+39"/>
         <source>Max hold</source>
-        <translation>最大值保持</translation>
+        <translation>最大保持</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -15795,13 +15795,13 @@ Date: %1</source>
         <location line="+114"/>
         <location filename="../../work/main/settings/frmset.cpp" line="+191"/>
         <source>SFACtor</source>
-        <translation>比例系数</translation>
+        <translation>系数</translation>
     </message>
     <message>
         <location line="+111"/>
         <location filename="../../work/main/settings/frmset.cpp" line="+1"/>
         <source>EXT</source>
-        <translation>外部传感器变比</translation>
+        <translation>外接</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -16128,12 +16128,12 @@ Date: %1</source>
     <message>
         <location line="+29"/>
         <source>WIRing:</source>
-        <translation>接线方式：</translation>
+        <translation>接线：</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>RATE:</source>
-        <translation>更新率：</translation>
+        <translation>速率：</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -16168,12 +16168,12 @@ Date: %1</source>
     <message>
         <location line="+13"/>
         <source>SFACtor</source>
-        <translation>比例系数</translation>
+        <translation>系数</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>EXT</source>
-        <translation>外部传感器变比</translation>
+        <translation>外接</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -16542,12 +16542,12 @@ Date: %1</source>
     <message>
         <location line="+29"/>
         <source>WIRing:</source>
-        <translation>接线方式：</translation>
+        <translation>接线：</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>RATE:</source>
-        <translation>更新率：</translation>
+        <translation>速率：</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -16594,12 +16594,12 @@ Date: %1</source>
     <message>
         <location line="+13"/>
         <source>SFACtor</source>
-        <translation>比例系数</translation>
+        <translation>系数</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>EXT</source>
-        <translation>外部传感器变比</translation>
+        <translation>外接</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -16947,7 +16947,7 @@ Date: %1</source>
     <message>
         <location line="+12"/>
         <source>WIRing</source>
-        <translation>接线方式</translation>
+        <translation>接线</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -17014,13 +17014,13 @@ Date: %1</source>
         <location line="+29"/>
         <location filename="../../work/main/settings/frmsetZ512Input.cpp" line="+95"/>
         <source>SFACtor</source>
-        <translation>比例系数</translation>
+        <translation>系数</translation>
     </message>
     <message>
         <location line="+29"/>
         <location filename="../../work/main/settings/frmsetZ512Input.cpp" line="+1"/>
         <source>EXT</source>
-        <translation>外部传感器变比</translation>
+        <translation>外接</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -17103,7 +17103,7 @@ Date: %1</source>
     <message>
         <location line="+13"/>
         <source>Max hold</source>
-        <translation>最大值保持</translation>
+        <translation>最大保持</translation>
     </message>
     <message>
         <location line="+31"/>

@@ -2,7 +2,8 @@
 // style sheet) inside the main window with its docks where they start: the welcome page and the
 // ribbon, every test page with its tool bar, a device of each analyser model with its communication
 // settings and its settings form, both editors and the CSV viewers, each at 1920 × 1080 and at the
-// smallest size it allows. Every text is whole and every button can be told apart.
+// smallest size it allows, once in English and once in Chinese. Every text is whole and every
+// button can be told apart.
 #include "ShellFixture.h"
 
 #include "app/CommandRegistry.h"
@@ -13,7 +14,9 @@
 #include "app/WizardUiTest.h"
 #include "tests/support/WhenModal.h"
 #include "tests/support/MessageBoxAnswerer.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/readable/ReadableWindow.h"
+#include "ReadableInChinese.h"
 #include "viewers/UiInput.h"
 #include "viewers/UiInputHarm.h"
 #include "viewers/UiInputLerp.h"
@@ -58,12 +61,16 @@ class TestShellReadable : public QObject
 private:
     std::unique_ptr<MainWindow> window;
     QString startDir;
+    QString language;
     QList<ReadableWindow::Finding> findings;
 
     void report()
     {
         const QList<ReadableWindow::Finding> expected = findings;
-        findings = ReadableWindow::without(findings, awaitingThemeIcons + stillOpen);
+        QStringList known = awaitingThemeIcons + stillOpen;
+        if (language == QLatin1String("cn"))
+            known += ReadableInChinese::stillOpen;
+        findings = ReadableWindow::without(findings, known);
         qInfo("%d findings expected (awaiting theme icons or still open)", int(expected.size() - findings.size()));
         const QStringList lines = ReadableWindow::describe(findings);
         for (const QString& line : lines)
@@ -72,11 +79,23 @@ private:
     }
 
 private slots:
+    // Every walk once in each language the language menu offers.
+    void initTestCase_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("cn") << QStringLiteral("cn");
+    }
+
     void init()
     {
+        QFETCH_GLOBAL(QString, lang);
+        language = lang;
         startDir = QDir::currentPath();
         ShellFixture::enterRuntimeFolder(QString::fromLatin1(QTest::currentTestFunction()));
+        QCOMPARE(TestLanguage::use(language), language);
         ReadableWindow::useProgramLook();
+        ReadableWindow::setScreenshotFolder(language == QLatin1String("en") ? QString() : language);
         window.reset(ShellFixture::makeWindow());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         findings.clear();
@@ -86,6 +105,7 @@ private slots:
     {
         ShellFixture::closeOtherWindows(window.get());
         window.reset();
+        TestLanguage::use(QStringLiteral("en"));
         QDir::setCurrent(startDir);
     }
 

@@ -35,6 +35,7 @@ namespace ReadableWindow {
 namespace {
 
 QString startFolder;
+QString shotSubfolder;
 
 void rememberStartFolder()
 {
@@ -429,7 +430,13 @@ Q_COREAPP_STARTUP_FUNCTION(rememberStartFolder)
 
 QString screenshotDir()
 {
-    return (startFolder.isEmpty() ? QDir::currentPath() : startFolder) + QStringLiteral("/screenshots");
+    const QString dir = (startFolder.isEmpty() ? QDir::currentPath() : startFolder) + QStringLiteral("/screenshots");
+    return shotSubfolder.isEmpty() ? dir : dir + QLatin1Char('/') + shotSubfolder;
+}
+
+void setScreenshotFolder(const QString& subfolder)
+{
+    shotSubfolder = subfolder;
 }
 
 void useProgramLook()

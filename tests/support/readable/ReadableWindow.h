@@ -47,4 +47,8 @@ QList<Finding> without(const QList<Finding>& findings, const QStringList& parts)
 // The folder the screenshots go to.
 QString screenshotDir();
 
+// Puts the screenshots of the passes that follow into this subfolder of "screenshots" (a walk in
+// another language beside the first); empty for "screenshots" itself.
+void setScreenshotFolder(const QString& subfolder);
+
 }
