@@ -86,13 +86,6 @@ void newTestThroughWizard(const QString& button, int typeIndex, const QString& i
     CommandRegistry::instance().execute(QStringLiteral("sta_operate_newtest"), false);
 }
 
-QString closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return QString::number(probe.serverPort());
-}
-
 QStringList openEveryWindow(MainWindow* window)
 {
     // A page that asks something on its way up (a device's acquisition panel) is answered.
