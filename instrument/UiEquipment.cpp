@@ -169,6 +169,7 @@ void UiEquipment::buildLayout()
     m_equipLabel = new QLabel(tr("equip"), m_status);
     m_equipLabel->setAlignment(Qt::AlignCenter);
     m_equipLabel->setMaximumHeight(20);
+    m_equipLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_status->layout->addWidget(m_equipLabel);
 }
 

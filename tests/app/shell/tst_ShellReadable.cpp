@@ -27,10 +27,6 @@
 
 #include <memory>
 
-// The findings this change leaves, each named once, to be struck from here when mended.
-// The device cards' Connect and Delete buttons are given their icons with the theme icons.
-const QStringList awaitingThemeIcons = {QStringLiteral("panelEquipment / QPushButton#Connect"),
-                                        QStringLiteral("panelEquipment / QPushButton#Delete")};
 // Still cut or blank: the settings forms' labels placed at fixed sizes, the ribbon's buttons at the
 // smallest window width, the device and test cards' titles, the spreadsheet's and the CSV viewers'
 // header sections and the FFT table's row numbers, the views' icon buttons without a tool tip and
@@ -63,8 +59,8 @@ private:
     void report()
     {
         const QList<ReadableWindow::Finding> expected = findings;
-        findings = ReadableWindow::without(findings, awaitingThemeIcons + stillOpen);
-        qInfo("%d findings expected (awaiting theme icons or still open)", int(expected.size() - findings.size()));
+        findings = ReadableWindow::without(findings, QStringList{});
+        qInfo("%d findings expected (still open)", int(expected.size() - findings.size()));
         const QStringList lines = ReadableWindow::describe(findings);
         for (const QString& line : lines)
             qInfo().noquote() << line;
