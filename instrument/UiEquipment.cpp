@@ -169,7 +169,6 @@ void UiEquipment::buildLayout()
     m_equipLabel = new QLabel(tr("equip"), m_status);
     m_equipLabel->setAlignment(Qt::AlignCenter);
     m_equipLabel->setMaximumHeight(20);
-    m_equipLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_status->layout->addWidget(m_equipLabel);
 }
 
