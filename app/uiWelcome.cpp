@@ -5,7 +5,7 @@
 #include "toolkit/widgets/LabelH2.h"
 
 #include <QBoxLayout>
-#include <QPushButton>
+#include <QFrame>
 #include <QResizeEvent>
 
 uiWelcome::uiWelcome(QWidget* parent)
@@ -19,7 +19,8 @@ uiWelcome::uiWelcome(QWidget* parent)
     starts = new UiPjNewGrid(this);
     starts->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     row->addWidget(starts, 0);
-    splitter = new QPushButton(this);
+    splitter = new QFrame(this);
+    splitter->setFrameShape(QFrame::VLine);
     splitter->setObjectName(QStringLiteral("splitter"));
     splitter->setFocusPolicy(Qt::NoFocus);
     splitter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QBoxLayout;
-class QPushButton;
+class QFrame;
 class UiPjNewGrid;
 class UiRecentFiles;
 
@@ -28,6 +28,6 @@ private:
 
     QBoxLayout* row;
     UiPjNewGrid* starts;
-    QPushButton* splitter;
+    QFrame* splitter;
     UiRecentFiles* recent;
 };

@@ -75,6 +75,7 @@ UiData::UiData(const QString& id, QWidget* parent)
     actRechart = bar->addAction(widgetIcon("All-X-axes.png"), tr("Rechart"));
     bar->addSeparator();
     QAction* hide = bar->addAction(widgetIcon("hide.png"), QString());
+    hide->setToolTip(tr("Hide the data view"));
     bar->addSeparator();
     actClsCurve = bar->addAction(tr("Cls curve"));
     actClsCurve->setVisible(false);

@@ -1,5 +1,7 @@
 #include "settings/FormChildren.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QObject>
 
 QObjectList FormChildren::allChildren(const QObject* root)
@@ -24,4 +26,20 @@ QObjectList FormChildren::childrenOfClass(const QObjectList& objects, const char
             picked << object;
     }
     return picked;
+}
+
+void FormChildren::fitPlacedLabels(QWidget* form)
+{
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const QWidget* parent = label->parentWidget();
+        const bool placed = !parent || !parent->layout() || parent->layout()->indexOf(label) < 0;
+        if (!placed || label->wordWrap() || label->text().isEmpty())
+            continue;
+        label->ensurePolished();
+        const int wanted = label->sizeHint().width();
+        if (label->width() >= wanted)
+            continue;
+        label->resize(wanted, label->height());
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <QObjectList>
 
+class QWidget;
+
 // The object tree of a settings form as its construction walks it.
 namespace FormChildren {
 
@@ -17,5 +19,10 @@ QObjectList childrenOfClass(const QObjectList& objects, const char* className);
 // has the focus still says it finished editing as it goes, which would reach the form's handlers
 // on a form that is no longer there.
 void disconnectFromForm(QObject* form);
+
+// Widens every label the form's designer placed at a fixed size (outside any layout) that is
+// narrower than its text needs in the form's font and style, keeping its left edge, so that no
+// text is cut. A widened label lets the mouse through to what it may now overlap.
+void fitPlacedLabels(QWidget* form);
 
 }

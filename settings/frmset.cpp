@@ -113,6 +113,7 @@ frmset::frmset(QWidget* parent)
     ui->lcdK->hide();
     ui->lcdM->hide();
     ui->lcdV->hide();
+    FormChildren::fitPlacedLabels(this);
     armed = 1;
 }
 

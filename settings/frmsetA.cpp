@@ -12,6 +12,7 @@ frmsetA::frmsetA(QWidget* parent)
     ui = new Ui::frmsetA;
     ui->setupUi(this);
     controls.build(this, ui->verticalLayout_3, ui->toolBox);
+    FormChildren::fitPlacedLabels(this);
 }
 
 frmsetA::~frmsetA()

@@ -12,6 +12,7 @@ frmsetT537::frmsetT537(QWidget* parent)
     ui = new Ui::frmsetT537;
     ui->setupUi(this);
     controls.build(this, ui->verticalLayout_3, ui->toolBox);
+    FormChildren::fitPlacedLabels(this);
 }
 
 frmsetT537::~frmsetT537()

@@ -69,6 +69,7 @@ frmsetZ512::frmsetZ512(QWidget* parent)
     updateFilterControls();
     wireIntegrationControls();
     updateScalingEdits();
+    FormChildren::fitPlacedLabels(this);
     armed = 1;
 }
 

@@ -243,6 +243,10 @@ void UiInput::buildSidePanel()
     fileView->setColumnHidden(1, true);
     fileView->setColumnHidden(2, true);
     fileView->setColumnWidth(0, 260);
+    // The date column as wide as its title and its dates, so neither is cut; the names take the rest.
+    fileView->header()->setStretchLastSection(false);
+    fileView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    fileView->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     fileView->setIconSize(QSize(24, 24));
     fileView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     fileView->setMinimumWidth(260);

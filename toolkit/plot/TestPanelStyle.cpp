@@ -220,7 +220,7 @@ StripRow addStripRow(QWidget* owner, QVBoxLayout* paneLayout)
     row.strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     row.strip->setMinimumSize(0, 50);
     row.layout->addWidget(row.strip);
-    row.spacer = new QPushButton(owner);
+    row.spacer = new QWidget(owner);
     row.spacer->setObjectName("btnSpacer");
     row.spacer->setEnabled(false);
     row.spacer->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);

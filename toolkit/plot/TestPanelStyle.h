@@ -49,13 +49,13 @@ struct ChartPane
 };
 ChartPane makeChartPane(QSplitter* splitter, Qt::Alignment chartAlignment);
 // The row under the chart's scroll area, added to the pane's layout: the time strip "widget_axis"
-// (50 px tall, as wide as the row allows) and the disabled spacer "btnSpacer" beside it, both
+// (50 px tall, as wide as the row allows) and the blank spacer "btnSpacer" beside it, both
 // children of owner, in the layout "horizontalLayout_15".
 struct StripRow
 {
     QHBoxLayout* layout = nullptr;
     QCustomPlot* strip = nullptr;
-    QPushButton* spacer = nullptr;
+    QWidget* spacer = nullptr;
 };
 StripRow addStripRow(QWidget* owner, QVBoxLayout* paneLayout);
 // The chart pane over the tabs in the panel's vertical splitter, 5 : 3, neither collapsible.

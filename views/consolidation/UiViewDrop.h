@@ -26,7 +26,7 @@ public:
     QWidget* scrollAreaWidgetContents = nullptr;
     QCPHighChart* plotQh = nullptr;
     QCustomPlot* widget_axis = nullptr;
-    QPushButton* btnSpacer = nullptr;
+    QWidget* btnSpacer = nullptr;
     // The strip's ticker, which the chart's last row shares.
     QSharedPointer<QCPAxisTickerDateTime> timeTicker;
 

@@ -30,28 +30,17 @@
 
 #include <memory>
 
-// The findings this change leaves, each named once, to be struck from here when mended.
-// The device cards' Connect and Delete buttons are given their icons with the theme icons.
-const QStringList awaitingThemeIcons = {QStringLiteral("panelEquipment / QPushButton#Connect"),
-                                        QStringLiteral("panelEquipment / QPushButton#Delete")};
-// Still cut or blank: the settings forms' labels placed at fixed sizes, the ribbon's buttons at the
-// smallest window width, the device and test cards' titles, the spreadsheet's and the CSV viewers'
-// header sections and the FFT table's row numbers, the views' icon buttons without a tool tip and
-// their "equip" label, the plot panels' spacer button, the welcome page's blank splitter button,
-// the fault recorder's event hint, and the spreadsheet's formula field at the 121 px its window
-// allows.
-const QStringList stillOpen = {QStringLiteral("parametersScrollArea / frm"),
+// Still cut, not mended yet: the device and test cards' titles (a few px short in the cards'
+// fixed width), the ribbon's buttons at the smallest window width (no minimum window width holds
+// the ribbon yet), the spreadsheet's and the FFT table's row numbers (their row header is a few px
+// short; cause not yet found), the device page's "equip" status label (3 px short; cause not yet
+// found), and the spreadsheet's formula field at the 121 px its window allows (no minimum window
+// width yet).
+const QStringList stillOpen = {QStringLiteral("LabelTitle"),
                                QStringLiteral("SARibbonToolButton"),
-                               QStringLiteral("LabelTitle"),
                                QStringLiteral("spreadSheet / table / QHeaderView"),
-                               QStringLiteral("fileView / QHeaderView"),
-                               QStringLiteral("tabDef / QPushButton"),
-                               QStringLiteral("dockWidgetScrollArea / QToolButton"),
-                               QStringLiteral("dockWidgetScrollArea / QLabel"),
-                               QStringLiteral("QPushButton#btnSpacer"),
-                               QStringLiteral("uiWelcome / QPushButton#splitter"),
-                               QStringLiteral("QLabel#eventHint"),
                                QStringLiteral("tablegrid / QHeaderView"),
+                               QStringLiteral("dockWidgetScrollArea / QLabel"),
                                QStringLiteral("spreadSheet / QLineEdit#formulaEdit")};
 
 class TestShellReadable : public QObject
@@ -67,11 +56,11 @@ private:
     void report()
     {
         const QList<ReadableWindow::Finding> expected = findings;
-        QStringList known = awaitingThemeIcons + stillOpen;
+        QStringList known = stillOpen;
         if (language == QLatin1String("cn"))
             known += ReadableInChinese::stillOpen;
         findings = ReadableWindow::without(findings, known);
-        qInfo("%d findings expected (awaiting theme icons or still open)", int(expected.size() - findings.size()));
+        qInfo("%d findings expected (still open)", int(expected.size() - findings.size()));
         const QStringList lines = ReadableWindow::describe(findings);
         for (const QString& line : lines)
             qInfo().noquote() << line;

@@ -125,13 +125,18 @@ void FastPageFrame::buildViewTools(QToolBar* bar)
     view->addSeparator();
     const auto width = m_traits.viewWidth;
     const auto count = m_traits.sampleCount;
-    connect(PageToolBar::addAction(view, "./res/icon/widget/0.png", QString(), "View start"), &QAction::triggered, this,
+    const auto addViewAction = [view](const char* icon, const char* name, const QString& tip) {
+        QAction* action = PageToolBar::addAction(view, QString::fromLatin1(icon), QString(), QString::fromLatin1(name));
+        action->setToolTip(tip);
+        return action;
+    };
+    connect(addViewAction("./res/icon/widget/0.png", "View start", tr("View start")), &QAction::triggered, this,
             [this, width] { m_view->viewStart(width()); });
-    connect(PageToolBar::addAction(view, "./res/icon/widget/1.png", QString(), "View previous"), &QAction::triggered, this,
+    connect(addViewAction("./res/icon/widget/1.png", "View previous", tr("View previous")), &QAction::triggered, this,
             [this, width] { m_view->viewPrevious(width()); });
-    connect(PageToolBar::addAction(view, "./res/icon/widget/2.png", QString(), "View next"), &QAction::triggered, this,
+    connect(addViewAction("./res/icon/widget/2.png", "View next", tr("View next")), &QAction::triggered, this,
             [this, width, count] { m_view->viewNext(width(), count()); });
-    connect(PageToolBar::addAction(view, "./res/icon/widget/3.png", QString(), "View newest"), &QAction::triggered, this,
+    connect(addViewAction("./res/icon/widget/3.png", "View newest", tr("View newest")), &QAction::triggered, this,
             [this, width, count] { m_view->showNewest(count(), width()); });
     view->addSeparator();
     const QList<std::tuple<QString, QString, std::function<void()>>> tools = {

@@ -344,6 +344,7 @@ void VodEvu::buildEventPage()
                               "after being opened."));
     eventHint->setObjectName("eventHint");
     eventHint->setStyleSheet("color:#888;");
+    eventHint->setWordWrap(true);
     row->addWidget(eventHint);
     row->addStretch(1);
     row->addWidget(new QLabel(tr("File type")));

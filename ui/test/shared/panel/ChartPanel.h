@@ -51,7 +51,7 @@ public:
     QCPHighChart* plotQh = nullptr;
     QHBoxLayout* horizontalLayout_15 = nullptr;
     QCustomPlot* widget_axis = nullptr;
-    QPushButton* btnSpacer = nullptr;
+    QWidget* btnSpacer = nullptr;
     QCheckBox* chkTick = nullptr;
     QCheckBox* chkTrack = nullptr;
     QTabWidget* tabpg = nullptr;

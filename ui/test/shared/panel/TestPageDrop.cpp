@@ -93,7 +93,7 @@ void TestPageDrop::buildStrip()
     widget_axis->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     widget_axis->setMinimumSize(0, 50);
     horizontalLayout_15->addWidget(widget_axis);
-    btnSpacer = new QPushButton(layoutWidget1);
+    btnSpacer = new QWidget(layoutWidget1);
     btnSpacer->setObjectName("btnSpacer");
     btnSpacer->setEnabled(false);
     btnSpacer->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
