@@ -2257,7 +2257,27 @@ On by default; h5py / pandas / HDFView all read compressed datasets transparentl
         <translation>计时：</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+32"/>
+        <source>View start</source>
+        <translation>查看起点</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View previous</source>
+        <translation>查看上一段</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View next</source>
+        <translation>查看下一段</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View newest</source>
+        <translation>查看最新</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>X-zoom in</source>
         <translation>X轴放大</translation>
     </message>
@@ -4188,7 +4208,7 @@ RMS data: %3 points</source>
         <translation>主窗口</translation>
     </message>
     <message>
-        <location filename="../../work/main/app/MainWindow.cpp" line="+116"/>
+        <location filename="../../work/main/app/MainWindow.cpp" line="+117"/>
         <location line="+4"/>
         <location filename="../../work/main/app/MainWindowProject.cpp" line="+71"/>
         <location line="+4"/>
@@ -4197,7 +4217,7 @@ RMS data: %3 points</source>
         <translation>MORVANE</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source> Project </source>
         <translation> 项目 </translation>
     </message>
@@ -4279,7 +4299,7 @@ RMS data: %3 points</source>
         <translation>参数</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+59"/>
         <location filename="../../work/main/app/MainWindowEquipment.cpp" line="-8"/>
         <location line="+11"/>
         <source>Data view</source>
@@ -4291,7 +4311,7 @@ RMS data: %3 points</source>
         <translation>通信</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Set  parameters</source>
         <translation>参数设置</translation>
     </message>
@@ -4788,7 +4808,7 @@ Do you want to replace it?</source>
         <translation>时长：</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Call State</source>
         <translation>调取状态</translation>
     </message>
@@ -5007,17 +5027,17 @@ Do you want to replace it?</source>
 <context>
     <name>PageToolBar</name>
     <message>
-        <location filename="../../work/main/ui/test/shared/PageToolBar.cpp" line="+34"/>
+        <location filename="../../work/main/ui/test/shared/PageToolBar.cpp" line="+57"/>
         <source> IP_addr:</source>
         <translation> IP地址：</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source> Port:</source>
         <translation> 端口：</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Connect</source>
         <translation>连接</translation>
     </message>
@@ -5078,7 +5098,7 @@ Do you want to replace it?</source>
         <location filename="../../work/main/iec/panel/PanelIecLayout.cpp" line="+124"/>
         <location line="+31"/>
         <location filename="../../work/main/iec/panel/PanelIecViews.cpp" line="+51"/>
-        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+447"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+451"/>
         <location filename="../../work/main/iec/panel/session/IecCsv.cpp" line="+205"/>
         <source>Order</source>
         <translation>次数</translation>
@@ -5149,7 +5169,7 @@ Do you want to replace it?</source>
     <message>
         <location line="-333"/>
         <location line="+316"/>
-        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-329"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-332"/>
         <source>Start acquisition</source>
         <translation>开始采集</translation>
     </message>
@@ -5178,7 +5198,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+57"/>
-        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+184"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+186"/>
         <source>Collected 00:00:00</source>
         <translation>已采集 00:00:00</translation>
     </message>
@@ -5191,7 +5211,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-146"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-148"/>
         <source>Data source</source>
         <translation>数据源</translation>
     </message>
@@ -5802,7 +5822,7 @@ Records of this acquisition span %1 – %2.</source>
     </message>
     <message>
         <location line="-43"/>
-        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+280"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+282"/>
         <source>Harmonic groups</source>
         <translation>谐波群</translation>
     </message>
@@ -6175,7 +6195,7 @@ Instrument returned: %2</source>
         <location line="+13"/>
         <location line="+56"/>
         <location line="+2"/>
-        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-258"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-260"/>
         <source>Report</source>
         <translation>报告</translation>
     </message>
@@ -6318,7 +6338,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+405"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="+408"/>
         <source>Send</source>
         <translation>发送</translation>
     </message>
@@ -6446,7 +6466,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>闪变趋势 · 单元 %1 · %2 · 无记录</translation>
     </message>
     <message>
-        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-495"/>
+        <location filename="../../work/main/iec/panel/PanelIecWidgets.cpp" line="-498"/>
         <source>Note: select the RJ45 Ethernet port as the meter interface and Modbus-RTU as the protocol.</source>
         <translation>注意：请将仪表接口选择为 RJ45 以太网口，协议选择为 Modbus-RTU。</translation>
     </message>
@@ -6523,7 +6543,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>趋势显示本次采集开始以来的全部数据</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>First page</source>
         <translation>首页</translation>
     </message>
@@ -6588,7 +6608,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>重置 Y 轴</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Magnitude</source>
         <translation>幅值</translation>
     </message>
@@ -6613,7 +6633,7 @@ Use the toolbar buttons to start/stop/reset. Parameters are locked while a test 
         <translation>清除</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Time (s)</source>
         <translation>时间 (s)</translation>
     </message>
@@ -8778,7 +8798,7 @@ Please stop %1 first.</source>
         <translation>%1 已损坏：%2 包含的内容多于其声明的大小。</translation>
     </message>
     <message>
-        <location filename="../../work/main/app/main.cpp" line="+92"/>
+        <location filename="../../work/main/app/main.cpp" line="+94"/>
         <source>Loading...</source>
         <translation>正在加载...</translation>
     </message>
@@ -9264,7 +9284,7 @@ Please stop %1 first.</source>
 <context>
     <name>Qdata</name>
     <message>
-        <location filename="../../work/main/instrument/Qdata.cpp" line="+114"/>
+        <location filename="../../work/main/instrument/Qdata.cpp" line="+115"/>
         <source>Time</source>
         <translation>时间</translation>
     </message>
@@ -9346,7 +9366,22 @@ Please stop %1 first.</source>
         <translation>更新比例</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>Delete the selected row</source>
+        <translation>删除选中行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move the selected row up</source>
+        <translation>选中行上移</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move the selected row down</source>
+        <translation>选中行下移</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Set</source>
         <translation>设置</translation>
     </message>
@@ -10880,7 +10915,7 @@ Please check the IP address and the port.</source>
         <translation>光标</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Double-click on the graph with the mouse to fix the cursor as an X-axis label.</source>
         <translation>在图形上双击鼠标，可将光标固定为 X 轴标签。</translation>
     </message>
@@ -11036,12 +11071,12 @@ Please check the IP address and the port.</source>
     <name>UiData</name>
     <message>
         <location filename="../../work/main/instrument/UiData.cpp" line="+53"/>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Data view</source>
         <translation>数据视图</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-78"/>
         <source>Clear data</source>
         <translation>清除数据</translation>
     </message>
@@ -11052,26 +11087,31 @@ Please check the IP address and the port.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+94"/>
+        <location line="+95"/>
         <location line="+63"/>
         <source>Record</source>
         <translation>记录</translation>
     </message>
     <message>
-        <location line="-153"/>
-        <location line="+194"/>
+        <location line="-154"/>
+        <location line="+195"/>
         <location line="+1"/>
         <location line="+23"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-218"/>
         <source>Rechart</source>
         <translation>重新绘图</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Hide the data view</source>
+        <translation>隐藏数据视图</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Cls curve</source>
         <translation>清除曲线</translation>
     </message>
@@ -11617,13 +11657,13 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <location line="+3"/>
         <location line="+1"/>
         <location line="+3"/>
-        <location line="+334"/>
+        <location line="+340"/>
         <location line="+3"/>
         <source>Export out curve</source>
         <translation>导出曲线</translation>
     </message>
     <message>
-        <location line="-338"/>
+        <location line="-344"/>
         <location line="+18"/>
         <source>More</source>
         <translation>更多</translation>
@@ -11645,12 +11685,12 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     </message>
     <message>
         <location line="+1"/>
-        <location line="+293"/>
+        <location line="+299"/>
         <source>Please select the curve color</source>
         <translation>请选择曲线颜色</translation>
     </message>
     <message>
-        <location line="-285"/>
+        <location line="-291"/>
         <source>report</source>
         <translation>报告</translation>
     </message>
@@ -11677,12 +11717,12 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     </message>
     <message>
         <location line="+3"/>
-        <location line="+368"/>
+        <location line="+374"/>
         <source>Full Screen</source>
         <translation>全屏</translation>
     </message>
     <message>
-        <location line="-364"/>
+        <location line="-370"/>
         <location filename="../../work/main/viewers/UiInputZoom.cpp" line="+232"/>
         <source>Select and zoom in with left button</source>
         <translation>按住左键框选放大</translation>
@@ -11695,19 +11735,19 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
     <message>
         <location line="+3"/>
         <location line="+2"/>
-        <location line="+368"/>
+        <location line="+374"/>
         <location line="+1"/>
         <source>Enter annotation mode</source>
         <translation>进入标注模式</translation>
     </message>
     <message>
-        <location line="-365"/>
-        <location line="+367"/>
+        <location line="-369"/>
+        <location line="+371"/>
         <source>double-clicking on the left title will delete the selected curve.</source>
         <translation>双击左侧标题将删除所选曲线。</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-357"/>
         <source>Drag and drop or double-click</source>
         <translation>拖放或双击</translation>
     </message>
@@ -11717,7 +11757,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>本地文件（多选）</translation>
     </message>
     <message>
-        <location line="+269"/>
+        <location line="+273"/>
         <location filename="../../work/main/viewers/UiInputExport.cpp" line="+73"/>
         <source>%1 could not be written.</source>
         <translation>%1 无法写入。</translation>
@@ -11904,7 +11944,7 @@ Device parameter reading stopped. Reconnect from the &quot;%2&quot; page.</sourc
         <translation>Y 轴自适应</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+388"/>
         <source>Clear this mark</source>
         <translation>清除此标记</translation>
     </message>
@@ -12698,14 +12738,14 @@ Would you like to save the changes?</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+531"/>
+        <location line="+532"/>
         <location line="+15"/>
         <location line="+4"/>
         <source>Export out curve</source>
         <translation>导出曲线</translation>
     </message>
     <message>
-        <location line="-546"/>
+        <location line="-547"/>
         <source>report</source>
         <translation>报告</translation>
     </message>
@@ -12825,7 +12865,7 @@ Would you like to save the changes?</source>
         <translation>旧文件（无 /events）：请单击“扫描事件”进行扫描。新文件打开后即包含事件。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>File type</source>
         <translation>文件类型</translation>
     </message>
@@ -14596,7 +14636,7 @@ Date: %1</source>
         <translation>本机 IP：  </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Devices on the same network segment as this machine are listed below and can be connected.</source>
         <translation>以下列出与本机处于同一网段的设备，可进行连接。</translation>
     </message>
@@ -14762,7 +14802,7 @@ Date: %1</source>
         <translation>1：请选择需要执行的测试类型。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Device</source>
         <translation>设备</translation>
     </message>
@@ -15793,7 +15833,7 @@ Date: %1</source>
     </message>
     <message>
         <location line="+114"/>
-        <location filename="../../work/main/settings/frmset.cpp" line="+191"/>
+        <location filename="../../work/main/settings/frmset.cpp" line="+192"/>
         <source>SFACtor</source>
         <translation>系数</translation>
     </message>
@@ -15899,7 +15939,7 @@ Date: %1</source>
         <translation>间隔</translation>
     </message>
     <message>
-        <location filename="../../work/main/settings/frmset.cpp" line="-120"/>
+        <location filename="../../work/main/settings/frmset.cpp" line="-121"/>
         <source>RANGe</source>
         <translation>量程</translation>
     </message>
@@ -15924,7 +15964,7 @@ Date: %1</source>
         <translation>积分/存储</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
@@ -17193,7 +17233,7 @@ Date: %1</source>
         <translation>计时器: 0:0:0</translation>
     </message>
     <message>
-        <location filename="../../work/main/settings/frmsetZ512.cpp" line="+38"/>
+        <location filename="../../work/main/settings/frmsetZ512.cpp" line="+39"/>
         <source>LINEAR</source>
         <translation>线性</translation>
     </message>
