@@ -70,6 +70,9 @@ CDockManager::CDockManager(QWidget* parent)
 CDockManager::~CDockManager()
 {
     destroying = true;
+    // Our children go after this body, in the base classes' destructors; a focus change they make
+    // then must not reach a manager that is no longer one.
+    disconnect(qApp, &QApplication::focusChanged, this, &CDockManager::onApplicationFocusChanged);
     // Docks outside any area (removed, never re-added) are not our children; they only forget us.
     for (CDockWidget* d : std::as_const(docks))
         d->setDockManager(nullptr);
