@@ -96,7 +96,8 @@ private slots:
         // So are a binary file given to the CSV viewer and a spreadsheet document that is none.
         QFile binary(QStringLiteral("refused.csv"));
         QVERIFY(binary.open(QIODevice::WriteOnly));
-        binary.write(QByteArray("Time,U1\n0,\0\x01\x02\n", 17));
+        static const char binaryText[] = "Time,U1\n0,\0\x01\x02\n";
+        binary.write(QByteArray(binaryText, sizeof binaryText - 1));
         binary.close();
         QVERIFY(!csvViewer->loadCsvFile(QDir::current().absoluteFilePath(QStringLiteral("refused.csv")), true));
         QFile sheet(QStringLiteral("refused.vevedu"));
