@@ -17,7 +17,7 @@ UiPjOpen::UiPjOpen(QWidget* parent)
     auto* title = new LabelH2(tr("Open"), this);
     title->setObjectName(QStringLiteral("welcome"));
     layout->addWidget(title);
-    auto* open = new QPushButton(QIcon(QStringLiteral("./res/icon/Open.png")), tr("Open project"), this);
+    auto* open = new QPushButton(QIcon::fromTheme(QStringLiteral("document-open")), tr("Open project"), this);
     connect(open, &QPushButton::clicked, this, [] {
         if (theMainWindow)
             theMainWindow->openProject();

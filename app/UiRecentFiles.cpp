@@ -34,7 +34,7 @@ void UiRecentFiles::refresh(const QStringList& files)
 {
     list->clear();
     for (const QString& path : files)
-        list->addItem(QFileInfo(path).fileName(), path, QStringLiteral("./res/icon/Open.png"));
+        list->addItem(QFileInfo(path).fileName(), path, QStringLiteral("document-open"));
 }
 
 void UiRecentFiles::openRecent(QString title, QString path)

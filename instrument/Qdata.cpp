@@ -36,11 +36,16 @@ QStringList waveHeaders(bool extreme)
     return h;
 }
 
-QPushButton* smallButton(const char* icon, const QString& tip, QWidget* parent)
+QIcon widgetIcon(const char* file)
+{
+    return QIcon(QStringLiteral("./res/icon/widget/") + QLatin1String(file));
+}
+
+QPushButton* smallButton(const QIcon& icon, const QString& tip, QWidget* parent)
 {
     auto* b = new QPushButton(parent);
     b->setMaximumSize(22, 22);
-    b->setIcon(QIcon(QStringLiteral("./res/icon/widget/") + QLatin1String(icon)));
+    b->setIcon(icon);
     b->setToolTip(tip);
     return b;
 }
@@ -177,9 +182,9 @@ QWidget* Qdata::buildHarmonicPage()
     box->addWidget(btnBar);
     column->addWidget(groupBox);
     column->addStretch(1);
-    btnDel = smallButton("delete.png", tr("Delete the selected row"), page);
-    btnUp = smallButton("arrow_up.png", tr("Move the selected row up"), page);
-    btnDown = smallButton("arrow_down.png", tr("Move the selected row down"), page);
+    btnDel = smallButton(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Delete the selected row"), page);
+    btnUp = smallButton(widgetIcon("arrow_up.png"), tr("Move the selected row up"), page);
+    btnDown = smallButton(widgetIcon("arrow_down.png"), tr("Move the selected row down"), page);
     column->addWidget(btnDel);
     column->addWidget(btnUp);
     column->addWidget(btnDown);

@@ -74,7 +74,7 @@ ICONS = [
     # welcome page and project page
     ('res/icon/welcome/Frame-0.png', 64, BLUE, 'EQ'), ('res/icon/welcome/Frame-1.png', 64, TEAL, 'CSV'),
     ('res/icon/welcome/Frame-2.png', 64, ORANGE, 'TST'), ('res/icon/welcome/Frame-3.png', 64, GREEN, 'OPN'),
-    ('res/icon/Open.png', 32, GREEN, 'O'), ('res/icon/option_normal.png', 32, GREY, 'OPT'),
+    ('res/icon/option_normal.png', 32, GREY, 'OPT'),
     ('res/widget/icon/add.png', 32, GREEN, '+'),
     # page tool bars and panels
     ('res/icon/widget/All-Y-axes.png', 32, GREY, 'Y'), ('res/icon/widget/All-connect.png', 32, GREEN, 'C'),
@@ -82,19 +82,17 @@ ICONS = [
     ('res/icon/widget/connect.png', 32, GREEN, 'ON'), ('res/icon/widget/deconnect.png', 32, RED, 'OFF'),
     ('res/icon/widget/curve1.png', 32, BLUE, '1'), ('res/icon/widget/curve2.png', 32, BLUE, '2'),
     ('res/icon/widget/curve3.png', 32, BLUE, '3'), ('res/icon/widget/curve4.png', 32, BLUE, '4'),
-    ('res/icon/widget/delete.png', 32, RED, 'DEL'), ('res/icon/widget/down-arrow.png', 16, GREY, 'v'),
+    ('res/icon/widget/down-arrow.png', 16, GREY, 'v'),
     ('res/icon/widget/arrowdown2.png', 16, GREY, 'v'),
     ('res/icon/widget/left-arrow.png', 16, GREY, '<'), ('res/icon/widget/event.png', 32, ORANGE, 'EV'),
     ('res/icon/widget/export_img.png', 32, TEAL, 'IMG'),
-    ('res/icon/widget/goto.png', 32, GREY, '>'), ('res/icon/widget/import.png', 32, TEAL, 'IM'),
+    ('res/icon/widget/goto.png', 32, GREY, '>'),
     ('res/icon/widget/scale.png', 32, GREY, 'SC'),
     ('res/icon/widget/tab_device.png', 32, BLUE, 'D'), ('res/icon/widget/tab_test.png', 32, ORANGE, 'T'),
     ('res/icon/widget/All-X-axes.png', 32, GREY, 'X'), ('res/icon/widget/0.png', 32, GREY, '|<'),
     ('res/icon/widget/1.png', 32, GREY, '<'), ('res/icon/widget/2.png', 32, GREY, '>'),
-    # (no "Start.png" beside "start.png": one folder cannot hold both on a desktop whose file names
-    # ignore case)
     ('res/icon/widget/3.png', 32, GREY, '>|'),
-    ('res/icon/widget/start.png', 32, GREEN, 'GO'), ('res/icon/widget/play.png', 32, GREEN, '>'),
+    ('res/icon/widget/play.png', 32, GREEN, '>'),
     ('res/icon/widget/f-select.png', 32, TEAL, 'SEL'),
     ('res/icon/widget/select.png', 32, BLUE, 'SEL'), ('res/icon/widget/full.png', 32, PURPLE, 'FUL'),
     ('res/icon/widget/disfull.png', 32, PURPLE, 'WIN'), ('res/icon/widget/return.png', 32, GREY, 'BCK'),

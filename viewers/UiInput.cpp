@@ -184,7 +184,7 @@ void UiInput::buildToolBar()
     reportButton->setMenu(reportMenu);
     toolBar->addWidget(reportButton);
 
-    callWaveButton = new QPushButton(icon("start.png"), tr("CallWave"), toolBar);
+    callWaveButton = new QPushButton(QIcon::fromTheme(QStringLiteral("media-playback-start")), tr("CallWave"), toolBar);
     callWaveAction = toolBar->addWidget(callWaveButton);
     blank(toolBar, 50, 150);
     auto* pattern = new QLabel(tr("Pattern:"), toolBar);

@@ -89,7 +89,7 @@ void UiInputHarm::buildToolBar(QToolBar* bar)
     bar->addWidget(rowSpin);
     bar->addAction(icon("goto.png"), QString(), this, [this] { gotoRow(7); })->setToolTip(tr("Jump"));
     bar->addSeparator();
-    callHarmonicButton = new QPushButton(icon("start.png"), tr("Call harmonic"), bar);
+    callHarmonicButton = new QPushButton(QIcon::fromTheme(QStringLiteral("media-playback-start")), tr("Call harmonic"), bar);
     callHarmonicAction = bar->addWidget(callHarmonicButton);
     bar->addSeparator();
     displayValue = new QCheckBox(tr("Display value"), bar);

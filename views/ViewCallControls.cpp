@@ -1,5 +1,6 @@
 #include "views/ViewCallControls.h"
 
+#include "toolkit/widgets/ActionIcon.h"
 #include "views/ViewPoller.h"
 #include "views/paramtree/ItemSetupCommand.h"
 
@@ -35,7 +36,7 @@ ViewCallControls::ViewCallControls(QWidget* view, QToolBar* bar, QTreeWidget* tr
     timingSpin->setValue(1);
     timingSpin->setFixedWidth(90);
     bar->addWidget(timingSpin);
-    callAction = bar->addAction(QIcon(m_callIcon), tr("Call"));
+    callAction = bar->addAction(ActionIcon::named(m_callIcon), tr("Call"));
     callAction->setEnabled(false);
     bar->addSeparator();
     recordButton = new QPushButton(QIcon(QStringLiteral("./res/icon/widget/tab_data.png")), tr("Record"), bar);
@@ -99,14 +100,14 @@ void ViewCallControls::startPolling(QTimer& timer)
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     timer.start(int(timingSpin->value() * 1000));
-    callAction->setIcon(QIcon(QStringLiteral("./res/icon/widget/stop.png")));
+    callAction->setIcon(QIcon::fromTheme(QStringLiteral("media-playback-stop")));
     callAction->setText(tr("Stop"));
     m_tree->setEnabled(false);
 }
 
 void ViewCallControls::showCall()
 {
-    callAction->setIcon(QIcon(m_callIcon));
+    callAction->setIcon(ActionIcon::named(m_callIcon));
     callAction->setText(tr("Call"));
     m_tree->setEnabled(true);
 }

@@ -24,7 +24,8 @@ class ViewCallControls
     Q_DECLARE_TR_FUNCTIONS(ViewCallControls)
 
 public:
-    // Adds, left to right: "Data", Connect, "Timing:" with its spin box, Call, Record.
+    // Adds, left to right: "Data", Connect, "Timing:" with its spin box, Call, Record. callIcon is a
+    // file or a theme icon's name (ActionIcon).
     ViewCallControls(QWidget* view, QToolBar* bar, QTreeWidget* tree, ViewPoller* poller, const QString& callIcon);
 
     QAction* connectAction = nullptr;

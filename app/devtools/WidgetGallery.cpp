@@ -251,7 +251,7 @@ QWidget* WidgetGallery::inputsGroup()
             this, tr("Select file"), QStringLiteral("D:/"),
             tr("images(*.png *jpeg *bmp);;video files(*.avi *.mp4 *.wmv);;All files(*.*)")));
     });
-    auto* folderEdit = new ButtonEdit(QIcon(QStringLiteral("./res/icon/Open.png")));
+    auto* folderEdit = new ButtonEdit(QIcon::fromTheme(QStringLiteral("document-open")));
     connect(folderEdit, &ButtonEdit::buttonClicked, this, [this, folderEdit] {
         folderEdit->setText(QFileDialog::getExistingDirectory(
             this, tr("Select folder"), QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks));

@@ -2,6 +2,7 @@
 
 #include "editors/shared/LightThemeIcon.h"
 #include "editors/spreadsheet/Cell.h"
+#include "editors/spreadsheet/FormulaEdit.h"
 #include "editors/spreadsheet/spreadSheet.h"
 
 #include <QAction>
@@ -33,7 +34,7 @@ void SheetWindowSetup::buildGrid(spreadSheet& w)
     auto* formulaRow = new QHBoxLayout;
     auto* fx = new QLabel(QStringLiteral("fx"), inner);
     fx->setStyleSheet(QStringLiteral("font-weight: bold; color: #666; padding: 0 5px;"));
-    w.formulaEdit = new QLineEdit(inner);
+    w.formulaEdit = new FormulaEdit(inner);
     w.formulaEdit->setObjectName(QStringLiteral("formulaEdit"));
     w.formulaEdit->setPlaceholderText(spreadSheet::tr("Enter a formula or value"));
     formulaRow->addWidget(fx);

@@ -4,6 +4,9 @@
 #include "libs/ribbon/SARibbonBar.h"
 #include "libs/ribbon/SARibbonTheme.h"
 
+#include <QEvent>
+#include <QLayout>
+
 SARibbonMainWindow::SARibbonMainWindow(QWidget* parent, bool useRibbon, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
     , frameless(new SAFramelessHelper(this))
@@ -44,4 +47,23 @@ void SARibbonMainWindow::setRibbonTheme(int newTheme)
 int SARibbonMainWindow::ribbonTheme() const
 {
     return theme;
+}
+
+bool SARibbonMainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The layout has just set the window's minimum size from the docks and the central widget.
+    if (event->type() == QEvent::LayoutRequest)
+        holdRibbonWidth();
+    return handled;
+}
+
+void SARibbonMainWindow::holdRibbonWidth()
+{
+    if (!bar || !layout())
+        return;
+    // From the layout's own minimum each time, so that the window narrows again when the ribbon does.
+    const int width = qMax(layout()->totalMinimumSize().width(), bar->minimumSizeHint().width());
+    if (minimumWidth() != width)
+        setMinimumWidth(width);
 }

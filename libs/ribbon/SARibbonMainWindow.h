@@ -5,7 +5,8 @@
 class SAFramelessHelper;
 class SARibbonBar;
 
-// A main window whose menu area is a ribbon bar.
+// A main window whose menu area is a ribbon bar. The window is never narrower than the ribbon
+// needs for its widest page: a main window's layout counts only the height of its menu area.
 class SARibbonMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -23,7 +24,12 @@ public:
     void setRibbonTheme(int theme);
     int ribbonTheme() const;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void holdRibbonWidth();
+
     SARibbonBar* bar = nullptr;
     SAFramelessHelper* frameless = nullptr;
     int theme = 0;

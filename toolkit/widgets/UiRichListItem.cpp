@@ -1,5 +1,6 @@
 #include "toolkit/widgets/UiRichListItem.h"
 
+#include "toolkit/widgets/ActionIcon.h"
 #include "toolkit/widgets/LabelIcon.h"
 #include "toolkit/widgets/LabelInfo.h"
 #include "toolkit/widgets/LabelTitle.h"
@@ -7,6 +8,11 @@
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QVBoxLayout>
+
+namespace {
+// The side the row's icon is drawn at.
+constexpr int iconSide = 32;
+}
 
 UiRichListItem::UiRichListItem(const QString& title, const QString& info, const QString& iconPath,
                                QWidget* parent)
@@ -17,7 +23,7 @@ UiRichListItem::UiRichListItem(const QString& title, const QString& info, const 
     row->setAlignment(Qt::AlignVCenter);
 
     m_icon = new LabelIcon(this);
-    m_icon->setPixmap(QPixmap(iconPath));
+    m_icon->setPixmap(ActionIcon::named(iconPath).pixmap(iconSide));
     m_icon->setScaledContents(true);
     row->addWidget(m_icon);
 

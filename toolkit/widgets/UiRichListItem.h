@@ -6,7 +6,8 @@ class LabelIcon;
 class LabelTitle;
 class LabelInfo;
 
-// One clickable row of a UiRichList: an icon, a title and a line of information.
+// One clickable row of a UiRichList: an icon (a file, or a theme icon's name: ActionIcon), a title
+// and a line of information.
 class UiRichListItem : public QPushButton
 {
     Q_OBJECT

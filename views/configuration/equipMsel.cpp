@@ -116,7 +116,7 @@ equipMsel::~equipMsel()
 void equipMsel::buildToolBar(QToolBar* bar)
 {
     m_controls = std::make_unique<ViewCallControls>(this, bar, treeWidget, m_poller.get(),
-                                                    QStringLiteral("./res/icon/widget/start.png"));
+                                                    QStringLiteral("media-playback-start"));
     connectAction = m_controls->connectAction;
     timingSpin = m_controls->timingSpin;
     callAction = m_controls->callAction;

@@ -30,18 +30,8 @@
 
 #include <memory>
 
-// Still cut, not mended yet: the device and test cards' titles (a few px short in the cards'
-// fixed width), the ribbon's buttons at the smallest window width (no minimum window width holds
-// the ribbon yet), the spreadsheet's and the FFT table's row numbers (their row header is a few px
-// short; cause not yet found), the device page's "equip" status label (3 px short; cause not yet
-// found), and the spreadsheet's formula field at the 121 px its window allows (no minimum window
-// width yet).
-const QStringList stillOpen = {QStringLiteral("LabelTitle"),
-                               QStringLiteral("SARibbonToolButton"),
-                               QStringLiteral("spreadSheet / table / QHeaderView"),
-                               QStringLiteral("tablegrid / QHeaderView"),
-                               QStringLiteral("dockWidgetScrollArea / QLabel"),
-                               QStringLiteral("spreadSheet / QLineEdit#formulaEdit")};
+// Still cut, not mended yet (in both languages): none.
+const QStringList stillOpen = {};
 
 class TestShellReadable : public QObject
 {

@@ -1,9 +1,10 @@
 // The standard actions as a user meets them in the program's window with its own style sheet: the
 // ribbon's, the project page's entries, the test pages' tool bars, both editors' tool bars (opened
-// by Ctrl+W and Ctrl+E) and the device cards' two buttons show the icon of their freedesktop name
-// from the icon theme the build staged beside the program (Papirus-Dark; the editors' light
-// windows its light variant Papirus), and every button there has an icon or a text, and a tool
-// tip. Pictures are left in the test's folder, "shots/".
+// by Ctrl+W and Ctrl+E), the device cards' two buttons, and the standard buttons of the welcome
+// page, a device's data page, the fast extraction page and the CSV viewers show the icon of their
+// freedesktop name from the icon theme the build staged beside the program (Papirus-Dark; the
+// editors' light windows its light variant Papirus), and every button there has an icon or a
+// text, and a tool tip. Pictures are left in the test's folder, "shots/".
 #include "ShellFixture.h"
 
 #include "app/IconTheme.h"
@@ -18,7 +19,11 @@
 #include "tests/support/ToolBarButtons.h"
 #include "toolkit/widgets/QNavigationWidget.h"
 #include "toolkit/widgets/SlidingStackedWidget.h"
+#include "ui/test/extraction/FastExtraction.h"
+#include "viewers/UiInput.h"
+#include "viewers/UiInputHarm.h"
 
+#include <QAction>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
@@ -320,6 +325,36 @@ private slots:
         QCOMPARE(bars.first()->connectButton()->toolTip(), QStringLiteral("Connected"));
         emit window->equipmentConnectStatus(bars.first()->id(), false);
         QCOMPARE(bars.first()->connectButton()->icon().name(), QStringLiteral("network-connect"));
+    }
+
+    // The standard buttons of the welcome page, a device's data page, the fast extraction page and the CSV
+    // viewers draw the theme's icon of their name, not a drawn tile of letters.
+    void pagesStandardButtonsDrawTheThemesIcons()
+    {
+        window->addEquipment(0, QStringLiteral("DevData"), QStringLiteral("127.0.0.1"), ShellFixture::closedPort());
+        // The button of that text or tool tip.
+        const auto buttonIcon = [this](const QString& textOrTip) {
+            for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+                if (b->text() == textOrTip || b->toolTip() == textOrTip)
+                    return b->icon();
+            return QIcon();
+        };
+        FastExtraction extraction(QString(), QStringLiteral("127.0.0.1"), ShellFixture::closedPort());
+        auto* analysis = extraction.findChild<QAction*>(QStringLiteral("Analysis"));
+        QVERIFY(analysis);
+        auto wave = std::make_unique<UiInput>();
+        auto harmonic = std::make_unique<UiInputHarm>();
+        const QList<QPair<QIcon, QString>> shown = {
+            {buttonIcon(QStringLiteral("Open project")), QStringLiteral("document-open")},
+            {buttonIcon(QStringLiteral("Delete the selected row")), QStringLiteral("edit-delete")},
+            {analysis->icon(), QStringLiteral("office-chart-line")},
+            {wave->callWaveButton->icon(), QStringLiteral("media-playback-start")},
+            {harmonic->callHarmonicButton->icon(), QStringLiteral("media-playback-start")},
+        };
+        for (const auto& [icon, name] : shown) {
+            QCOMPARE(icon.name(), name);
+            QVERIFY2(drawsSomething(icon, 22), qPrintable(name));
+        }
     }
 };
 

@@ -153,9 +153,12 @@ private:
             needed = label->fontMetrics().size(Qt::TextExpandTabs, shown).width();
         }
         int available = label->contentsRect().width() - 2 * label->margin();
-        if (label->indent() > 0)
+        // The indent is kept on the side the text is aligned to; a centred text has none.
+        const Qt::Alignment side =
+            QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & (Qt::AlignLeft | Qt::AlignRight);
+        if (side && label->indent() > 0)
             available -= label->indent();
-        else if (label->indent() < 0 && label->frameWidth() > 0)
+        else if (side && label->indent() < 0 && label->frameWidth() > 0)
             available -= label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
         cut(label, rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text, needed, available);
     }
@@ -304,10 +307,11 @@ private:
                 opt.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                                        : QStyleOptionHeader::SortUp;
             QSize needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header);
-            // Under a style sheet the section's padding and border are taken off its rectangle once
+            // Under a style sheet a column's padding and border are taken off its rectangle once
             // for the section and again for its label: the label's text has the section less twice
-            // the box. The box is what an empty label adds beyond the header's margins.
-            if (header->style()->inherits("QStyleSheetStyle")) {
+            // the box. The box is what an empty label adds beyond the header's margins. A row's
+            // number is drawn inside the box once, as its size hint counts it.
+            if (o == Qt::Horizontal && header->style()->inherits("QStyleSheetStyle")) {
                 QStyleOptionHeader empty = opt;
                 empty.text = QStringLiteral("");
                 empty.icon = QIcon();
@@ -317,7 +321,7 @@ private:
                 needed.rwidth() += qMax(0, box);
             }
             const int available = o == Qt::Horizontal ? header->sectionSize(logical) : header->width();
-            cut(header, text, o == Qt::Horizontal ? needed.width() : needed.width(), available,
+            cut(header, text, needed.width(), available,
                 QStringLiteral("section %1").arg(logical));
         }
     }

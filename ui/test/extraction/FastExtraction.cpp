@@ -136,7 +136,7 @@ void FastExtraction::buildToolBar(QVBoxLayout* pageLayout)
     exportCurveAction = tools.addTool("./res/icon/widget/export_img.png", tr("Export out curve"), "Export out curve");
     bar->addSeparator();
     exportAction = PageToolBar::addAction(bar, QStringLiteral("document-export"), tr("Export"), "Export");
-    analysisAction = PageToolBar::addAction(bar, "./res/icon/widget/import.png", tr("Analysis"), "Analysis");
+    analysisAction = PageToolBar::addAction(bar, QStringLiteral("office-chart-line"), tr("Analysis"), "Analysis");
     analysisAction->setToolTip(tr("Analysis"));
     importAction = PageToolBar::addAction(bar, QStringLiteral("document-import"), tr("Import"), "Import");
     importAction->setVisible(false);
