@@ -45,6 +45,7 @@ private slots:
     void actionsManagerListsEveryButton();
     void rightButtonGroupPopsUpItsMenu();
     void styleSizesTheButtons();
+    void windowIsNeverNarrowerThanTheRibbon();
 };
 
 void tst_RibbonBar::hiddenCategoriesKeepTheirPagesAndPlace()
@@ -239,3 +240,40 @@ void tst_RibbonBar::styleSizesTheButtons()
 
 QTEST_MAIN(tst_RibbonBar)
 #include "tst_RibbonBar.moc"
+
+// A main window's layout counts only its menu area's height: the window itself keeps the width its
+// ribbon's widest page needs, so that at its smallest every button still has its text's width,
+// and it narrows again once buttons go.
+void tst_RibbonBar::windowIsNeverNarrowerThanTheRibbon()
+{
+    SARibbonMainWindow window;
+    window.setCentralWidget(new QWidget);
+    SARibbonBar* bar = window.ribbonBar();
+    bar->addCategoryPage(QStringLiteral("Start"));
+    SARibbonPannel* pannel = bar->addCategoryPage(QStringLiteral("equip"))->addPannel(QStringLiteral("Property"));
+    QList<QAction*> actions;
+    for (int i = 0; i < 12; ++i)
+        actions << addButton(pannel, QStringLiteral("Channel property %1").arg(i));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bar->setCurrentIndex(1);
+
+    const auto buttonsFit = [&] {
+        window.resize(1, 300);
+        QTRY_COMPARE(window.width(), window.minimumWidth());
+        QVERIFY(window.minimumWidth() >= bar->minimumSizeHint().width());
+        for (SARibbonToolButton* button : pannel->buttons())
+            if (button->isVisible())
+                QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+    };
+    buttonsFit();
+    if (QTest::currentTestFailed())
+        return;
+    const int wide = window.minimumWidth();
+    QVERIFY(wide > 12 * pannel->buttons().constFirst()->sizeHint().width());
+
+    for (int i = 4; i < actions.size(); ++i)
+        actions.at(i)->setVisible(false);
+    QTRY_VERIFY(window.minimumWidth() < wide);
+    buttonsFit();
+}
