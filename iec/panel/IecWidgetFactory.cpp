@@ -77,11 +77,20 @@ QLabel* grayLabel(const QString& text)
 
 namespace {
 // What a column wants: its header's label and the rows in view.
-int wantedWidth(QTableWidget* table, int column)
+int wantedWidth(const QTableWidget* table, int column)
 {
     return qMax(table->horizontalHeader()->sectionSizeHint(column),
                 static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column));
 }
+}
+
+int wantedColumnsWidth(const QTableWidget* table)
+{
+    int total = 0;
+    for (int i = 0; i < table->columnCount(); ++i)
+        if (!table->isColumnHidden(i))
+            total += wantedWidth(table, i);
+    return total;
 }
 
 void fitColumnsToWidth(QTableWidget* table)

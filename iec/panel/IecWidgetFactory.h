@@ -15,6 +15,8 @@ QFrame* valueCard(const QString& title, QLabel** valueOut);
 // Clears the table and heads it with the labels; smaller header text for more than 4 columns.
 void styleTableHeader(QTableWidget* table, const QStringList& labels);
 QLabel* grayLabel(const QString& text);
+// What the shown columns need together: each as wide as its header and the rows in view need.
+int wantedColumnsWidth(const QTableWidget* table);
 // Every column as wide as its header and the rows in view need, the width the table has to spare
 // shared out among them.
 void fitColumnsToWidth(QTableWidget* table);

@@ -184,6 +184,8 @@ private:
     void applyView();
     void layoutChartPage();
     void syncResultLayout(bool fit, bool upper);
+    // The width the left pane needs to show every column of its shown tables whole.
+    int matrixPaneNeed() const;
     void applyChartSplitRatio();
     void placeChartButtons();
     void drawBlock(const QByteArray& data, bool crcNote);

@@ -10,6 +10,7 @@
 #include "iec/panel/session/IecSession.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -19,6 +20,7 @@
 #include <qcustomplot.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 struct ViewLook
@@ -183,6 +185,19 @@ void PanelIec::syncResultLayout(bool fit, bool upper)
     QList<int> sizes = (upper ? voltSplitter : currSplitter)->sizes();
     if (sizes.size() != 2 || sizes.at(0) <= 0)
         return;
+    // The result tables' room beside a chart of its minimum width, were the left pane this wide.
+    // While they keep a readable width there, the left pane keeps its own tables whole and the
+    // result tables take what the row has left and scroll.
+    const bool twoPanes = mainSplitter->count() == 2;
+    const auto tableRoomBeside = [&](int leftWidth) {
+        return mainSplitter->width() - mainSplitter->handleWidth() - leftWidth - (mainSplitter->widget(1)->width() - W)
+               - voltPlot->minimumWidth() - hU;
+    };
+    const int matrixNeed = twoPanes ? matrixPaneNeed() : 0;
+    const auto tableCap = [&] {
+        const int room = tableRoomBeside(matrixNeed);
+        return twoPanes && mainSplitter->widget(0)->isVisible() && room >= 120 ? room : std::numeric_limits<int>::max();
+    };
     const auto chromeOf = [](QTableWidget* t) {
         return 4 + qMax(t->width() - t->viewport()->width(),
                         t->verticalScrollBar()->sizeHint().width() + 2 * t->frameWidth() + 4);
@@ -208,25 +223,34 @@ void PanelIec::syncResultLayout(bool fit, bool upper)
                     leftPanelWidth = qMax(ms.value(0), 120);
             }
             if (shortage > 0 && left->isVisible()) {
-                const int given = qMin(shortage, ms.value(0) - qMax(left->minimumSizeHint().width(), 72));
-                if (given > 0) {
+                int floor = qMax(left->minimumSizeHint().width(), 72);
+                const bool keepWhole = matrixNeed > floor && tableRoomBeside(matrixNeed) >= 120;
+                if (keepWhole)
+                    floor = matrixNeed;
+                // Narrowed earlier for the result tables, the left pane takes back what its own
+                // tables need.
+                const int given = keepWhole && ms.value(0) < floor ? ms.value(0) - floor
+                                                                    : qMin(shortage, ms.value(0) - floor);
+                if (given != 0 && (given > 0 || keepWhole)) {
                     const int total = ms.value(0) + ms.value(1);
                     mainSplitter->setSizes({ms.value(0) - given, total - (ms.value(0) - given) - mainSplitter->handleWidth()});
                 }
-                if (shortage - qMax(given, 0) > 0)
+                if (!keepWhole && shortage - qMax(given, 0) > 0)
                     left->hide();
             }
             // The chart keeps its readable width: what is still short, the table scrolls.
             if (leftPanelWanted && leftPanelWidth > 0 && !left->isVisible()) {
-                const int free = mainSplitter->width() - (fitWidth + voltPlot->minimumWidth() + hU)
-                                 - mainSplitter->handleWidth();
+                int free = mainSplitter->width() - (fitWidth + voltPlot->minimumWidth() + hU)
+                           - mainSplitter->handleWidth();
+                if (free < matrixNeed && tableRoomBeside(matrixNeed) >= 120)
+                    free = matrixNeed;
                 if (free > 71) {
                     left->show();
                     mainSplitter->setSizes({qMin(leftPanelWidth, free), mainSplitter->width() - qMin(leftPanelWidth, free)});
                 }
             }
         }
-        const int avail = W - voltPlot->minimumWidth() - hU;
+        const int avail = qMin(W - voltPlot->minimumWidth() - hU, tableCap());
         const int tw = avail < 121 ? 120 : (qMax(fitWidth, 120) <= avail ? qMax(fitWidth, 120) : avail);
         if (sizes.at(1) != tw)
             sizes = {W - tw, tw};
@@ -241,7 +265,7 @@ void PanelIec::syncResultLayout(bool fit, bool upper)
         for (QTableWidget* t : {voltTable, currTable})
             if (t->isVisible())
                 need = qMax(need, t->horizontalHeader()->length() + chrome + 8);
-        const int avail = qMax(W - voltPlot->minimumWidth() - hU, 120);
+        const int avail = qMax(qMin(W - voltPlot->minimumWidth() - hU, tableCap()), 120);
         const int minWidth = qMax(qMin(need, avail), 120);
         for (QTableWidget* t : {voltTable, currTable})
             if (t->minimumWidth() != minWidth) {
@@ -254,6 +278,27 @@ void PanelIec::syncResultLayout(bool fit, bool upper)
         colFitPending = true;
         QTimer::singleShot(0, this, [this] { colFitPending = false; });
     }
+}
+
+int PanelIec::matrixPaneNeed() const
+{
+    // Measured from the parts, not from the present geometry: a collapsed pane has none.
+    QWidget* left = mainSplitter->widget(0);
+    const QMargins margins = left->layout() ? left->layout()->contentsMargins() : QMargins();
+    int need = 0;
+    for (QTableWidget* t : {mainTable, auxTable}) {
+        if (!t->isVisibleTo(left))
+            continue;
+        const QHeaderView* rows = t->verticalHeader();
+        const QScrollBar* bar = t->verticalScrollBar();
+        int chrome = margins.left() + margins.right() + 2 * t->frameWidth();
+        if (!rows->isHidden())
+            chrome += qMax(rows->width(), rows->sizeHint().width());
+        if (t->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && (bar->isVisible() || bar->maximum() > 0))
+            chrome += qMax(bar->width(), bar->sizeHint().width());
+        need = qMax(need, chrome + wantedColumnsWidth(t));
+    }
+    return need;
 }
 
 void PanelIec::applyChartSplitRatio()

@@ -314,21 +314,24 @@ private slots:
         for (const QString& line : ReadableWindow::describe(findings))
             qInfo().noquote() << line;
         QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 findings").arg(findings.size())));
-        // At 1920 px the matrix of power quantities keeps its last column ("Max") within its view.
+        // At 1920 px the matrix of power quantities keeps its last column ("Max") within its view
+        // beside each harmonics view, the widest result tables (the groups) included.
         panel->funcCombo->setCurrentIndex(1);
-        QCoreApplication::processEvents();
-        QHeaderView* header = panel->mainTable->horizontalHeader();
-        int last = -1;
-        for (int c = 0; c < panel->mainTable->columnCount(); ++c)
-            if (!panel->mainTable->isColumnHidden(c))
-                last = c;
-        QVERIFY(last >= 0);
-        QEXPECT_FAIL("", "the matrix pane keeps its first width; its \"Max\" column is still scrolled off at 1920 px", Continue);
-        QVERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <= panel->mainTable->viewport()->width(),
-                 qPrintable(QStringLiteral("%1 at %2 + %3 of %4, pane %5")
-                                .arg(panel->mainTable->horizontalHeaderItem(last)->text())
-                                .arg(header->sectionViewportPosition(last)).arg(header->sectionSize(last))
-                                .arg(panel->mainTable->viewport()->width()).arg(panel->mainTable->width())));
+        for (int tab : {0, 1, 2}) {
+            panel->tabBar->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            QHeaderView* header = panel->mainTable->horizontalHeader();
+            int last = -1;
+            for (int c = 0; c < panel->mainTable->columnCount(); ++c)
+                if (!panel->mainTable->isColumnHidden(c))
+                    last = c;
+            QVERIFY(last >= 0);
+            QVERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <= panel->mainTable->viewport()->width(),
+                     qPrintable(QStringLiteral("tab %1: %2 at %3 + %4 of %5, pane %6").arg(tab)
+                                    .arg(panel->mainTable->horizontalHeaderItem(last)->text())
+                                    .arg(header->sectionViewportPosition(last)).arg(header->sectionSize(last))
+                                    .arg(panel->mainTable->viewport()->width()).arg(panel->mainTable->width())));
+        }
     }
 
     void waveformsOfUnitsOneToEight()
