@@ -327,6 +327,9 @@ public:
     bool splitLock = false;      // the layout pass is running or moving the splitters itself
     bool splitUserMoved = false; // the user moved a row splitter; no automatic fitting until applyView
     bool colFitPending = false;
+    // Fitting passes queued, one after the other, while the splitter has not yet given the left
+    // pane the width its tables need (the chart pane's minimum follows its layouts a pass later).
+    int matrixFitPasses = 0;
 
     // --- trend and flicker views ------------------------------------------------------------------
     IecTrendSeries review; // the whole recording of one quantity and unit; empty in live mode

@@ -240,14 +240,22 @@ void PanelIec::syncResultLayout(bool fit, bool upper)
             }
             // The chart keeps its readable width: what is still short, the table scrolls.
             if (leftPanelWanted && leftPanelWidth > 0 && !left->isVisible()) {
-                int free = mainSplitter->width() - (fitWidth + voltPlot->minimumWidth() + hU)
-                           - mainSplitter->handleWidth();
-                if (free < matrixNeed && tableRoomBeside(matrixNeed) >= 120)
-                    free = matrixNeed;
-                if (free > 71) {
+                const int free = mainSplitter->width() - (fitWidth + voltPlot->minimumWidth() + hU)
+                                 - mainSplitter->handleWidth();
+                int width = qMin(leftPanelWidth, free);
+                if (tableRoomBeside(matrixNeed) >= 120)
+                    width = qMax(width, matrixNeed);
+                if (width > 71) {
                     left->show();
-                    mainSplitter->setSizes({qMin(leftPanelWidth, free), mainSplitter->width() - qMin(leftPanelWidth, free)});
+                    mainSplitter->setSizes({width, mainSplitter->width() - width});
                 }
+            }
+            if (left->isVisible() && tableRoomBeside(matrixNeed) >= 120 && mainSplitter->sizes().value(0) < matrixNeed
+                && matrixFitPasses < 3) {
+                ++matrixFitPasses;
+                QTimer::singleShot(0, this, [this] { syncResultLayout(true, true); });
+            } else {
+                matrixFitPasses = 0;
             }
         }
         const int avail = qMin(W - voltPlot->minimumWidth() - hU, tableCap());
