@@ -9,6 +9,7 @@
 #include "tests/iec/panel/PanelFixture.h"
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/support/FakeIecMeter.h"
+#include "tests/support/TestLanguage.h"
 #include "tests/support/readable/ReadableWindow.h"
 
 #include <QAction>
@@ -244,9 +245,17 @@ private slots:
     // function and view before a test runs and again with the meter's data, at 1920 × 1080 and at
     // the smallest size the window allows. Every text is whole (the tables' headers, the selectors'
     // open pop-ups), and at 1920 px the matrix of power quantities shows its "Max" column without
-    // scrolling.
+    // scrolling; in English and in Chinese.
+    void everyViewIsReadableInTheProgramWindow_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("cn") << QStringLiteral("cn");
+    }
+
     void everyViewIsReadableInTheProgramWindow()
     {
+        QFETCH(QString, lang);
         meter->setBlock(0xEF38, 1, floatsToRegs(harmonicsBlock()));
         QList<float> groups(408, 0.0f);
         for (int s = 0; s < 8; ++s)
@@ -257,8 +266,14 @@ private slots:
         meter->frontPanel(FakeIecMeter::Flicker, 0);
 
         const QString startDir = QDir::currentPath();
-        const auto back = qScopeGuard([&] { QDir::setCurrent(startDir); });
+        const auto back = qScopeGuard([&] {
+            TestLanguage::use(QStringLiteral("en"));
+            ReadableWindow::setScreenshotFolder(QString());
+            QDir::setCurrent(startDir);
+        });
         ShellFixture::enterRuntimeFolder(QStringLiteral("readable"));
+        QCOMPARE(TestLanguage::use(lang), lang);
+        ReadableWindow::setScreenshotFolder(lang == QLatin1String("en") ? QString() : lang);
         ReadableWindow::useProgramLook();
         std::unique_ptr<MainWindow> window(ShellFixture::makeWindow());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
