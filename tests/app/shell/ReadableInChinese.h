@@ -6,7 +6,6 @@
 // named once with why it stays, to be struck from here when mended.
 namespace ReadableInChinese {
 
-const QStringList stillOpen = {
-};
+const QStringList stillOpen = {};
 
 }
