@@ -23,7 +23,7 @@
 
 namespace {
 
-const char* const disconnectedIcon = "./res/icon/widget/All-disconnect.png";
+const char* const disconnectedIcon = "network-disconnect";
 
 }
 
@@ -75,7 +75,7 @@ void MainWindow::openEquipmentPage(const QString& id, const QString& title, cons
     auto* dock = new ads::CDockWidget(title);
     // Named by the id, not the title: two devices with one alias and address never collide.
     dock->setObjectName(id);
-    dock->setIcon(QIcon(QString::fromLatin1(disconnectedIcon)));
+    dock->setIcon(QIcon::fromTheme(QString::fromLatin1(disconnectedIcon)));
     dock->setWidget(page, ads::CDockWidget::AutoScrollArea);
     dock->setFeature(ads::CDockWidget::DockWidgetFloatable, false);
     dock->setFeature(ads::CDockWidget::DockWidgetPinnable, false);

@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "libs/docking/DockWidget.h"
+#include "toolkit/widgets/ActionIcon.h"
 
 #include <QIcon>
 
@@ -50,12 +51,12 @@ void MainWindowPageShell::setCurrentEquipmentPage(UiEquipment* page)
         theMainWindow->currentEquipmentPage = page;
 }
 
-void MainWindowPageShell::setDockIcon(const QString& id, const QString& iconPath)
+void MainWindowPageShell::setDockIcon(const QString& id, const QString& icon)
 {
     if (!theMainWindow)
         return;
     if (ads::CDockWidget* dock = theMainWindow->equipmentDocks.value(id))
-        dock->setIcon(QIcon(iconPath));
+        dock->setIcon(ActionIcon::named(icon));
 }
 
 void MainWindowPageShell::setActionChecked(const QString& text, bool checked)

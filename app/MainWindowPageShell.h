@@ -16,7 +16,7 @@ public:
     void updateEquipmentAddress(const QString& id, const QString& ip, const QString& port, double value) override;
     QTabWidget* parameterTabs() const override;
     void setCurrentEquipmentPage(UiEquipment* page) override;
-    void setDockIcon(const QString& id, const QString& iconPath) override;
+    void setDockIcon(const QString& id, const QString& icon) override;
     void setActionChecked(const QString& text, bool checked) override;
 
 private:

@@ -12,7 +12,7 @@ PanelEquipment::PanelEquipment(QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    newEquip = new QPushButton(QIcon(QStringLiteral("./res/widget/icon/add.png")), tr("New Equip"), this);
+    newEquip = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")), tr("New Equip"), this);
     equipmentList = new UiEquipmentList(this);
     layout->addWidget(newEquip);
     layout->addWidget(equipmentList);

@@ -14,7 +14,7 @@ PanelTest::PanelTest(QWidget* parent)
     , menu(new QMenu)
 {
     auto* layout = new QVBoxLayout(this);
-    newTest = new QPushButton(QIcon(QStringLiteral("./res/widget/icon/add.png")), tr("New Test"), this);
+    newTest = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")), tr("New Test"), this);
     testList = new QListWidget(this);
     testList->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(newTest);

@@ -235,8 +235,7 @@ void StandInEquipmentPage::showConnectionState()
 {
     const bool connected = isConnected();
     statusLabel->setText(connected ? tr("Device Connected") : tr("Device DisConnect"));
-    setDockIcon(connected ? QStringLiteral("./res/icon/widget/All-connect.png")
-                          : QStringLiteral("./res/icon/widget/All-disconnect.png"));
+    setDockIcon(connected ? QStringLiteral("network-connect") : QStringLiteral("network-disconnect"));
     connectAct->setText(connected ? tr("Connected") : tr("Connect"));
     connectAct->setChecked(connected);
     connectAct->setIcon(QIcon::fromTheme(connected ? QStringLiteral("network-disconnect")
@@ -248,8 +247,7 @@ void StandInEquipmentPage::onAllStart(const QString& id, bool start)
     if (id != deviceId)
         return;
     if (!start) {
-        setDockIcon(isConnected() ? QStringLiteral("./res/icon/widget/connect.png")
-                                  : QStringLiteral("./res/icon/widget/deconnect.png"));
+        setDockIcon(isConnected() ? QStringLiteral("network-connect") : QStringLiteral("network-disconnect"));
         return;
     }
     if (!isConnected()) {
@@ -290,12 +288,12 @@ void StandInEquipmentPage::onOpen(const QString& id)
     }
 }
 
-void StandInEquipmentPage::setDockIcon(const QString& path)
+void StandInEquipmentPage::setDockIcon(const QString& themeName)
 {
     if (!theMainWindow)
         return;
     if (ads::CDockWidget* dock = theMainWindow->equipmentDocks.value(deviceId))
-        dock->setIcon(QIcon(path));
+        dock->setIcon(QIcon::fromTheme(themeName));
 }
 
 void StandInEquipmentPage::warn(const QString& text)

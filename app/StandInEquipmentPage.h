@@ -51,7 +51,7 @@ private:
     void onSocketDisconnected();
     bool openConnection();
     void showConnectionState();
-    void setDockIcon(const QString& path);
+    void setDockIcon(const QString& themeName);
     void warn(const QString& text);
 
     QString deviceId;

@@ -37,13 +37,12 @@ UiTestWave::UiTestWave(QWidget* parent)
     connect(bar->addAction(tr("Waveform list")), &QAction::triggered, this,
             [] { CommandRegistry::instance().execute(QStringLiteral("show_porp_channel"), true); });
     bar->addSeparator();
-    for (const char* icon : {"./res/icon/widget/curve1.png", "./res/icon/widget/curve2.png",
-                             "./res/icon/widget/curve3.png", "./res/icon/widget/curve4.png"})
-        bar->addAction(QIcon(QString::fromLatin1(icon)), QString());
+    for (const char* icon : {"zoom-in-x", "zoom-out-x", "zoom-out-y", "zoom-in-y"})
+        bar->addAction(QIcon::fromTheme(QString::fromLatin1(icon)), QString());
     connect(bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), QString()), &QAction::triggered,
             this, &UiTestWave::runExportDialog);
     bar->addSeparator();
-    bar->addAction(QIcon(QStringLiteral("./res/icon/widget/scale.png")), QString());
+    bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-select")), QString());
     layout->addWidget(bar);
 
     auto* drop = new UiTestDrop(this);

@@ -58,10 +58,10 @@ void EquipmentShell::setCurrentEquipmentPage(UiEquipment* page)
         shell->setCurrentEquipmentPage(page);
 }
 
-void EquipmentShell::setDockIcon(const QString& id, const QString& iconPath)
+void EquipmentShell::setDockIcon(const QString& id, const QString& icon)
 {
     if (PageShell* shell = PageShell::instance())
-        shell->setDockIcon(id, iconPath);
+        shell->setDockIcon(id, icon);
 }
 
 void EquipmentShell::setActionChecked(const QString& text, bool checked)

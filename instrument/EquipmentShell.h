@@ -37,7 +37,7 @@ public:
     // Main-window members reached through the page shell when there is one.
     QTabWidget* parameterTabs() const;
     void setCurrentEquipmentPage(UiEquipment* page);
-    void setDockIcon(const QString& id, const QString& iconPath);
+    void setDockIcon(const QString& id, const QString& icon);
     void setActionChecked(const QString& text, bool checked);
 
     std::function<bool(const QString& id)> connectHook;

@@ -36,11 +36,6 @@ QStringList waveHeaders(bool extreme)
     return h;
 }
 
-QIcon widgetIcon(const char* file)
-{
-    return QIcon(QStringLiteral("./res/icon/widget/") + QLatin1String(file));
-}
-
 QPushButton* smallButton(const QIcon& icon, const QString& tip, QWidget* parent)
 {
     auto* b = new QPushButton(parent);
@@ -183,8 +178,8 @@ QWidget* Qdata::buildHarmonicPage()
     column->addWidget(groupBox);
     column->addStretch(1);
     btnDel = smallButton(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Delete the selected row"), page);
-    btnUp = smallButton(widgetIcon("arrow_up.png"), tr("Move the selected row up"), page);
-    btnDown = smallButton(widgetIcon("arrow_down.png"), tr("Move the selected row down"), page);
+    btnUp = smallButton(QIcon::fromTheme(QStringLiteral("go-up")), tr("Move the selected row up"), page);
+    btnDown = smallButton(QIcon::fromTheme(QStringLiteral("go-down")), tr("Move the selected row down"), page);
     column->addWidget(btnDel);
     column->addWidget(btnUp);
     column->addWidget(btnDown);

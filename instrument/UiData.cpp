@@ -28,13 +28,6 @@
 #include <QtConcurrent>
 #include <qcustomplot.h>
 
-namespace {
-QIcon widgetIcon(const char* file)
-{
-    return QIcon(QStringLiteral("./res/icon/widget/") + QLatin1String(file));
-}
-}
-
 UiData::UiData(const QString& id, QWidget* parent)
     : QWidget(parent)
     , id(id)
@@ -67,20 +60,20 @@ UiData::UiData(const QString& id, QWidget* parent)
     cmbFileApart->setFixedWidth(80);
     cmbFileApart->setCurrentIndex(2);
     bar->addWidget(cmbFileApart);
-    btnRecord = new QPushButton(widgetIcon("tab_data.png"), tr("Record"));
+    btnRecord = new QPushButton(QIcon::fromTheme(QStringLiteral("media-record")), tr("Record"));
     btnRecord->setCheckable(true);
     bar->addWidget(btnRecord);
     bar->addSeparator();
     actExport = bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export"));
-    actRechart = bar->addAction(widgetIcon("All-X-axes.png"), tr("Rechart"));
+    actRechart = bar->addAction(QIcon::fromTheme(QStringLiteral("view-refresh")), tr("Rechart"));
     bar->addSeparator();
-    QAction* hide = bar->addAction(widgetIcon("hide.png"), QString());
+    QAction* hide = bar->addAction(QIcon::fromTheme(QStringLiteral("view-hidden")), QString());
     hide->setToolTip(tr("Hide the data view"));
     bar->addSeparator();
     actClsCurve = bar->addAction(tr("Cls curve"));
     actClsCurve->setVisible(false);
     bar->addSeparator();
-    actExportCurve = bar->addAction(widgetIcon("export_img.png"), QString());
+    actExportCurve = bar->addAction(QIcon::fromTheme(QStringLiteral("image-x-generic")), QString());
     actExportCurve->setToolTip(tr("Export out curve"));
     actExportCurve->setVisible(false);
 

@@ -29,11 +29,6 @@
 #include <limits>
 
 namespace {
-QIcon widgetIcon(const char* file)
-{
-    return QIcon(QStringLiteral("./res/icon/widget/") + QLatin1String(file));
-}
-
 QString stampedPath(const char* suffix)
 {
     return OutputDirectory::instance().filePath(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMd-HHmmss"))
@@ -60,19 +55,19 @@ void UiEquipWave::buildViewTools(QToolBar* bar)
         const char* icon;
         const char* tip;
         void (UiEquipWave::*op)();
-    } tools[] = {{"curve1.png", QT_TR_NOOP("X-zoom in"), &UiEquipWave::zoomInX},
-                 {"curve2.png", QT_TR_NOOP("X-zoom out"), &UiEquipWave::zoomOutX},
-                 {"curve3.png", QT_TR_NOOP("Y-zoom out"), &UiEquipWave::growRows},
-                 {"curve4.png", QT_TR_NOOP("Y-zoom in"), &UiEquipWave::shrinkRows},
-                 {"All-Y-axes.png", QT_TR_NOOP("Y-adaptive"), &UiEquipWave::adaptY},
-                 {"All-X-axes.png", QT_TR_NOOP("XY-adaptive"), &UiEquipWave::adaptXY}};
+    } tools[] = {{"zoom-in-x", QT_TR_NOOP("X-zoom in"), &UiEquipWave::zoomInX},
+                 {"zoom-out-x", QT_TR_NOOP("X-zoom out"), &UiEquipWave::zoomOutX},
+                 {"zoom-out-y", QT_TR_NOOP("Y-zoom out"), &UiEquipWave::growRows},
+                 {"zoom-in-y", QT_TR_NOOP("Y-zoom in"), &UiEquipWave::shrinkRows},
+                 {"zoom-fit-height", QT_TR_NOOP("Y-adaptive"), &UiEquipWave::adaptY},
+                 {"zoom-fit-best", QT_TR_NOOP("XY-adaptive"), &UiEquipWave::adaptXY}};
     for (const auto& t : tools) {
-        QAction* a = bar->addAction(widgetIcon(t.icon), QString());
+        QAction* a = bar->addAction(QIcon::fromTheme(QString::fromLatin1(t.icon)), QString());
         a->setToolTip(tr(t.tip));
         connect(a, &QAction::triggered, this, t.op);
     }
     bar->addSeparator();
-    QAction* zoom = bar->addAction(widgetIcon("scale.png"), QString());
+    QAction* zoom = bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-select")), QString());
     zoom->setToolTip(tr("Zoom window"));
     connect(zoom, &QAction::triggered, this, &UiEquipWave::plotSelection);
     actExportData = bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), QString());
@@ -80,7 +75,7 @@ void UiEquipWave::buildViewTools(QToolBar* bar)
     actExportData->setVisible(false);
     connect(actExportData, &QAction::triggered, this, &UiEquipWave::plotToCsv);
     bar->addSeparator();
-    actExportCurve = bar->addAction(widgetIcon("export_img.png"), QString());
+    actExportCurve = bar->addAction(QIcon::fromTheme(QStringLiteral("image-x-generic")), QString());
     actExportCurve->setToolTip(tr("Export out curve"));
     connect(actExportCurve, &QAction::triggered, this, &UiEquipWave::exportCurve);
 }

@@ -331,8 +331,7 @@ void UiEquipment::onConnectRequest(const QString& id, bool& ok)
         comm_stop();
         m_wave->actStart->setEnabled(false);
     }
-    const char* icon = ok ? "All-connect.png" : "All-disconnect.png";
-    setDockIcon(icon);
+    setDockIcon(ok ? "network-connect" : "network-disconnect");
     m_wave->actConnect->setIcon(QIcon::fromTheme(ok ? QStringLiteral("network-disconnect") : QStringLiteral("network-connect")));
     m_wave->actConnect->setText(ok ? tr("Connected") : tr("Connect"));
     m_wave->actConnect->setChecked(ok);

@@ -167,7 +167,7 @@ private:
     void releaseSocket();
     void setLamp(const char* color);
     void dispatchReply(const QStringList& fields);
-    void setDockIcon(const char* file);
+    void setDockIcon(const char* themeName);
 
     // Identification and readback.
     void onConnectReply(const QString& reply);

@@ -36,9 +36,9 @@ void UiEquipment::setLamp(const char* color)
     m_lamp->setStyleSheet(QStringLiteral("QLabel{background:%1;}").arg(QLatin1String(color)));
 }
 
-void UiEquipment::setDockIcon(const char* file)
+void UiEquipment::setDockIcon(const char* themeName)
 {
-    EquipmentShell::instance().setDockIcon(m_id, QStringLiteral("./res/icon/widget/") + QLatin1String(file));
+    EquipmentShell::instance().setDockIcon(m_id, QString::fromLatin1(themeName));
 }
 
 void UiEquipment::writeCommand(const QByteArray& command)
@@ -130,7 +130,7 @@ void UiEquipment::comm_stop(bool)
         m_pollTimer.stop();
         setLamp("#0000C0");
     }
-    setDockIcon(m_connected ? "connect.png" : "deconnect.png");
+    setDockIcon(m_connected ? "network-connect" : "network-disconnect");
     m_polling = false;
     m_rxBuffer.clear();
     if (m_connected) {

@@ -84,7 +84,7 @@ void UiEquipment::comm_start(bool fast)
     m_waveTrace = 1;
     if (m_wave->wavePlot->ui->chkTracker->isChecked())
         m_wave->wavePlot->on_chkTracker_stateChanged(Qt::Checked);
-    setDockIcon("info_green.png");
+    setDockIcon("media-playback-start");
 }
 
 void UiEquipment::commRead()

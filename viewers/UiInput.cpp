@@ -43,15 +43,11 @@ const char* const kMenuStyle =
     "QPushButton::menu-indicator {subcontrol-position: right center;subcontrol-origin: padding;right: 6;} ";
 const QColor kDark(48, 47, 47);
 
-QIcon icon(const QString& name)
-{
-    return QIcon(QStringLiteral("./res/icon/widget/") + name);
-}
 
-QToolButton* patternButton(QToolBar* bar, const QString& iconName, const QString& tip, int width, const char* style)
+QToolButton* patternButton(QToolBar* bar, const char* iconName, const QString& tip, int width, const char* style)
 {
     auto* button = new QToolButton(bar);
-    button->setIcon(icon(iconName));
+    button->setIcon(QIcon::fromTheme(QString::fromLatin1(iconName)));
     button->setToolTip(tip);
     button->setFixedSize(width, 50);
     button->setStyleSheet(QString::fromLatin1(style));
@@ -136,19 +132,19 @@ void UiInput::buildToolBar()
     toolBar->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")), tr("Clear curve"), this, &UiInput::clearMarksAndCurves);
     toolBar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export"), this, &UiInput::exportTable);
     toolBar->addSeparator();
-    toolBar->addAction(icon("curve1.png"), QString(), this, &UiInput::narrowKeyRange)->setToolTip(tr("X-zoom in"));
-    toolBar->addAction(icon("curve2.png"), QString(), this, &UiInput::widenKeyRange)->setToolTip(tr("X-zoom out"));
-    toolBar->addAction(icon("curve3.png"), QString(), this, [this] {
+    toolBar->addAction(QIcon::fromTheme(QStringLiteral("zoom-in-x")), QString(), this, &UiInput::narrowKeyRange)->setToolTip(tr("X-zoom in"));
+    toolBar->addAction(QIcon::fromTheme(QStringLiteral("zoom-out-x")), QString(), this, &UiInput::widenKeyRange)->setToolTip(tr("X-zoom out"));
+    toolBar->addAction(QIcon::fromTheme(QStringLiteral("zoom-out-y")), QString(), this, [this] {
         canvas->plotQh->setFixedHeight(int(canvas->plotQh->height() * 1.1));
         rescaleAllCurves();
     })->setToolTip(tr("Y-zoom out"));
-    toolBar->addAction(icon("curve4.png"), QString(), this, [this] {
+    toolBar->addAction(QIcon::fromTheme(QStringLiteral("zoom-in-y")), QString(), this, [this] {
         canvas->plotQh->setFixedHeight(int(canvas->plotQh->height() * 0.9));
         rescaleAllCurves();
     })->setToolTip(tr("Y-zoom in"));
-    toolBar->addAction(icon("All-Y-axes.png"), QString(), this, &UiInput::rescaleAllCurves)->setToolTip(tr("Y-adaptive"));
-    toolBar->addAction(icon("All-X-axes.png"), QString(), this, &UiInput::fitValueAxesToKeyRange)->setToolTip(tr("XY-adaptive"));
-    zoomWindowAction = toolBar->addAction(icon("scale.png"), QString(), this, [this] {
+    toolBar->addAction(QIcon::fromTheme(QStringLiteral("zoom-fit-height")), QString(), this, &UiInput::rescaleAllCurves)->setToolTip(tr("Y-adaptive"));
+    toolBar->addAction(QIcon::fromTheme(QStringLiteral("zoom-fit-best")), QString(), this, &UiInput::fitValueAxesToKeyRange)->setToolTip(tr("XY-adaptive"));
+    zoomWindowAction = toolBar->addAction(QIcon::fromTheme(QStringLiteral("zoom-select")), QString(), this, [this] {
         toggleZoomWindowIfPlotted();
         reSizer(QString());
     });
@@ -157,7 +153,7 @@ void UiInput::buildToolBar()
     exportDataAction->setToolTip(tr("Export out data"));
     exportDataAction->setVisible(false);
 
-    exportCurveButton = new QPushButton(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export out curve"), toolBar);
+    exportCurveButton = new QPushButton(QIcon::fromTheme(QStringLiteral("image-x-generic")), tr("Export out curve"), toolBar);
     exportCurveButton->setToolTip(tr("Export out curve"));
     exportCurveButton->setStyleSheet(kMenuStyle);
     auto* more = new QMenu(tr("More"), exportCurveButton);
@@ -190,18 +186,18 @@ void UiInput::buildToolBar()
     auto* pattern = new QLabel(tr("Pattern:"), toolBar);
     pattern->setStyleSheet("border: 1px;");
     toolBar->addWidget(pattern);
-    fullScreenButton = patternButton(toolBar, "full.png", tr("Full Screen"), 30,
+    fullScreenButton = patternButton(toolBar, "view-fullscreen", tr("Full Screen"), 30,
                                      "border-radius: 5px;background-color:#9999cc;color:#000000");
     fullScreenButton->setCheckable(true);
     connect(fullScreenButton, &QToolButton::clicked, this, &UiInput::setFullScreen);
-    zoomSelectButton = patternButton(toolBar, "f-select.png", tr("Select and zoom in with left button"), 30,
+    zoomSelectButton = patternButton(toolBar, "zoom-fit-selection", tr("Select and zoom in with left button"), 30,
                                      "border-radius: 5px;background-color:#99cccc;color:#000000");
     zoomSelectButton->setCheckable(true);
     connect(zoomSelectButton, &QToolButton::clicked, this, &UiInput::setZoomSelect);
-    zoomBackButton = patternButton(toolBar, "return.png", tr("Cancel the previous level of zooming"), 30,
+    zoomBackButton = patternButton(toolBar, "zoom-previous", tr("Cancel the previous level of zooming"), 30,
                                    "border-radius: 5px;background-color:#99cccc;color:#000000");
     connect(zoomBackButton, &QToolButton::clicked, this, &UiInput::zoomBack);
-    annotationButton = patternButton(toolBar, "item.png", tr("Enter annotation mode"), 130,
+    annotationButton = patternButton(toolBar, "insert-text", tr("Enter annotation mode"), 130,
                                      "border-radius: 5px;background-color:#663399;color:#ffffff");
     annotationButton->setText(tr("Enter annotation mode"));
     annotationButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -563,7 +559,7 @@ void UiInput::setFullScreen(bool on)
 {
     browserPane->setVisible(!on);
     canvas->tabpg->setVisible(!on);
-    fullScreenButton->setIcon(icon(on ? "disfull.png" : "full.png"));
+    fullScreenButton->setIcon(QIcon::fromTheme(on ? QStringLiteral("view-restore") : QStringLiteral("view-fullscreen")));
     fullScreenButton->setToolTip(on ? tr("Cancel full screen") : tr("Full Screen"));
     canvas->plotQh->setFixedHeight(canvas->layoutWidget1->height());
 }

@@ -113,7 +113,7 @@ void UiInputDrop::buildWidgets()
     gridLayout->addWidget(delALL, 1, 2, Qt::AlignBottom);
     yAdaptiveButton = new QPushButton(tab_2);
     yAdaptiveButton->setObjectName("yAdaptiveButton");
-    yAdaptiveButton->setIcon(QIcon("./res/icon/widget/All-Y-axes.png"));
+    yAdaptiveButton->setIcon(QIcon::fromTheme(QStringLiteral("zoom-fit-height")));
     yAdaptiveButton->setToolTip(tr("Y-adaptive"));
     yAdaptiveButton->setFixedSize(18, 18);
     gridLayout->addWidget(yAdaptiveButton, 2, 2, Qt::AlignTop);

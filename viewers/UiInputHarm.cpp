@@ -17,13 +17,6 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-namespace {
-QIcon icon(const QString& name)
-{
-    return QIcon(QStringLiteral("./res/icon/widget/") + name);
-}
-} // namespace
-
 UiInputHarm::UiInputHarm(QWidget* parent)
     : QWidget(parent)
 {
@@ -67,27 +60,27 @@ void UiInputHarm::buildToolBar(QToolBar* bar)
     bar->addSeparator();
     bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export"), this, &UiInputHarm::exportCsv);
     bar->addSeparator();
-    bar->addAction(icon("curve1.png"), QString(), this, &UiInputHarm::narrowKeyRange)->setToolTip(tr("X-zoom in"));
-    bar->addAction(icon("curve2.png"), QString(), this, &UiInputHarm::widenKeyRange)->setToolTip(tr("X-zoom out"));
-    bar->addAction(icon("curve3.png"), QString(), this, &UiInputHarm::narrowValueRanges)->setToolTip(tr("Y-zoom out"));
-    bar->addAction(icon("curve4.png"), QString(), this, &UiInputHarm::widenValueRanges)->setToolTip(tr("Y-zoom in"));
-    bar->addAction(icon("All-Y-axes.png"), QString(), this, &UiInputHarm::fitAllAxes)->setToolTip(tr("Y-adaptive"));
+    bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-in-x")), QString(), this, &UiInputHarm::narrowKeyRange)->setToolTip(tr("X-zoom in"));
+    bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-out-x")), QString(), this, &UiInputHarm::widenKeyRange)->setToolTip(tr("X-zoom out"));
+    bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-out-y")), QString(), this, &UiInputHarm::narrowValueRanges)->setToolTip(tr("Y-zoom out"));
+    bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-in-y")), QString(), this, &UiInputHarm::widenValueRanges)->setToolTip(tr("Y-zoom in"));
+    bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-fit-height")), QString(), this, &UiInputHarm::fitAllAxes)->setToolTip(tr("Y-adaptive"));
     bar->addSeparator();
-    exportImageAction = bar->addAction(icon("export_img.png"), QString(), this, &UiInputHarm::exportPlotPng);
+    exportImageAction = bar->addAction(QIcon::fromTheme(QStringLiteral("image-x-generic")), QString(), this, &UiInputHarm::exportPlotPng);
     exportImageAction->setToolTip(tr("Export out curve"));
     bar->addSeparator();
-    bar->addAction(icon("0.png"), tr("First"), this, [this] { gotoRow(0); });
-    bar->addAction(icon("1.png"), tr("Previous"), this, [this] { gotoRow(1); });
-    bar->addAction(icon("2.png"), tr("Next"), this, [this] { gotoRow(2); });
-    bar->addAction(icon("3.png"), tr("Last"), this, [this] { gotoRow(3); });
+    bar->addAction(QIcon::fromTheme(QStringLiteral("go-first")), tr("First"), this, [this] { gotoRow(0); });
+    bar->addAction(QIcon::fromTheme(QStringLiteral("go-previous")), tr("Previous"), this, [this] { gotoRow(1); });
+    bar->addAction(QIcon::fromTheme(QStringLiteral("go-next")), tr("Next"), this, [this] { gotoRow(2); });
+    bar->addAction(QIcon::fromTheme(QStringLiteral("go-last")), tr("Last"), this, [this] { gotoRow(3); });
     bar->addSeparator();
-    bar->addAction(icon("newAxis.png"), tr("Add Axis"), this, &UiInputHarm::addAxisRect)->setToolTip(tr("Add Axis"));
+    bar->addAction(QIcon(QStringLiteral("./res/icon/widget/newAxis.png")), tr("Add Axis"), this, &UiInputHarm::addAxisRect)->setToolTip(tr("Add Axis"));
     bar->addSeparator();
     rowSpin = new QSpinBox(bar);
     rowSpin->setRange(1, 100);
     rowSpin->setMaximumWidth(100);
     bar->addWidget(rowSpin);
-    bar->addAction(icon("goto.png"), QString(), this, [this] { gotoRow(7); })->setToolTip(tr("Jump"));
+    bar->addAction(QIcon::fromTheme(QStringLiteral("go-jump")), QString(), this, [this] { gotoRow(7); })->setToolTip(tr("Jump"));
     bar->addSeparator();
     callHarmonicButton = new QPushButton(QIcon::fromTheme(QStringLiteral("media-playback-start")), tr("Call harmonic"), bar);
     callHarmonicAction = bar->addWidget(callHarmonicButton);

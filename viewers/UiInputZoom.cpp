@@ -222,13 +222,11 @@ void UiInput::setZoomSelect(bool on)
 {
     QCustomPlot* plot = canvas->plotQh->plot();
     if (on) {
-        zoomSelectButton->setIcon(QIcon("./res/icon/widget/select.png"));
         zoomSelectButton->setToolTip(tr("Drag with left button"));
         plot->setSelectionRectMode(QCP::srmZoom);
         recordZoomStep();
         ++zoomLevel;
     } else {
-        zoomSelectButton->setIcon(QIcon("./res/icon/widget/f-select.png"));
         zoomSelectButton->setToolTip(tr("Select and zoom in with left button"));
         plot->setSelectionRectMode(QCP::srmNone);
     }

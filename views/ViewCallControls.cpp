@@ -39,7 +39,7 @@ ViewCallControls::ViewCallControls(QWidget* view, QToolBar* bar, QTreeWidget* tr
     callAction = bar->addAction(ActionIcon::named(m_callIcon), tr("Call"));
     callAction->setEnabled(false);
     bar->addSeparator();
-    recordButton = new QPushButton(QIcon(QStringLiteral("./res/icon/widget/tab_data.png")), tr("Record"), bar);
+    recordButton = new QPushButton(QIcon::fromTheme(QStringLiteral("media-record")), tr("Record"), bar);
     recordButton->setCheckable(true);
     bar->addWidget(recordButton);
 }

@@ -35,7 +35,7 @@ equipM::equipM(QWidget* parent)
 {
     QToolBar* bar = ViewWindowLayout::build(this, table, treeWidget);
     m_controls = std::make_unique<ViewCallControls>(this, bar, treeWidget, m_poller.get(),
-                                                    QStringLiteral("./res/icon/widget/play.png"));
+                                                    QStringLiteral("media-playback-start"));
     connectAction = m_controls->connectAction;
     timingSpin = m_controls->timingSpin;
     callAction = m_controls->callAction;

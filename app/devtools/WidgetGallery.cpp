@@ -256,7 +256,7 @@ QWidget* WidgetGallery::inputsGroup()
         folderEdit->setText(QFileDialog::getExistingDirectory(
             this, tr("Select folder"), QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks));
     });
-    const QIcon option(QStringLiteral("./res/icon/option_normal.png"));
+    const QIcon option = QIcon::fromTheme(QStringLiteral("configure"));
 
     int row = 0;
     layout->addWidget(password, row++, 0, 1, 2);

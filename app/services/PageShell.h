@@ -29,6 +29,7 @@ public:
     virtual void updateEquipmentAddress(const QString& id, const QString& ip, const QString& port, double value) = 0;
     virtual QTabWidget* parameterTabs() const = 0;
     virtual void setCurrentEquipmentPage(UiEquipment* page) = 0;
-    virtual void setDockIcon(const QString& id, const QString& iconPath) = 0;
+    // The icon of a device page's tab, by its file or its name in the icon theme (ActionIcon).
+    virtual void setDockIcon(const QString& id, const QString& icon) = 0;
     virtual void setActionChecked(const QString& text, bool checked) = 0;
 };

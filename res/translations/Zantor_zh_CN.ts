@@ -15178,7 +15178,17 @@ Date: %1</source>
         <translation>字体： </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Auto Scaling</source>
         <translation>自动缩放</translation>
     </message>

@@ -55,9 +55,10 @@ QGroupBox* pairGroup(QWidget* parent, QWidget* upper, QWidget* lower)
     return group;
 }
 
-QPushButton* zoomButton(QWidget* parent, const char* icon)
+QPushButton* zoomButton(QWidget* parent, const char* icon, const QString& tip)
 {
-    auto* button = new QPushButton(QIcon(QString::fromLatin1(icon)), QString(), parent);
+    auto* button = new QPushButton(QIcon::fromTheme(QString::fromLatin1(icon)), QString(), parent);
+    button->setToolTip(tip);
     button->setIconSize(QSize(28, 26));
     button->setFixedSize(38, 26);
     return button;
@@ -124,8 +125,8 @@ void equipMsel::buildToolBar(QToolBar* bar)
     bar->addSeparator();
     bar->addWidget(blank(bar));
     bar->addWidget(new QLabel(tr("Font: "), bar));
-    zoomInButton = zoomButton(bar, "./res/icon/widget/Zoom In.png");
-    zoomOutButton = zoomButton(bar, "./res/icon/widget/Zoom Out.png");
+    zoomInButton = zoomButton(bar, "zoom-in", tr("Zoom in"));
+    zoomOutButton = zoomButton(bar, "zoom-out", tr("Zoom out"));
     bar->addWidget(zoomInButton);
     bar->addWidget(zoomOutButton);
     bar->addSeparator();

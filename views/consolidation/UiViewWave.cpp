@@ -23,11 +23,6 @@
 #include <QToolBar>
 
 namespace {
-QIcon widgetIcon(const char* file)
-{
-    return QIcon(QStringLiteral("./res/icon/widget/") + QLatin1String(file));
-}
-
 // The band's labels and lines, those made so far.
 QList<QCPAbstractItem*> bandItems(const QCPHighSelectRange* band)
 {
@@ -67,24 +62,24 @@ UiViewWave::UiViewWave(QWidget* parent)
         const char* icon;
         const char* tip;
         void (UiViewWave::*op)();
-    } tools[] = {{"curve1.png", QT_TR_NOOP("X-zoom in"), &UiViewWave::zoomKeyIn},
-                 {"curve2.png", QT_TR_NOOP("X-zoom out"), &UiViewWave::zoomKeyOut},
-                 {"curve3.png", QT_TR_NOOP("Y-zoom out"), &UiViewWave::growChart},
-                 {"curve4.png", QT_TR_NOOP("Y-zoom in"), &UiViewWave::shrinkChart},
-                 {"All-Y-axes.png", QT_TR_NOOP("Y-adaptive"), &UiViewWave::fitValueAxes}};
+    } tools[] = {{"zoom-in-x", QT_TR_NOOP("X-zoom in"), &UiViewWave::zoomKeyIn},
+                 {"zoom-out-x", QT_TR_NOOP("X-zoom out"), &UiViewWave::zoomKeyOut},
+                 {"zoom-out-y", QT_TR_NOOP("Y-zoom out"), &UiViewWave::growChart},
+                 {"zoom-in-y", QT_TR_NOOP("Y-zoom in"), &UiViewWave::shrinkChart},
+                 {"zoom-fit-height", QT_TR_NOOP("Y-adaptive"), &UiViewWave::fitValueAxes}};
     for (const auto& tool : tools) {
-        QAction* action = bar->addAction(widgetIcon(tool.icon), QString());
+        QAction* action = bar->addAction(QIcon::fromTheme(QString::fromLatin1(tool.icon)), QString());
         action->setToolTip(tr(tool.tip));
         connect(action, &QAction::triggered, this, tool.op);
     }
     bar->addSeparator();
-    connect(bar->addAction(widgetIcon("scale.png"), tr("Zoom window")), &QAction::triggered, this,
+    connect(bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-select")), tr("Zoom window")), &QAction::triggered, this,
             &UiViewWave::toggleZoomWindow);
     exportDataAction = bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export out data"));
     exportDataAction->setVisible(false);
     connect(exportDataAction, &QAction::triggered, this, &UiViewWave::exportDataCsv);
     bar->addSeparator();
-    exportCurveAction = bar->addAction(widgetIcon("export_img.png"), tr("Export out curve"));
+    exportCurveAction = bar->addAction(QIcon::fromTheme(QStringLiteral("image-x-generic")), tr("Export out curve"));
     connect(exportCurveAction, &QAction::triggered, this, &UiViewWave::exportCurvePng);
 
     treeWidget->setFixedWidth(260);

@@ -25,7 +25,7 @@ PropChannel::PropChannel(QWidget* parent)
         table->setCellWidget(k - 1, 0, new QCheckBox(QStringLiteral("U%1").arg(k), table));
         table->setCellWidget(k - 1, 1, new ColorButton(table, QColor(Qt::black)));
         auto* remove = new IconButton(table);
-        remove->setIcon(QIcon(QStringLiteral("./res/icon/close.png")));
+        remove->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
         table->setCellWidget(k - 1, 2, remove);
     }
     layout->addWidget(table, 1);

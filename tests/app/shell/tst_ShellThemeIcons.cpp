@@ -1,10 +1,12 @@
 // The standard actions as a user meets them in the program's window with its own style sheet: the
 // ribbon's, the project page's entries, the test pages' tool bars, both editors' tool bars (opened
-// by Ctrl+W and Ctrl+E), the device cards' two buttons, and the standard buttons of the welcome
-// page, a device's data page, the fast extraction page and the CSV viewers show the icon of their
-// freedesktop name from the icon theme the build staged beside the program (Papirus-Dark; the
-// editors' light windows its light variant Papirus), and every button there has an icon or a
-// text, and a tool tip. Pictures are left in the test's folder, "shots/".
+// by Ctrl+W and Ctrl+E), the device cards' two buttons, and the standard buttons (chart zoom, picture
+// export, moving through views and rows, record, capture, settings) of the welcome page, the side
+// panels, a device's page and its tab, every test page, the CSV viewers and the consolidation,
+// aggregation and configuration views show the icon of their freedesktop name from the icon theme
+// the build staged beside the program (Papirus-Dark; the editors' light windows its light variant
+// Papirus), and every button there has an icon or a text, and a tool tip. Pictures are left in the
+// test's folder, "shots/".
 #include "ShellFixture.h"
 
 #include "app/IconTheme.h"
@@ -13,6 +15,7 @@
 #include "app/StyleSheet.h"
 #include "app/UiEquipmentListItemBar.h"
 #include "app/UiProject.h"
+#include "libs/docking/DockWidget.h"
 #include "editors/spreadsheet/spreadSheet.h"
 #include "editors/wordpad/wordPad.h"
 #include "libs/ribbon/SARibbonBar.h"
@@ -32,6 +35,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -90,6 +94,54 @@ const Standard spreadSheetActions[] = {
     {"deleteImageAction", "edit-delete"},
 };
 
+// The theme's name of each standard button of the pages and views, by the tool tip or text a user
+// reads on it.
+const QHash<QString, QString> pageButtons = {
+    {QStringLiteral("X-zoom in"), QStringLiteral("zoom-in-x")},
+    {QStringLiteral("X-zoom out"), QStringLiteral("zoom-out-x")},
+    {QStringLiteral("Y-zoom in"), QStringLiteral("zoom-in-y")},
+    {QStringLiteral("Y-zoom out"), QStringLiteral("zoom-out-y")},
+    {QStringLiteral("Y-adaptive"), QStringLiteral("zoom-fit-height")},
+    {QStringLiteral("XY-adaptive"), QStringLiteral("zoom-fit-best")},
+    {QStringLiteral("Zoom window"), QStringLiteral("zoom-select")},
+    {QStringLiteral("Zoom in"), QStringLiteral("zoom-in")},
+    {QStringLiteral("Zoom out"), QStringLiteral("zoom-out")},
+    {QStringLiteral("Select and zoom in with left button"), QStringLiteral("zoom-fit-selection")},
+    {QStringLiteral("Cancel the previous level of zooming"), QStringLiteral("zoom-previous")},
+    {QStringLiteral("Full Screen"), QStringLiteral("view-fullscreen")},
+    {QStringLiteral("Cancel full screen"), QStringLiteral("view-restore")},
+    {QStringLiteral("Export out curve"), QStringLiteral("image-x-generic")},
+    {QStringLiteral("Capture range to window"), QStringLiteral("window-new")},
+    {QStringLiteral("Enter annotation mode"), QStringLiteral("insert-text")},
+    {QStringLiteral("View start"), QStringLiteral("go-first")},
+    {QStringLiteral("View previous"), QStringLiteral("go-previous")},
+    {QStringLiteral("View next"), QStringLiteral("go-next")},
+    {QStringLiteral("View newest"), QStringLiteral("go-last")},
+    {QStringLiteral("First"), QStringLiteral("go-first")},
+    {QStringLiteral("Previous"), QStringLiteral("go-previous")},
+    {QStringLiteral("Next"), QStringLiteral("go-next")},
+    {QStringLiteral("Last"), QStringLiteral("go-last")},
+    {QStringLiteral("Jump"), QStringLiteral("go-jump")},
+    {QStringLiteral("Move the selected row up"), QStringLiteral("go-up")},
+    {QStringLiteral("Move the selected row down"), QStringLiteral("go-down")},
+    {QStringLiteral("Record"), QStringLiteral("media-record")},
+    {QStringLiteral("Call"), QStringLiteral("media-playback-start")},
+    {QStringLiteral("CallWave"), QStringLiteral("media-playback-start")},
+    {QStringLiteral("Rechart"), QStringLiteral("view-refresh")},
+    {QStringLiteral("Calculate sele_range"), QStringLiteral("view-refresh")},
+    {QStringLiteral("Hide the data view"), QStringLiteral("view-hidden")},
+    {QStringLiteral("Reset"), QStringLiteral("edit-clear")},
+    {QStringLiteral("Scan events"), QStringLiteral("edit-find")},
+    {QStringLiteral("Event settings"), QStringLiteral("configure")},
+    {QStringLiteral("parameter"), QStringLiteral("configure")},
+    {QStringLiteral("New Equip"), QStringLiteral("list-add")},
+    {QStringLiteral("New Test"), QStringLiteral("list-add")},
+};
+
+// The chart tools every page's chart carries.
+const QStringList chartZoom = {QStringLiteral("X-zoom in"), QStringLiteral("X-zoom out"), QStringLiteral("Y-zoom in"),
+                               QStringLiteral("Y-zoom out"), QStringLiteral("Y-adaptive"), QStringLiteral("Zoom window")};
+
 QImage drawn(const QIcon& icon, int size)
 {
     return icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -133,6 +185,56 @@ QStringList blankOrUntipped(const QWidget* root)
                 button->toolTip().trimmed().isEmpty())
                 found << QStringLiteral("%1 / no tool tip: %2").arg(root->metaObject()->className(), button->text());
     return found;
+}
+
+// "where / button: fault" for each icon that is not the dark theme's own of that name: by its name,
+// and as drawn beside the staged file.
+QString notTheThemes(const QString& where, const QIcon& icon, const QString& name)
+{
+    if (icon.name() != name)
+        return QStringLiteral("%1: icon \"%2\", not \"%3\"").arg(where, icon.name(), name);
+    const QIcon staged = stagedIcon(QString::fromLatin1(IconTheme::themeName), name);
+    if (!drawsSomething(staged, 32) || drawn(icon, 32) != drawn(staged, 32))
+        return QStringLiteral("%1: not drawn as the theme's \"%2\"").arg(where, name);
+    return QString();
+}
+
+// The faults of the buttons of root a user reads these tool tips or texts on (tool-bar actions,
+// shown or not yet, and push and tool buttons): each draws the theme's icon of its name
+// (pageButtons), and root has each.
+QStringList themeIconFaults(const QWidget* root, const QStringList& shown)
+{
+    QList<std::tuple<QString, QString, QIcon>> buttons; // tool tip, text, icon
+    for (const QToolBar* bar : root->findChildren<QToolBar*>())
+        for (const QAction* action : bar->actions())
+            buttons.append({action->toolTip(), action->text(), action->icon()});
+    for (const QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        buttons.append({button->toolTip(), button->text(), button->icon()});
+    QStringList faults;
+    for (const QString& label : shown) {
+        bool found = false;
+        for (const auto& [tip, text, icon] : buttons) {
+            if (tip != label && text != label)
+                continue;
+            found = true;
+            const QString fault = notTheThemes(QStringLiteral("%1 / %2").arg(root->metaObject()->className(), label),
+                                               icon, pageButtons.value(label));
+            if (!fault.isEmpty())
+                faults << fault;
+        }
+        if (!found)
+            faults << QStringLiteral("%1 / %2: no such button").arg(root->metaObject()->className(), label);
+    }
+    return faults;
+}
+
+// A widget of that class in any of the program's windows (a page may sit in a floating dock).
+QWidget* widgetOf(const char* className)
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->inherits(className))
+            return widget;
+    return nullptr;
 }
 
 void saveShot(QWidget* widget, const QString& name)
@@ -327,8 +429,9 @@ private slots:
         QCOMPARE(bars.first()->connectButton()->icon().name(), QStringLiteral("network-connect"));
     }
 
-    // The standard buttons of the welcome page, a device's data page, the fast extraction page and the CSV
-    // viewers draw the theme's icon of their name, not a drawn tile of letters.
+    // The standard buttons of the welcome page, the side panels, a device's page and its tab, every test
+    // page, the CSV viewers and the three views draw the theme's icon of their name, not a drawn tile
+    // of letters.
     void pagesStandardButtonsDrawTheThemesIcons()
     {
         window->addEquipment(0, QStringLiteral("DevData"), QStringLiteral("127.0.0.1"), ShellFixture::closedPort());
@@ -355,6 +458,79 @@ private slots:
             QCOMPARE(icon.name(), name);
             QVERIFY2(drawsSomething(icon, 22), qPrintable(name));
         }
+
+        // Full screen offers its way back (before the modal views below take the input).
+        wave->show();
+        QVERIFY(QTest::qWaitForWindowExposed(wave.get()));
+        QTest::mouseClick(wave->fullScreenButton, Qt::LeftButton);
+        QCOMPARE(themeIconFaults(wave.get(), {QStringLiteral("Cancel full screen")}), QStringList());
+        QTest::mouseClick(wave->fullScreenButton, Qt::LeftButton);
+        QCOMPARE(themeIconFaults(wave.get(), {QStringLiteral("Full Screen")}), QStringList());
+        wave->close();
+
+        // The pages a project's tests open by name, beside those the wizard made above.
+        const QString port = ShellFixture::closedPort();
+        for (const char* name : {"Sampling-FFT", "Sampling-FastSampling"})
+            window->addTest(2, window->uniqueTestName(QString::fromLatin1(name)), QStringLiteral("127.0.0.1"), port);
+        // The views as the ribbon opens them.
+        for (const char* view : {"Consolidation view", "Aggregation view", "Configuration view"}) {
+            auto* action = window->ribbonBar()->findChild<QAction*>(QString::fromLatin1(view));
+            QVERIFY2(action, view);
+            action->trigger();
+        }
+        QTest::qWait(50);
+
+        const QStringList picture{QStringLiteral("Export out curve")};
+        const QList<QPair<const char*, QStringList>> pages = {
+            {"MainWindow", {QStringLiteral("New Equip"), QStringLiteral("New Test")}},
+            {"UiEquipment",
+             chartZoom + picture
+                 + QStringList{QStringLiteral("XY-adaptive"), QStringLiteral("Record"), QStringLiteral("Rechart"),
+                               QStringLiteral("Hide the data view"), QStringLiteral("Move the selected row up"),
+                               QStringLiteral("Move the selected row down")}},
+            {"LVRT", chartZoom + picture + QStringList{QStringLiteral("Scan events")}},
+            {"Startup", chartZoom + picture + QStringList{QStringLiteral("Reset"), QStringLiteral("CallWave")}},
+            {"VodEvu", chartZoom + picture
+                           + QStringList{QStringLiteral("Capture range to window"), QStringLiteral("Event settings")}},
+            {"fftTest", chartZoom + picture + QStringList{QStringLiteral("Calculate sele_range")}},
+            {"FastSampling", chartZoom + picture
+                                 + QStringList{QStringLiteral("View start"), QStringLiteral("View previous"),
+                                               QStringLiteral("View next"), QStringLiteral("View newest")}},
+            {"UiViewWave", chartZoom + picture},
+            {"equipM", {QStringLiteral("Call"), QStringLiteral("Record")}},
+            {"equipMsel", {QStringLiteral("Call"), QStringLiteral("Record"), QStringLiteral("Zoom in"),
+                           QStringLiteral("Zoom out")}},
+        };
+        QStringList faults;
+        for (const auto& [className, buttons] : pages) {
+            const QWidget* page = qstrcmp(className, "MainWindow") == 0 ? window.get() : widgetOf(className);
+            if (!page) {
+                faults << QStringLiteral("%1: not opened").arg(QLatin1String(className));
+                continue;
+            }
+            faults << themeIconFaults(page, buttons);
+        }
+        faults << themeIconFaults(&extraction, chartZoom + picture + QStringList{QStringLiteral("XY-adaptive"), QStringLiteral("parameter")});
+        faults << themeIconFaults(wave.get(), chartZoom + picture
+                                                  + QStringList{QStringLiteral("XY-adaptive"), QStringLiteral("Full Screen"),
+                                                                QStringLiteral("Select and zoom in with left button"),
+                                                                QStringLiteral("Cancel the previous level of zooming"),
+                                                                QStringLiteral("Enter annotation mode")});
+        faults << themeIconFaults(harmonic.get(), chartZoom.mid(0, 5) + picture
+                                                      + QStringList{QStringLiteral("First"), QStringLiteral("Previous"),
+                                                                    QStringLiteral("Next"), QStringLiteral("Last"),
+                                                                    QStringLiteral("Jump")});
+        // A device's tab shows its link: no device answers here.
+        for (auto it = window->equipmentDocks.cbegin(); it != window->equipmentDocks.cend(); ++it)
+            faults << notTheThemes(QStringLiteral("tab of ") + it.value()->windowTitle(), it.value()->icon(),
+                                   QStringLiteral("network-disconnect"));
+        faults.removeAll(QString());
+        QCOMPARE(faults, QStringList());
+
+        for (const char* view : {"UiViewWave", "equipM", "equipMsel"})
+            if (QWidget* shown = widgetOf(view))
+                saveShot(shown->findChild<QToolBar*>(), QString::fromLatin1(view) + QStringLiteral("-toolbar"));
+        ShellFixture::closeOtherWindows(window.get());
     }
 };
 

@@ -125,7 +125,7 @@ void FastExtraction::buildToolBar(QVBoxLayout* pageLayout)
     samplingCombo->setMaximumWidth(130);
     samplingCombo->setCurrentIndex(ExtractionSettings::kDefaultSampling);
     bar->addWidget(samplingCombo);
-    parameterAction = PageToolBar::addAction(bar, "./res/icon/widget/tab_test.png", tr("parameter"), "parameter");
+    parameterAction = PageToolBar::addAction(bar, "configure", tr("parameter"), "parameter");
     demoAction = PageToolBar::addAction(bar, "./res/icon/widget/tab_test.png", tr("Demo"), "Demo");
     demoAction->setVisible(false);
     bar->addSeparator();
@@ -133,7 +133,7 @@ void FastExtraction::buildToolBar(QVBoxLayout* pageLayout)
     const ChartViewTools tools = ChartViewTools::addTo(bar, true, true);
     zoomActions = tools.zoomActions();
     exportDataAction = tools.exportData;
-    exportCurveAction = tools.addTool("./res/icon/widget/export_img.png", tr("Export out curve"), "Export out curve");
+    exportCurveAction = tools.addTool("image-x-generic", tr("Export out curve"), "Export out curve");
     bar->addSeparator();
     exportAction = PageToolBar::addAction(bar, QStringLiteral("document-export"), tr("Export"), "Export");
     analysisAction = PageToolBar::addAction(bar, QStringLiteral("office-chart-line"), tr("Analysis"), "Analysis");

@@ -130,21 +130,21 @@ void FastPageFrame::buildViewTools(QToolBar* bar)
         action->setToolTip(tip);
         return action;
     };
-    connect(addViewAction("./res/icon/widget/0.png", "View start", tr("View start")), &QAction::triggered, this,
+    connect(addViewAction("go-first", "View start", tr("View start")), &QAction::triggered, this,
             [this, width] { m_view->viewStart(width()); });
-    connect(addViewAction("./res/icon/widget/1.png", "View previous", tr("View previous")), &QAction::triggered, this,
+    connect(addViewAction("go-previous", "View previous", tr("View previous")), &QAction::triggered, this,
             [this, width] { m_view->viewPrevious(width()); });
-    connect(addViewAction("./res/icon/widget/2.png", "View next", tr("View next")), &QAction::triggered, this,
+    connect(addViewAction("go-next", "View next", tr("View next")), &QAction::triggered, this,
             [this, width, count] { m_view->viewNext(width(), count()); });
-    connect(addViewAction("./res/icon/widget/3.png", "View newest", tr("View newest")), &QAction::triggered, this,
+    connect(addViewAction("go-last", "View newest", tr("View newest")), &QAction::triggered, this,
             [this, width, count] { m_view->showNewest(count(), width()); });
     view->addSeparator();
     const QList<std::tuple<QString, QString, std::function<void()>>> tools = {
-        {"./res/icon/widget/curve1.png", tr("X-zoom in"), [this] { m_view->zoomXIn(); }},
-        {"./res/icon/widget/curve2.png", tr("X-zoom out"), [this] { m_view->zoomXOut(); }},
-        {"./res/icon/widget/curve3.png", tr("Y-zoom out"), [this] { m_twin->growRows(); }},
-        {"./res/icon/widget/curve4.png", tr("Y-zoom in"), [this] { m_twin->shrinkRows(); }},
-        {"./res/icon/widget/All-Y-axes.png", tr("Y-adaptive"), [this] { m_view->fitValueAxes(); }},
+        {"zoom-in-x", tr("X-zoom in"), [this] { m_view->zoomXIn(); }},
+        {"zoom-out-x", tr("X-zoom out"), [this] { m_view->zoomXOut(); }},
+        {"zoom-out-y", tr("Y-zoom out"), [this] { m_twin->growRows(); }},
+        {"zoom-in-y", tr("Y-zoom in"), [this] { m_twin->shrinkRows(); }},
+        {"zoom-fit-height", tr("Y-adaptive"), [this] { m_view->fitValueAxes(); }},
     };
     for (const auto& [icon, tip, run] : tools) {
         QAction* action = PageToolBar::addAction(view, icon, QString(), tip);
@@ -152,7 +152,7 @@ void FastPageFrame::buildViewTools(QToolBar* bar)
         connect(action, &QAction::triggered, this, run);
     }
     view->addSeparator();
-    QAction* zoomWindow = PageToolBar::addAction(view, "./res/icon/widget/scale.png", QString(), "Zoom window");
+    QAction* zoomWindow = PageToolBar::addAction(view, "zoom-select", QString(), "Zoom window");
     zoomWindow->setToolTip(tr("Zoom window"));
     connect(zoomWindow, &QAction::triggered, this, [this] {
         if (m_view->plot()->graphCount() >= 1)
@@ -162,7 +162,7 @@ void FastPageFrame::buildViewTools(QToolBar* bar)
     exportDataAction->setToolTip(tr("Export out data"));
     exportDataAction->setVisible(false);
     view->addSeparator();
-    exportCurveAction = PageToolBar::addAction(view, "./res/icon/widget/export_img.png", QString(), "Export out curve");
+    exportCurveAction = PageToolBar::addAction(view, "image-x-generic", QString(), "Export out curve");
     exportCurveAction->setToolTip(tr("Export out curve"));
     connect(exportCurveAction, &QAction::triggered, this, &FastPageFrame::exportCurve);
     bar->addWidget(view);

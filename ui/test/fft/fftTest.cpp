@@ -99,7 +99,7 @@ void fftTest::buildToolBar(QVBoxLayout* pageLayout)
     const ChartViewTools tools = ChartViewTools::addTo(bar, true);
     zoomActions = tools.zoomActions();
     exportDataAction = tools.exportData;
-    exportCurveAction = tools.addTool("./res/icon/widget/export_img.png", tr("Export out curve"), "Export out curve");
+    exportCurveAction = tools.addTool("image-x-generic", tr("Export out curve"), "Export out curve");
 
     reportButton = PageToolBar::makeMenuButton(QStringLiteral("document-export"), tr("report"));
     reportButton->setObjectName("report");
@@ -155,7 +155,7 @@ QWidget* fftTest::buildSidePanel()
     channelCombo->setObjectName("channelCombo");
     channelCombo->addItems({"U1", "U2", "U3", "U4", "U5", "U6"});
     layout->addWidget(channelCombo);
-    calculateButton = new QPushButton(QIcon("./res/icon/ribbon/test/Recalculate.png"), tr("Calculate sele_range"));
+    calculateButton = new QPushButton(QIcon::fromTheme(QStringLiteral("view-refresh")), tr("Calculate sele_range"));
     calculateButton->setObjectName("Calculate sele_range");
     calculateButton->setStyleSheet(
         "background:#575757;color:#66cc66;font-size:15px;font-weight:bold;min-height: 33px;");

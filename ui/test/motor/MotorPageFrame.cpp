@@ -197,7 +197,7 @@ QToolBar* MotorPageFrame::buildToolBar()
     connect(actStart, &QAction::triggered, this, [this] { startTest(); });
     connect(actStop, &QAction::triggered, this, [this] { stopTest(); });
     bar->addSeparator();
-    actReset = PageToolBar::addAction(bar, "./res/icon/widget/tab_device.png", text(QT_TRANSLATE_NOOP("MotorPage", "Reset")), "Reset");
+    actReset = PageToolBar::addAction(bar, "edit-clear", text(QT_TRANSLATE_NOOP("MotorPage", "Reset")), "Reset");
     connect(actReset, &QAction::triggered, this, [this] { resetTest(); });
     bar->addSeparator();
 
@@ -206,7 +206,7 @@ QToolBar* MotorPageFrame::buildToolBar()
     blank->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     bar->addWidget(blank);
     bar->addSeparator();
-    btnCallWave = new QPushButton(QIcon("./res/icon/widget/Start.png"), text(QT_TRANSLATE_NOOP("MotorPage", "CallWave")), m_page);
+    btnCallWave = new QPushButton(QIcon::fromTheme(QStringLiteral("media-playback-start")), text(QT_TRANSLATE_NOOP("MotorPage", "CallWave")), m_page);
     btnCallWave->setObjectName("CallWave");
     btnCallWave->setEnabled(false);
     bar->addWidget(btnCallWave);
@@ -215,7 +215,7 @@ QToolBar* MotorPageFrame::buildToolBar()
     const ChartViewTools tools = ChartViewTools::addTo(bar, true);
     zoomActions = tools.zoomActions();
     actExportData = tools.exportData;
-    actExportCurve = tools.addTool("./res/icon/widget/export_img.png", text(QT_TRANSLATE_NOOP("MotorPage", "Export out curve")), "Export out curve");
+    actExportCurve = tools.addTool("image-x-generic", text(QT_TRANSLATE_NOOP("MotorPage", "Export out curve")), "Export out curve");
     bar->addSeparator();
     actClearCurves = PageToolBar::addAction(bar, QStringLiteral("edit-delete"), text(QT_TRANSLATE_NOOP("MotorPage", "Clear curve")), "Clear curve");
     bar->addSeparator();

@@ -135,7 +135,7 @@ void RideThroughPage::buildToolBar()
 
     const ChartViewTools tools = ChartViewTools::addTo(m_toolBar);
     m_exportDataAction = tools.exportData;
-    m_exportCurveAction = tools.addTool("./res/icon/widget/export_img.png", tr("Export out curve"));
+    m_exportCurveAction = tools.addTool("image-x-generic", tr("Export out curve"));
     for (int i = 0; i < 3; ++i)
         m_toolBar->addSeparator();
 
@@ -245,7 +245,7 @@ void RideThroughPage::buildEventsTab()
 
     auto* settings = new QPushButton(tr("Event settings"));
     settings->setToolTip(m_kind.settingsTip);
-    auto* scan = new QPushButton(QIcon("./res/icon/widget/event.png"), tr("Scan events"));
+    auto* scan = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-find")), tr("Scan events"));
     scan->setToolTip(m_kind.scanTip);
     scan->setStyleSheet("color:#88d888;");
     auto* filterLabel = new QLabel(tr("Filter:"));

@@ -21,14 +21,14 @@ ChartViewTools ChartViewTools::addTo(QToolBar* toolBar, bool named, bool withXyF
     tools.bar->setStyleSheet("QToolButton{max-width:30px;padding: 0px 2px;border-radius: 3px;}");
     tools.bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const auto tip = [](const char* text) { return QCoreApplication::translate("ChartViewTools", text); };
-    tools.xIn = tools.addTool("./res/icon/widget/curve1.png", tip(QT_TRANSLATE_NOOP("ChartViewTools", "X-zoom in")), "X-zoom in");
-    tools.xOut = tools.addTool("./res/icon/widget/curve2.png", tip(QT_TRANSLATE_NOOP("ChartViewTools", "X-zoom out")), "X-zoom out");
-    tools.yOut = tools.addTool("./res/icon/widget/curve3.png", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Y-zoom out")), "Y-zoom out");
-    tools.yIn = tools.addTool("./res/icon/widget/curve4.png", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Y-zoom in")), "Y-zoom in");
-    tools.yFit = tools.addTool("./res/icon/widget/All-Y-axes.png", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Y-adaptive")), "Y-adaptive");
+    tools.xIn = tools.addTool("zoom-in-x", tip(QT_TRANSLATE_NOOP("ChartViewTools", "X-zoom in")), "X-zoom in");
+    tools.xOut = tools.addTool("zoom-out-x", tip(QT_TRANSLATE_NOOP("ChartViewTools", "X-zoom out")), "X-zoom out");
+    tools.yOut = tools.addTool("zoom-out-y", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Y-zoom out")), "Y-zoom out");
+    tools.yIn = tools.addTool("zoom-in-y", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Y-zoom in")), "Y-zoom in");
+    tools.yFit = tools.addTool("zoom-fit-height", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Y-adaptive")), "Y-adaptive");
     if (withXyFit)
-        tools.xyFit = tools.addTool("./res/icon/widget/All-X-axes.png", tip(QT_TRANSLATE_NOOP("ChartViewTools", "XY-adaptive")), "XY-adaptive");
-    tools.window = tools.addTool("./res/icon/widget/scale.png", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Zoom window")), "Zoom window");
+        tools.xyFit = tools.addTool("zoom-fit-best", tip(QT_TRANSLATE_NOOP("ChartViewTools", "XY-adaptive")), "XY-adaptive");
+    tools.window = tools.addTool("zoom-select", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Zoom window")), "Zoom window");
     tools.exportData = tools.addTool("document-export", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Export out data")), "Export out data");
     tools.exportData->setVisible(false);
     toolBar->addWidget(tools.bar);

@@ -219,10 +219,10 @@ void VodEvu::buildToolBar(QToolBar* bar)
 
     const ChartViewTools tools = ChartViewTools::addTo(bar);
     exportDataAction = tools.exportData;
-    captureAction = tools.addTool("./res/icon/widget/cut.png", tr("Capture range to window"));
+    captureAction = tools.addTool("window-new", tr("Capture range to window"));
     captureAction->setText(tr("Capture"));
     captureAction->setVisible(false);
-    exportCurveAction = tools.addTool("./res/icon/widget/export_img.png", tr("Export out curve"));
+    exportCurveAction = tools.addTool("image-x-generic", tr("Export out curve"));
     for (int i = 0; i < 3; ++i)
         bar->addSeparator();
 
@@ -320,7 +320,7 @@ void VodEvu::buildEventPage()
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     auto* row = new QHBoxLayout;
-    auto* settings = new QPushButton(QIcon("./res/icon/widget/event.png"), tr("Event settings"));
+    auto* settings = new QPushButton(QIcon::fromTheme(QStringLiteral("configure")), tr("Event settings"));
     settings->setObjectName("eventSettings");
     settings->setToolTip(tr("Event capture options"));
     row->addWidget(settings);
