@@ -200,16 +200,18 @@ QString notTheThemes(const QString& where, const QIcon& icon, const QString& nam
 }
 
 // The faults of the buttons of root a user reads these tool tips or texts on (tool-bar actions,
-// shown or not yet, and push and tool buttons): each draws the theme's icon of its name
-// (pageButtons), and root has each.
+// shown or not yet, and the push and tool buttons the page shows): each draws the theme's icon of its
+// name (pageButtons), and root has each.
 QStringList themeIconFaults(const QWidget* root, const QStringList& shown)
 {
     QList<std::tuple<QString, QString, QIcon>> buttons; // tool tip, text, icon
     for (const QToolBar* bar : root->findChildren<QToolBar*>())
         for (const QAction* action : bar->actions())
             buttons.append({action->toolTip(), action->text(), action->icon()});
+    // A button its page hides is none a user meets; a tool bar hides what it has no room for.
     for (const QAbstractButton* button : root->findChildren<QAbstractButton*>())
-        buttons.append({button->toolTip(), button->text(), button->icon()});
+        if (!button->isHidden() || qobject_cast<const QToolBar*>(button->parentWidget()))
+            buttons.append({button->toolTip(), button->text(), button->icon()});
     QStringList faults;
     for (const QString& label : shown) {
         bool found = false;
@@ -474,7 +476,7 @@ private slots:
             window->addTest(2, window->uniqueTestName(QString::fromLatin1(name)), QStringLiteral("127.0.0.1"), port);
         // The views as the ribbon opens them.
         for (const char* view : {"Consolidation view", "Aggregation view", "Configuration view"}) {
-            auto* action = window->ribbonBar()->findChild<QAction*>(QString::fromLatin1(view));
+            auto* action = window->findChild<QAction*>(QString::fromLatin1(view));
             QVERIFY2(action, view);
             action->trigger();
         }
@@ -482,7 +484,8 @@ private slots:
 
         const QStringList picture{QStringLiteral("Export out curve")};
         const QList<QPair<const char*, QStringList>> pages = {
-            {"MainWindow", {QStringLiteral("New Equip"), QStringLiteral("New Test")}},
+            {"PanelEquipment", {QStringLiteral("New Equip")}},
+            {"PanelTest", {QStringLiteral("New Test")}},
             {"UiEquipment",
              chartZoom + picture
                  + QStringList{QStringLiteral("XY-adaptive"), QStringLiteral("Record"), QStringLiteral("Rechart"),
@@ -503,7 +506,7 @@ private slots:
         };
         QStringList faults;
         for (const auto& [className, buttons] : pages) {
-            const QWidget* page = qstrcmp(className, "MainWindow") == 0 ? window.get() : widgetOf(className);
+            const QWidget* page = widgetOf(className);
             if (!page) {
                 faults << QStringLiteral("%1: not opened").arg(QLatin1String(className));
                 continue;
@@ -525,7 +528,7 @@ private slots:
             faults << notTheThemes(QStringLiteral("tab of ") + it.value()->windowTitle(), it.value()->icon(),
                                    QStringLiteral("network-disconnect"));
         faults.removeAll(QString());
-        QCOMPARE(faults, QStringList());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
         for (const char* view : {"UiViewWave", "equipM", "equipMsel"})
             if (QWidget* shown = widgetOf(view))
