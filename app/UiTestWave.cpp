@@ -42,7 +42,7 @@ UiTestWave::UiTestWave(QWidget* parent)
     connect(bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), QString()), &QAction::triggered,
             this, &UiTestWave::runExportDialog);
     bar->addSeparator();
-    bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-select")), QString());
+    bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-select-x")), QString());
     layout->addWidget(bar);
 
     auto* drop = new UiTestDrop(this);

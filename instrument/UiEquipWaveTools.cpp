@@ -67,7 +67,7 @@ void UiEquipWave::buildViewTools(QToolBar* bar)
         connect(a, &QAction::triggered, this, t.op);
     }
     bar->addSeparator();
-    QAction* zoom = bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-select")), QString());
+    QAction* zoom = bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-select-x")), QString());
     zoom->setToolTip(tr("Zoom window"));
     connect(zoom, &QAction::triggered, this, &UiEquipWave::plotSelection);
     actExportData = bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), QString());

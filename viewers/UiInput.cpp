@@ -1,5 +1,6 @@
 #include "viewers/UiInput.h"
 
+#include "editors/shared/LightThemeIcon.h"
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
@@ -44,10 +45,10 @@ const char* const kMenuStyle =
 const QColor kDark(48, 47, 47);
 
 
-QToolButton* patternButton(QToolBar* bar, const char* iconName, const QString& tip, int width, const char* style)
+QToolButton* patternButton(QToolBar* bar, const QIcon& icon, const QString& tip, int width, const char* style)
 {
     auto* button = new QToolButton(bar);
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(iconName)));
+    button->setIcon(icon);
     button->setToolTip(tip);
     button->setFixedSize(width, 50);
     button->setStyleSheet(QString::fromLatin1(style));
@@ -144,7 +145,7 @@ void UiInput::buildToolBar()
     })->setToolTip(tr("Y-zoom in"));
     toolBar->addAction(QIcon::fromTheme(QStringLiteral("zoom-fit-height")), QString(), this, &UiInput::rescaleAllCurves)->setToolTip(tr("Y-adaptive"));
     toolBar->addAction(QIcon::fromTheme(QStringLiteral("zoom-fit-best")), QString(), this, &UiInput::fitValueAxesToKeyRange)->setToolTip(tr("XY-adaptive"));
-    zoomWindowAction = toolBar->addAction(QIcon::fromTheme(QStringLiteral("zoom-select")), QString(), this, [this] {
+    zoomWindowAction = toolBar->addAction(QIcon::fromTheme(QStringLiteral("zoom-select-x")), QString(), this, [this] {
         toggleZoomWindowIfPlotted();
         reSizer(QString());
     });
@@ -186,18 +187,19 @@ void UiInput::buildToolBar()
     auto* pattern = new QLabel(tr("Pattern:"), toolBar);
     pattern->setStyleSheet("border: 1px;");
     toolBar->addWidget(pattern);
-    fullScreenButton = patternButton(toolBar, "view-fullscreen", tr("Full Screen"), 30,
+    // The light buttons draw the light theme's dark glyphs; the dark theme's light ones would not show.
+    fullScreenButton = patternButton(toolBar, LightThemeIcon::named(QStringLiteral("view-fullscreen")), tr("Full Screen"), 30,
                                      "border-radius: 5px;background-color:#9999cc;color:#000000");
     fullScreenButton->setCheckable(true);
     connect(fullScreenButton, &QToolButton::clicked, this, &UiInput::setFullScreen);
-    zoomSelectButton = patternButton(toolBar, "zoom-fit-selection", tr("Select and zoom in with left button"), 30,
+    zoomSelectButton = patternButton(toolBar, LightThemeIcon::named(QStringLiteral("zoom-fit-selection")), tr("Select and zoom in with left button"), 30,
                                      "border-radius: 5px;background-color:#99cccc;color:#000000");
     zoomSelectButton->setCheckable(true);
     connect(zoomSelectButton, &QToolButton::clicked, this, &UiInput::setZoomSelect);
-    zoomBackButton = patternButton(toolBar, "zoom-previous", tr("Cancel the previous level of zooming"), 30,
+    zoomBackButton = patternButton(toolBar, LightThemeIcon::named(QStringLiteral("zoom-previous")), tr("Cancel the previous level of zooming"), 30,
                                    "border-radius: 5px;background-color:#99cccc;color:#000000");
     connect(zoomBackButton, &QToolButton::clicked, this, &UiInput::zoomBack);
-    annotationButton = patternButton(toolBar, "insert-text", tr("Enter annotation mode"), 130,
+    annotationButton = patternButton(toolBar, QIcon::fromTheme(QStringLiteral("insert-text")), tr("Enter annotation mode"), 130,
                                      "border-radius: 5px;background-color:#663399;color:#ffffff");
     annotationButton->setText(tr("Enter annotation mode"));
     annotationButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -559,7 +561,7 @@ void UiInput::setFullScreen(bool on)
 {
     browserPane->setVisible(!on);
     canvas->tabpg->setVisible(!on);
-    fullScreenButton->setIcon(QIcon::fromTheme(on ? QStringLiteral("view-restore") : QStringLiteral("view-fullscreen")));
+    fullScreenButton->setIcon(LightThemeIcon::named(on ? QStringLiteral("view-restore") : QStringLiteral("view-fullscreen")));
     fullScreenButton->setToolTip(on ? tr("Cancel full screen") : tr("Full Screen"));
     canvas->plotQh->setFixedHeight(canvas->layoutWidget1->height());
 }

@@ -3,10 +3,10 @@
 #include <QIcon>
 #include <QString>
 
-// A standard action's icon for the editors' light windows: the icon of that freedesktop name in
-// Papirus, the light variant of the program's icon theme, staged beside it in the same icon folder
-// (QIcon::themeSearchPaths()). The program's own theme, Papirus-Dark, draws its glyphs light for
-// the dark style, which would not show on the editors' light tool bars.
+// A standard action's icon for the editors' light windows (and a light button elsewhere): the icon
+// of that freedesktop name in Papirus, the light variant of the program's icon theme, staged beside
+// it in the same icon folder (QIcon::themeSearchPaths()). The program's own theme, Papirus-Dark,
+// draws its glyphs light for the dark style, which would not show on the editors' light tool bars.
 class LightThemeIcon
 {
 public:

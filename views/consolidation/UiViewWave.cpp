@@ -73,7 +73,7 @@ UiViewWave::UiViewWave(QWidget* parent)
         connect(action, &QAction::triggered, this, tool.op);
     }
     bar->addSeparator();
-    connect(bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-select")), tr("Zoom window")), &QAction::triggered, this,
+    connect(bar->addAction(QIcon::fromTheme(QStringLiteral("zoom-select-x")), tr("Zoom window")), &QAction::triggered, this,
             &UiViewWave::toggleZoomWindow);
     exportDataAction = bar->addAction(QIcon::fromTheme(QStringLiteral("document-export")), tr("Export out data"));
     exportDataAction->setVisible(false);

@@ -103,7 +103,7 @@ const QHash<QString, QString> pageButtons = {
     {QStringLiteral("Y-zoom out"), QStringLiteral("zoom-out-y")},
     {QStringLiteral("Y-adaptive"), QStringLiteral("zoom-fit-height")},
     {QStringLiteral("XY-adaptive"), QStringLiteral("zoom-fit-best")},
-    {QStringLiteral("Zoom window"), QStringLiteral("zoom-select")},
+    {QStringLiteral("Zoom window"), QStringLiteral("zoom-select-x")},
     {QStringLiteral("Zoom in"), QStringLiteral("zoom-in")},
     {QStringLiteral("Zoom out"), QStringLiteral("zoom-out")},
     {QStringLiteral("Select and zoom in with left button"), QStringLiteral("zoom-fit-selection")},
@@ -187,21 +187,32 @@ QStringList blankOrUntipped(const QWidget* root)
     return found;
 }
 
-// "where / button: fault" for each icon that is not the dark theme's own of that name: by its name,
-// and as drawn beside the staged file.
-QString notTheThemes(const QString& where, const QIcon& icon, const QString& name)
+// The CSV viewer's light "Pattern" buttons: drawn by the light theme.
+const QStringList lightButtons = {QStringLiteral("Full Screen"), QStringLiteral("Cancel full screen"),
+                                  QStringLiteral("Select and zoom in with left button"),
+                                  QStringLiteral("Cancel the previous level of zooming")};
+
+// "where / button: fault" for an icon that is not the theme's own of that name: the dark theme's by
+// its name and as drawn beside the staged file; the light theme's as drawn, and not as the dark one.
+QString notTheThemes(const QString& where, const QIcon& icon, const QString& name, bool light = false)
 {
+    const QIcon dark = stagedIcon(QString::fromLatin1(IconTheme::themeName), name);
+    if (light) {
+        const QIcon staged = stagedIcon(QStringLiteral("Papirus"), name);
+        if (!drawsSomething(staged, 32) || drawn(icon, 32) != drawn(staged, 32) || drawn(icon, 32) == drawn(dark, 32))
+            return QStringLiteral("%1: not drawn as the light theme's \"%2\"").arg(where, name);
+        return QString();
+    }
     if (icon.name() != name)
         return QStringLiteral("%1: icon \"%2\", not \"%3\"").arg(where, icon.name(), name);
-    const QIcon staged = stagedIcon(QString::fromLatin1(IconTheme::themeName), name);
-    if (!drawsSomething(staged, 32) || drawn(icon, 32) != drawn(staged, 32))
+    if (!drawsSomething(dark, 32) || drawn(icon, 32) != drawn(dark, 32))
         return QStringLiteral("%1: not drawn as the theme's \"%2\"").arg(where, name);
     return QString();
 }
 
 // The faults of the buttons of root a user reads these tool tips or texts on (tool-bar actions,
 // shown or not yet, and the push and tool buttons the page shows): each draws the theme's icon of its
-// name (pageButtons), and root has each.
+// name (pageButtons; lightButtons the light theme's), and root has each.
 QStringList themeIconFaults(const QWidget* root, const QStringList& shown)
 {
     QList<std::tuple<QString, QString, QIcon>> buttons; // tool tip, text, icon
@@ -220,7 +231,7 @@ QStringList themeIconFaults(const QWidget* root, const QStringList& shown)
                 continue;
             found = true;
             const QString fault = notTheThemes(QStringLiteral("%1 / %2").arg(root->metaObject()->className(), label),
-                                               icon, pageButtons.value(label));
+                                               icon, pageButtons.value(label), lightButtons.contains(label));
             if (!fault.isEmpty())
                 faults << fault;
         }

@@ -152,7 +152,7 @@ void FastPageFrame::buildViewTools(QToolBar* bar)
         connect(action, &QAction::triggered, this, run);
     }
     view->addSeparator();
-    QAction* zoomWindow = PageToolBar::addAction(view, "zoom-select", QString(), "Zoom window");
+    QAction* zoomWindow = PageToolBar::addAction(view, "zoom-select-x", QString(), "Zoom window");
     zoomWindow->setToolTip(tr("Zoom window"));
     connect(zoomWindow, &QAction::triggered, this, [this] {
         if (m_view->plot()->graphCount() >= 1)

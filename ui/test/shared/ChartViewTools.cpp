@@ -28,7 +28,7 @@ ChartViewTools ChartViewTools::addTo(QToolBar* toolBar, bool named, bool withXyF
     tools.yFit = tools.addTool("zoom-fit-height", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Y-adaptive")), "Y-adaptive");
     if (withXyFit)
         tools.xyFit = tools.addTool("zoom-fit-best", tip(QT_TRANSLATE_NOOP("ChartViewTools", "XY-adaptive")), "XY-adaptive");
-    tools.window = tools.addTool("zoom-select", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Zoom window")), "Zoom window");
+    tools.window = tools.addTool("zoom-select-x", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Zoom window")), "Zoom window");
     tools.exportData = tools.addTool("document-export", tip(QT_TRANSLATE_NOOP("ChartViewTools", "Export out data")), "Export out data");
     tools.exportData->setVisible(false);
     toolBar->addWidget(tools.bar);
