@@ -54,6 +54,9 @@ CAutoHideDockContainer::CAutoHideDockContainer(CDockWidget* d, SideBarLocation w
 CAutoHideDockContainer::~CAutoHideDockContainer()
 {
     qApp->removeEventFilter(this);
+    // A dock released with its parent kept and never added elsewhere is not ours to delete.
+    if (dock && isAncestorOf(dock))
+        dock->setParent(nullptr);
 }
 
 void CAutoHideDockContainer::setAllowedAreas(DockWidgetAreas areas)
@@ -67,11 +70,11 @@ void CAutoHideDockContainer::setSize(int size)
     updatePosition();
 }
 
-void CAutoHideDockContainer::releaseDock()
+void CAutoHideDockContainer::releaseDock(bool keepParent)
 {
     qApp->removeEventFilter(this);
     if (dock) {
-        area->detachDockWidget(dock);
+        area->detachDockWidget(dock, keepParent);
         dock->setAutoHideContainer(nullptr);
     }
     if (sideTab) {

@@ -49,7 +49,8 @@ private:
     friend class CDockManager;
 
     bool onResizeEdge(const QPoint& pos) const;
-    void releaseDock();
+    // keepParent: the dock stays our child until it is added elsewhere (before our deferred delete).
+    void releaseDock(bool keepParent = false);
 
     QPointer<CDockWidget> dock;
     CDockAreaWidget* area = nullptr;

@@ -58,7 +58,7 @@ void CDockAreaWidget::insertDockWidget(int index, CDockWidget* dock, bool activa
     updateAreaVisibility();
 }
 
-void CDockAreaWidget::detachDockWidget(CDockWidget* dock)
+void CDockAreaWidget::detachDockWidget(CDockWidget* dock, bool keepParent)
 {
     const int index = docks.indexOf(dock);
     if (index < 0)
@@ -70,7 +70,10 @@ void CDockAreaWidget::detachDockWidget(CDockWidget* dock)
         t->setParent(dock);
     }
     stack->removeWidget(dock);
-    dock->setParent(nullptr);
+    if (keepParent)
+        dock->hide();
+    else
+        dock->setParent(nullptr);
     dock->setDockArea(nullptr);
     if (current == dock) {
         current = nullptr;

@@ -72,8 +72,9 @@ private:
 
     void setAutoHideDockContainer(CAutoHideDockContainer* c) { autoHide = c; }
     void setDockContainer(CDockContainerWidget* c) { container = c; }
-    // Takes a dock out without deleting the area when it gets empty.
-    void detachDockWidget(CDockWidget* dock);
+    // Takes a dock out without deleting the area when it gets empty. keepParent: the dock stays
+    // a (hidden) child until its next area takes it, which saves styling its widgets once more.
+    void detachDockWidget(CDockWidget* dock, bool keepParent = false);
     // A dock of this area was opened or closed.
     void onDockOpenStateChanged(CDockWidget* dock);
     void chooseCurrentAfterClose();

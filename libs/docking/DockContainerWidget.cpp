@@ -118,12 +118,14 @@ CDockAreaWidget* CDockContainerWidget::addDockWidget(DockWidgetArea side, CDockW
         }
         side = LeftDockWidgetArea; // first area of an empty container
     }
+    // The area takes its place before the dock goes in: a dock's widgets are styled again at every
+    // move under a style sheet, so they move once, into the area where they stay.
     CDockAreaWidget* area = newArea();
-    area->addDockWidget(dock);
     if (target)
         insertAreaBeside(area, side, target);
     else
         insertAreaAtSide(area, side);
+    area->addDockWidget(dock);
     lastAdded = area;
     updateSplitterVisibility();
     return area;

@@ -92,10 +92,10 @@ void CDockManager::registerDockWidget(CDockWidget* dock)
     emit dockWidgetAdded(dock);
 }
 
-void CDockManager::detachDockWidget(CDockWidget* dock)
+void CDockManager::detachDockWidget(CDockWidget* dock, bool moving)
 {
     if (CAutoHideDockContainer* c = dock->autoHideDockContainer()) {
-        destroyAutoHide(c);
+        destroyAutoHide(c, moving);
     } else if (CDockAreaWidget* area = dock->dockAreaWidget()) {
         area->removeDockWidget(dock);
     }
@@ -183,11 +183,11 @@ CAutoHideDockContainer* CDockManager::createAutoHide(SideBarLocation location, C
     return c;
 }
 
-void CDockManager::destroyAutoHide(CAutoHideDockContainer* c)
+void CDockManager::destroyAutoHide(CAutoHideDockContainer* c, bool moving)
 {
     autoHideContainers.removeOne(c);
     const SideBarLocation location = c->sideBarLocation();
-    c->releaseDock();
+    c->releaseDock(moving);
     c->hide();
     c->deleteLater();
     sideBar(location)->updateVisibility();
@@ -222,9 +222,10 @@ CDockAreaWidget* CDockManager::setCentralWidget(CDockWidget* dock)
     central = dock;
     registerDockWidget(dock);
     detachDockWidget(dock);
+    // In place first, so that the dock's widgets move only once (see addDockWidget).
     CDockAreaWidget* area = newArea();
-    area->addDockWidget(dock);
     insertAreaAtSide(area, RightDockWidgetArea);
+    area->addDockWidget(dock);
     updateSplitterVisibility();
     notifyVisibilities();
     return area;

@@ -118,11 +118,13 @@ private:
     friend class CDockStateSerializer;
 
     void registerDockWidget(CDockWidget* dock);
-    // Takes a dock out of its area or side bar, keeping it registered.
-    void detachDockWidget(CDockWidget* dock);
+    // Takes a dock out of its area or side bar, keeping it registered. moving: the dock goes into
+    // another area at once; out of a side bar it keeps its Qt parent until it lands there, so that
+    // its widgets are styled again once, not twice.
+    void detachDockWidget(CDockWidget* dock, bool moving = false);
     void forgetDockWidget(CDockWidget* dock);
     CAutoHideDockContainer* createAutoHide(SideBarLocation location, CDockWidget* dock, int size = -1);
-    void destroyAutoHide(CAutoHideDockContainer* container);
+    void destroyAutoHide(CAutoHideDockContainer* container, bool moving = false);
     void onApplicationFocusChanged(QWidget* old, QWidget* now);
     void notifyVisibilities();
     CDockOverlay* overlay();

@@ -248,7 +248,7 @@ void CDockWidget::setAutoHide(bool enable, SideBarLocation location)
         m->createAutoHide(location, this);
     } else {
         const SideBarLocation from = autoHideContainer->sideBarLocation();
-        m->detachDockWidget(this);
+        m->detachDockWidget(this, true);
         m->CDockContainerWidget::addDockWidget(areaOfSideBar(from), this);
     }
     m->notifyVisibilities();
