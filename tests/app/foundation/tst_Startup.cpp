@@ -1,4 +1,5 @@
 #include "app/DebugOutput.h"
+#include "app/PhysicalScreens.h"
 #include "app/SafeApplication.h"
 #include "app/StartupSteps.h"
 #include "app/StyleSheet.h"
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 #include <spdlog/sinks/ostream_sink.h>
@@ -125,6 +127,26 @@ private slots:
         QCOMPARE(fired, 1);
         QVERIFY2(elapsed >= 800, qPrintable(QString::number(elapsed)));
         QVERIFY2(cpuMs < 200, qPrintable(QStringLiteral("%1 ms of CPU in an 800 ms hold").arg(cpuMs)));
+    }
+
+    // Start-up reads the monitors from the X server before any application exists; they must be
+    // the screens Qt then makes of them, in physical pixels.
+    void monitorsReadFromTheServerAreTheScreensQtLists()
+    {
+        bool ok = false;
+        const QList<QRect> read = x11MonitorRects(&ok);
+        if (!ok)
+            QSKIP("not on an X display with RandR 1.5");
+        QList<QRect> listed;
+        for (QScreen* screen : QGuiApplication::screens()) {
+            const qreal ratio = screen->devicePixelRatio();
+            const QRect g = screen->geometry();
+            listed.append(QRect(qRound(g.x() * ratio), qRound(g.y() * ratio), qRound(g.width() * ratio),
+                                qRound(g.height() * ratio)));
+        }
+        QCOMPARE(read, listed);
+        // With the application made, start-up's reader answers nothing: it must not be asked then.
+        QVERIFY(physicalScreenRects(0, nullptr).isEmpty());
     }
 
     void programStartsPrintsEditionAndLogs()
