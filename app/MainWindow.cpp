@@ -468,7 +468,14 @@ void MainWindow::initDockManager()
     slidingStack->addWidget(mainWnd);
     slidingStack->setCurrentIndex(1);
 
-    auto* cenWnd = new QWidget;
+    // Every dock below takes its place before its widgets are made in it: a widget moved under a
+    // style sheet is styled again, and a dock manager with a sheet of its own wholly again.
+    auto* centralDock = new ads::CDockWidget(QStringLiteral("central"));
+    centralDock->setFeature(ads::CDockWidget::NoTab, true);
+    if (ads::CDockAreaWidget* area = dockManager->setCentralWidget(centralDock))
+        area->setAllowedAreas(ads::NoDockWidgetArea);
+
+    auto* cenWnd = new QWidget(centralDock);
     cenWnd->setObjectName(QStringLiteral("CenWnd"));
     auto* cenLayout = new QVBoxLayout(cenWnd);
     cenLayout->setContentsMargins(0, 0, 0, 0);
@@ -476,23 +483,19 @@ void MainWindow::initDockManager()
     centralDockManager->setObjectName(QStringLiteral("centralDockManager"));
     centralDockManager->setStyleSheet(dockSheet);
     cenLayout->addWidget(centralDockManager);
-    auto* centralDock = new ads::CDockWidget(QStringLiteral("central"));
     centralDock->setWidget(cenWnd, ads::CDockWidget::ForceNoScrollArea);
-    centralDock->setFeature(ads::CDockWidget::NoTab, true);
-    if (ads::CDockAreaWidget* area = dockManager->setCentralWidget(centralDock))
-        area->setAllowedAreas(ads::NoDockWidgetArea);
 
     connect(centralDockManager, &ads::CDockManager::focusedDockWidgetChanged, this, &MainWindow::PageChanged);
 
-    uiWelcomePage = new uiWelcome;
-    uiWelcomePage->setObjectName(QStringLiteral("uiWelcome"));
     welcomeDock = new ads::CDockWidget(QStringLiteral("Welcome"));
-    welcomeDock->setWidget(uiWelcomePage, ads::CDockWidget::AutoScrollArea);
     welcomeDock->setFeature(ads::CDockWidget::NoTab, true);
     welcomeDock->setMinimumSize(100, 200);
     welcomeDock->setMinimumSizeHintMode(ads::CDockWidget::MinimumSizeHintFromDockWidget);
     if (ads::CDockAreaWidget* area = centralDockManager->setCentralWidget(welcomeDock))
         area->setAllowedAreas(ads::AllDockAreas);
+    uiWelcomePage = new uiWelcome;
+    uiWelcomePage->setObjectName(QStringLiteral("uiWelcome"));
+    welcomeDock->setWidget(uiWelcomePage, ads::CDockWidget::AutoScrollArea);
 
     buildLeftPanel();
     buildRightPanel();
@@ -506,17 +509,6 @@ void MainWindow::buildLeftPanel()
     leftPanelDock->setFeature(ads::CDockWidget::DockWidgetClosable, false);
     leftPanelDock->setFeature(ads::CDockWidget::DockWidgetFloatable, false);
     leftPanelDock->setFeature(ads::CDockWidget::DockWidgetFocusable, false);
-
-    leftTabs = new QTabWidget;
-    leftTabs->setAttribute(Qt::WA_StyledBackground);
-    leftTabs->setTabPosition(QTabWidget::West);
-    panelEquipment = new PanelEquipment;
-    panelEquipment->setObjectName(QStringLiteral("panelEquipment"));
-    panelTest = new PanelTest;
-    panelTest->setObjectName(QStringLiteral("panelTest"));
-    leftTabs->addTab(panelEquipment, QIcon(QStringLiteral("./res/icon/widget/tab_device.png")), tr("equip"));
-    leftTabs->addTab(panelTest, QIcon(QStringLiteral("./res/icon/widget/tab_test.png")), tr("Test"));
-    leftPanelDock->setWidget(leftTabs, ads::CDockWidget::ForceNoScrollArea);
     leftPanelDock->setMinimumSize(AppSettings::instance().value(QStringLiteral("ui_main/lwidth"), 360).toInt(), 300);
     leftPanelDock->setMinimumSizeHintMode(ads::CDockWidget::MinimumSizeHintFromDockWidget);
 
@@ -527,6 +519,18 @@ void MainWindow::buildLeftPanel()
     leftPanelDock->setAutoHide(false);
     if (leftPanelDock->dockAreaWidget())
         leftPanelDock->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
+
+    // Made in the pinned dock (see initDockManager).
+    leftTabs = new QTabWidget(leftPanelDock);
+    leftTabs->setAttribute(Qt::WA_StyledBackground);
+    leftTabs->setTabPosition(QTabWidget::West);
+    panelEquipment = new PanelEquipment;
+    panelEquipment->setObjectName(QStringLiteral("panelEquipment"));
+    panelTest = new PanelTest;
+    panelTest->setObjectName(QStringLiteral("panelTest"));
+    leftTabs->addTab(panelEquipment, QIcon(QStringLiteral("./res/icon/widget/tab_device.png")), tr("equip"));
+    leftTabs->addTab(panelTest, QIcon(QStringLiteral("./res/icon/widget/tab_test.png")), tr("Test"));
+    leftPanelDock->setWidget(leftTabs, ads::CDockWidget::ForceNoScrollArea);
 }
 
 void MainWindow::buildRightPanel()
@@ -538,12 +542,6 @@ void MainWindow::buildRightPanel()
     parametersDock->setFeature(ads::CDockWidget::DockWidgetClosable, false);
     parametersDock->setFeature(ads::CDockWidget::DockWidgetFloatable, false);
     parametersDock->setFeature(ads::CDockWidget::DockWidgetFocusable, false);
-
-    parameterTabs = new QTabWidget;
-    parameterTabs->setAttribute(Qt::WA_StyledBackground);
-    parameterTabs->setAttribute(Qt::WA_DeleteOnClose);
-    parameterTabs->setTabPosition(QTabWidget::West);
-    parametersDock->setWidget(parameterTabs, ads::CDockWidget::ForceNoScrollArea);
     parametersDock->setMinimumSize(AppSettings::instance().value(QStringLiteral("ui_main/rwidth"), 360).toInt(), 300);
     parametersDock->setMinimumSizeHintMode(ads::CDockWidget::MinimumSizeHintFromDockWidget);
 
@@ -553,6 +551,12 @@ void MainWindow::buildRightPanel()
     parametersDock->setAutoHide(false);
     if (parametersDock->dockAreaWidget())
         parametersDock->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
+
+    parameterTabs = new QTabWidget(parametersDock);
+    parameterTabs->setAttribute(Qt::WA_StyledBackground);
+    parameterTabs->setAttribute(Qt::WA_DeleteOnClose);
+    parameterTabs->setTabPosition(QTabWidget::West);
+    parametersDock->setWidget(parameterTabs, ads::CDockWidget::ForceNoScrollArea);
 }
 
 namespace {
