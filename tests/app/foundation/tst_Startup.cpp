@@ -1,5 +1,6 @@
 #include "app/DebugOutput.h"
 #include "app/PhysicalScreens.h"
+#include "app/ProgramLook.h"
 #include "app/SafeApplication.h"
 #include "app/StartupSteps.h"
 #include "app/StyleSheet.h"
@@ -7,6 +8,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -147,6 +150,25 @@ private slots:
         QCOMPARE(read, listed);
         // With the application made, start-up's reader answers nothing: it must not be asked then.
         QVERIFY(physicalScreenRects(0, nullptr).isEmpty());
+    }
+
+    // The program's font draws its texts, whether it came from its own file or from the desktop's
+    // copy of that file.
+    void programFontDrawsLatinAndChinese()
+    {
+        if (TestPaths::runtimeDir().isEmpty())
+            QSKIP("run through ctest, which says where the program's font is");
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(TestPaths::runtimeDir());
+        const QString family = installProgramFont();
+        QDir::setCurrent(before);
+        QCOMPARE(family, QStringLiteral("Noto Sans CJK SC"));
+        const QFont font = QApplication::font();
+        QCOMPARE(QFontInfo(font).family(), family);
+        QCOMPARE(font.pointSize(), 9);
+        const QFontMetrics metrics(font);
+        for (char32_t c : {U'A', U'\uFF1A', U'\u6D4B', U'\u8BD5'})
+            QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString::number(uint(c), 16)));
     }
 
     void programStartsPrintsEditionAndLogs()
