@@ -61,5 +61,9 @@ void SARibbonToolButton::syncWithAction()
         return;
     const QString text = action->iconText();
     setText(wrap ? wrappedText(text) : text);
-    setVisible(action->isVisible());
+    // Shown with its pannel unless hidden; an explicit show would style the button at once, the
+    // buttons of every category at start-up, where only the current category is drawn.
+    const bool shown = parentWidget() ? isVisibleTo(parentWidget()) : isVisible();
+    if (shown != action->isVisible())
+        setVisible(action->isVisible());
 }

@@ -42,6 +42,7 @@ private slots:
     void contextCategoriesAddColouredTabsAfterTheOrdinaryOnes();
     void minimumModeHidesThePanelsUntilATabIsClicked();
     void buttonsFollowTheirActions();
+    void buttonsAreStyledWhenTheirCategoryIsFirstShown();
     void actionsManagerListsEveryButton();
     void rightButtonGroupPopsUpItsMenu();
     void styleSizesTheButtons();
@@ -148,6 +149,30 @@ void tst_RibbonBar::minimumModeHidesThePanelsUntilATabIsClicked()
     QVERIFY(!bar->isMinimumMode());
     QCOMPARE(bar->currentIndex(), 1);
     QCOMPARE(bar->sizeHint().height(), fullHeight);
+}
+
+// A ribbon has many categories and draws one: the buttons of the others wait to be styled.
+void tst_RibbonBar::buttonsAreStyledWhenTheirCategoryIsFirstShown()
+{
+    SARibbonCategory category(QStringLiteral("Start"));
+    SARibbonPannel* pannel = category.addPannel(QStringLiteral("Operate"));
+    QAction shown(QIcon(), QStringLiteral("Run"));
+    QAction hidden(QIcon(), QStringLiteral("Hidden"));
+    hidden.setVisible(false);
+    SARibbonToolButton* button = pannel->addLargeAction(&shown);
+    SARibbonToolButton* hiddenButton = pannel->addLargeAction(&hidden);
+    QVERIFY(!button->testAttribute(Qt::WA_WState_Polished));
+    QVERIFY(hiddenButton->isHidden());
+
+    category.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&category));
+    QVERIFY(button->isVisible());
+    QVERIFY(button->testAttribute(Qt::WA_WState_Polished));
+    QVERIFY(!hiddenButton->isVisible());
+    hidden.setVisible(true);
+    QVERIFY(hiddenButton->isVisible());
+    shown.setVisible(false);
+    QVERIFY(!button->isVisible());
 }
 
 void tst_RibbonBar::buttonsFollowTheirActions()
