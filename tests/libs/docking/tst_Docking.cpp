@@ -10,8 +10,10 @@
 #include "libs/docking/DockWidget.h"
 #include "libs/docking/DockWidgetTab.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -549,6 +551,48 @@ private slots:
         QVERIFY(!b->dockAreaWidget()->titleBar()->autoHideButton()->isEnabled());
         b->setAutoHide(true);
         QVERIFY(!b->isAutoHide());
+    }
+
+    // Under a style sheet every move of a widget styles it again; a dock going into a new area, or
+    // pinned from its side bar, moves once, into the place where it stays.
+    void aDockMovesOnceIntoItsPlace_data()
+    {
+        QTest::addColumn<bool>("fromSideBar");
+        QTest::newRow("added beside the others") << false;
+        QTest::newRow("pinned from its side bar") << true;
+    }
+
+    void aDockMovesOnceIntoItsPlace()
+    {
+        QFETCH(bool, fromSideBar);
+        // As in the program: a sheet for the application and one for the manager.
+        qApp->setStyleSheet(QStringLiteral("QWidget { background: #202020; }"));
+        const auto restore = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        Window w;
+        w.manager->setStyleSheet(QStringLiteral("QLabel { color: #c0c0c0; }"));
+        buildSample(w);
+        w.show();
+        CDockWidget* panel = makeDock("Panel");
+        panel->ensurePolished();
+        if (fromSideBar)
+            w.manager->addAutoHideDockWidget(SideBarLeft, panel);
+
+        struct StyleChanges : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                count += e->type() == QEvent::StyleChange;
+                return false;
+            }
+        } changes;
+        panel->widget()->installEventFilter(&changes);
+        if (fromSideBar)
+            panel->setAutoHide(false);
+        else
+            w.manager->addDockWidget(LeftDockWidgetArea, panel);
+        QCOMPARE(changes.count, 1);
+        QCOMPARE(layoutOf(w.manager), QStringLiteral("H[A(Panel*)|A(A,D*)|V[A(B*)|A(C*)]]"));
+        QTRY_VERIFY(panel->widget()->isVisible());
     }
 
     void draggingATabSplitsOrRetabs()
