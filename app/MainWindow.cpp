@@ -6,6 +6,7 @@
 #include "app/services/AppSettings.h"
 #include "app/services/AppHelpers.h"
 #include "app/CommandRegistry.h"
+#include "app/DeferredFileIcon.h"
 #include "editors/spreadsheet/spreadSheet.h"
 #include "editors/wordpad/wordPad.h"
 #include "app/services/EquipmentPageRegistry.h"
@@ -106,7 +107,7 @@ QAction* MainWindow::createAction(const QString& text, const QString& iconPath)
 {
     auto* action = new QAction(this);
     action->setText(text);
-    action->setIcon(QIcon(iconPath));
+    action->setIcon(DeferredFileIcon::make(iconPath));
     action->setObjectName(text);
     return action;
 }
