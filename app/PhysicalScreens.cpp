@@ -35,6 +35,14 @@ QList<QRect> probedScreenRects(int argc, char** argv)
 
 } // namespace
 
+QList<QRect> primaryFirst(const QList<QRect>& monitors, int primary)
+{
+    QList<QRect> ordered = monitors;
+    if (primary > 0 && primary < ordered.size())
+        ordered.move(primary, 0);
+    return ordered;
+}
+
 QList<QRect> x11MonitorRects(bool* ok)
 {
     *ok = false;
@@ -53,10 +61,16 @@ QList<QRect> x11MonitorRects(bool* ok)
         const Window root = DefaultRootWindow(display);
         int count = 0;
         XRRMonitorInfo* monitors = XRRGetMonitors(display, root, True, &count);
-        for (int i = 0; i < count; ++i)
-            rects.append(QRect(monitors[i].x, monitors[i].y, monitors[i].width, monitors[i].height));
+        QList<QRect> listed;
+        int primary = -1;
+        for (int i = 0; i < count; ++i) {
+            listed.append(QRect(monitors[i].x, monitors[i].y, monitors[i].width, monitors[i].height));
+            if (monitors[i].primary && primary < 0)
+                primary = i;
+        }
         if (monitors)
             XRRFreeMonitors(monitors);
+        rects = primaryFirst(listed, primary);
         if (rects.isEmpty()) {
             const int screen = DefaultScreen(display);
             rects.append(QRect(0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)));

@@ -14,3 +14,7 @@ QList<QRect> physicalScreenRects(int argc, char** argv);
 // when the program would not use X (another platform chosen), no display opens or the server
 // lacks RandR 1.5.
 QList<QRect> x11MonitorRects(bool* ok);
+
+// The monitors in the order Qt lists its screens (and start-up gives them their scale factors):
+// the primary one (index `primary`, -1 for none) first, the others in the server's order.
+QList<QRect> primaryFirst(const QList<QRect>& monitors, int primary);

@@ -132,6 +132,32 @@ private slots:
         QVERIFY2(cpuMs < 200, qPrintable(QStringLiteral("%1 ms of CPU in an 800 ms hold").arg(cpuMs)));
     }
 
+    // The scale factors go to the screens by their place in Qt's list, which starts with the
+    // primary monitor whatever its place in the server's list.
+    void monitorsAreOrderedAsQtListsScreens_data()
+    {
+        const QRect left(0, 0, 1920, 1080);
+        const QRect middle(1920, 0, 3840, 2160);
+        const QRect right(5760, 0, 1280, 1024);
+        QTest::addColumn<QList<QRect>>("monitors");
+        QTest::addColumn<int>("primary");
+        QTest::addColumn<QList<QRect>>("ordered");
+        QTest::newRow("primary in the middle") << QList<QRect>{left, middle, right} << 1
+                                               << QList<QRect>{middle, left, right};
+        QTest::newRow("primary last") << QList<QRect>{left, middle, right} << 2 << QList<QRect>{right, left, middle};
+        QTest::newRow("primary first") << QList<QRect>{left, middle} << 0 << QList<QRect>{left, middle};
+        QTest::newRow("no primary") << QList<QRect>{left, middle} << -1 << QList<QRect>{left, middle};
+        QTest::newRow("no monitor") << QList<QRect>{} << -1 << QList<QRect>{};
+    }
+
+    void monitorsAreOrderedAsQtListsScreens()
+    {
+        QFETCH(QList<QRect>, monitors);
+        QFETCH(int, primary);
+        QFETCH(QList<QRect>, ordered);
+        QCOMPARE(primaryFirst(monitors, primary), ordered);
+    }
+
     // Start-up reads the monitors from the X server before any application exists; they must be
     // the screens Qt then makes of them, in physical pixels.
     void monitorsReadFromTheServerAreTheScreensQtLists()
