@@ -448,7 +448,6 @@ void MainWindow::initDockManager()
     setCentralWidget(slidingStack);
     projectPage = new UiProject(slidingStack);
     projectPage->setObjectName(QStringLiteral("projectPage"));
-    slidingStack->addWidget(projectPage);
 
     auto* mainWnd = new QWidget(slidingStack);
     mainWnd->setObjectName(QStringLiteral("MainWnd"));
@@ -466,7 +465,10 @@ void MainWindow::initDockManager()
     dockManager->setStyleSheet(dockSheet);
     dockManager->setDockWidgetToolBarStyle(Qt::ToolButtonIconOnly);
     mainLayout->addWidget(dockManager);
+    // The project page goes before the main one without ever being the current page: a stack shows
+    // (and styles) the first page it gets, and the project page is first seen only when asked for.
     slidingStack->addWidget(mainWnd);
+    slidingStack->insertWidget(0, projectPage);
     slidingStack->setCurrentIndex(1);
 
     // Every dock below takes its place before its widgets are made in it: a widget moved under a

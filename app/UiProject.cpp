@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 UiProject::UiProject(QWidget* parent)
@@ -22,12 +23,15 @@ UiProject::UiProject(QWidget* parent)
 
     new UiPjNew(this); // built, placed nowhere
     auto add = [this](QWidget* page, const QString& text, const QString& icon) { nav->addTab(page, text, text, icon); };
-    add(new UiPjInfo, tr("Information"), QString());
-    add(new UiPjOpen, tr("Open"), QStringLiteral("document-open"));
-    add(new QLabel, tr("Save"), QStringLiteral("document-save"));
-    add(new QLabel, tr("Save as"), QStringLiteral("document-save-as"));
-    add(new QLabel, tr("Close"), QStringLiteral("document-close"));
-    add(new UiPjOption, tr("Option"), QStringLiteral("configure"));
+    // Each page is made in the stack that shows it: a widget moved under the program's style sheet
+    // has its whole tree styled again.
+    QWidget* pages = nav->stackedWidget();
+    add(new UiPjInfo(pages), tr("Information"), QString());
+    add(new UiPjOpen(pages), tr("Open"), QStringLiteral("document-open"));
+    add(new QLabel(pages), tr("Save"), QStringLiteral("document-save"));
+    add(new QLabel(pages), tr("Save as"), QStringLiteral("document-save-as"));
+    add(new QLabel(pages), tr("Close"), QStringLiteral("document-close"));
+    add(new UiPjOption(pages), tr("Option"), QStringLiteral("configure"));
     nav->setCurrentIndex(0);
 
     connect(nav, &QNavigationWidget::currentIndexChanged, this, [this](int index) {
