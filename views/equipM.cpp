@@ -2,6 +2,7 @@
 
 #include "instrument/UiEquipment.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "toolkit/widgets/LabelBoxHeaderView.h"
 #include "views/TickedParameters.h"
 #include "views/ViewCallControls.h"
 #include "views/ViewPoller.h"
@@ -43,11 +44,10 @@ equipM::equipM(QWidget* parent)
     setWindowTitle(tr("Aggregation view"));
     m_record = std::make_unique<ViewRecordButton>(this, recordButton, tr("Aggregation view"), tr("Stop"));
 
-    treeWidget->setFixedWidth(311);
     treeWidget->setColumnCount(2);
     treeWidget->setHeaderLabels({tr("Check the data source parameters into the table"), QStringLiteral(" ")});
-    treeWidget->setColumnWidth(0, 215);
     treeWidget->setColumnWidth(1, 95);
+    LabelBoxHeaderView::fitTreeWidth(treeWidget, 311, 215);
     treeWidget->setDragDropMode(QAbstractItemView::NoDragDrop);
 
     pollTimer.setTimerType(Qt::PreciseTimer);

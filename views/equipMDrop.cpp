@@ -1,5 +1,7 @@
 #include "views/equipMDrop.h"
 
+#include "toolkit/widgets/LabelBoxHeaderView.h"
+
 #include <QDataStream>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,9 +22,12 @@ equipMDrop::equipMDrop(QWidget* parent)
     view->setModel(model);
     view->setAlternatingRowColors(true);
     view->setWordWrap(false);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    view->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section {color: white;padding-left: 4px;border: 1px solid #6c6c6c;}"));
+    // Each column takes its share of the width, but never less than its device's title needs.
+    LabelBoxHeaderView::install(view);
+    auto* header = static_cast<LabelBoxHeaderView*>(view->horizontalHeader());
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setStyleSheet(QStringLiteral("QHeaderView::section {color: white;padding-left: 4px;border: 1px solid #6c6c6c;}"));
+    header->keepLabelsWhole();
 }
 
 void equipMDrop::dragEnterEvent(QDragEnterEvent* event)

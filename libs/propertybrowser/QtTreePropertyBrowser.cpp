@@ -4,6 +4,7 @@
 #include "libs/propertybrowser/QtPropertyEditorDelegate.h"
 #include "libs/propertybrowser/QtVariantEditorFactory.h"
 #include "libs/propertybrowser/QtVariantPropertyManager.h"
+#include "toolkit/widgets/LabelBoxHeaderView.h"
 
 #include <QColor>
 #include <QHeaderView>
@@ -20,6 +21,8 @@ QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget* parent)
     layout->addWidget(m_tree);
     setFocusProxy(m_tree);
     m_tree->setColumnCount(2);
+    // Sized to its contents, a column keeps its header's label whole under a style sheet.
+    LabelBoxHeaderView::install(m_tree);
     m_tree->setHeaderLabels({tr("Property"), tr("Value")});
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked

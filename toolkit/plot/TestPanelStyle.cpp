@@ -2,6 +2,7 @@
 
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
+#include "toolkit/widgets/LabelBoxHeaderView.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -200,6 +201,9 @@ QTableWidget* makeValueTable(QWidget* parent)
     table->setObjectName("tablegrid");
     table->setColumnCount(1);
     table->setHorizontalHeaderItem(0, new QTableWidgetItem);
+    // A column is never narrower than its title.
+    LabelBoxHeaderView::install(table);
+    static_cast<LabelBoxHeaderView*>(table->horizontalHeader())->keepLabelsWhole();
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     table->setMinimumSize(0, 0);
     table->setDragEnabled(false);

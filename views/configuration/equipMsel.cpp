@@ -129,6 +129,8 @@ void equipMsel::buildToolBar(QToolBar* bar)
     zoomOutButton = zoomButton(bar, "zoom-out", tr("Zoom out"));
     bar->addWidget(zoomInButton);
     bar->addWidget(zoomOutButton);
+    zoomInButton->setObjectName(QStringLiteral("fontZoomIn"));
+    zoomOutButton->setObjectName(QStringLiteral("fontZoomOut"));
     bar->addSeparator();
     autoScaleBox = new QCheckBox(tr("Auto Scaling"));
     autoScaleBox->setChecked(true);

@@ -1,6 +1,7 @@
 #include "views/configuration/equipMselDrop.h"
 
 #include "toolkit/widgets/DataSourceMime.h"
+#include "toolkit/widgets/LabelBoxHeaderView.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -36,6 +37,8 @@ equipMselDrop::equipMselDrop(QWidget* parent)
     layout->addWidget(tableWidget);
     tableWidget->setAlternatingRowColors(true);
     tableWidget->setWordWrap(false);
+    // The hidden-table look sizes the columns to their contents: the titles stay whole.
+    LabelBoxHeaderView::install(tableWidget);
     tableWidget->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section {color: white;padding-left: 4px;border: 1px solid #6c6c6c;}"));
     tableWidget->setMouseTracking(true);

@@ -8,6 +8,7 @@
 #include "toolkit/plot/QCPHighSelectRange.h"
 #include "toolkit/plot/QCPHighTitle.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "toolkit/widgets/LabelBoxHeaderView.h"
 #include "views/ViewWindowLayout.h"
 #include "views/consolidation/ConsolidationCsv.h"
 #include "views/consolidation/UiViewDrop.h"
@@ -82,8 +83,8 @@ UiViewWave::UiViewWave(QWidget* parent)
     exportCurveAction = bar->addAction(QIcon::fromTheme(QStringLiteral("image-x-generic")), tr("Export out curve"));
     connect(exportCurveAction, &QAction::triggered, this, &UiViewWave::exportCurvePng);
 
-    treeWidget->setFixedWidth(260);
     treeWidget->setHeaderLabel(tr("Drag and drop parameters into waveform area."));
+    LabelBoxHeaderView::fitTreeWidth(treeWidget, 260);
     treeWidget->setDragDropMode(QAbstractItemView::NoDragDrop);
 
     band = canvas->plotQh->selectRange();

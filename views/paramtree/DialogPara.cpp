@@ -24,6 +24,7 @@ DialogPara::DialogPara(QWidget* parent)
 
     lineEdit->setValidator(new QRegularExpressionValidator(ParamTreeXml::namePattern(), lineEdit));
     lineEdit->setToolTip(tr("Starts with a non-digit, up to 12 characters"));
+    btnColor->setToolTip(tr("Please select the curve color"));
     showColour(QColor(0, 255, 0));
 
     // An empty name could not be written to the tree's file.
@@ -61,11 +62,18 @@ DialogPara::~DialogPara()
     delete ui;
 }
 
+// The button is the colour's swatch and names it, in dark letters on a light colour and light ones
+// on a dark colour.
 void DialogPara::showColour(const QColor& colour)
 {
     m_colour = colour;
-    btnColor->setStyleSheet(
-        QStringLiteral("background-color:rgb(%0,%1,%2);").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
+    const bool light = 0.299 * colour.red() + 0.587 * colour.green() + 0.114 * colour.blue() > 128;
+    btnColor->setText(colour.name());
+    btnColor->setStyleSheet(QStringLiteral("background-color:rgb(%0,%1,%2); color:%3;")
+                                .arg(colour.red())
+                                .arg(colour.green())
+                                .arg(colour.blue())
+                                .arg(light ? QStringLiteral("black") : QStringLiteral("white")));
 }
 
 void DialogPara::updateOk()

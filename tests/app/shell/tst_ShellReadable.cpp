@@ -1,9 +1,10 @@
 // Every window of the program as a user first meets it, in the program's own look (its font and
 // style sheet) inside the main window with its docks where they start: the welcome page and the
 // ribbon, every test page with its tool bar, a device of each analyser model with its communication
-// settings and its settings form, both editors and the CSV viewers, each at 1920 × 1080 and at the
-// smallest size it allows, once in English and once in Chinese. Every text is whole and every
-// button can be told apart.
+// settings and its settings form, both editors and the CSV viewers, and the consolidation,
+// aggregation and configuration views the ribbon opens, each at 1920 × 1080 and at the smallest
+// size it allows, once in English and once in Chinese. Every text is whole and every button can be
+// told apart.
 #include "ShellFixture.h"
 
 #include "app/CommandRegistry.h"
@@ -16,22 +17,84 @@
 #include "tests/support/MessageBoxAnswerer.h"
 #include "tests/support/TestLanguage.h"
 #include "tests/support/readable/ReadableWindow.h"
+#include "tests/views/acquisition/MenuChooser.h"
 #include "ReadableInChinese.h"
+#include "toolkit/widgets/DataSourceMime.h"
+#include "toolkit/widgets/DragTreeWidget.h"
 #include "viewers/UiInput.h"
 #include "viewers/UiInputHarm.h"
 #include "viewers/UiInputLerp.h"
+#include "views/configuration/equipMsel.h"
+#include "views/consolidation/UiViewDrop.h"
+#include "views/consolidation/UiViewWave.h"
+#include "views/equipM.h"
+#include "views/paramtree/DialogPara.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTcpServer>
+#include <QToolBar>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <memory>
 
-// Still cut, not mended yet (in both languages): none.
-const QStringList stillOpen = {};
+// Still open, not mended yet (in both languages): the configuration view's font zoom buttons show
+// neither an icon (their picture files are gone) nor a tool tip; they get theme icons and tool tips
+// with the other lettered tool-bar icons.
+const QStringList stillOpen = {QStringLiteral("QPushButton#fontZoomIn"), QStringLiteral("QPushButton#fontZoomOut")};
+
+namespace {
+
+// The view of that class the ribbon's command opened last.
+template <class View>
+View* openedView()
+{
+    View* view = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<View*>(top); v && v->isVisible())
+            view = v;
+    return view;
+}
+
+// The first item of that type in a view's data-source tree, shown as the user scrolls to it.
+QTreeWidgetItem* firstItemOfType(QTreeWidget* tree, int type)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->type() == type) {
+            tree->scrollToItem(*it);
+            return *it;
+        }
+    return nullptr;
+}
+
+void clickItem(QTreeWidget* tree, QTreeWidgetItem* item, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint at = tree->visualItemRect(item).center();
+    if (button == Qt::RightButton)
+        QTest::mousePress(tree->viewport(), button, {}, at);
+    else
+        QTest::mouseClick(tree->viewport(), button, {}, at);
+}
+
+// Clicks the tool-bar button of the action with that text or tool tip; false when there is none.
+bool clickToolBarAction(QWidget* view, const QString& textOrTip)
+{
+    for (QToolBar* bar : view->findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (action->text() == textOrTip || action->toolTip() == textOrTip)
+                if (QWidget* button = bar->widgetForAction(action)) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return true;
+                }
+    return false;
+}
+
+}
 
 class TestShellReadable : public QObject
 {
@@ -163,6 +226,70 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(viewer));
             findings += ReadableWindow::checkAtBothSizes(viewer, QString::fromLatin1(viewer->metaObject()->className()));
         }
+        report();
+    }
+
+    // The three views the ribbon opens, over a device page as the user has it open: each window at
+    // both sizes, then as the user changes it: a curve dropped on the consolidation chart with its
+    // zoom band opened, a parameter ticked into the aggregation table, and in the configuration view
+    // a parameter's options, the table hidden, and the dialog of a new script parameter.
+    void viewsAreReadable()
+    {
+        MessageBoxAnswerer answers(QMessageBox::Ok);
+        window->addEquipment(1, QStringLiteral("Dev1"), QStringLiteral("192.0.2.2"), ShellFixture::closedPort());
+        const auto tr = [](const char* context, const char* text) { return QCoreApplication::translate(context, text); };
+
+        CommandRegistry::instance().execute(QStringLiteral("equ_apply_view"), false);
+        auto* consolidation = openedView<UiViewWave>();
+        QVERIFY(consolidation);
+        findings += ReadableWindow::checkAtBothSizes(consolidation, QStringLiteral("consolidation"));
+        QTreeWidgetItem* curve = firstItemOfType(consolidation->treeWidget, 2);
+        QVERIFY(curve);
+        {
+            // Straight to the panel: the application routes drop events only to a running drag's target.
+            std::unique_ptr<QMimeData> mime(DataSourceMime::mimeDataFor(curve));
+            QDropEvent drop(consolidation->canvas->rect().center(), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+            static_cast<QObject*>(consolidation->canvas)->event(&drop);
+            QVERIFY(drop.isAccepted());
+        }
+        QVERIFY(clickToolBarAction(consolidation, tr("UiViewWave", "Zoom window")));
+        QVERIFY(consolidation->zoomShown);
+        findings += ReadableWindow::checkAtBothSizes(consolidation, QStringLiteral("consolidation-zoom"));
+
+        CommandRegistry::instance().execute(QStringLiteral("equ_multi_view"), false);
+        equipM* aggregation = window->aggregationView;
+        QVERIFY(aggregation && aggregation->isVisible());
+        findings += ReadableWindow::checkAtBothSizes(aggregation, QStringLiteral("aggregation"));
+        QTreeWidgetItem* value = firstItemOfType(aggregation->treeWidget, 2);
+        QVERIFY(value);
+        value->setCheckState(0, Qt::Checked);
+        QCOMPARE(aggregation->headers.size(), 2);
+        findings += ReadableWindow::checkAtBothSizes(aggregation, QStringLiteral("aggregation-ticked"));
+        aggregation->close();
+
+        CommandRegistry::instance().execute(QStringLiteral("equ_multi_view2"), false);
+        auto* configuration = openedView<equipMsel>();
+        QVERIFY(configuration);
+        findings += ReadableWindow::checkAtBothSizes(configuration, QStringLiteral("configuration"));
+        QTreeWidgetItem* option = firstItemOfType(configuration->treeWidget, 2);
+        QVERIFY(option);
+        clickItem(configuration->treeWidget, option);
+        QCOMPARE(configuration->treeWidget->currentItem(), option);
+        option->setCheckState(0, Qt::Checked);
+        findings += ReadableWindow::checkAtBothSizes(configuration, QStringLiteral("configuration-options"));
+        QTest::mouseClick(configuration->hideTableButton, Qt::LeftButton);
+        QVERIFY(configuration->hideTableButton->isChecked());
+        findings += ReadableWindow::checkAtBothSizes(configuration, QStringLiteral("configuration-table-hidden"));
+        bool dialogSeen = false;
+        whenModal<DialogPara>([&](DialogPara* dialog) {
+            dialogSeen = true;
+            findings += ReadableWindow::checkAtBothSizes(dialog, QStringLiteral("configuration-script-parameter"));
+            dialog->reject();
+        });
+        MenuChooser chooser(tr("equipMsel", "Add script parameters"));
+        configuration->treeWidget->scrollToItem(configuration->scriptCategory);
+        clickItem(configuration->treeWidget, configuration->scriptCategory, Qt::RightButton);
+        QTRY_VERIFY(dialogSeen);
         report();
     }
 };

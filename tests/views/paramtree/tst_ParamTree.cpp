@@ -411,6 +411,8 @@ void TstParamTree::dialogColours()
         dialog.setPara({"U1", "URMS,1", given});
     QCOMPARE(dialog.getPara().value(2), returned);
     QVERIFY(dialog.btnColor->styleSheet().startsWith("background-color:rgb("));
+    // The swatch names its colour.
+    QCOMPARE(dialog.btnColor->text(), "#" + returned.mid(2));
 }
 
 QTEST_MAIN(TstParamTree)

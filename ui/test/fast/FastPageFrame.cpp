@@ -5,6 +5,7 @@
 #include "toolkit/plot/QCPHighChart.h"
 #include "toolkit/plot/QCPHighPlot.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
+#include "toolkit/widgets/LabelBoxHeaderView.h"
 #include "ui/test/fast/FastChartView.h"
 #include "ui/test/fast/FastPanel.h"
 #include "ui/test/shared/PageToolBar.h"
@@ -37,8 +38,8 @@ FastPageFrame::FastPageFrame(QWidget* page, TestPageDrop* panel, FastPanel* twin
     , m_tree(tree)
     , m_traits(traits)
 {
-    tree->setFixedWidth(210);
     tree->setHeaderLabels({tr("Double-click to select color")});
+    LabelBoxHeaderView::fitTreeWidth(tree, 210);
     tree->setDragDropMode(QAbstractItemView::NoDragDrop);
 }
 

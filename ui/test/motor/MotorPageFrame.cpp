@@ -4,6 +4,7 @@
 #include "toolkit/widgets/ButtonInfo.h"
 #include "toolkit/widgets/ButtonPrimary.h"
 #include "toolkit/widgets/DragTreeWidget.h"
+#include "toolkit/widgets/LabelBoxHeaderView.h"
 #include "ui/test/motor/MotorCurves.h"
 #include "ui/test/shared/session/PageText.h"
 #include "ui/test/motor/engine/MotorTestEngine.h"
@@ -103,8 +104,9 @@ void MotorPageFrame::build(QWidget* panel)
 
     paramTree = new DragTreeWidget;
     paramTree->setObjectName("paramTree");
-    paramTree->setFixedSize(210, 430);
     paramTree->setHeaderLabels({text(QT_TRANSLATE_NOOP("MotorPage", "Drag and Drop or Double click"))});
+    LabelBoxHeaderView::fitTreeWidth(paramTree, 210);
+    paramTree->setFixedHeight(430);
     paramTree->setDragDropMode(QAbstractItemView::NoDragDrop);
     fillChannelTree();
 
