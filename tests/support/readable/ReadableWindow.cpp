@@ -307,10 +307,10 @@ private:
                 opt.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                                        : QStyleOptionHeader::SortUp;
             QSize needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header);
-            // Under a style sheet that styles the header's sort arrows, a column's label is drawn
-            // in its section less its box and less an arrow's width, whether the arrow is shown or
-            // not; the section's size counts the box and the label's margins. A row's number is
-            // drawn inside the box once, as its size hint counts it.
+            // Under a style sheet a column's label is drawn in its section less its box and, where
+            // the sheet styles the header's sort arrows, less an arrow's width, whether the arrow
+            // is shown or not; the section's size counts the box and the label's margins instead.
+            // A row's number is drawn inside the box once, as its size hint counts it.
             if (o == Qt::Horizontal && header->style()->inherits("QStyleSheetStyle")) {
                 QStyleOptionHeader empty = opt;
                 empty.text = QStringLiteral("");
@@ -319,7 +319,7 @@ private:
                 empty.rect = QRect();
                 const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, &empty, header);
                 const int arrow = qMax(0, header->style()->subElementRect(QStyle::SE_HeaderArrow, &empty, header).width());
-                needed.rwidth() += qMax(0, arrow - 2 * margin);
+                needed.rwidth() += arrow - 2 * margin;
             }
             const int available = o == Qt::Horizontal ? header->sectionSize(logical) : header->width();
             cut(header, text, needed.width(), available,

@@ -771,7 +771,11 @@ private slots:
         if (key > 12)
             panel()->widget_axis->xAxis->setRange(290, 310);
 
-        mouse(chart(), QEvent::MouseMove, chartPointAt(key));
+        // The pointer stands on whole pixels: on the one next to the key inside the key's row (a
+        // row's start falls between two pixels as the chart's width has it).
+        QPointF at = chartPointAt(key);
+        at.setX(std::floor(key) == key ? std::ceil(at.x()) : std::floor(at.x()));
+        mouse(chart(), QEvent::MouseMove, at);
         QVERIFY(panel()->cursorText);
         QCOMPARE(panel()->cursorText->text(), shown);
         QCOMPARE(panel()->cursorText->color(), QColor(Qt::green));
