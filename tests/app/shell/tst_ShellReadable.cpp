@@ -43,10 +43,8 @@
 
 #include <memory>
 
-// Still open, not mended yet (in both languages): the configuration view's font zoom buttons show
-// neither an icon (their picture files are gone) nor a tool tip; they get theme icons and tool tips
-// with the other lettered tool-bar icons.
-const QStringList stillOpen = {QStringLiteral("QPushButton#fontZoomIn"), QStringLiteral("QPushButton#fontZoomOut")};
+// Still cut, not mended yet (in both languages): none.
+const QStringList stillOpen = {};
 
 namespace {
 
