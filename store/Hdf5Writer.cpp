@@ -29,6 +29,18 @@ hid_t recordingFileAccess()
     return fapl;
 }
 
+// Access of the datasets the writer appends to: without HDF5's chunk cache. Every sample append
+// fills whole chunks that are never written again, so a cached chunk only waits (a megabyte a
+// dataset) to be compressed at its eviction; uncached, it is compressed and written in the append
+// itself. The pyramid cache's datasets, appended every 2000 blocks, read their last partial chunk
+// back once an append; a reader of the live file sees the same chunks either way.
+hid_t appendAccess()
+{
+    const hid_t dapl = H5Pcreate(H5P_DATASET_ACCESS);
+    H5Pset_chunk_cache(dapl, H5D_CHUNK_CACHE_NSLOTS_DEFAULT, 0, H5D_CHUNK_CACHE_W0_DEFAULT);
+    return dapl;
+}
+
 void writeIntAttribute(hid_t object, const char* name, int value)
 {
     const hid_t space = H5Screate(H5S_SCALAR);
@@ -188,7 +200,9 @@ H5Handle Hdf5Writer::createLossyDataset(const char* name, int rows, int chunkCol
         qWarning() << "[Lossy] H5Pset_scaleoffset FAILED for" << name << "precision=" << decimals;
     H5Pset_shuffle(dcpl);
     H5Pset_deflate(dcpl, RecordingLayout::kDeflateLevel);
-    const hid_t dataset = H5Dcreate2(m_file, name, H5T_NATIVE_FLOAT, space, H5P_DEFAULT, dcpl, H5P_DEFAULT);
+    const hid_t dapl = appendAccess();
+    const hid_t dataset = H5Dcreate2(m_file, name, H5T_NATIVE_FLOAT, space, H5P_DEFAULT, dcpl, dapl);
+    H5Pclose(dapl);
     if (dataset < 0)
         qWarning() << "[Lossy] H5Dcreate2 FAILED for" << name;
     qDebug() << "[Lossy] dataset" << name << "precision=" << decimals << "rows=" << rows << "chunkCols=" << chunkCols
@@ -208,7 +222,9 @@ H5Handle Hdf5Writer::createLossless1D(const char* name, int chunk, H5Handle type
     H5Pset_chunk(dcpl, 1, chunkDims);
     H5Pset_shuffle(dcpl);
     H5Pset_deflate(dcpl, RecordingLayout::kDeflateLevel);
-    const hid_t dataset = H5Dcreate2(m_file, name, type, space, H5P_DEFAULT, dcpl, H5P_DEFAULT);
+    const hid_t dapl = appendAccess();
+    const hid_t dataset = H5Dcreate2(m_file, name, type, space, H5P_DEFAULT, dcpl, dapl);
+    H5Pclose(dapl);
     qDebug() << "[Lossless1D] Created 1D dataset" << name << "chunkSize=" << chunk;
     H5Pclose(dcpl);
     H5Sclose(space);
@@ -225,7 +241,9 @@ H5Handle Hdf5Writer::createCacheDataset(const char* name, int cols, H5Handle typ
     H5Pset_chunk(dcpl, 2, chunk);
     H5Pset_shuffle(dcpl);
     H5Pset_deflate(dcpl, RecordingLayout::kDeflateLevel);
-    const hid_t dataset = H5Dcreate2(m_file, name, type, space, H5P_DEFAULT, dcpl, H5P_DEFAULT);
+    const hid_t dapl = appendAccess();
+    const hid_t dataset = H5Dcreate2(m_file, name, type, space, H5P_DEFAULT, dcpl, dapl);
+    H5Pclose(dapl);
     if (dataset < 0)
         qWarning() << "[Cache] createCacheDataset FAILED" << name;
     H5Pclose(dcpl);
