@@ -19,25 +19,39 @@ namespace {
 
 std::atomic<int> g_append2DDiagnostics{0};
 
+constexpr size_t kMetadataCacheBytes = 256 * 1024;
+
 // Version bounds of a recording file: the newest format this HDF5 release writes (1.10), whose
 // version-3 superblock carries the file-consistency flags that single-writer/multiple-reader
-// access needs.
+// access needs. The metadata cache is held at a quarter of a megabyte: appending touches only the
+// newest blocks of each dataset's chunk index, which HDF5's default cache (2 MiB, growing to 32)
+// would otherwise keep in memory long after they were written.
 hid_t recordingFileAccess()
 {
     const hid_t fapl = H5Pcreate(H5P_FILE_ACCESS);
     H5Pset_libver_bounds(fapl, H5F_LIBVER_V110, H5F_LIBVER_V110);
+    H5AC_cache_config_t cache;
+    cache.version = H5AC__CURR_CACHE_CONFIG_VERSION;
+    if (H5Pget_mdc_config(fapl, &cache) >= 0) {
+        cache.set_initial_size = true;
+        cache.initial_size = kMetadataCacheBytes;
+        cache.min_size = kMetadataCacheBytes;
+        cache.max_size = kMetadataCacheBytes;
+        H5Pset_mdc_config(fapl, &cache);
+    }
     return fapl;
 }
 
-// Access of the datasets the writer appends to: without HDF5's chunk cache. Every sample append
-// fills whole chunks that are never written again, so a cached chunk only waits (a megabyte a
-// dataset) to be compressed at its eviction; uncached, it is compressed and written in the append
-// itself. The pyramid cache's datasets, appended every 2000 blocks, read their last partial chunk
-// back once an append; a reader of the live file sees the same chunks either way.
-hid_t appendAccess()
+// Access of a dataset the writer appends to, with a chunk cache of `chunkBytes` (0: none). The
+// sample datasets take whole chunks in every append, never written again: uncached, a chunk is
+// compressed and written in the append itself instead of waiting in a cache (a megabyte a
+// dataset) for its eviction. The frequency takes a few rows an append: its one chunk is kept, so
+// that no append reads it back and inflates it.
+hid_t appendAccess(size_t chunkBytes)
 {
     const hid_t dapl = H5Pcreate(H5P_DATASET_ACCESS);
-    H5Pset_chunk_cache(dapl, H5D_CHUNK_CACHE_NSLOTS_DEFAULT, 0, H5D_CHUNK_CACHE_W0_DEFAULT);
+    H5Pset_chunk_cache(dapl, chunkBytes > 0 ? 1 : H5D_CHUNK_CACHE_NSLOTS_DEFAULT, chunkBytes,
+                       H5D_CHUNK_CACHE_W0_DEFAULT);
     return dapl;
 }
 
@@ -150,7 +164,7 @@ bool Hdf5Writer::create(const QString& path, int channels, int sampleRate)
     if (freqGroup < 0) {
         qWarning() << "HDF5: Failed to create /freq group";
     } else {
-        m_datasets[Frequency] = createCacheDataset(RecordingLayout::kFrequency, 1, H5T_NATIVE_FLOAT);
+        m_datasets[Frequency] = createCacheDataset(RecordingLayout::kFrequency, 1, H5T_NATIVE_FLOAT, true);
         H5Gclose(freqGroup);
     }
 
@@ -200,7 +214,7 @@ H5Handle Hdf5Writer::createLossyDataset(const char* name, int rows, int chunkCol
         qWarning() << "[Lossy] H5Pset_scaleoffset FAILED for" << name << "precision=" << decimals;
     H5Pset_shuffle(dcpl);
     H5Pset_deflate(dcpl, RecordingLayout::kDeflateLevel);
-    const hid_t dapl = appendAccess();
+    const hid_t dapl = appendAccess(0);
     const hid_t dataset = H5Dcreate2(m_file, name, H5T_NATIVE_FLOAT, space, H5P_DEFAULT, dcpl, dapl);
     H5Pclose(dapl);
     if (dataset < 0)
@@ -222,7 +236,7 @@ H5Handle Hdf5Writer::createLossless1D(const char* name, int chunk, H5Handle type
     H5Pset_chunk(dcpl, 1, chunkDims);
     H5Pset_shuffle(dcpl);
     H5Pset_deflate(dcpl, RecordingLayout::kDeflateLevel);
-    const hid_t dapl = appendAccess();
+    const hid_t dapl = appendAccess(0);
     const hid_t dataset = H5Dcreate2(m_file, name, type, space, H5P_DEFAULT, dcpl, dapl);
     H5Pclose(dapl);
     qDebug() << "[Lossless1D] Created 1D dataset" << name << "chunkSize=" << chunk;
@@ -231,7 +245,7 @@ H5Handle Hdf5Writer::createLossless1D(const char* name, int chunk, H5Handle type
     return dataset;
 }
 
-H5Handle Hdf5Writer::createCacheDataset(const char* name, int cols, H5Handle type)
+H5Handle Hdf5Writer::createCacheDataset(const char* name, int cols, H5Handle type, bool keepLastChunk)
 {
     const hsize_t dims[2] = {0, hsize_t(cols)};
     const hsize_t maxDims[2] = {H5S_UNLIMITED, hsize_t(cols)};
@@ -241,7 +255,10 @@ H5Handle Hdf5Writer::createCacheDataset(const char* name, int cols, H5Handle typ
     H5Pset_chunk(dcpl, 2, chunk);
     H5Pset_shuffle(dcpl);
     H5Pset_deflate(dcpl, RecordingLayout::kDeflateLevel);
-    const hid_t dapl = appendAccess();
+    // The pyramid cache's datasets, appended every 2000 blocks, read their last chunk back once
+    // an append rather than hold it (up to 384 KB) in between.
+    const size_t chunkBytes = size_t(RecordingLayout::kCacheChunkRows) * size_t(cols) * H5Tget_size(type);
+    const hid_t dapl = appendAccess(keepLastChunk ? chunkBytes : 0);
     const hid_t dataset = H5Dcreate2(m_file, name, type, space, H5P_DEFAULT, dcpl, dapl);
     H5Pclose(dapl);
     if (dataset < 0)
@@ -478,7 +495,7 @@ bool Hdf5Writer::appendFrequency(const float* values, int count)
                 return false;
             H5Gclose(group);
         }
-        m_datasets[Frequency] = createCacheDataset(RecordingLayout::kFrequency, 1, H5T_NATIVE_FLOAT);
+        m_datasets[Frequency] = createCacheDataset(RecordingLayout::kFrequency, 1, H5T_NATIVE_FLOAT, true);
         if (m_datasets[Frequency] < 0)
             return false;
     }

@@ -74,7 +74,9 @@ private:
     void closeLocked();
     H5Handle createLossyDataset(const char* name, int rows, int chunkCols, int decimals);
     H5Handle createLossless1D(const char* name, int chunk, H5Handle type);
-    H5Handle createCacheDataset(const char* name, int cols, H5Handle type);
+    // An extensible table of cols columns in chunks of whole rows; keepLastChunk: its last chunk
+    // stays in memory between appends (a dataset that takes a few rows at a time).
+    H5Handle createCacheDataset(const char* name, int cols, H5Handle type, bool keepLastChunk = false);
     // A 2-D dataset of rows x cols laid out as the cache's (chunks of whole rows, shuffled and
     // deflated); -1 when it cannot be made.
     H5Handle createFixed2D(H5Handle location, const char* name, H5Handle type, qint64 rows, int cols);

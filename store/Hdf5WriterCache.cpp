@@ -102,33 +102,45 @@ bool Hdf5Writer::appendPyramidCache(const SamplePyramid* rawPyr, const SamplePyr
     if (!rawL1 && !rawL2 && !rmsL1 && !rmsL2)
         return true;
 
-    // Copy the rows first, each under its pyramid's own lock, so that no pyramid lock is held
-    // during file access.
-    QList<float> rawL1Values, rawL2Pairs, rmsL1Values, rmsL2Pairs, unusedPairs, unusedValues;
-    QList<qint64> rmsL1Positions, unusedPositions;
-    if (rawL1 || rawL2)
-        rawPyr->readL1L2(rawL1 ? rawL1From : 0, rawL1 ? rawL1To : 0, rawL2 ? rawL2From : 0, rawL2 ? rawL2To : 0,
-                         rawL1Values, unusedPositions, rawL2Pairs);
-    if (rmsL1 || rmsL2)
-        rmsPyr->readL1L2(rmsL1 ? rmsL1From : 0, rmsL1 ? rmsL1To : 0, rmsL2 ? rmsL2From : 0, rmsL2 ? rmsL2To : 0,
-                         rmsL1Values, rmsL1Positions, rmsL2Pairs);
-
     QMutexLocker fileLocker(m_fileMutex.get());
     if (!ensureCacheDatasets())
         return false;
+    fileLocker.unlock();
 
+    // A chunk of the cache at a time, each piece ending where a chunk ends, so that what is copied
+    // out of a pyramid stays as small as a chunk whatever the increment's length. Each piece is
+    // copied under its pyramid's own lock alone and written under the file's mutex alone.
+    const qint64 piece = RecordingLayout::kCacheChunkRows;
+    const auto pieceEnd = [piece](qint64 from, qint64 to) { return std::min(to, (from / piece + 1) * piece); };
+    QList<float> values, unusedPairs, unusedValues;
+    QList<qint64> positions, unusedPositions;
     bool ok = true;
-    if (!rawL1Values.isEmpty())
-        ok = appendRows(m_datasets[CacheRawL1], rawL1Values.constData(), rawL1Values.size() / 12, 12) && ok;
-    if (!rawL2Pairs.isEmpty())
-        ok = appendRows(m_datasets[CacheRawL2], rawL2Pairs.constData(), rawL2Pairs.size() / 24, 24) && ok;
-    if (!rmsL1Values.isEmpty()) {
-        ok = appendRows(m_datasets[CacheRmsL1], rmsL1Values.constData(), rmsL1Values.size() / 48, 48) && ok;
-        ok = appendRowsInt(m_datasets[CacheRmsL1Idx], rmsL1Positions.constData(), rmsL1Positions.size() / 48, 48)
-             && ok;
+    // The piece copied into values (and, for the rms level 1, its rows into positions) appended.
+    const auto write = [&](H5Handle dataset, int cols, H5Handle positionDataset) {
+        if (values.isEmpty())
+            return;
+        fileLocker.relock();
+        ok = appendRows(dataset, values.constData(), values.size() / cols, cols) && ok;
+        if (positionDataset >= 0)
+            ok = appendRowsInt(positionDataset, positions.constData(), positions.size() / cols, cols) && ok;
+        fileLocker.unlock();
+    };
+    for (qint64 from = rawL1From; rawL1 && from < rawL1To; from = pieceEnd(from, rawL1To)) {
+        rawPyr->readL1L2(from, pieceEnd(from, rawL1To), 0, 0, values, unusedPositions, unusedPairs);
+        write(m_datasets[CacheRawL1], 12, -1);
     }
-    if (!rmsL2Pairs.isEmpty())
-        ok = appendRows(m_datasets[CacheRmsL2], rmsL2Pairs.constData(), rmsL2Pairs.size() / 48, 48) && ok;
+    for (qint64 from = rawL2From; rawL2 && from < rawL2To; from = pieceEnd(from, rawL2To)) {
+        rawPyr->readL1L2(0, 0, from, pieceEnd(from, rawL2To), unusedValues, unusedPositions, values);
+        write(m_datasets[CacheRawL2], 24, -1);
+    }
+    for (qint64 from = rmsL1From; rmsL1 && from < rmsL1To; from = pieceEnd(from, rmsL1To)) {
+        rmsPyr->readL1L2(from, pieceEnd(from, rmsL1To), 0, 0, values, positions, unusedPairs);
+        write(m_datasets[CacheRmsL1], 48, m_datasets[CacheRmsL1Idx]);
+    }
+    for (qint64 from = rmsL2From; rmsL2 && from < rmsL2To; from = pieceEnd(from, rmsL2To)) {
+        rmsPyr->readL1L2(0, 0, from, pieceEnd(from, rmsL2To), unusedValues, unusedPositions, values);
+        write(m_datasets[CacheRmsL2], 48, -1);
+    }
     if (!ok)
         qWarning() << "[Cache] appendPyramidCache 部分写入失败";
     return ok;
