@@ -13,6 +13,7 @@
 #include "platform/CrashHandler.h"
 #include "platform/HeapTuning.h"
 #include "platform/ScreenScale.h"
+#include "store/Hdf5FreeLists.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
 {
     installCrashHandler();
     tuneHeapTrimming();
+    limitHdf5FreeLists();
     // AA_ShareOpenGLContexts, with the share context made when a view first draws with OpenGL.
     SharedGlContext::reserve();
     setScreenScaleFactors(argc, argv);

@@ -12,6 +12,7 @@
 #include "bench/store_worker/StoreBenchBlocks.h"
 #include "platform/HeapTuning.h"
 #include "stream/PowerResult.h"
+#include "store/Hdf5FreeLists.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/SamplePyramid.h"
 
@@ -39,8 +40,11 @@ namespace {
 // asked, the import of that recording.
 int runStore(qint64 seconds, const QString& dir, bool tuned, bool withImport)
 {
-    if (tuned)
+    // The heap and HDF5's free lists as the program sets them at start-up (untuned: as they come).
+    if (tuned) {
         tuneHeapTrimming();
+        limitHdf5FreeLists();
+    }
     const std::vector<PowerResult> blocks = makeBlocks();
     const QString storePath = dir + (tuned ? "/LVRT.h5" : "/LVRT-untuned.h5");
     std::printf("BASE %.1f\n", PeakMemory::residentMiB());
@@ -72,7 +76,7 @@ int runStore(qint64 seconds, const QString& dir, bool tuned, bool withImport)
     const double storeRate = double(seconds) / storeSeconds;
     std::printf("store worker%s (pyramids + HDF5 + cache): %.1f x real time, %.1f s for %lld s"
                 " (%.1f MB file, stop with event pass %.2f s)\n",
-                tuned ? "" : " without heap tuning", storeRate, storeSeconds, seconds,
+                tuned ? "" : " without heap and free-list tuning", storeRate, storeSeconds, seconds,
                 QFileInfo(storePath).size() / 1048576.0, stopSeconds);
     std::printf("RATE %.4f\n", storeRate);
     std::printf("PEAK %.1f\n", PeakMemory::peakMiB());
@@ -205,7 +209,7 @@ int main(int argc, char** argv)
                     storePeak, barePeak, storePeak / barePeak, median(bases), median(bareBases),
                     storePeak - median(bases), barePeak - median(bareBases));
         if (untuned > 0)
-            std::printf("heap tuning: the tuned store takes %.2f of the untuned time (peak %.1f MiB untuned)\n",
+            std::printf("heap and free-list tuning: the tuned store takes %.2f of the untuned time (peak %.1f MiB untuned)\n",
                         untuned / store, untunedPeak);
     }
     return 0;
