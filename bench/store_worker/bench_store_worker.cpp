@@ -1,11 +1,12 @@
 // Recording throughput of the store worker fed with power-worker blocks, next to a bare HDF5
 // program writing the same sample layout with the same filters; the per-block cost over a long
 // recording; the time to import that recording with its pyramid cache and without it; and the
-// store once more without the program's heap tuning. Each measurement runs in a fresh process of
-// its own (this program started again with --part, the bare program as bench_store_worker_bare,
-// which links nothing of the program), so that no run inherits another's heap; the bare program
-// and the store alternate in three pairs, and each prints its rate and its peak
-// resident memory (and what it held before recording). Prints its figures; nothing is asserted.
+// store once more without the program's start-up tuning of the heap and of HDF5's free lists.
+// Each measurement runs in a fresh process of its own (this program started again with --part,
+// the bare program as bench_store_worker_bare, which links nothing of the program), so that no
+// run inherits another's heap; the bare program and the store alternate in three pairs, and each
+// prints its rate and its peak resident memory (and what it held before recording). Prints its
+// figures; nothing is asserted.
 //
 // Usage: bench_store_worker [simulated seconds, default 3600] [folder, default a temporary one]
 #include "bench/common/PeakMemory.h"

@@ -1,7 +1,7 @@
 // The anchor of the store worker benchmark: a bare program writing the recording's sample layout
-// with the plain HDF5 C library (and the C library's own maths), started by bench_store_worker
-// in a fresh process of its own. It links no part of the program. Prints its rate, its peak
-// resident memory and what it held before recording, for bench_store_worker to read.
+// with the plain HDF5 C library, started by bench_store_worker in a fresh process of its own. It
+// links no part of the program. Prints its rate, its peak resident memory and what it held
+// before recording, for bench_store_worker to read.
 //
 // Usage: bench_store_worker_bare <simulated seconds> <folder>
 #include "bench/common/PeakMemory.h"
