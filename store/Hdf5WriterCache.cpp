@@ -107,15 +107,17 @@ bool Hdf5Writer::appendPyramidCache(const SamplePyramid* rawPyr, const SamplePyr
         return false;
     fileLocker.unlock();
 
-    // A chunk of the cache at a time, each piece ending where a chunk ends, so that what is copied
-    // out of a pyramid stays as small as a chunk whatever the increment's length. Each piece is
+    // A chunk of the cache at a time, each slice ending where a chunk ends, so that what is copied
+    // out of a pyramid stays as small as a chunk whatever the increment's length. Each slice is
     // copied under its pyramid's own lock alone and written under the file's mutex alone.
-    const qint64 piece = RecordingLayout::kCacheChunkRows;
-    const auto pieceEnd = [piece](qint64 from, qint64 to) { return std::min(to, (from / piece + 1) * piece); };
+    const qint64 chunkRows = RecordingLayout::kCacheChunkRows;
+    const auto sliceEnd = [chunkRows](qint64 from, qint64 to) {
+        return std::min(to, (from / chunkRows + 1) * chunkRows);
+    };
     QList<float> values, unusedPairs, unusedValues;
     QList<qint64> positions, unusedPositions;
     bool ok = true;
-    // The piece copied into values (and, for the rms level 1, its rows into positions) appended.
+    // The slice copied into values (and, for the rms level 1, its rows into positions) appended.
     const auto write = [&](H5Handle dataset, int cols, H5Handle positionDataset) {
         if (values.isEmpty())
             return;
@@ -125,20 +127,20 @@ bool Hdf5Writer::appendPyramidCache(const SamplePyramid* rawPyr, const SamplePyr
             ok = appendRowsInt(positionDataset, positions.constData(), positions.size() / cols, cols) && ok;
         fileLocker.unlock();
     };
-    for (qint64 from = rawL1From; rawL1 && from < rawL1To; from = pieceEnd(from, rawL1To)) {
-        rawPyr->readL1L2(from, pieceEnd(from, rawL1To), 0, 0, values, unusedPositions, unusedPairs);
+    for (qint64 from = rawL1From; rawL1 && from < rawL1To; from = sliceEnd(from, rawL1To)) {
+        rawPyr->readL1L2(from, sliceEnd(from, rawL1To), 0, 0, values, unusedPositions, unusedPairs);
         write(m_datasets[CacheRawL1], 12, -1);
     }
-    for (qint64 from = rawL2From; rawL2 && from < rawL2To; from = pieceEnd(from, rawL2To)) {
-        rawPyr->readL1L2(0, 0, from, pieceEnd(from, rawL2To), unusedValues, unusedPositions, values);
+    for (qint64 from = rawL2From; rawL2 && from < rawL2To; from = sliceEnd(from, rawL2To)) {
+        rawPyr->readL1L2(0, 0, from, sliceEnd(from, rawL2To), unusedValues, unusedPositions, values);
         write(m_datasets[CacheRawL2], 24, -1);
     }
-    for (qint64 from = rmsL1From; rmsL1 && from < rmsL1To; from = pieceEnd(from, rmsL1To)) {
-        rmsPyr->readL1L2(from, pieceEnd(from, rmsL1To), 0, 0, values, positions, unusedPairs);
+    for (qint64 from = rmsL1From; rmsL1 && from < rmsL1To; from = sliceEnd(from, rmsL1To)) {
+        rmsPyr->readL1L2(from, sliceEnd(from, rmsL1To), 0, 0, values, positions, unusedPairs);
         write(m_datasets[CacheRmsL1], 48, m_datasets[CacheRmsL1Idx]);
     }
-    for (qint64 from = rmsL2From; rmsL2 && from < rmsL2To; from = pieceEnd(from, rmsL2To)) {
-        rmsPyr->readL1L2(0, 0, from, pieceEnd(from, rmsL2To), unusedValues, unusedPositions, values);
+    for (qint64 from = rmsL2From; rmsL2 && from < rmsL2To; from = sliceEnd(from, rmsL2To)) {
+        rmsPyr->readL1L2(0, 0, from, sliceEnd(from, rmsL2To), unusedValues, unusedPositions, values);
         write(m_datasets[CacheRmsL2], 48, -1);
     }
     if (!ok)

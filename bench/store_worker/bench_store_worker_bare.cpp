@@ -1,6 +1,6 @@
 // The anchor of the store worker benchmark: a bare program writing the recording's sample layout
 // with the plain HDF5 C library, started by bench_store_worker in a fresh process of its own. It
-// links no part of the program. Prints its rate, its peak resident memory and what it held
+// links nothing of the program. Prints its rate, its peak resident memory and what it held
 // before recording, for bench_store_worker to read.
 //
 // Usage: bench_store_worker_bare <simulated seconds> <folder>
