@@ -6,8 +6,12 @@
 //          pixel column over the same level's points, in memory (a pyramid level where the
 //          pyramid keeps it; full-rate rows, and level 1 kept out of RAM, read from the file
 //          beforehand); beside it the view's part alone (RecordingView::fetch of the same request);
-//   draw:  the page chart's replot against a bare QCustomPlot with the same rows (their heights
-//          and margins), graphs, data, pens, ranges, antialiasing and plotting hints and size.
+//   draw:  the page chart's first replot after its fetch against a bare QCustomPlot that draws the
+//          very same pixels (checked, and the count of differing pixels printed once a window):
+//          the same rows (their heights and margins), time and value axes as styled (ticks, tick
+//          labels, grids), row legends, graphs, data, pens, ranges, background, antialiasing,
+//          plotting hints and size; it is set up once and refreshed (its ranges) before its own
+//          fetch, as the page chart is.
 // Every fetch starts with the caches holding other data. Median [min..max] of the runs in ms (the
 // fetches to the microsecond), and the ratios of the medians.
 //
@@ -152,26 +156,105 @@ double bareEnvelope(const LevelInMemory& level, double from, double to, int pixe
     return mins.empty() ? 0.0 : double(mins[0]);
 }
 
-// A bare QCustomPlot with the page chart's rows, graphs (their data shared), pens, ranges and size.
+// QCustomPlot keeps its background brush to itself.
+struct PlotBackground : QCustomPlot
+{
+    using QCustomPlot::mBackgroundBrush;
+};
+
+// An axis drawn as the page chart's: its ticks, tick labels (their number format and font), pens,
+// grid and range; the ticker is shared, so the same ticks come out.
+void mirrorAxis(const QCPAxis* source, QCPAxis* axis)
+{
+    axis->setVisible(source->visible());
+    axis->setRange(source->range());
+    axis->setRangeReversed(source->rangeReversed());
+    axis->setScaleType(source->scaleType());
+    axis->setTicker(source->ticker());
+    axis->setTicks(source->ticks());
+    axis->setSubTicks(source->subTicks());
+    axis->setTickLabels(source->tickLabels());
+    axis->setTickLabelFont(source->tickLabelFont());
+    axis->setTickLabelColor(source->tickLabelColor());
+    axis->setTickLabelPadding(source->tickLabelPadding());
+    axis->setTickLabelRotation(source->tickLabelRotation());
+    axis->setTickLabelSide(source->tickLabelSide());
+    axis->setNumberFormat(source->numberFormat());
+    axis->setNumberPrecision(source->numberPrecision());
+    axis->setTickLengthIn(source->tickLengthIn());
+    axis->setTickLengthOut(source->tickLengthOut());
+    axis->setSubTickLengthIn(source->subTickLengthIn());
+    axis->setSubTickLengthOut(source->subTickLengthOut());
+    axis->setBasePen(source->basePen());
+    axis->setTickPen(source->tickPen());
+    axis->setSubTickPen(source->subTickPen());
+    axis->setLabel(source->label());
+    axis->setLabelFont(source->labelFont());
+    axis->setLabelColor(source->labelColor());
+    axis->setLabelPadding(source->labelPadding());
+    axis->setPadding(source->padding());
+    axis->setOffset(source->offset());
+    const QCPGrid* sourceGrid = source->grid();
+    QCPGrid* grid = axis->grid();
+    grid->setVisible(sourceGrid->visible());
+    grid->setSubGridVisible(sourceGrid->subGridVisible());
+    grid->setPen(sourceGrid->pen());
+    grid->setSubGridPen(sourceGrid->subGridPen());
+    grid->setZeroLinePen(sourceGrid->zeroLinePen());
+    grid->setAntialiased(sourceGrid->antialiased());
+    grid->setAntialiasedSubGrid(sourceGrid->antialiasedSubGrid());
+    grid->setAntialiasedZeroLine(sourceGrid->antialiasedZeroLine());
+}
+
+// The page row's place on the bare row: its height and margins, so every graph spans the same pixels.
+void placeRow(const QCPAxisRect* source, QCPAxisRect* rect)
+{
+    rect->setMargins(source->margins());
+    rect->setMinimumSize(0, source->outerRect().height());
+    rect->setMaximumSize(QWIDGETSIZE_MAX, source->outerRect().height());
+}
+
+// A bare QCustomPlot drawing what the page chart draws: its rows (their heights and margins), their
+// time and value axes as styled, the row legends with their items, the graphs (their data shared),
+// pens, antialiasing, plotting hints and size.
 void mirrorChart(QCustomPlot* page, QCustomPlot* bare)
 {
     bare->clearGraphs();
     bare->plotLayout()->clear();
     QList<QCPAxisRect*> rows;
+    QList<QCPLegend*> legends;
     for (int r = 0; r < page->axisRectCount(); ++r) {
         QCPAxisRect* source = page->axisRect(r);
         auto* rect = new QCPAxisRect(bare, false);
         rect->addAxes(QCPAxis::atBottom | QCPAxis::atRight);
-        // The page row's place: its height and margins, so every graph spans the same pixels.
         rect->setAutoMargins(QCP::msNone);
-        rect->setMargins(source->margins());
-        rect->setMinimumSize(0, source->outerRect().height());
-        rect->setMaximumSize(QWIDGETSIZE_MAX, source->outerRect().height());
-        rect->axis(QCPAxis::atBottom)->setRange(source->axis(QCPAxis::atBottom)->range());
-        rect->axis(QCPAxis::atRight)->setRange(source->axis(QCPAxis::atRight)->range());
+        rect->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
+        rect->setBackground(source->backgroundBrush());
+        placeRow(source, rect);
+        mirrorAxis(source->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atBottom));
+        mirrorAxis(source->axis(QCPAxis::atRight), rect->axis(QCPAxis::atRight));
         rect->setVisible(source->visible());
         bare->plotLayout()->addElement(r, 0, rect);
         rows.append(rect);
+        // The row's legend, where the page shows one.
+        QCPLegend* legend = nullptr;
+        const QCPLegend* sourceLegend = source->insetLayout()->elementCount() > 0
+                                            ? qobject_cast<QCPLegend*>(source->insetLayout()->elementAt(0))
+                                            : nullptr;
+        if (sourceLegend) {
+            legend = new QCPLegend;
+            rect->insetLayout()->addElement(legend, source->insetLayout()->insetAlignment(0));
+            legend->setLayer(QStringLiteral("legend"));
+            legend->setVisible(sourceLegend->visible());
+            legend->setFont(sourceLegend->font());
+            legend->setTextColor(sourceLegend->textColor());
+            legend->setBrush(sourceLegend->brush());
+            legend->setBorderPen(sourceLegend->borderPen());
+            legend->setRowSpacing(sourceLegend->rowSpacing());
+            legend->setIconSize(sourceLegend->iconSize());
+            legend->setMargins(sourceLegend->margins());
+        }
+        legends.append(legend);
     }
     for (int g = 0; g < page->graphCount(); ++g) {
         QCPGraph* source = page->graph(g);
@@ -180,15 +263,57 @@ void mirrorChart(QCustomPlot* page, QCustomPlot* bare)
             continue;
         QCPGraph* graph = bare->addGraph(rows[r]->axis(QCPAxis::atBottom), rows[r]->axis(QCPAxis::atRight));
         graph->setData(source->data());
+        graph->setName(source->name());
         graph->setPen(source->pen());
+        graph->setLineStyle(source->lineStyle());
+        graph->setScatterStyle(source->scatterStyle());
+        graph->setAdaptiveSampling(source->adaptiveSampling());
         graph->setVisible(source->visible());
+        const QCPLegend* sourceLegend = page->axisRect(r)->insetLayout()->elementCount() > 0
+                                            ? qobject_cast<QCPLegend*>(page->axisRect(r)->insetLayout()->elementAt(0))
+                                            : nullptr;
+        if (legends[r] && sourceLegend && sourceLegend->hasItemWithPlottable(source))
+            graph->addToLegend(legends[r]);
     }
-    bare->plotLayout()->setRowSpacing(0);
+    bare->plotLayout()->setRowSpacing(page->plotLayout()->rowSpacing());
+    bare->plotLayout()->setColumnSpacing(page->plotLayout()->columnSpacing());
+    bare->plotLayout()->setMargins(page->plotLayout()->margins());
     // The page's drawing settings (it draws nothing antialiased).
     bare->setAntialiasedElements(page->antialiasedElements());
     bare->setNotAntialiasedElements(page->notAntialiasedElements());
     bare->setPlottingHints(page->plottingHints());
+    bare->setBackground(page->*&PlotBackground::mBackgroundBrush);
     bare->resize(page->size());
+}
+
+// The page chart's refresh on the bare one: every row's time and value ranges (the data is shared)
+// and the place the page's layout gave the row for them.
+void mirrorRanges(QCustomPlot* page, QCustomPlot* bare)
+{
+    for (int r = 0; r < page->axisRectCount() && r < bare->axisRectCount(); ++r) {
+        QCPAxisRect* source = page->axisRect(r);
+        QCPAxisRect* rect = bare->axisRect(r);
+        rect->axis(QCPAxis::atBottom)->setRange(source->axis(QCPAxis::atBottom)->range());
+        rect->axis(QCPAxis::atRight)->setRange(source->axis(QCPAxis::atRight)->range());
+        placeRow(source, rect);
+    }
+}
+
+// How many pixels of the two charts, drawn into pictures, differ.
+qint64 differingPixels(QCustomPlot* page, QCustomPlot* bare)
+{
+    const QImage a = page->toPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage b = bare->toPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size())
+        return qint64(std::max(a.width(), b.width())) * std::max(a.height(), b.height());
+    qint64 differ = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            differ += p[x] != q[x];
+    }
+    return differ;
 }
 
 } // namespace
@@ -278,6 +403,8 @@ int main(int argc, char** argv)
             continue;
         }
 
+        // The bare chart is set up once, as the page's chart is; each run only refreshes it.
+        mirrorChart(plot, &bare);
         std::vector<double> fetches, views, draws, bareFetches, bareDraws, totals;
         std::vector<float> mins, maxs;
         double sink = 0;
@@ -297,17 +424,23 @@ int main(int argc, char** argv)
             store->view()->fetch(same, window);
             const double view = t.nsecsElapsed() / 1e6;
 
+            // The bare chart is refreshed as the page's is: its data is the page's (shared) and its
+            // ranges are set before its fetch, so that its draw too starts after a fetch that began
+            // with the caches holding other data.
+            mirrorRanges(plot, &bare);
             LvrtChartBench::evictCaches();
             t.restart();
             sink += bareEnvelope(rawPoints, from + (r + 1), to + (r + 1), pixels, mins, maxs);
             sink += bareEnvelope(rmsPoints, from + (r + 1), to + (r + 1), pixels, mins, maxs);
             const double bareFetch = t.nsecsElapsed() / 1e6;
-            mirrorChart(plot, &bare);
             t.restart();
             bare.replot(QCustomPlot::rpImmediateRefresh);
             const double bareDraw = t.nsecsElapsed() / 1e6;
-            if (r == 0)
+            if (r == 0) {
+                std::printf("%-7s: pixels the bare chart draws otherwise than the page chart: %lld\n", w.name,
+                            differingPixels(plot, &bare));
                 continue; // warm-up
+            }
             fetches.push_back(fetch);
             views.push_back(view);
             draws.push_back(draw);
