@@ -1,6 +1,7 @@
 #include "toolkit/plot/QCPHighPlot.h"
 
 #include "toolkit/plot/QCPHighGraph.h"
+#include "toolkit/plot/QCPHighPaintBuffer.h"
 #include "toolkit/plot/QCPHighSelectRange.h"
 
 #include <QtConcurrent>
@@ -27,11 +28,15 @@ QCPHighPlot::QCPHighPlot(QWidget* parent)
     connect(this, &QCustomPlot::beforeReplot, this, [this] {
         m_inReplot = true;
         m_batchesReady = false;
-        m_clearBuffers = buffersDrawingNothing();
     });
     connect(this, &QCustomPlot::afterReplot, this, [this] {
         m_inReplot = false;
         releaseBatches();
+        // Between replots a buffered layer may draw on its own (the overlay's dragged band).
+        for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : std::as_const(mPaintBuffers)) {
+            if (auto* own = dynamic_cast<QCPHighPaintBuffer*>(buffer.data()))
+                own->setDrawsNothing(false);
+        }
     });
 }
 
@@ -74,6 +79,27 @@ void QCPHighPlot::updateLayout()
     ++m_layoutPass;
     QCustomPlot::updateLayout();
     m_inLayout = wasInLayout;
+    // A replot's layout is done and its buffers are handed out and cleared next.
+    if (m_inReplot)
+        prepareBuffers();
+}
+
+// The buffers of this replot learn whether anything on their layers draws: one that draws nothing
+// and is clear already is not cleared again. A buffer QCustomPlot made (the first ones, and one
+// for a layer added since) is taken over by one of ours, which its layers get at once.
+void QCPHighPlot::prepareBuffers()
+{
+    m_clearBuffers = buffersDrawingNothing();
+    for (qsizetype i = 0; i < mPaintBuffers.size(); ++i) {
+        QSharedPointer<QCPAbstractPaintBuffer>& buffer = mPaintBuffers[i];
+        auto* own = dynamic_cast<QCPHighPaintBuffer*>(buffer.data());
+        if (!own && dynamic_cast<QCPPaintBufferPixmap*>(buffer.data())) {
+            own = new QCPHighPaintBuffer(buffer->size(), buffer->devicePixelRatio());
+            buffer.reset(own);
+        }
+        if (own)
+            own->setDrawsNothing(size_t(i) < m_clearBuffers.size() && m_clearBuffers[size_t(i)]);
+    }
 }
 
 // The layers go to the paint buffers as QCustomPlot::setupPaintBuffers hands them out: logical

@@ -60,6 +60,7 @@ private:
     };
 
     std::vector<bool> buffersDrawingNothing() const;
+    void prepareBuffers();
     void renderBatches();
     void renderPiece(Piece& piece);
     void releaseBatches();

@@ -82,6 +82,8 @@ private slots:
     void paintsAsQCustomPlotDoes_data();
     void linePixelsSumTheSegmentsInView();
     void paintsAsQCustomPlotDoes();
+    void showsWhatQCustomPlotShowsAfterEachStep_data();
+    void showsWhatQCustomPlotShowsAfterEachStep();
     void rowLegendLaysOutAsALegendAfterEveryChange();
 };
 
@@ -627,6 +629,91 @@ void TstHighChart::paintsAsQCustomPlotDoes()
             QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, QPoint(250, 200));
     }
     QCOMPARE(shown[1], shown[0]);
+}
+
+using PlotStep = std::function<void(QCustomPlot*)>;
+Q_DECLARE_METATYPE(QList<PlotStep>)
+
+void TstHighChart::showsWhatQCustomPlotShowsAfterEachStep_data()
+{
+    // The chart's plot clears no buffer that holds nothing and on which nothing draws: whatever
+    // came and went on a buffer, after each step it shows what QCustomPlot shows.
+    QTest::addColumn<QList<PlotStep>>("steps");
+    const auto overlayLine = [](QCustomPlot* plot) -> QCPItemLine* {
+        for (int i = 0; i < plot->itemCount(); ++i) {
+            if (auto* line = qobject_cast<QCPItemLine*>(plot->item(i)))
+                return line;
+        }
+        auto* line = new QCPItemLine(plot);
+        line->setLayer(QStringLiteral("overlay"));
+        line->setPen(QPen(Qt::red, 3));
+        line->start->setCoords(1, 0.5);
+        line->end->setCoords(9, -0.5);
+        return line;
+    };
+    const PlotStep replot = [](QCustomPlot* plot) { plot->replot(); };
+    const PlotStep showLine = [overlayLine](QCustomPlot* plot) {
+        overlayLine(plot)->setVisible(true);
+        plot->replot();
+    };
+    const PlotStep hideLine = [overlayLine](QCustomPlot* plot) {
+        overlayLine(plot)->setVisible(false);
+        plot->replot();
+    };
+    const PlotStep dragBand = [](QCustomPlot* plot) {
+        plot->setSelectionRectMode(QCP::srmSelect);
+        QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, QPoint(100, 80));
+        QTest::mouseMove(plot, QPoint(250, 200));
+        QVERIFY(plot->selectionRect()->isActive());
+    };
+    const PlotStep releaseBand = [](QCustomPlot* plot) {
+        QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, QPoint(250, 200));
+    };
+    const PlotStep resize = [](QCustomPlot* plot) {
+        plot->resize(plot->width() + 60, plot->height() - 40);
+        plot->replot();
+    };
+    const PlotStep newLayerOnTop = [](QCustomPlot* plot) {
+        plot->addLayer(QStringLiteral("top"), plot->layer(QStringLiteral("overlay")), QCustomPlot::limAbove);
+        plot->layer(QStringLiteral("top"))->setMode(QCPLayer::lmBuffered);
+        auto* line = new QCPItemLine(plot);
+        line->setLayer(QStringLiteral("top"));
+        line->setPen(QPen(Qt::darkGreen, 2));
+        line->start->setCoords(2, -0.8);
+        line->end->setCoords(8, 0.8);
+        plot->replot();
+    };
+    QTest::newRow("a line on the overlay, hidden, shown again")
+        << QList<PlotStep>{replot, showLine, replot, hideLine, replot, replot, showLine, hideLine};
+    QTest::newRow("a band dragged and released between replots")
+        << QList<PlotStep>{replot, replot, dragBand, releaseBand, replot, dragBand, replot, releaseBand, replot};
+    QTest::newRow("resized while the overlay is clear") << QList<PlotStep>{replot, replot, resize, replot, showLine};
+    QTest::newRow("a buffered layer added") << QList<PlotStep>{replot, newLayerOnTop, replot, hideLine, replot};
+}
+
+void TstHighChart::showsWhatQCustomPlotShowsAfterEachStep()
+{
+    QFETCH(QList<PlotStep>, steps);
+    QCustomPlot bare;
+    QCPHighPlot plot;
+    const QList<QCustomPlot*> plots{&bare, &plot};
+    for (QCustomPlot* p : plots) {
+        p->setInteractions(QCP::Interactions());
+        p->addGraph()->setData({0, 2, 4, 6, 8, 10}, {0, 1, -1, 1, -1, 0});
+        p->xAxis->setRange(0, 10);
+        p->yAxis->setRange(-1, 1);
+        p->resize(400, 300);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+    }
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        QList<QImage> shown;
+        for (QCustomPlot* p : plots) {
+            steps[i](p);
+            shown.append(p->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        }
+        QVERIFY2(shown[1] == shown[0], qPrintable(QStringLiteral("after step %1").arg(i + 1)));
+    }
 }
 
 void TstHighChart::linePixelsSumTheSegmentsInView()
