@@ -373,7 +373,7 @@ int main(int argc, char** argv)
     bare.setAttribute(Qt::WA_DontShowOnScreen);
     bare.show();
 
-    std::printf("%-7s %-5s | %-25s | %-25s | %-5s | %-25s | %-5s || %-25s | %-25s | %-5s | %s\n", "window", "level",
+    std::printf("%-7s %-5s | %-25s | %-25s | %-5s | %-25s | %-5s || %-25s | %-25s | %-6s | %s\n", "window", "level",
                 "fetch (ms)", "bare min/max per pixel", "ratio", "of which the store's view", "ratio", "draw (ms)",
                 "bare QCustomPlot", "ratio", "fetch + draw");
     bool allUnder = true;
@@ -452,7 +452,7 @@ int main(int argc, char** argv)
                      bd = Spread::of(bareDraws), t = Spread::of(totals), v = Spread::of(views);
         allUnder = allUnder && t.max < 50.0;
         const std::string level = std::to_string(rawLevel) + "/" + std::to_string(rmsLevel);
-        std::printf("%-7s %-5s | %-25s | %-25s | %4.1fx | %-25s | %4.1fx || %-25s | %-25s | %4.1fx | %s\n", w.name,
+        std::printf("%-7s %-5s | %-25s | %-25s | %4.1fx | %-25s | %4.1fx || %-25s | %-25s | %5.2fx | %s\n", w.name,
                     level.c_str(), f.text(6, 3).c_str(), bf.text(6, 3).c_str(), f.median / std::max(bf.median, 1e-3),
                     v.text(6, 3).c_str(), v.median / std::max(bf.median, 1e-3), d.text().c_str(), bd.text().c_str(),
                     d.median / std::max(bd.median, 1e-3), t.text().c_str());
