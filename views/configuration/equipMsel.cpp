@@ -185,6 +185,10 @@ QSplitter* equipMsel::buildPanes()
     listWidget->setObjectName(QStringLiteral("listWidget"));
     listWidget->setMaximumWidth(311);
     listWidget->setMinimumHeight(30);
+    // The notes wrap at the panel's width instead of running on behind a scroll bar.
+    listWidget->setWordWrap(true);
+    listWidget->setResizeMode(QListView::Adjust);
+    listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listWidget->addItems({tr("Script Description"), tr("1.Support JScript Math Library"),
                           tr("2.he variable names: Js.Parameter name"),
                           tr("3.'+' in JScript is both an addition operator and a string concatenation operator, "),

@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
@@ -269,6 +270,18 @@ private slots:
         auto* configuration = openedView<equipMsel>();
         QVERIFY(configuration);
         findings += ReadableWindow::checkAtBothSizes(configuration, QStringLiteral("configuration"));
+        // The script notes beside the tree wrap within the panel: every line whole in view.
+        QListWidget* notes = configuration->listWidget;
+        QVERIFY(notes->isVisible());
+        for (int i = 0; i < notes->count(); ++i) {
+            const QRect shown = notes->visualItemRect(notes->item(i));
+            const QRect needed = notes->fontMetrics().boundingRect(QRect(0, 0, shown.width() - 8, 4000),
+                                                                   Qt::TextWordWrap, notes->item(i)->text());
+            QVERIFY2(shown.right() < notes->viewport()->width() && needed.height() <= shown.height(),
+                     qPrintable(QStringLiteral("\"%1\" drawn in %2 x %3 of %4 px, needs %5 px high")
+                                    .arg(notes->item(i)->text()).arg(shown.width()).arg(shown.height())
+                                    .arg(notes->viewport()->width()).arg(needed.height())));
+        }
         QTreeWidgetItem* option = firstItemOfType(configuration->treeWidget, 2);
         QVERIFY(option);
         clickItem(configuration->treeWidget, option);
