@@ -375,8 +375,25 @@ int MainWindow::centralPageIndex() const
 void MainWindow::slideToCentralPage(int index, int direction)
 {
     centralPage = index;
-    if (slidingStack)
-        slidingStack->slideInIdx(index, SlidingStackedWidget::t_direction(direction));
+    if (!slidingStack)
+        return;
+    if (index == 0)
+        makeProjectPage();
+    slidingStack->slideInIdx(index, SlidingStackedWidget::t_direction(direction));
+}
+
+void MainWindow::makeProjectPage()
+{
+    if (projectPage)
+        return;
+    // Made in the stack and put in before the page it replaces, so that the page shown stays
+    // current and the new one is styled once, when it slides in.
+    QWidget* standIn = slidingStack->widget(0);
+    projectPage = new UiProject(slidingStack);
+    projectPage->setObjectName(QStringLiteral("projectPage"));
+    slidingStack->insertWidget(0, projectPage);
+    slidingStack->removeWidget(standIn);
+    delete standIn;
 }
 
 void MainWindow::showParameterTab(int shown, int hidden)
@@ -446,9 +463,6 @@ void MainWindow::initDockManager()
     slidingStack = new SlidingStackedWidget(this);
     slidingStack->setWrap(true);
     setCentralWidget(slidingStack);
-    projectPage = new UiProject(slidingStack);
-    projectPage->setObjectName(QStringLiteral("projectPage"));
-
     auto* mainWnd = new QWidget(slidingStack);
     mainWnd->setObjectName(QStringLiteral("MainWnd"));
     mainWnd->setAttribute(Qt::WA_StyledBackground);
@@ -465,10 +479,10 @@ void MainWindow::initDockManager()
     dockManager->setStyleSheet(dockSheet);
     dockManager->setDockWidgetToolBarStyle(Qt::ToolButtonIconOnly);
     mainLayout->addWidget(dockManager);
-    // The project page goes before the main one without ever being the current page: a stack shows
-    // (and styles) the first page it gets, and the project page is first seen only when asked for.
+    // The project page is made when it is first asked for (see slideToCentralPage); until then an
+    // empty page keeps its place before the main one.
+    slidingStack->addWidget(new QWidget(slidingStack));
     slidingStack->addWidget(mainWnd);
-    slidingStack->insertWidget(0, projectPage);
     slidingStack->setCurrentIndex(1);
 
     // Every dock below takes its place before its widgets are made in it: a widget moved under a

@@ -187,6 +187,8 @@ private:
     void onRibbonTabBarClicked(int index);
     int centralPageIndex() const;
     void slideToCentralPage(int index, int direction);
+    // The project page, made the first time it is shown.
+    void makeProjectPage();
 
     void showParameterTab(int shown, int hidden);
     void openHelpWindow();

@@ -116,7 +116,9 @@ private slots:
         QVERIFY(!window.recentFiles.contains("/p/project0.mv"));
         QCOMPARE(changed.size(), 12);
 
-        // Both recent lists follow the window.
+        // Both recent lists follow the window: the welcome page's, and the backstage's once the
+        // "Project" button has opened it.
+        QTest::mouseClick(window.ribbonBar()->applicationButton(), Qt::LeftButton);
         const auto lists = window.findChildren<UiRecentFiles*>();
         QCOMPARE(lists.size(), 2);
         for (UiRecentFiles* list : lists) {
@@ -275,6 +277,7 @@ private slots:
     void backstageReturnsToInformationAndCancelKeepsRunning()
     {
         MainWindow window;
+        QTest::mouseClick(window.ribbonBar()->applicationButton(), Qt::LeftButton);
         auto* project = window.findChild<UiProject*>();
         QVERIFY(project);
         QCOMPARE(project->navigation()->currentIndex(), 0);
