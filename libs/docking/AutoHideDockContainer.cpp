@@ -54,8 +54,9 @@ CAutoHideDockContainer::CAutoHideDockContainer(CDockWidget* d, SideBarLocation w
 CAutoHideDockContainer::~CAutoHideDockContainer()
 {
     qApp->removeEventFilter(this);
-    // A dock released with its parent kept and never added elsewhere is not ours to delete.
-    if (dock && isAncestorOf(dock))
+    // A dock released with its parent kept and never added elsewhere is not ours to delete; one
+    // still pinned here goes with us, as every child does.
+    if (released && dock && isAncestorOf(dock))
         dock->setParent(nullptr);
 }
 
@@ -73,6 +74,7 @@ void CAutoHideDockContainer::setSize(int size)
 void CAutoHideDockContainer::releaseDock(bool keepParent)
 {
     qApp->removeEventFilter(this);
+    released = true;
     if (dock) {
         area->detachDockWidget(dock, keepParent);
         dock->setAutoHideContainer(nullptr);

@@ -53,6 +53,7 @@ private:
     void releaseDock(bool keepParent = false);
 
     QPointer<CDockWidget> dock;
+    bool released = false; // the dock was handed back (releaseDock)
     CDockAreaWidget* area = nullptr;
     CAutoHideTab* sideTab = nullptr;
     CDockManager* manager;
