@@ -14,8 +14,6 @@ public:
 
     // True while nothing on the layers painting into this buffer draws.
     void setDrawsNothing(bool nothing) { m_drawsNothing = nothing; }
-    // True when the buffer holds nothing but the colour it was last cleared with.
-    bool isClear() const { return m_clear; }
 
     QCPPainter* startPainting() override;
     void clear(const QColor& color) override;
