@@ -1,5 +1,6 @@
 #include "store/Hdf5Writer.h"
 
+#include "store/ChunkEncodePool.h"
 #include "store/H5BusyRegister.h"
 #include "store/RecordingFileLock.h"
 #include "store/RecordingFileMutex.h"
@@ -9,15 +10,11 @@
 
 #include <hdf5.h>
 
-#include <atomic>
-#include <cmath>
 #include <type_traits>
 
 static_assert(std::is_same_v<hid_t, H5Handle>, "H5Handle must be the library's hid_t");
 
 namespace {
-
-std::atomic<int> g_append2DDiagnostics{0};
 
 constexpr size_t kMetadataCacheBytes = 256 * 1024;
 
@@ -151,13 +148,24 @@ bool Hdf5Writer::create(const QString& path, int channels, int sampleRate)
         return false;
     }
 
-    m_datasets[RawVoltage] = createLossyDataset(RecordingLayout::kRawVoltage, channels, m_chunkSize, 4);
-    m_datasets[RawCurrent] = createLossyDataset(RecordingLayout::kRawCurrent, channels, m_chunkSize, 4);
-    m_datasets[RmsVoltage] = createLossyDataset(RecordingLayout::kRmsVoltage, channels, m_chunkSize, 4);
-    m_datasets[RmsCurrent] = createLossyDataset(RecordingLayout::kRmsCurrent, channels, m_chunkSize, 4);
-    m_datasets[RmsActivePower] = createLossyDataset(RecordingLayout::kRmsActivePower, channels, m_chunkSize, 2);
-    m_datasets[RmsReactiveCurrent] =
-        createLossyDataset(RecordingLayout::kRmsReactiveCurrent, channels, m_chunkSize, 3);
+    struct LossySet
+    {
+        Dataset set;
+        const char* name;
+        int decimals;
+    };
+    const LossySet lossySets[] = {{RawVoltage, RecordingLayout::kRawVoltage, 4},
+                                  {RawCurrent, RecordingLayout::kRawCurrent, 4},
+                                  {RmsVoltage, RecordingLayout::kRmsVoltage, 4},
+                                  {RmsCurrent, RecordingLayout::kRmsCurrent, 4},
+                                  {RmsActivePower, RecordingLayout::kRmsActivePower, 2},
+                                  {RmsReactiveCurrent, RecordingLayout::kRmsReactiveCurrent, 3}};
+    for (const LossySet& lossy : lossySets) {
+        m_datasets[lossy.set] = createLossyDataset(lossy.name, channels, m_chunkSize, lossy.decimals);
+        m_decimals[lossy.set] = lossy.decimals;
+    }
+    if (!m_encodePool)
+        m_encodePool = std::make_unique<ChunkEncodePool>(ChunkEncodePool::helpersForThisMachine());
     m_datasets[Timestamps] = createLossless1D(RecordingLayout::kTimestamps, m_chunkSize, H5T_NATIVE_INT64);
 
     const hid_t freqGroup = H5Gcreate2(m_file, "freq", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
@@ -300,84 +308,6 @@ bool Hdf5Writer::writeFixed2D(H5Handle location, const char* name, H5Handle type
     return status >= 0;
 }
 
-bool Hdf5Writer::append2D(H5Handle dataset, const float* data, int rows, int cols)
-{
-    if (dataset < 0)
-        return false;
-    const qsizetype n = qsizetype(rows) * cols;
-
-    if (g_append2DDiagnostics.fetch_add(1) < 10) {
-        float globalMin = 1e30f;
-        float globalMax = -1e30f;
-        qsizetype totalZeros = 0;
-        bool hasNan = false;
-        bool hasInf = false;
-        for (int r = 0; r < rows; ++r) {
-            float rowMin = 1e30f;
-            float rowMax = -1e30f;
-            int zeros = 0;
-            for (int k = 0; k < cols; ++k) {
-                const float x = data[qsizetype(r) * cols + k];
-                if (x != x) {
-                    hasNan = true;
-                    continue;
-                }
-                if (std::fabs(x) > 3.4028235e38f)
-                    hasInf = true;
-                rowMin = std::min(rowMin, x);
-                rowMax = std::max(rowMax, x);
-                if (x == 0.0f)
-                    ++zeros;
-            }
-            if (rows == 6)
-                qDebug() << "[append2D] channel" << r << "(U" << r + 1 << "):" << "min=" << rowMin << "max=" << rowMax
-                         << "zeros=" << zeros << "/" << cols;
-            globalMin = std::min(globalMin, rowMin);
-            globalMax = std::max(globalMax, rowMax);
-            totalZeros += zeros;
-        }
-        qDebug() << "[append2D] datasetId=" << dataset << "rows=" << rows << "cols=" << cols << "global min=" << globalMin
-                 << "max=" << globalMax << "total zeros=" << totalZeros << "/" << n << "NaN=" << hasNan
-                 << "Inf=" << hasInf;
-        const float scaledMax = std::max(std::fabs(globalMin), std::fabs(globalMax)) * 10000.0f;
-        if (scaledMax > 2147483648.0f)
-            qWarning() << "[append2D] WARNING: Scale-Offset overflow!" << "scaledMax=" << scaledMax;
-    }
-
-    hsize_t dims[2] = {0, 0};
-    const hid_t oldSpace = H5Dget_space(dataset);
-    H5Sget_simple_extent_dims(oldSpace, dims, nullptr);
-    H5Sclose(oldSpace);
-    const hsize_t firstCol = dims[1];
-    const hsize_t newDims[2] = {dims[0], firstCol + hsize_t(cols)};
-    if (H5Dset_extent(dataset, newDims) < 0) {
-        qCritical() << "HDF5: Failed to extend dataset to" << qulonglong(firstCol + cols) << "cols";
-        return false;
-    }
-
-    // Non-finite samples go to the file as the dataset's fill value (see RecordingLayout).
-    const float* source = data;
-    if (RecordingLayout::hasNonFinite(data, n)) {
-        m_marked.resize(n);
-        RecordingLayout::markNonFinite(data, n, m_marked.data());
-        source = m_marked.constData();
-    }
-
-    const hid_t fileSpace = H5Dget_space(dataset);
-    const hsize_t start[2] = {0, firstCol};
-    const hsize_t count[2] = {hsize_t(rows), hsize_t(cols)};
-    H5Sselect_hyperslab(fileSpace, H5S_SELECT_SET, start, nullptr, count, nullptr);
-    const hid_t memSpace = H5Screate_simple(2, count, nullptr);
-    const herr_t status = H5Dwrite(dataset, H5T_NATIVE_FLOAT, memSpace, fileSpace, H5P_DEFAULT, source);
-    H5Sclose(memSpace);
-    H5Sclose(fileSpace);
-    if (status < 0) {
-        qCritical() << "HDF5: Failed to write block starting col" << qulonglong(firstCol);
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
 bool appendRowsOfType(hid_t dataset, const void* data, qint64 rows, int cols, hid_t memType, const char* failure)
@@ -443,32 +373,6 @@ bool Hdf5Writer::appendInt64(H5Handle dataset, const qint64* data, int count)
         return false;
     }
     return true;
-}
-
-bool Hdf5Writer::appendRaw(const float* voltage, const float* current, int count)
-{
-    QMutexLocker locker(&m_lock);
-    if (m_file < 0)
-        return false;
-    QMutexLocker fileLocker(m_fileMutex.get());
-    const bool okVoltage = append2D(m_datasets[RawVoltage], voltage, m_channels, count);
-    const bool okCurrent = append2D(m_datasets[RawCurrent], current, m_channels, count);
-    m_totalSamples += count;
-    return okVoltage && okCurrent;
-}
-
-bool Hdf5Writer::appendRms(const float* voltage, const float* current, const float* activePower,
-                           const float* reactiveCurrent, int count)
-{
-    QMutexLocker locker(&m_lock);
-    if (m_file < 0)
-        return false;
-    QMutexLocker fileLocker(m_fileMutex.get());
-    bool ok = append2D(m_datasets[RmsVoltage], voltage, m_channels, count);
-    ok = append2D(m_datasets[RmsCurrent], current, m_channels, count) && ok;
-    ok = append2D(m_datasets[RmsActivePower], activePower, m_channels, count) && ok;
-    ok = append2D(m_datasets[RmsReactiveCurrent], reactiveCurrent, m_channels, count) && ok;
-    return ok;
 }
 
 bool Hdf5Writer::appendTimestamps(const qint64* values, int count)

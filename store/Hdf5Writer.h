@@ -8,7 +8,9 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+class ChunkEncodePool;
 class RecordingFileLock;
 class SamplePyramid;
 struct PqEvent;
@@ -84,7 +86,10 @@ private:
     // Level 1 of a pyramid that keeps it out of RAM, from the file's cache group `from` into group
     // `to`, a piece at a time: false unless the cache holds exactly l1Count points of it.
     bool copyLevel1(H5Handle from, H5Handle to, bool rms, qint64 l1Count);
-    bool append2D(H5Handle dataset, const float* data, int rows, int cols);
+    // Appends count columns to each of the lossy datasets sets[0..setCount), from channel-major
+    // rows of count floats in data[s]: whole chunks encoded on the encoding threads and written as
+    // they are, the rest through HDF5's filters.
+    bool appendLossy(const int* sets, const float* const* data, int setCount, int count);
     bool appendRows(H5Handle dataset, const float* data, qint64 rows, int cols);
     bool appendRowsInt(H5Handle dataset, const qint64* data, qint64 rows, int cols);
     bool appendInt64(H5Handle dataset, const qint64* data, int count);
@@ -114,4 +119,15 @@ private:
     std::shared_ptr<QMutex> m_fileMutex;
     std::unique_ptr<RecordingFileLock> m_osLock;
     QList<float> m_marked;  // scratch copy of a sample block with non-finite values marked
+    // Decimal digits the lossy datasets keep (their scale-offset precision).
+    std::array<int, DatasetCount> m_decimals{};
+    struct EncodedChunk
+    {
+        std::vector<float> values;  // the chunk's rows, non-finite samples marked
+        std::vector<unsigned char> bytes;
+        std::vector<unsigned char> scratch;
+        bool encoded = false;
+    };
+    std::vector<EncodedChunk> m_chunks;  // one append's chunks, kept for the next
+    std::unique_ptr<ChunkEncodePool> m_encodePool;
 };
