@@ -13,6 +13,7 @@
 #include "bench/store_worker/StoreBenchBlocks.h"
 #include "platform/HeapTuning.h"
 #include "stream/PowerResult.h"
+#include "store/ChunkEncodePool.h"
 #include "store/Hdf5FreeLists.h"
 #include "store/LvrtStoreWorker.h"
 #include "store/SamplePyramid.h"
@@ -24,6 +25,7 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <hdf5.h>
 
@@ -169,7 +171,9 @@ int main(int argc, char** argv)
     const qint64 seconds = argc > 1 ? QByteArray(argv[1]).toLongLong() : 3600;
     QTemporaryDir temp;
     const QString dir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
-    std::printf("Store worker benchmark: %lld s of 6-channel recording at 12800 samples/s\n", seconds);
+    std::printf("Store worker benchmark: %lld s of 6-channel recording at 12800 samples/s; the store encodes the sample"
+                " chunks on %d threads beside its own (%d cores), the bare program in HDF5 on its one thread\n",
+                seconds, ChunkEncodePool::helpersForThisMachine(), QThread::idealThreadCount());
     std::fflush(stdout);
 
     // Pairs alternated, so that a change of the machine's load falls on both; the ratios per pair.
