@@ -10,6 +10,8 @@
 // types no control character and no character it lacks, and the clipboard brings any but NUL
 // (a line edit drops NUL from what is pasted). A text holding NUL is put in as the program fills
 // a field, without its last character, which the user then types: it must be a plain one.
+// The clipboard belongs to the whole X display: a test program that pastes takes the suite's
+// "x_clipboard" lock (RESOURCE_LOCK) or a display of its own (OWN_DISPLAY).
 inline void enterText(QLineEdit* edit, const QString& text)
 {
     edit->selectAll();
