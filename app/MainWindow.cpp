@@ -29,7 +29,6 @@
 #include "libs/ribbon/SARibbonMenu.h"
 #include "libs/ribbon/SARibbonTabBar.h"
 #include "libs/ribbon/SARibbonTheme.h"
-#include "libs/docking/AutoHideDockContainer.h"
 #include "libs/docking/DockAreaWidget.h"
 #include "libs/docking/DockManager.h"
 #include "libs/docking/DockWidget.h"
@@ -529,11 +528,10 @@ void MainWindow::buildLeftPanel()
     leftPanelDock->setMinimumSize(AppSettings::instance().value(QStringLiteral("ui_main/lwidth"), 360).toInt(), 300);
     leftPanelDock->setMinimumSizeHintMode(ads::CDockWidget::MinimumSizeHintFromDockWidget);
 
-    // Added collapsed to the left side bar, then pinned: it starts open and the user can fold it away.
-    ads::CAutoHideDockContainer* sideArea = dockManager->addAutoHideDockWidget(ads::SideBarLeft, leftPanelDock);
-    sideArea->setAllowedAreas(ads::NoDockWidgetArea);
-    sideArea->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
-    leftPanelDock->setAutoHide(false);
+    // Pinned on the left, where a dock of the left side bar goes when it is pinned: it starts open
+    // and the user can fold it away to that side bar. Made folded and then pinned, it would have a
+    // fold-away container, side tab and area built only to be dropped at once.
+    dockManager->addDockWidget(ads::LeftDockWidgetArea, leftPanelDock);
     if (leftPanelDock->dockAreaWidget())
         leftPanelDock->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
 
@@ -562,10 +560,8 @@ void MainWindow::buildRightPanel()
     parametersDock->setMinimumSize(AppSettings::instance().value(QStringLiteral("ui_main/rwidth"), 360).toInt(), 300);
     parametersDock->setMinimumSizeHintMode(ads::CDockWidget::MinimumSizeHintFromDockWidget);
 
-    ads::CAutoHideDockContainer* sideArea = dockManager->addAutoHideDockWidget(ads::SideBarRight, parametersDock);
-    sideArea->setAllowedAreas(ads::NoDockWidgetArea);
-    sideArea->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
-    parametersDock->setAutoHide(false);
+    // Pinned on the right, as the left panel (see buildLeftPanel).
+    dockManager->addDockWidget(ads::RightDockWidgetArea, parametersDock);
     if (parametersDock->dockAreaWidget())
         parametersDock->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
 
