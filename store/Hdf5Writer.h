@@ -86,9 +86,11 @@ private:
     // Level 1 of a pyramid that keeps it out of RAM, from the file's cache group `from` into group
     // `to`, a piece at a time: false unless the cache holds exactly l1Count points of it.
     bool copyLevel1(H5Handle from, H5Handle to, bool rms, qint64 l1Count);
+    // Appends cols columns to one lossy dataset, from channel-major rows, through HDF5's filters.
+    bool append2D(H5Handle dataset, const float* data, int rows, int cols);
     // Appends count columns to each of the lossy datasets sets[0..setCount), from channel-major
     // rows of count floats in data[s]: whole chunks encoded on the encoding threads and written as
-    // they are, the rest through HDF5's filters.
+    // they are, anything else through append2D.
     bool appendLossy(const int* sets, const float* const* data, int setCount, int count);
     bool appendRows(H5Handle dataset, const float* data, qint64 rows, int cols);
     bool appendRowsInt(H5Handle dataset, const qint64* data, qint64 rows, int cols);

@@ -21,7 +21,7 @@ std::atomic<int> g_append2DDiagnostics{0};
 
 // The first appends of a recording describe what they write: the range of every channel, zeros,
 // non-finite values and whether the scaled values overflow the lossy filter's integers.
-void describeFirstAppends(const float* data, int rows, int cols)
+void describeFirstAppends(hid_t dataset, const float* data, int rows, int cols)
 {
     if (g_append2DDiagnostics.fetch_add(1) >= 10)
         return;
@@ -55,7 +55,7 @@ void describeFirstAppends(const float* data, int rows, int cols)
         globalMax = std::max(globalMax, rowMax);
         totalZeros += zeros;
     }
-    qDebug() << "[append2D] rows=" << rows << "cols=" << cols << "global min=" << globalMin << "max=" << globalMax
+    qDebug() << "[append2D] datasetId=" << dataset << "rows=" << rows << "cols=" << cols << "global min=" << globalMin << "max=" << globalMax
              << "total zeros=" << totalZeros << "/" << n << "NaN=" << hasNan << "Inf=" << hasInf;
     const float scaledMax = std::max(std::fabs(globalMin), std::fabs(globalMax)) * 10000.0f;
     if (scaledMax > 2147483648.0f)
@@ -79,13 +79,20 @@ bool writeColumns(hid_t dataset, const float* data, int rows, int cols, hsize_t 
     return status >= 0;
 }
 
+// The dataset's rows and columns now.
+std::array<hsize_t, 2> extentOf(hid_t dataset)
+{
+    std::array<hsize_t, 2> dims{0, 0};
+    const hid_t space = H5Dget_space(dataset);
+    H5Sget_simple_extent_dims(space, dims.data(), nullptr);
+    H5Sclose(space);
+    return dims;
+}
+
 // The dataset made cols columns longer; its first new column into *firstCol.
 bool extendColumns(hid_t dataset, int cols, hsize_t* firstCol)
 {
-    hsize_t dims[2] = {0, 0};
-    const hid_t oldSpace = H5Dget_space(dataset);
-    H5Sget_simple_extent_dims(oldSpace, dims, nullptr);
-    H5Sclose(oldSpace);
+    const std::array<hsize_t, 2> dims = extentOf(dataset);
     *firstCol = dims[1];
     const hsize_t newDims[2] = {dims[0], dims[1] + hsize_t(cols)};
     if (H5Dset_extent(dataset, newDims) < 0) {
@@ -97,36 +104,49 @@ bool extendColumns(hid_t dataset, int cols, hsize_t* firstCol)
 
 } // namespace
 
+bool Hdf5Writer::append2D(H5Handle dataset, const float* data, int rows, int cols)
+{
+    if (dataset < 0)
+        return false;
+    describeFirstAppends(dataset, data, rows, cols);
+    hsize_t firstCol = 0;
+    if (!extendColumns(dataset, cols, &firstCol))
+        return false;
+    // Non-finite samples go to the file as the dataset's fill value (see RecordingLayout).
+    const qsizetype n = qsizetype(rows) * cols;
+    const float* source = data;
+    if (RecordingLayout::hasNonFinite(data, n)) {
+        m_marked.resize(n);
+        RecordingLayout::markNonFinite(data, n, m_marked.data());
+        source = m_marked.constData();
+    }
+    return writeColumns(dataset, source, rows, cols, firstCol);
+}
+
 bool Hdf5Writer::appendLossy(const int* sets, const float* const* data, int setCount, int count)
 {
     const int rows = m_channels;
     const int chunk = m_chunkSize;
-    const qsizetype n = qsizetype(rows) * count;
-    std::array<hsize_t, DatasetCount> firstCols{};
-    std::array<bool, DatasetCount> ok{};
+    // Whole chunks only: a part of one (the last samples at the stop, columns after a failed
+    // append) goes through HDF5, which merges it with what the chunk already holds.
     bool whole = m_encodePool && count % chunk == 0;
-    for (int s = 0; s < setCount; ++s) {
+    for (int s = 0; s < setCount && whole; ++s) {
         const hid_t dataset = m_datasets[size_t(sets[s])];
-        describeFirstAppends(data[s], rows, count);
-        ok[size_t(s)] = dataset >= 0 && extendColumns(dataset, count, &firstCols[size_t(s)]);
-        whole = whole && firstCols[size_t(s)] % hsize_t(chunk) == 0;
+        whole = dataset >= 0 && extentOf(dataset)[1] % hsize_t(chunk) == 0;
+    }
+    if (!whole) {
+        bool ok = true;
+        for (int s = 0; s < setCount; ++s)
+            ok = append2D(m_datasets[size_t(sets[s])], data[s], rows, count) && ok;
+        return ok;
     }
 
-    if (!whole) {
-        // A part of a chunk (the last samples at the stop, columns after a failed append): HDF5
-        // merges it with what the chunk holds.
-        for (int s = 0; s < setCount; ++s) {
-            if (!ok[size_t(s)])
-                continue;
-            const float* source = data[s];
-            if (RecordingLayout::hasNonFinite(source, n)) {
-                m_marked.resize(n);
-                RecordingLayout::markNonFinite(source, n, m_marked.data());
-                source = m_marked.constData();
-            }
-            ok[size_t(s)] = writeColumns(m_datasets[size_t(sets[s])], source, rows, count, firstCols[size_t(s)]);
-        }
-        return std::all_of(ok.begin(), ok.begin() + setCount, [](bool b) { return b; });
+    std::array<hsize_t, DatasetCount> firstCols{};
+    std::array<bool, DatasetCount> ok{};
+    for (int s = 0; s < setCount; ++s) {
+        const hid_t dataset = m_datasets[size_t(sets[s])];
+        describeFirstAppends(dataset, data[s], rows, count);
+        ok[size_t(s)] = extendColumns(dataset, count, &firstCols[size_t(s)]);
     }
 
     // Every chunk of every dataset encoded at once, then written in order. Non-finite samples go
