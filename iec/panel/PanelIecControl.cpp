@@ -846,6 +846,10 @@ void PanelIec::applyPowerBlock(const QByteArray& block)
         for (int g = 0; g < 4; ++g)
             setCell(p, g, double(regFloat(block, 4 * (p + 16 * g))));
     fitColumnsToWidth(mainTable);
+    // Values wider than those the panes were last laid out for (the first block after the "—" of
+    // an empty matrix): the left pane is fitted again, so that the matrix keeps its columns whole.
+    if (wantedColumnsWidth(mainTable) > mainTable->viewport()->width())
+        QTimer::singleShot(0, this, [this] { syncResultLayout(true, true); });
 }
 
 // --- normal-data history -------------------------------------------------------------------------------

@@ -334,18 +334,23 @@ private slots:
         panel->funcCombo->setCurrentIndex(1);
         for (int tab : {0, 1, 2}) {
             panel->tabBar->setCurrentIndex(tab);
-            QCoreApplication::processEvents();
             QHeaderView* header = panel->mainTable->horizontalHeader();
             int last = -1;
             for (int c = 0; c < panel->mainTable->columnCount(); ++c)
                 if (!panel->mainTable->isColumnHidden(c))
                     last = c;
             QVERIFY(last >= 0);
-            QVERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <= panel->mainTable->viewport()->width(),
-                     qPrintable(QStringLiteral("tab %1: %2 at %3 + %4 of %5, pane %6").arg(tab)
-                                    .arg(panel->mainTable->horizontalHeaderItem(last)->text())
-                                    .arg(header->sectionViewportPosition(last)).arg(header->sectionSize(last))
-                                    .arg(panel->mainTable->viewport()->width()).arg(panel->mainTable->width())));
+            // The panes settle in a few passes of the event loop after the tab changes (the
+            // splitter's moves, the tables' layouts): what is asserted is where they come to rest.
+            const auto lastInView = [&] {
+                return header->sectionViewportPosition(last) + header->sectionSize(last)
+                       <= panel->mainTable->viewport()->width();
+            };
+            QTRY_VERIFY2(lastInView(),
+                         qPrintable(QStringLiteral("tab %1: %2 at %3 + %4 of %5, pane %6").arg(tab)
+                                        .arg(panel->mainTable->horizontalHeaderItem(last)->text())
+                                        .arg(header->sectionViewportPosition(last)).arg(header->sectionSize(last))
+                                        .arg(panel->mainTable->viewport()->width()).arg(panel->mainTable->width())));
         }
     }
 
