@@ -518,22 +518,35 @@ void MainWindow::initDockManager()
 
 }
 
+namespace {
+
+// A side panel of the window: not movable, closable, floatable or focusable, at least as wide as
+// the setting widthKey says, pinned on its side of the manager. Pinned there at once, where a dock
+// of that side bar goes when it is pinned: it starts open and the user can fold it away to the side
+// bar. Made folded and then pinned, it would have a fold-away container, side tab and area built
+// only to be dropped at once. No drops land in its area.
+ads::CDockWidget* pinnedSidePanel(ads::CDockManager* manager, const QString& title, const QString& widthKey,
+                                  ads::DockWidgetArea side)
+{
+    auto* dock = new ads::CDockWidget(title);
+    dock->setFeature(ads::CDockWidget::DockWidgetMovable, false);
+    dock->setFeature(ads::CDockWidget::DockWidgetClosable, false);
+    dock->setFeature(ads::CDockWidget::DockWidgetFloatable, false);
+    dock->setFeature(ads::CDockWidget::DockWidgetFocusable, false);
+    dock->setMinimumSize(AppSettings::instance().value(widthKey, 360).toInt(), 300);
+    dock->setMinimumSizeHintMode(ads::CDockWidget::MinimumSizeHintFromDockWidget);
+    manager->addDockWidget(side, dock);
+    if (dock->dockAreaWidget())
+        dock->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
+    return dock;
+}
+
+} // namespace
+
 void MainWindow::buildLeftPanel()
 {
-    leftPanelDock = new ads::CDockWidget(tr("Equipments List"));
-    leftPanelDock->setFeature(ads::CDockWidget::DockWidgetMovable, false);
-    leftPanelDock->setFeature(ads::CDockWidget::DockWidgetClosable, false);
-    leftPanelDock->setFeature(ads::CDockWidget::DockWidgetFloatable, false);
-    leftPanelDock->setFeature(ads::CDockWidget::DockWidgetFocusable, false);
-    leftPanelDock->setMinimumSize(AppSettings::instance().value(QStringLiteral("ui_main/lwidth"), 360).toInt(), 300);
-    leftPanelDock->setMinimumSizeHintMode(ads::CDockWidget::MinimumSizeHintFromDockWidget);
-
-    // Pinned on the left, where a dock of the left side bar goes when it is pinned: it starts open
-    // and the user can fold it away to that side bar. Made folded and then pinned, it would have a
-    // fold-away container, side tab and area built only to be dropped at once.
-    dockManager->addDockWidget(ads::LeftDockWidgetArea, leftPanelDock);
-    if (leftPanelDock->dockAreaWidget())
-        leftPanelDock->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
+    leftPanelDock = pinnedSidePanel(dockManager, tr("Equipments List"), QStringLiteral("ui_main/lwidth"),
+                                    ads::LeftDockWidgetArea);
 
     // Made in the pinned dock (see initDockManager).
     leftTabs = new QTabWidget(leftPanelDock);
@@ -550,20 +563,10 @@ void MainWindow::buildLeftPanel()
 
 void MainWindow::buildRightPanel()
 {
-    parametersDock = new ads::CDockWidget(tr("Parameters"));
+    parametersDock = pinnedSidePanel(dockManager, tr("Parameters"), QStringLiteral("ui_main/rwidth"),
+                                     ads::RightDockWidgetArea);
     parametersDock->setAttribute(Qt::WA_DeleteOnClose);
     parametersDock->setAttribute(Qt::WA_QuitOnClose);
-    parametersDock->setFeature(ads::CDockWidget::DockWidgetMovable, false);
-    parametersDock->setFeature(ads::CDockWidget::DockWidgetClosable, false);
-    parametersDock->setFeature(ads::CDockWidget::DockWidgetFloatable, false);
-    parametersDock->setFeature(ads::CDockWidget::DockWidgetFocusable, false);
-    parametersDock->setMinimumSize(AppSettings::instance().value(QStringLiteral("ui_main/rwidth"), 360).toInt(), 300);
-    parametersDock->setMinimumSizeHintMode(ads::CDockWidget::MinimumSizeHintFromDockWidget);
-
-    // Pinned on the right, as the left panel (see buildLeftPanel).
-    dockManager->addDockWidget(ads::RightDockWidgetArea, parametersDock);
-    if (parametersDock->dockAreaWidget())
-        parametersDock->dockAreaWidget()->setAllowedAreas(ads::NoDockWidgetArea);
 
     parameterTabs = new QTabWidget(parametersDock);
     parameterTabs->setAttribute(Qt::WA_StyledBackground);
