@@ -89,11 +89,9 @@ std::array<hsize_t, 2> extentOf(hid_t dataset)
     return dims;
 }
 
-// The dataset made cols columns longer; its first new column into *firstCol.
-bool extendColumns(hid_t dataset, int cols, hsize_t* firstCol)
+// The dataset, dims long now, made cols columns longer.
+bool extendColumns(hid_t dataset, const std::array<hsize_t, 2>& dims, int cols)
 {
-    const std::array<hsize_t, 2> dims = extentOf(dataset);
-    *firstCol = dims[1];
     const hsize_t newDims[2] = {dims[0], dims[1] + hsize_t(cols)};
     if (H5Dset_extent(dataset, newDims) < 0) {
         qCritical() << "HDF5: Failed to extend dataset to" << qulonglong(dims[1] + hsize_t(cols)) << "cols";
@@ -109,8 +107,9 @@ bool Hdf5Writer::append2D(H5Handle dataset, const float* data, int rows, int col
     if (dataset < 0)
         return false;
     describeFirstAppends(dataset, data, rows, cols);
-    hsize_t firstCol = 0;
-    if (!extendColumns(dataset, cols, &firstCol))
+    const std::array<hsize_t, 2> dims = extentOf(dataset);
+    const hsize_t firstCol = dims[1];
+    if (!extendColumns(dataset, dims, cols))
         return false;
     // Non-finite samples go to the file as the dataset's fill value (see RecordingLayout).
     const qsizetype n = qsizetype(rows) * cols;
@@ -129,10 +128,14 @@ bool Hdf5Writer::appendLossy(const int* sets, const float* const* data, int setC
     const int chunk = m_chunkSize;
     // Whole chunks only: a part of one (the last samples at the stop, columns after a failed
     // append) goes through HDF5, which merges it with what the chunk already holds.
+    std::array<std::array<hsize_t, 2>, DatasetCount> extents{};
     bool whole = m_encodePool && count % chunk == 0;
     for (int s = 0; s < setCount && whole; ++s) {
         const hid_t dataset = m_datasets[size_t(sets[s])];
-        whole = dataset >= 0 && extentOf(dataset)[1] % hsize_t(chunk) == 0;
+        whole = dataset >= 0;
+        if (whole)
+            extents[size_t(s)] = extentOf(dataset);
+        whole = whole && extents[size_t(s)][1] % hsize_t(chunk) == 0;
     }
     if (!whole) {
         bool ok = true;
@@ -141,12 +144,11 @@ bool Hdf5Writer::appendLossy(const int* sets, const float* const* data, int setC
         return ok;
     }
 
-    std::array<hsize_t, DatasetCount> firstCols{};
     std::array<bool, DatasetCount> ok{};
     for (int s = 0; s < setCount; ++s) {
         const hid_t dataset = m_datasets[size_t(sets[s])];
         describeFirstAppends(dataset, data[s], rows, count);
-        ok[size_t(s)] = extendColumns(dataset, count, &firstCols[size_t(s)]);
+        ok[size_t(s)] = extendColumns(dataset, extents[size_t(s)], count);
     }
 
     // Every chunk of every dataset encoded at once, then written in order. Non-finite samples go
@@ -172,7 +174,7 @@ bool Hdf5Writer::appendLossy(const int* sets, const float* const* data, int setC
         if (!ok[size_t(s)])
             continue;
         const hid_t dataset = m_datasets[size_t(sets[s])];
-        const hsize_t column = firstCols[size_t(s)] + hsize_t(j % chunksPerSet) * hsize_t(chunk);
+        const hsize_t column = extents[size_t(s)][1] + hsize_t(j % chunksPerSet) * hsize_t(chunk);
         const EncodedChunk& encoded = m_chunks[size_t(j)];
         if (!encoded.encoded) {
             ok[size_t(s)] = writeColumns(dataset, encoded.values.data(), rows, chunk, column);
