@@ -323,9 +323,17 @@ void SARibbonBar::rebuildTabs()
 
     {
         const QSignalBlocker blocker(tabBar);
-        while (tabBar->count() > 0)
-            tabBar->removeTab(0);
-        for (int i = 0; i < shown.size(); ++i) {
+        // The tabs up to the first one that differs stay: pages are mostly added at the end, or
+        // hidden just after they were added, and every tab made again is measured again.
+        int same = 0;
+        while (same < shown.size() && same < tabCategories.size() && same < tabBar->count()
+               && tabCategories.at(same) == shown.at(same)
+               && tabBar->tabText(same) == shown.at(same)->categoryName()
+               && tabBar->tabContextColor(same) == colors.at(same))
+            ++same;
+        while (tabBar->count() > same)
+            tabBar->removeTab(tabBar->count() - 1);
+        for (int i = same; i < shown.size(); ++i) {
             tabBar->addTab(shown.at(i)->categoryName());
             if (colors.at(i).isValid())
                 tabBar->setTabContextColor(i, colors.at(i));

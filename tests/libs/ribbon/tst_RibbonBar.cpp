@@ -74,6 +74,11 @@ void tst_RibbonBar::hiddenCategoriesKeepTheirPagesAndPlace()
     QCOMPARE(bar->currentCategory(), equip);
     QCOMPARE(bar->categoryByName(QStringLiteral("Help")), help);
     QCOMPARE(bar->categoryByName(QStringLiteral("help")), nullptr);
+
+    // A renamed category's tab, and only its text, follows; the current tab stays.
+    start->setCategoryName(QStringLiteral("Begin"));
+    QCOMPARE(tabTexts(bar), QStringList({"Begin", "equip", "Help"}));
+    QCOMPARE(bar->currentCategory(), equip);
 }
 
 void tst_RibbonBar::hidingAnotherCategoryKeepsTheCurrentOne()
@@ -118,6 +123,9 @@ void tst_RibbonBar::contextCategoriesAddColouredTabsAfterTheOrdinaryOnes()
     // An ordinary category added later still comes before the context tabs.
     bar->addCategoryPage(QStringLiteral("Help"));
     QCOMPARE(tabTexts(bar), QStringList({"Start", "Help", "Instrument"}));
+    QVERIFY(!bar->ribbonTabBar()->tabContextColor(1).isValid());
+    QCOMPARE(bar->ribbonTabBar()->tabContextColor(2), QColor("#2f8fd8"));
+    QCOMPARE(bar->categoryIndex(page), 2);
 
     bar->hideContextCategory(context);
     QCOMPARE(tabTexts(bar), QStringList({"Start", "Help"}));
