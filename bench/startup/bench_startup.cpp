@@ -9,7 +9,11 @@
 // a window drawn by nobody yet shows the root beneath it, and Qt puts the whole first frame on the
 // screen at once, so the first moment none of them is magenta is the first frame.
 //
-// Usage: bench_startup [--picture file.ppm] [runs] [program] [bare program]
+// A third program, bench_startup_floor, shows where the program's own window starts: the bare
+// window behind the start-up the program does before it builds its window (its libraries, the
+// splash, its font and sheet, the same hold), timed the same way, in the same alternation.
+//
+// Usage: bench_startup [--picture file.ppm] [runs] [program] [bare program] [floor program]
 //        (under a display without a window manager:
 //        xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" build/bench/bin/bench_startup)
 #include "bench/common/LoadAverage.h"
@@ -176,6 +180,7 @@ int main(int argc, char** argv)
     const QString binDir = QCoreApplication::applicationDirPath();
     const QString program = arguments.size() > 1 ? arguments.at(1) : binDir + QStringLiteral("/../../bin/Zantor");
     const QString bare = arguments.size() > 2 ? arguments.at(2) : binDir + QStringLiteral("/bench_startup_bare");
+    const QString floor = arguments.size() > 3 ? arguments.at(3) : binDir + QStringLiteral("/bench_startup_floor");
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::printf("no display\n");
@@ -191,24 +196,34 @@ int main(int argc, char** argv)
     if (!picture.isEmpty())
         return timeToFirstFrame(display, program, programDir, environment, picture) > 0 ? 0 : 1;
     std::printf("load before the run: %s\n", qPrintable(loadAverage()));
-    std::vector<double> programMs, bareMs, ratios;
+    std::vector<double> programMs, bareMs, ratios, floorMs, floorRatios, windowMs;
     for (int run = 0; run < runs; ++run) {
         const double p = timeToFirstFrame(display, program, programDir, environment) - splashHoldMs;
         const double b = timeToFirstFrame(display, bare, work.path(), environment);
-        if (p <= -splashHoldMs || b < 0) {
-            std::printf("run %d failed (program %.1f, bare %.1f)\n", run + 1, p, b);
+        const double f = timeToFirstFrame(display, floor, programDir, environment) - splashHoldMs;
+        if (p <= -splashHoldMs || b < 0 || f <= -splashHoldMs) {
+            std::printf("run %d failed (program %.1f, bare %.1f, floor %.1f)\n", run + 1, p, b, f);
             return 1;
         }
         programMs.push_back(p);
         bareMs.push_back(b);
         ratios.push_back(p / b);
-        std::printf("  run %d: program %.1f ms (without the hold), bare %.1f ms, ratio %.2f\n", run + 1, p, b, p / b);
+        floorMs.push_back(f);
+        floorRatios.push_back(f / b);
+        windowMs.push_back(p - f);
+        std::printf("  run %d: program %.1f ms (without the hold), bare %.1f ms, ratio %.2f; floor %.1f ms\n", run + 1, p,
+                    b, p / b, f);
         std::fflush(stdout);
     }
     std::printf("%d alternated runs, process start to the main window's first frame; median [min..max]\n", runs);
     std::printf("program (without the %.0f ms hold) %s ms\n", splashHoldMs, Spread::of(programMs).text().c_str());
     std::printf("bare Qt window + QCustomPlot      %s ms\n", Spread::of(bareMs).text().c_str());
     std::printf("ratio per pair                    %s\n", Spread::of(ratios).text(5, 2).c_str());
+    std::printf("floor: the bare window behind the program's libraries, splash, font, sheet and hold\n");
+    std::printf("floor (without the hold)          %s ms\n", Spread::of(floorMs).text().c_str());
+    std::printf("floor against bare, per run       %s\n", Spread::of(floorRatios).text(5, 2).c_str());
+    std::printf("program's window beyond the floor %s ms (twice the bare time leaves it %.1f ms)\n",
+                Spread::of(windowMs).text().c_str(), 2 * Spread::of(bareMs).median - Spread::of(floorMs).median);
     std::printf("load after the run: %s\n", qPrintable(loadAverage()));
     XCloseDisplay(display);
     return 0;

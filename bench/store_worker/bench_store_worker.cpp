@@ -70,6 +70,18 @@ int runStore(qint64 seconds, const QString& dir, bool tuned, bool withImport)
                 segment.restart();
             }
         }
+        // What the pyramids hold in memory at the end: both 20 s rings at full rate, and levels 1 and 2.
+        double pyramidBytes = 0;
+        for (const SamplePyramid* pyramid : {worker.rawPyramid(), worker.rmsPyramid()}) {
+            pyramidBytes += double(pyramid->l0Capacity()) * pyramid->width() * sizeof(float);
+            // Level 1's points in use (its memory is reserved for ten minutes and taken as it fills):
+            // a mean per column, or a minimum and a maximum with their rows in 16 bits.
+            const bool rms = pyramid->kind() == SamplePyramid::Rms;
+            const double pointBytes = rms ? 2.0 * pyramid->width() * (sizeof(float) + sizeof(quint16))
+                                          : double(pyramid->width()) * sizeof(float);
+            pyramidBytes += double(pyramid->l1Count()) * pointBytes + double(pyramid->l2MemoryBytes());
+        }
+        std::printf("PYRAMIDS %.1f\n", pyramidBytes / 1048576.0);
         QElapsedTimer stop;
         stop.start();
         worker.stopRecording();
@@ -119,7 +131,8 @@ int runStore(qint64 seconds, const QString& dir, bool tuned, bool withImport)
 // Runs one part in a fresh process, passes its lines through and returns its rate (0 on failure)
 // and its peak resident memory in MiB (in *peak) while it recorded.
 // The resident memory before it recorded (its data made ready) goes to *base.
-double runPart(const QString& part, qint64 seconds, const QString& dir, double* peak, double* base)
+double runPart(const QString& part, qint64 seconds, const QString& dir, double* peak, double* base,
+               double* pyramids = nullptr)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -141,6 +154,8 @@ double runPart(const QString& part, qint64 seconds, const QString& dir, double* 
             *base = line.mid(5).toDouble();
         else if (line.startsWith("PEAK "))
             *peak = line.mid(5).toDouble();
+        else if (line.startsWith("PYRAMIDS ") && pyramids)
+            *pyramids = line.mid(9).toDouble();
         else if (!line.isEmpty())
             std::printf("%s\n", line.constData());
     }
@@ -179,12 +194,12 @@ int main(int argc, char** argv)
     // Pairs alternated, so that a change of the machine's load falls on both; the ratios per pair.
     constexpr int kPairs = 3;
     const qint64 anchorSeconds = std::min<qint64>(seconds, 600);
-    std::vector<double> rates, bareRates, ratios, peaks, barePeaks, bases, bareBases;
+    std::vector<double> rates, bareRates, ratios, peaks, barePeaks, bases, bareBases, pyramids;
     for (int pair = 0; pair < kPairs; ++pair) {
-        double barePeak = 0, storePeak = 0, bareBase = 0, storeBase = 0;
+        double barePeak = 0, storePeak = 0, bareBase = 0, storeBase = 0, storePyramids = 0;
         const double bare = runPart(QStringLiteral("anchor"), anchorSeconds, dir, &barePeak, &bareBase);
         const double store = runPart(pair + 1 == kPairs ? QStringLiteral("store") : QStringLiteral("store-rate"), seconds, dir,
-                                     &storePeak, &storeBase);
+                                     &storePeak, &storeBase, &storePyramids);
         if (bare <= 0 || store <= 0)
             continue;
         rates.push_back(store);
@@ -194,6 +209,7 @@ int main(int argc, char** argv)
         barePeaks.push_back(barePeak);
         bases.push_back(storeBase);
         bareBases.push_back(bareBase);
+        pyramids.push_back(storePyramids);
     }
     double untunedPeak = 0, untunedBase = 0;
     const double untuned = runPart(QStringLiteral("store-untuned"), seconds, dir, &untunedPeak, &untunedBase);
@@ -213,6 +229,12 @@ int main(int argc, char** argv)
                     " store, %.1f MiB bare, so the recording took %.1f MiB against %.1f MiB\n",
                     storePeak, barePeak, storePeak / barePeak, median(bases), median(bareBases),
                     storePeak - median(bases), barePeak - median(bareBases));
+        // The pyramids' memory is what the recording must hold, whatever else it saves: the lowest
+        // peak the store can reach is what it held before recording plus that.
+        const double mustHold = median(pyramids);
+        std::printf("of what the recording took, the pyramids' two 20 s rings at full rate and their levels 1 and 2"
+                    " hold %.1f MiB: with them the peak is at least %.1f MiB, %.2f of the bare peak\n",
+                    mustHold, median(bases) + mustHold, (median(bases) + mustHold) / barePeak);
         if (untuned > 0)
             std::printf("heap and free-list tuning: the tuned store takes %.2f of the untuned time (peak %.1f MiB untuned)\n",
                         untuned / store, untunedPeak);
