@@ -4,17 +4,14 @@
 // sheet's pictures, and the 2 s hold counted from the window being built. What the program takes
 // beyond this is its window: the ribbon, the docks, the side panels and the welcome page.
 // Started by bench_startup in the program's folder, for its "./res" and "./theme".
+#include "bench/startup/BareWindow.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QMainWindow>
 #include <QMovie>
 #include <QSplashScreen>
 #include <QTimer>
-
-#include <qcustomplot.h>
-
-#include <cmath>
 
 int main(int argc, char** argv)
 {
@@ -35,18 +32,7 @@ int main(int argc, char** argv)
         app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
 
     QMainWindow window;
-    auto* plot = new QCustomPlot(&window);
-    QVector<double> keys(1000);
-    QVector<double> values(1000);
-    for (int i = 0; i < keys.size(); ++i) {
-        keys[i] = i;
-        values[i] = std::sin(i / 50.0);
-    }
-    plot->addGraph()->setData(keys, values, true);
-    plot->rescaleAxes();
-    window.setCentralWidget(plot);
-    window.setWindowTitle(QStringLiteral("floor"));
-    window.resize(1080, 800);
+    buildBareWindow(window, QStringLiteral("floor"));
 
     QEventLoop hold;
     QTimer::singleShot(2000, Qt::PreciseTimer, &hold, &QEventLoop::quit);
