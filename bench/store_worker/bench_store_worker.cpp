@@ -5,8 +5,9 @@
 // Each measurement runs in a fresh process of its own (this program started again with --part,
 // the bare program as bench_store_worker_bare, which links nothing of the program), so that no
 // run inherits another's heap; the bare program and the store alternate in three pairs, and each
-// prints its rate and its peak resident memory (and what it held before recording). Prints its
-// figures; nothing is asserted.
+// prints its rate and its peak resident memory (and what it held before recording); the store also
+// what its pyramids hold when the recording ends, the least any store with them can hold. Prints
+// its figures; nothing is asserted.
 //
 // Usage: bench_store_worker [simulated seconds, default 3600] [folder, default a temporary one]
 #include "bench/common/PeakMemory.h"
