@@ -109,7 +109,11 @@ void TestLvrtPage::recordsTwoSecondsEndToEnd()
     QVERIFY(fake.commands().contains(QStringLiteral(":WAV:DTXE ON;")));
     QVERIFY(fake.commands().contains(QStringLiteral(":WAV:DTXE OFF;")));
     QCOMPARE(page->m_drop->tabpg->currentIndex(), 2);
-    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+    // The steady sines hold no drop: the scan after Stop ends with the page's prompt that it found
+    // no event (shown at Stop, caught once events run), and with no other box.
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 5000);
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("No LVRT event detected")});
+    QCOMPARE(boxes.titles, QStringList{QStringLiteral("Prompt")});
 
     // The view after Stop shows the whole recording from memory: full-rate rows from the ring when
     // the chart has a pixel column for every ten samples, else the first level.
